@@ -1,6 +1,7 @@
 #include "mrx6/checks/check_legs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/check_controls.h"
@@ -75,6 +76,10 @@ void R_Min_Check(const int16_t& box, const double& value) {
   if (box == Size_Index && value != 0 && value < R_Min) {
     Check_MsgBox("Ｒ値" + Num_Text(value) + "です！", kError, "Ｒ最低値");
   }
+}
+
+double Outer_Radius_Clearing_Inner(double inner, double w_a, double w_b) {
+  return std::floor(inner + w_a + w_b + std::sqrt(2 * w_a * w_b));
 }
 
 Leg_Corner_Limits Leg_Corner_Radius_Limits(double c_a, double c_b, double w_a, double w_b, double angle) {

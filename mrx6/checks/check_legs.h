@@ -55,6 +55,13 @@ struct Leg_Corner_Limits {
 };
 Leg_Corner_Limits Leg_Corner_Radius_Limits(double c_a, double c_b, double w_a, double w_b, double angle);
 
+// The largest whole outer radius of a 90-degree bend whose outer arc stays clear of its inner arc (radius
+// `inner`, 0 for a square corner) on legs `w_a` and `w_b` wide. The outer arc's centre lies g = R2 - inner
+// beyond the inner one's less each width, (g - w_b, g - w_a) from it, and the inner arc stays inside the
+// outer one while (g - w_a)² + (g - w_b)² <= g², which holds up to g = w_a + w_b + √(2·w_a·w_b). Past it
+// the sides of the duct cross in the bend and no top or bottom plate can be laid between them.
+double Outer_Radius_Clearing_Inner(double inner, double w_a, double w_b);
+
 // Guide vanes where a division joint would cut through them (`clash`): told, and the guide vanes set to
 // none.
 void Guide_Vanes_Clash(bool clash);

@@ -260,12 +260,20 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     v.r_in = Box_Value(row.r_in);
   }
 
-  // The outer radius: the inner radius plus the leg's width, within the largest.
+  // The outer radius: the inner radius plus the leg's width, within the largest. At 90° the outer arc must
+  // also stay clear of the inner one (a square inner corner, codes 0 and 1, is a point): the straights alone
+  // let a narrow leg take an outer radius whose walls cross in the bend. The bound is the square bend's, as
+  // ｴﾙﾎﾞ holds it; at other angles the walls meet otherwise and the bound would take another form, which no
+  // leg here has been found to need: those limits are the straights'.
   const double narrow = Min_Of(v.outlet, v.split);
+  const double outer_most =
+      v.sita == 90 && v.outlet > 0 && v.split > 0
+          ? Min_Of(v.r_out_max, Outer_Radius_Clearing_Inner(v.r_in > 1 ? v.r_in : 0, v.outlet, v.split))
+          : v.r_out_max;
   if (Box_Empty(row.r_out)) {
     // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
     if (v.r_in + v.split > v.r_out_max || v.r_in == 1) {
-      v.r_out = v.r_out_max;
+      v.r_out = outer_most;
     } else if (v.r_in > 1) {
       v.r_out = v.r_in + v.split;
     } else if (v.r_in == 0) {
@@ -274,9 +282,9 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     if (Filled(row.r_in)) Box_Show(row.r_out, v.r_out);
   } else if (Entered(row.r_out)) {
     const double typed = Box_Value(row.r_out);
-    if (typed > v.r_out_max) {
-      Refuse_To(row.r_out, v.r_out, vb::Int(v.r_out_max),
-                "外Rが大きすぎます " + Num_Text(v.r_out_max) + "以下で入力して下さい", row.r_out);
+    if (typed > outer_most) {
+      Refuse_To(row.r_out, v.r_out, vb::Int(outer_most),
+                "外Rが大きすぎます " + Num_Text(outer_most) + "以下で入力して下さい", row.r_out);
     } else {
       v.r_out = typed;
     }
@@ -289,10 +297,10 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
       } else if (v.r_in == 0) {
         v.r_out = narrow;
       } else if (v.r_in == 1) {
-        v.r_out = v.r_out_max;
+        v.r_out = outer_most;
       }
     } else if (v.r_in + v.split > v.r_out_max && v.r_out > 1) {
-      v.r_out = v.r_out_max;
+      v.r_out = outer_most;
     }
     Box_Show(row.r_out, v.r_out);
   } else {

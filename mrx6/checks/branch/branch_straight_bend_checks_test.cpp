@@ -456,6 +456,31 @@ TEST_F(BranchKRKRTest, RadiiAboveTheirLimitsAndAZeroOuterRadius) {
   EXPECT_EQ(Next_Size_Index, Box_Index(R2));
 }
 
+// A right-angle leg split 31 wide beside W2 69, C1 384, C2 465: the straights allow an outer radius of
+// 31 + 384 = 415, but beside R1 173 the outer arc clears the inner one only while R2 − 173 ≤ 31 + 69 +
+// √(2·31·69) = 165.407, so up to 338; past it the walls cross in the bend. The square corner of code 1 asks
+// for the largest radius and takes 0 + 165.
+TEST_F(BranchKRKRTest, AnOuterArcCuttingIntoTheInnerOneIsRefused) {
+  Choose("２又_KR-KR");
+  Enter_Sizes({{W1, "62"}, {H1, "585"}, {W2, "69"}, {Sita1, "90"}, {C1, "384"}, {C2, "465"}, {R1, "173"}});
+  EXPECT_EQ(Leg_RoutMax[1], 415);
+  EXPECT_EQ(Shown(R2), "204");  // 173 + 31
+  Expect_Box("外Rが大きすぎます 338以下で入力して下さい");
+  Enter(R2, "409");
+  EXPECT_EQ(Shown(R2), "338");
+  EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+  EXPECT_EQ(Input_Error, 1);
+  for (const char* kept : {"338", "204"}) {
+    SCOPED_TRACE(kept);
+    Enter(R2, kept);
+    EXPECT_EQ(Shown(R2), kept);
+    EXPECT_EQ(Input_Error, 0);
+  }
+  Enter(R1, "1");
+  EXPECT_EQ(Shown(R2), "165");
+  EXPECT_EQ(Boxes_Shown(), 1u);
+}
+
 // The code 1 survives a trigger and takes the largest outer radius.
 TEST_F(BranchKRKRTest, TheInnerRadiusCode1TakesTheLargestOuterRadius) {
   Enter_Leg1();

@@ -288,11 +288,19 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   // check has just refused) give no outer radius: R2 keeps what it holds, so that it follows the sizes again
   // once they are mended instead of keeping a radius below 0 as the corner codes are kept.
   const bool arc_room = R2_Max > 1;
+  // At 90° the outer arc must also stay clear of the inner one (a square inner corner, codes 0 and 1, is a
+  // point): the straights alone let a narrow leg take an outer radius whose walls cross in the bend. The
+  // bound is the square bend's, as ｴﾙﾎﾞ holds it; below 90° the walls meet at another angle and the bound
+  // would take another form, which no leg here has been found to need: those limits are the straights'.
+  const double outer_most =
+      w.Sita1 == 90 && w.W2 > 0 && w.S1 > 0
+          ? Min_Of(R2_Max, Outer_Radius_Clearing_Inner(w.R1 > 1 ? w.R1 : 0, w.W2, w.S1))
+          : R2_Max;
   switch (Branch_Case_By(R2, {})) {
     case Box_Case::Empty:
       // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
       if (w.R1 + w.S1 > R2_Max || w.R1 == 1) {
-        if (arc_room) w.R2 = R2_Max;
+        if (arc_room) w.R2 = outer_most;
       } else if (w.R1 > 1) {
         w.R2 = w.R1 + w.S1;
       } else if (w.R1 == 0) {
@@ -306,9 +314,9 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
         // took the room are named, and the radius held stays until they are mended.
         Branch_Error_Box("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
         Branch_Refuse(R2, w.R2);
-      } else if (Box_Value(R2) > R2_Max) {
-        Branch_Error_Box("外Rが大きすぎます " + Num_Text(R2_Max) + "以下で入力して下さい");
-        Branch_Fallback(R2, w.R2, vb::Int(R2_Max));
+      } else if (Box_Value(R2) > outer_most) {
+        Branch_Error_Box("外Rが大きすぎます " + Num_Text(outer_most) + "以下で入力して下さい");
+        Branch_Fallback(R2, w.R2, vb::Int(outer_most));
       } else {
         w.R2 = Box_Value(R2);
       }
@@ -321,10 +329,10 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
           } else if (w.R1 == 0) {
             w.R2 = narrow;
           } else if (w.R1 == 1) {
-            w.R2 = R2_Max;
+            w.R2 = outer_most;
           }
         } else if (w.R1 + w.S1 > R2_Max && w.R2 > 1 && arc_room) {
-          w.R2 = R2_Max;
+          w.R2 = outer_most;
         }
         Box_Show(R2, w.R2);
       } else {

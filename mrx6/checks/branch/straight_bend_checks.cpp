@@ -7,6 +7,7 @@
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/branch/branch_checks.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
@@ -262,6 +263,14 @@ void KR_Bend_Walk(const KR_Leg& g) {
   double& ro = Held(g.Ro);
   const double held = ro;
   const bool has_room = rout_max > 1;
+  // A right-angle bend's outer arc must also stay clear of its inner one (a square inner corner, codes 0
+  // and 1, is a point): the straights alone let a narrow leg take an outer radius whose walls cross in the
+  // bend. The bound is the square bend's, as ｴﾙﾎﾞ holds it; at other angles the walls meet otherwise and the
+  // bound would take another form, which no leg here has been found to need: those limits are the straights'.
+  const double W = Held(g.W);
+  const double outer_most = sita == 90 && W > 0 && S > 0
+                                ? Min_Of(rout_max, Outer_Radius_Clearing_Inner(ri > 1 ? ri : 0, W, S))
+                                : rout_max;
   bool has_d = true;
   double d = 0;
   // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
@@ -269,7 +278,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
   // outer straight check has just refused) give no outer radius: the one the box holds stays, so that it
   // follows the sizes again once they are mended instead of keeping a radius below 0 as a code would.
   if (ri + S > rout_max || ri == 1) {
-    d = rout_max;
+    d = outer_most;
     has_d = has_room;
   } else if (ri > 1) {
     d = ri + S;
@@ -295,9 +304,9 @@ void KR_Bend_Walk(const KR_Leg& g) {
       Branch_Error_Box(std::string("外Rが取れません ") + g.change_text);
       ro = held;
       Branch_Refuse(g.Ro, ro);
-    } else if (ro > rout_max) {
-      Branch_Error_Box("外Rが大きすぎます " + Num_Text(rout_max) + "以下で入力して下さい");
-      ro = vb::Int(rout_max);
+    } else if (ro > outer_most) {
+      Branch_Error_Box("外Rが大きすぎます " + Num_Text(outer_most) + "以下で入力して下さい");
+      ro = vb::Int(outer_most);
       Branch_Refuse(g.Ro, ro);
     }
   } else {
@@ -305,7 +314,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
   }
   if (Entered(g.Ro) && ro == 0) {
     Branch_Error_Box("0は入力できません");
-    ro = has_room ? rout_max : held;
+    ro = has_room ? outer_most : held;
     Branch_Refuse(g.Ro, ro);
   }
 }

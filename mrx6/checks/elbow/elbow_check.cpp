@@ -102,15 +102,12 @@ void Radii(bool w1_typed) {
   }
 }
 
-// An outer radius whose arc cuts into the inner arc (or past the inner corner). The outer arc's centre
-// lies g = R2 - R1 beyond the inner one's less each width, (g - W2, g - W1) from it, and the inner arc
-// stays inside the outer one while that distance and R1 are no more than R2: (g - W1)² + (g - W2)² <= g²,
-// which holds up to g = W1 + W2 + √(2·W1·W2). Past it the sides of the duct cross in the bend and no top
-// or bottom plate can be laid between them. The box takes the largest whole radius that clears.
+// An outer radius whose arc cuts into the inner arc (or past the inner corner), where the sides of the duct
+// cross in the bend. The box takes the largest whole radius that clears.
 void Outer_Radius_Clears_Inner() {
   auto& w = Erubo_Work;
   if (w.R2 <= 0 || w.W1 <= 0 || w.W2 <= 0 || w.R2 > Min_Of(w.F1 + w.W1, w.F2 + w.W2)) return;
-  const double most = std::floor(Max_Of(w.R1, 0) + w.W1 + w.W2 + std::sqrt(2 * w.W1 * w.W2));
+  const double most = Outer_Radius_Clearing_Inner(Max_Of(w.R1, 0), w.W1, w.W2);
   if (w.R2 > most) Limit_Refuse(R2, w.R2, most, Bound::At_Most);
 }
 

@@ -342,6 +342,27 @@ TEST_F(Branch3MataCases, BentLegs) {
   });
 }
 
+// A narrow left leg at 90° (S1 31 beside W2 69, C1 384, C2 465): the straights allow 31 + 384 = 415, but
+// beside R1 173 the outer arc clears the inner one only while R2 − 173 ≤ 31 + 69 + √(2·31·69) = 165.407,
+// so up to 338; past it the walls cross in the bend. The chamfer code 1 asks for the largest and takes 0 + 165.
+TEST_F(Branch3MataCheckTest, AnOuterArcCuttingIntoTheInnerOneIsRefused) {
+  Start();
+  const std::pair<int, const char*> leg[] = {{S1, "31"},  {S3, "569"}, {W4, "569"}, {W2, "69"},
+                                             {C1, "384"}, {C2, "465"}, {R1, "173"}, {R2, "204"}};
+  for (const auto& [sym, text] : leg) Box(sym).Text = text;
+  Type(R2, "409", {{"外Rが大きすぎます 338以下で入力して下さい", kPlain}});
+  EXPECT_EQ(Shown(R2), "338");
+  EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+  EXPECT_EQ(Leg_RoutMax[1], 415);
+  for (const char* kept : {"338", "204"}) {
+    SCOPED_TRACE(kept);
+    Type(R2, kept);
+    EXPECT_EQ(Shown(R2), kept);
+  }
+  Type(R1, "1");
+  EXPECT_EQ(Shown(R2), "165");
+}
+
 // Bad values met on another box's entry: the angle and end boxes are tested on every run.
 // A leg bent below 90 on a sharp inner corner cannot join ends of different heights: its side plates would
 // miss by the difference. The boxes let it through one at a time (the outlet raised while the corner is

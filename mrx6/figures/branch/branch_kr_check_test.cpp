@@ -425,6 +425,35 @@ TEST_F(BranchKRCheckTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
   }
 }
 
+// Leg 1 at 90° split 31 wide beside W2 69 (the branch sweep's ２又_KR-S on seed 36): its straights C1 384
+// and C2 465 allow an outer radius of 384 + 31 = 415, but beside R1 173 the outer arc clears the inner one
+// only while R2 − 173 ≤ 31 + 69 + √(2·31·69) = 165.407, so up to 338. R2 409 crossed the walls by 25 mm and
+// is refused with the largest that clears; within it a radius is kept. With the square corner of code 1,
+// which asks for the largest radius, the leg takes 0 + 165 in place of 415.
+TEST_F(BranchKRCheckTest, AnOuterArcCuttingIntoTheInnerOneIsRefused) {
+  for (const char* shape : {"２又_KR-S", "２又_R-C"}) {
+    SCOPED_TRACE(shape);
+    Start(shape);
+    const std::pair<int, const char*> leg[] = {{W1, "127"}, {H1, "585"}, {S1, "31"},  {S2, "96"},
+                                               {W2, "69"},  {H2, "845"}, {Sita1, "90"}, {C1, "384"},
+                                               {C2, "465"}, {R1, "173"}, {R2, "204"}, {W3, "112"}};
+    for (const auto& [sym, text] : leg) Box(sym).Text = text;
+    Type(R2, "409", {Error("外Rが大きすぎます 338以下で入力して下さい")});
+    EXPECT_EQ(Shown(R2), "338");
+    EXPECT_EQ(Next_Size_Index, Focus_Box(R2));
+    EXPECT_EQ(Input_Error, 1);
+    EXPECT_EQ(Leg_RoutMax[1], 415);
+    for (const char* kept : {"338", "204"}) {
+      SCOPED_TRACE(kept);
+      Type(R2, kept);
+      EXPECT_EQ(Shown(R2), kept);
+      EXPECT_EQ(Input_Error, 0);
+    }
+    Type(R1, "1");
+    EXPECT_EQ(Shown(R2), "165");
+  }
+}
+
 // S2 grown past the filled W3 (S1 150: S2 450 beside W3 400) is refused on W3 as a W3 typed so narrow, with
 // S2 + 100 left in the box, and F2 follows F1 across the widths (-50 + 550 - 450 = 50): offsets held from
 // the earlier split (F1 -50, F2 50 beside W3 400) would not span leg 2 and its hopper would not close.
