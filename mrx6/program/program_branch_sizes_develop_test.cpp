@@ -1004,6 +1004,26 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
     ASSERT_EQ(value("R5"), c.most) << Shown();
     Develops_Closed(Shown());
   }
+
+  // ２又_KR-S lays its outward S leg alike: W1 127, S1 31, W3 112, F1 49, F2 65, L1 1968, C3 253, C4 0 run
+  // it over 1968 - 253 - 18 = 1697 beside the joints, (1697² + 65²) / 130 = 22184.9; over 1715, the most
+  // 22657 left its plate 1.22 mm open.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("２又_KR-S", {{"W1", "127"}, {"H1", "585"}, {"S1", "31"}, {"W2", "69"}, {"H2", "845"}, {"C1", "384"},
+                           {"C2", "465"}, {"R1", "173"}, {"R2", "409"}, {"W3", "112"}, {"H3", "311"}, {"F1", "49"},
+                           {"F2", "65"}, {"L1", "1968"}, {"C3", "253"}, {"C4", "0"}});
+  const int16_t r5 = Box_Of("R5");
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("22657\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rは、22184以下を入力して下さい"), std::string::npos) << host.said.back();
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("22184\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  ASSERT_EQ(value("R5"), 22184) << Shown();
+  Develops_Closed(Shown());
 }
 
 }  // namespace
