@@ -1024,6 +1024,24 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
   EXPECT_TRUE(host.said.empty()) << host.said.front();
   ASSERT_EQ(value("R5"), 22184) << Shown();
   Develops_Closed(Shown());
+
+  // And ２又_S-S's, its side B radius in R7: W1 708, F3 118 (F4 164), L2 750, C3 179, C4 0 lay it over 553
+  // as ２又_R-S's above; R7 1076, the most over 571, left its plate 2.59, 8.72 mm open.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("２又_S-S", {{"W1", "708"}, {"F3", "118"}, {"L2", "750"}, {"C3", "179"}, {"C4", "0"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "164") << Shown();
+  const int16_t r7 = Box_Of("R7");
+  host.said.clear();
+  Input_F_E->Size[r7].UserClick();
+  Input_F_E->Size[r7].Type("1076\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rは、1014以下を入力して下さい"), std::string::npos) << host.said.back();
+  host.said.clear();
+  Input_F_E->Size[r7].UserClick();
+  Input_F_E->Size[r7].Type("1014\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  ASSERT_EQ(value("R7"), 1014) << Shown();
+  Develops_Closed(Shown());
 }
 
 }  // namespace

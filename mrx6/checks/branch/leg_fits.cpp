@@ -439,7 +439,7 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
       // straight shorter than its joint's is laid as the joint's): once the joints are chosen, the radius
       // is held to that run, the second arc of the S no smaller than 0.
       double laid = run;
-      if (Shape_Name == "２又_R-S" || Shape_Name == "２又_KR-S") {
+      if (Shape_Name == "２又_R-S" || Shape_Name == "２又_KR-S" || Shape_Name == "２又_S-S") {
         const auto beyond = [](double typed, double joint) {
           return typed > 0 && typed >= joint ? 0 : joint - typed;
         };
