@@ -951,6 +951,99 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsStraightPartsLeaveItARun) {
   Develops_Closed(shown);
 }
 
+// Leg 2 of ２又_R-S offset outwards bends side B by two arcs over the run its S is laid on, which is L1 -
+// C1 - C2 less what the ends' joints take past C1 and C2: a C2 of 0 beside a joint whose straight is 18
+// leaves the S 18 less. Found on W1 708, S1 = S2 354, W2 400, F1 = F2 200, R1 200, R2 500, W3 400, F3 118
+// (F4 164), L1 750, C1 179, C2 0: the check held R5 to (571² + 164²) / 328 = 1076 over 750 - 179, but the
+// S is laid over 750 - 179 - 18 - 18 = 553 (the joints' 18 at end 1 within C1), where the arcs' radii add
+// up to (553² + 164²) / 328 = 1014.34: R5 1015 to 1076 left the second arc below 0 and the plate 2.59, 8.72
+// mm open. With the joints chosen, a radius past that run is refused with its most, Int(1014.34) = 1014,
+// and held ones (typed before the joints) take the proposal; C1 100 (632: 1299) and C1 0 (714: 1636) alike.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLeave) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  const Typed sizes = {{"W1", "708"}, {"H1", "300"}, {"S1", "354"}, {"W2", "400"}, {"H2", "300"},
+                       {"F1", "200"}, {"R1", "200"}, {"R2", "500"}, {"W3", "400"}, {"H3", "300"},
+                       {"F3", "118"}, {"L1", "750"}, {"C2", "0"}};
+  // Typed before any joint is chosen: the joints chosen then take the run, the held radius the proposal.
+  Item_Number("SA", "1");
+  Typed typed = sizes;
+  typed.push_back({"C1", "179"});
+  typed.push_back({"R5", "1031"});
+  Typed_Sizes("２又_R-S", typed);
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "164") << Shown();
+  ASSERT_EQ(value("R5"), 1031) << Shown();
+  Develops_Closed(Shown());
+  EXPECT_LE(value("R5"), 1014) << Shown();
+
+  struct Case {
+    const char* c1;
+    const char* r5;
+    double most;
+  };
+  const Case cases[] = {{"179", "1015", 1014}, {"179", "1076", 1014}, {"100", "1300", 1299}, {"0", "1730", 1636}};
+  int n = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("C1 ") + c.c1 + ", R5 " + c.r5);
+    Item_Number("SA", std::to_string(++n));
+    typed = sizes;
+    typed.push_back({"C1", c.c1});
+    Typed_Sizes("２又_R-S", typed);
+    const int16_t r5 = Box_Of("R5");
+    host.said.clear();
+    Input_F_E->Size[r5].UserClick();
+    Input_F_E->Size[r5].Type(std::string(c.r5) + "\r");
+    ASSERT_FALSE(host.said.empty()) << Shown();
+    EXPECT_NE(host.said.back().find("Rは、" + Num_Text(c.most) + "以下を入力して下さい"), std::string::npos)
+        << host.said.back();
+    host.said.clear();
+    Input_F_E->Size[r5].UserClick();
+    Input_F_E->Size[r5].Type(Num_Text(c.most) + "\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    ASSERT_EQ(value("R5"), c.most) << Shown();
+    Develops_Closed(Shown());
+  }
+
+  // ２又_KR-S lays its outward S leg alike: W1 127, S1 31, W3 112, F1 49, F2 65, L1 1968, C3 253, C4 0 run
+  // it over 1968 - 253 - 18 = 1697 beside the joints, (1697² + 65²) / 130 = 22184.9; over 1715, the most
+  // 22657 left its plate 1.22 mm open.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("２又_KR-S", {{"W1", "127"}, {"H1", "585"}, {"S1", "31"}, {"W2", "69"}, {"H2", "845"}, {"C1", "384"},
+                           {"C2", "465"}, {"R1", "173"}, {"R2", "409"}, {"W3", "112"}, {"H3", "311"}, {"F1", "49"},
+                           {"F2", "65"}, {"L1", "1968"}, {"C3", "253"}, {"C4", "0"}});
+  const int16_t r5 = Box_Of("R5");
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("22657\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rは、22184以下を入力して下さい"), std::string::npos) << host.said.back();
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("22184\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  ASSERT_EQ(value("R5"), 22184) << Shown();
+  Develops_Closed(Shown());
+
+  // And ２又_S-S's, its side B radius in R7: W1 708, F3 118 (F4 164), L2 750, C3 179, C4 0 lay it over 553
+  // as ２又_R-S's above; R7 1076, the most over 571, left its plate 2.59, 8.72 mm open.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("２又_S-S", {{"W1", "708"}, {"F3", "118"}, {"L2", "750"}, {"C3", "179"}, {"C4", "0"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "164") << Shown();
+  const int16_t r7 = Box_Of("R7");
+  host.said.clear();
+  Input_F_E->Size[r7].UserClick();
+  Input_F_E->Size[r7].Type("1076\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rは、1014以下を入力して下さい"), std::string::npos) << host.said.back();
+  host.said.clear();
+  Input_F_E->Size[r7].UserClick();
+  Input_F_E->Size[r7].Type("1014\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  ASSERT_EQ(value("R7"), 1014) << Shown();
+  Develops_Closed(Shown());
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

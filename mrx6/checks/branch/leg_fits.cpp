@@ -18,6 +18,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
@@ -434,7 +435,18 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     } else {
       // Side B's two arcs and the straight between them span its run: a radius past the run over the sine
       // of the bend, (run² + F²) / (2·F), leaves the straight below 0, and no arc of the S can be cut.
-      const double most = v.Offset_B > 0 ? vb::Int((run * run + v.Offset_B * v.Offset_B) / (2 * v.Offset_B)) : 0;
+      // The S is laid over the run less what the ends' joints take past the straights typed there (a
+      // straight shorter than its joint's is laid as the joint's): once the joints are chosen, the radius
+      // is held to that run, the second arc of the S no smaller than 0.
+      double laid = run;
+      if (Shape_Name == "２又_R-S" || Shape_Name == "２又_KR-S" || Shape_Name == "２又_S-S") {
+        const auto beyond = [](double typed, double joint) {
+          return typed > 0 && typed >= joint ? 0 : joint - typed;
+        };
+        laid = run - beyond(v.Leg_B_Start, TyokuSun_W1) - beyond(v.End_Straight, TyokuSun_W3);
+        if (!(laid > 0)) laid = run;
+      }
+      const double most = v.Offset_B > 0 ? vb::Int((laid * laid + v.Offset_B * v.Offset_B) / (2 * v.Offset_B)) : 0;
       const double proposal = SBend_R(run, v.Offset_B, v.S2);
       if (Entered(r.radius_box1) && Box_Value(r.radius_box1) < 50) {
         Branch_Error_Box("Rは、50以上入力して下さい");
