@@ -238,6 +238,37 @@ TEST_F(BranchRRTest, ARisingBranchTurnsOneLegOnItsHeight) {
   }
 }
 
+// Legs 300 wide on both sides beside straights of 1000 lying: the straights allow an outer radius of
+// 1000 + 300 = 1300, but the outer arc clears the square corner of the code 1 only while R2 ≤ 300 + 300 +
+// √(2·300·300) = 1024.26; past it the walls cross in the bend. The code 1, which asks for the largest,
+// takes 1024 on either leg, and a larger one typed is refused with it.
+TEST_F(BranchRRTest, AnOuterArcCuttingIntoTheSquareCornerIsRefused) {
+  Choose("２又_R-R");
+  for (auto [sym, typed] : {std::pair{W1, "600"}, std::pair{H1, "300"}, std::pair{S1, "300"},
+                            std::pair{W2, "300"}, std::pair{F1, "1000"}, std::pair{F2, "1000"},
+                            std::pair{W3, "300"}, std::pair{F3, "1000"}, std::pair{F4, "1000"},
+                            std::pair{R1, "1"}, std::pair{R3, "1"}})
+    Enter(sym, typed);
+  EXPECT_EQ(Boxes_Shown(), 0u);
+  EXPECT_EQ(Leg_RoutMax[1], 1300);
+  EXPECT_EQ(Leg_RoutMax[2], 1300);
+  EXPECT_EQ(Shown(R2), "1024");
+  EXPECT_EQ(Shown(R4), "1024");
+  Expect_Box("外Rが大きすぎます 1024以下で入力して下さい");
+  Enter(R2, "1300");
+  EXPECT_EQ(Shown(R2), "1024");
+  EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+  EXPECT_EQ(Input_Error, 1);
+  for (const char* kept : {"1024", "800"}) {
+    SCOPED_TRACE(kept);
+    Enter(R2, kept);
+    EXPECT_EQ(Shown(R2), kept);
+    EXPECT_EQ(Input_Error, 0);
+  }
+  EXPECT_EQ(Last_Figure()[13], 800);  // R2
+  EXPECT_EQ(Last_Figure()[15], 1024);  // R4
+}
+
 TEST_F(BranchRRTest, AFirstPassClearsTheLargestOuterRadiusOfLeg1) {
   Leg_RoutMax[1] = 99;
   Choose("２又_S-S");
@@ -406,6 +437,48 @@ TEST_F(BranchRSTest, TheOuterRadiusIsBoundedAndNeverZero) {
   EXPECT_EQ(Shown(R2), "412");
   EXPECT_EQ(s.R2, 412);
   EXPECT_EQ(Input_Error, 1);
+}
+
+// Leg 1 on widths of 300 beside straights of 1000 and R1 100: the straights allow an outer radius of
+// 1000 + 300 = 1300, but the outer arc clears the inner one only while R2 − 100 ≤ 300 + 300 + √(2·300·300)
+// = 624.26, so up to 1124; past it the walls cross in the bend. Lying, the leg turns on S1 300 and W2 300;
+// rising, on H1 and H2 300 (W2 400 there, which lying would allow up to 1289). The square corner of the
+// code 1 takes 0 + 1024.26, so 1024, and so does an R2 of 0 beside it.
+TEST_F(BranchRSTest, AnOuterArcCuttingIntoTheInnerOneIsRefused) {
+  struct Case {
+    const char* rise;
+    const char* w2;
+  } cases[] = {{"横", "300"}, {"立上げ", "400"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rise);
+    Muki_Tate = c.rise;
+    Enter_To_W2();
+    for (auto [sym, typed] : {std::pair{W2, c.w2}, std::pair{F1, "1000"}, std::pair{F2, "1000"},
+                              std::pair{R1, "100"}})
+      Enter(sym, typed);
+    const std::size_t boxes = Boxes_Shown();
+    EXPECT_EQ(Input_Error, 0);
+    EXPECT_EQ(Leg_RoutMax[1], 1300);
+    Expect_Box("外Rが大きすぎます 1124以下で入力して下さい");
+    Enter(R2, "1300");
+    EXPECT_EQ(Shown(R2), "1124");
+    EXPECT_EQ(s.R2, 1124);
+    EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+    EXPECT_EQ(Input_Error, 1);
+    for (const char* kept : {"1124", "700"}) {
+      SCOPED_TRACE(kept);
+      Enter(R2, kept);
+      EXPECT_EQ(Shown(R2), kept);
+      EXPECT_EQ(Input_Error, 0);
+    }
+    Enter(R1, "1");
+    EXPECT_EQ(Shown(R2), "1024");
+    Expect_Box("0は入力できません");
+    Enter(R2, "0");
+    EXPECT_EQ(Shown(R2), "1024");
+    EXPECT_EQ(Last_Figure()[14], 1024);  // R2
+    EXPECT_EQ(Boxes_Shown(), boxes + 2);
+  }
 }
 
 // An offset past the outer arc: R2 100 and F3 −200 give a = 100 − 200 − 50 = −150 and 100² − 150² < 0;

@@ -138,9 +138,9 @@ void Elbow_Leg_Values(const Elbow_Leg& leg) {
   if (Leg_RinDef[k] < 0) Leg_RinDef[k] = 0;
 }
 
-double Elbow_Outer_Default(const Elbow_Leg& leg, double inner) {
+double Elbow_Outer_Default(const Elbow_Leg& leg, double inner, double largest) {
   if (inner > 1) return inner + leg.width;
-  if (inner == 1) return Leg_RoutMax[static_cast<std::size_t>(leg.leg)];
+  if (inner == 1) return largest >= 0 ? largest : Leg_RoutMax[static_cast<std::size_t>(leg.leg)];
   if (inner == 0) return leg.width;
   return 0;
 }
@@ -176,8 +176,9 @@ void Elbow_Inner_Radius(const Elbow_Leg& leg, double& inner, bool derive, bool o
   }
 }
 
-void Elbow_Outer_Radius(const Elbow_Leg& leg, double inner, double& outer, bool derive, double limit) {
-  const double d = Elbow_Outer_Default(leg, inner);
+void Elbow_Outer_Radius(const Elbow_Leg& leg, double inner, double& outer, bool derive, double limit,
+                        double largest) {
+  const double d = Elbow_Outer_Default(leg, inner, largest);
   if (Box_Empty(leg.r_out)) {
     outer = d;
     if (!Box_Empty(leg.r_in)) Box_Show(leg.r_out, outer);

@@ -75,14 +75,16 @@ struct Elbow_Leg {
 };
 // Leg_RinMax and Leg_RinDef of the leg from its settled straight parts.
 void Elbow_Leg_Values(const Elbow_Leg& leg);
-// The outer radius an inner radius gives: radius + width above 1, Leg_RoutMax at the code 1, the width
-// for the inner corner 0, else 0.
-double Elbow_Outer_Default(const Elbow_Leg& leg, double inner);
+// The outer radius an inner radius gives: radius + width above 1, `largest` (the leg's Leg_RoutMax where
+// not given) at the code 1, the width for the inner corner 0, else 0.
+double Elbow_Outer_Default(const Elbow_Leg& leg, double inner, double largest = -1);
 // The inner radius of the leg: `derive` the leg's trigger boxes, `own` whether its own tests run on
 // this run (the inner-radius box entered, or another box the shape names).
 void Elbow_Inner_Radius(const Elbow_Leg& leg, double& inner, bool derive, bool own);
-// The outer radius: `limit` the largest value a typed radius keeps.
-void Elbow_Outer_Radius(const Elbow_Leg& leg, double inner, double& outer, bool derive, double limit);
+// The outer radius: `limit` the largest value a typed radius keeps, `largest` what the code 1 takes (as
+// Elbow_Outer_Default).
+void Elbow_Outer_Radius(const Elbow_Leg& leg, double inner, double& outer, bool derive, double limit,
+                        double largest = -1);
 
 // "同径にするか" & S2 + 5 & "以上を入力して下さい": the outlet of an offset leg must be as wide as its
 // split part or at least 5 wider.

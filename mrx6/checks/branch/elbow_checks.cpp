@@ -7,6 +7,7 @@
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/branch/branch_checks.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
@@ -48,6 +49,15 @@ void Typed_Straight(int sym, double& value, double least, bool plain) {
   }
 }
 
+// The largest outer radius of an elbow leg on legs `w_a` and `w_b` wide in the plane it turns in: the
+// straights' bound, held to the outer arc staying clear of the inner one (a square inner corner, codes 0
+// and 1, is a point). The straights alone let a narrow leg beside long straights take an outer radius
+// whose walls cross in the bend. The bound is the square bend's, as ｴﾙﾎﾞ holds it.
+double Elbow_Outer_Most(double straights, double inner, double w_a, double w_b) {
+  if (w_a <= 0 || w_b <= 0) return straights;
+  return Min_Of(straights, Outer_Radius_Clearing_Inner(inner > 1 ? inner : 0, w_a, w_b));
+}
+
 }  // namespace
 
 void NumSet_2Mata_RR() {
@@ -80,9 +90,11 @@ void NumSet_2Mata_RR() {
   Leg_RoutMax[1] = Min_Of(s.F1, s.F2) + leg1.width;
   Elbow_Leg_Values(leg1);
   Elbow_Inner_Radius(leg1, s.R1, Entered_Any({W2, F1, F2}), Entered(R1));
-  // The outer radius can only be lowered from what the inner radius gives.
-  const double r2_limit = Elbow_Outer_Default(leg1, s.R1);
-  Elbow_Outer_Radius(leg1, s.R1, s.R2, Entered_Any({S1, W1, W2, F1, F2, R1}), r2_limit);
+  // The outer radius can only be lowered from what the inner radius gives. A lying branch's legs turn on
+  // their split and outlet widths; a rising or falling branch keeps the straights' bound for both legs.
+  const double r2_most = Lying() ? Elbow_Outer_Most(Leg_RoutMax[1], s.R1, s.S1, s.W2) : Leg_RoutMax[1];
+  const double r2_limit = Elbow_Outer_Default(leg1, s.R1, r2_most);
+  Elbow_Outer_Radius(leg1, s.R1, s.R2, Entered_Any({S1, W1, W2, F1, F2, R1}), r2_limit, r2_most);
 
   if (Branch_Size(W3, s.W3, Round_UpTo(s.S2, 50) + 100, h1, false, 0) == Box_Case::Own) s.W3 = Box_Value(W3);
   if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) s.H3 = Box_Value(H3);
@@ -104,8 +116,9 @@ void NumSet_2Mata_RR() {
     Leg_RoutMax[2] = Min_Of(s.F3, s.F4) + Min_Of(s.H1, s.H3);
   }
   Elbow_Inner_Radius(leg2, s.R3, Entered_Any({W3, F3, F4}), Entered(R3));
-  const double r4_limit = Elbow_Outer_Default(leg2, s.R3);
-  Elbow_Outer_Radius(leg2, s.R3, s.R4, Entered_Any({S2, W3, H3, F3, F4, R3}), r4_limit);
+  const double r4_most = Lying() ? Elbow_Outer_Most(Leg_RoutMax[2], s.R3, s.S2, s.W3) : Leg_RoutMax[2];
+  const double r4_limit = Elbow_Outer_Default(leg2, s.R3, r4_most);
+  Elbow_Outer_Radius(leg2, s.R3, s.R4, Entered_Any({S2, W3, H3, F3, F4, R3}), r4_limit, r4_most);
 
   if (Silent_Check == 0 && (Lying() || Standing())) {
     if (s.R1 > s.F1 || s.R1 > s.F2) Limit_Refuse(R1, s.R1, Min_Of(s.F1, s.F2), Bound::At_Most);
@@ -188,10 +201,14 @@ void NumSet_2Mata_RS() {
   Elbow_Leg_Values(leg1);
   Leg_RoutMax[1] = Min_Of(s.F1, s.F2) + leg1.width;
   Elbow_Inner_Radius(leg1, s.R1, Entered_Any({S1, W2, F1, F2}), Entered_Any({R1, R2}));
-  Elbow_Outer_Radius(leg1, s.R1, s.R2, Entered_Any({S1, W2, F1, F2, H1, H2, R1}), Leg_RoutMax[1]);
+  // A lying leg turns on its split and outlet widths, a rising or falling one on its heights.
+  const double r2_most = Lying()      ? Elbow_Outer_Most(Leg_RoutMax[1], s.R1, s.S1, s.W2)
+                         : vertical ? Elbow_Outer_Most(Leg_RoutMax[1], s.R1, s.H1, s.H2)
+                                    : Leg_RoutMax[1];
+  Elbow_Outer_Radius(leg1, s.R1, s.R2, Entered_Any({S1, W2, F1, F2, H1, H2, R1}), r2_most, r2_most);
   if (Entered(R2) && !Box_Empty(R2) && s.R2 == 0) {
     Branch_Error_Box("0は入力できません");
-    s.R2 = Leg_RoutMax[1];
+    s.R2 = r2_most;
     Branch_Refuse(R2, s.R2);
   }
   const Elbow_Clearance x = RS_Clearance(s);
