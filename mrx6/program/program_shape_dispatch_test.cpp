@@ -25,6 +25,9 @@ namespace {
 using testing::CheckTest;
 
 TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
+  // From the checks a fresh start has registered (none): a test before this one in the same run may have
+  // started the whole program, which registers every family's checks.
+  Reset_Shape_Dispatch_State();
   testing::Register_Built_Routes();
   struct Case {
     const char* shape;
