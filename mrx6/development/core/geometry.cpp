@@ -22,6 +22,16 @@ double Geo_Cut(double v, double addend, double scale) { return Geo_Int((v + adde
 
 }  // namespace
 
+double Sweep_Of_Arc_Length(double ratio) {
+  // (φ/2) / sin(φ/2) runs from 1 at no angle to unbounded at a full turn.
+  double lo = 0, hi = 2 * PI;
+  for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
+    const double mid = (lo + hi) / 2;
+    ((mid / 2) / std::sin(mid / 2) < ratio ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
 double Atn_Deg90(double a, double b) {
   if (b == 0) return 90;
   return std::atan(a / b) * 180 / PI;

@@ -10,6 +10,10 @@
 
 namespace mrx6 {
 
+// The sweep φ in radians of the arc that is `ratio` times as long as its chord (ratio above 1):
+// φ / (2 sin(φ/2)) = ratio, found by halving between no angle and a full turn. The laid-out plates fit an
+// arc through two developed points so that it is as long as the edge in space it is seamed to.
+double Sweep_Of_Arc_Length(double ratio);
 // atan(a / b) in degrees, not rounded; exactly 90 when b is 0.
 double Atn_Deg90(double a, double b);
 // Direction of (dx, dy) in degrees, -90 to 270, not rounded: the axis directions exactly (0, 90, 180, -90),

@@ -260,5 +260,14 @@ TEST_F(Tenkai_Geometry_Test, AnArcThatCannotBeDividedEndsTheRun) {
   EXPECT_THROW(Arc_Divide(10, 0, 0, 0, 0, 360, "2"), Tenkai_Error);
 }
 
+// A half circle is π/2 times as long as its diameter, a quarter circle π/(2√2) times its chord, and an arc
+// of 60° (chord = radius) π/3 times: the sweeps are π, π/2 and π/3.
+TEST_F(Tenkai_Geometry_Test, TheSweepOfAnArcFromItsLengthOverItsChord) {
+  const double pi = std::acos(-1.0);
+  EXPECT_NEAR(Sweep_Of_Arc_Length(pi / 2), pi, 1e-12);
+  EXPECT_NEAR(Sweep_Of_Arc_Length(pi / (2 * std::sqrt(2.0))), pi / 2, 1e-12);
+  EXPECT_NEAR(Sweep_Of_Arc_Length(pi / 3), pi / 3, 1e-12);
+}
+
 }  // namespace
 }  // namespace mrx6

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/hopper/marking_texts.h"
 #include "mrx6/development/core/openings.h"
@@ -107,14 +108,7 @@ int By_Runs(double C2, double C4, int both, int one, int none) {
 void Fit_Arc(bool left, double length, HopR_DevPiece& d) {
   const double chord = std::hypot(d[9], d[10]);
   if (!(chord > 0) || !(length > chord)) throw MathError("arc shorter than its chord");
-  // (φ/2) / sin(φ/2) runs from 1 at no angle to unbounded at a full turn.
-  const double ratio = length / chord;
-  double lo = 0, hi = 2 * PI;
-  for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
-    const double mid = (lo + hi) / 2;
-    ((mid / 2) / std::sin(mid / 2) < ratio ? lo : hi) = mid;
-  }
-  const double phi = (lo + hi) / 2;
+  const double phi = Sweep_Of_Arc_Length(length / chord);
   const double R = chord / (2 * std::sin(phi / 2));
   const double towards = R * std::cos(phi / 2) / chord;  // centre off the chord's middle, per chord length
   const double nx = left ? -d[10] : d[10], ny = left ? d[9] : -d[9];

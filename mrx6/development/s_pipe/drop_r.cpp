@@ -13,6 +13,7 @@
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/s_pipe/drop.h"
@@ -75,13 +76,7 @@ void Fit_Arc(SKan_DevPt& v, const SKan_DevPt& s, const SKan_PathSeg& plan) {
   v.ChY = v.Y - s.Y;
   const double chord = std::hypot(v.ChX, v.ChY), length = std::hypot(plan.SegLen, plan.Rise);
   if (!(chord > 0) || !(length > chord)) throw MathError("an arc no longer than its chord");
-  const double ratio = length / chord;
-  double lo = 0, hi = 2 * PI;
-  for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
-    const double mid = (lo + hi) / 2;
-    ((mid / 2) / std::sin(mid / 2) < ratio ? lo : hi) = mid;
-  }
-  const double phi = (lo + hi) / 2;
+  const double phi = Sweep_Of_Arc_Length(length / chord);
   v.R = chord / (2 * std::sin(phi / 2));
   v.Ang = phi * 180 / PI;
   v.ArcLen = v.R * phi;
