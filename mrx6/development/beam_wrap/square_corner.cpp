@@ -113,9 +113,8 @@ void Side(Hari_Module& m) {
     P[22] = 0;
   }
 
-  // ---- The side-2 panels and the end-2 edge.
-  const bool skew2 = std::fabs(b) > 0 && S[6] > 0 && F2 > 0, square2 = b == 0 && S[6] > 0 && F2 > 0;
-  if (skew2) {
+  // The middle's turn at end 2 (P[30]), which a skewed end 2, collared or folded, is laid from.
+  const auto middle_end2_turn = [&] {
     if (F1 > 0) {
       P[28] = Cos_Law_Deg(Rm, P[6], P[5]);
       P[29] = Cos_Law_Deg(P[6], P[7], O);
@@ -124,6 +123,11 @@ void Side(Hari_Module& m) {
       P[7] = Root(s5 * s5 + m.Hari_C4 * m.Hari_C4);
       P[30] = Atn_Deg(m.Hari_C4, s5);
     }
+  };
+  // ---- The side-2 panels and the end-2 edge.
+  const bool skew2 = std::fabs(b) > 0 && S[6] > 0 && F2 > 0, square2 = b == 0 && S[6] > 0 && F2 > 0;
+  if (skew2) {
+    middle_end2_turn();
     P[8] = Root(b * b + F2 * F2 + (Rb - S[4] - S[5]) * (Rb - S[4] - S[5]));
     P[9] = Root(b * b + (s3 - A2) * (s3 - A2) + (Rb - S[5]) * (Rb - S[5]));
     P[10] = Root(b * b + A2 * A2 + (Rb - S[6]) * (Rb - S[6]));
@@ -170,14 +174,7 @@ void Side(Hari_Module& m) {
     // along its diagonal from the middle's top corner M to the end's bottom corner, and each triangle is
     // laid from M as the collared end's are: the bottom slope P[8], the diagonal P[9], the top slope
     // P[10] and the end-2 edge, which turns with them (P[64]).
-    if (F1 > 0) {
-      P[28] = Cos_Law_Deg(Rm, P[6], P[5]);
-      P[29] = Cos_Law_Deg(P[6], P[7], O);
-      P[30] = P[29] + P[28] + P[22] - 90;
-    } else {
-      P[7] = Root(s5 * s5 + m.Hari_C4 * m.Hari_C4);
-      P[30] = Atn_Deg(m.Hari_C4, s5);
-    }
+    middle_end2_turn();
     P[8] = Root(b * b + F2 * F2 + (Rb - S[4]) * (Rb - S[4]));
     P[9] = Root(b * b + (s3 - A2) * (s3 - A2) + Rb * Rb);
     P[10] = Root(b * b + A2 * A2 + Rb * Rb);
