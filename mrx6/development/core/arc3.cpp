@@ -11,4 +11,8 @@ void Arc_3Point(const double& x0, const double& y0, const double& x1, const doub
                  Arc3_StartAngle, Arc3_Len);
 }
 
+const char* Arc3_Turn(double cx, double cy, double chordX, double chordY) {
+  return chordX * cy - chordY * cx > 0 ? "2" : "3";
+}
+
 }  // namespace mrx6

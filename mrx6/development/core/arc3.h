@@ -13,4 +13,12 @@ namespace mrx6 {
 void Arc_3Point(const double& x0, const double& y0, const double& x1, const double& y1, const double& x2,
                 const double& y2);
 
+// The sense an arc fitted through three points is drawn in, "2" counter-clockwise or "3" clockwise, by
+// the side of its chord (chordX, chordY) its centre (cx, cy) lies on, both taken from the arc's first
+// point in the drawing frame (y up, as Haze_Arc and Arc_Edge are given them). A plate's curved edge
+// mostly turns one way, but where the laid-out points turn back (an S in the edge, or the points just
+// past a fan triangle that opens wide round its apex) an arc drawn the usual way would put its seam on
+// the plate side and sweep round the long way.
+const char* Arc3_Turn(double cx, double cy, double chordX, double chordY);
+
 }  // namespace mrx6

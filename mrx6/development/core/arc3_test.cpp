@@ -50,6 +50,31 @@ TEST(Arc_3Point, EightValuesOfTheCircleThroughThreePoints) {
   }
 }
 
+// The sense an arc through three points is drawn in follows the points: the same three points of a
+// circle run one way and back turn opposite ways, whichever side of its first point the centre lies.
+TEST(Arc_3Point, TheArcTurnsAsItsPointsDo) {
+  Reset_Development_And_Entry_State();
+  struct Case {
+    const char* name;
+    double x0, y0, x1, y1, x2, y2;
+    const char* turn;
+  };
+  const double s45 = 10 * std::sqrt(0.5);
+  const Case cases[] = {
+      {"quarter up from (10, 0)", 10, 0, s45, s45, 0, 10, "2"},
+      {"quarter down from (0, 10)", 0, 10, s45, s45, 10, 0, "3"},
+      {"under the centre, to the right", -s45, -s45, 0, -10, s45, -s45, "2"},
+      {"under the centre, to the left", s45, -s45, 0, -10, -s45, -s45, "3"},
+      // Three points bending all but straight on a radius of about 10,000: the sense still comes out.
+      {"nearly straight, bending right", 0, 0, 500, -12.5, 1000, -50, "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arc_3Point(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2);
+    EXPECT_STREQ(Arc3_Turn(Arc3_Cx, -Arc3_Cy, Arc3_ChordX, Arc3_ChordY), c.turn);
+  }
+}
+
 // Points on one line have no circle, and a first point straight above the centre has no start angle:
 // either ends the development instead of leaving infinities in the arc table.
 TEST(Arc_3Point, NoArcIsAMathError) {

@@ -389,11 +389,10 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = 0; i + 2 <= second.tangent; i += 2) arcs_b.push_back(fit(second, i, i + 1, i + 2));
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
-  // Which way a fitted arc turns, by the side of its chord its centre lies on: the outer edge turns
-  // clockwise and the inner edge back towards A counter-clockwise, but where a steep drop over a tapering
-  // leg lays the inner edge in an S, an arc near its end turns the other way, and drawn the usual way it
-  // would put its seam on the plate side and sweep round the long way.
-  const auto turn = [](const RyoR_Fitted_Arc& a) { return a.chord_x * a.cy - a.chord_y * a.cx > 0 ? "2" : "3"; };
+  // Which way a fitted arc turns: the outer edge turns clockwise and the inner edge back towards A
+  // counter-clockwise, but where a steep drop over a tapering leg lays the inner edge in an S, an arc near
+  // its end turns the other way.
+  const auto turn = [](const RyoR_Fitted_Arc& a) { return Arc3_Turn(a.cx, a.cy, a.chord_x, a.chord_y); };
 
   // ---- Outline. The fitted arcs end exactly on the flat points they were fitted through: an arc of a
   // large radius (a steep drop over a short leg lays the inner edge nearly straight) drawn from angles
