@@ -1,6 +1,6 @@
 // The variable elbow as a user enters it in the program: the kind chosen on the elbow palette, the sizes
 // typed with Enter, developed into its four plates and shown in the 3D viewer from the mesh its
-// development writes.
+// development writes. And the plain elbow with a square inner corner whose top plate drops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/program/program_fixture.h"
 #include "platform/dialogs/scripted_dialog_host.h"
@@ -362,6 +363,54 @@ TEST_F(AngleElbowProgramTest, CentreLinesLeavingAnInnerEdgeOf20OrLessAreRefused)
   const auto gaps = Stored_Outline_Gaps();
   EXPECT_EQ(gaps.size(), 4u);
   for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+}
+
+// A plain ｴﾙﾎﾞ of widths 20 and 31 round an outer radius of 86, the largest the check takes beside a square
+// inner corner ((W1 + W2) + √(2·W1·W2) = 86.2: the outer arc passes a tenth of a millimetre outside the
+// corner), end 2 standing 260 higher than end 1: the top plate, laid about the corner, drops 260. Its
+// outer edge climbs that evenly over its plan, the straights 31 + 465 − 86 and 20 + 1000 − 86 less the
+// TFD joints' 18 at each end and the quarter arc of 86. The developed edge, its straight steps and its
+// fitted arcs, must be as long as that, or it does not meet the outer side plate it is seamed to (it
+// came out 5.5 mm short), and every contour comes back to its start.
+TEST_F(AngleElbowProgramTest, ASquareCorneredElbowBesideItsLargestOuterRadiusDropsIntoAPlateAsLongAsItsOuterEdge) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Messages_Taken host;
+  vb::ScopedDialogHost guard(host);
+  f.CBb_Erubo.UserClick();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  Item_Number("E", "1");
+  const std::map<std::string, int16_t> boxes = Type_Along_The_Chain(
+      f, {{"W1", "20"}, {"H1", "300"}, {"W2", "31"}, {"H2", "560"}, {"F1", "465"}, {"F2", "1000"}, {"R1", "0"},
+          {"R2", "86"}});
+  EXPECT_EQ(host.said, std::vector<std::string>{});
+  EXPECT_EQ(f.Size[boxes.at("R2")].Text.get(), "86");
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+    if (joint.Visible && joint.Enabled) joint.UserSelect(std::string_view(Word_TFD));
+  }
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  const auto gaps = Stored_Outline_Gaps();
+  // Top, bottom, the inner side and the outer side in two (a new installation sets no one-piece length).
+  EXPECT_EQ(gaps.size(), 5u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.5) << "contour " << k + 1;
+  // The bottom plate lies flat: the top plate is the one the development laid as a fan.
+  const Ochi_Division& D = Ochi_Div;
+  double developed = 0;
+  for (int16_t i = 1; i <= D.N; ++i)
+    if (i <= D.c1 || i > D.I) developed += Ochi_Dev[static_cast<std::size_t>(i)].len;
+  for (int16_t j = 0; j < Ochi_ArcCount; ++j) {
+    const Ochi_Arc_Rec& a = Ochi_Arc[static_cast<std::size_t>(j)];
+    developed += a.r * a.angle * PI / 180;
+  }
+  const double plan = (31 + 465 - 86 - 18) + (20 + 1000 - 86 - 18) + PI * 86 / 2;
+  EXPECT_NEAR(developed, std::hypot(plan, 260), 0.5);
+  if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mrx6/development/elbow/drop_inner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -60,7 +61,7 @@ struct Ochi_Fan {
 
 }  // namespace
 
-void Ochi_Division_Set() {
+void Ochi_Division_Set(bool fineArc) {
   const double SA = Erubo_OutStraightA, SB = Erubo_OutStraightB, A = Erubo_OutArc, len = Erubo_OutLen;
   Ochi_Division d;
   bool found = false;
@@ -94,6 +95,7 @@ void Ochi_Division_Set() {
       d.Last_Is_Pitch = true;
       d.I = static_cast<int16_t>(d.c2 + q);
     }
+    d.arc_piece = d.P;
     const int16_t J = static_cast<int16_t>(d.I - d.c1);
     // An arc of no piece has nothing to fit; it would leave the outer edge open at the corner.
     found = J >= 2 && J % 2 == 0;
@@ -108,6 +110,24 @@ void Ochi_Division_Set() {
     d.N = static_cast<int16_t>(d.I + 1 + dmax);
   } else {
     d.N = d.I;
+  }
+  // The pitch of the whole edge lays a short arc beside long straights in a few long pieces, and the
+  // fan's triangles over them, laid with the straight lines between their points, fall short of the
+  // cone the plate is between its apex and the arc: a plate whose arc passes close by its apex came out
+  // millimetres shorter than the outer side plate it is seamed to (5.5 mm on widths 20 and 31 round R2
+  // 86). Such an arc is divided on its own into equal pieces of 5.625°; the points of the straights stay
+  // where the pitch puts them. Long straights that leave the tables no room for all of them keep the
+  // even count that fits: a plate the pitch alone could lay is never refused for the finer arc.
+  if (fineArc && A > 0) {
+    const int16_t J = static_cast<int16_t>(d.I - d.c1);
+    const int16_t room = static_cast<int16_t>(Ochi_PointMax - d.N + J);
+    const int16_t K = std::min<int16_t>(Ochi_ArcPieces, static_cast<int16_t>(room - room % 2));
+    if (J < K) {
+      d.first = d.last = d.arc_piece = A / K;
+      d.Last_Is_Pitch = false;
+      d.I = static_cast<int16_t>(d.c1 + K);
+      d.N = static_cast<int16_t>(d.N + K - J);
+    }
   }
   if (d.N > Ochi_PointMax) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "Ochi_Point " + std::to_string(d.N) + "/" + std::to_string(Ochi_PointMax));
@@ -135,7 +155,9 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     throw Tenkai_Error(Tenkai_Msg::Drop_No_Inner_Edge, d);
   }
 
-  Ochi_Division_Set();
+  // The sharp inner corner is the apex that can lie right beside the outer arc; the taper line's ends lie
+  // a whole width from it.
+  Ochi_Division_Set(apex == Ochi_Apex::Corner);
   const Ochi_Division& D = Ochi_Div;
   const int16_t N = D.N, I = D.I, c1 = D.c1, c2 = D.c2, m = D.m;
   const double P = D.P;
@@ -145,7 +167,8 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   const double z0 = Div_Tan(InA, Erubo_InSlope);
   const double dz = Div_Tan(P, Erubo_OutSlope);
   const double Ps = std::sqrt(d * d + Erubo_OutLen * Erubo_OutLen) / D.n;
-  const double theta1 = Arc_Deg(D.first, Ro), thetaP = Arc_Deg(P, Ro);
+  const double theta1 = Arc_Deg(D.first, Ro), thetaP = Arc_Deg(D.arc_piece, Ro);
+  const double dzArc = Div_Tan(D.arc_piece, Erubo_OutSlope);
   double base = z0, sign = -1;
   if (apex == Ochi_Apex::Taper_A) {
     base = 0;
@@ -172,13 +195,13 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
       theta += theta1;
       p.x = SA + Ro * Sin_Deg(theta);
       p.y = Ro * Cos_Deg(theta) - Ro;
-      p.z = c2 == 1 ? base + sign * (i * dz) : prev + sign * Div_Tan(D.first, Erubo_OutSlope);
+      p.z = (c2 == 1 ? base : prev) + sign * Div_Tan(D.first, Erubo_OutSlope);
       p.s = Div_Sin(D.first, Erubo_OutSlope);
     } else if (i < I) {
       theta += thetaP;
       p.x = SA + Ro * Sin_Deg(theta);
       p.y = Ro * Cos_Deg(theta) - Ro;
-      p.z = prev + sign * dz;
+      p.z = prev + sign * dzArc;
       p.s = Ps;
     } else if (i == I) {
       theta = 90;
@@ -414,6 +437,11 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   // ---- Outline: from end A's outer corner along the outer edge, round end B, back along the inner edge
   // and up end A. The outer edge's seam strips are joined where the laid edge turns between the steps
   // of its straights and the arcs fitted through its points (core/seam_joins.h).
+  // The fitted arcs are drawn through the flat points they were fitted on and turn as those points do
+  // (core/arc3.h): next to a fan triangle that opens wide round the corner the points turn back, and an
+  // arc of nearly 10 m radius drawn from angles kept to three decimals would end most of a millimetre off
+  // its point.
+  const Arcs_Through through;
   Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
   const double y0 = Erubo_Drop_Open(W1);
@@ -433,7 +461,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
       const std::string start = j == 0 && SA == 0 ? ErCut_OutArc_S : Edge_Cut_None;
       const std::string end = j == Ochi_ArcCount - 1 && SB == 0 ? ErCut_OutArc_E : Edge_Cut_None;
       const std::size_t from = at();
-      Haze_Arc(a.cx, -a.cy, a.chord_x, a.chord_y, start, end, "3", 90, 0);
+      Haze_Arc(a.cx, -a.cy, a.chord_x, a.chord_y, start, end, Arc3_Turn(a.cx, -a.cy, a.chord_x, a.chord_y), 90, 0);
       const Ochi_Dev_Rec& m = Ochi_Dev[arc_first + 2 * j + 1];
       joins.Arc(from, a.x1, a.y1, m.u, m.v, a.x3, a.y3, a.x1 + a.cx, a.y1 - a.cy, start, end);
     }
@@ -478,7 +506,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   if (R2 > 0) {
     for (int16_t j = 0; j < Ochi_ArcCount; ++j) {
       const Ochi_Arc_Rec& a = Ochi_Arc[j];
-      Arc_Edge(a.cx, -a.cy, a.chord_x, a.chord_y, "3");
+      Arc_Edge(a.cx, -a.cy, a.chord_x, a.chord_y, Arc3_Turn(a.cx, -a.cy, a.chord_x, a.chord_y));
     }
   }
   if (SB > 0) {

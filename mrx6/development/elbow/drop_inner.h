@@ -23,12 +23,13 @@ enum class Ochi_Apex : uint8_t {
 // A division of the outer edge: n pitches of P over the plan length; m whole pitches on outer straight
 // A; point c1 the tangent point of straight A (0 when there is no straight A), c2 the first point inside
 // the arc, I the arc's end, N the last point (on end B). rem is straight A's remainder next to the arc,
-// first the arc piece from its start to point c2, last the arc piece before its end, offset the distance
-// of the first point after the arc from its end. A last arc piece moved onto the arc's end counts one
+// first the arc piece from its start to point c2, arc_piece the pieces after it (P, or the arc's own
+// piece when it is divided on its own), last the arc piece before its end, offset the distance of the
+// first point after the arc from its end. A last arc piece moved onto the arc's end counts one
 // pitch (Last_Is_Pitch).
 struct Ochi_Division {
   int16_t n = 0, m = 0, c1 = 0, c2 = 0, I = 0, N = 0;
-  double P = 0, rem = 0, first = 0, last = 0, offset = 0;
+  double P = 0, rem = 0, first = 0, last = 0, offset = 0, arc_piece = 0;
   bool Last_Is_Pitch = false;
 };
 
@@ -68,10 +69,16 @@ extern std::array<Ochi_Arc_Rec, Ochi_PointMax / 2> Ochi_Arc;
 extern int16_t Ochi_ArcCount;
 extern std::array<Ochi_RibEnd_Rec, Ochi_PointMax + 1> Ochi_RibOut, Ochi_RibIn;
 
+// The count of equal pieces a finely divided outer arc takes: 5.625° each, which keeps the developed
+// edge of a plate whose arc all but touches its apex within a tenth of a millimetre of the edge it wraps
+// on ducts up to 150 wide on legs up to 1000, and within 0.6 mm on ten times those sizes dropping 3 m.
+inline constexpr int16_t Ochi_ArcPieces = 16;
+
 // The division of the outer edge of the current plate: the first count of pitches from 12 up whose
-// arc takes an even number of pieces, and the points after the arc. A division that finds no even arc
-// or needs more than 20 points cannot be held: Tenkai_Error.
-void Ochi_Division_Set();
+// arc takes an even number of pieces, and the points after the arc. With fineArc an arc the pitch lays
+// in fewer than Ochi_ArcPieces pieces takes that many equal ones instead, the straights' points kept. A
+// division that finds no even arc or needs more points than the tables hold cannot be held: Tenkai_Error.
+void Ochi_Division_Set(bool fineArc = false);
 
 // Develops the current plate (index 1 top, 2 bottom: the area goes to Kind_Now[8 + index]) about the
 // apex given, and returns the developed angle of the end-B connection edge and the middle of that edge.

@@ -56,6 +56,45 @@ TEST_F(Erubo_DropInner_Test, DivisionOfTheOuterEdgeByHand) {
   }
 }
 
+// Laid about the sharp corner, the arc is divided on its own: 16 equal pieces of 314.159 / 16 = 19.635
+// in place of the pitch's 8, 10 or 12, the points of the straights where the pitch puts them (the same
+// cases as above): straights 100 and 100 end the arc at point 3 + 16 = 19, and the 3 points of straight B
+// follow at 14.307 and whole pitches after it (N = 22); straight A 10 and B 100 end it at 17 (N = 20);
+// without straight A (P = 414.159 / 12 = 34.513, the pitch's arc in 10 pieces, the last 3.540) it ends
+// at 16, and straight B's 3 points follow at 34.513 - 3.540 = 10 P - 100π = 30.973 (N = 19).
+TEST_F(Erubo_DropInner_Test, TheArcBesideTheSharpCornerIsDividedOnItsOwn) {
+  struct Case {
+    double legA, legB;
+    int16_t c1, I, N;
+    double offset;
+  };
+  const double piece = PI * 200 / 2 / 16;
+  for (const Case& c : {Case{100, 100, 3, 19, 22, 14.306789}, Case{10, 100, 1, 17, 20, 29.306789},
+                        Case{0, 100, 0, 16, 19, 10 * (100 + 100 * PI) / 12 - 100 * PI}}) {
+    SCOPED_TRACE("straights " + std::to_string(c.legA) + " and " + std::to_string(c.legB));
+    Elbow("ｴﾙﾎﾞ", c.legA, c.legB, 100);
+    int16_t plate = 1;
+    double angle = 0, x = 0, y = 0;
+    Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+    const Ochi_Division& D = Ochi_Div;
+    EXPECT_EQ(D.c1, c.c1);
+    EXPECT_EQ(D.I, c.I);
+    EXPECT_EQ(D.N, c.N);
+    EXPECT_NEAR(D.first, piece, 1e-9);
+    EXPECT_NEAR(D.last, piece, 1e-9);
+    EXPECT_NEAR(D.arc_piece, piece, 1e-9);
+    EXPECT_NEAR(D.offset, c.offset, 1e-6);
+    // Every point inside the arc lies on it, 5.625° on from the one before; its end is end B's tangent point.
+    for (int16_t i = static_cast<int16_t>(D.c1 + 1); i <= D.I; ++i) {
+      const Ochi_Point_Rec& p = Ochi_Point[static_cast<std::size_t>(i)];
+      EXPECT_NEAR(p.theta, 5.625 * (i - D.c1), 1e-9) << i;
+      EXPECT_NEAR(std::hypot(p.x - c.legA, p.y + 200), 200, 1e-9) << i;
+    }
+    EXPECT_NEAR(Ochi_Point[static_cast<std::size_t>(D.I)].x, c.legA + 200, 1e-9);
+    EXPECT_EQ(Ochi_ArcCount, 8);
+  }
+}
+
 // A drop of 100 on legs of 100: the inner corner lies half way along the inner edge (200), 50 below end
 // A; end B is 100 below end A, 50 below the apex. End A's and end B's outer corners are both
 // √(100² + 200² + 50²) = √(200² + 100² + 50²) = 229.129 from the apex in space; both inner straights are
@@ -95,9 +134,10 @@ TEST_F(Erubo_DropInner_Test, FanKeepsTrueLengthsAndArea) {
 
 // The lists of the plate: the outline, shape lines and fold lines start at end A's outer corner on the
 // seam line (y0 = 120 + 200 + 8 - 20 = 308); the fold lines run from end A's corner to the apex (main
-// fold, code 20), from the apex to each of the 13 points between and back (code 10), and to end B's
-// outer corner (main fold);
-// without ribs the rib group is empty.
+// fold, code 20), from the apex to each of the points between and back (code 10), and to end B's outer
+// corner (main fold): the pitch puts 3 points on straight A and 3 on straight B (see the division
+// above), and the quarter arc of 200 takes 16 pieces of its own, 15 points inside it and one on its end:
+// 21 between; without ribs the rib group is empty.
 TEST_F(Erubo_DropInner_Test, ListsOfThePlate) {
   Elbow("ｴﾙﾎﾞ", 100, 100, 100);
   int16_t plate = 2;
@@ -115,17 +155,17 @@ TEST_F(Erubo_DropInner_Test, ListsOfThePlate) {
   EXPECT_NEAR(Ori_List[6], std::sqrt(100.0 * 100 + 50 * 50), 1e-6);
   EXPECT_NEAR(Ori_List[7], -200, 1e-6);
   EXPECT_EQ(Folds(20), 2);
-  EXPECT_EQ(Folds(10), 13);
+  EXPECT_EQ(Folds(10), 21);
   EXPECT_EQ(Ori_List[static_cast<std::size_t>(Ori_Cnt) - 1], 253);
   // Bottom plate: the area goes to plate 2.
   EXPECT_EQ(Kind_Now[9], 0);
   EXPECT_GT(Kind_Now[10], 0);
-  // Four arcs on the outer edge, each with its seam, and one in the shape lines each.
+  // Eight arcs on the outer edge, each with its seam, and one in the shape lines each.
   int arcs = 0;
   for (std::size_t i = 0; i < static_cast<std::size_t>(Kei_Cnt); ++i)
     if (Kei_List[i] == 3 && i > 3) ++arcs;
-  EXPECT_EQ(Ochi_ArcCount, 4);
-  EXPECT_GE(arcs, 4);
+  EXPECT_EQ(Ochi_ArcCount, 8);
+  EXPECT_GE(arcs, 8);
 }
 
 // A drop of a thousandth of a millimetre lays the plate out nearly as its plan: the L plate 300 × 300
@@ -147,7 +187,7 @@ TEST_F(Erubo_DropInner_Test, SmallDropIsThePlan) {
     EXPECT_NEAR(Ochi_Dev[i].v, Ochi_Point[i].y, 1e-3) << i;
   }
   for (int16_t i = Ochi_Div.c2; i <= Ochi_Div.N; ++i) {
-    // Each of the 8 arc pieces of 39.27 on radius 200 lays out s³ / (24 R²) = 0.063 long.
+    // Each of the 16 arc pieces of 19.63 on radius 200 lays out s³ / (24 R²) = 0.008 long.
     EXPECT_NEAR(Ochi_Dev[i].u, Ochi_Point[i].x, 0.6) << i;
     EXPECT_NEAR(Ochi_Dev[i].v, Ochi_Point[i].y, 0.6) << i;
   }
@@ -168,7 +208,8 @@ TEST_F(Erubo_DropInner_Test, SignOfTheDropDoesNotChangeThePlate) {
 }
 
 // One rib at the middle of the outer edge and at the inner corner: its inner end is the apex; its outer
-// end the developed middle of the outer edge, point 7 of 14 (four pieces of each half lie on the arc).
+// end the developed middle of the outer edge, the middle of the arc: point 3 + 8 = 11 of 22 (straight A
+// ends at point 3, the arc takes 16 pieces).
 TEST_F(Erubo_DropInner_Test, RibFromTheOuterMiddleToTheInnerCorner) {
   Elbow("ｴﾙﾎﾞ", 100, 100, 100);
   Rib_Ari = -1;
@@ -182,8 +223,8 @@ TEST_F(Erubo_DropInner_Test, RibFromTheOuterMiddleToTheInnerCorner) {
   EXPECT_NEAR(Ochi_RibIn[1].u, Da, 1e-6);
   EXPECT_NEAR(Ochi_RibIn[1].v, -200, 1e-6);
   // The fitted arcs run a little shorter than the slant pieces they replace (about 0.06 each).
-  EXPECT_NEAR(Ochi_RibOut[1].u, Ochi_Dev[7].u, 0.3);
-  EXPECT_NEAR(Ochi_RibOut[1].v, Ochi_Dev[7].v, 0.3);
+  EXPECT_NEAR(Ochi_RibOut[1].u, Ochi_Dev[11].u, 0.3);
+  EXPECT_NEAR(Ochi_RibOut[1].v, Ochi_Dev[11].v, 0.3);
   const std::vector<double> rib = Stream(Rib_List, Rib_Cnt);
   ASSERT_EQ(rib.size(), 12u);
   EXPECT_EQ((std::vector<double>{rib[0], rib[1], rib[2], rib[3], rib[4], rib[5], rib[8]}),
@@ -275,7 +316,9 @@ TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
 // the least to long straights, for which the pitch (a twelfth of the whole edge, or more) lays pieces of
 // the arc several tenths of its radius long: laid with the curve's length as their side, they stretched
 // the developed edge by up to 5 mm. An outer radius of 100 on legs of 230 and 527 leaves the arc an even
-// count of pieces only at 19 pitches: 21 points, one more than the plate's tables held.
+// count of pieces only at 19 pitches: 21 points, one more than the plate's tables held (P = 1114.16 / 19
+// = 58.64, 5 pitches and the tangent point on straight A, 4 pieces on the arc); about the sharp corner
+// the arc takes 16 pieces of its own instead, 12 points more: 33.
 TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
   struct Plate {
     const char* shape;
@@ -311,7 +354,7 @@ TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
         len += a.r * a.angle * PI / 180;
       }
       EXPECT_NEAR(len, std::hypot(Erubo_OutLen, drop), 0.05);
-      if (p.Ro == 100) EXPECT_EQ(D.N, 21);
+      if (p.Ro == 100) EXPECT_EQ(D.N, std::string(c.shape) == "ｴﾙﾎﾞ" ? 33 : 21);
       const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
       EXPECT_LT(Dist(w.points.front().first, w.points.front().second, w.points.back().first, w.points.back().second),
                 0.1);

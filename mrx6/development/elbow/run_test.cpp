@@ -3,9 +3,11 @@
 #include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/elbow/elbow.h"
+#include "mrx6/development/elbow/drop_inner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -646,6 +648,101 @@ TEST_F(Erubo_Run_Test, APlateWhoseEndBLiesPastSquareCloses) {
       EXPECT_NO_THROW(Part_Close());
     }
   }
+}
+
+}  // namespace
+}  // namespace erubo_run_test
+}  // namespace mrx6
+
+namespace mrx6 {
+namespace erubo_run_test {
+namespace {
+
+// Both ends raised by a drop taller than the duct, so that end 1 keeps its height and end 2 stands the
+// drop above it: the drop the plates get is the same.
+void Heights_Above(double drop) {
+  Entered_Sizes[Sym::H1] += drop;
+  Entered_Sizes[Sym::H2] += drop;
+  Tenkai_Size_Set();
+}
+
+// Plain elbows with a square inner corner whose top plate drops, laid about that corner as a fan. The
+// outer edge climbs its drop evenly along its plan (both straights and the quarter arc of R2), so the
+// developed outer edge a shop seams to the outer side plate must be √(plan² + drop²) long; the plate
+// must close. The narrow ones take the largest R2 the check accepts beside widths of 20 and 31 or 31 and
+// 69 ((W1 + W2) + √(2·W1·W2), 86.2 and 164.4), so that the outer arc passes a fraction of a millimetre
+// from the corner: the fan triangle over that piece of arc opens most of the way round the corner.
+TEST_F(Erubo_Run_Test, ASquareCorneredDroppingPlateClosesAndIsAsLongAsItsOuterEdge) {
+  struct Case {
+    double W1, W2, F1, F2, R2, drop;
+  };
+  std::vector<Case> cases;
+  for (const double r2 : {85.0, 86.0, 50.0})
+    for (const double drop : {260.0, 1000.0, 3000.0}) cases.push_back({20, 31, 465, 1000, r2, drop});
+  for (const double drop : {260.0, 3000.0}) cases.push_back({31, 69, 200, 200, 164, drop});
+  for (const double drop : {100.0, 400.0, 1000.0}) cases.push_back({300, 300, 1000, 1000, 300, drop});
+  cases.push_back({300, 300, 500, 1000, 300, 700});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("W1 " + std::to_string(c.W1) + " W2 " + std::to_string(c.W2) + " F1 " + std::to_string(c.F1) +
+                 " F2 " + std::to_string(c.F2) + " R2 " + std::to_string(c.R2) + " drop " + std::to_string(c.drop));
+    Lists_Empty();
+    Shape("ｴﾙﾎﾞ");
+    Entered_Sizes[Sym::W1] = c.W1, Entered_Sizes[Sym::W2] = c.W2;
+    Entered_Sizes[Sym::F1] = c.F1, Entered_Sizes[Sym::F2] = c.F2;
+    Enter(0, c.R2, 0, 0, 0, 0, c.drop);
+    Heights_Above(c.drop);
+    ASSERT_EQ(Tenkai_Size[52], c.drop);
+    Part_Next();
+    double ri = 0, ro = 0, leg = 0;
+    Tenkai_Erubo(ri, ro, leg);
+    ASSERT_EQ(ro, c.R2);
+    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+    ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
+    const Contour_Walk w = Walk_Contour(s, 3);
+    // The plan of the outer edge: each straight what its leg (the straight at the end taken off) and the
+    // other width leave beside the radius, and the quarter arc.
+    const double plan = (c.W1 + c.W2 + c.F1 + c.F2 - 2 * Erubo_Tyoku - 2 * c.R2) + PI * c.R2 / 2;
+    const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
+    EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
+    EXPECT_NEAR(e.outer, std::hypot(plan, c.drop), 0.5);
+    EXPECT_NO_THROW(Part_Close());
+  }
+}
+
+// Square-cornered elbows of widths 20 to 150 on straights of 200 to 1000, dropping 260 to 3000, round
+// the largest outer radius the check accepts (the arc all but touching the corner, or as far as the
+// straights allow) and two a little smaller: every top plate closes, and its outer edge is as long as the
+// edge it wraps.
+TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadius) {
+  for (const double W1 : {20.0, 31.0, 69.0, 150.0})
+    for (const double W2 : {20.0, 31.0, 69.0, 150.0})
+      for (const double F1 : {200.0, 465.0, 1000.0})
+        for (const double F2 : {200.0, 1000.0}) {
+          const double most = std::min({std::floor(W1 + W2 + std::sqrt(2 * W1 * W2)), F1 + W1, F2 + W2});
+          for (const double R2 : {most, most - 1, most - 7})
+            for (const double drop : {260.0, 1000.0, 3000.0}) {
+              SCOPED_TRACE("W1 " + std::to_string(W1) + " W2 " + std::to_string(W2) + " F1 " + std::to_string(F1) +
+                           " F2 " + std::to_string(F2) + " R2 " + std::to_string(R2) + " drop " +
+                           std::to_string(drop));
+              Lists_Empty();
+              Shape("ｴﾙﾎﾞ");
+              Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::W2] = W2;
+              Entered_Sizes[Sym::F1] = F1, Entered_Sizes[Sym::F2] = F2;
+              Enter(0, R2, 0, 0, 0, 0, drop);
+              Heights_Above(drop);
+              ASSERT_EQ(Tenkai_Size[52], drop);
+              Part_Next();
+              double ri = 0, ro = 0, leg = 0;
+              Tenkai_Erubo(ri, ro, leg);
+              const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+              ASSERT_EQ(s[2], 99);
+              const Contour_Walk w = Walk_Contour(s, 3);
+              EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
+              const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
+              EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, drop), 0.5);
+              EXPECT_NO_THROW(Part_Close());
+            }
+        }
 }
 
 }  // namespace
