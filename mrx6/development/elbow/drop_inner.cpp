@@ -369,15 +369,14 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     const double L1 = L0 + arc_run;
     const double out_sin = Sin_Deg(std::fabs(Erubo_OutSlope)), in_sin = Sin_Deg(std::fabs(Erubo_InSlope));
     // The point at developed distance `at` from point k - 1 along step k.
+    // The point at developed distance `at` from point k - 1 along step k, the way the step runs: its
+    // direction kept as an angle of 0 to 90° loses its sense, and a first step that falls (a steep drop
+    // laid about the corner) or a step of straight B that runs back put the rib's end off the edge, the
+    // mirror of where it belongs (6.4 mm on W1 150, F1 1000 dropping 3000).
     const auto along = [&](int16_t k, double at, double& u, double& v) {
       const Ochi_Dev_Rec& q = Ochi_Dev[k];
-      if (k == 1) {
-        u = Mul_Cos(at, q.dir);
-        v = Mul_Sin(at, q.dir);
-      } else {
-        u = Ochi_Dev[k - 1].u + Mul_Cos(at, q.dir);
-        v = Ochi_Dev[k - 1].v - Mul_Sin(at, q.dir);
-      }
+      u = Ochi_Dev[k - 1].u + q.du * at / q.len;
+      v = Ochi_Dev[k - 1].v + q.dv * at / q.len;
     };
     for (int16_t i = 1; i <= ribs; ++i) {
       const double S = Erubo_RibOut[i].pos / out_sin;
@@ -404,9 +403,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
         double sum = Ochi_Dev[k].len;
         while (k < N && !(sum > S - L1)) sum += Ochi_Dev[++k].len;
         const double excess = sum - (S - L1);
-        const Ochi_Dev_Rec& q = Ochi_Dev[k];
-        o.u = Ochi_Dev[k - 1].u + Mul_Cos(q.len - excess, q.dir);
-        o.v = Ochi_Dev[k - 1].v - Mul_Sin(q.len - excess, q.dir);
+        along(k, Ochi_Dev[k].len - excess, o.u, o.v);
       }
       const double T = Erubo_RibIn[i].pos / in_sin;
       Ochi_RibEnd_Rec& n = Ochi_RibIn[i];

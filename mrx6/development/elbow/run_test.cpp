@@ -709,10 +709,32 @@ TEST_F(Erubo_Run_Test, ASquareCorneredDroppingPlateClosesAndIsAsLongAsItsOuterEd
   }
 }
 
+// How far a point of the developed plate lies from its outer edge: its straight steps and its fitted arcs
+// (an arc's points those within a chord of both its ends).
+double Off_The_Outer_Edge(double u, double v) {
+  double best = 1e9;
+  for (int16_t j = 0; j < Ochi_ArcCount; ++j) {
+    const Ochi_Arc_Rec& a = Ochi_Arc[static_cast<std::size_t>(j)];
+    const double chord = std::hypot(a.x3 - a.x1, a.y3 - a.y1);
+    if (std::hypot(u - a.x1, v - a.y1) <= chord && std::hypot(u - a.x3, v - a.y3) <= chord)
+      best = std::min(best, std::fabs(std::hypot(u - a.x1 - a.cx, v - a.y1 + a.cy) - a.r));
+  }
+  for (int16_t i = 1; i <= Ochi_Div.N; ++i) {
+    if (i > Ochi_Div.c1 && i <= Ochi_Div.I) continue;
+    const Ochi_Dev_Rec& q = Ochi_Dev[static_cast<std::size_t>(i)];
+    const double x0 = q.u - q.du, y0 = q.v - q.dv;
+    const double t = std::clamp(((u - x0) * q.du + (v - y0) * q.dv) / (q.len * q.len), 0.0, 1.0);
+    best = std::min(best, std::hypot(u - x0 - t * q.du, v - y0 - t * q.dv));
+  }
+  return best;
+}
+
 // Square-cornered elbows of widths 20 to 150 on straights of 200 to 1000, dropping 260 to 3000, round
 // the largest outer radius the check accepts (the arc all but touching the corner, or as far as the
-// straights allow) and two a little smaller: every top plate closes, and its outer edge is as long as the
-// edge it wraps.
+// straights allow) and two a little smaller, with ribs: every top plate closes, its outer edge is as long
+// as the edge it wraps, and each rib starts on that edge. A first step that falls as the fan is laid, or
+// a step of straight B that runs back, had the rib's end put on the mirror of the step (6.4 mm off on W1
+// 150, W2 20, F1 1000, F2 200 dropping 3000).
 TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadius) {
   for (const double W1 : {20.0, 31.0, 69.0, 150.0})
     for (const double W2 : {20.0, 31.0, 69.0, 150.0})
@@ -732,8 +754,14 @@ TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadiu
               Heights_Above(drop);
               ASSERT_EQ(Tenkai_Size[52], drop);
               Part_Next();
+              Rib_Ari = -1;
               double ri = 0, ro = 0, leg = 0;
               Tenkai_Erubo(ri, ro, leg);
+              ASSERT_GT(Erubo_RibCount, 0);
+              for (int16_t k = 1; k <= Erubo_RibCount; ++k) {
+                const Ochi_RibEnd_Rec& o = Ochi_RibOut[static_cast<std::size_t>(k)];
+                EXPECT_LT(Off_The_Outer_Edge(o.u, o.v), 0.05) << "rib " << k;
+              }
               const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
               ASSERT_EQ(s[2], 99);
               const Contour_Walk w = Walk_Contour(s, 3);
