@@ -177,18 +177,13 @@ std::array<std::string, 5> KoubaiSKan_CutKind(double E1, double E2, double R1, d
 namespace drain_slope_sloped_s_pipe {
 namespace {
 
-// The flat arc on the laid chord (dX, dY) whose length is `length`: its centre angle α solves
-// sin(α/2) / (α/2) = chord / length, and its radius is length / α. An arc no longer than its chord (within
-// rounding) is the arc of the plan's own turn through the chord.
+// The flat arc on the laid chord (dX, dY) whose length is `length`: its centre angle α is the sweep of an
+// arc length / chord times as long as its chord, and its radius is length / α. An arc no longer than its
+// chord (within rounding) is the arc of the plan's own turn through the chord.
 void True_Length_Arc(SKan_Wall_Rec& r, double length) {
   const double c = Hyp(r.dX, r.dY), q = length > 0 ? c / length : 1;
-  double lo = 0, hi = 2 * PI;
-  for (int i = 0; i < 200 && q < 1; ++i) {
-    const double mid = (lo + hi) / 2;
-    (std::sin(mid / 2) / (mid / 2) > q ? lo : hi) = mid;
-  }
-  double alpha = (lo + hi) / 2;
-  if (q >= 1 || alpha < 1e-9) alpha = r.angle * PI / 180;
+  double alpha = q < 1 ? Sweep_Of_Arc_Length(length / c) : 0;
+  if (alpha < 1e-9) alpha = r.angle * PI / 180;
   r.a = alpha * 180 / PI;
   r.r = c / (2 * std::sin(alpha / 2));
   r.l = r.r * alpha;
