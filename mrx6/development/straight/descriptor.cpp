@@ -103,11 +103,13 @@ constexpr Family_Shape kStraight_Shapes[] = {
       r.sheet_rule = {.standard_length = true, .opening_face = &Standard_Length_Sheet_Face};
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管", .holes = mrx4::kDuct_Holes};
       r.nest_listing = {.standard_length = true};
+      r.block_piece = {.straight_sizes = true, .standard_length = true};
     }),
     Developed(straight_rows::Rows, "短管", [](Family_Shape& r) {
       Straight_Duct_Development(r);
       r.sheet_rule = {.title_plates = true};
       r.mrx4_rows = mrx4::kShort_Pipe_Rows;
+      r.block_piece = {.straight_sizes = true};
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15, .holes = mrx4::kDuct_Holes};
     }),
     Developed(straight_rows::Rows, "勾配_直管", [](Family_Shape& r) {
