@@ -23,6 +23,9 @@ struct Hole_Code {
   Sizes otherwise;  // a row none of them takes: face, X and Y 0 and these sizes
 };
 
+// The rows every shape of a code takes. Codes 32, B3, B4 and B7 have none of their own: the shapes sent
+// under them (the paddle, the louvre chamber, the straight ducts, the plates) name theirs in their
+// descriptor rows.
 const Hole_Code Hole_Codes[] = {
     {"71",
      {{0, {1, 2}, Keep_Face, X2, Y2_S, S},
