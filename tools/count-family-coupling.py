@@ -95,7 +95,14 @@ Rules (each figure is printed on its own line, with the files behind it under --
   names (the names of the descriptors' rows, `.name = "..."`): a brace list with two or more shape-name
   literals as its entries, two or more rows starting with one (`{"丸T管", ...}`), or two or more
   comparisons with shape-name literals joined by `||` or `&&` (`name == "a" || name == "b"`). The job
-  benchmark (mrx6/development/bench) is left out.
+  benchmark (mrx6/development/bench) is left out. A table that is by nature a list of shapes (the palette
+  the entry form offers, a caption per shape, the stored names old files hold) is kept where it stands
+  with its reason: a comment line `// Listed by shape name: <reason>` (the reason may run on over the
+  comment lines below it) right above the statement that holds the table keeps every list, row and
+  comparison of that statement, which runs to its first `;` outside brackets or to the brace that closes
+  the first brace it opens, whichever comes first (a marker above a namespace keeps the namespace's tables,
+  one above a function its body). A file counts when a list, a comparison or two rows it holds stand
+  outside such statements; under --verbose each kept statement is listed with its reason.
 - README words: the words of the top-level README.md (as `wc -w` counts them).
 
 With --ceilings FILE the figures are held to the ceilings written there (lines `<key> <ceiling>`, the keys
@@ -160,6 +167,51 @@ def Top_Level(text):
 def Struct_Bodies(text):
     """The structs of a header's text (comments out): name -> body."""
     return {m.group(1): m.group(2) for m in re.finditer(r'\bstruct (\w+)\s*\{(.*?)\n\};', text, re.S)}
+
+
+KEPT_MARK = re.compile(r'^\s*//\s*Listed by shape name:\s*(.*)$')
+
+
+def Kept_Statements(raw, text):
+    """The statements kept by shape name with their reasons: (first line, last line, reason), 0-based,
+    the statement's lines from the marker on. `raw` is the file as written, `text` the same without its
+    comments (its lines in the same places)."""
+    lines = raw.splitlines()
+    # Strings may hold brackets or `;`: the statement's end is sought without them.
+    bare = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
+    starts = [0]
+    for line in bare.split('\n'):
+        starts.append(starts[-1] + len(line) + 1)
+    kept = []
+    for i, line in enumerate(lines):
+        m = KEPT_MARK.match(line)
+        if not m:
+            continue
+        reason = [m.group(1).strip()]
+        j = i + 1
+        while j < len(lines) and lines[j].strip().startswith('//'):
+            reason.append(lines[j].strip()[2:].strip())
+            j += 1
+        if j >= len(lines):
+            continue
+        depth, end = 0, len(bare)
+        for k in range(starts[j], len(bare)):
+            ch = bare[k]
+            if ch in '([{':
+                depth += 1
+            elif ch in ')]}':
+                depth -= 1
+                if ch == '}' and depth == 0:
+                    end = k
+                    break
+                if depth < 0:  # the block the marker stands in closes: the statement ends there
+                    end = k
+                    break
+            elif ch == ';' and depth == 0:
+                end = k
+                break
+        kept.append((i, bare.count('\n', 0, end), ' '.join(r for r in reason if r)))
+    return kept
 
 
 def Count(root):
@@ -492,7 +544,7 @@ def Count(root):
     for p in descriptors:
         shape_names.update(re.findall(r'\.name\s*=\s*"([^"]+)"', Read(p)))
     literal = r'"((?:[^"\\\n]|\\.)*)"'
-    keyed = {}
+    keyed, kept_lists = {}, []
     for p in shared:
         if (dev / 'bench') in p.parents:
             continue
@@ -500,6 +552,13 @@ def Count(root):
         if not any(n in text for n in shape_names):
             continue
         text = re.sub(r"'(?:[^'\\\n]|\\.)+'", "''", text)  # a brace in a character literal is no list
+        kept = Kept_Statements(texts[p], text)
+
+        def left(pos):
+            """Whether the list, row or comparison at `pos` stands outside every kept statement."""
+            line = text.count('\n', 0, pos)
+            return not any(first <= line <= last for first, last, _ in kept)
+
         k = 0
         stack = []
         for i, ch in enumerate(text):
@@ -508,16 +567,20 @@ def Count(root):
             elif ch == '}' and stack:
                 start = stack.pop() + 1
                 entries = [e.strip() for e in Top_Level(text[start:i]).split(',')]
-                if sum(1 for e in entries if re.fullmatch(literal, e) and e[1:-1] in shape_names) >= 2:
+                if sum(1 for e in entries if re.fullmatch(literal, e) and e[1:-1] in shape_names) >= 2 and left(start):
                     k += 1
-        if len([m for m in re.finditer(r'\{\s*' + literal + r'\s*,', text) if m.group(1) in shape_names]) >= 2:
+        if len([m for m in re.finditer(r'\{\s*' + literal + r'\s*,', text)
+                if m.group(1) in shape_names and left(m.start())]) >= 2:
             k += 1
         chain = re.compile(r'(?:[\w.\->\[\]]+\s*(?:==|!=)\s*' + literal + r'\s*(?:\|\||&&)\s*)+[\w.\->\[\]]+\s*(?:==|!=)\s*' + literal)
         for m in chain.finditer(text):
-            if sum(1 for n in re.findall(literal, m.group(0)) if n in shape_names) >= 2:
+            if sum(1 for n in re.findall(literal, m.group(0)) if n in shape_names) >= 2 and left(m.start()):
                 k += 1
         keyed[p] = 1 if k else 0
-    add('shared_files_keyed_by_shape_names', 'shared files with tables keyed by shape names', keyed)
+        kept_lists += [f'{rel(p)}:{first + 1}: {reason}' for first, _, reason in kept]
+    add('shared_files_keyed_by_shape_names', 'shared files with tables keyed by shape names', keyed,
+        note=f' ({len(kept_lists)} statements kept by shape name with their reasons)' if kept_lists else '')
+    figures[-1] = figures[-1]._replace(details=tuple(kept_lists))
 
     readme = root / 'README.md'
     add('readme_words', 'top-level README words',

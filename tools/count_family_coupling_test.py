@@ -294,6 +294,49 @@ class CountFamilyCoupling(unittest.TestCase):
         self.assertIn("mrx6/sketch/list.cpp:5: the plain tee only\n", out)
         self.assertIn("mrx6/sketch/list.cpp:6: (no reason written beside it)\n", out)
 
+    def test_a_list_of_shapes_kept_with_its_reason_leaves_the_figure_and_is_listed(self):
+        base = Figures(self.root)["shared_files_keyed_by_shape_names"]
+        Write(self.root, {
+            # Every table kept: the file does not count.
+            "mrx6/forms/captions.cpp": (
+                "// Listed by shape name: the caption of each shape,\n"
+                "// as the form shows it.\n"
+                "constexpr Row kCaptions[] = {\n"
+                "    {\"ｴﾙﾎﾞ\", \"Elbow {\"},\n"
+                "    {\"丸T管\", \"Tee;\"},\n"
+                "};\n"
+                "namespace {\n"
+                "  // Listed by shape name: the names old files hold.\n"
+                "  const char* kStored[] = {\"ｴﾙﾎﾞ\", \"丸T管\"};\n"
+                "}\n"),
+            # The kept statement ends with the block it opens: the list after it counts.
+            "mrx6/entry/pieces.cpp": (
+                "void Piece(const std::string& k) {\n"
+                "  // Listed by shape name: the block's pieces.\n"
+                "  if (k == \"ｴﾙﾎﾞ\" || k == \"丸T管\") {\n"
+                "    Go();\n"
+                "  }\n"
+                "  const char* kAfter[] = {\"ｴﾙﾎﾞ\", \"丸T管\"};\n"
+                "}\n"),
+            # A marker ends at the first `;`: of two rows only the first is kept, one row left is no table.
+            "mrx6/entry/rows.cpp": (
+                "// Listed by shape name: one row.\n"
+                "const Row kOne = {\"ｴﾙﾎﾞ\", 1};\n"
+                "const Row kTwo = {\"丸T管\", 2};\n"),
+        })
+        self.assertEqual(Figures(self.root)["shared_files_keyed_by_shape_names"], base + 1)
+        code, out, err = Run(self.root, "--verbose")
+        self.assertEqual(code, 0, err)
+        listed = out.split("shared files with tables keyed by shape names:")[1].split("top-level README")[0]
+        self.assertIn("(4 statements kept by shape name with their reasons)", listed)
+        self.assertIn("   1 mrx6/entry/pieces.cpp\n", listed)
+        self.assertNotIn("mrx6/forms/captions.cpp\n", listed)
+        self.assertNotIn("mrx6/entry/rows.cpp\n", listed)
+        self.assertIn("mrx6/forms/captions.cpp:1: the caption of each shape, as the form shows it.\n", listed)
+        self.assertIn("mrx6/forms/captions.cpp:8: the names old files hold.\n", listed)
+        self.assertIn("mrx6/entry/pieces.cpp:2: the block's pieces.\n", listed)
+        self.assertIn("mrx6/entry/rows.cpp:1: one row.\n", listed)
+
 
 if __name__ == "__main__":
     unittest.main()

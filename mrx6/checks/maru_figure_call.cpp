@@ -34,6 +34,8 @@ struct MF_Sketch_Row {
   std::array<const char*, 9> kinds;
   const char* sketch;
 };
+// Listed by shape name: the secondary-material form's kinds, whose box and ridged hoods bear the names of two square
+// shapes; the square hoods' figures are their family's.
 constexpr MF_Sketch_Row MF_Sketch_Table[] = {
     {MF_Group::MaruPz, {"丸_ｴﾙﾎﾞ"}, "Byouga_MaruPz_Erubo"},
     {MF_Group::MaruPz, {"丸_S"}, "Byouga_MaruPz_S"},

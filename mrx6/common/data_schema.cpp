@@ -27,6 +27,7 @@ using db::TableDef;
 using namespace schema_rows;
 
 // Square shapes 0-146 by id, as the update tool left them (45 is the unused "空欄").
+// Listed by shape name: the shape master's rows by id, which stored jobs point to.
 constexpr const char* Master_Shape_Names[] = {
     "なし", "定尺", "短管", "ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_内",
     "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_芯", "S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "90°S管R", "90°S管内角",
@@ -298,6 +299,7 @@ constexpr Master_Row Opening_Rows[] = {
 // placeholder, and shapes it does not develop or knows under another name. They are the only ones of
 // the first 119 not marked developable. 勾配_ｴﾙﾎ is the master's spelling of the sloped elbow 勾配_ｴﾙﾎﾞ,
 // which is developed and stored under it, so the transfers to nesting offer it.
+// Listed by shape name: the master's developable column as the update tool leaves it, a stored row of each shape.
 constexpr const char* Undeveloped_Shapes[] = {
     "なし", "90°S管R", "90°S管内角", "90°S管両角", "変形ﾎﾞｯｸｽ_山", "閉止板丸", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
     "ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "空欄", "勾配_直管", "6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口",
@@ -306,6 +308,7 @@ constexpr const char* Undeveloped_Shapes[] = {
 
 // The kinds of round fittings and secondary materials by id, as the take-off transfer knows them; the
 // plasma-cut and the ready-made fittings of one name share their row (形状種類 tells them apart).
+// Listed by shape name: the take-off's kinds of round fittings and secondary materials by id, which stored rows hold.
 constexpr const char* MF_Shape_Names[] = {
     "丸_直",      "丸_1.6",     "丸_ｽﾘｰﾌﾞ",   "丸_ｴﾙﾎﾞ",   "丸_45",      "丸_90",       "丸_45ﾌﾟﾚｽ", "丸_90ﾌﾟﾚｽ",
     "丸_ﾚｼﾞｭｰｻｰ", "丸_S",       "丸_T",       "丸_RT",      "丸_TM",      "丸_Y",        "丸_RY",      "丸_TY",

@@ -622,6 +622,18 @@ struct Joined_Pairs {
   bool dim_line = false, dim_pair = false, dim_pair_fix = false;
 };
 
+// How a piece of a block (a cut of the block form's list) is put on the entry form as an item of the
+// shape: its second end takes the first end's W and H (the elbows a block is bent by, of one section
+// round their bend); the straight sizes take its W1, H1 and L1 (the straight ducts); it takes the
+// standard length of its length from the job's table (the standard straight duct); its bend is divided as
+// the block divides its elbows (the plain elbow).
+struct Block_Piece {
+  bool end2_as_end1 = false;
+  bool straight_sizes = false;
+  bool standard_length = false;
+  bool bend_division = false;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -804,6 +816,8 @@ struct Family_Shape {
   bool mesh_model = false;
   // How the entry form's opening button treats it.
   Opening_Entry opening_entry{};
+  // How a block's piece of the shape is put on the entry form.
+  Block_Piece block_piece{};
   // What the entry form's division defaults do for it.
   Division_Rows division{};
   // The first pass shows the closing-plate boxes of ends 1 and 2, ticked: the item is closed at both ends

@@ -66,6 +66,8 @@ struct Id_Rule {
   std::string_view value;
   std::string_view ids;
 };
+// Listed by shape name: the estimating program's converted names, stored in the conversion rows; three of them are
+// spelled as our shapes are.
 constexpr Id_Rule Takeoff_Name_Rules[] = {
     {"なし", "0"},
     {"定尺", "1"},
@@ -142,6 +144,7 @@ std::string_view First_Match(int id, const Id_Rule (&rules)[N]) {
 constexpr int Unused_Shape = 45;  // "空欄": never a shape, so it has no conversion row
 constexpr int Last_First_Shape = 146;
 
+// Listed by shape name: the conversion rows of the later shapes by id, as the take-off table stores them.
 constexpr Takeoff_Shape_Row Later_Shape_Rows[] = {
     {147, "丸WRTYB管", "-", "-", "-", "-"},
     {148, "丸RB管", "-", "-", "-", "-"},

@@ -18,6 +18,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/dataselectbk_f.h"
@@ -145,6 +146,7 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   f.TB_TanpinNbr1.Text = p.Piece_No1;
   f.TB_TanpinNbr2.Text = vb::CStr(p.Piece_No2);
   Shape_Reselect();
+  const Block_Piece& kind = Family_Rows_Of(p.Kind).block_piece;
 
   // The piece's sizes into the boxes its shape has; every slot reaches the size block.
   std::vector<double> box_values(static_cast<std::size_t>(std::max<int16_t>(Size_Last, 0)) + 1, 0.0);
@@ -155,13 +157,13 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   for (const Piece_Slot& s : Piece_Slots)
     if (double* v = box_at(s.slot)) *v = p.*s.value;
   for (const Piece_Slot& s : Piece_Slots) Input_Size[static_cast<std::size_t>(s.slot)] = p.*s.value;
-  if (p.Kind == "ｴﾙﾎﾞ" || p.Kind == "可変ｴﾙﾎﾞ_半径") {
+  if (kind.end2_as_end1) {
     // The second end takes the first end's W and H.
     Input_Size[2] = Input_Size[0];
     Input_Size[3] = Input_Size[1];
     if (double* v = box_at(2)) *v = box_at(0) ? *box_at(0) : 0.0;
     if (double* v = box_at(3)) *v = box_at(1) ? *box_at(1) : 0.0;
-  } else if (p.Kind == "定尺" || p.Kind == "短管") {
+  } else if (kind.straight_sizes) {
     Sumi_Size.W1 = Input_Size[0];
     Sumi_Size.H1 = Input_Size[1];
     Sumi_Size.L1 = Input_Size[12];
@@ -174,7 +176,7 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   f.Size[26].Text = vb::CStr(p.Suryo);
   Figure_Ready = -1;
   Siyo_Refresh();
-  if (p.Kind == "定尺") {
+  if (kind.standard_length) {
     if (Item_Length.empty()) Item_Length.resize(1);
     Item_Length[0] = p.L1;
   }
@@ -187,7 +189,7 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   // A standard duct takes the standard length of its length; a length the job's table lacks keeps the
   // piece's own length with no standard length chosen.
   int16_t standard = -1;
-  if (p.Kind == "定尺") {
+  if (kind.standard_length) {
     standard = Standard_Length_Of(p.L1, joint);
     if (standard >= 0) {
       Teisyaku_Index = standard;
@@ -219,11 +221,11 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   f.CB_Lib.Text = lib;
   if (joint == Word_Kind_TFD) f.CB_Yoko_Ho.Text = "Wﾊﾞﾗ補強";
   else if (joint == Word_Kind_FG) f.CB_Yoko_Ho.Text = "四方補強";
-  if (p.Kind == "定尺") {
+  if (kind.standard_length) {
     f.CB_Choku_Size.Text = b.CB_Choku_Size.Text.get();
     Input_Size[12] = standard >= 0 ? vb::Val(b.TB_Choku_Size.Text.get()) : p.L1;
   }
-  if (p.Kind == "ｴﾙﾎﾞ") Blk_Elbow_Division();
+  if (kind.bend_division) Blk_Elbow_Division();
 
   Classify_Entry_Item();
   // Each piece stores the plasma area of its own development, as an item registered with 登録 does.

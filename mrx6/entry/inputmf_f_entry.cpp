@@ -53,6 +53,7 @@ constexpr MF_Base_Row MF_FG_Bases[] = {
     {{"ﾌﾞﾗｹｯﾄ1", "ﾌﾞﾗｹｯﾄ2", "ﾌﾞﾗｹｯﾄ3", "ﾌﾞﾗｹｯﾄ4"}, 1000, 2000},
     {{"ｳﾏ_2本足", "ﾀﾞｸﾄ足"}, 1500, 1000},
 };
+// Listed by shape name: the secondary-material form's kinds; its box hood bears a square shape's name.
 constexpr MF_Base_Row MF_Hoka_Bases[] = {
     {{"ﾌｰﾄﾞ箱形", "金網", "ｷｬﾝﾊﾞｽ"}, 1000, 2000},
 };
@@ -128,6 +129,7 @@ void InputMF_F_Entry::initialise() {
   MF_Fill(CB_Kyan_Spec, {"S", "W", "WP1", "WP2"});
   for (int16_t k = 0; k <= 1; ++k)
     MF_Fill(CB_Kuti[k], {&Word_TFD, &Word_FG, &Word_Com_FG, &Word_Free_Seam, &Word_Don_TFD, &Word_Don_FG});
+  // Listed by shape name: the hood kinds the secondary-material form's list offers.
   MF_Fill(CB_Hood_Kata, {"ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形"});
   MF_Fill(CB_Hood_Siage, {"片面研磨", "両面研磨", "ﾍｱｰﾗｲﾝ"});
   MF_Fill(CB_Hood_Bun, {&Word_Div_None, &Word_Div2, &Word_Div3, &Word_Div4});

@@ -13,6 +13,8 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/shape_pads.h"
 
+// Listed by shape name: the palette of shapes the entry form offers, the kinds its buttons choose and the
+// buttons that choose a stored shape again.
 namespace mrx6::palette {
 
 using Form = Input_F_Entry;

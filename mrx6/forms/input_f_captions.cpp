@@ -314,6 +314,7 @@ struct Notes_Case {
   std::string_view shape;
   std::span<const Caption_Row> rows;
 };
+// Listed by shape name: the English captions of the notes beside the sketch, a caption table by shape.
 constexpr Notes_Case kInput_F_Notes[] = {
     {"ﾊﾘﾏｷ_R", kWrap_Note},
     {"ﾊﾘﾏｷ_内角", kWrap_Note},

@@ -104,6 +104,7 @@ struct Kind_Buttons {
   vb::Color base;
   std::array<const char*, 8> captions;
 };
+// Listed by shape name: the kind buttons' captions as the form shows them, some of which read as shape names.
 constexpr Kind_Buttons Kind_Button_Design[] = {
     {&Form::CBs_Choku, Green, {"定尺", "短管", "管末勾配", "変形短管", "内共面指定"}},
     {&Form::CB_EruTeper, Green, {"内直", "外直", "両直", "両R"}},

@@ -78,6 +78,7 @@ frmダクト補正設定_Form::frmダクト補正設定_Form()
                           "サイズをひいて転送する場合は、マイナス値を入力して下さい。", "（　Ｓ側の入力は、マイナス値　）"},
                          7) {}
 
+// Listed by shape name: the form's label captions, which name the rows of its table.
 frmツマ板分割設定_Form::frmツマ板分割設定_Form()
     : Sunpou_Settei_Form(
           "スポットシロ設定・ツマ板分割設定", 23,

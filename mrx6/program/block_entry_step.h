@@ -15,6 +15,7 @@
 
 namespace mrx6::testing {
 
+// Listed by shape name: the pieces of the block the tests enter.
 inline Input_Blk_K_F_Form& Block_Straight_Entered() {
   Start_F->CB_Blk_K_Input.UserClick();
   auto& b = *Input_Blk_K_F;

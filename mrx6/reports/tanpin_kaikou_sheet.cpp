@@ -86,6 +86,7 @@ struct Legend_Item {
   const char* name;
   const char* faces;  // the face numbers as the opening form names them, front first
 };
+// Listed by shape name: the printed legend's kinds and their face numbers, the same on every sheet.
 constexpr Legend_Item Legend_Items[] = {
     {"直管・ﾁｬﾝﾊﾞｰ", "1:天 2:右 3:地 4:左 5:前 6:後"},
     {"6面ﾎﾞｯｸｽ", "1-4:側 5:天 6:地"},

@@ -93,6 +93,7 @@ constexpr const char* Hood_Query =
     "INNER JOIN Spec_分割数 ON Spec_分割数.分割数ID = Data_丸副_ﾌｰﾄﾞ.分割数ID "
     "WHERE Data_丸副_ﾌｰﾄﾞ.丸副入力ID = ?";
 
+// Listed by shape name: the secondary-material form's hood kinds, two of which bear square shapes' names.
 constexpr const char* Hood_Names[] = {"ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "ﾌｰﾄﾞ囲い", "ﾌｰﾄﾞ二重_下面ｽﾛｯﾄﾙ", "ﾌｰﾄﾞ二重_側面ｽﾛｯﾄﾙ"};
 
 // The item-size slot each stored size came from, in the order of the size columns.

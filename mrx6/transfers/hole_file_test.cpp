@@ -74,6 +74,43 @@ TEST_F(HoleFileTest, FacesCoordinatesAndSizesByCode) {
   EXPECT_EQ(Slots(pipe, "32", "短管", 0).at(2), (Slot{1, 1, 0, 68, 150, 100}));
 }
 
+TEST_F(HoleFileTest, AShapeTakesItsOwnRowsUnderItsWritersCodeOnly) {
+  // Every opening X 10, Y 20, X2 30, Y2 40, W 150, H 100; cS/2 = -2, cW/2 = 2.5 (Slots), L1 500, S2 100,
+  // フカシ 15. Crosswise rows write H, W.
+  struct Case {
+    const char* shape;
+    const char* code;
+    int16_t flag;
+    std::vector<int> faces;
+    std::vector<Slot> slots;
+  };
+  const Case cases[] = {
+      // The paddle: face 1 measured down from L1 less S2 (20 - 400), X2 + cS/2; face 2 Y2, X + cS/2;
+      // any other face keeps no place but its crosswise sizes.
+      {"ﾊｺﾞｲﾀ", "32", 0, {1, 2, 3}, {{1, 1, -380, 28, 100, 150}, {2, 1, 40, 8, 100, 150}, {0, 1, 0, 0, 100, 150}}},
+      // The louvre chamber: its face 1 is written as face 5, Y2 and X2 + cW/2 (32.5 to even).
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "32", 1, {1, 2}, {{5, 1, 40, 32, 100, 150}, {0, 1, 0, 0, 100, 150}}},
+      // Another paddle under the same code has no rows: nothing of its openings but their kind.
+      {"片Rﾊｺﾞｲﾀ", "32", 0, {1}, {{0, 1, 0, 0, 0, 0}}},
+      // The standard duct as the short duct, flag 1: face 3 stays, X2 and Y2 + cW/2 (42.5 to even).
+      {"定尺", "32", 1, {3}, {{3, 1, 30, 42, 150, 100}}},
+      // The short duct's rows hold under code 32 alone: under B7 it takes that code's empty rows.
+      {"短管", "B7", 0, {1}, {{0, 1, 0, 0, 150, 100}}},
+      // The plates on their own face from the far corner; the common-plate closing plate moved by the フカシ.
+      {"切板_丸", "B4", 0, {1}, {{1, 1, 30, 40, 150, 100}}},
+      {"閉止板共板", "B7", 0, {1}, {{1, 1, 45, 55, 150, 100}}},
+  };
+  Heisi_Fukasi = 15;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.code);
+    const double item = Square(c.shape);
+    Set("Data_角_ｻｲｽﾞ", "L1", 500, item);
+    Set("Data_角_ｻｲｽﾞ", "S2", 100, item);
+    for (int face : c.faces) Opening(item, face, 10, 20, 30, 40);
+    EXPECT_EQ(Slots(item, c.code, c.shape, c.flag), c.slots);
+  }
+}
+
 TEST_F(HoleFileTest, ItemsFindTheirOwnRowsAtFullWidthAndMoreThanTwentyStop) {
   const double first = Square("6面ﾎﾞｯｸｽ"), big = Square("6面ﾎﾞｯｸｽ", 40000);
   Opening(first, 1, 0, 0, 0, 0);

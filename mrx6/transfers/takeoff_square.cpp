@@ -68,6 +68,7 @@ struct Flag_Line {
   std::array<bool, 12> flags;
 };
 constexpr bool T = true, F = false;
+// Listed by shape name: the estimating program's converted names, three of which are spelled as our shapes are.
 constexpr Flag_Line Flag_Table[] = {
     {{"定尺", "短管", "角丸"}, {T, T, F, T, T, T, F, F, F, F, T, T}},
     {{"角ダクト㎡", "勾配角ダクト㎡", nullptr}, {T, F, F, T, T, T, F, F, F, F, T, T}},

@@ -141,6 +141,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
       r.mrx4_rows = mrx4::kElbow_Rows;
       r.division.by_bend = &Elbow_Bend_Count;
       r.link_pitch_division = true;
+      r.block_piece = {.end2_as_end1 = true, .bend_division = true};
     }),
     Developed(elbow_rows::Rows, "消音ｴﾙﾎﾞ内Ｒ", [](Family_Shape& r) {
       Silencer_Elbow_Development(r);
@@ -162,6 +163,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_半径", [](Family_Shape& r) {
       Divided_Variable_Elbow_Development(r);
       r.mrx4_rows = mrx4::kVariable_Radius_Rows;
+      r.block_piece = {.end2_as_end1 = true};
     }),
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_内", [](Family_Shape& r) {
       Divided_Variable_Elbow_Development(r);

@@ -32,6 +32,19 @@ namespace {
 constexpr Select_Row kHopper_Rows[] = {{{}, "Inp_Hopper_31"}};
 constexpr Select_Row kPaddle_Rows[] = {{{}, "Inp_Hagoita_32"}};
 constexpr Select_Row kGarari_Rows[] = {{{T(Eq("2工法ID", 13))}, "Inp_GarariChamber_32"}, {{}, "Inp_GarariChamber_31"}};
+
+// The openings in the records of code 32, their sizes crosswise: the paddle's two faces, its first
+// measured down from its length less S2; the louvre chamber's first face written as face 5.
+using namespace hole_at;
+constexpr Hole_Row kPaddle_Holes_32[] = {
+    {Any_Flag, {1}, 1, Y_L1S2, X2_S, C},
+    {Any_Flag, {2}, 2, Y2, X_S, C},
+    {Any_Flag, {}, No_Face, X, Y, C},
+};
+constexpr Hole_Row kGarari_Holes_32[] = {
+    {Any_Flag, {1}, 5, Y2, X2_W, C},
+    {Any_Flag, {}, No_Face, X, Y, C},
+};
 constexpr Select_Row kSloped_Hopper_Rows[] = {{{}, "Inp_KoubaiHopper_C6"}};
 
 }  // namespace
@@ -88,6 +101,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
       r.marking = {.small_piece = &Paddle_Small_Piece};
       r.sheet_rule = {.opening_face = &Paddle_Sheet_Face};
       r.mrx4_rows = mrx4::kPaddle_Rows;
+      r.mrx4_item = {.holes = {"32", mrx4::kPaddle_Holes_32}};
     }),
     Developed(hopper_rows::Rows, "ﾎｯﾊﾟｰ天地分割", [](Family_Shape& r) {
       Split_Hopper_Development(r);
@@ -141,6 +155,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
       r.marking = {.small_piece = &Paddle_Small_Piece};
       r.sheet_sketch = {.procedure = "Byouga_Garari", .arguments = "W1 H1 W2 H2 L1 S1 S2 C1"};
       r.mrx4_rows = mrx4::kGarari_Rows;
+      r.mrx4_item = {.holes = {"32", mrx4::kGarari_Holes_32}};
     }),
 };
 

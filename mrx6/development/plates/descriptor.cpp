@@ -29,6 +29,12 @@ constexpr Select_Row kSquare_Plate_Rows[] = {{{}, "Inp_PartsKaku_B3"}};
 constexpr Select_Row kClosing_Kyoita_Rows[] = {{{}, "Inp_PartsKakuKaku_B7"}};
 constexpr Select_Row kRound_Plate_Rows[] = {{{}, "Inp_PartsMaru_B4"}};
 
+// The openings of a plate on its own face, from their far corner; a closing plate's moved out by its
+// フカシ.
+using namespace hole_at;
+constexpr Hole_Row kPlate_Holes[] = {{Any_Flag, {}, Keep_Face, X2, Y2, S}};
+constexpr Hole_Row kClosing_Plate_Holes[] = {{Any_Flag, {}, Keep_Face, X2_F, Y2_F, S}};
+
 }  // namespace
 }  // namespace mrx4
 
@@ -77,7 +83,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
       r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_FG_Plate_Texts};
       r.sheet_sketch = kHeishiban_Sketch;
       r.mrx4_rows = mrx4::kSquare_Plate_Rows;
-      r.mrx4_item = {.closing = mrx4::Closing_Depth::Flange};
+      r.mrx4_item = {.closing = mrx4::Closing_Depth::Flange, .holes = {"B3", mrx4::kClosing_Plate_Holes}};
     }),
     Developed(plates_rows::Rows, "閉止板共板", [](Family_Shape& r) {
       Closing_Plate_Development(r);
@@ -87,7 +93,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
       r.sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face};
       r.sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "W1 H1 C1 C2", .first_pass = true};
       r.mrx4_rows = mrx4::kClosing_Kyoita_Rows;
-      r.mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita};
+      r.mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita, .holes = {"B7", mrx4::kClosing_Plate_Holes}};
     }),
     // Chosen on the palette, with no check or development yet: its row holds its openings alone.
     Row_Of(plates_rows::Rows, "閉止板丸"),
@@ -99,6 +105,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
       r.marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts};
       r.sheet_sketch = kHeishiban_Sketch;
       r.mrx4_rows = mrx4::kSquare_Plate_Rows;
+      r.mrx4_item = {.holes = {"B3", mrx4::kPlate_Holes}};
     }),
     Developed(plates_rows::Rows, "切板_丸", [](Family_Shape& r) {
       Plate_Development(r);
@@ -111,6 +118,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
       r.marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts};
       r.sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "R1", .first_pass = true};
       r.mrx4_rows = mrx4::kRound_Plate_Rows;
+      r.mrx4_item = {.holes = {"B4", mrx4::kPlate_Holes}};
       r.nest_listing = {.by_diameter = true};
     }),
     Developed(plates_rows::Rows, "切板_角角", [](Family_Shape& r) {

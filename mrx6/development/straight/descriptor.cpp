@@ -38,6 +38,22 @@ constexpr Select_Row kShort_Pipe_Rows[] = {
 constexpr Select_Row kChamber_Rows[] = {{{}, "Inp_Chamber_71"}};
 constexpr Select_Row kSloped_Straight_Rows[] = {{{}, "Inp_KoubaiTankan_C8"}};
 
+// The openings of the straight ducts in the record of Inp_TankanHopper_32, by the record's flag: each
+// face by its own corner, with half the seam correction.
+using namespace hole_at;
+constexpr Hole_Row kDuct_Holes_32[] = {
+    {0, {1}, 1, Neg_X2, Y_S, S},
+    {0, {2}, 2, X, Y_S, S},
+    {0, {3}, 4, Neg_X, Y2_W, S},
+    {0, {4}, 3, X2, Y2_W, S},
+    {1, {1}, 1, Neg_X, Y2_S, S},
+    {1, {2}, 2, X2, Y2_S, S},
+    {1, {3}, 3, X2, Y2_W, S},
+    {1, {4}, 4, Neg_X, Y2_W, S},
+    {Any_Flag, {}, No_Face, X, Y, S},
+};
+constexpr Shape_Holes kDuct_Holes = {"32", kDuct_Holes_32};
+
 }  // namespace
 }  // namespace mrx4
 
@@ -85,14 +101,16 @@ constexpr Family_Shape kStraight_Shapes[] = {
     Developed(straight_rows::Rows, "定尺", [](Family_Shape& r) {
       Straight_Duct_Development(r);
       r.sheet_rule = {.standard_length = true, .opening_face = &Standard_Length_Sheet_Face};
-      r.mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"};
+      r.mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管", .holes = mrx4::kDuct_Holes};
       r.nest_listing = {.standard_length = true};
+      r.block_piece = {.straight_sizes = true, .standard_length = true};
     }),
     Developed(straight_rows::Rows, "短管", [](Family_Shape& r) {
       Straight_Duct_Development(r);
       r.sheet_rule = {.title_plates = true};
       r.mrx4_rows = mrx4::kShort_Pipe_Rows;
-      r.mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15};
+      r.block_piece = {.straight_sizes = true};
+      r.mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15, .holes = mrx4::kDuct_Holes};
     }),
     Developed(straight_rows::Rows, "勾配_直管", [](Family_Shape& r) {
       Straight_Development(r);
