@@ -1135,6 +1135,27 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsSideAIsGivenARunItsArcsFit) {
   }
 }
 
+// Leg 1 of ２又_S-S bends side 2 out by F2 = F1 + S1 - W2 over its room Lm = L1 - C1 - C2. Found: W1 268
+// split 138 / 130, W2 106, F1 133 (F2 165), L1 351, C1 113, C2 73: a room of 165, exactly F2, was neither
+// bent nor refused, so side 2 kept no angle to bound its radius by, and R3 185 was taken beside arcs that
+// add up to only (165² + 165²) / (2·165) = 165: the far arc came out -20 and the leg missed its start by 16
+// mm. Such a room bends a quarter each way: R3 is held to half of 165 / sin 90°, 82, and falls back to the
+// bend's smaller radius (165² + 165² - 2·106·165) / (4·165) = 29.5.
+TEST_F(BranchSizesDevelopTest, AnSLegsRoomAsLongAsItsOffsetBendsAQuarterAndBoundsItsRadius) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "268"}, {"H1", "144"}, {"S1", "138"}, {"S2", "130"}, {"W2", "106"}, {"H2", "407"},
+                           {"W3", "516"}, {"H3", "616"}, {"F1", "133"}, {"L1", "351"}, {"C1", "113"}, {"C2", "73"},
+                           {"R1", "7"}, {"R3", "185"}, {"F3", "66"}, {"L2", "988"}, {"C3", "195"}, {"C4", "286"},
+                           {"R7", "192"}});
+  const std::string shown = Shown();
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: R3は､82以下を入力して下さい"), host.said.end())
+      << shown;
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R3")].Text.get()), 29.5, 1e-9) << shown;
+  Develops_Closed(shown);
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
