@@ -1044,6 +1044,118 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
   Develops_Closed(Shown());
 }
 
+
+// Whether one of the part's plates has a line `length` long.
+bool Has_Line(int part, double length) {
+  for (const auto& plate : Body_Lines(part))
+    for (const auto& [dx, dy] : plate)
+      if (std::fabs(std::hypot(dx, dy) - length) < 0.05) return true;
+  return false;
+}
+
+// An S leg offset outwards by more than its run turns each side past a quarter and back. Side A of
+// ２又_R-S's leg 2 (W1 727 split 584 / 143 to W3 438, F3 709, F4 1004, L1 698, C1 291, C2 255: run 152)
+// bends on an arc of R5 + S2 = 64 + 143 = 207 at end 1 and on its own radius at end 2, which the check
+// rolls at 100 ((152² + 709² - 2·438·709) / (4·709) is below 0), with a tangent between them: the centres
+// (207, 0) and (709 - 100, 152) lie d = √(402² + 152²) apart, so the tangent runs √(d² - 307²) = 300.76 and
+// each arc turns atan(402 / 152) + asin(307 / d) = 114.88°. The end-1 arc was taken as turning 180° less
+// that and the plate missed its start by 174 mm. Side B's arcs (R5 64 and R4 + W3 = 538) overlap past its
+// span (152² + 1004²) / (2·1004) = 513.51 and meet without a straight, turning 2·atan(1004 / 152) each. The
+// side plates run from joint to joint (18 at each end within C1 and C2) as long as those paths;
+// ２又_KR-S's and ２又_S-S's outward legs, drawn by the sweep, close alike.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegPastItsRunTurnsPastAQuarterAndCloses) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    const char* shape;
+    Typed typed;
+  };
+  const Case cases[] = {
+      {"２又_R-S",
+       {{"W1", "727"}, {"H1", "701"}, {"S1", "584"}, {"S2", "143"}, {"W2", "806"}, {"H2", "825"}, {"F1", "204"},
+        {"F2", "124"}, {"R1", "82"}, {"R2", "326"}, {"W3", "438"}, {"H3", "749"}, {"F3", "709"}, {"F4", "1004"},
+        {"L1", "698"}, {"C1", "291"}, {"C2", "255"}, {"R5", "64"}}},
+      {"２又_KR-S",
+       {{"W1", "1300"}, {"H1", "300"}, {"S1", "650"}, {"S2", "650"}, {"W2", "700"}, {"H2", "300"}, {"θ", "45"},
+        {"C1", "175"}, {"C2", "175"}, {"R1", "301"}, {"W3", "1462"}, {"H3", "882"}, {"F1", "2136"},
+        {"L1", "799"}, {"C3", "231"}, {"C4", "87"}, {"R5", "205"}}},
+      {"２又_S-S",
+       {{"W1", "183"}, {"H1", "1797"}, {"S1", "109"}, {"S2", "74"}, {"W2", "166"}, {"H2", "3137"}, {"W3", "444"},
+        {"H3", "3427"}, {"F1", "412"}, {"L1", "1137"}, {"C1", "174"}, {"C2", "28"}, {"R1", "246"}, {"R3", "645"},
+        {"F3", "1164"}, {"L2", "809"}, {"C3", "210"}, {"C4", "49"}, {"R7", "244"}}},
+  };
+  const double rad = std::acos(-1.0) / 180, run = 152, straights = 291 - 18 + 255 - 18;
+  const double d = std::hypot(709 - 100 - 207, run);
+  const double turn_a = std::atan2(709 - 100 - 207, run) / rad + std::asin(307 / d) / rad;
+  const double side_a = 307 * turn_a * rad + std::sqrt(d * d - 307 * 307) + straights;
+  const double side_b = (run * run + 1004 * 1004) / (2 * 1004) * 2 * std::atan(1004 / run) + straights;
+  EXPECT_NEAR(turn_a, 114.88, 0.01);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    Develops_Closed(Shown());
+    if (n > 1) continue;
+    EXPECT_TRUE(Has_Line(2, side_a)) << side_a;
+    EXPECT_TRUE(Has_Line(2, side_b)) << side_b;
+  }
+}
+
+// Side A of an outward S leg bends on a radius the check works out beside W3, (run² + F² - 2·W3·F) / (4·F),
+// rolled at 100 where it comes out 20 or less; both arcs of the side must fit within (run² + F²) / (2·F).
+// Found: ２又_R-S W3 1311 beside F3 47 over L1 363 - C1 254 - C2 96 = 13, whose arcs span (13² + 47²) /
+// 94 = 25.3, and ２又_KR-S W3 221 beside F1 145 over 312 - 155 - 83 = 74 (span 91.4): the radius came out
+// below 0, was rolled at 100, and the test of the lengths, taken on the radius below 0, let them through;
+// the side's far arc came out below 0 and the plate missed its start by 30 and 29 mm. The lengths are
+// refused as any run too short for the bend, L1 put back, and what they leave develops.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsSideAIsGivenARunItsArcsFit) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const Typed cases[] = {
+      {{"W1", "1536"}, {"H1", "152"}, {"S1", "459"}, {"S2", "1077"}, {"W2", "930"}, {"H2", "815"}, {"F1", "411"},
+       {"F2", "497"}, {"R1", "332"}, {"R2", "845"}, {"W3", "1311"}, {"H3", "501"}, {"F3", "47"}, {"F4", "281"},
+       {"L1", "363"}, {"C1", "254"}, {"C2", "96"}, {"R5", "100"}},
+      {{"W1", "397"}, {"H1", "237"}, {"S1", "209"}, {"S2", "188"}, {"W2", "200"}, {"H2", "299"}, {"θ", "82"},
+       {"C1", "149"}, {"C2", "98"}, {"R1", "82"}, {"R2", "299"}, {"W3", "221"}, {"H3", "565"}, {"F1", "145"},
+       {"L1", "312"}, {"C3", "155"}, {"C4", "83"}, {"R5", "104"}},
+  };
+  const char* const shapes[] = {"２又_R-S", "２又_KR-S"};
+  for (int n = 0; n < 2; ++n) {
+    SCOPED_TRACE(shapes[n]);
+    Item_Number("SA", std::to_string(n + 1));
+    host.said.clear();
+    Typed_Sizes(shapes[n], cases[n]);
+    const std::string shown = Shown();
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
+              host.said.end())
+        << shown;
+    EXPECT_NE(Input_F_E->Size[Box_Of("L1")].Text.get(), n == 0 ? "363" : "312") << shown;
+    Develops_Closed(shown);
+  }
+}
+
+// Leg 1 of ２又_S-S bends side 2 out by F2 = F1 + S1 - W2 over its room Lm = L1 - C1 - C2. Found: W1 268
+// split 138 / 130, W2 106, F1 133 (F2 165), L1 351, C1 113, C2 73: a room of 165, exactly F2, was neither
+// bent nor refused, so side 2 kept no angle to bound its radius by, and R3 185 was taken beside arcs that
+// add up to only (165² + 165²) / (2·165) = 165: the far arc came out -20 and the leg missed its start by 16
+// mm. Such a room bends a quarter each way: R3 is held to half of 165 / sin 90°, 82, and falls back to the
+// bend's smaller radius (165² + 165² - 2·106·165) / (4·165) = 29.5.
+TEST_F(BranchSizesDevelopTest, AnSLegsRoomAsLongAsItsOffsetBendsAQuarterAndBoundsItsRadius) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "268"}, {"H1", "144"}, {"S1", "138"}, {"S2", "130"}, {"W2", "106"}, {"H2", "407"},
+                           {"W3", "516"}, {"H3", "616"}, {"F1", "133"}, {"L1", "351"}, {"C1", "113"}, {"C2", "73"},
+                           {"R1", "7"}, {"R3", "185"}, {"F3", "66"}, {"L2", "988"}, {"C3", "195"}, {"C4", "286"},
+                           {"R7", "192"}});
+  const std::string shown = Shown();
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: R3は､82以下を入力して下さい"), host.said.end())
+      << shown;
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R3")].Text.get()), 29.5, 1e-9) << shown;
+  Develops_Closed(shown);
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

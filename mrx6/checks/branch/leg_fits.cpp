@@ -414,14 +414,28 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
     v.Run_A = v.Run_B = run;
   };
+  // A radius of 20 or less is no bend a shop can roll: 100 instead.
+  auto rollable = [](double radius) { return radius <= 20 ? 100.0 : radius; };
+  // The S is laid over the run less what the ends' joints take past the straights typed there (a
+  // straight shorter than its joint's is laid as the joint's).
+  auto laid_run = [&] {
+    if (Shape_Name != "２又_R-S" && Shape_Name != "２又_KR-S" && Shape_Name != "２又_S-S") return run;
+    const auto beyond = [](double typed, double joint) { return typed > 0 && typed >= joint ? 0 : joint - typed; };
+    const double laid = run - beyond(v.Leg_B_Start, TyokuSun_W1) - beyond(v.End_Straight, TyokuSun_W3);
+    return laid > 0 ? laid : run;
+  };
+  // Side A bends on the radius worked out here, which nobody types: beside a W3 wider than its S spans,
+  // that radius comes out below 0 and is rolled at 100, past the arcs the side's run and offset leave
+  // ((run² + F²) / (2·F) together), and the side cannot be laid.
+  auto side_a_unbent = [&] {
+    return v.Offset_A > 0 && Straight_Of(laid_run(), v.Offset_A, rollable(vb::Int(SBend_R(run, v.Offset_A, v.W3)))) < 0;
+  };
   // The straight parts at both ends may leave no run at all (C1 + C2 past L1), where no S bends; the run
   // is then taken again over the lengths put back.
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
-      (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50))
+      (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50 || side_a_unbent()))
     no_room();
 
-  // A radius of 20 or less is no bend a shop can roll: 100 instead.
-  auto rollable = [](double radius) { return radius <= 20 ? 100.0 : radius; };
   Radius_A = rollable(vb::Int(SBend_R(run, v.Offset_A, v.W3)));
   Bend_Straight(run, v.Offset_A, Radius_A, Straight_A, v.Angle_A2, total);
   v.Angle_A1 = v.Angle_A2;
@@ -435,17 +449,9 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     } else {
       // Side B's two arcs and the straight between them span its run: a radius past the run over the sine
       // of the bend, (run² + F²) / (2·F), leaves the straight below 0, and no arc of the S can be cut.
-      // The S is laid over the run less what the ends' joints take past the straights typed there (a
-      // straight shorter than its joint's is laid as the joint's): once the joints are chosen, the radius
-      // is held to that run, the second arc of the S no smaller than 0.
-      double laid = run;
-      if (Shape_Name == "２又_R-S" || Shape_Name == "２又_KR-S" || Shape_Name == "２又_S-S") {
-        const auto beyond = [](double typed, double joint) {
-          return typed > 0 && typed >= joint ? 0 : joint - typed;
-        };
-        laid = run - beyond(v.Leg_B_Start, TyokuSun_W1) - beyond(v.End_Straight, TyokuSun_W3);
-        if (!(laid > 0)) laid = run;
-      }
+      // Once the joints are chosen, the radius is held to the run the S is laid on, the second arc of the
+      // S no smaller than 0.
+      const double laid = laid_run();
       const double most = v.Offset_B > 0 ? vb::Int((laid * laid + v.Offset_B * v.Offset_B) / (2 * v.Offset_B)) : 0;
       const double proposal = SBend_R(run, v.Offset_B, v.S2);
       if (Entered(r.radius_box1) && Box_Value(r.radius_box1) < 50) {
@@ -470,9 +476,10 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   if (Filled(r.radius_box2) || Entered(r.branch_length)) Box_Show(r.radius_box2, Straight_B);
 
   // The test above takes side A's own radius, which a run shorter than the straights typed beside it turns
-  // below 0 and past the test. Whatever was typed last (a straight, a radius), side B's straight below 0
-  // leaves no S to cut: the lengths are refused as when they were typed, both sides bent again over them.
-  if (!refused && Silent_Check == 0 && v.Offset_B > 0 && Straight_B < 0) {
+  // below 0 and past the test. Whatever was typed last (a straight, a radius, a width or an offset), side
+  // B's straight below 0 or side A's arcs past its run leave no S to cut: the lengths are refused as when
+  // they were typed, both sides bent again over them.
+  if (!refused && Silent_Check == 0 && ((v.Offset_B > 0 && Straight_B < 0) || side_a_unbent())) {
     no_room();
     const double again = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
     v.Run_A = v.Run_B = again;

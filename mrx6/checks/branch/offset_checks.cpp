@@ -160,9 +160,11 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
   s.C6 = r.Ls;
   // A side that cannot bend (no offset, or no angle reaches the run) keeps its held radii and sends the
   // user to the sizes that make the bend.
+  // A room exactly as long as the offset bends the side by a quarter each way: it is bent as any longer
+  // one, not left with the angle and radii an earlier size gave it, against which no radius is bounded.
   bool unbent = false;
-  if (r.Lm > s.F1 && !S_Bend(s.F1, r.Ls, s.S1, shape.whole_radii, s.R1, s.Sita1, s.R4)) unbent = true;
-  if (r.Lm > s.F2 && !S_Bend(s.F2, r.Ls, s.W2, shape.whole_radii, s.R3, s.Sita2, s.R2)) unbent = true;
+  if (r.Lm >= s.F1 && !S_Bend(s.F1, r.Ls, s.S1, shape.whole_radii, s.R1, s.Sita1, s.R4)) unbent = true;
+  if (r.Lm >= s.F2 && !S_Bend(s.F2, r.Ls, s.W2, shape.whole_radii, s.R3, s.Sita2, s.R2)) unbent = true;
   if (s.F1 == 0 || s.F2 == 0) unbent = true;
 
   auto reset = [&] {

@@ -599,14 +599,20 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          rectangle(60), end();
        },
        "外形の終点が始点から 0, 60 mm"},
-      {"a dropping part of a shape still open when set off in height", "S管_R_中直",
+      // The S pipe with a middle straight, and the S legs the branches lay as it, are held set off in
+      // height too; a leg is named as the branch.
+      {"a dropping S pipe with a middle straight", "S管_R_中直",
        [&] {
          Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
-       ""},
-      {"the same shape without an offset is held", "S管_R_中直", [&] { rectangle(60), end(); },
-       "外形の終点が始点から 0, 60 mm"},
+       "S管_R_中直の板が閉じません（外形の終点が始点から 0, 60 mm"},
+      {"a dropping S leg of a branch", "S管_R_中直",
+       [&] {
+         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         rectangle(60), end();
+       },
+       "２又_S-Sの板が閉じません（外形の終点が始点から 0, 60 mm", "２又_S-S"},
       // ﾎｯﾊﾟｰR's own plates are held with an offset; a branch's centre hopper laid as it is not.
       {"a dropping part of a shape whose own plates close", "ﾎｯﾊﾟｰR",
        [&] {

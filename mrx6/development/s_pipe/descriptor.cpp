@@ -87,7 +87,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
       r.mrx4_rows = mrx4::kTaiko_Rows;
     }),
     Developed(s_pipe_rows::Rows, "S管_R_中直", [](Family_Shape& r) {
-      r.open_offset_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 1;
       r.curved_side = S_Middle_Straight_Sides;

@@ -83,7 +83,7 @@ void R_Side(SKan_Module& m, const R_Side_Sizes& z, SKan_Arc& own, SKan_Arc& far,
     SBend_Calc2R(z.w, z.F, L, z.r, z.r_far + z.w_far, z.diag, own.Ang, own.DX, own.DY, D.Len, D.DX, D.DY, far.DX, far.DY,
                  m.SKan_Err);
     if (m.SKan_Err != -1) {
-      far.Ang = std::fabs(Atn_Deg(far.DY, z.r_far + z.w_far - far.DX));
+      far.Ang = own.Ang;
       far.Len = Arc_Len(z.r_far + z.w_far, far.Ang);
       far.CX = z.r_far + z.w_far;
     } else {
