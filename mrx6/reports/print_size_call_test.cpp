@@ -248,9 +248,14 @@ TEST_F(Redraw_Test, TBoxDrawnFromFixedSizesInTheSizeBlock) {
   constexpr Case cases[] = {{400, 100, 300, 200}, {100, 400, 200, 300}, {250, 250, 300, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f1);
+    // The size block as the sketch before left it: the box's own width and height replace it.
     Input_Size.fill(0);
+    Input_Size[0] = 700, Input_Size[1] = 300;
+    Print_Size[0] = 600, Print_Size[1] = 500;
     Print_Size[8] = c.f1, Print_Size[9] = c.f2;
     EXPECT_TRUE(Redraw("変形ﾎﾞｯｸｽ_T").empty());
+    EXPECT_EQ(Input_Size[0], 600);
+    EXPECT_EQ(Input_Size[1], 500);
     EXPECT_EQ(Input_Size[8], c.i8);
     EXPECT_EQ(Input_Size[9], c.i9);
     EXPECT_EQ(Input_Size[31], 250);
