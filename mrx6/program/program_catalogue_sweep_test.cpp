@@ -11,7 +11,6 @@
 // typing a size beyond them. The item the form holds when 登録 is pressed is the item the load puts back
 // on the form and the item its stored rows give, field by field.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,6 +55,7 @@
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
+#include "platform/sheet/testing/sheet_readback.h"
 #include "platform/sheet/workbook.h"
 #include "platform/text/vb_number.h"
 
@@ -666,27 +666,6 @@ TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
   EXPECT_GT(Printed_Rows(2, "単品図_ﾌﾞﾛｯｸ"), 0);
 }
 
-// The pictures of a saved workbook in the order they were placed (the workbook names them image1.png,
-// image2.png, ... as they come).
-std::vector<std::string> Book_Pictures(const fs::path& book) {
-  std::vector<std::string> pictures;
-  int error = 0;
-  zip_t* zip = zip_open(book.c_str(), ZIP_RDONLY, &error);
-  if (zip == nullptr) return pictures;
-  for (int n = 1;; ++n) {
-    const std::string name = "xl/media/image" + std::to_string(n) + ".png";
-    zip_stat_t st;
-    zip_file_t* file = zip_stat(zip, name.c_str(), 0, &st) == 0 ? zip_fopen(zip, name.c_str(), 0) : nullptr;
-    if (file == nullptr) break;
-    std::string bytes(st.size, '\0');
-    zip_fread(file, bytes.data(), st.size);
-    zip_fclose(file);
-    pictures.push_back(std::move(bytes));
-  }
-  zip_close(zip);
-  return pictures;
-}
-
 // The shapes printed before an item in the same run: a standard length of the proposed sizes, a branch
 // whose sketch starts its checks afresh, the U pipe whose cap reads the scale, a wide-angle elbow.
 constexpr const char* Sheet_Predecessors[] = {"定尺", "２又_S-S", "U字管", "広角ｴﾙﾎﾞ"};
@@ -741,7 +720,7 @@ TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
   }
   Input_F_E->CB_Cancel.UserClick();
   ASSERT_GT(Printed_Rows(0, "単品図_角"), 0);
-  const std::vector<std::string> pictures = Book_Pictures(fs::path(Data_Folder) / Report_Book_Name);
+  const std::vector<std::string> pictures = sheet::testing::Pictures(fs::path(Data_Folder) / Report_Book_Name);
   ASSERT_EQ(pictures.size(), 1 + 2 * before.size());
   // A picture that differs is kept beside the first for a person to compare.
   const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
