@@ -55,6 +55,7 @@
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
+#include "platform/sheet/testing/sheet_readback.h"
 #include "platform/sheet/workbook.h"
 #include "platform/text/vb_number.h"
 
@@ -92,6 +93,15 @@ struct Sweep_Case {
 
 // The shapes the entry form offers (those with an input check), in the catalogue's order, each in both
 // languages, with each kind of sizes.
+// The shapes the entry form offers, in Japanese, on their proposed sizes.
+std::vector<Sweep_Case> Order_Shapes() {
+  std::vector<Sweep_Case> out;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.check != nullptr) out.push_back({"ja", shape.name, Sizes::Proposed});
+  return out;
+}
+
 std::vector<Sweep_Case> Entry_Shapes() {
   std::vector<Sweep_Case> out;
   for (const Sizes sizes : Every_Sizes)
@@ -655,6 +665,81 @@ TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
 
   EXPECT_GT(Printed_Rows(2, "単品図_ﾌﾞﾛｯｸ"), 0);
 }
+
+// The shapes printed before an item in the same run: a standard length of the proposed sizes, a branch
+// whose sketch starts its checks afresh, the U pipe whose cap reads the scale, a wide-angle elbow.
+constexpr const char* Sheet_Predecessors[] = {"定尺", "２又_S-S", "U字管", "広角ｴﾙﾎﾞ"};
+
+// A shop prints its items one after another: the sketch of an item on the single-item sheet is the one
+// printed for it alone, whatever item was drawn before it in the same run. The job holds the item, then
+// each predecessor followed by the item again; the sheet prints them in that order, and every picture of
+// the item is the first one, which the sheet drew right after the item's own entry. Where the entry
+// form, after the predecessor, proposed other sizes for the item than it did first, the two are other
+// items and their pictures are not compared.
+class SheetOrderTest : public CatalogueSweepTest {
+ protected:
+  // The shape entered with its proposed sizes and registered as item SA-`number`: its 入力ＩＤ, or none
+  // when the entry form does not offer it or its check or registration refused the proposed sizes.
+  std::optional<double> Entered(const std::string& shape, int number, Seam_Answers& host) {
+    Item_Number("SA", std::to_string(number));
+    Chosen(shape);
+    if (!Input_F_E->Size[0].Visible || Shape_Name != shape) return std::nullopt;
+    host.refusals.clear();
+    if (!Sizes_Walked(host)) return std::nullopt;
+    Input_F_E->Size[26].Type("1+");
+    if (Figure_Ready != -1 || !Registered() || !host.refusals.empty()) return std::nullopt;
+    return Nyuryoku_ID;
+  }
+  // The stored size row of an item, its id left out.
+  static std::string Stored_Sizes(double id) {
+    db::Recordset rs;
+    rs.Open(Data_Con, "SELECT * FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {id});
+    std::string text;
+    for (int c = 0; c < rs.FieldCount(); ++c)
+      if (rs.FieldName(c) != "入力ＩＤ") text += rs.FieldName(c) + "=" + rs[c].AsString("") + " ";
+    return text;
+  }
+};
+
+TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
+  const std::string& shape = GetParam().shape;
+  SCOPED_TRACE(shape);
+  Seam_Answers seams(dialogs);
+  vb::ScopedDialogHost seam_guard(seams);
+  Start_F->CB_KakuInput.UserClick();
+  int number = 1;
+  const std::optional<double> first = Entered(shape, number++, seams);
+  if (!first) GTEST_SKIP() << shape << ": not entered on its proposed sizes";
+  // The predecessors placed, each with whether the item after it is the same item as the first.
+  std::vector<std::pair<std::string, bool>> before;
+  for (const char* predecessor : Sheet_Predecessors) {
+    if (predecessor == shape || !Entered(predecessor, number++, seams)) continue;
+    const std::optional<double> again = Entered(shape, number++, seams);
+    ASSERT_TRUE(again.has_value()) << shape << " after " << predecessor;
+    before.emplace_back(predecessor, Stored_Sizes(*again) == Stored_Sizes(*first));
+  }
+  Input_F_E->CB_Cancel.UserClick();
+  ASSERT_GT(Printed_Rows(0, "単品図_角"), 0);
+  const std::vector<std::string> pictures = sheet::testing::Pictures(fs::path(Data_Folder) / Report_Book_Name);
+  ASSERT_EQ(pictures.size(), 1 + 2 * before.size());
+  // A picture that differs is kept beside the first for a person to compare.
+  const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const auto& [predecessor, same_item] = before[i];
+    if (!same_item) {
+      RecordProperty("entered otherwise after", predecessor);
+      continue;
+    }
+    if (pictures[2 + 2 * i] == pictures[0]) continue;
+    ADD_FAILURE() << shape << " after " << predecessor;
+    if (out == nullptr || *out == '\0') continue;
+    vb::WriteFileBytes(fs::path(out) / ("sheet_order_" + shape + ".png"), pictures[0]);
+    vb::WriteFileBytes(fs::path(out) / ("sheet_order_" + shape + "_after_" + predecessor + ".png"), pictures[2 + 2 * i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SheetOrderTest, ::testing::ValuesIn(Order_Shapes()),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(Forms, SecondaryMaterialSweepTest,
                          ::testing::Values(Sweep_Case{"ja", ""}, Sweep_Case{"en", ""}),

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
+#include "mrx6/figures/block/block_straight_figure.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/report_lists_fixture.h"
 #include "mrx6/shell/spec_presets.h"
@@ -117,6 +122,38 @@ TEST_F(BlockSheetTest, WithoutChosenBlocksTheSheetHoldsTheTemplatesFirstPageAndI
   EXPECT_EQ(v["単品図_ﾌﾞﾛｯｸ!B21.value"], "");
   EXPECT_EQ(v["単品図_ﾌﾞﾛｯｸ!B3.value"], "東病院");
   EXPECT_EQ(message, "印刷完了");
+}
+
+// Blocks printed one after another: each block's sketch is the one the sheet draws for it alone, whatever
+// block was drawn before it in the run. The job holds the block, then each other block followed by the
+// block again; every picture of the block is its first.
+TEST_F(BlockSheetTest, ABlocksSketchIsTheSameAfterAnotherBlocksSketch) {
+  struct Block {
+    int16_t kind, joint;
+  };
+  constexpr Block blocks[] = {{1, 1}, {2, 2}, {2, 1}, {1, 2}};
+  Register_Block_Figures();  // the block sketches, as the block entry form's start registers them
+  for (const Block& block : blocks) {
+    SCOPED_TRACE(std::to_string(block.kind) + "/" + std::to_string(block.joint));
+    Data_Con.Execute("DELETE FROM Data_ﾌﾞﾛｯｸ_単体設定");
+    double number = 1;
+    Block_Item(Chosen, block.kind, "A", number++, block.joint);
+    std::size_t before = 0;
+    for (const Block& other : blocks) {
+      if (&other == &block) continue;
+      Block_Item(Chosen, other.kind, "A", number++, other.joint);
+      Block_Item(Chosen, block.kind, "A", number++, block.joint);
+      ++before;
+    }
+    Choose();
+    // A new workbook for each run: an old one keeps the images of the sheets it held.
+    std::filesystem::remove(Book());
+    Run({2});
+    const std::vector<std::string> pictures = sheet::testing::Pictures(Book());
+    ASSERT_EQ(pictures.size(), 1 + 2 * before);
+    EXPECT_FALSE(pictures[1] == pictures[0]) << "another block draws another sketch";
+    for (std::size_t i = 0; i < before; ++i) EXPECT_TRUE(pictures[2 + 2 * i] == pictures[0]) << "after block " << i + 1;
+  }
 }
 
 }  // namespace

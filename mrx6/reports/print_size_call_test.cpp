@@ -195,21 +195,23 @@ TEST_F(Redraw_Test, BranchCapsOnlyAtNinetyDegrees) {
   }
 }
 
-TEST_F(Redraw_Test, UPipeCappedBySizeOfTheSketchBefore) {
+// The cap follows the pipe's own larger height, whatever size the sketch drawn before left.
+TEST_F(Redraw_Test, UPipeCappedByItsOwnHeights) {
   struct Case {
-    float base;
-    double l1;
+    double h1, h2, l1;
   };
-  constexpr Case cases[] = {{300, 500}, {301, 700}, {800, 700}, {801, 800}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.base);
-    Scale_BaseSize = c.base;
-    Print_Size[12] = 2000;
-    Redraw("U字管");
-    EXPECT_EQ(Print_Size[12], c.l1);
+  constexpr Case cases[] = {{300, 200, 500}, {200, 301, 700}, {800, 500, 700}, {500, 801, 800}};
+  for (const float before : {0.0F, 300.0F, 5000.0F}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.h1) + " " + std::to_string(c.h2) + " after " + std::to_string(before));
+      Scale_BaseSize = before;
+      Print_Size[1] = c.h1, Print_Size[3] = c.h2, Print_Size[12] = 2000;
+      Redraw("U字管");
+      EXPECT_EQ(Print_Size[12], c.l1);
+    }
   }
-  Scale_BaseSize = 300;
-  Print_Size[12] = 450;  // below the cap: kept
+  Scale_BaseSize = 5000;
+  Print_Size[1] = 300, Print_Size[3] = 300, Print_Size[12] = 450;  // below the cap: kept
   Redraw("U字管");
   EXPECT_EQ(Print_Size[12], 450);
 }
@@ -246,9 +248,14 @@ TEST_F(Redraw_Test, TBoxDrawnFromFixedSizesInTheSizeBlock) {
   constexpr Case cases[] = {{400, 100, 300, 200}, {100, 400, 200, 300}, {250, 250, 300, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f1);
+    // The size block as the sketch before left it: the box's own width and height replace it.
     Input_Size.fill(0);
+    Input_Size[0] = 700, Input_Size[1] = 300;
+    Print_Size[0] = 600, Print_Size[1] = 500;
     Print_Size[8] = c.f1, Print_Size[9] = c.f2;
     EXPECT_TRUE(Redraw("変形ﾎﾞｯｸｽ_T").empty());
+    EXPECT_EQ(Input_Size[0], 600);
+    EXPECT_EQ(Input_Size[1], 500);
     EXPECT_EQ(Input_Size[8], c.i8);
     EXPECT_EQ(Input_Size[9], c.i9);
     EXPECT_EQ(Input_Size[31], 250);

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -42,6 +47,21 @@ class RoundFittingSheetTest : public testing::SquareSheetsTest {
     Print_Make(0);
     EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
   }
+  // A stored round or secondary item of the shape `name` (its 形状種類 `kind`) with its size row.
+  double Store_Round(const char* name, int16_t kind, const char* columns, std::vector<db::Value> sizes) {
+    const double shape =
+        Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（丸副）] WHERE 形状名 = ?", {name}).AsDouble(0);
+    Data_Con.Execute(
+        "INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID, 丸副名ID, 形状種類, 単品No1, 単品No2, 鉄板材質, 鉄板寸度, ｱﾝｸﾞﾙ材質, "
+        "ｱﾝｸﾞﾙｻｲｽﾞ, 接続ｼﾛ, 分割数ID, 数量, 入力日付) VALUES (?, ?, ?, 'S', 1, 1, 1, 1, 1, 0, 1, 1, '2024-05-02')",
+        {job, shape, kind});
+    const double id = static_cast<double>(Data_Con.LastInsertId());
+    sizes.insert(sizes.begin(), id);
+    std::string marks = "?";
+    for (std::size_t i = 1; i < sizes.size(); ++i) marks += ", ?";
+    Data_Con.Execute(std::string("INSERT INTO Data_丸副_ｻｲｽﾞ (丸副入力ID, ") + columns + ") VALUES (" + marks + ")", sizes);
+    return id;
+  }
 };
 
 TEST_F(RoundFittingSheetTest, AStoredPlasmaCutElbowIsDrawnWithItsAngle) {
@@ -71,18 +91,7 @@ TEST_F(RoundFittingSheetTest, AStoredPlasmaCutElbowIsDrawnWithItsAngle) {
 // message is shown, no box changes and the largest sides stay as the form left them.
 TEST_F(RoundFittingSheetTest, StoredSteelItemsAndHoodsAreDrawnFromTheSheetAlone) {
   const auto store = [&](const char* name, int16_t kind, const char* columns, std::vector<db::Value> sizes) {
-    const double shape =
-        Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（丸副）] WHERE 形状名 = ?", {name}).AsDouble(0);
-    Data_Con.Execute(
-        "INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID, 丸副名ID, 形状種類, 単品No1, 単品No2, 鉄板材質, 鉄板寸度, ｱﾝｸﾞﾙ材質, "
-        "ｱﾝｸﾞﾙｻｲｽﾞ, 接続ｼﾛ, 分割数ID, 数量, 入力日付) VALUES (?, ?, ?, 'S', 1, 1, 1, 1, 1, 0, 1, 1, '2024-05-02')",
-        {job, shape, kind});
-    const double id = static_cast<double>(Data_Con.LastInsertId());
-    sizes.insert(sizes.begin(), id);
-    std::string marks = "?";
-    for (std::size_t i = 1; i < sizes.size(); ++i) marks += ", ?";
-    Data_Con.Execute(std::string("INSERT INTO Data_丸副_ｻｲｽﾞ (丸副入力ID, ") + columns + ") VALUES (" + marks + ")", sizes);
-    return id;
+    return Store_Round(name, kind, columns, std::move(sizes));
   };
   const double hood = store("ﾌｰﾄﾞ山形", 4, "W1, L1, H1, C1, C2, C3", {500, 1000, 500, 300, 300, 400});
   Data_Con.Execute("INSERT INTO Data_丸副_ﾌｰﾄﾞ (丸副入力ID, ﾌｰﾄﾞ仕上ID, 取出し数, 分割数ID) VALUES (?, 1, 1, 1)", {hood});
@@ -128,6 +137,58 @@ TEST_F(RoundFittingSheetTest, StoredSteelItemsAndHoodsAreDrawnFromTheSheetAlone)
     EXPECT_NEAR(holes[i].second, expected[i].second, 1e-6) << i;
   }
   Sheet_Pictures("tanpin_maru_steel");
+}
+
+// Items printed one after another on the round and secondary sheet: each item's sketch is the one the
+// sheet draws for it alone, whatever kind of item was drawn before it in the run. The job holds the item,
+// then each other item followed by the item again; every picture of the item is its first.
+TEST_F(RoundFittingSheetTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
+  struct Round_Item {
+    const char* name;
+    int16_t kind;
+    const char* columns;
+    std::vector<db::Value> sizes;
+  };
+  const Round_Item items[] = {
+      {"丸_ｴﾙﾎﾞ", 1, "C1, R1, Sita", {250, 300, 60}},
+      {"ﾌｰﾄﾞ山形", 4, "W1, L1, H1, C1, C2, C3", {500, 1000, 500, 300, 300, 400}},
+      {"ｷｬﾝﾊﾞｽ", 4, "W1, H1, L1", {300, 500, 400}},
+      {"FG_穴有", 3, "W1, H1", {800, 600}},
+  };
+  const auto store = [&](const Round_Item& it) {
+    const double id = Store_Round(it.name, it.kind, it.columns, it.sizes);
+    if (it.kind == 4 && std::string_view(it.name) == "ﾌｰﾄﾞ山形")
+      Data_Con.Execute("INSERT INTO Data_丸副_ﾌｰﾄﾞ (丸副入力ID, ﾌｰﾄﾞ仕上ID, 取出し数, 分割数ID) VALUES (?, 1, 1, 1)", {id});
+    if (it.kind == 4 && std::string_view(it.name) == "ｷｬﾝﾊﾞｽ")
+      Data_Con.Execute(
+          "INSERT INTO Data_丸副_ｷｬﾝﾊﾞｽ (丸副入力ID, ｷｬﾝﾊﾞｽ材質ID, ｷｬﾝﾊﾞｽ仕様ID, 接合設定1ID, 接合設定2ID) VALUES (?, 1, 3, 1, 2)",
+          {id});
+    if (it.kind == 3)
+      Data_Con.Execute(
+          "INSERT INTO Data_丸副_ﾌﾗﾝｼﾞ類 (丸副入力ID, ﾎﾞﾙﾄ穴, ﾎﾞﾙﾄ穴数, ﾘﾍﾞｯﾄ穴, 穴ﾋﾟｯﾁ, 重量, ﾎﾞﾙﾄ穴場所) "
+          "VALUES (?, 1, 8, 0, 150, 0, '縦')",
+          {id});
+  };
+  for (const Round_Item& item : items) {
+    SCOPED_TRACE(item.name);
+    Data_Con.Execute("DELETE FROM Data_丸副_単体設定");
+    store(item);
+    std::vector<const char*> before;
+    for (const Round_Item& other : items) {
+      if (&other == &item) continue;
+      store(other);
+      store(item);
+      before.push_back(other.name);
+    }
+    // A new workbook for each run: an old one keeps the images of the sheets it held.
+    std::filesystem::remove(Book());
+    Run_Round_Sheet();
+    const std::vector<std::string> pictures = sheet::testing::Pictures(Book());
+    ASSERT_EQ(pictures.size(), 1 + 2 * before.size());
+    EXPECT_FALSE(pictures[1] == pictures[0]) << "another item draws another sketch";
+    for (std::size_t i = 0; i < before.size(); ++i)
+      EXPECT_TRUE(pictures[2 + 2 * i] == pictures[0]) << item.name << " after " << before[i];
+  }
 }
 
 }  // namespace

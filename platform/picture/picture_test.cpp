@@ -561,3 +561,86 @@ TEST(PictureTest, WritesAPrintJobAsPdfPages) {
 
 }  // namespace
 }  // namespace vb
+
+namespace vb {
+namespace {
+
+// A sketch's texts in the two faces a sheet uses: the Gothic of every FontName and the Mincho asked for.
+Picture Texts_Picture() {
+  Picture pic = PixelPicture();
+  pic.Line(20, 120, 300, 120);
+  pic.CurrentX = 20;
+  pic.CurrentY = 20;
+  pic.Print("300 x 250 ｴﾙﾎﾞ 角ダクト");
+  pic.state.FontName = "ＭＳ 明朝";
+  pic.CurrentX = 20;
+  pic.CurrentY = 60;
+  pic.Print("W1=500 H1=300 ㎡");
+  return pic;
+}
+
+std::string File_Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A print job's document without the clock it is stamped with.
+std::string Pdf_Without_Dates(const std::filesystem::path& file) {
+  std::istringstream in(File_Bytes(file));
+  std::string kept;
+  for (std::string line; std::getline(in, line);)
+    if (line.find("Date") == std::string::npos) kept += line + "\n";
+  return kept;
+}
+
+// A picture's text is drawn the same whatever the run wrote before it: its PNG after a print job is the
+// PNG a fresh run writes of it alone, and a print job after pictures is the one a fresh run prints
+// first. Each writing runs in a fresh process (the death-test child re-runs the program), since the
+// faces are matched once per run. A child runs the test's lines up to its own writing, so only the
+// parent, past them all, clears the folder.
+TEST(PictureDeathTest, TextIsDrawnTheSameWhateverWasWrittenBeforeInTheRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto dir = OutputDir() / "picture_text_order";
+  std::filesystem::create_directories(dir);
+  const Picture pic = Texts_Picture();
+  const auto png = [&](const char* name) { return dir / (std::string(name) + ".png"); };
+  const auto pdf = [&](const char* name) { return dir / (std::string(name) + ".pdf"); };
+  EXPECT_EXIT(
+      {
+        WritePng(pic, png("alone").string());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        WritePdf({&pic}, pdf("alone").string());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        WritePdf({&pic}, pdf("first").string());
+        WritePng(pic, png("after_print").string());
+        WritePdf({&pic}, pdf("after_pictures").string());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        WritePng(pic, png("first").string());
+        WritePdf({&pic}, pdf("after_picture").string());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::string alone = File_Bytes(png("alone"));
+  ASSERT_FALSE(alone.empty());
+  EXPECT_TRUE(File_Bytes(png("after_print")) == alone) << "a picture after a print job";
+  const std::string printed = Pdf_Without_Dates(pdf("alone"));
+  ASSERT_FALSE(printed.empty());
+  EXPECT_TRUE(Pdf_Without_Dates(pdf("after_picture")) == printed) << "a print job after a picture";
+  EXPECT_TRUE(Pdf_Without_Dates(pdf("after_pictures")) == printed) << "a print job after a print and a picture";
+  if (!HasFailure()) std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vb

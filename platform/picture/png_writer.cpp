@@ -1,13 +1,17 @@
 // A picture drawn with cairo: as a PNG image, or as the pages of a PDF document (a print job).
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/file_swap.h"
@@ -154,10 +158,37 @@ void XorShape(cairo_surface_t* image, const scene::Shape& shape) {
   cairo_surface_mark_dirty(image);
 }
 
-void DrawText(cairo_t* cr, const scene::Text& t) {
-  // The toy text API goes through fontconfig; the Japanese faces cover kana, kanji and the unit signs:
-  // Mincho where the program asks for a Mincho font, Gothic for every other FontName.
-  cairo_select_font_face(cr, scene::FaceOf(t.font), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+// What a text is drawn for: a picture's pixels or a print job's page.
+enum class Text_Output { image, paper };
+
+// The face of `family` for one kind of output, made once and kept for the run. cairo matches a face
+// through fontconfig the first time it draws with it, with the hinting of that first surface, and keeps
+// the match for every surface after: with one face for all, a picture's text came out hinted when
+// pictures had been drawn first in the run and unhinted after a print job, and an item's printed sheet
+// changed with what had been printed before it. Each kind of output matches its own face, as the first
+// drawing of a fresh run does. The pattern is the one cairo's own family-name faces make (roman,
+// medium weight).
+cairo_font_face_t* Text_Face(const char* family, Text_Output output) {
+  static std::mutex guard;
+  static std::map<std::pair<std::string, Text_Output>, cairo_font_face_t*> faces;
+  const std::lock_guard<std::mutex> lock(guard);
+  cairo_font_face_t*& face = faces[{family, output}];
+  if (face == nullptr) {
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) throw vb::RuntimeError(std::string("Cannot make a font pattern for ") + family);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_MEDIUM);
+    face = cairo_ft_font_face_create_for_pattern(pattern);
+    FcPatternDestroy(pattern);
+  }
+  return face;
+}
+
+void DrawText(cairo_t* cr, const scene::Text& t, Text_Output output) {
+  // The faces come from fontconfig; the Japanese faces cover kana, kanji and the unit signs: Mincho
+  // where the program asks for a Mincho font, Gothic for every other FontName.
+  cairo_set_font_face(cr, Text_Face(scene::FaceOf(t.font), output));
   cairo_set_font_size(cr, t.size_px);
   SetRgb(cr, t.rgb);
   cairo_move_to(cr, t.x, t.baseline);
@@ -188,7 +219,7 @@ SurfacePtr RenderImage(const Picture& pic, const std::string& path, double zoom)
         DrawShape(cr.get(), *shape, sc.zoom);
       }
     } else {
-      DrawText(cr.get(), std::get<scene::Text>(item));
+      DrawText(cr.get(), std::get<scene::Text>(item), Text_Output::image);
     }
   }
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
@@ -302,7 +333,7 @@ void WritePdf(const std::vector<const Picture*>& pages, const std::string& path)
         // Paper has no pixels to invert: a rubber-band figure prints in its own colours.
         DrawShape(cr.get(), *shape, sc.zoom);
       } else {
-        DrawText(cr.get(), std::get<scene::Text>(item));
+        DrawText(cr.get(), std::get<scene::Text>(item), Text_Output::paper);
       }
     }
     cairo_restore(cr.get());

@@ -101,7 +101,7 @@ constexpr Family_Shape kBox_Shapes[] = {
       r.unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true};
       r.window = {.box_frame = &Box_T_Frame};
       r.marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts};
-      r.sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = &T_Box_Sheet_Prep};
+      r.sheet_sketch = {.procedure = "Byouga_HBox_T", .copy = true, .prep = &T_Box_Sheet_Prep};
       r.mrx4_rows = mrx4::kT_Box_Rows;
     }),
     Row_Of(box_rows::Rows, "変形ﾎﾞｯｸｽ_山"),

@@ -2,6 +2,8 @@
 // the file holds (values, formula texts, formats, merges, sizes, picture anchors); LibreOffice opens the
 // file as a user's spreadsheet program would, computes its formulas and writes every sheet as CSV.
 #pragma once
+#include <zip.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +120,27 @@ inline std::string CsvCell(const std::vector<std::vector<std::string>>& rows, in
   const auto& r = rows[row - 1];
   if (col < 1 || col > static_cast<int>(r.size())) return {};
   return r[col - 1];
+}
+
+// The pictures of a saved workbook, each PNG's bytes, in the order they were placed (the workbook names
+// them image1.png, image2.png, ... as they come); none for a file that is no workbook.
+inline std::vector<std::string> Pictures(const std::filesystem::path& file) {
+  std::vector<std::string> pictures;
+  int error = 0;
+  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &error);
+  if (zip == nullptr) return pictures;
+  for (int n = 1;; ++n) {
+    const std::string name = "xl/media/image" + std::to_string(n) + ".png";
+    zip_stat_t st;
+    zip_file_t* entry = zip_stat(zip, name.c_str(), 0, &st) == 0 ? zip_fopen(zip, name.c_str(), 0) : nullptr;
+    if (entry == nullptr) break;
+    std::string bytes(st.size, '\0');
+    zip_fread(entry, bytes.data(), st.size);
+    zip_fclose(entry);
+    pictures.push_back(std::move(bytes));
+  }
+  zip_close(zip);
+  return pictures;
 }
 
 }  // namespace sheet::testing
