@@ -60,6 +60,10 @@ Rules (each figure is printed on its own line, with the files behind it under --
   mrx6/development_window, product, tests and fixtures alike, that name `Input_Size` (not a member
   `x.Input_Size`, not a longer name such as `Input_Size_Read`); the job benchmark (bench/) left out, for it
   fills the entry form's block as the form does before the registration reads it.
+- product uses of the development's global size block: the lines of the product sources of mrx6 that name
+  `Tenkai_Size` (the block itself, not a longer name such as `Tenkai_Size_CM` or `Tenkai_Size_Set`, not a
+  member `x.Tenkai_Size`) or call `Tenkai_Sizes()` (the view over it), a comment that names it counting
+  as well: a procedure that is handed the run's sizes names neither. Its declaration and definition count.
 - product reads of Input_Size outside mrx6/entry: the lines of the product sources of mrx6, those of
   mrx6/entry (the form that fills the item) left out, that read the item's size block `Input_Size`: an
   element read (`Input_Size[k]` anywhere but before a plain `=`; a compound assignment `+=` reads it too),
@@ -349,6 +353,11 @@ def Count(root):
     add('development_input_size_uses', 'lines of the development and its window using Input_Size',
         {p: len({Uncommented(Read(p)).count('\n', 0, m.start())
                  for m in entered.finditer(Uncommented(Read(p)))}) for p in dev_files})
+    # The development's sizes are handed to its procedures by the run; the lines still reaching the global
+    # block or its view, comments included (a comment naming the block describes code coupled to it).
+    block = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Size\b|Tenkai_Sizes\s*\(\s*\))')
+    add('development_size_block_uses', "product uses of the development's global size block",
+        {p: sum(1 for line in texts[p].splitlines() if block.search(line)) for p in products})
     reads = {}
     for p in products:
         if (mrx6 / 'entry') in p.parents:
