@@ -480,7 +480,7 @@ TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
   Register_Tenkai("Tenkai_Heishiban", proc("closing plate"));
   calls.clear();
   std::array<char, 32> name{};
-  Tenkai_Args a;
+  Tenkai_Args a = tenkai_step::Args();
   for (const char* text : {"Tenkai_Tyokkan", "Tenkai_Heishiban", "Tenkai_Tyokkan"}) {
     std::snprintf(name.data(), name.size(), "%s", text);
     tenkai_step::Call(name.data(), a);

@@ -93,7 +93,8 @@ struct Size_View {
 };
 
 // The sizes of the part being developed (Tenkai_Size) by name: one view over the one block, which every
-// part's set-up refills in place.
+// part's set-up refills in place. The run hands this view to the procedures (Tenkai_Args::Sizes); a
+// procedure that reads its sizes from there, and hands them down, needs neither the block nor this.
 inline const Size_View &Tenkai_Sizes() {
   static const Size_View view(Tenkai_Size);
   return view;
