@@ -85,7 +85,7 @@ TEST_F(Closing_Plates_Test, ChamberWithTwoClosingPlatesPictures) {
   Part_Count = {3, 1};
   Part_Next();
   Heibei_Entries_Clear();
-  Tenkai_Tyokkan();
+  Tenkai_Tyokkan(Tenkai_Sizes());
   Part_Close();
   const char* names[] = {"閉止板共板", "閉止板FG"};
   for (int16_t p : {2, 3}) {
