@@ -14,8 +14,9 @@
 namespace mrx6 {
 
 struct Size_View {
-  explicit Size_View(std::array<double, 70> &slots)
-      : slot(slots),
+  // (The block is not named `slots`: the Qt headers make that word a macro.)
+  explicit Size_View(std::array<double, 70> &block)
+      : slot(block),
         W1(At(Sym::W1)),
         H1(At(Sym::H1)),
         W2(At(Sym::W2)),
