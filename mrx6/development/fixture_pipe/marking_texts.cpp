@@ -24,11 +24,11 @@ Marking_Texts Stub_Plate_Texts(const Size_View& s) {
   }
 }
 
-Marking_Texts KiguTan_Texts() {
+Marking_Texts KiguTan_Texts(const Size_View& s) {
   const auto plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
-  return plates ? plates(Tenkai_Sizes()) : Marking_Texts{};
+  return plates ? plates(s) : Marking_Texts{};
 }
 
-void Making_KiguTan() { Marking_Texts_Store(KiguTan_Texts()); }
+void Making_KiguTan(const Size_View& s) { Marking_Texts_Store(KiguTan_Texts(s)); }
 
 }  // namespace mrx6
