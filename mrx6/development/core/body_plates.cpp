@@ -44,16 +44,9 @@ void P6_Not_Built() {
 
 std::function<void()> Tenkai_BL5Box_P6 = P6_Not_Built;
 
-double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face]); }
-
 double Box_Side_Len(Box_Len len, double W, double L) { return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2; }
 
 std::span<const Box_Side_Plate> Box6_Side_Plates() { return Six_Side_Plates; }
-
-void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
-                    std::vector<Box_Opening>& openings) {
-  Box_Side_Lists(p, E, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face], lengths, flags, openings);
-}
 
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, double W, double L, std::vector<double>& lengths,
                     std::vector<int16_t>& flags, std::vector<Box_Opening>& openings) {

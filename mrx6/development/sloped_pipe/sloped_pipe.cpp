@@ -30,7 +30,7 @@ void Tenkai_KoubaiTankan(const Size_View& s) {
   Ori_Blank_Add(4);
   // Unlike the straight duct, the ribs are spaced over the corrected length.
   for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(s, p, s.L1, s.L1, false);
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
 }
 
 void Register_Tenkai_Sloped_Pipe() {

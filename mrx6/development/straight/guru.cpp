@@ -399,7 +399,7 @@ void Tenkai_Tyokkan_Guru(const Size_View& s) {
       Tenkai_Guru_TumaIta(s, plates, half, len);
     }
   }
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
 }
 
 void Register_Tenkai_Straight_Guru() {

@@ -72,7 +72,7 @@ void Tenkai_Tyokkan(const Size_View& s) {
   const double length = s.L1;
   for (const Straight_Row& r : Straight_Table)
     if (r.taking == taking) Straight_Plate_Draw(s, r.plate, length, Development_Item().sizes[Sym::L1], true);
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
 }
 
 void Register_Tenkai_Straight() {
