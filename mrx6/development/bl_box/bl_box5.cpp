@@ -232,7 +232,7 @@ void Tenkai_BL5Box(const Size_View& sizes) {
       Ori_Blank_Add(5);
       break;
     case 6:
-      Tenkai_BL5Box_P6();
+      Tenkai_BL5Box_P6(sizes);
       Ori_Blank_Add(0);
       break;
     default: break;

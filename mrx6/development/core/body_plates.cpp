@@ -36,13 +36,13 @@ constexpr std::array<Box_Side_Plate, 6> Six_Side_Plates{{
 
 bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < flags.size() && flags[i] == -1 && Rakka_Haze == -1; }
 
-void P6_Not_Built() {
+void P6_Not_Built(const Size_View&) {
   throw Tenkai_Error(Tenkai_Msg::BL5_Pattern6);
 }
 
 }  // namespace
 
-std::function<void()> Tenkai_BL5Box_P6 = P6_Not_Built;
+std::function<void(const Size_View&)> Tenkai_BL5Box_P6 = P6_Not_Built;
 
 double Box_Side_Len(Box_Len len, double W, double L) { return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2; }
 

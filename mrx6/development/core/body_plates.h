@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One face whose openings a side plate carries: the face, the stored reference pair across (refX) and
 // along (refY) (1: X, Y; 2: X2, Y2), where the face starts along the plate, and -1 when the face lies
 // turned a quarter.
@@ -97,7 +99,7 @@ void Box_Body_Single(std::span<const double> lengths, double H, const std::strin
 // The BL five-face box's pattern 6 is developed with the variant boxes, which point this hook at their
 // procedure; until they do, the pattern is a development error rather than a box that silently has no
 // plates.
-extern std::function<void()> Tenkai_BL5Box_P6;
+extern std::function<void(const Size_View&)> Tenkai_BL5Box_P6;
 
 void Reset_Tenkai_BL5Box_State();
 
