@@ -25,7 +25,7 @@ namespace {
 
 using D = Dev5_Dims_Rec;
 
-// The working copy of each dimension symbol, by its slot of Tenkai_Size; null for a symbol none of
+// The working copy of each dimension symbol, by its slot of the part's sizes; null for a symbol none of
 // these shapes has.
 constexpr double D::* Dims_Member(int slot) {
   switch (slot) {

@@ -25,7 +25,7 @@ namespace mrx6 {
 struct Size_View;
 
 // ---- The working copies of the item's development sizes, one per dimension symbol. Each entry copies
-// from Tenkai_Size only the symbols it uses; the others keep what the last development left.
+// from the part's sizes the run hands it only the symbols it uses; the others keep what the last development left.
 struct Dev5_Dims_Rec {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0, W4 = 0;
   double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
