@@ -10,7 +10,7 @@ namespace mrx6 {
 
 Marking_Texts Flanged_Stub_Plate_Texts(const Size_View& s) {
   const double side = s.H1 / 2 + Marking_Positive(s.Tenchi_Top);
-  return Four_Plates_Texts(Marking_Rule_T(s.W1), side, side);
+  return Four_Plates_Texts(Marking_Rule_T(s, s.W1), side, side);
 }
 
 Marking_Texts Stub_Plate_Texts(const Size_View& s) {

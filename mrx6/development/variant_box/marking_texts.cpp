@@ -23,8 +23,8 @@ using L = Plate_Letter;
 std::string Numbered(int16_t n) { return Marking_ItemText + ItaNo_Hyphen + vb::CStr(n); }
 
 // A working size in centimetres in its shortest decimal form, as the BL boxes write line 1.
-std::string Cm(std::size_t k) { return vb::CStr(Marking_Size(k) / 10); }
-std::string Cm_Pair(std::size_t a, std::size_t b) { return Cm(a) + "ｘ" + Cm(b); }
+std::string Cm(double size) { return vb::CStr(size / 10); }
+std::string Cm_Pair(double a, double b) { return Cm(a) + "ｘ" + Cm(b); }
 
 // The variant boxes' plates 3 on, numbered, by their plate taking: how many end plates the kind has.
 int16_t Henkei_Last_Plate(bool extra_end_plate) {
@@ -58,7 +58,7 @@ Marking_Texts HenkeiBoxL_Texts(const Size_View& sizes) { return HenkeiBox_Texts(
 
 Marking_Texts BL5Box_Texts(const Size_View& sizes) {
   const Size_View& s = sizes;
-  const std::string body = Cm_Pair(1, 12), ends = Cm_Pair(1, 0);
+  const std::string body = Cm_Pair(s.H1, s.L1), ends = Cm_Pair(s.H1, s.W1);
   const double along = s.L1 / 2, across = s.W1 / 2;
   return {Plate_Own_Row(1, body, Numbered(1), along), Plate_Own_Row(2, body, Numbered(2), along),
           Plate_Own_Row(3, ends, Numbered(3), across), Plate_Own_Row(4, ends, Numbered(4), across)};
@@ -66,7 +66,7 @@ Marking_Texts BL5Box_Texts(const Size_View& sizes) {
 
 Marking_Texts BL6BoxBunri_Texts(const Size_View& sizes) {
   const Size_View& s = sizes;
-  const std::string size = Cm_Pair(0, 12);
+  const std::string size = Cm_Pair(s.W1, s.L1);
   const double body = s.L1 / 2, side = s.H1 / 2;
   Marking_Texts rows = {Plate_Own_Row(1, size, Plate_Label(L::天板), body), Plate_Own_Row(2, size, Plate_Label(L::地板), body)};
   auto add = [&](std::initializer_list<L> letters) {
@@ -86,7 +86,7 @@ Marking_Texts BL6BoxBunri_Texts(const Size_View& sizes) {
 
 Marking_Texts BL6BoxBunri2_Texts(const Size_View& sizes) {
   const Size_View& s = sizes;
-  const std::string size = Cm_Pair(2, 13);
+  const std::string size = Cm_Pair(s.W2, s.L2);
   const double across = s.L2 / 2, along = s.W2 / 2;
   // The second part by how many plates it is taken in (S18): one, two, or four lettered round it.
   const double kind = s.R3;
