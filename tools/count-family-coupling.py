@@ -27,12 +27,13 @@ Rules (each figure is printed on its own line, with the files behind it under --
   development rows' entries and the printed sketches' origin rules, which are now functions the
   families' descriptors name.
 - literal slot reads: `Slot(n)`, `Marking_Size(n)`, `Redraw_Slot(n)`, `Size_Value(n)`, and `Input_Size[n]`,
-  `Sizes[n]`, `Tenkai_Size[n]`, `Tenkai_Size_CM[n]`, `Tenkai_Size_M[n]` and `Print_Size[n]` with n a number
-  literal, counted in the product sources of the family folders; and there the reads through a file's
-  own wrappers of the stored sizes: a name bound to one of those blocks (`const auto& S = Tenkai_Size;`,
-  then `S[8]` in the rest of its block) or a one-line function or lambda that returns a block indexed by
-  its argument (`double Sz(int k) { return Tenkai_Size[k]; }`, then `Sz(29)`). The printed sheet's box
-  values (`Size_Value[91]`) are positions on the sheet, not stored sizes, and do not count.
+  `Sizes[n]`, `Tenkai_Size[n]`, `Tenkai_Size_CM[n]`, `Tenkai_Size_M[n]`, `Print_Size[n]` and a size view's
+  block `s.slot[n]` with n a number literal, counted in the product sources of the family folders; and there
+  the reads through a file's own wrappers of the stored sizes: a name bound to one of those blocks
+  (`const auto& S = Tenkai_Size;` or `= sizes.slot;`, then `S[8]` in the rest of its block) or a one-line
+  function or lambda that returns a block indexed by its argument (`double Sz(int k) { return
+  Tenkai_Size[k]; }`, then `Sz(29)`). The printed sheet's box values (`Size_Value[91]`) are positions on the
+  sheet, not stored sizes, and do not count.
 - family-named core files: the files of mrx6/development/core whose name carries a family's stem (the
   stems are the descriptor folders' names; a stem matches at the start of the file name).
 - family tests in the program: the tests of mrx6/program whose name ends in _check_test, _checks_test,
@@ -237,7 +238,7 @@ def Count(root):
         row_hits[p] = k
     add('row_header_enumerator_uses', 'row-header enumerator uses in shared product code', row_hits)
 
-    blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size)'
+    blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size|\w+\.slot)'
     slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|' + blocks + r'\[\s*\d+\s*\])')
     # A file's own wrappers of the stored sizes: a name bound to a block, and a one-line function or lambda
     # returning a block indexed by its argument.

@@ -180,6 +180,13 @@ void Part_Sizes_Set(const Item& item) {
   const double w = run.Tenkai_Size[0] + p->Tenkai_Sizes().W1 + Tenkai_Sizes_Of(item).W1;
 }
 """,
+    # A family's literal reads of the sizes it is handed: through the view's block and a name bound to it.
+    "mrx6/development/round/gores.cpp": """
+void Gores(const Size_View& sizes) {
+  const auto& t = sizes.slot;
+  const double d = t[0] + t[Sym::R1] + sizes.slot[31] + sizes.W1 + sizes[Sym::C1];
+}
+""",
     "mrx6/development/core/part_sizes_test.cpp": "TEST(Sizes, A) { Tenkai_Size[Sym::W1] = 400; }\n",
     "mrx6/development/part_sizes_fixture.h": "inline void Sizes() { Tenkai_Sizes().W1 = 400; }\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
@@ -198,6 +205,8 @@ EXPECTED = {
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "development_input_size_uses": 5,              # the hopper's two lines, its test, the fixture, the window;
                                                    # not Input_Size_Read, a comment, members, the bench
+    "literal_slot_reads": 2,                       # the family's t[0] and sizes.slot[31]; not the named
+                                                   # slots, the view's names
     "development_size_block_uses": 4,              # the block assigned, its view, the block filled, the
                                                    # comment naming it; not the unit copies, Tenkai_Size_Set,
                                                    # members, a longer name, the test, the fixture
