@@ -226,7 +226,7 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Tenkai_Size[16] = 1;
   Edge(1, 1, 1, 0, 600, Square, None);
   Edge(1, 2, 1, 0, -600, None, Square);
-  TumaIta_UKan(1, 1, Wd, Wd, 1, T1, T2, 1, 2);
+  TumaIta_UKan(Tenkai_Sizes(), 1, 1, Wd, Wd, 1, T1, T2, 1, 2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
@@ -247,7 +247,7 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Lists_Empty();
   Edge(2, 1, 1, 0, 600, None, None);
   Edge(2, 2, 1, 0, -600, None, None);
-  TumaIta_UKan(1, 1, Wd, Wd, 2, T1, T2, 1, 2);
+  TumaIta_UKan(Tenkai_Sizes(), 1, 1, Wd, Wd, 2, T1, T2, 1, 2);
   EXPECT_EQ(Kei_List[2], D);
   EXPECT_NEAR(Kind_Now[12], 0.276, 1e-12);
 }
@@ -258,7 +258,7 @@ TEST_F(Tuma_Hari_Test, PlatesTheTablesCannotHoldAreDevelopmentErrors) {
   EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {6, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
   EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 3, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
   EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 16}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_UKan(1, 6, Wd, Wd, 1, T1, T2, 1, 2), Tenkai_Error);
+  EXPECT_THROW(TumaIta_UKan(Tenkai_Sizes(), 1, 6, Wd, Wd, 1, T1, T2, 1, 2), Tenkai_Error);
   Shape("ﾊﾘﾏｷ_分割");
   EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
   // Long side 2 shorter than long side 1: the contour stays open by 100.
@@ -289,7 +289,7 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
   Tenkai_Size[16] = 0;
   Begin_Part(2, 2);
   for (int16_t p : {1, 2}) {
-    TumaIta_UKan(3, 3, Wd, Wd, p, T1, T2, 1, 2);
+    TumaIta_UKan(Tenkai_Sizes(), 3, 3, Wd, Wd, p, T1, T2, 1, 2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Part_Close();

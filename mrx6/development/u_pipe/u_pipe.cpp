@@ -166,7 +166,7 @@ void Develop(Hari_Module& m, const Size_View& s) {
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_EdgeTbl(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     m.Hari_PlateOut[1] = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
-    TumaIta_UKan(m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_W1, m.Hari_W1, m.Hari_Side, m.Hari_SetuAllow1,
+    TumaIta_UKan(s, m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_W1, m.Hari_W1, m.Hari_Side, m.Hari_SetuAllow1,
                  m.Hari_SetuAllow2, m.Hari_SetuNo1, m.Hari_SetuNo2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
