@@ -67,14 +67,14 @@ Round_Marks MaruIkeiErubo_Marks(const Size_View& sizes, int16_t n, double x) {
 
 namespace {
 // The T and Y pipes: the branch collar by the joint pattern, then the body as piece 2 in any case.
-Round_Marks Branch_Marks(const Size_View& sizes, double collar_x, double a, double b) {
+Round_Marks Branch_Marks(double collar_x, double a, double b) {
   const double p = TY_Pattern();
   return Round_Number({Round_If(p == 0 || p == 1, collar_x, p == 1 ? a / 2 : -10, 1), Round_At(b / 2, -10, 2)});
 }
 }  // namespace
 
-Round_Marks MaruTKan_Marks(const Size_View& sizes, double a, double b) { return Branch_Marks(sizes, sizes.L3 / 2, a, b); }
-Round_Marks MaruYKan_Marks(const Size_View& sizes, double a, double b) { return Branch_Marks(sizes, sizes.L1 / 2, a, b); }
+Round_Marks MaruTKan_Marks(const Size_View& sizes, double a, double b) { return Branch_Marks(sizes.L3 / 2, a, b); }
+Round_Marks MaruYKan_Marks(const Size_View& sizes, double a, double b) { return Branch_Marks(sizes.L1 / 2, a, b); }
 
 Round_Marks MaruPinky_Marks(const Size_View& sizes, double a) {
   if (sizes.C1 != 0 && sizes.C2 != 0 && sizes.C3 != 0) return Round_Number({Round_At(sizes.L1 / 2, -30), Round_At(a / 2, -10)});
@@ -112,11 +112,11 @@ Round_Marks MaruErubo_Naigai2_Marks(const Size_View& sizes, double x, double y) 
   });
 }
 
-Round_Marks MaruErubo_Marks(const Size_View& sizes, double x) { return Round_Number({Round_Alone(x, -30)}); }
-Round_Marks MaruErubo_Ippitu2_Marks(const Size_View& sizes, double a) {
+Round_Marks MaruErubo_Marks(double x) { return Round_Number({Round_Alone(x, -30)}); }
+Round_Marks MaruErubo_Ippitu2_Marks(double a) {
   return Round_Number({Round_At(a / 2, -30), Round_At(a / 2, -30)});
 }
-Round_Marks MaruTankan_Marks(const Size_View& sizes, double a) { return Round_Number({Round_At(a / 2, -30)}); }
+Round_Marks MaruTankan_Marks(double a) { return Round_Number({Round_At(a / 2, -30)}); }
 
 Round_Marks MaruSKan_Marks(const Size_View& sizes, double x, double y) {
   std::vector<Round_Piece> p{Round_At(x, -30)};
@@ -149,7 +149,7 @@ Round_Marks MaruWRTYB_Marks(const Size_View& sizes, double a, double b, double c
                        Round_If(sizes.W4 > 0, d / 2, -30)});
 }
 
-Round_Marks MaruWRE_Marks(const Size_View& sizes, double a, double b, double c, double d, double e) {
+Round_Marks MaruWRE_Marks(double a, double b, double c, double d, double e) {
   return Round_Number({Round_At(a / 2, -30), Round_At(b, c - 20), Round_At(d, e - 20)});
 }
 
@@ -206,9 +206,9 @@ void Making_MaruErubo_Soto(const Size_View& sizes, double y) { Round_Marks_Store
 void Making_MaruErubo_Yoko(const Size_View& sizes, double x) { Round_Marks_Store(MaruErubo_Yoko_Marks(sizes, x)); }
 void Making_MaruErubo_Naigai1(const Size_View& sizes, double x, double y) { Round_Marks_Store(MaruErubo_Naigai1_Marks(sizes, x, y)); }
 void Making_MaruErubo_Naigai2(const Size_View& sizes, double x, double y) { Round_Marks_Store(MaruErubo_Naigai2_Marks(sizes, x, y)); }
-void Making_MaruErubo(const Size_View& sizes, double x) { Round_Marks_Store(MaruErubo_Marks(sizes, x)); }
-void Making_MaruErubo_Ippitu2(const Size_View& sizes, double a) { Round_Marks_Store(MaruErubo_Ippitu2_Marks(sizes, a)); }
-void Making_MaruTankan(const Size_View& sizes, double a) { Round_Marks_Store(MaruTankan_Marks(sizes, a)); }
+void Making_MaruErubo(double x) { Round_Marks_Store(MaruErubo_Marks(x)); }
+void Making_MaruErubo_Ippitu2(double a) { Round_Marks_Store(MaruErubo_Ippitu2_Marks(a)); }
+void Making_MaruTankan(double a) { Round_Marks_Store(MaruTankan_Marks(a)); }
 void Making_MaruSKan(const Size_View& sizes, double x, double y) { Round_Marks_Store(MaruSKan_Marks(sizes, x, y)); }
 void Making_MaruIkeiSKan(const Size_View& sizes, double a, double p, double b, double q, double c, double r) {
   Round_Marks_Store(MaruIkeiSKan_Marks(sizes, a, p, b, q, c, r));
@@ -216,8 +216,8 @@ void Making_MaruIkeiSKan(const Size_View& sizes, double a, double p, double b, d
 void Making_MaruWRTYB(const Size_View& sizes, double a, double b, double c, double d, double e) {
   Round_Marks_Store(MaruWRTYB_Marks(sizes, a, b, c, d, e));
 }
-void Making_MaruWRE(const Size_View& sizes, double a, double b, double c, double d, double e) {
-  Round_Marks_Store(MaruWRE_Marks(sizes, a, b, c, d, e));
+void Making_MaruWRE(double a, double b, double c, double d, double e) {
+  Round_Marks_Store(MaruWRE_Marks(a, b, c, d, e));
 }
 void Making_MaruWOT(const Size_View& sizes, double a, double b, double c, double d, double e, double f, double g, double h, double l,
                     double m, double o) {

@@ -75,7 +75,7 @@ TEST_F(Marking_Round_Test, PiecesAreNumberedWithoutGapsAndPlacedFromTheDevelopme
         {3, false, 50, -30, -30},
         {4, false, 150, -30, -30},
         {5, false, 200, -30, -30}}},
-      {"WRE", [] {}, [] { return MaruWRE_Marks(Tenkai_Sizes(), 100, 20, 70, 30, 90); },
+      {"WRE", [] {}, [] { return MaruWRE_Marks(100, 20, 70, 30, 90); },
        {{1, false, 50, -30, -30}, {2, false, 20, 50, 50}, {3, false, 30, 70, 70}}},
       {"TY pipe", [] { Size(12, 400); }, [] { return MaruTYKan_Marks(Tenkai_Sizes(), 60, 25); },
        {{1, false, 200, -10, -10}, {2, false, 60, -18, -18}, {3, false, 60, -25, -25}, {4, false, 60, 25, 25}}},
@@ -99,10 +99,10 @@ TEST_F(Marking_Round_Test, PiecesAreNumberedWithoutGapsAndPlacedFromTheDevelopme
        [] { return MaruRyoKakudoTankan_Marks(Tenkai_Sizes(), 500); }, {{1, false, 250, 70, 70}}},
       {"end-angled short pipe of another kind", [] { Size(33, 3); }, [] { return MaruRyoKakudoTankan_Marks(Tenkai_Sizes(), 500); },
        {}},
-      {"short pipe", [] {}, [] { return MaruTankan_Marks(Tenkai_Sizes(), 628); }, {{1, false, 314, -30, -30}}},
-      {"one-stroke elbow undivided: label alone", [] {}, [] { return MaruErubo_Marks(Tenkai_Sizes(), 77); },
+      {"short pipe", [] {}, [] { return MaruTankan_Marks(628); }, {{1, false, 314, -30, -30}}},
+      {"one-stroke elbow undivided: label alone", [] {}, [] { return MaruErubo_Marks(77); },
        {{1, true, 77, -30, -30}}},
-      {"one-stroke elbow divided: two pieces at one point", [] {}, [] { return MaruErubo_Ippitu2_Marks(Tenkai_Sizes(), 300); },
+      {"one-stroke elbow divided: two pieces at one point", [] {}, [] { return MaruErubo_Ippitu2_Marks(300); },
        {{1, false, 150, -30, -30}, {2, false, 150, -30, -30}}},
       {"reducing elbow, a middle gore", [] { Size(31, 4); }, [] { return MaruIkeiErubo_Marks(Tenkai_Sizes(), 2, 55); },
        {{2, false, 55, -40, -40}}},
@@ -253,7 +253,7 @@ TEST_F(Marking_Round_Test, StoredMarksOfANineGoreElbow) {
 
   Reset();
   Lines_On();
-  Making_MaruErubo(Tenkai_Sizes(), 30);
+  Making_MaruErubo(30);
   EXPECT_EQ(Marking_Now.Print[1].Text2, vb::FixedLength(vb::ToWide("12"), 40));
 }
 

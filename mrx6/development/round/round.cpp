@@ -819,9 +819,9 @@ void Tenkai_MaruErubo(const Size_View& sizes) {
       maru_m::No_Layout("丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ", pattern);
     }
     if (one) {
-      Making_MaruErubo(sizes, x);
+      Making_MaruErubo(x);
     } else {
-      Making_MaruErubo_Ippitu2(sizes, x);
+      Making_MaruErubo_Ippitu2(x);
     }
   } else {
     maru_m::No_Layout("形状", 0);

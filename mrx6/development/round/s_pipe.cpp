@@ -76,7 +76,7 @@ void Tenkai_MaruSKan(const Size_View& sizes) {
   } else if (Tenkai_Shape == "丸S管_一筆書き") {
     // The one-stroke strip keeps the drawing orientation the run set.
     MaruSKan_Hitofude();
-    Making_MaruErubo(sizes, m.US + m.G);
+    Making_MaruErubo(m.US + m.G);
   } else {
     throw Tenkai_Error(Tenkai_Msg::Maru_No_Layout, Tenkai_Shape, "形状", 0);
   }

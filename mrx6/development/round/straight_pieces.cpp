@@ -222,7 +222,7 @@ void Tenkai_MaruTankan(const Size_View& sizes) {
     area = p.Square_Metres();
   }
   Kind_Now[9] = area;  // piece 1
-  Making_MaruTankan(sizes, C);
+  Making_MaruTankan(C);
 }
 
 // ---- 丸両角度短管 -----------------------------------------------------------------------------------------

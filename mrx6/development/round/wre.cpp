@@ -652,7 +652,7 @@ void Tenkai_MaruWRE(const Size_View& sizes) {
   }
   const Maru_Wre& s = Maru_M.WRE;
   const auto h = static_cast<std::size_t>(s.Maru_DivHalf), q = static_cast<std::size_t>(s.Maru_DivQuarter);
-  Making_MaruWRE(sizes, PI * s.W1, std::fabs(s.Maru_WreJoin2[h][1]), std::fabs(s.Maru_WreJoin2[q][2]),
+  Making_MaruWRE(PI * s.W1, std::fabs(s.Maru_WreJoin2[h][1]), std::fabs(s.Maru_WreJoin2[q][2]),
                  std::fabs(s.Maru_WreJoin3[h][1]), std::fabs(s.Maru_WreJoin3[q][2]));
 }
 

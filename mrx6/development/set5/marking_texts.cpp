@@ -103,7 +103,7 @@ Marking_Texts JingasaMaru_Texts(const Size_View& sizes, double x, double y) {
   return {Plate_Own_Row(1, "", text2, x, y)};
 }
 
-Marking_Texts JingasaKaku_Texts(const Size_View& sizes, double x, double y, int16_t j) {
+Marking_Texts JingasaKaku_Texts(double x, double y, int16_t j) {
   // Line 1 is the square cap's own size text, keyed by its shape.
   const std::string& key = Tenkai_Shape;
   if (j == 0) return {Plate_Row(1, key, Item_Label(""), x, y)};
@@ -142,7 +142,7 @@ void Making_YKan(const Size_View& sizes) { Marking_Texts_Store(YKan_Texts(sizes)
 void Making_KoubaiBox(const Size_View& sizes) { Marking_Texts_Store(KoubaiBox_Texts(sizes)); }
 void Making_Hood(const Size_View& sizes) { Marking_Texts_Store(Hood_Texts(sizes)); }
 void Making_JingasaMaru(const Size_View& sizes, double x, double y) { Marking_Texts_Store(JingasaMaru_Texts(sizes, x, y)); }
-void Making_JingasaKaku(const Size_View& sizes, double x, double y, int16_t j) { Marking_Texts_Store(JingasaKaku_Texts(sizes, x, y, j)); }
+void Making_JingasaKaku(double x, double y, int16_t j) { Marking_Texts_Store(JingasaKaku_Texts(x, y, j)); }
 void Making_KoubaiHeisiban(const Size_View& sizes, double a, double b) { Marking_Texts_Store(KoubaiHeisiban_Texts(sizes, a, b)); }
 void Making_HenkeiTankan(const Size_View& sizes) { Marking_Texts_Store(HenkeiTankan_Texts(sizes)); }
 

@@ -23,7 +23,7 @@ Marking_Texts KoubaiBox_Texts(const Size_View& sizes);
 Marking_Texts Hood_Texts(const Size_View& sizes);
 // The rain caps, at the anchor the development gives; j: 0 one plate, 1 two pieces.
 Marking_Texts JingasaMaru_Texts(const Size_View& sizes, double x, double y);
-Marking_Texts JingasaKaku_Texts(const Size_View& sizes, double x, double y, int16_t j);
+Marking_Texts JingasaKaku_Texts(double x, double y, int16_t j);
 // The sloped closing plates: a and b shift the text along the base edge.
 Marking_Texts KoubaiHeisiban_Texts(const Size_View& sizes, double a, double b);
 Marking_Texts HenkeiTankan_Texts(const Size_View& sizes);
@@ -35,7 +35,7 @@ void Making_YKan(const Size_View& sizes);
 void Making_KoubaiBox(const Size_View& sizes);
 void Making_Hood(const Size_View& sizes);
 void Making_JingasaMaru(const Size_View& sizes, double x, double y);
-void Making_JingasaKaku(const Size_View& sizes, double x, double y, int16_t j);
+void Making_JingasaKaku(double x, double y, int16_t j);
 void Making_KoubaiHeisiban(const Size_View& sizes, double a, double b);
 void Making_HenkeiTankan(const Size_View& sizes);
 

@@ -99,10 +99,10 @@ TEST_F(Marking_Later_Test, RainCapsAtTheGivenAnchor) {
   Check({
       {"round cap with the size in line 2", round(1), {Later_Own(1, "", "12 500", 120, 80)}},
       {"round cap, size on the bottom plate only", round(2), {Later_Own(1, "", "12", 120, 80)}},
-      {"square cap in one plate", [] { return JingasaKaku_Texts(Tenkai_Sizes(), 120, 80, 0); }, {{1, "陣笠_角", "12", 120, 80, 0}}},
-      {"square cap in two pieces", [] { return JingasaKaku_Texts(Tenkai_Sizes(), 120, 80, 1); },
+      {"square cap in one plate", [] { return JingasaKaku_Texts(120, 80, 0); }, {{1, "陣笠_角", "12", 120, 80, 0}}},
+      {"square cap in two pieces", [] { return JingasaKaku_Texts(120, 80, 1); },
        {{1, "陣笠_角", "12-1", 120, 80, 0}, {2, "陣笠_角", "12-2", 120, 80, 0}}},
-      {"square cap, other piece flag", [] { return JingasaKaku_Texts(Tenkai_Sizes(), 120, 80, 2); }, {}},
+      {"square cap, other piece flag", [] { return JingasaKaku_Texts(120, 80, 2); }, {}},
   });
 }
 
