@@ -27,12 +27,13 @@ Rules (each figure is printed on its own line, with the files behind it under --
   development rows' entries and the printed sketches' origin rules, which are now functions the
   families' descriptors name.
 - literal slot reads: `Slot(n)`, `Marking_Size(n)`, `Redraw_Slot(n)`, `Size_Value(n)`, and `Input_Size[n]`,
-  `Sizes[n]`, `Tenkai_Size[n]`, `Tenkai_Size_CM[n]`, `Tenkai_Size_M[n]` and `Print_Size[n]` with n a number
-  literal, counted in the product sources of the family folders; and there the reads through a file's
-  own wrappers of the stored sizes: a name bound to one of those blocks (`const auto& S = Tenkai_Size;`,
-  then `S[8]` in the rest of its block) or a one-line function or lambda that returns a block indexed by
-  its argument (`double Sz(int k) { return Tenkai_Size[k]; }`, then `Sz(29)`). The printed sheet's box
-  values (`Size_Value[91]`) are positions on the sheet, not stored sizes, and do not count.
+  `Sizes[n]`, `Tenkai_Size[n]`, `Tenkai_Size_CM[n]`, `Tenkai_Size_M[n]`, `Print_Size[n]` and a size view's
+  block `s.slot[n]` with n a number literal, counted in the product sources of the family folders; and there
+  the reads through a file's own wrappers of the stored sizes: a name bound to one of those blocks
+  (`const auto& S = Tenkai_Size;` or `= sizes.slot;`, then `S[8]` in the rest of its block) or a one-line
+  function or lambda that returns a block indexed by its argument (`double Sz(int k) { return
+  Tenkai_Size[k]; }`, then `Sz(29)`). The printed sheet's box values (`Size_Value[91]`) are positions on the
+  sheet, not stored sizes, and do not count.
 - family-named core files: the files of mrx6/development/core whose name carries a family's stem (the
   stems are the descriptor folders' names; a stem matches at the start of the file name).
 - family tests in the program: the tests of mrx6/program whose name ends in _check_test, _checks_test,
@@ -60,6 +61,10 @@ Rules (each figure is printed on its own line, with the files behind it under --
   mrx6/development_window, product, tests and fixtures alike, that name `Input_Size` (not a member
   `x.Input_Size`, not a longer name such as `Input_Size_Read`); the job benchmark (bench/) left out, for it
   fills the entry form's block as the form does before the registration reads it.
+- product uses of the development's global size block: the lines of the product sources of mrx6 that name
+  `Tenkai_Size` (the block itself, not a longer name such as `Tenkai_Size_CM` or `Tenkai_Size_Set`, not a
+  member `x.Tenkai_Size`) or call `Tenkai_Sizes()` (the view over it), a comment that names it counting
+  as well: a procedure that is handed the run's sizes names neither. Its declaration and definition count.
 - product reads of Input_Size outside mrx6/entry: the lines of the product sources of mrx6, those of
   mrx6/entry (the form that fills the item) left out, that read the item's size block `Input_Size`: an
   element read (`Input_Size[k]` anywhere but before a plain `=`; a compound assignment `+=` reads it too),
@@ -285,7 +290,7 @@ def Count(root):
         row_hits[p] = k
     add('row_header_enumerator_uses', 'row-header enumerator uses in shared product code', row_hits)
 
-    blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size)'
+    blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size|\w+\.slot)'
     slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|' + blocks + r'\[\s*\d+\s*\])')
     # A file's own wrappers of the stored sizes: a name bound to a block, and a one-line function or lambda
     # returning a block indexed by its argument.
@@ -401,6 +406,11 @@ def Count(root):
     add('development_input_size_uses', 'lines of the development and its window using Input_Size',
         {p: len({Uncommented(Read(p)).count('\n', 0, m.start())
                  for m in entered.finditer(Uncommented(Read(p)))}) for p in dev_files})
+    # The development's sizes are handed to its procedures by the run; the lines still reaching the global
+    # block or its view, comments included (a comment naming the block describes code coupled to it).
+    block = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Size\b|Tenkai_Sizes\s*\(\s*\))')
+    add('development_size_block_uses', "product uses of the development's global size block",
+        {p: sum(1 for line in texts[p].splitlines() if block.search(line)) for p in products})
     reads = {}
     for p in products:
         if (mrx6 / 'entry') in p.parents:

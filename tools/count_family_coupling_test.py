@@ -168,6 +168,27 @@ void Hopper_Entry() {
     "mrx6/development/box_fixture.h": "inline void Box() { mrx6::Input_Size.fill(0); }\n",
     "mrx6/development_window/purazuma_setup.cpp": "bool Split() { return Input_Size[Sym::R2] > 1; }\n",
     "mrx6/development/bench/job_bench_sizes.cpp": "void Item(int i) { Input_Size[Sym::W1] = 200 + i; }\n",
+    # The development's global size block, named or reached through its view, in product code only.
+    "mrx6/development/core/part_sizes.cpp": """
+void Part_Sizes_Set(const Item& item) {
+  Tenkai_Size = item.sizes;
+  const Size_View& s = Tenkai_Sizes();
+  mrx6::Tenkai_Size.fill(0);
+  // every part refills Tenkai_Size in place
+  Tenkai_Size_CM[0] = Tenkai_Size_M[1];
+  Tenkai_Size_Set(item);
+  const double w = run.Tenkai_Size[0] + p->Tenkai_Sizes().W1 + Tenkai_Sizes_Of(item).W1;
+}
+""",
+    # A family's literal reads of the sizes it is handed: through the view's block and a name bound to it.
+    "mrx6/development/round/gores.cpp": """
+void Gores(const Size_View& sizes) {
+  const auto& t = sizes.slot;
+  const double d = t[0] + t[Sym::R1] + sizes.slot[31] + sizes.W1 + sizes[Sym::C1];
+}
+""",
+    "mrx6/development/core/part_sizes_test.cpp": "TEST(Sizes, A) { Tenkai_Size[Sym::W1] = 400; }\n",
+    "mrx6/development/part_sizes_fixture.h": "inline void Sizes() { Tenkai_Sizes().W1 = 400; }\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
     "nest/shell/shell_fixture.h": "extern int Fixture_Only;\n",
 }
@@ -184,6 +205,11 @@ EXPECTED = {
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "development_input_size_uses": 5,              # the hopper's two lines, its test, the fixture, the window;
                                                    # not Input_Size_Read, a comment, members, the bench
+    "literal_slot_reads": 2,                       # the family's t[0] and sizes.slot[31]; not the named
+                                                   # slots, the view's names
+    "development_size_block_uses": 4,              # the block assigned, its view, the block filled, the
+                                                   # comment naming it; not the unit copies, Tenkai_Size_Set,
+                                                   # members, a longer name, the test, the fixture
     "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the
                                                    # sketch's binding, hand-over, copied and compared lines,
                                                    # and the development's hopper and window product lines

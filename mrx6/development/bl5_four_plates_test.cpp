@@ -47,7 +47,7 @@ class BL5_Four_Plates_Test : public BL_Box_Test {
     Lists_Empty();
     Kind_Now = {};
     BLBox_Itadori = 6;
-    Tenkai_BL5Box();
+    Tenkai_BL5Box(Tenkai_Sizes());
   }
   static std::vector<Entries> Plates(const Tenkai_List& list, double cnt, double end) {
     return Blocks_Ended_By(Stream(list, cnt), end);

@@ -249,7 +249,7 @@ TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
   for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
   Kigu_Itadori = 3;
   Marking_Now = {};
-  Making_KiguTan();
+  Making_KiguTan(Tenkai_Sizes());
   EXPECT_EQ(Draw_And_Check("fixture_stub_one_sheet", {Rectangle(1400, 200)}, Marking_Now), 1);
   // Both lines centred on 500: a character is 9 × 3 long, line 2 "12" two characters.
   const Tenkai_Marking_Entry& e = Marking_Now.Marking[1];
@@ -259,7 +259,7 @@ TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
 
   Kigu_Itadori = 1;
   Marking_Now = {};
-  Making_KiguTan();
+  Making_KiguTan(Tenkai_Sizes());
   EXPECT_EQ(Draw_And_Check("fixture_stub_four_plates",
                            {Rectangle(400, 200), Rectangle(400, 200), Rectangle(300, 200), Rectangle(300, 200)},
                            Marking_Now),

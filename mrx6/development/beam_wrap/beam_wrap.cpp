@@ -30,8 +30,7 @@ namespace hari_driver_detail {
 
 bool Wrap(const std::string& n) { return n == "ﾊﾘﾏｷ_R" || n == "ﾊﾘﾏｷ_内角" || n == "ﾊﾘﾏｷ_両角"; }
 
-void Copy_Sizes(Hari_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Copy_Sizes(Hari_Module& m, const Size_View& s) {
   m.Hari_W1 = s.W1, m.Hari_H1 = s.H1, m.Hari_W2 = s.W2, m.Hari_H2 = s.H2, m.Hari_W3 = s.W3, m.Hari_H3 = s.H3;
   m.Hari_F1 = s.F1, m.Hari_F2 = s.F2, m.Hari_F3 = s.F3, m.Hari_F4 = s.F4, m.Hari_L1 = s.L1;
   m.Hari_L2 = s.L2, m.Hari_L3 = s.L3, m.Hari_L4 = s.L4, m.Hari_R1 = s.R1, m.Hari_R2 = s.R2;
@@ -92,20 +91,20 @@ bool Ribbed(const Hari_Module& m) {
 }
 
 // Returns whether ribs were laid out for this item.
-bool Ribs(Hari_Module& m) {
+bool Ribs(Hari_Module& m, const Size_View& s) {
   m.Hari_RibA.assign(m.Hari_RibA.size(), {});
   m.Hari_RibB.assign(m.Hari_RibB.size(), {});
   bool laid = false;
   if (Rib_Ari == -1 && Ribbed(m)) {
-    Hari_R_Ribs(m, m.Hari_RibCount);
+    Hari_R_Ribs(s, m, m.Hari_RibCount);
     laid = true;
   }
   if (Rib_Ari == -1) {
     for (auto* t : {&m.Hari_RibC, &m.Hari_RibD, &m.Hari_RibE, &m.Hari_RibF}) t->assign(t->size(), {});
     for (auto* t : {&HariRib1_Pt1, &HariRib1_Pt2, &HariRib2_Pt1, &HariRib2_Pt2}) t->assign(t->size(), {});
     if (Ribbed(m)) {
-      Hari_R_RibSide(m, 1, m.Hari_RibCount, 0, 0, 0, 0);
-      Hari_R_RibSide(m, 2, m.Hari_RibCount, 0, 0, 0, 0);
+      Hari_R_RibSide(s, m, 1, m.Hari_RibCount, 0, 0, 0, 0);
+      Hari_R_RibSide(s, m, 2, m.Hari_RibCount, 0, 0, 0, 0);
     }
   }
   return laid;
@@ -113,7 +112,7 @@ bool Ribs(Hari_Module& m) {
 
 }  // namespace hari_driver_detail
 
-Hari_Module Develop_Hari() {
+Hari_Module Develop_Hari(const Size_View& s) {
   using namespace hari_driver_detail;
   // Each development works into a module of its own, all of it empty. No development read what the one
   // before left: the end data, the geometry work and the plate edges were emptied first, the rest is
@@ -122,7 +121,7 @@ Hari_Module Develop_Hari() {
   // the edge before (the single edge work record), as the edge tables rely on.
   Hari_Module m;
   Tenkai_ItemSetup();
-  Copy_Sizes(m);
+  Copy_Sizes(m, s);
   Ends(m);
 
   const std::string& t = Tenkai_Shape;
@@ -149,7 +148,7 @@ Hari_Module Develop_Hari() {
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
       const bool top = m.Hari_Side == 1;
       const int16_t n = m.Hari_PlateOut[2];
-      TumaIta_Harimaki({top ? n : e.countA, top ? n : e.countB, m.Hari_W2, m.Hari_W1, m.Hari_Side,
+      TumaIta_Harimaki(s, {top ? n : e.countA, top ? n : e.countB, m.Hari_W2, m.Hari_W1, m.Hari_Side,
                         top ? e.top1 : e.bot1, top ? e.topMid : e.botMid, top ? e.top2 : e.bot2, m.Hari_SetuAllow1,
                         m.Hari_SetuAllow2, 0});
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -158,7 +157,7 @@ Hari_Module Develop_Hari() {
       throw Tenkai_Error(Tenkai_Msg::List_Full, "Hari_Outline");
     }
     Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
-    Making_Hari();
+    Making_Hari(s);
     return m;
   }
   if (R) Hari_Geometry_R(m);
@@ -166,7 +165,7 @@ Hari_Module Develop_Hari() {
   Short_Ends(m);
   if (R) Hari_Lengths_R(m);
   if (Uchi) Hari_Lengths_Uchi(m);
-  const bool ribs = Ribs(m);
+  const bool ribs = Ribs(m, s);
 
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
@@ -187,7 +186,7 @@ Hari_Module Develop_Hari() {
   const int16_t ribCount = R && ribs ? m.Hari_RibCount : 0;
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     const int16_t n = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
-    TumaIta_Harimaki({n, n, m.Hari_W2, m.Hari_W1, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
+    TumaIta_Harimaki(s, {n, n, m.Hari_W2, m.Hari_W1, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
                       ribCount});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
@@ -196,16 +195,16 @@ Hari_Module Develop_Hari() {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "Hari_Outline");
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
-  Making_Hari();
+  Making_Hari(s);
   return m;
 }
 
-void Tenkai_Hari(int16_t& /*flag*/) { Develop_Hari(); }
+void Tenkai_Hari(const Size_View& s, int16_t& /*flag*/) { Develop_Hari(s); }
 
 void Register_Tenkai_Hari() {
-  Register_Tenkai("Tenkai_Hari", [](Tenkai_Args&) {
+  Register_Tenkai("Tenkai_Hari", [](Tenkai_Args& a) {
     int16_t flag = 0;
-    Tenkai_Hari(flag);
+    Tenkai_Hari(a.Sizes, flag);
   });
 }
 

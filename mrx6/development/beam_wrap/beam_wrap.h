@@ -13,11 +13,13 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the item into the current part and returns what its routines worked out (the module of this
 // development alone), for a caller that looks at the plates' numbers.
-Hari_Module Develop_Hari();
+Hari_Module Develop_Hari(const Size_View& s);
 // The development run's entry: Develop_Hari, its module dropped. flag is not read.
-void Tenkai_Hari(int16_t& flag);
+void Tenkai_Hari(const Size_View& s, int16_t& flag);
 
 // Registers the beam-wrap development with the development run (core/run.h).
 void Register_Tenkai_Hari();

@@ -145,7 +145,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // its groups; the wrap plates measured as a shop would.
   void Develop(const std::string& picture = "", double shrink = 1) {
     Part_Next();
-    module_ = Develop_Hari();
+    module_ = Develop_Hari(Tenkai_Sizes());
     Expect_Plate_Groups(4);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
@@ -540,7 +540,7 @@ TEST_F(Hari_Test, RibLayoutByHand) {
     for (int k = 1; k <= 8; ++k) m.Hari_ArcLen[k] = c.arc;
     m.Hari_ArcLen[2] = c.inner2;
     int16_t n = 0;
-    Hari_R_Ribs(module_, n);
+    Hari_R_Ribs(Tenkai_Sizes(), module_, n);
     ASSERT_EQ(n, c.n);
     for (int i = 1; i <= n; ++i) {
       EXPECT_NEAR(m.Hari_RibA[i].Pos, c.a_pos[i - 1], 1e-9) << i;
@@ -558,7 +558,7 @@ TEST_F(Hari_Test, RibLayoutByHand) {
   module_.Hari_RunM = 100;
   module_.Hari_ArcLen.fill(50);
   int16_t n = 5;
-  Hari_R_Ribs(module_, n);
+  Hari_R_Ribs(Tenkai_Sizes(), module_, n);
   EXPECT_EQ(n, 0);
 }
 
@@ -642,7 +642,7 @@ TEST_F(Hari_Test, ShortEndFlags) {
     Corner_RightCut_S = {0, 0, 0};
     Corner_RightCut_W = {0, 0, 0};
     Part_Next();
-    module_ = Develop_Hari();
+    module_ = Develop_Hari(Tenkai_Sizes());
     EXPECT_EQ(Corner_RightCut_S[1], c.s);
     EXPECT_EQ(Corner_RightCut_W[1], c.w);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
@@ -660,7 +660,7 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   Entered_Sizes[20] = 310;
   Part_Next();
   try {
-    module_ = Develop_Hari();
+    module_ = Develop_Hari(Tenkai_Sizes());
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("の1側の"), std::string::npos) << e.what();

@@ -8,8 +8,7 @@
 
 namespace mrx6 {
 
-Marking_Texts Hari_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Hari_Texts(const Size_View& s) {
   double x12 = s.H1 / 2 + HazeSiro_S;
   double x34 = s.W1 / 2 + HazeSiro_W;
   if (Family_Rows_Of(Tenkai_Shape).marking.square_bends) {
@@ -23,6 +22,6 @@ Marking_Texts Hari_Texts() {
           {4, Marking_Key_WH, Plate_Label(Plate_Letter::右板), x34, 0, 0}};
 }
 
-void Making_Hari() { Marking_Texts_Store(Hari_Texts()); }
+void Making_Hari(const Size_View& s) { Marking_Texts_Store(Hari_Texts(s)); }
 
 }  // namespace mrx6

@@ -6,9 +6,11 @@
 
 namespace mrx6 {
 
-Marking_Texts Hari_Texts();
+struct Size_View;
+
+Marking_Texts Hari_Texts(const Size_View& s);
 
 // Stores the rows above in the part's marking record; the development calls it once per part.
-void Making_Hari();
+void Making_Hari(const Size_View& s);
 
 }  // namespace mrx6

@@ -19,7 +19,7 @@ TEST_F(Marking_Bends_Test, BothAngledWrapMovesItsSideTexts) {
   Size(1, 200);
   Tenkai_Shape = "ﾊﾘﾏｷ_両角";
   Size(0, 300), Size(4, 400), Size(10, 20);
-  EXPECT_EQ(Hari_Texts(), (Marking_Texts{{1, HW, "12-T", 100, 0, 0},
+  EXPECT_EQ(Hari_Texts(Tenkai_Sizes()), (Marking_Texts{{1, HW, "12-T", 100, 0, 0},
                                          {2, HW, "12-B", 100, 0, 0},
                                          {3, WH, "12-L", 218, 0, 0},
                                          {4, WH, "12-R", 218, 0, 0}}));

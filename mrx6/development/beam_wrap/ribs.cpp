@@ -24,9 +24,8 @@ struct Layout {
   double LA1, LB1, LA2, LB2, LA3, LB3, LA4, LB4, r1, r2, r3, r4;
 };
 
-Layout Read(const Hari_Module& m) {
+Layout Read(const Size_View& S, const Hari_Module& m) {
   Layout z{};
-  const Size_View& S = Tenkai_Sizes();
   z.s1 = S.H1, z.s8 = S.F1, z.s10 = S.F3, z.s11 = S.F4;
   z.R1 = S.R1, z.R2 = S.R2, z.R3 = S.R3, z.R4 = S.R4;
   z.EC1 = m.Hari_EndCut1, z.EC2 = m.Hari_EndCut2;
@@ -230,9 +229,9 @@ Point Edge_B(const Layout& z, const double (&b)[10], double t) {
 
 }  // namespace hari_ribs_detail
 
-void Hari_R_Ribs(Hari_Module& m, int16_t& count) {
+void Hari_R_Ribs(const Size_View& s, Hari_Module& m, int16_t& count) {
   using namespace hari_ribs_detail;
-  const Layout z = Read(m);
+  const Layout z = Read(s, m);
   const double T = z.EC1 + z.LA1 + z.LB2 + z.RunM + z.LB3 + z.LA4 + z.EC2;
   const int N = vb::CInt(Round_Up(T / 300, 0)) - 1;
   count = static_cast<int16_t>(N);
@@ -275,12 +274,12 @@ void Hari_R_Ribs(Hari_Module& m, int16_t& count) {
   Rib_Pass(m.Hari_RibB, N, tb, [&](double t) { return Edge_B(z, b, t); });
 }
 
-void Hari_R_RibSide(Hari_Module& m, int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
+void Hari_R_RibSide(const Size_View& s, Hari_Module& m, int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
   if (side != 1 && side != 2) return;
   const bool first = side == 1;
   std::vector<SKan_RibSideRec>& E1 = first ? m.Hari_RibC : m.Hari_RibE;
   std::vector<SKan_RibSideRec>& E2 = first ? m.Hari_RibD : m.Hari_RibF;
-  Rib_Side_Edges(first ? m.Hari_RibA : m.Hari_RibB, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::W1]);
+  Rib_Side_Edges(first ? m.Hari_RibA : m.Hari_RibB, E1, E2, count, sign1, sign2, slope1, slope2, s.W1);
   // The side-plate development reads the points of both edges of its plate.
   std::vector<TumaRib_Rec>& P1 = first ? HariRib1_Pt1 : HariRib2_Pt1;
   std::vector<TumaRib_Rec>& P2 = first ? HariRib1_Pt2 : HariRib2_Pt2;

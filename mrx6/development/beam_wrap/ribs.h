@@ -13,15 +13,17 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 struct Hari_Module;
 
 // The rib count into count and the points of every rib on edge A and edge B (Hari_RibA, Hari_RibB, sized
 // for the count).
-void Hari_R_Ribs(Hari_Module& m, int16_t& count);
+void Hari_R_Ribs(const Size_View& s, Hari_Module& m, int16_t& count);
 // The rib points on the two long edges of the side plate of one wrap side: side 1 from edge A into
 // Hari_RibC, Hari_RibD, side 2 from edge B into Hari_RibE, Hari_RibF, and both into the side-plate
 // development's rib points. Each edge leans by its slope angle towards its sign; edge 2 lies W1 across.
 // Any other side does nothing.
-void Hari_R_RibSide(Hari_Module& m, int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2);
+void Hari_R_RibSide(const Size_View& s, Hari_Module& m, int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2);
 
 }  // namespace mrx6

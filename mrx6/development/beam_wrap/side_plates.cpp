@@ -176,9 +176,8 @@ std::vector<Hari_Side_Edge> Backwards(const std::vector<Hari_Side_Edge>& line1) 
 
 }  // namespace
 
-void Hari_Corner_Cuts(int16_t Plate, double Tyoku1, double Tyoku2, std::string& CutA1, std::string& CutA2,
+void Hari_Corner_Cuts(const Size_View& s, int16_t Plate, double Tyoku1, double Tyoku2, std::string& CutA1, std::string& CutA2,
                       std::string& CutB1, std::string& CutB2) {
-  const Size_View& s = Tenkai_Sizes();
   const Wrap_Kind kind = Kind_Of(Tenkai_Shape);
   Hari_Seam_Cut_Set();
   if (Plate == 1) {
@@ -202,8 +201,7 @@ void Hari_Corner_Cuts(int16_t Plate, double Tyoku1, double Tyoku2, std::string& 
   }
 }
 
-void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void TumaIta_Harimaki(const Size_View& s, const Harimaki_Plate_Args& a) {
   const Wrap_Kind kind = Kind_Of(Tenkai_Shape);
   Hari_Plate_Check(a.EdgeCnt1, a.EdgeCnt2, a.Plate);
   const std::size_t held = std::min({HariRib1_Pt1.size(), HariRib1_Pt2.size(), HariRib2_Pt1.size(), HariRib2_Pt2.size()});
@@ -221,7 +219,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, gx, 0});
   std::string cutA1, cutA2, cutB1, cutB2;
-  Hari_Corner_Cuts(a.Plate, a.Tyoku1, a.Tyoku2, cutA1, cutA2, cutB1, cutB2);
+  Hari_Corner_Cuts(s, a.Plate, a.Tyoku1, a.Tyoku2, cutA1, cutA2, cutB1, cutB2);
 
   // A corner of the two-cornered wrap meets its end at the slant of the edge there, unless the end has a
   // straight of its own (Z) or the edge leaves the end square.

@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 struct Hari_Module;
 
 // The three wraps, whose side plates take different cuts, edges and lines; None for another shape.
@@ -39,12 +41,12 @@ struct Harimaki_Plate_Args {
   double Tyoku1 = 0, Tyoku2 = 0;
   int16_t RibCnt = 0;
 };
-void TumaIta_Harimaki(const Harimaki_Plate_Args& a);
+void TumaIta_Harimaki(const Size_View& s, const Harimaki_Plate_Args& a);
 // The cut kinds at the four connection corners of beam-wrap plate Plate by its shape and sizes, before a
 // short straight part of plate 2 squares an end: CutA1, CutA2 where the end-1 edge starts (long side 2)
 // and ends (long side 1), CutB1, CutB2 where the end-2 edge starts (long side 1) and ends (long side 2).
 // Sets Tuma_HazeCut, the seam cut of the plates by the ear setting.
-void Hari_Corner_Cuts(int16_t Plate, double Tyoku1, double Tyoku2, std::string& CutA1, std::string& CutA2,
+void Hari_Corner_Cuts(const Size_View& s, int16_t Plate, double Tyoku1, double Tyoku2, std::string& CutA1, std::string& CutA2,
                       std::string& CutB1, std::string& CutB2);
 
 

@@ -71,7 +71,7 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateOneGoldenStreams) {
   HariRib1_Pt2[1] = {Wd, 100, Wd, 100};
   HariRib1_Pt1[2] = {-50, 350, -50, 250};
   HariRib1_Pt2[2] = {Wd - 50, 350, -50, 250};
-  TumaIta_Harimaki({3, 3, Wd, Wd, 1, 0, 0, 0, T1, T2, 2});
+  TumaIta_Harimaki(Tenkai_Sizes(), {3, 3, Wd, Wd, 1, 0, 0, 0, T1, T2, 2});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
@@ -105,7 +105,7 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateTwoWithAShortStraightAtEndOne) {
   Edge(2, 1, 2, 0, 500, Square, None);
   Edge(2, 2, 1, 0, -500, None, Square);
   Edge(2, 2, 2, 0, -8, Square, Square);
-  TumaIta_Harimaki({2, 2, Wd, Wd, 2, 0, 0, 0, T1, T2, 0});
+  TumaIta_Harimaki(Tenkai_Sizes(), {2, 2, Wd, Wd, 2, 0, 0, 0, T1, T2, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
@@ -165,7 +165,7 @@ TEST_F(Tuma_Hari_Test, CornerCutRules) {
     const std::string cut = c.mimi == 1 ? Square : Slope;
     auto want = [&](const char* k) { return std::string(k) == "" ? None : std::string(k) == "c" ? cut : ""; };
     std::string a1 = "x", a2 = "x", b1 = "x", b2 = "x";
-    Hari_Corner_Cuts(c.plate, T1, T2, a1, a2, b1, b2);
+    Hari_Corner_Cuts(Tenkai_Sizes(), c.plate, T1, T2, a1, a2, b1, b2);
     EXPECT_EQ(a1, want(c.a1));
     EXPECT_EQ(a2, want(c.a2));
     EXPECT_EQ(b1, want(c.b1));
@@ -189,7 +189,7 @@ TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
   Edge(1, 1, 5, 0, 100, None, None);
   Edge(1, 2, 1, 0, -700, None, None);
   Hari_Edge[1][1][1].Ang_E = 150;
-  TumaIta_Harimaki({5, 1, Wd, Wd, 1, 2, 1, 1, T1, T2, 0});
+  TumaIta_Harimaki(Tenkai_Sizes(), {5, 1, Wd, Wd, 1, 2, 1, 1, T1, T2, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   EXPECT_EQ(Outline_List[2], 100);
   EXPECT_TRUE(Contour().closed);
@@ -213,7 +213,7 @@ TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
   Lists_Empty();
   Hari_Edge[2] = Hari_Edge[1];
   Tenkai_Size[32] = 0;
-  TumaIta_Harimaki({5, 1, Wd, Wd, 2, 2, 1, 1, T1, T2, 0});
+  TumaIta_Harimaki(Tenkai_Sizes(), {5, 1, Wd, Wd, 2, 2, 1, 1, T1, T2, 0});
   EXPECT_EQ(Setu_Ang2, 30);
   EXPECT_EQ(Setu_Ang1, 0);
 }
@@ -226,7 +226,7 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Tenkai_Size[16] = 1;
   Edge(1, 1, 1, 0, 600, Square, None);
   Edge(1, 2, 1, 0, -600, None, Square);
-  TumaIta_UKan(1, 1, Wd, Wd, 1, T1, T2, 1, 2);
+  TumaIta_UKan(Tenkai_Sizes(), 1, 1, Wd, Wd, 1, T1, T2, 1, 2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
@@ -247,7 +247,7 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Lists_Empty();
   Edge(2, 1, 1, 0, 600, None, None);
   Edge(2, 2, 1, 0, -600, None, None);
-  TumaIta_UKan(1, 1, Wd, Wd, 2, T1, T2, 1, 2);
+  TumaIta_UKan(Tenkai_Sizes(), 1, 1, Wd, Wd, 2, T1, T2, 1, 2);
   EXPECT_EQ(Kei_List[2], D);
   EXPECT_NEAR(Kind_Now[12], 0.276, 1e-12);
 }
@@ -255,16 +255,16 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
 TEST_F(Tuma_Hari_Test, PlatesTheTablesCannotHoldAreDevelopmentErrors) {
   Edge(1, 1, 1, 0, 500, None, None);
   Edge(1, 2, 1, 0, -500, None, None);
-  EXPECT_THROW(TumaIta_Harimaki({6, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Harimaki({1, 1, Wd, Wd, 3, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Harimaki({1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 16}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_UKan(1, 6, Wd, Wd, 1, T1, T2, 1, 2), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {6, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 3, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 16}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_UKan(Tenkai_Sizes(), 1, 6, Wd, Wd, 1, T1, T2, 1, 2), Tenkai_Error);
   Shape("ﾊﾘﾏｷ_分割");
-  EXPECT_THROW(TumaIta_Harimaki({1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
   // Long side 2 shorter than long side 1: the contour stays open by 100.
   Shape("ﾊﾘﾏｷ_R");
   Edge(1, 2, 1, 0, -400, None, None);
-  EXPECT_THROW(TumaIta_Harimaki({1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
 }
 
 // Part 1: both plates of a round beam wrap; part 2: both plates of a U-pipe.
@@ -281,7 +281,7 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
   Tenkai_Size[19] = Tenkai_Size[16] = 100;
   Begin_Part(2, 1);
   for (int16_t p : {1, 2}) {
-    TumaIta_Harimaki({3, 3, Wd, Wd, p, 0, 0, 0, T1, T2, 0});
+    TumaIta_Harimaki(Tenkai_Sizes(), {3, 3, Wd, Wd, p, 0, 0, 0, T1, T2, 0});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Part_Close();
@@ -289,7 +289,7 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
   Tenkai_Size[16] = 0;
   Begin_Part(2, 2);
   for (int16_t p : {1, 2}) {
-    TumaIta_UKan(3, 3, Wd, Wd, p, T1, T2, 1, 2);
+    TumaIta_UKan(Tenkai_Sizes(), 3, 3, Wd, Wd, p, T1, T2, 1, 2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Part_Close();

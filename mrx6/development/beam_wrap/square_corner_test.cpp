@@ -65,7 +65,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
   // bottom plate's to the lines 2).
   void Develop(const std::string& picture = "") {
     Part_Next();
-    module_ = Develop_Hari();
+    module_ = Develop_Hari(Tenkai_Sizes());
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     const Hari_Module& m = module_;
     const auto wrap_line = [&](int side, int line) {
@@ -534,7 +534,7 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
     Entered_Sizes[static_cast<std::size_t>(c.slot)] = c.value;
     Part_Next();
     try {
-      module_ = Develop_Hari();
+      module_ = Develop_Hari(Tenkai_Sizes());
       ADD_FAILURE() << static_cast<int>(c.says);
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.says) << e.what();
@@ -564,7 +564,7 @@ TEST_F(Hari_Ryo_Test, AJointStraightPastTheEndLevelLengthLeavesTheSlopeTheRest) 
   Entered_Sizes[34] = 463;
   Part_Next();
   int16_t flag = 0;
-  EXPECT_THROW(Tenkai_Hari(flag), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Hari(Tenkai_Sizes(), flag), Tenkai_Error);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ void Side_Plate(int16_t face, double originX, double across, double up, const st
 
 }  // namespace
 
-void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double e) {
-  const Size_View& sz = Tenkai_Sizes();
+void Tenkai_BL5Box_U1(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double e) {
+  const Size_View& sz = sizes;
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
   if (seamB == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
   const double H = sz.H1, L = sz.L1, f = sz.C1, Wc = sz[BL_Slot::W_C2];
@@ -100,8 +100,8 @@ void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double
   for (int16_t face : {1, 2}) Side_Plate(face, 0, I, K, seamB, f, w, wOverlap, true, e);
 }
 
-void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double e) {
-  const Size_View& sz = Tenkai_Sizes();
+void Tenkai_BL5Box_U2(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double e) {
+  const Size_View& sz = sizes;
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
   Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
   const double W = sz.W1, H = sz.H1, L = sz.L1, f = sz.C1;
@@ -142,8 +142,8 @@ void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double
   for (int16_t face : {4, 5}) Side_Plate(face, shift, W, H, seamB, f, w, wOverlap, false, 0);
 }
 
-void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, double e) {
-  const Size_View& sz = Tenkai_Sizes();
+void Tenkai_BL5Box_Bara(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double e) {
+  const Size_View& sz = sizes;
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
   if (seamA == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
   const double W = sz.W1, L = sz.L1, f = sz.C1;
@@ -202,37 +202,37 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
   }
 }
 
-void Tenkai_BL5Box() {
+void Tenkai_BL5Box(const Size_View& sizes) {
   Edge_Angle1 = Edge_Angle2 = 180;
   const double e = Development_Item().sizes[BL5_Slot::Extension];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(sizes, 0);
   const int16_t pattern = BLBox_Itadori;
   Heibei_BL5Box(pattern);
   switch (pattern) {
     case 1:
-      Tenkai_BL5Box_U1(bl_box::Body_S, bl_box::Body_D, e);
+      Tenkai_BL5Box_U1(sizes, bl_box::Body_S, bl_box::Body_D, e);
       Ori_Blank_Add(3);
       break;
     case 2:
-      Tenkai_BL5Box_U1(bl_box::Body_D, bl_box::Body_S, e);
+      Tenkai_BL5Box_U1(sizes, bl_box::Body_D, bl_box::Body_S, e);
       Ori_Blank_Add(3);
       break;
     case 3:
-      Tenkai_BL5Box_U2(bl_box::Body_S, bl_box::Body_D, e);
+      Tenkai_BL5Box_U2(sizes, bl_box::Body_S, bl_box::Body_D, e);
       Ori_Blank_Add(3);
       break;
     case 4:
-      Tenkai_BL5Box_Bara(bl_box::Body_S, bl_box::Body_D, e);
+      Tenkai_BL5Box_Bara(sizes, bl_box::Body_S, bl_box::Body_D, e);
       Ori_Blank_Add(5);
       break;
     case 5:
-      Tenkai_BL5Box_Bara(bl_box::Body_D, bl_box::Body_S, e);
+      Tenkai_BL5Box_Bara(sizes, bl_box::Body_D, bl_box::Body_S, e);
       Ori_Blank_Add(5);
       break;
     case 6:
-      Tenkai_BL5Box_P6();
+      Tenkai_BL5Box_P6(sizes);
       Ori_Blank_Add(0);
       break;
     default: break;
@@ -240,7 +240,7 @@ void Tenkai_BL5Box() {
 }
 
 void Register_Tenkai_BL5Box() {
-  Register_Tenkai("Tenkai_BL5Box", [](Tenkai_Args&) { Tenkai_BL5Box(); });
+  Register_Tenkai("Tenkai_BL5Box", [](Tenkai_Args& a) { Tenkai_BL5Box(a.Sizes); });
 }
 
 }  // namespace mrx6

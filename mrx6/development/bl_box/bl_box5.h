@@ -10,15 +10,17 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The entry: the whole box into the open part, with its plate areas.
-void Tenkai_BL5Box();
+void Tenkai_BL5Box(const Size_View& sizes);
 
 // Patterns 1 and 2: the plate of faces 4, 3, 5 folded across the width, then faces 1 and 2.
-void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double e);
+void Tenkai_BL5Box_U1(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double e);
 // Pattern 3: the plate of faces 1, 3, 2 folded across the length, then faces 4 and 5.
-void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double e);
+void Tenkai_BL5Box_U2(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double e);
 // Patterns 4 and 5: the closed face, then faces 4, 5, 1, 2 each on its own plate.
-void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, double e);
+void Tenkai_BL5Box_Bara(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double e);
 
 // Registers the BL five-face box with the development run (core/run.h).
 void Register_Tenkai_BL5Box();

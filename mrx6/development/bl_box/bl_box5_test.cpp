@@ -34,7 +34,7 @@ class BL5_Box_Test : public BL_Box_Test {
     Lists_Empty();
     Kind_Now = {};
     BLBox_Itadori = pattern;
-    Tenkai_BL5Box();
+    Tenkai_BL5Box(Tenkai_Sizes());
   }
 };
 
@@ -139,7 +139,7 @@ TEST_F(BL5_Box_Test, UnseamedLengthsOnlyBesideADoubleSeam) {
 TEST_F(BL5_Box_Test, PatternSixGoesToTheVariantBoxesAndOtherValuesDevelopNothing) {
   BLBox_Itadori = 6;
   Lists_Empty();
-  EXPECT_THROW(Tenkai_BL5Box(), Tenkai_Error);
+  EXPECT_THROW(Tenkai_BL5Box(Tenkai_Sizes()), Tenkai_Error);
   Install_Tenkai();
   Develop(6);
   const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);

@@ -30,8 +30,8 @@ struct BL6_Sizes {
   double W1, H1, W2, H2, F1, F2, L1, L2;
   double w, t, E;
 };
-BL6_Sizes Sizes() {
-  const Size_View& z = Tenkai_Sizes();
+BL6_Sizes Sizes(const Size_View& sizes) {
+  const Size_View& z = sizes;
   BL6_Sizes s{z.W1, z.H1, z.W2, z.H2, z.F1, z.F2, z.L1, z.L2, 0, 0, 0};
   s.w = std::fabs(s.F1);
   s.t = std::fabs(s.W1 - s.W2 - s.F1);
@@ -72,8 +72,8 @@ std::vector<std::pair<double, double>> BL_Shoulder_Steps(double s, double width,
   return {cross, straight};
 }
 
-void Tenkai_BL6Box_U(const std::string& seam, double fold) {
-  const BL6_Sizes z = Sizes();
+void Tenkai_BL6Box_U(const Size_View& sizes, const std::string& seam, double fold) {
+  const BL6_Sizes z = Sizes(sizes);
   const double W1 = z.W1, H1 = z.H1, H2 = z.H2, L1 = z.L1, L2 = z.L2, F2 = z.F2, E = z.E, w = z.w, t = z.t;
   const auto H = [&](double dy, const std::string& a, const std::string& b) {
     Haze_Edge(0, dy, a, b, bl_box::Body_D, std::fabs(dy));
@@ -157,11 +157,11 @@ void Tenkai_BL6Box_U(const std::string& seam, double fold) {
   Kei_Line(-L2, -(2 * H1 + W1 + H2 + w + t));
   bl_box::Plate_End_Rib();
 
-  Tenkai_BL6Box_End(seam, fold);
+  Tenkai_BL6Box_End(sizes, seam, fold);
 }
 
-void Tenkai_BL6Box_End(const std::string& seam, double fold) {
-  const BL6_Sizes z = Sizes();
+void Tenkai_BL6Box_End(const Size_View& sizes, const std::string& seam, double fold) {
+  const BL6_Sizes z = Sizes(sizes);
   const double W1 = z.W1, H1 = z.H1, W2 = z.W2, H2 = z.H2;
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
   if (seam == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
@@ -213,15 +213,15 @@ void Tenkai_BL6Box_End(const std::string& seam, double fold) {
   }
 }
 
-void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, double fold) {
-  const BL6_Sizes z = Sizes();
+void Tenkai_BL6Box_Bara(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double fold) {
+  const BL6_Sizes z = Sizes(sizes);
   const double H1 = z.H1, H2 = z.H2, L1 = z.L1, L2 = z.L2;
   {
     double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
     if (seamA == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
     const bool single = seamA == bl_box::Body_S;
-    const double Wc = single ? Tenkai_Size[BL_Slot::W_C1] : Tenkai_Size[BL_Slot::W_C2];
-    const double Lc = single ? Tenkai_Size[BL_Slot::L_C1] : Tenkai_Size[BL_Slot::L_C2];
+    const double Wc = single ? sizes[BL_Slot::W_C1] : sizes[BL_Slot::W_C2];
+    const double Lc = single ? sizes[BL_Slot::L_C1] : sizes[BL_Slot::L_C2];
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(2, 0, 0, 2, 1, 0);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
@@ -243,7 +243,7 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     bl_box::Plate_End_Rib();
   }
 
-  Tenkai_BL6Box_End(seamB, fold);
+  Tenkai_BL6Box_End(sizes, seamB, fold);
 
   struct Side_Row {
     double m, P, Q;
@@ -310,8 +310,8 @@ int16_t BL6_Bunri_Box_Kind(int16_t pattern) {
   }
 }
 
-void Tenkai_BL6Box_Collar(double fold, int slot) {
-  const BL6_Sizes z = Sizes();
+void Tenkai_BL6Box_Collar(const Size_View& sizes, double fold, int slot) {
+  const BL6_Sizes z = Sizes(sizes);
   const double W2 = z.W2, L2 = z.L2, H2 = z.H2;
   const double G = 2 * (W2 + L2);
   const double faces[] = {W2, L2, W2, L2};
@@ -348,8 +348,8 @@ void Tenkai_BL6Box_Collar(double fold, int slot) {
   bl_box::Plate_End_Rib();
 }
 
-void BL6_Bunri_Collar_Check() {
-  const BL6_Sizes z = Sizes();
+void BL6_Bunri_Collar_Check(const Size_View& sizes) {
+  const BL6_Sizes z = Sizes(sizes);
   // The collar's hole must lie inside the face it stands on: a collar out over the edge has no box face
   // to be fastened to once it is made apart from the box.
   if (z.W2 <= 0 || z.L2 <= 0 || z.H2 <= 0 || z.F1 < 0 || z.W1 - z.W2 - z.F1 < 0 || z.F2 < 0 || z.E < 0) {
@@ -357,10 +357,10 @@ void BL6_Bunri_Collar_Check() {
   }
 }
 
-int16_t Tenkai_BL6Box_Bunri(double fold) {
-  const BL6_Sizes z = Sizes();
+int16_t Tenkai_BL6Box_Bunri(const Size_View& sizes, double fold) {
+  const BL6_Sizes z = Sizes(sizes);
   const int16_t kind = BL6_Bunri_Box_Kind(BLBox_Itadori);
-  BL6_Bunri_Collar_Check();
+  BL6_Bunri_Collar_Check(sizes);
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 
@@ -391,38 +391,38 @@ int16_t Tenkai_BL6Box_Bunri(double fold) {
     Kind_Now[static_cast<std::size_t>(slot++)] = girth * z.H1 / 1000000;
   }
 
-  Tenkai_BL6Box_Collar(fold, slot);
+  Tenkai_BL6Box_Collar(sizes, fold, slot);
   return static_cast<int16_t>(slot - 8);
 }
 
-void Tenkai_BL6Box() {
+void Tenkai_BL6Box(const Size_View& sizes) {
   Angles(180);
   const double fold = Development_Item().sizes[BL6_Slot::Fold];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(sizes, 0);
   switch (BLBox_Itadori) {
     case 1:
-      Tenkai_BL6Box_U("", fold);
+      Tenkai_BL6Box_U(sizes, "", fold);
       Ori_Blank_Add(3);
       break;
     case 2:
-      Tenkai_BL6Box_Bara(bl_box::Body_S, bl_box::Body_D, fold);
+      Tenkai_BL6Box_Bara(sizes, bl_box::Body_S, bl_box::Body_D, fold);
       Ori_Blank_Add(5);
       break;
     case 3:
-      Tenkai_BL6Box_Bara(bl_box::Body_D, bl_box::Body_S, fold);
+      Tenkai_BL6Box_Bara(sizes, bl_box::Body_D, bl_box::Body_S, fold);
       Ori_Blank_Add(5);
       break;
     case 4:
     case 5:
-    case 6: Ori_Blank_Add(Tenkai_BL6Box_Bunri(fold)); break;
+    case 6: Ori_Blank_Add(Tenkai_BL6Box_Bunri(sizes, fold)); break;
     default: break;
   }
 }
 
 void Register_Tenkai_BL6Box() {
-  Register_Tenkai("Tenkai_BL6Box", [](Tenkai_Args&) { Tenkai_BL6Box(); });
+  Register_Tenkai("Tenkai_BL6Box", [](Tenkai_Args& a) { Tenkai_BL6Box(a.Sizes); });
 }
 
 }  // namespace mrx6

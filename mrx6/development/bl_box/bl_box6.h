@@ -18,28 +18,30 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The entry: the whole box into the open part.
-void Tenkai_BL6Box();
+void Tenkai_BL6Box(const Size_View& sizes);
 // Pattern 1: the wrap plate, then the end plates (`seam` is handed to them).
-void Tenkai_BL6Box_U(const std::string& seam, double fold);
+void Tenkai_BL6Box_U(const Size_View& sizes, const std::string& seam, double fold);
 // Patterns 2 and 3: seamA on the W1 plate's edges, seamB on the edges of the other plates that meet it.
-void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, double fold);
+void Tenkai_BL6Box_Bara(const Size_View& sizes, const std::string& seamA, const std::string& seamB, double fold);
 // The two end plates, each the collar's end wall, the end shoulder and the box end wall; `seam` is the
 // seam of their edge along the W1 face.
-void Tenkai_BL6Box_End(const std::string& seam, double fold);
+void Tenkai_BL6Box_End(const Size_View& sizes, const std::string& seam, double fold);
 
 // Patterns 4 to 6: the collar face (area slot 9), face 2 (10), the walls (11 on), then the collar.
 // Returns the number of plates. A collar that does not lie inside its face is a development error.
-int16_t Tenkai_BL6Box_Bunri(double fold);
+int16_t Tenkai_BL6Box_Bunri(const Size_View& sizes, double fold);
 // A collar made apart from the box must stand inside its face (0 <= F1 <= W1 - W2, 0 <= F2 <= L1 - L2,
 // sizes above 0): a development error otherwise. Shared with the split box.
-void BL6_Bunri_Collar_Check();
+void BL6_Bunri_Collar_Check(const Size_View& sizes);
 // The six-face box's plate taking (core/body_plates.h) that takes the walls of pattern 4, 5 or 6; 0 otherwise.
 int16_t BL6_Bunri_Box_Kind(int16_t pattern);
 // The separate collar: one plate round W2, L2, W2, L2, H2 high, joined at a corner with the single and the
 // double joining seam, its foot a single body seam with V notches at the folds, the fold margin along its
 // open end; its area (with the fold strip) into the kind record's slot `slot`.
-void Tenkai_BL6Box_Collar(double fold, int slot);
+void Tenkai_BL6Box_Collar(const Size_View& sizes, double fold, int slot);
 
 // The steps that cross a shoulder `width` wide where the collar wall stops short of the box end by the
 // set-back s: above 5 a plain step of s - 5 along the collar top and a slant 5 along and the width across;

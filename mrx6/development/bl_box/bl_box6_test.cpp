@@ -37,7 +37,7 @@ class BL6_Box_Test : public BL_Box_Test {
     Lists_Empty();
     Kind_Now = {};
     BLBox_Itadori = pattern;
-    Tenkai_BL6Box();
+    Tenkai_BL6Box(Tenkai_Sizes());
   }
 };
 
@@ -320,7 +320,7 @@ TEST_F(BL6_Box_Test, CollarSeparatedKindsRefuseACollarOverTheEdgeAndOtherValuesD
   Lists_Empty();
   BLBox_Itadori = 5;
   try {
-    Tenkai_BL6Box();
+    Tenkai_BL6Box(Tenkai_Sizes());
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("カラー 400×700"), std::string::npos) << e.what();

@@ -80,8 +80,8 @@ void Kaikou_Outline_Range(int16_t face, double x0, double y0, int16_t xSource, i
   }
 }
 
-void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
-  const Size_View& z = Tenkai_Sizes();
+void BL6Bun_EndWall(const Size_View& sizes, const std::string& seam, double fold, int16_t end) {
+  const Size_View& z = sizes;
   const double W1 = z.W1, H1 = z.H1, W2 = z.W2, H2 = z.H2, F1 = z.F1, F2 = z.F2, L1 = z.L1, L2 = z.L2;
   const bool first = end == 1;
   const double A = first ? F1 : W1 - W2 - F1;
@@ -128,7 +128,7 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
-void Tenkai_BL6Box_Bunkatu() {
+void Tenkai_BL6Box_Bunkatu(const Size_View& sizes) {
   Edge_Angle1 = Edge_Angle2 = 180;
   Ochi_CutLen_Set();
   const double fold = Development_Item().sizes[BL6_Slot::Fold];
@@ -136,7 +136,7 @@ void Tenkai_BL6Box_Bunkatu() {
   // checks below read it, so it is made before them, not left from the item developed before.
   Part_Count[1] = 1;
   Tenkai_ItemSetup();
-  const Size_View& z = Tenkai_Sizes();
+  const Size_View& z = sizes;
   const double W1 = z.W1, H1 = z.H1, H2 = z.H2, C1 = z.C1, C2 = z.C2, C3 = z.C3;
   int16_t a = 0;
   std::string s, r;
@@ -152,7 +152,7 @@ void Tenkai_BL6Box_Bunkatu() {
       throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, BLBox_Itadori);
   }
   const bool apart = BLBox_Itadori >= 4;
-  if (apart) BL6_Bunri_Collar_Check();
+  if (apart) BL6_Bunri_Collar_Check(sizes);
   const int16_t pieces = Part_Count[0];
   if (pieces < 2) {
     throw Tenkai_Error(Tenkai_Msg::BL6_Split_Pieces, pieces);
@@ -176,7 +176,7 @@ void Tenkai_BL6Box_Bunkatu() {
     if (i > 1) Part_Next();
     Part_Count[1] = i;
     Tenkai_ItemSetup();
-    Making_TyokkanBox(0);
+    Making_TyokkanBox(sizes, 0);
     int16_t plates = a;
     if (apart) {
       // The collar made apart: each piece a sleeve round the box with its stretch of the collar's hole,
@@ -187,9 +187,9 @@ void Tenkai_BL6Box_Bunkatu() {
         Box_End_Plate(-1, W1, H1, i == 1 ? 1 : 2);
         Kind_Now[static_cast<std::size_t>(slot++)] = W1 * H1 / 1000000;
       }
-      BL6Bun_BunriSleeve(b, length, i == 1, i == pieces, slot++);
+      BL6Bun_BunriSleeve(sizes, b, length, i == 1, i == pieces, slot++);
       Rib_Blank_Add(1);
-      if (i == 1) Tenkai_BL6Box_Collar(fold, slot++);
+      if (i == 1) Tenkai_BL6Box_Collar(sizes, fold, slot++);
       plates = static_cast<int16_t>(slot - 9);
       b += length;
       Ori_Blank_Add(plates);
@@ -197,16 +197,16 @@ void Tenkai_BL6Box_Bunkatu() {
       continue;
     }
     if (i == 1) {
-      BL6Bun_EndWall(s, fold, 1);
-      BL6Bun_EndPlates(b, a, s, r, fold, "左");
+      BL6Bun_EndWall(sizes, s, fold, 1);
+      BL6Bun_EndPlates(sizes, b, a, s, r, fold, "左");
       b = C1;
       ++plates;
     } else if (i == pieces) {
-      BL6Bun_EndWall(s, fold, 2);
-      BL6Bun_EndPlates(b, a, s, r, fold, "右");
+      BL6Bun_EndWall(sizes, s, fold, 2);
+      BL6Bun_EndPlates(sizes, b, a, s, r, fold, "右");
       ++plates;
     } else {
-      BL6Bun_MiddlePlates(b, a, s, r, fold);
+      BL6Bun_MiddlePlates(sizes, b, a, s, r, fold);
       b += C3;
     }
     Rib_Blank_Add(plates);
@@ -216,7 +216,7 @@ void Tenkai_BL6Box_Bunkatu() {
 }
 
 void Register_Tenkai_BL6Box_Split() {
-  Register_Tenkai("Tenkai_BL6Box_Bunkatu", [](Tenkai_Args&) { Tenkai_BL6Box_Bunkatu(); });
+  Register_Tenkai("Tenkai_BL6Box_Bunkatu", [](Tenkai_Args& a) { Tenkai_BL6Box_Bunkatu(a.Sizes); });
 }
 
 }  // namespace mrx6

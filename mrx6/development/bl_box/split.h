@@ -21,17 +21,19 @@
 
 namespace mrx6 {
 
-void Tenkai_BL6Box_Bunkatu();
+struct Size_View;
+
+void Tenkai_BL6Box_Bunkatu(const Size_View& sizes);
 
 // The end wall plate of the first piece (end 1) or of the last piece (end 2); seam is the top-plate seam.
-void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end);
+void BL6Bun_EndWall(const Size_View& sizes, const std::string& seam, double fold, int16_t end);
 
 // The body plates of a middle piece starting b along the box: a = 1 the wrap-round plate, 3 the three
 // plates, any other count nothing; s the top-plate seam, r the seam of the side plates' long edges.
-void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::string& r, double fold);
+void BL6Bun_MiddlePlates(const Size_View& sizes, double b, int16_t a, const std::string& s, const std::string& r, double fold);
 // The same for the first piece (side "左", box end at its left) or the last piece ("右", box end at its
 // right); any other side draws nothing.
-void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::string& r, double fold,
+void BL6Bun_EndPlates(const Size_View& sizes, double b, int16_t a, const std::string& s, const std::string& r, double fold,
                       const std::string& side);
 
 // The sleeve of a collar-separated piece starting b along the box, C long, from the hole's edge on the t
@@ -39,7 +41,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
 // in, whose whole stretches close the girth with a seam; an end at the box's start or end (boxStart,
 // boxEnd) is seamed to the end wall, any other end is a joint to the next piece. Its area goes to the kind
 // record's slot `slot`.
-void BL6Bun_BunriSleeve(double b, double C, bool boxStart, bool boxEnd, int slot);
+void BL6Bun_BunriSleeve(const Size_View& sizes, double b, double C, bool boxStart, bool boxEnd, int slot);
 
 // The openings of a face whose whole width lies within range_start to range_end along the box (both ends
 // inclusive), placed at (x0 + X - range_start, y0 + Y) by the reference pair of xSource / ySource (1: X or

@@ -37,8 +37,8 @@ struct Split_Values {
   double uS, uD, uS2, uD2;
 };
 
-Split_Values Values(const std::string& s) {
-  const Size_View& z = Tenkai_Sizes();
+Split_Values Values(const Size_View& sizes, const std::string& s) {
+  const Size_View& z = sizes;
   Split_Values v{z.W1, z.H1, z.W2, z.H2, z.F1, z.F2, z.L1, z.L2, z.C3, 0, 0, 0, FG_Siro[1].FG_Kaesi, 0, 0, 0, 0};
   v.t = std::fabs(v.W1 - v.W2 - v.F1);
   v.w = std::fabs(v.F1);
@@ -185,9 +185,9 @@ void W1_Plate(double b, double len, const Split_Values& v, const std::string& s,
 
 }  // namespace
 
-void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::string& r, double fold) {
+void BL6Bun_MiddlePlates(const Size_View& sizes, double b, int16_t a, const std::string& s, const std::string& r, double fold) {
   if (a != 1 && a != 3) return;
-  const Split_Values v = Values(s);
+  const Split_Values v = Values(sizes, s);
   const double C3 = v.C3, H1 = v.H1, H2 = v.H2, W1 = v.W1, t = v.t, w = v.w;
   const Seg_Kind P = Seg_Kind::Plain, J = Seg_Kind::Joint, K = Seg_Kind::Cover;
 
@@ -244,14 +244,14 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
   Kei_End();
 }
 
-void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::string& r, double fold,
+void BL6Bun_EndPlates(const Size_View& sizes, double b, int16_t a, const std::string& s, const std::string& r, double fold,
                       const std::string& side) {
   if ((a != 1 && a != 3) || (side != "左" && side != "右")) return;
-  const Split_Values v = Values(s);
+  const Split_Values v = Values(sizes, s);
   const double H1 = v.H1, H2 = v.H2, W1 = v.W1, t = v.t, w = v.w;
   const Seg_Kind J = Seg_Kind::Joint, K = Seg_Kind::Cover;
   const bool first_piece = side == "左";
-  const double P = first_piece ? Tenkai_Size[Sym::C1] : Tenkai_Size[Sym::C2];
+  const double P = first_piece ? sizes.C1 : sizes.C2;
   const double S = first_piece ? v.F2 : v.E;
   const double collar = P - S;  // the collar walls stop the set-back short of the box end
 
@@ -470,8 +470,8 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Kei_End();
 }
 
-void BL6Bun_BunriSleeve(double b, double C, bool boxStart, bool boxEnd, int slot) {
-  const Split_Values v = Values(bl_box::Body_S);
+void BL6Bun_BunriSleeve(const Size_View& sizes, double b, double C, bool boxStart, bool boxEnd, int slot) {
+  const Split_Values v = Values(sizes, bl_box::Body_S);
   const double W1 = v.W1, H1 = v.H1, W2 = v.W2, t = v.t, w = v.w;
   // Round the girth from the hole's edge on the t side: the shoulder t, face 1, face 2, the other wall,
   // the shoulder w, then the band the collar's hole lies in, which closes the girth with a seam.

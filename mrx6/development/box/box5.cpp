@@ -46,8 +46,8 @@ constexpr std::array<Box_Single_Plate, 4> Five_Single_Plates{{
 
 // Taking 5: faces 4, 1 (the top) and 5 folded from one plate W across, its long sides seamed to the L
 // sides, the open edges of faces 4 and 5 plain; then the L sides 2 and 3 on their own.
-void Five_Folded_Plates(double phi, double X, double Y, double a) {
-  const double W = Tenkai_Sizes().W1, Hs = Tenkai_Sizes().H2, L = Tenkai_Sizes()[Box_Slot::L_Face];
+void Five_Folded_Plates(const Size_View& s, double phi, double X, double Y, double a) {
+  const double W = s.W1, Hs = s.H2, L = s[Box_Slot::L_Face];
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(4, 0, 0, 2, 1, 0);
   Kaikou_Outline(1, 0, Hs, 2, 1, 0);
@@ -85,7 +85,7 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Line_Tyokkan(0, 0, 1);
 
-  const double H = Tenkai_Sizes().H1, Lf = Tenkai_Sizes().L1;
+  const double H = s.H1, Lf = s.L1;
   for (int16_t face : {2, 3}) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(face, 0, 0, 2, 1, 0);
@@ -113,38 +113,38 @@ void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::stri
   Box_Body_Single(lengths, H, topSeam, bottomSeam, openings, flags, {true, a}, "Box5_Single_Face");
 }
 
-void Tenkai_5Box() {
+void Tenkai_5Box(const Size_View& s) {
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
   const int16_t kind = Box_ItaTori;
   Heibei_5Box(kind);
   Ori_Blank_Add(kind == 1 || kind == 2 ? 2 : kind >= 3 && kind <= 5 ? 3 : kind == 6 ? 5 : 1);
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 
-  const double H = Tenkai_Sizes().H1, a = Tenkai_Sizes().C1;
-  const double phi = Tenkai_Sizes().R1, X = Tenkai_Sizes().S1, Y = Tenkai_Sizes().S2;
+  const double H = s.H1, a = s.C1;
+  const double phi = s.R1, X = s.S1, Y = s.S2;
   if (kind == 5) {
-    Five_Folded_Plates(phi, X, Y, a);
+    Five_Folded_Plates(s, phi, X, Y, a);
     return;
   }
   // The top plate W × L as an end plate of the six-face box, with the round top opening; its ribs from
   // the plate's edge.
-  Box_End_Plate(1, Tenkai_Sizes().W1, Tenkai_Sizes().L1, 0, phi, X, Y);
+  Box_End_Plate(1, s.W1, s.L1, 0, phi, X, Y);
 
   for (const Box_Side_Plate& p : Five_Side_Plates) {
     if (p.kind != kind) continue;
     std::vector<double> lengths;
     std::vector<int16_t> flags;
     std::vector<Box_Opening> openings;
-    Box_Side_Lists(p, E, lengths, flags, openings);
+    Box_Side_Lists(p, E, s[Box_Slot::W_Face], s[Box_Slot::L_Face], lengths, flags, openings);
     Tenkai_5Box_Body(lengths, H, Box_Join_S, Box_Join_W, openings, a, flags, p.centre ? Box_Centre_Join : Box_Corner_Join);
     Rib_Line_Tyokkan(0, 0, p.rib_x0);
   }
   if (kind == 6) {
     for (const Box_Single_Plate& p : Five_Single_Plates) {
-      const std::array<double, 1> lengths{Box_Side_Len(p.len)};
+      const std::array<double, 1> lengths{Box_Side_Len(p.len, s[Box_Slot::W_Face], s[Box_Slot::L_Face])};
       const std::array<int16_t, 1> flags{static_cast<int16_t>(p.flag ? -1 : 0)};
       const std::array<Box_Opening, 1> openings{{{p.face, 1, 1, 0, -1}}};
       Tenkai_5Box_Side(lengths, H, p.seam, p.seam, openings, a, flags);
@@ -153,7 +153,7 @@ void Tenkai_5Box() {
 }
 
 void Register_Tenkai_Box5() {
-  Register_Tenkai("Tenkai_5Box", [](Tenkai_Args&) { Tenkai_5Box(); });
+  Register_Tenkai("Tenkai_5Box", [](Tenkai_Args& a) { Tenkai_5Box(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -11,8 +11,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the five-face box into the open part.
-void Tenkai_5Box();
+void Tenkai_5Box(const Size_View& s);
 
 // A side plate of several faces, as Tenkai_6Box_Body, with the first long side the open edge: a
 // cut-out of depth a at every fold, and a left unseamed at its corners of the two ends.

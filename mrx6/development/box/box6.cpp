@@ -32,17 +32,17 @@ constexpr std::array<Box_Single_Plate, 4> Six_Single_Plates{{
 
 }  // namespace
 
-void Tenkai_6Box() {
+void Tenkai_6Box(const Size_View& s) {
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
   const int16_t kind = Box_ItaTori;
   Heibei_6Box(kind);
   Ori_Blank_Add(kind == 1 || kind == 2 ? 3 : kind == 3 || kind == 4 ? 4 : kind == 5 ? 6 : 2);
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 
-  const double W = Tenkai_Sizes().W1, L = Tenkai_Sizes().L1, H = Tenkai_Sizes().H1;
+  const double W = s.W1, L = s.L1, H = s.H1;
   // The end plates carry faces 1 and 2; each passes its face number as its ribs' start.
   Box_End_Plate(1, W, L, 1);
   Box_End_Plate(2, W, L, 2);
@@ -52,13 +52,13 @@ void Tenkai_6Box() {
     std::vector<double> lengths;
     std::vector<int16_t> flags;
     std::vector<Box_Opening> openings;
-    Box_Side_Lists(p, E, lengths, flags, openings);
+    Box_Side_Lists(p, E, s[Box_Slot::W_Face], s[Box_Slot::L_Face], lengths, flags, openings);
     Tenkai_6Box_Body(lengths, H, Box_Join_S, Box_Join_W, openings, 0, flags, p.centre ? Box_Centre_Join : Box_Corner_Join);
     Rib_Line_Tyokkan(0, 0, 0);
   }
   if (kind == 5) {
     for (const Box_Single_Plate& p : Six_Single_Plates) {
-      const std::array<double, 1> lengths{Box_Side_Len(p.len)};
+      const std::array<double, 1> lengths{Box_Side_Len(p.len, s[Box_Slot::W_Face], s[Box_Slot::L_Face])};
       const std::array<int16_t, 1> flags{static_cast<int16_t>(p.flag ? -1 : 0)};
       const std::array<Box_Opening, 1> openings{{{p.face, 1, 1, 0, -1}}};
       Tenkai_6Box_Side(lengths, H, p.seam, p.seam, openings, 0, flags);
@@ -67,7 +67,7 @@ void Tenkai_6Box() {
 }
 
 void Register_Tenkai_Box6() {
-  Register_Tenkai("Tenkai_6Box", [](Tenkai_Args&) { Tenkai_6Box(); });
+  Register_Tenkai("Tenkai_6Box", [](Tenkai_Args& a) { Tenkai_6Box(a.Sizes); });
 }
 
 }  // namespace mrx6

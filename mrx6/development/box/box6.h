@@ -3,8 +3,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the six-face box into the open part.
-void Tenkai_6Box();
+void Tenkai_6Box(const Size_View& s);
 
 // Registers the six-face box with the development run (core/run.h).
 void Register_Tenkai_Box6();

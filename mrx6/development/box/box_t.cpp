@@ -93,8 +93,7 @@ constexpr std::array<T_Body_Plate, 3> T_Bodies{{
 }};
 
 // The T end plate carrying face i; the far-side values lead on plate 2.
-void T_End_Plate(int16_t i) {
-  const Size_View& sz = Tenkai_Sizes();
+void T_End_Plate(const Size_View& sz, int16_t i) {
   const bool first = i == 1;
   const double a1 = first ? sz.S2 : sz.S1, b1 = first ? sz.C3 : sz.C1, c1 = first ? sz.F2 : sz.F1;
   const double c2 = first ? sz.F1 : sz.F2, b2 = first ? sz.C1 : sz.C3, a2 = first ? sz.S1 : sz.S2;
@@ -118,8 +117,7 @@ void T_End_Plate(int16_t i) {
 }
 
 // The T closes when the base is as long as the two shoulders and the stem and both sides rise as high.
-void T_Closes_Or_Fail() {
-  const Size_View& s = Tenkai_Sizes();
+void T_Closes_Or_Fail(const Size_View& s) {
   const double across = s.C3 + s.C2 + s.C1 - s.L1;
   const double up = s.S2 + s.F2 - s.S1 - s.F1;
   if (std::fabs(across) > 1e-6 || std::fabs(up) > 1e-6) {
@@ -129,14 +127,12 @@ void T_Closes_Or_Fail() {
 
 }  // namespace
 
-void HBox_Size_Copy() {
+void HBox_Size_Copy(const Size_View& s) {
   if (Tenkai_Shape != "変形ﾎﾞｯｸｽ_T") return;
-  const Size_View& s = Tenkai_Sizes();
   for (const auto& c : T_Slot_Copies) s[c[0]] = s[c[1]];
 }
 
-void Tenkai_HBox_T() {
-  const Size_View& sz = Tenkai_Sizes();
+void Tenkai_HBox_T(const Size_View& sz) {
   const int16_t taking = Box_ItaTori;
   // An end plate without its body, or body groups out of step with the plates, cannot be cut.
   if (taking != 1 && taking != 2) {
@@ -144,15 +140,15 @@ void Tenkai_HBox_T() {
   }
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
-  T_Closes_Or_Fail();
-  Making_TyokkanBox(0);
+  T_Closes_Or_Fail(sz);
+  Making_TyokkanBox(sz, 0);
   Heibei_HBoxT(taking);
   int16_t E = 0;
   Box_NukiMimi_Check(E);
-  HBox_Size_Copy();
+  HBox_Size_Copy(sz);
 
-  T_End_Plate(1);
-  T_End_Plate(2);
+  T_End_Plate(sz, 1);
+  T_End_Plate(sz, 2);
 
   const double H = sz.H1;
   for (const T_Body_Plate& p : T_Bodies) {
@@ -176,7 +172,7 @@ void Tenkai_HBox_T() {
 }
 
 void Register_Tenkai_Box_T() {
-  Register_Tenkai("Tenkai_HBox_T", [](Tenkai_Args&) { Tenkai_HBox_T(); });
+  Register_Tenkai("Tenkai_HBox_T", [](Tenkai_Args& a) { Tenkai_HBox_T(a.Sizes); });
 }
 
 }  // namespace mrx6

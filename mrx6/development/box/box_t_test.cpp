@@ -79,7 +79,7 @@ void Tab_Down(Entries& e) { Put(e, {1, 6, 0, 1, 0, -4, 1, -6, -16}); }
 TEST_F(Box_T_Test, Two_Body_Plates_With_Fall_Prevention_Golden_Streams) {
   Box_ItaTori = 2;
   Rakka_Haze = -1;  // and no ear: every fold of the base plate and the stem plate's end get the tab
-  Tenkai_HBox_T();
+  Tenkai_HBox_T(Tenkai_Sizes());
   const Cut sl = Slope_Cut(Box_D), v = V_Cut(Box_D);
   const double tab = 20;  // the tab makes up the last 20 of a flagged segment
   Entries want{98, 1};
@@ -154,7 +154,7 @@ TEST_F(Box_T_Test, Two_Body_Plates_With_Fall_Prevention_Golden_Streams) {
 TEST_F(Box_T_Test, Asymmetric_T_Mirrors_Its_Second_End_Plate) {
   T({600, 1000, 300, 200, 300, 400, 100, 400, 500});
   Box_ItaTori = 1;
-  Tenkai_HBox_T();
+  Tenkai_HBox_T(Tenkai_Sizes());
   const auto kei = Kei_Plates();
   ASSERT_EQ(kei.size(), 3U);
   EXPECT_EQ(kei[0], (Entries{99, 4, 0, 0, 1, 0, 300, 1, 200, 0, 1, 0, 300, 1, 400, 0, 1, 0, -100, 1, 400, 0, 1, 0, -500,
@@ -186,7 +186,7 @@ TEST_F(Box_T_Test, One_Body_Plate_Tabs_And_Openings) {
     SCOPED_TRACE(c.ear ? "with ear" : "without ear");
     Tuma_Set.Boxハゼ抜きパターン = c.ear ? 2 : 4;
     Part_Open();
-    Tenkai_HBox_T();
+    Tenkai_HBox_T(Tenkai_Sizes());
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), 3U);
     const auto& g = plates[2];
@@ -228,17 +228,17 @@ TEST_F(Box_T_Test, Takings_And_Sizes_That_Cannot_Close_Are_Development_Errors) {
     Part_Open();
     T(c.sizes);
     Box_ItaTori = c.taking;
-    EXPECT_THROW(Tenkai_HBox_T(), Tenkai_Error);
+    EXPECT_THROW(Tenkai_HBox_T(Tenkai_Sizes()), Tenkai_Error);
   }
 }
 
 TEST_F(Box_T_Test, Slot_Copy_Is_For_The_T_Box_Only) {
   Shape("変形ﾎﾞｯｸｽ_U");
   Tenkai_Size_Set();  // the U box's sizes as its part set-up makes them
-  HBox_Size_Copy();
+  HBox_Size_Copy(Tenkai_Sizes());
   EXPECT_EQ(Tenkai_Size[54], 0);
   Shape("変形ﾎﾞｯｸｽ_T");
-  HBox_Size_Copy();
+  HBox_Size_Copy(Tenkai_Sizes());
   EXPECT_EQ(Tenkai_Size[54], 300);
   EXPECT_EQ(Tenkai_Size[57], 0);
 }

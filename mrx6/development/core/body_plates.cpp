@@ -36,24 +36,17 @@ constexpr std::array<Box_Side_Plate, 6> Six_Side_Plates{{
 
 bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < flags.size() && flags[i] == -1 && Rakka_Haze == -1; }
 
-void P6_Not_Built() {
+void P6_Not_Built(const Size_View&) {
   throw Tenkai_Error(Tenkai_Msg::BL5_Pattern6);
 }
 
 }  // namespace
 
-std::function<void()> Tenkai_BL5Box_P6 = P6_Not_Built;
-
-double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face]); }
+std::function<void(const Size_View&)> Tenkai_BL5Box_P6 = P6_Not_Built;
 
 double Box_Side_Len(Box_Len len, double W, double L) { return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2; }
 
 std::span<const Box_Side_Plate> Box6_Side_Plates() { return Six_Side_Plates; }
-
-void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
-                    std::vector<Box_Opening>& openings) {
-  Box_Side_Lists(p, E, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face], lengths, flags, openings);
-}
 
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, double W, double L, std::vector<double>& lengths,
                     std::vector<int16_t>& flags, std::vector<Box_Opening>& openings) {

@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One face whose openings a side plate carries: the face, the stored reference pair across (refX) and
 // along (refY) (1: X, Y; 2: X2, Y2), where the face starts along the plate, and -1 when the face lies
 // turned a quarter.
@@ -51,16 +53,12 @@ struct Box_Single_Plate {
   const char* seam;
   bool flag;
 };
-double Box_Side_Len(Box_Len len);
-// The same for a box whose side lengths are W and L.
+// The length of a side face of a box whose side lengths are W and L.
 double Box_Side_Len(Box_Len len, double W, double L);
 // The side plates of every plate taking of the six-face box (kinds 1 to 4), in drawing order.
 std::span<const Box_Side_Plate> Box6_Side_Plates();
 // The face lengths, the flags by the ear check E (-1 true) and the opening records (turned faces, the X / Y
-// pair) of a side plate's row.
-void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
-                    std::vector<Box_Opening>& openings);
-// The same for side lengths W and L.
+// pair) of a side plate's row, for side lengths W and L.
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, double W, double L, std::vector<double>& lengths,
                     std::vector<int16_t>& flags, std::vector<Box_Opening>& openings);
 // Every opening of the records, each face from its offset along the plate.
@@ -101,7 +99,7 @@ void Box_Body_Single(std::span<const double> lengths, double H, const std::strin
 // The BL five-face box's pattern 6 is developed with the variant boxes, which point this hook at their
 // procedure; until they do, the pattern is a development error rather than a box that silently has no
 // plates.
-extern std::function<void()> Tenkai_BL5Box_P6;
+extern std::function<void(const Size_View&)> Tenkai_BL5Box_P6;
 
 void Reset_Tenkai_BL5Box_State();
 

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -35,8 +36,6 @@ void Hari_EdgeTable_Clear() {
 }
 
 namespace {
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ double Hari_Plate_Net_Area(int16_t plate, int16_t n1, int16_t n2, double wEnd, d
   return Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000 + (tEnd * wEnd + tStart * wStart) / 1000000;
 }
 
-void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double WidthA, int16_t Plate, double TyokuA,
+void TumaIta_UKan(const Size_View& s, int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double WidthA, int16_t Plate, double TyokuA,
                   double TyokuB, int16_t EndA, int16_t EndB) {
   Hari_Plate_Check(EdgeCnt1, EdgeCnt2, Plate);
   auto E = [&](int16_t side, int16_t k) -> const Hari_Edge_Rec& { return Hari_Edge_Of(Plate, side, k); };
@@ -84,11 +83,11 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Hari_Seam_Cut_Set();
-  // Plate 1 is cut at an end whose corner is formed (slot 16 at end A, 18 at end B set to 1).
+  // Plate 1 is cut at an end whose corner is formed (R1 at end A, R3 at end B set to 1).
   std::string cutA = Tuma_Cut_None, cutB = Tuma_Cut_None;
   if (Plate == 1) {
-    cutA = Hari_None_Or_Cut(Slot(16) != 1);
-    cutB = Hari_None_Or_Cut(Slot(18) != 1);
+    cutA = Hari_None_Or_Cut(s.R1 != 1);
+    cutB = Hari_None_Or_Cut(s.R3 != 1);
   }
   auto long_side = [&](int16_t side, int16_t n) {
     Setu_Ang1 = Setu_Ang2 = 0;
@@ -104,7 +103,7 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Setu_Edge(270, EndA, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, cutA, cutA, WidthA);
   Tuma_Contour_Check(start, "side plate " + std::to_string(Plate) + " of the U-pipe " + Tenkai_Shape);
 
-  const double x0 = Plate == 1 && Slot(16) == 1 ? 0 : HazeSiro_W;
+  const double x0 = Plate == 1 && s.R1 == 1 ? 0 : HazeSiro_W;
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt1; ++Tuma_Idx) {
     Kei_Move(E(1, Tuma_Idx).dx, E(1, Tuma_Idx).dy);

@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One edge of a long side of a wrap plate: its vector in contour order, its end point as the edge
 // builders place it (the plates do not read it), the length of its seam, the cut kinds and corner angles
 // (degrees, 180 a straight continuation) at its start and end, and the running sum of the lengths along
@@ -47,8 +49,9 @@ double Hari_Plate_Net_Area(int16_t plate, int16_t n1, int16_t n2, double wEnd, d
                            double tStart);
 
 // One side plate of a U-pipe: WidthB the width where long side 1 ends and WidthA where it starts, TyokuA
-// and TyokuB their straight lengths, EndA and EndB their connection-end numbers.
-void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double WidthA, int16_t Plate, double TyokuA,
+// and TyokuB their straight lengths, EndA and EndB their connection-end numbers; the part's R1 and R3
+// set to 1 form the corners at ends A and B.
+void TumaIta_UKan(const Size_View& s, int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double WidthA, int16_t Plate, double TyokuA,
                   double TyokuB, int16_t EndA, int16_t EndB);
 
 void Reset_Tenkai_Tuma_Hari_State();

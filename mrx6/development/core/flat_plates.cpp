@@ -15,6 +15,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
@@ -42,11 +43,11 @@ void Rib_Line_Tyokkan(double width, double length, double x0) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
 }
 
-void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLength, bool openings) {
+void Straight_Plate_Draw(const Size_View& sizes, const Straight_Plate& p, double length, double ribLength, bool openings) {
   const double s1 = FG_Siro[1].FG_W, s2 = FG_Siro[2].FG_W;
   const double x0 = p.left_double ? HazeSiro_W : HazeSiro_S;
   const auto n = static_cast<std::size_t>(p.count);
-  auto width = [&](std::size_t i) { return Tenkai_Size[static_cast<std::size_t>(p.faces[i].slot)]; };
+  auto width = [&](std::size_t i) { return sizes[p.faces[i].slot]; };
   // The edges take their seam and cut kinds as texts. The two seam words are handed over as the texts
   // kept for them: a text made of the word at every edge was a heap allocation apiece, sixteen to an
   // item. Another word is made into a text of its own once per plate.

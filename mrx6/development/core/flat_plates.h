@@ -7,9 +7,11 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 struct Straight_Face {
   int16_t face = 0;  // the face whose openings the plate carries (1 W1, 2 W2, 3 H1, 4 H2)
-  int16_t slot = 0;  // the Tenkai_Size slot of its width
+  int16_t slot = 0;  // the size slot of its width
   const char* seam = "";  // seam kind of its connection edges
 };
 struct Straight_Plate {
@@ -22,8 +24,9 @@ struct Straight_Plate {
 
 // Outline (openings, start at the end-1 joint line, left seam up, end-2 connection edges, right seam down,
 // end-1 connection edges), inner shape and rib group of the plate, `length` long between its joint lines;
-// its ribs are spaced over ribLength; the openings of its faces when asked.
-void Straight_Plate_Draw(const Straight_Plate& plate, double length, double ribLength, bool openings);
+// its ribs are spaced over ribLength; the openings of its faces when asked. Its faces are as wide as the
+// part's sizes of their slots.
+void Straight_Plate_Draw(const Size_View& sizes, const Straight_Plate& plate, double length, double ribLength, bool openings);
 
 // The rib group of one plate of the given width, ribs across a plate length (none when the item has no
 // ribs or the length gives no station), the plate's first face at x0.

@@ -39,7 +39,7 @@ std::array<double, 4> Hikae_Leg{};
 double Maru_CutWidth = 0;
 int16_t Rib_Pitch_Count = 0;
 double Rib_Pitch_Margin = 0;
-std::function<void(int16_t)> Making_TyokkanBox;
+std::function<void(const Size_View&, int16_t)> Making_TyokkanBox;
 std::function<void()> Tenkai_Size_Set_Hook;
 
 namespace {
@@ -228,7 +228,7 @@ void Reset_Tenkai_Item_Setup_State() {
   Maru_CutWidth = 0;
   Rib_Pitch_Count = 0;
   Rib_Pitch_Margin = 0;
-  Making_TyokkanBox = [](int16_t) {};
+  Making_TyokkanBox = [](const Size_View&, int16_t) {};
   Report_Site = {};
   Report_Item_No = {};
   Tenkai_Item_Setup_Install();

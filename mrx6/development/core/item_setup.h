@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // ---- The item being developed.
 extern double Item_Quantity;      // 数量
 extern double Item_NyuryokuID;    // 入力ＩＤ of the item handed over; 0 when none
@@ -54,8 +56,8 @@ void Rib_Pitch_Set(const double& length);
 // ---- Part marking. Marking_Clear empties Marking_Now; the marking builders belong to the marking library
 // and stand as hooks that do nothing until it points them.
 void Marking_Clear();
-// The marking entries of the plates of a straight duct, box or plate part.
-extern std::function<void(int16_t)> Making_TyokkanBox;
+// The marking entries of the plates of a straight duct, box or plate part of those sizes.
+extern std::function<void(const Size_View&, int16_t)> Making_TyokkanBox;
 
 // The development sizes of the part (copy, remap, corrections, the report sizes): Tenkai_Size_Set
 // (core/sizes.h) of the item handed to the development, after a reset; a test may watch the set-up

@@ -80,7 +80,9 @@ double Slot_Sum(const std::array<int8_t, 4>& slots) {
 
 namespace tenkai_step {
 
-Tenkai_Args Args() { return Tenkai_Args{Tenkai_Shape, 0, {}}; }
+// The sizes go to the procedures from here: a procedure that reads them from its arguments no longer
+// needs the block to be a global.
+Tenkai_Args Args() { return Tenkai_Args{Tenkai_Shape, 0, {}, Tenkai_Sizes()}; }
 
 void Call(const char* name, Tenkai_Args& args) {
   auto at = Resolved().find(name);

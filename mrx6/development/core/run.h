@@ -20,6 +20,7 @@
 
 #include "mrx6/common/tenkai_row.h"
 #include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -38,12 +39,15 @@ inline constexpr std::array<const char*, 5> Tenkai_Branch_Procs{shared_tenkai::E
 bool Is_Tenkai_Proc(std::string_view name);
 
 // What a procedure is called with: the shape text it develops (Tenkai_Shape unless the row fixes it),
-// the piece of a two-piece development (1 or 2), and the four values by reference: the elbows' three
-// results, the S-pipe's result in V[1], the R hopper's left a, left b, right a, right b.
+// the piece of a two-piece development (1 or 2), the four values by reference (the elbows' three
+// results, the S-pipe's result in V[1], the R hopper's left a, left b, right a, right b) and the run's
+// sizes of the part being developed by name. Every part's set-up refills those sizes in place, so a
+// procedure reads them, and hands them to the helpers it calls, after its set-up.
 struct Tenkai_Args {
   std::string Shape;
   int16_t Piece = 0;
   std::array<double, 4> V{};
+  const Size_View& Sizes;
 };
 using Tenkai_Proc = std::function<void(Tenkai_Args&)>;
 

@@ -452,6 +452,27 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
   EXPECT_EQ(Part_Count[0], 1);
 }
 
+// A procedure reads the sizes it develops from its arguments once its part is set up: those of the item
+// the run was given, never those an earlier run left. Both items take the same corrections, so the
+// widths a procedure is handed differ as the entered widths do.
+TEST_F(Tenkai_Run_Test, AProcedureIsHandedTheSizesOfTheItemTheRunDevelops) {
+  std::vector<double> widths, lengths;
+  Register_Tenkai("Tenkai_Tyokkan", [&](Tenkai_Args& a) {
+    One_Plate(a);
+    widths.push_back(a.Sizes.W1);
+    lengths.push_back(a.Sizes.L1);
+  });
+  for (double w : {500.0, 700.0}) {
+    Entered_Sizes[0] = w;
+    Entered_Sizes[12] = 1820;
+    Run("短管");
+  }
+  ASSERT_EQ(widths.size(), 2u);
+  EXPECT_EQ(widths[1] - widths[0], 200);
+  EXPECT_EQ(lengths[1], lengths[0]);
+  EXPECT_GT(widths[0], 0);
+}
+
 // The run finds a row's procedure again after the registry changed under it: a procedure removed after
 // a run is not developed any more, one registered again or replaced is the one the next run calls.
 TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
@@ -480,7 +501,7 @@ TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
   Register_Tenkai("Tenkai_Heishiban", proc("closing plate"));
   calls.clear();
   std::array<char, 32> name{};
-  Tenkai_Args a;
+  Tenkai_Args a = tenkai_step::Args();
   for (const char* text : {"Tenkai_Tyokkan", "Tenkai_Heishiban", "Tenkai_Tyokkan"}) {
     std::snprintf(name.data(), name.size(), "%s", text);
     tenkai_step::Call(name.data(), a);

@@ -14,8 +14,9 @@
 namespace mrx6 {
 
 struct Size_View {
-  explicit Size_View(std::array<double, 70> &slots)
-      : slot(slots),
+  // (The block is not named `slots`: the Qt headers make that word a macro.)
+  explicit Size_View(std::array<double, 70> &block)
+      : slot(block),
         W1(At(Sym::W1)),
         H1(At(Sym::H1)),
         W2(At(Sym::W2)),
@@ -93,7 +94,8 @@ struct Size_View {
 };
 
 // The sizes of the part being developed (Tenkai_Size) by name: one view over the one block, which every
-// part's set-up refills in place.
+// part's set-up refills in place. The run hands this view to the procedures (Tenkai_Args::Sizes); a
+// procedure that reads its sizes from there, and hands them down, needs neither the block nor this.
 inline const Size_View &Tenkai_Sizes() {
   static const Size_View view(Tenkai_Size);
   return view;

@@ -37,8 +37,6 @@ namespace kigutan {
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
-double Sz(std::size_t k) { return Tenkai_Size[k]; }
-
 bool Collar_End() { return FG_Siro[1].Kouhou == Word_In_Bend2; }
 
 void Plate_Start() {
@@ -60,8 +58,8 @@ void Profile_Spans_Or_Fail(const KiguTan_Face& f, int face) {
 }
 
 // The four faces of the stub; at a collar end each collar profile must span its face.
-KiguTan_Faces Faces_Checked(bool collar) {
-  const KiguTan_Faces faces = KiguTan_Faces_Of();
+KiguTan_Faces Faces_Checked(const Size_View& s, bool collar) {
+  const KiguTan_Faces faces = KiguTan_Faces_Of(s);
   if (collar) {
     for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
   }
@@ -123,11 +121,11 @@ struct Fure_Sizes {
   double W1, W2, W3, F1, F2, L1, S1, S2, C1, C2, C3, C4, C5, C6, T, B;
   double A, U, h, Fa, Fb, sT, sB, s1, s2;
 };
-Fure_Sizes Fure_Sizes_Of() {
+Fure_Sizes Fure_Sizes_Of(const Size_View& s) {
   Fure_Sizes z{};
-  z.W1 = Sz(0), z.W2 = Sz(2), z.W3 = Sz(4), z.F1 = Sz(8), z.F2 = Sz(9), z.L1 = Sz(12);
-  z.S1 = Sz(28), z.S2 = Sz(29), z.C1 = Sz(31), z.C2 = Sz(32), z.C3 = Sz(33), z.C4 = Sz(34), z.C5 = Sz(35);
-  z.C6 = Sz(36), z.T = Sz(52), z.B = Sz(53);
+  z.W1 = s.W1, z.W2 = s.W2, z.W3 = s.W3, z.F1 = s.F1, z.F2 = s.F2, z.L1 = s.L1;
+  z.S1 = s.S1, z.S2 = s.S2, z.C1 = s.C1, z.C2 = s.C2, z.C3 = s.C3, z.C4 = s.C4, z.C5 = s.C5;
+  z.C6 = s.C6, z.T = s.Tenchi_Top, z.B = s.Tenchi_Bottom;
   z.A = TyokuSun_W1;
   z.U = z.S2 > z.A ? z.S2 - z.A : 0;
   z.h = (z.L1 - z.A) - z.U - z.S1;
@@ -143,10 +141,9 @@ Fure_Sizes Fure_Sizes_Of() {
 
 }  // namespace kigutan
 
-KiguTan_Faces KiguTan_Faces_Of() {
-  using kigutan::Sz;
-  const double W1 = Sz(0), H1 = Sz(1), W2 = Sz(2), H2 = Sz(3);
-  const double C2 = Sz(32), C3 = Sz(33), C4 = Sz(34), C5 = Sz(35);
+KiguTan_Faces KiguTan_Faces_Of(const Size_View& s) {
+  const double W1 = s.W1, H1 = s.H1, W2 = s.W2, H2 = s.H2;
+  const double C2 = s.C2, C3 = s.C3, C4 = s.C4, C5 = s.C5;
   KiguTan_Faces f;
   f.f[1] = {H1, H2, C5, C4, C2};
   f.f[2] = {W1, W2, C2, C3, C4};
@@ -155,17 +152,17 @@ KiguTan_Faces KiguTan_Faces_Of() {
   return f;
 }
 
-void KiguTan_4Mai(const std::string& cut) {
+void KiguTan_4Mai(const Size_View& s, const std::string& cut) {
   using namespace kigutan;
-  const double W1 = Sz(0), L1 = Sz(12), C1 = Sz(31), C2 = Sz(32), C3 = Sz(33), C4 = Sz(34), C5 = Sz(35),
-               C6 = Sz(36);
+  const double W1 = s.W1, L1 = s.L1, C1 = s.C1, C2 = s.C2, C3 = s.C3, C4 = s.C4, C5 = s.C5,
+               C6 = s.C6;
   const double A = Tyoku_Len1, h = L1 - A;
   const bool collar = Collar_End();
   // A negative band leaves out both side seams and the bottom, so nothing would close the plate.
   if (C1 < 0) {
     throw Tenkai_Error(Tenkai_Msg::Kigutan_Bottom_Band, Tenkai_Shape, C1);
   }
-  const KiguTan_Faces faces = Faces_Checked(collar);
+  const KiguTan_Faces faces = Faces_Checked(s, collar);
   for (int16_t n = 1; n <= 2; ++n) {
     const KiguTan_Face& f = faces.f[n == 1 ? 4 : 2];
     Plate_Start();
@@ -198,18 +195,18 @@ void KiguTan_4Mai(const std::string& cut) {
     Plate_Area(n) = h * W1 / 1000000 + (A > 0 ? A * W1 / 1000000 : 0) + step;
   }
   double plate_h = h;
-  TumaIta_KiguTan(A, Setu_No1, plate_h, {1, C5, C4, C2, C6}, 1);
+  TumaIta_KiguTan(s, A, Setu_No1, plate_h, {1, C5, C4, C2, C6}, 1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  TumaIta_KiguTan(A, Setu_No1, plate_h, {1, C4, C5, C3, C6}, 2);
+  TumaIta_KiguTan(s, A, Setu_No1, plate_h, {1, C4, C5, C3, C6}, 2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
-void KiguTan_2Mai(const std::string& cut) {
+void KiguTan_2Mai(const Size_View& s, const std::string& cut) {
   using namespace kigutan;
-  const double W1 = Sz(0), H1 = Sz(1), L1 = Sz(12), C1 = Sz(31), C6 = Sz(36);
+  const double W1 = s.W1, H1 = s.H1, L1 = s.L1, C1 = s.C1, C6 = s.C6;
   const double A = Tyoku_Len1, h = L1 - A, X = HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = Faces_Checked(collar);
+  const KiguTan_Faces faces = Faces_Checked(s, collar);
   for (int16_t n = 1; n <= 2; ++n) {
     const KiguTan_Face& fh = faces.f[n == 1 ? 1 : 3];
     const KiguTan_Face& fw = faces.f[n == 1 ? 2 : 4];
@@ -249,12 +246,12 @@ void KiguTan_2Mai(const std::string& cut) {
   }
 }
 
-void KiguTan_1Mai(const std::string& cut) {
+void KiguTan_1Mai(const Size_View& s, const std::string& cut) {
   using namespace kigutan;
-  const double W1 = Sz(0), H1 = Sz(1), L1 = Sz(12), C1 = Sz(31), C6 = Sz(36);
+  const double W1 = s.W1, H1 = s.H1, L1 = s.L1, C1 = s.C1, C6 = s.C6;
   const double A = Tyoku_Len1, h = L1 - A, X = HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = Faces_Checked(collar);
+  const KiguTan_Faces faces = Faces_Checked(s, collar);
   Plate_Start();
   const double start = Contour_Start();
   Side_Up(h, cut, Seam_Single, C1);
@@ -297,7 +294,7 @@ void KiguTan_1Mai(const std::string& cut) {
   Plate_Area(1) = girth * (h - C1) / 1000000 + (A > 0 ? girth * A / 1000000 : 0) + steps;
 }
 
-void Tenkai_KiguTan() {
+void Tenkai_KiguTan(const Size_View& s) {
   using namespace kigutan;
   Tenkai_ItemSetup();
   Tyoku_Len1 = FG_Siro[1].FG_W;
@@ -306,24 +303,23 @@ void Tenkai_KiguTan() {
   Sizes_Guarded([&] {
     switch (Kigu_Itadori) {
       case 1:
-        KiguTan_4Mai(cut);
+        KiguTan_4Mai(s, cut);
         break;
       case 2:
-        KiguTan_2Mai(cut);
+        KiguTan_2Mai(s, cut);
         break;
       case 3:
-        KiguTan_1Mai(cut);
+        KiguTan_1Mai(s, cut);
         break;
       default:
         break;
     }
   });
-  Making_KiguTan();
+  Making_KiguTan(s);
 }
 
-void KiguTanFure_Cuts(const double& off) {
-  using kigutan::Sz;
-  const double W1 = Sz(0), W2 = Sz(2), F1 = Sz(8), F2 = Sz(9), S1 = Sz(28), S2 = Sz(29), C1 = Sz(31);
+void KiguTanFure_Cuts(const Size_View& s, const double& off) {
+  const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2, S1 = s.S1, S2 = s.S2, C1 = s.C1;
   const bool collar = kigutan::Collar_End();
   const std::string E = Ear_Word(2);
   const std::string &S = Tuma_Cut_Square, &K = Tuma_Cut_Slope, &V = Tuma_Cut_V, &O = Tuma_Cut_None;
@@ -393,11 +389,11 @@ void KiguTanFure_Cuts(const double& off) {
   }
 }
 
-void Tenkai_KiguTan_Fure() {
+void Tenkai_KiguTan_Fure(const Size_View& sizes) {
   using namespace kigutan;
   Tenkai_ItemSetup();
-  Sizes_Guarded([] {
-    const Fure_Sizes z = Fure_Sizes_Of();
+  Sizes_Guarded([&] {
+    const Fure_Sizes z = Fure_Sizes_Of(sizes);
     Tyoku_Len1 = z.A;
     Setu_No1 = 1;
     const bool collar = Collar_End();
@@ -418,7 +414,7 @@ void Tenkai_KiguTan_Fure() {
       const double rise = collar_shape ? (n == 1 ? z.C6 : z.C3) : 0;
       const double VD1 = Vec_Deg(s, std::fabs(z.F1)), VD2 = Vec_Deg(s, std::fabs(z.F2));
       Cut_Slots_Clear();
-      KiguTanFure_Cuts(off);
+      KiguTanFure_Cuts(sizes, off);
 
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
       const double start = Outline_Cnt;
@@ -557,17 +553,17 @@ void Tenkai_KiguTan_Fure() {
       Plate_Area(n) = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000 +
                       (z.A > 0 ? z.A * z.W2 / 1000000 : 0) + step_area;
     }
-    TumaIta_KiguTanFure("Hidari", z.A, Setu_No1, z.S1, z.U, z.s1, {1, z.C6, z.C3, z.C2, z.C4});
+    TumaIta_KiguTanFure(sizes, "Hidari", z.A, Setu_No1, z.S1, z.U, z.s1, {1, z.C6, z.C3, z.C2, z.C4});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    TumaIta_KiguTanFure("Migi", z.A, Setu_No1, z.S1, z.U, z.s2, {2, z.C6, z.C3, z.C5, z.C4});
+    TumaIta_KiguTanFure(sizes, "Migi", z.A, Setu_No1, z.S1, z.U, z.s2, {2, z.C6, z.C3, z.C5, z.C4});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   });
-  Making_KiguTan();
+  Making_KiguTan(sizes);
 }
 
 void Register_Tenkai_KiguTan() {
-  Register_Tenkai("Tenkai_KiguTan", [](Tenkai_Args&) { Tenkai_KiguTan(); });
-  Register_Tenkai("Tenkai_KiguTan_Fure", [](Tenkai_Args&) { Tenkai_KiguTan_Fure(); });
+  Register_Tenkai("Tenkai_KiguTan", [](Tenkai_Args& a) { Tenkai_KiguTan(a.Sizes); });
+  Register_Tenkai("Tenkai_KiguTan_Fure", [](Tenkai_Args& a) { Tenkai_KiguTan_Fure(a.Sizes); });
 }
 
 }  // namespace mrx6

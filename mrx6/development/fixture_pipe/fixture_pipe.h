@@ -18,6 +18,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One face of the plain stub in the order the one-plate layout unrolls them: its width, the collar's
 // width, and the lead, tail and rise of its collar profile (the profile's step is C6 on every face).
 struct KiguTan_Face {
@@ -27,17 +29,17 @@ struct KiguTan_Face {
 struct KiguTan_Faces {
   KiguTan_Face f[5];
 };
-KiguTan_Faces KiguTan_Faces_Of();
+KiguTan_Faces KiguTan_Faces_Of(const Size_View& s);
 
-void Tenkai_KiguTan();
-void KiguTan_4Mai(const std::string& cut);
-void KiguTan_2Mai(const std::string& cut);
-void KiguTan_1Mai(const std::string& cut);
+void Tenkai_KiguTan(const Size_View& s);
+void KiguTan_4Mai(const Size_View& s, const std::string& cut);
+void KiguTan_2Mai(const Size_View& s, const std::string& cut);
+void KiguTan_1Mai(const Size_View& s, const std::string& cut);
 
 // Fills Cut_Slots 0-11 for the plate whose rise is off, from the sizes, the end-1 joint and the ear word of
 // the double seam.
-void KiguTanFure_Cuts(const double& off);
-void Tenkai_KiguTan_Fure();
+void KiguTanFure_Cuts(const Size_View& s, const double& off);
+void Tenkai_KiguTan_Fure(const Size_View& s);
 
 void Register_Tenkai_KiguTan();
 

@@ -57,7 +57,7 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     Kigu_Itadori = plates;
-    Tenkai_KiguTan();
+    Tenkai_KiguTan(Tenkai_Sizes());
   }
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   static void Expect_Closed(std::size_t count) {
@@ -195,7 +195,7 @@ class KiguTanFure_Test : public KiguTan_Test {
   static void Develop_Fure() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_KiguTan_Fure();
+    Tenkai_KiguTan_Fure(Tenkai_Sizes());
   }
 };
 
@@ -267,14 +267,14 @@ TEST_F(KiguTanFure_Test, CutSlotTable) {
     Entered_Sizes[31] = c.c1;
     Tenkai_Size_Set();
     Cut_Slots_Clear();
-    KiguTanFure_Cuts(c.off);
+    KiguTanFure_Cuts(Tenkai_Sizes(), c.off);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(Cut_Slots[i], c.slots[i]) << "slot " << i;
   }
   // Ears on the double seam turn the ear word sloped.
   Mimi_Set[2] = 2;
   Fure(300, 200, 50, 50, 20, 0, 0, 0);
   Cut_Slots_Clear();
-  KiguTanFure_Cuts(0);
+  KiguTanFure_Cuts(Tenkai_Sizes(), 0);
   EXPECT_EQ(Cut_Slots[3], G);
   EXPECT_EQ(Cut_Slots[8], G);
 }

@@ -10,7 +10,7 @@ namespace mrx6 {
 
 Marking_Texts Flanged_Stub_Plate_Texts(const Size_View& s) {
   const double side = s.H1 / 2 + Marking_Positive(s.Tenchi_Top);
-  return Four_Plates_Texts(Marking_Rule_T(s.W1), side, side);
+  return Four_Plates_Texts(Marking_Rule_T(s, s.W1), side, side);
 }
 
 Marking_Texts Stub_Plate_Texts(const Size_View& s) {
@@ -24,11 +24,11 @@ Marking_Texts Stub_Plate_Texts(const Size_View& s) {
   }
 }
 
-Marking_Texts KiguTan_Texts() {
+Marking_Texts KiguTan_Texts(const Size_View& s) {
   const auto plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
-  return plates ? plates(Tenkai_Sizes()) : Marking_Texts{};
+  return plates ? plates(s) : Marking_Texts{};
 }
 
-void Making_KiguTan() { Marking_Texts_Store(KiguTan_Texts()); }
+void Making_KiguTan(const Size_View& s) { Marking_Texts_Store(KiguTan_Texts(s)); }
 
 }  // namespace mrx6

@@ -13,9 +13,9 @@ Marking_Texts Flanged_Stub_Plate_Texts(const Size_View& s);
 Marking_Texts Stub_Plate_Texts(const Size_View& s);
 
 // The plates' texts of the developed shape, as its descriptor row names them.
-Marking_Texts KiguTan_Texts();
+Marking_Texts KiguTan_Texts(const Size_View& s);
 
 // Stores the rows above in the part's marking record; the development calls it once per part.
-void Making_KiguTan();
+void Making_KiguTan(const Size_View& s);
 
 }  // namespace mrx6

@@ -17,7 +17,7 @@ TEST_F(Marking_Later_Test, FixtureStubsByShapeAndPlateTaking) {
     return [shape, taking] {
       Tenkai_Shape = shape;
       Kigu_Itadori = taking;
-      return KiguTan_Texts();
+      return KiguTan_Texts(Tenkai_Sizes());
     };
   };
   // Taken in one or two sheets the text stands past the first side face: 400/2 + 200.

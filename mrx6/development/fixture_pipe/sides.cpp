@@ -145,8 +145,7 @@ void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_lis
   }
 }
 
-void Choose_Cuts(double Offset, Tuma_Cuts& cuts) {
-  const Size_View& s = Tenkai_Sizes();
+void Choose_Cuts(const Size_View& s, double Offset, Tuma_Cuts& cuts) {
   const double K = s.C1;
   const bool raised = Top_Is_Raised();
   // Where an upright straight part meets a flared one: the slope of the flare, a fold with an offset.
@@ -197,9 +196,8 @@ void Choose_Cuts(double Offset, Tuma_Cuts& cuts) {
   }
 }
 
-void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
+void Flared_Plate(const Size_View& s, const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
                   double FureH, const KiguTan_Notch& notch) {
-  const Size_View& s = Tenkai_Sizes();
   const bool left = Side == "Hidari";
   if (!left && Side != "Migi") {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Side " + Side);
@@ -224,7 +222,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
 
   TumaCut_Clear();
   Tuma_Cuts cuts = Tuma_Cuts::Now();
-  TumaHaze_KiguTanFure(Offset, cuts);
+  TumaHaze_KiguTanFure(s, Offset, cuts);
   cuts.Keep();
   Hop_FureX1 = -s.Tenchi_Top;
   Hop_FureX2 = s.Tenchi_Bottom;
@@ -365,9 +363,8 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   Plate_Area(left ? 3 : 4) = area;
 }
 
-void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& notch,
+void Straight_Plate(const Size_View& s, double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& notch,
                     int16_t PlateNo) {
-  const Size_View& s = Tenkai_Sizes();
   if (PlateNo != 1 && PlateNo != 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Plate " + std::to_string(PlateNo));
   }
@@ -429,16 +426,18 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
 
 }  // namespace tuma_kigutan
 
-void TumaHaze_KiguTanFure(double Offset, Tuma_Cuts& cuts) { tuma_kigutan::Choose_Cuts(Offset, cuts); }
-
-void TumaIta_KiguTanFure(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
-                         double FureH, const KiguTan_Notch& Notch) {
-  tuma_kigutan::Flared_Plate(Side, SetuTyoku1, SetuNo1, Tyoku1, Tyoku2, FureH, Notch);
+void TumaHaze_KiguTanFure(const Size_View& s, double Offset, Tuma_Cuts& cuts) {
+  tuma_kigutan::Choose_Cuts(s, Offset, cuts);
 }
 
-void TumaIta_KiguTan(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& Notch,
+void TumaIta_KiguTanFure(const Size_View& s, const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
+                         double FureH, const KiguTan_Notch& Notch) {
+  tuma_kigutan::Flared_Plate(s, Side, SetuTyoku1, SetuNo1, Tyoku1, Tyoku2, FureH, Notch);
+}
+
+void TumaIta_KiguTan(const Size_View& s, double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& Notch,
                      int16_t PlateNo) {
-  tuma_kigutan::Straight_Plate(SetuTyoku1, SetuNo1, PlateLen, Notch, PlateNo);
+  tuma_kigutan::Straight_Plate(s, SetuTyoku1, SetuNo1, PlateLen, Notch, PlateNo);
 }
 
 }  // namespace mrx6

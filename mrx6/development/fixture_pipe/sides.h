@@ -29,11 +29,13 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Chooses the cut kinds of the six long-edge pieces of a flared side plate from the straight parts
 // (slots 28, 29), the seam-free length (slot 31), the flares (slots 52, 53), the ear setting, the joint of
 // connection end 1 and whether the plate offsets across the duct (Offset not 0). A pair whose rule does
 // not apply is left as it is (the plate routine clears them first).
-void TumaHaze_KiguTanFure(double Offset, Tuma_Cuts& cuts);
+void TumaHaze_KiguTanFure(const Size_View& s, double Offset, Tuma_Cuts& cuts);
 
 // The raised profile of a "内ﾋｮｯﾄｺ" top edge: NotchKind 1 or 2 picks it (any other value draws none),
 // NotchL, NotchR, NotchRise and NotchStep size it.
@@ -47,13 +49,13 @@ struct KiguTan_Notch {
 // bottom and under the top edge; FureH: the developed height of the flared part; Notch the raised profile
 // of the top edge. The area goes to plate 3 (Hidari) or 4 (Migi). A side other than these two, or a
 // negative length, is a development error raised before anything is drawn.
-void TumaIta_KiguTanFure(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
+void TumaIta_KiguTanFure(const Size_View& s, const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
                          double FureH, const KiguTan_Notch& Notch);
 
 // Plate 1 or 2 of a straight fixture short pipe: a rectangle slot 1 wide and PlateLen long under the top
 // edge. The area goes to plate PlateNo + 2. Another plate number, or a negative length, is a development
 // error raised before anything is drawn.
-void TumaIta_KiguTan(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& Notch,
+void TumaIta_KiguTan(const Size_View& s, double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& Notch,
                      int16_t PlateNo);
 
 }  // namespace mrx6

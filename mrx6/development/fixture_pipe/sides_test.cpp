@@ -69,9 +69,9 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
   // each plate ended by 253.
   static void Straight_Pipe(double rise1, double rise2) {
     const double len = Tenkai_Size[12] - TyokuSun_W1;
-    TumaIta_KiguTan(TyokuSun_W1, 1, len, {1, NL, NR, rise1, Step}, 1);
+    TumaIta_KiguTan(Tenkai_Sizes(), TyokuSun_W1, 1, len, {1, NL, NR, rise1, Step}, 1);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    TumaIta_KiguTan(TyokuSun_W1, 1, len, {1, NL, NR, rise2, Step}, 2);
+    TumaIta_KiguTan(Tenkai_Sizes(), TyokuSun_W1, 1, len, {1, NL, NR, rise2, Step}, 2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   // The flared pipe's part of the straight under the top edge beyond the connection end's own straight, and
@@ -84,7 +84,7 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
   }
   static void Flared_Plate(const std::string& side, double rise) {
     const int16_t kind = side == "Hidari" ? 1 : 2;
-    TumaIta_KiguTanFure(side, TyokuSun_W1, 1, Tenkai_Size[28], Top_Straight(), Fure_H(side),
+    TumaIta_KiguTanFure(Tenkai_Sizes(), side, TyokuSun_W1, 1, Tenkai_Size[28], Top_Straight(), Fure_H(side),
                         {kind, NL, NR, rise, Step});
   }
   // The flared pipe's development: left plate with profile 1, right plate with profile 2, each ended by 253.
@@ -127,7 +127,7 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
 TEST_F(Tuma_KiguTan_Test, StraightPlateWithAConnectionEdgeGoldenStreams) {
   Tenkai_Size[31] = 30;
   const double len = Len - T1;  // 210
-  TumaIta_KiguTan(T1, 1, len, {1, NL, NR, 15, Step}, 1);
+  TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 15, Step}, 1);
 
   Entries outline{99, 4, 0, 0, 1, 0, 30, 4097, -Shapes_D, 0, 1, 0, len - 30};
   FG_Top(outline, W);
@@ -151,7 +151,7 @@ TEST_F(Tuma_KiguTan_Test, StraightPlateWithAConnectionEdgeGoldenStreams) {
 TEST_F(Tuma_KiguTan_Test, StraightPlateWithTheRaisedTopGoldenStreams) {
   Raised_Top();
   const double len = Len - T1;
-  TumaIta_KiguTan(T1, 1, len, {1, NL, NR, 10, Step}, 2);
+  TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 10, Step}, 2);
 
   // Left seam: square out, the marked run, square back to the corner; the profile (rises 10 over 50, steps
   // 5 at the opening, falls 10 over the last 7); the right seam the same way down; the plain bottom.
@@ -226,7 +226,7 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateCutChooser) {
     Mimi_Set[2] = c.ear;
     TumaCut_Clear();
     Tuma_Cuts cuts = Tuma_Cuts::Now();
-    TumaHaze_KiguTanFure(c.offset, cuts);
+    TumaHaze_KiguTanFure(Tenkai_Sizes(), c.offset, cuts);
     cuts.Keep();
     EXPECT_EQ(Cuts(), c.cuts);
   }
@@ -413,19 +413,19 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a side the pipe has not", [] {}, [] { TumaIta_KiguTanFure("Soto", T1, 1, 0, 0, 200, {1, NL, NR, 10, Step}); },
+      {"a side the pipe has not", [] {}, [] { TumaIta_KiguTanFure(Tenkai_Sizes(), "Soto", T1, 1, 0, 0, 200, {1, NL, NR, 10, Step}); },
        "Tuma_KiguTan_Side Soto"},
-      {"a third straight plate", [] {}, [&] { TumaIta_KiguTan(T1, 1, len, {1, NL, NR, 10, Step}, 3); },
+      {"a third straight plate", [] {}, [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 10, Step}, 3); },
        "Tuma_KiguTan_Plate 3"},
       {"negative free run, straight", [] { Tenkai_Size[31] = -5; },
-       [&] { TumaIta_KiguTan(T1, 1, len, {1, NL, NR, 10, Step}, 1); }, "マイナス（-5）"},
+       [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 10, Step}, 1); }, "マイナス（-5）"},
       {"negative free run, flared", [] { Tenkai_Size[31] = -5; },
-       [] { TumaIta_KiguTanFure("Hidari", T1, 1, 50, 0, 200, {1, NL, NR, 10, Step}); }, "マイナス（-5）"},
+       [] { TumaIta_KiguTanFure(Tenkai_Sizes(), "Hidari", T1, 1, 50, 0, 200, {1, NL, NR, 10, Step}); }, "マイナス（-5）"},
       // A raised top with no profile kind leaves the top open; a profile narrower than the plate too.
       {"raised top without profile", [] { Raised_Top(); },
-       [&] { TumaIta_KiguTan(T1, 1, len, {3, NL, NR, 10, Step}, 1); }, "閉じません"},
+       [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {3, NL, NR, 10, Step}, 1); }, "閉じません"},
       {"raised profile too narrow", [] { Raised_Top(); },
-       [&] { TumaIta_KiguTan(T1, 1, len, {1, NL, NR - 10, 10, Step}, 1); }, "閉じません"},
+       [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR - 10, 10, Step}, 1); }, "閉じません"},
       // An upright flared plate whose bottom straight is seamed with no free run but shorter than 10: the
       // straight's seam runs through at the bend while the flared part slopes out again.
       {"short seamed bottom straight",

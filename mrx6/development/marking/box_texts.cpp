@@ -53,8 +53,6 @@ constexpr Box_Row Deformed_Box_Rows[] = {
 
 }  // namespace
 
-Marking_Texts Box_Texts(std::span<const Box_Row> rows) { return Box_Texts(rows, Tenkai_Sizes()); }
-
 Marking_Texts Box_Texts(std::span<const Box_Row> rows, const Size_View& sizes) {
   const Box_Sizes s{sizes.slot, sizes.W1, sizes.H1, sizes.W2, sizes.H2,
                     Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};

@@ -54,10 +54,9 @@ constexpr double Half_S12(const Box_Sizes& s) { return s.S[12] / 2; }
 
 // The rows of the first row of `rows` that serves the current plate-taking kind and part: line 1 by the
 // shape developed (Tenkai_Shape) or, from a row marked so, the H×W size text. No row serving: no rows.
-// With the development sizes given, or those of the part developed.
+// With the development sizes given.
 struct Size_View;
 Marking_Texts Box_Texts(std::span<const Box_Row> rows, const Size_View& sizes);
-Marking_Texts Box_Texts(std::span<const Box_Row> rows);
 
 // The deformed boxes' plates (the box family's deformed box and the variant boxes' alike), by the boxes'
 // plate taking: the top and bottom plates over the body length, one end plate or two.

@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -21,24 +22,27 @@ using L = Plate_Letter;
 const std::string Marking_Key_WH = "マーキングW×H";
 const std::string Marking_Key_HW = "マーキングH×W";
 
-double Marking_Size(std::size_t k) { return Tenkai_Size[k]; }
 double Marking_Seam_W_If(bool when) { return when ? HazeSiro_W : 0.0; }
 double Marking_Seam_S_If(bool when) { return when ? HazeSiro_S : 0.0; }
 double Marking_Positive(double v) { return v > 0 ? v : 0.0; }
 
-double Marking_Rule_T(double h) {
-  const bool leans = (Marking_Size(0) >= Marking_Size(2) && Marking_Size(8) < 0) || (Marking_Size(0) < Marking_Size(2) && Marking_Size(8) > 0);
-  return h / 2 + (leans ? std::fabs(Marking_Size(8)) : 0.0);
+double Marking_Rule_T(const Size_View& s, double h) {
+  const bool leans = (s.W1 >= s.W2 && s.F1 < 0) || (s.W1 < s.W2 && s.F1 > 0);
+  return h / 2 + (leans ? std::fabs(s.F1) : 0.0);
 }
 
-double Marking_Rule_S(double h, double ref_straight) {
-  const double o = Marking_Size(52);
-  return h / 2 + Marking_Positive(o) + Marking_Seam_W_If(o != 0 && Marking_Size(28) >= ref_straight);
+double Marking_Rule_S(const Size_View& s, double h, double ref_straight) {
+  const double o = s.Tenchi_Top;
+  return h / 2 + Marking_Positive(o) + Marking_Seam_W_If(o != 0 && s.S1 >= ref_straight);
 }
 
-double Marking_Rule_H(double h, double ref_straight) {
-  return h / 2 + Marking_Positive(Marking_Size(52)) + Marking_Seam_W_If(Marking_Size(28) >= ref_straight);
+double Marking_Rule_H(const Size_View& s, double h, double ref_straight) {
+  return h / 2 + Marking_Positive(s.Tenchi_Top) + Marking_Seam_W_If(s.S1 >= ref_straight);
 }
+
+double Marking_Rule_T(double h) { return Marking_Rule_T(Tenkai_Sizes(), h); }
+double Marking_Rule_S(double h, double ref_straight) { return Marking_Rule_S(Tenkai_Sizes(), h, ref_straight); }
+double Marking_Rule_H(double h, double ref_straight) { return Marking_Rule_H(Tenkai_Sizes(), h, ref_straight); }
 
 Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
                            double bottom_angle) {
@@ -47,7 +51,7 @@ Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double 
 }
 
 Marking_Texts Sayu_Texts(double ref_straight) {
-  const double x = Marking_Rule_S(Marking_Size(1), ref_straight);
+  const double x = Marking_Rule_S(Tenkai_Sizes().H1, ref_straight);
   return Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板), x, 0, 0}, {4, Marking_Key_HW, Plate_Label(L::右板), x, 0, 0}};
 }
 

@@ -19,18 +19,25 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The size keys of line 1 for the top-and-bottom and the side plates.
 extern const std::string Marking_Key_WH;
 extern const std::string Marking_Key_HW;
 
-// Size slot k of the current part.
-double Marking_Size(std::size_t k);
 // The seam allowance of the side (W) or top (S) plates when `when` holds, else 0.
 double Marking_Seam_W_If(bool when);
 double Marking_Seam_S_If(bool when);
 // v when positive, else 0.
 double Marking_Positive(double v);
 
+// The anchors across a plate h wide by the part's sizes: the top plates' (T), moved by a leaning F1; the
+// sides' (S), moved by a top offset and by its seam allowance where there is an offset and the straight S1
+// reaches ref_straight; and the same with the allowance whenever S1 reaches it (H).
+double Marking_Rule_T(const Size_View& s, double h);
+double Marking_Rule_S(const Size_View& s, double h, double ref_straight);
+double Marking_Rule_H(const Size_View& s, double h, double ref_straight);
+// The same by the sizes of the part being developed, for the hoppers, which are not handed them yet.
 double Marking_Rule_T(double h);
 double Marking_Rule_S(double h, double ref_straight);
 double Marking_Rule_H(double h, double ref_straight);

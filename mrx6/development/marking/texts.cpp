@@ -24,10 +24,10 @@ void Marking_Texts_Append(Marking_Texts& to, const Marking_Texts& rows) {
   to.insert(to.end(), rows.begin(), rows.end());
 }
 
-Marking_Texts Tyokkan_Box_Texts() {
+Marking_Texts Tyokkan_Box_Texts(const Size_View& s) {
   // The plates' texts of the shape developed, as its descriptor row names them.
   const auto plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
-  return plates ? plates(Tenkai_Sizes()) : Marking_Texts{};
+  return plates ? plates(s) : Marking_Texts{};
 }
 
 void Marking_Texts_Store(const Marking_Texts& texts) {
@@ -49,7 +49,7 @@ void Marking_Texts_Store(const Marking_Texts& texts) {
 }
 
 void Marking_Texts_Install() {
-  Making_TyokkanBox = [](int16_t) { Marking_Texts_Store(Tyokkan_Box_Texts()); };
+  Making_TyokkanBox = [](const Size_View& s, int16_t) { Marking_Texts_Store(Tyokkan_Box_Texts(s)); };
 }
 
 }  // namespace mrx6

@@ -16,6 +16,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One plate's text block: entry N of the part's marking record (the plate number), line 1's size key,
 // line 2, the reference point (X, Y) in the plate's own coordinates (mm) and the angle in degrees. A row
 // whose builder writes line 1 itself (a size in its own form, or an empty line) marks it Text1_As_Is:
@@ -44,7 +46,7 @@ void Marking_Texts_Append(Marking_Texts& to, const Marking_Texts& rows);
 
 // The plates' texts of the shape developed (Tenkai_Shape), by the function its descriptor's marking row
 // names; a shape that names none gives no rows.
-Marking_Texts Tyokkan_Box_Texts();
+Marking_Texts Tyokkan_Box_Texts(const Size_View& s);
 
 // Stores the rows in the part's marking record through Marking_Add: line 1 is the size text of the row's
 // key, worked out again only where the key changes, or the row's own line 1; the print angle is the angle.

@@ -18,6 +18,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/settings/nest_settings.h"

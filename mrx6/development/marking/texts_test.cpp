@@ -85,7 +85,7 @@ TEST_F(Marking_Texts_Test, StraightDuctsAndBoxesByKind) {
     BLBox_Itadori = c.blbox;
     Sizes(c.w, c.h, c.w2, c.h2);
     Tenkai_Size[12] = 700;
-    EXPECT_EQ(Tyokkan_Box_Texts(), c.expected);
+    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), c.expected);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(Marking_Texts_Test, BoxesAlongTheBodyLength) {
     Tenkai_Shape = c.shape;
     Box_ItaTori = c.box;
     BLBox_Itadori = c.blbox;
-    EXPECT_EQ(Tyokkan_Box_Texts(), c.expected);
+    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), c.expected);
   }
 }
 
@@ -126,11 +126,11 @@ TEST_F(Marking_Texts_Test, PlatesAnchoredAboveTheBaseLine) {
   Sizes(400, 300);
   Tenkai_Size[16] = 300;
   Tenkai_Shape = "閉止板共板";
-  EXPECT_EQ(Tyokkan_Box_Texts(), (Marking_Texts{{1, "閉止板共板", "12", 200, 18, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, "閉止板共板", "12", 200, 18, 0}}));
   Tenkai_Shape = "閉止板FG";
-  EXPECT_EQ(Tyokkan_Box_Texts(), (Marking_Texts{{1, "閉止板FG", "12", 200, 20, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, "閉止板FG", "12", 200, 20, 0}}));
   Tenkai_Shape = "切板_丸";  // the centre of the round plate
-  EXPECT_EQ(Tyokkan_Box_Texts(), (Marking_Texts{{1, "切板_丸", "12", 150, 150, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, "切板_丸", "12", 150, 150, 0}}));
 }
 
 // A split BL six-face box of three parts with the side plates taken apart: the first and last parts
@@ -155,11 +155,11 @@ TEST_F(Marking_Texts_Test, SplitBLBoxByPart) {
   for (int16_t p = 1; p <= 3; ++p) {
     SCOPED_TRACE(p);
     Part_Count = {3, p};
-    EXPECT_EQ(Tyokkan_Box_Texts(), by_part[static_cast<std::size_t>(p - 1)]);
+    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), by_part[static_cast<std::size_t>(p - 1)]);
   }
   BLBox_Itadori = 1;  // one-piece kind: the middle part has its top plate only, at 800/2
   Part_Count = {3, 2};
-  EXPECT_EQ(Tyokkan_Box_Texts(), (Marking_Texts{{1, K, "12-T", 400, 0, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, K, "12-T", 400, 0, 0}}));
 }
 
 TEST_F(Marking_Texts_Test, LineTwoKeepsTheSeparatorOfAnEmptyLetter) {
@@ -167,7 +167,7 @@ TEST_F(Marking_Texts_Test, LineTwoKeepsTheSeparatorOfAnEmptyLetter) {
   Sizes(400, 200);
   Marking_PlateText[0] = "";
   ItaNo_Hyphen = " ";
-  const Marking_Texts texts = Tyokkan_Box_Texts();
+  const Marking_Texts texts = Tyokkan_Box_Texts(Tenkai_Sizes());
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0].Text2, "12 ");
   EXPECT_EQ(texts[1].Text2, "12 B");
@@ -185,7 +185,7 @@ TEST_F(Marking_Texts_Test, StraightDuctSeamStoresTheEntries) {
   Tenkai_Shape = "定尺";
   Teisyaku_Itadori = 1;
   Sizes(400, 150);
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(Tenkai_Sizes(), 0);
   const Tenkai_Marking_Entry& top = Marking_Now.Marking[1];
   EXPECT_EQ(top.Len2, 4);
   EXPECT_GT(top.Len1, 0);
@@ -217,7 +217,7 @@ TEST_F(Marking_Texts_Test, TheShapesDescriptorRowChoosesItsTexts) {
     Marking_SizeText(text, "定尺");
     EXPECT_EQ(text, registered ? "40ｘ20" : "");
     // One sheet: the label alone at W/2 + E1 + W + H along the wrap.
-    EXPECT_EQ(Tyokkan_Box_Texts(),
+    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()),
               registered ? (Marking_Texts{{1, "定尺", "12", 200 + 10 + 400 + 200, 0, 0}}) : Marking_Texts{});
   }
 }

@@ -31,7 +31,7 @@ void Corner(double dx, double dy) { Tenkai_Add(dx, dy, Op::Line, Outline_List, O
 
 }  // namespace
 
-void Tenkai_Heishiban(const std::string& name) {
+void Tenkai_Heishiban(const Size_View& s, const std::string& name) {
   Tenkai_ItemSetup();
   const bool fg = name == "閉止板FG";
   const bool tomo = name == "閉止板共板";
@@ -40,11 +40,11 @@ void Tenkai_Heishiban(const std::string& name) {
   if (!fg && !tomo) return;
   Plate_Groups_Blank();
   Heibei_Heishiban();
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
 
   const Heishiban_Rec& set = Heishiban_Set;
   const double R = set.共板立上シロ, K = set.共板返しシロ, F = set.フランジふかしシロ;
-  const double W1 = Tenkai_Sizes().W1, H1 = Tenkai_Sizes().H1;
+  const double W1 = s.W1, H1 = s.H1;
   const double origin = tomo ? R + K : F;
   // A chamber's closing plates carry the faces after its four sides; faces beyond the openings table
   // have no openings.
@@ -107,13 +107,13 @@ void Tenkai_Heishiban(const std::string& name) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
-void Tenkai_Kiriita(const std::string& name) {
+void Tenkai_Kiriita(const Size_View& s, const std::string& name) {
   Tenkai_ItemSetup();
   Plate_Groups_Blank();
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
   Heibei_KiriIta(name);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  const double W1 = Tenkai_Sizes().W1, H1 = Tenkai_Sizes().H1, D = Tenkai_Sizes().R1;
+  const double W1 = s.W1, H1 = s.H1, D = s.R1;
   if (name == "切板_丸") {
     Kaikou_Outline(1, 0, 0, Ref_X(), 1, 0);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, D / 2, D / 2});
@@ -130,22 +130,22 @@ void Tenkai_Kiriita(const std::string& name) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Kei_Piece_End});
 }
 
-void Tenkai_Kiriita_Kakukaku(const std::string& name) {
+void Tenkai_Kiriita_Kakukaku(const Size_View& s, const std::string& name) {
   Tenkai_ItemSetup();
   Plate_Groups_Blank();
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
   Heibei_KiriIta(name);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The corner plates are measured face down whichever face is cut.
   Kaikou_Outline(1, 0, 0, 1, 1, 0);
-  const double W1 = Tenkai_Sizes().W1, H1 = Tenkai_Sizes().H1;
+  const double W1 = s.W1, H1 = s.H1;
   if (name == "切板_角角" || name == "切板_角直") {
     // Per corner one size along y and one along x, from the slots the entry form fills and its figure
     // dimensions (C1-C7, then the eighth corner size in R8's slot): bottom left x b = C2, y a = C1; top
     // left x d = C7, y c = C8; top right x f = C6, y e = C5; bottom right x h = C3, y g = C4. The sheet
     // area and the size corrections pair the same slots.
-    const double a = Tenkai_Sizes().C1, b = Tenkai_Sizes().C2, c = Tenkai_Sizes().R8, d = Tenkai_Sizes().C7;
-    const double e = Tenkai_Sizes().C5, f = Tenkai_Sizes().C6, g = Tenkai_Sizes().C4, h = Tenkai_Sizes().C3;
+    const double a = s.C1, b = s.C2, c = s.R8, d = s.C7;
+    const double e = s.C5, f = s.C6, g = s.C4, h = s.C3;
     const bool notch = name == "切板_角角";
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, b, 0});
     if (notch) {
@@ -179,7 +179,7 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
   } else if (name == "切板_角R") {
     // The radii as the entry form's figure places them: C1 bottom left, C2 bottom right, C3 top right,
     // C4 top left.
-    const double r1 = Tenkai_Sizes().C1, r2 = Tenkai_Sizes().C4, r3 = Tenkai_Sizes().C3, r4 = Tenkai_Sizes().C2;
+    const double r1 = s.C1, r2 = s.C4, r3 = s.C3, r4 = s.C2;
     auto arc = [](double dx, double dy, double cx, double cy) {
       Tenkai_Add5(dx, dy, cx, cy, Outline_List, Outline_Cnt, "3");
     };
@@ -198,9 +198,9 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
 }
 
 void Register_Tenkai_Plates() {
-  Register_Tenkai("Tenkai_Heishiban", [](Tenkai_Args& a) { Tenkai_Heishiban(a.Shape); });
-  Register_Tenkai("Tenkai_Kiriita", [](Tenkai_Args& a) { Tenkai_Kiriita(a.Shape); });
-  Register_Tenkai("Tenkai_Kiriita_Kakukaku", [](Tenkai_Args& a) { Tenkai_Kiriita_Kakukaku(a.Shape); });
+  Register_Tenkai("Tenkai_Heishiban", [](Tenkai_Args& a) { Tenkai_Heishiban(a.Sizes, a.Shape); });
+  Register_Tenkai("Tenkai_Kiriita", [](Tenkai_Args& a) { Tenkai_Kiriita(a.Sizes, a.Shape); });
+  Register_Tenkai("Tenkai_Kiriita_Kakukaku", [](Tenkai_Args& a) { Tenkai_Kiriita_Kakukaku(a.Sizes, a.Shape); });
 }
 
 }  // namespace mrx6

@@ -8,13 +8,15 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The closing plate of the shape name: of a closing-plate item (face 1) or of a chamber end (the part's
 // closing plate, face part + 3). A name that is neither closing plate makes no plate at all.
-void Tenkai_Heishiban(const std::string& name);
+void Tenkai_Heishiban(const Size_View& s, const std::string& name);
 // "切板_丸" and "切板_角"; any other name leaves an empty plate.
-void Tenkai_Kiriita(const std::string& name);
+void Tenkai_Kiriita(const Size_View& s, const std::string& name);
 // "切板_角角", "切板_角直" and "切板_角R"; any other name leaves an empty plate.
-void Tenkai_Kiriita_Kakukaku(const std::string& name);
+void Tenkai_Kiriita_Kakukaku(const Size_View& s, const std::string& name);
 
 // Registers the three with the development run (core/run.h); each develops the shape text the run
 // hands it.

@@ -16,13 +16,15 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // ---- The state, filled by an entry in this order.
 
 // The part set-up (ribbed) and a clean state: the pattern-B state and the round unit's branch tables
 // emptied.
 void Maru2_Begin();
-// The sizes of Tenkai_Size that the current shape (Shape_Name) has.
-void Maru2_Copy_Sizes();
+// The part's sizes that the current shape (Shape_Name) has.
+void Maru2_Copy_Sizes(const Size_View& sizes);
 // The division N of the branch (N3 of the second branch of 丸ｸﾛｽ管 and 丸RT管, else 0) and what follows
 // from it. A division of no steps is a development error.
 void Maru2_Derive(double N, double N3 = 0);
@@ -113,22 +115,22 @@ void Maru2_RTY_Collar();
 // ---- The entries.
 
 // 丸ﾋﾟﾝｷｰ: the saddle pad with the collar's opening (when C1, C2 and C3 are all given) and the collar.
-void Tenkai_MaruPinky_B();
+void Tenkai_MaruPinky_B(const Size_View& sizes);
 // 丸TY管: the main plate with the opening cut open to both seam edges, the outlet, the middle gore and the
 // stub on the saddle line. A stub or outlet that the bend leaves shorter than nothing is a development
 // error naming F2, F4 and R1.
-void Tenkai_MaruTYKan_B();
+void Tenkai_MaruTYKan_B(const Size_View& sizes);
 // 丸RTY管: the TY's four plates with the branch W3 and the main plate reaching over the cone by its joint
 // allowance, the reducer cone W1 to W2, and the collar W2 when L3 is above 0.
-void Tenkai_MaruRTYKan_B();
+void Tenkai_MaruRTYKan_B(const Size_View& sizes);
 // 丸T管 and 丸Y管: the main pipe with the hole cut open into its long edges, or inside, and the branch plate.
-void Tenkai_MaruTKan_B();
-void Tenkai_MaruYKan_B();
+void Tenkai_MaruTKan_B(const Size_View& sizes);
+void Tenkai_MaruYKan_B(const Size_View& sizes);
 // 丸ｸﾛｽ管: the upper hole cut open or inside, the lower hole on the far side, both branch plates.
-void Tenkai_MaruCross_B();
+void Tenkai_MaruCross_B(const Size_View& sizes);
 // 丸RT管: the main pipe with the hole cut open or inside and its joint allowance at the reducer end, the
 // reducer W1 to W2, the branch plate W3, and the outlet W2 when L3 is above 0.
-void Tenkai_MaruRTKan_B();
+void Tenkai_MaruRTKan_B(const Size_View& sizes);
 void Register_Tenkai_Maru_Tee_B();
 
 void Register_Tenkai_Maru_Branches_B();

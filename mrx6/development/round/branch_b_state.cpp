@@ -74,12 +74,12 @@ void Maru2_Begin() {
   Maru_Kousa_Erase();
 }
 
-void Maru2_Copy_Sizes() {
+void Maru2_Copy_Sizes(const Size_View& sizes) {
   using namespace maru2_state;
   Maru2_State& m = Maru_M.Maru2;
   const uint8_t bit = Shape_Bit_Of(Shape_Name);
   for (const Copy_Row& c : kCopies)
-    if (c.shapes & bit) m.*c.field = Tenkai_Size[static_cast<std::size_t>(c.slot)];
+    if (c.shapes & bit) m.*c.field = sizes[c.slot];
 }
 
 void Maru2_Derive(double N, double N3) {

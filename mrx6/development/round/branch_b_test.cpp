@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/round/branch_b.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -45,7 +46,7 @@ TEST_F(Maru2_Test, TheTYCorrectionIsDroppedWhenTheWidenedBranchPassesTheMainRadi
     Tenkai_Size = {};
     Tenkai_Size[Sym::W1] = 350, Tenkai_Size[Sym::W2] = W2;
     M() = {};
-    Maru2_Copy_Sizes();
+    Maru2_Copy_Sizes(Tenkai_Sizes());
     Maru2_Derive(24);
     Maru2_HoleCorr_TY(M().Maru2_Rad2);
     EXPECT_EQ(M().Maru2_HoleCorrY, want);
@@ -61,7 +62,7 @@ TEST_F(Maru2_Test, EachShapeCopiesOnlyTheSizesItHasAndTheTYBendFollows) {
   Tenkai_Size = {};
   for (std::size_t s = 0; s < 40; ++s) Tenkai_Size[s] = 1000 + static_cast<double>(s);
   Shape("丸ﾋﾟﾝｷｰ");
-  Maru2_Copy_Sizes();
+  Maru2_Copy_Sizes(Tenkai_Sizes());
   EXPECT_EQ(M().Maru2_C4, 1034);
   EXPECT_EQ(M().Maru2_Sita1, 1038);
   EXPECT_EQ(M().Maru2_L2, 0);  // a pad has no second length
@@ -75,7 +76,7 @@ TEST_F(Maru2_Test, EachShapeCopiesOnlyTheSizesItHasAndTheTYBendFollows) {
   Tenkai_Size[Sym::R1] = 250, Tenkai_Size[Sym::F2] = 400, Tenkai_Size[Sym::F4] = 300;
   Shape("丸TY管");
   M() = {};
-  Maru2_Copy_Sizes();
+  Maru2_Copy_Sizes(Tenkai_Sizes());
   Maru2_Derive(60);
   Maru2_Bend_Fields(M().Maru2_Rad2);
   const double tan_half = std::tan(22.5 * Deg), tan_q = std::tan(11.25 * Deg);

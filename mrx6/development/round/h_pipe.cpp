@@ -248,11 +248,11 @@ double Branch_Pipe(double S) {
 
 }  // namespace maru_hkan
 
-void Tenkai_MaruHKan() {
+void Tenkai_MaruHKan(const Size_View& sizes) {
   using namespace maru_hkan;
   maru_tee::Start();
   Maru_HKan_Values& h = H();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   h.Maru_D1 = t[Sym::W1], h.Maru_D2 = t[Sym::W2], h.Maru_D3 = t[Sym::W3], h.Maru_D4 = t[Sym::W4];
   h.Maru_L1 = t[Sym::L1], h.Maru_L2 = t[Sym::L2], h.Maru_L = t[Sym::L3], h.Maru_Size15 = t[Sym::L4];
   h.Maru_Size28 = t[Sym::S1], h.Maru_Size29 = t[Sym::S2], h.Maru_Size30 = t[Sym::S3];
@@ -297,11 +297,11 @@ void Tenkai_MaruHKan() {
   if (h.Maru_Size29 == 1 && h.Maru_D2 > 0)
     Kind_Now[8 + k++] = Parallel_Pipe(h.HKan_Ana_Tbl[2], X2, h.Maru_L2, h.Maru_Girth[2]);
   if (h.Maru_Size30 == 1 && h.Maru_D4 > 0) Kind_Now[8 + k++] = Branch_Pipe(S);
-  Making_MaruHKan(h.Maru_L1 / 2, h.Maru_L / 2, h.Maru_L2 / 2, h.Maru_Girth[4] / 2);
+  Making_MaruHKan(sizes, h.Maru_L1 / 2, h.Maru_L / 2, h.Maru_L2 / 2, h.Maru_Girth[4] / 2);
 }
 
 void Register_Tenkai_MaruHKan() {
-  Register_Tenkai("Tenkai_MaruHKan", [](Tenkai_Args&) { Tenkai_MaruHKan(); });
+  Register_Tenkai("Tenkai_MaruHKan", [](Tenkai_Args& a) { Tenkai_MaruHKan(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -65,7 +65,7 @@ class Maru_HKan_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruHKan();
+    Tenkai_MaruHKan(Tenkai_Sizes());
   }
   static std::vector<std::vector<Contour>> Outline() { return Figures(Stream(Outline_List, Outline_Cnt)); }
 };
@@ -152,7 +152,7 @@ TEST_F(Maru_HKan_Test, FourPipesOnEightArcsStreamByStream) {
   // The marks, numbered in figure order, half along each figure.
   const Tenkai_Marking_Rec made = Marking_Now;
   Marking_Clear();
-  Making_MaruHKan(400, 250, 350, G4 / 2);
+  Making_MaruHKan(Tenkai_Sizes(), 400, 250, 350, G4 / 2);
   for (std::size_t k = 1; k <= 4; ++k) {
     EXPECT_NE(made.Marking[k].Text2, std::string(40, '\0')) << k;
     EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;

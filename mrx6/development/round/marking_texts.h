@@ -14,6 +14,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One piece of a round part as a builder lists it. Fixed_N 0: the next number after the last one given.
 struct Round_Piece {
   bool Exists = true;
@@ -49,65 +51,65 @@ std::string Round_Label(const Round_Mark& m);
 void Round_Marks_Store(const Round_Marks& marks);
 
 // The gore count of a segmented elbow or S pipe: S31 rounded to the nearest whole number, halves to even.
-int Round_Gore_Count();
+int Round_Gore_Count(const Size_View& sizes);
 
 // ---- The pieces of each round shape; the Making_ builders store them.
-Round_Marks MaruRKan_Marks(double a, double b, double c);
-Round_Marks MaruIkeiErubo_Marks(int16_t n, double x);
-Round_Marks MaruTKan_Marks(double a, double b);
-Round_Marks MaruYKan_Marks(double a, double b);
-Round_Marks MaruPinky_Marks(double a);
-Round_Marks MaruCross_Marks(double a, double b, double c);
-Round_Marks MaruRTKan_Marks(double a, double b, double c);
-Round_Marks MaruErubo_Uchi_Marks(double x);
-Round_Marks MaruErubo_Soto_Marks(double y);
-Round_Marks MaruErubo_Yoko_Marks(double x);
-Round_Marks MaruErubo_Naigai1_Marks(double x, double y);
-Round_Marks MaruErubo_Naigai2_Marks(double x, double y);
+Round_Marks MaruRKan_Marks(const Size_View& sizes, double a, double b, double c);
+Round_Marks MaruIkeiErubo_Marks(const Size_View& sizes, int16_t n, double x);
+Round_Marks MaruTKan_Marks(const Size_View& sizes, double a, double b);
+Round_Marks MaruYKan_Marks(const Size_View& sizes, double a, double b);
+Round_Marks MaruPinky_Marks(const Size_View& sizes, double a);
+Round_Marks MaruCross_Marks(const Size_View& sizes, double a, double b, double c);
+Round_Marks MaruRTKan_Marks(const Size_View& sizes, double a, double b, double c);
+Round_Marks MaruErubo_Uchi_Marks(const Size_View& sizes, double x);
+Round_Marks MaruErubo_Soto_Marks(const Size_View& sizes, double y);
+Round_Marks MaruErubo_Yoko_Marks(const Size_View& sizes, double x);
+Round_Marks MaruErubo_Naigai1_Marks(const Size_View& sizes, double x, double y);
+Round_Marks MaruErubo_Naigai2_Marks(const Size_View& sizes, double x, double y);
 Round_Marks MaruErubo_Marks(double x);
 Round_Marks MaruErubo_Ippitu2_Marks(double a);
 Round_Marks MaruTankan_Marks(double a);
-Round_Marks MaruSKan_Marks(double x, double y);
-Round_Marks MaruIkeiSKan_Marks(double a, double p, double b, double q, double c, double r);
-Round_Marks MaruWRTYB_Marks(double a, double b, double c, double d, double e);
+Round_Marks MaruSKan_Marks(const Size_View& sizes, double x, double y);
+Round_Marks MaruIkeiSKan_Marks(const Size_View& sizes, double a, double p, double b, double q, double c, double r);
+Round_Marks MaruWRTYB_Marks(const Size_View& sizes, double a, double b, double c, double d, double e);
 Round_Marks MaruWRE_Marks(double a, double b, double c, double d, double e);
-Round_Marks MaruWOT_Marks(double a, double b, double c, double d, double e, double f, double g, double h, double l,
+Round_Marks MaruWOT_Marks(const Size_View& sizes, double a, double b, double c, double d, double e, double f, double g, double h, double l,
                           double m, double o);
-Round_Marks MaruOPinky_Marks(double a, double b, double c, double d, double e, double f);
-Round_Marks MaruOCollar_Marks(double p1, double p3, double p4, double p5, double p6, double p7, double p8,
+Round_Marks MaruOPinky_Marks(const Size_View& sizes, double a, double b, double c, double d, double e, double f);
+Round_Marks MaruOCollar_Marks(const Size_View& sizes, double p1, double p3, double p4, double p5, double p6, double p7, double p8,
                               double p9, double p10);
-Round_Marks MaruTYKan_Marks(double a, double b);
-Round_Marks MaruRTYKan_Marks(double a, double b, double c, double d);
-Round_Marks MaruRyoKakudoTankan_Marks(double a);
-Round_Marks MaruHKan_Marks(double a, double b, double c, double d);
+Round_Marks MaruTYKan_Marks(const Size_View& sizes, double a, double b);
+Round_Marks MaruRTYKan_Marks(const Size_View& sizes, double a, double b, double c, double d);
+Round_Marks MaruRyoKakudoTankan_Marks(const Size_View& sizes, double a);
+Round_Marks MaruHKan_Marks(const Size_View& sizes, double a, double b, double c, double d);
 
-void Making_MaruRKan(double a, double b, double c);
-void Making_MaruIkeiErubo(int16_t n, double x);
-void Making_MaruTKan(double a, double b);
-void Making_MaruYKan(double a, double b);
-void Making_MaruPinky(double unread1, double unread2, double a);
-void Making_MaruCross(double a, double b, double c);
-void Making_MaruRTKan(double unread1, double unread2, double a, double b, double c);
-void Making_MaruErubo_Uchi(double x);
-void Making_MaruErubo_Soto(double y);
-void Making_MaruErubo_Yoko(double x);
-void Making_MaruErubo_Naigai1(double x, double y);
-void Making_MaruErubo_Naigai2(double x, double y);
+void Making_MaruRKan(const Size_View& sizes, double a, double b, double c);
+void Making_MaruIkeiErubo(const Size_View& sizes, int16_t n, double x);
+void Making_MaruTKan(const Size_View& sizes, double a, double b);
+void Making_MaruYKan(const Size_View& sizes, double a, double b);
+void Making_MaruPinky(const Size_View& sizes, double unread1, double unread2, double a);
+void Making_MaruCross(const Size_View& sizes, double a, double b, double c);
+void Making_MaruRTKan(const Size_View& sizes, double unread1, double unread2, double a, double b, double c);
+void Making_MaruErubo_Uchi(const Size_View& sizes, double x);
+void Making_MaruErubo_Soto(const Size_View& sizes, double y);
+void Making_MaruErubo_Yoko(const Size_View& sizes, double x);
+void Making_MaruErubo_Naigai1(const Size_View& sizes, double x, double y);
+void Making_MaruErubo_Naigai2(const Size_View& sizes, double x, double y);
 void Making_MaruErubo(double x);
 void Making_MaruErubo_Ippitu2(double a);
 void Making_MaruTankan(double a);
-void Making_MaruSKan(double x, double y);
-void Making_MaruIkeiSKan(double a, double p, double b, double q, double c, double r);
-void Making_MaruWRTYB(double a, double b, double c, double d, double e);
+void Making_MaruSKan(const Size_View& sizes, double x, double y);
+void Making_MaruIkeiSKan(const Size_View& sizes, double a, double p, double b, double q, double c, double r);
+void Making_MaruWRTYB(const Size_View& sizes, double a, double b, double c, double d, double e);
 void Making_MaruWRE(double a, double b, double c, double d, double e);
-void Making_MaruWOT(double a, double b, double c, double d, double e, double f, double g, double h, double l,
+void Making_MaruWOT(const Size_View& sizes, double a, double b, double c, double d, double e, double f, double g, double h, double l,
                     double m, double o);
-void Making_MaruOPinky(double a, double b, double c, double d, double e, double f);
-void Making_MaruOCollar(double p1, double p2, double p3, double p4, double p5, double p6, double p7, double p8,
+void Making_MaruOPinky(const Size_View& sizes, double a, double b, double c, double d, double e, double f);
+void Making_MaruOCollar(const Size_View& sizes, double p1, double p2, double p3, double p4, double p5, double p6, double p7, double p8,
                         double p9, double p10);
-void Making_MaruTYKan(double unread1, double unread2, double a, double b);
-void Making_MaruRTYKan(double unread1, double unread2, double a, double b, double c, double d);
-void Making_MaruRyoKakudoTankan(double a);
-void Making_MaruHKan(double a, double b, double c, double d);
+void Making_MaruTYKan(const Size_View& sizes, double unread1, double unread2, double a, double b);
+void Making_MaruRTYKan(const Size_View& sizes, double unread1, double unread2, double a, double b, double c, double d);
+void Making_MaruRyoKakudoTankan(const Size_View& sizes, double a);
+void Making_MaruHKan(const Size_View& sizes, double a, double b, double c, double d);
 
 }  // namespace mrx6

@@ -453,12 +453,12 @@ void Flange_Plate(Maru_Oval& s, double K) {
 
 }  // namespace maru_ocollar
 
-void Tenkai_MaruOCollar() {
+void Tenkai_MaruOCollar(const Size_View& sizes) {
   Rib_Ari = -1;
   Tenkai_ItemSetup();
   Maru_Oval& s = Maru_M.OV;
   s = Maru_Oval{};
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   s.W1 = t[Sym::W1], s.F1 = t[Sym::F1], s.L1 = t[Sym::L1], s.L2 = t[Sym::L2], s.S1 = t[Sym::S1];
   s.C1 = t[Sym::C1], s.C2 = t[Sym::C2], s.C3 = t[Sym::C3], s.C4 = t[Sym::C4], s.C5 = t[Sym::C5];
   s.N = Maru_BunkatuSu(s.W1);
@@ -490,11 +490,11 @@ void Tenkai_MaruOCollar() {
   double x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
   if (pattern == 1) x2 = cx, y2 = -30;
   else if (pattern == 2) x3 = cx - e, y3 = -20, x4 = e, y4 = -20;
-  Making_MaruOCollar((s.L2 + K) / 2, 30, x2, y2, x3, y3, x4, y4, PI * s.W1 / 2, -20);
+  Making_MaruOCollar(sizes, (s.L2 + K) / 2, 30, x2, y2, x3, y3, x4, y4, PI * s.W1 / 2, -20);
 }
 
 void Register_Tenkai_MaruOCollar() {
-  Register_Tenkai("Tenkai_MaruOCollar", [](Tenkai_Args&) { Tenkai_MaruOCollar(); });
+  Register_Tenkai("Tenkai_MaruOCollar", [](Tenkai_Args& a) { Tenkai_MaruOCollar(a.Sizes); });
 }
 
 }  // namespace mrx6

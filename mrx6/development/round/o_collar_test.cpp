@@ -102,7 +102,7 @@ class OCollar_Test : public Reducing_Test {
   static void Develop() {
     Lists_Clear();
     Entered_Sizes = Tenkai_Size;
-    Tenkai_MaruOCollar();
+    Tenkai_MaruOCollar(Tenkai_Sizes());
   }
   static void Run() {
     Entered_Sizes = Tenkai_Size;

@@ -144,10 +144,10 @@ class Oval_Streams_Test : public Reducing_Test {
     Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::S1] = 110;
     Tenkai_Size[Sym::C1] = 50, Tenkai_Size[Sym::C2] = 60, Tenkai_Size[Sym::C3] = 50, Tenkai_Size[Sym::C4] = 40;
   }
-  static void Develop(void (*entry)()) {
+  static void Develop(void (*entry)(const Size_View&)) {
     Lists_Clear();
     Entered_Sizes = Tenkai_Size;
-    entry();
+    entry(Tenkai_Sizes());
   }
   // The part's streams: the first plate, then the others; no fold lines on any plate; the plates' areas.
   static void Expect_Streams(const Streams& first, const Streams& rest, const Entries& areas) {

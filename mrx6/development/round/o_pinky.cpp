@@ -21,12 +21,12 @@
 
 namespace mrx6 {
 
-void Tenkai_MaruOPinky() {
+void Tenkai_MaruOPinky(const Size_View& sizes) {
   Rib_Ari = -1;
   Tenkai_ItemSetup();
   Maru_Oval& s = Maru_M.OV;
   s = Maru_Oval{};
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   s.W1 = t[Sym::W1], s.W2 = t[Sym::W2], s.F1 = t[Sym::F1], s.S1 = t[Sym::S1];
   s.C1 = t[Sym::C1], s.C2 = t[Sym::C2], s.C3 = t[Sym::C3], s.C4 = t[Sym::C4];
   // Without its port the saddle plate would take the port of an earlier item; a port wider than the main
@@ -81,11 +81,11 @@ void Tenkai_MaruOPinky() {
     b = std::fabs(A.Lo2[n4].Y) + 30;
   }
   if (pattern == 2 && n4 >= 2) c = A.Up1[n4 - 2].X, d = std::fabs(A.Lo1[n4 - 2].Y) + 30;
-  Making_MaruOPinky(Ls / 2, s.Port_HalfGirth1, a, b, c, d);
+  Making_MaruOPinky(sizes, Ls / 2, s.Port_HalfGirth1, a, b, c, d);
 }
 
 void Register_Tenkai_MaruOPinky() {
-  Register_Tenkai("Tenkai_MaruOPinky", [](Tenkai_Args&) { Tenkai_MaruOPinky(); });
+  Register_Tenkai("Tenkai_MaruOPinky", [](Tenkai_Args& a) { Tenkai_MaruOPinky(a.Sizes); });
 }
 
 }  // namespace mrx6

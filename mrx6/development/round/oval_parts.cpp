@@ -353,10 +353,10 @@ void Tenkai_OvalPart1B() { Oval_Part_One_Plate(Maru_M.OV.OvalB, Maru_M.OV.Port_S
 void Tenkai_OvalPart2A() { Oval_Part_Two_Plates(Maru_M.OV.OvalA, Maru_M.OV.Port_HalfGirth1, Maru_M.OV.Port_SizeRow1); }
 void Tenkai_OvalPart2B() { Oval_Part_Two_Plates(Maru_M.OV.OvalB, Maru_M.OV.Port_HalfGirth2, Maru_M.OV.Port_SizeRow2); }
 
-void Tenkai_MaruWOT() {
+void Tenkai_MaruWOT(const Size_View& sizes) {
   Rib_Ari = -1;
   Tenkai_ItemSetup();
-  MaruWOT_Tables();
+  MaruWOT_Tables(sizes);
   MaruWOT_Main_Plate();
   const Maru_Oval& s = Maru_M.OV;
   const int16_t pattern = Maru_Cut.オーバル板取りパターン;
@@ -386,11 +386,11 @@ void Tenkai_MaruWOT() {
     f = at(B.Up2, Q, false) - at(B.Up1, Q, false), g = at(B.Lo2, Q, true);
     if (Q >= 2) h = at(A.Up1, Q - 2, false), l = at(A.Lo1, Q - 2, true), m = at(B.Up1, Q - 2, false), o = at(B.Lo1, Q - 2, true);
   }
-  Making_MaruWOT(s.Maru_HalfGirth, s.Port_HalfGirth1, s.Port_HalfGirth2, d, e, f, g, h, l, m, o);
+  Making_MaruWOT(sizes, s.Maru_HalfGirth, s.Port_HalfGirth1, s.Port_HalfGirth2, d, e, f, g, h, l, m, o);
 }
 
 void Register_Tenkai_MaruWOT() {
-  Register_Tenkai("Tenkai_MaruWOT", [](Tenkai_Args&) { Tenkai_MaruWOT(); });
+  Register_Tenkai("Tenkai_MaruWOT", [](Tenkai_Args& a) { Tenkai_MaruWOT(a.Sizes); });
 }
 
 }  // namespace mrx6

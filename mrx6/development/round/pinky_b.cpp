@@ -49,10 +49,10 @@ void Pad(std::size_t n, double X, double o, double Yh) {
 
 }  // namespace maru2_pinky
 
-void Tenkai_MaruPinky_B() {
+void Tenkai_MaruPinky_B(const Size_View& sizes) {
   using namespace maru2_pinky;
   Maru2_Begin();
-  Maru2_Copy_Sizes();
+  Maru2_Copy_Sizes(sizes);
   Maru2_State& m = Maru_M.Maru2;
   Maru2_Derive(Maru_BunkatuSu(m.Maru2_W2));
   Maru2_Allowances();
@@ -78,13 +78,13 @@ void Tenkai_MaruPinky_B() {
   } else {
     Maru2_BranchPlate(m.Maru2_Circ2);
   }
-  Making_MaruPinky(0, 0, m.Maru2_Circ2);
+  Making_MaruPinky(sizes, 0, 0, m.Maru2_Circ2);
 }
 
 void Register_Tenkai_Maru_Branches_B() {
-  Register_Tenkai("Tenkai_MaruPinky_B", [](Tenkai_Args&) { Tenkai_MaruPinky_B(); });
-  Register_Tenkai("Tenkai_MaruTYKan_B", [](Tenkai_Args&) { Tenkai_MaruTYKan_B(); });
-  Register_Tenkai("Tenkai_MaruRTYKan_B", [](Tenkai_Args&) { Tenkai_MaruRTYKan_B(); });
+  Register_Tenkai("Tenkai_MaruPinky_B", [](Tenkai_Args& a) { Tenkai_MaruPinky_B(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruTYKan_B", [](Tenkai_Args& a) { Tenkai_MaruTYKan_B(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruRTYKan_B", [](Tenkai_Args& a) { Tenkai_MaruRTYKan_B(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -87,7 +87,7 @@ class Maru_Pinky_B_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruPinky_B();
+    Tenkai_MaruPinky_B(Tenkai_Sizes());
   }
   static std::vector<Entries> Outline() { return Blocks(Stream(Outline_List, Outline_Cnt), Op::Piece_End); }
   // The collar's saddle height at φ (square, centred): F1 and the main pipe's drop under the generator.

@@ -509,14 +509,14 @@ double Outlet_Piece(double G, double L, double J, double HZ1, double HZ2, bool t
   return (HZ1 + G + HZ2) * H / 1000000;
 }
 
-void Tenkai_MaruRKan() {
+void Tenkai_MaruRKan(const Size_View& sizes) {
   Rib_Ari = -1;
   Tenkai_ItemSetup();
   Tenkai_DrawMode = "描画_上";
   Maru_M = Maru_Module{};
   Maru_Strip_Settings_Copy();
   Maru_M.BR.Maru_MarkingSet = Maru_Marking_Mode;
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   const double D1 = t[Sym::W1], D2 = t[Sym::W2], R1 = D1 / 2;
   const double L_large = t[Sym::S1], L_small = t[Sym::S2];
   // Only 2 takes the body from two half sheets; any other value is one sheet in the pieces, the marking
@@ -544,11 +544,11 @@ void Tenkai_MaruRKan() {
   }
   if (L_large > 0) store(Outlet_Piece(PI * D1, L_large, turned ? B : A, rj.HZ1, rj.HZ2, true));
   if (L_small > 0) store(Outlet_Piece(PI * D2, L_small, B, rj.HZ1, rj.HZ2, false));
-  Making_MaruRKan(PI * D1, PI * D2, Rejyu_Mark_X(rj));
+  Making_MaruRKan(sizes, PI * D1, PI * D2, Rejyu_Mark_X(rj));
 }
 
 void Register_Tenkai_MaruRKan() {
-  Register_Tenkai("Tenkai_MaruRKan", [](Tenkai_Args&) { Tenkai_MaruRKan(); });
+  Register_Tenkai("Tenkai_MaruRKan", [](Tenkai_Args& a) { Tenkai_MaruRKan(a.Sizes); });
 }
 
 }  // namespace mrx6

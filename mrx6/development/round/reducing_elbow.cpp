@@ -688,13 +688,13 @@ void Layout_Middle(int16_t i, bool odd) {
 void MaruIkeiErubo_Layout4(int16_t i) { maru_ikei::Layout_Middle(i, true); }
 void MaruIkeiErubo_Layout5(int16_t i) { maru_ikei::Layout_Middle(i, false); }
 
-void Tenkai_MaruIkeiErubo() {
+void Tenkai_MaruIkeiErubo(const Size_View& sizes) {
   using namespace maru_ikei;
   Tenkai_ItemSetup();
   Maru_Module& m = Maru_M;
   m = Maru_Module{};
   Maru_IkeiErubo_Tables& e = m.IE;
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   e.D1 = m.D = t[Sym::W1];
   e.D2 = t[Sym::W2];
   m.R1 = t[Sym::R1];
@@ -734,7 +734,7 @@ void Tenkai_MaruIkeiErubo() {
     } else {
       MaruIkeiErubo_Layout3(e.D2, e.MaruIkei_LtP, e.MaruIkei_LhP, i);
     }
-    Making_MaruIkeiErubo(i, k == P ? e.G2 : e.G1);
+    Making_MaruIkeiErubo(sizes, i, k == P ? e.G2 : e.G1);
   }
 }
 
@@ -754,7 +754,7 @@ Maru_RCorners Maru_RCorners_Copy(double D1) {
 }
 
 void Register_Tenkai_MaruIkeiErubo() {
-  Register_Tenkai("Tenkai_MaruIkeiErubo", [](Tenkai_Args&) { Tenkai_MaruIkeiErubo(); });
+  Register_Tenkai("Tenkai_MaruIkeiErubo", [](Tenkai_Args& a) { Tenkai_MaruIkeiErubo(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -12,6 +12,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One point of a joint's section curve: its side-view place, its distance from the side-view plane,
 // the developed length from the point before (the joint's arc step for the first point) and its offset
 // along the piece from the section square to the piece through the throat vertex.
@@ -75,7 +77,7 @@ struct Maru_IkeiErubo_Tables {
 // piece by piece its layout and its marking. A piece count outside 3-7, or one other than 3 below a
 // right angle, leaves joints without points: a development error naming both. Circles of the
 // triangulation that do not meet are a MathError; the run stores nothing of the item then.
-void Tenkai_MaruIkeiErubo();
+void Tenkai_MaruIkeiErubo(const Size_View& sizes);
 // Piece 1 (D1) and an odd last piece (D2): cylinders cut obliquely at one end.
 void MaruIkeiErubo_Layout1(double D, double Lt, double Lh, int16_t i);
 void MaruIkeiErubo_Layout2(double D, double Lt, double Lh, int16_t i);

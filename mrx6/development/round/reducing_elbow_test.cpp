@@ -52,7 +52,7 @@ class Ikei_Test : public Reducing_Test {
   }
   static void Develop() {
     Lists_Clear();
-    Tenkai_MaruIkeiErubo();
+    Tenkai_MaruIkeiErubo(Tenkai_Sizes());
   }
   static const Maru_IkeiErubo_Tables& IE() { return Maru_M.IE; }
 };
@@ -207,7 +207,7 @@ TEST_F(Ikei_Test, EqualDiametersDevelopAsThePlainElbow) {
   Entered_Sizes[Sym::L3] = 750 * std::tan(15 * Deg), Entered_Sizes[Sym::L4] = 1500 * std::tan(15 * Deg);
   Shape("丸ｴﾙﾎﾞ_内繋ぎ");
   Lists_Empty();
-  Tenkai_MaruErubo();
+  Tenkai_MaruErubo(Tenkai_Sizes());
   Expect_Entries(reducing, Outlines().at(0));
 }
 

@@ -38,10 +38,10 @@ Pt P_Of(const IkeiS_DevPt& d) { return {d.X, d.Y}; }
 
 // ---- The entry.
 
-void Sizes() {
+void Sizes(const Size_View& sizes) {
   Maru_Module& m = Maru_M;
   Maru_IkeiSKan_Tables& t = m.IS;
-  const auto& z = Tenkai_Size;
+  const auto& z = sizes.slot;
   t.D1 = m.D = z[Sym::W1];
   t.D2 = z[Sym::W2];
   t.H = z[Sym::F1];
@@ -671,12 +671,12 @@ void MaruIkeiSKan_Layout1(int16_t piece) {
   Store_Area(piece, Area_Of(area));
 }
 
-void Tenkai_MaruIkeiSKan() {
+void Tenkai_MaruIkeiSKan(const Size_View& sizes) {
   using namespace maru_ikeis;
   Tenkai_ItemSetup();
   Maru_Module& m = Maru_M;
   m = Maru_Module{};
-  maru_ikeis::Sizes();
+  maru_ikeis::Sizes(sizes);
   Maru_IkeiSKan_Tables& t = m.IS;
   // Only three and five pieces have end curves for the middle piece; any other count would mark piece 1
   // and develop nothing.
@@ -704,12 +704,12 @@ void Tenkai_MaruIkeiSKan() {
   }
   const int n = maru_ikeis::Rows();
   const IkeiS_DevPt& o = t.IkeiS_DevL1[0];
-  Making_MaruIkeiSKan(m.US + t.G1, t.IkeiS_Cut1[maru_ikeis::At(n)], (t.G1 - t.G2) + (m.US + t.G2),
+  Making_MaruIkeiSKan(sizes, m.US + t.G1, t.IkeiS_Cut1[maru_ikeis::At(n)], (t.G1 - t.G2) + (m.US + t.G2),
                       t.IkeiS_Cut2[maru_ikeis::At(n)], (t.G1 - std::fabs(o.X)) + std::fabs(o.X), std::fabs(o.Y));
 }
 
 void Register_Tenkai_MaruIkeiSKan() {
-  Register_Tenkai("Tenkai_MaruIkeiSKan", [](Tenkai_Args&) { Tenkai_MaruIkeiSKan(); });
+  Register_Tenkai("Tenkai_MaruIkeiSKan", [](Tenkai_Args& a) { Tenkai_MaruIkeiSKan(a.Sizes); });
 }
 
 }  // namespace mrx6

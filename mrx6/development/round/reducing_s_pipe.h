@@ -43,7 +43,7 @@ struct Maru_IkeiSKan_Tables {
 // The development of 丸異径S管. A piece count other than 3 and 5 has no pieces: a development error
 // naming it. A triangle of the middle piece that cannot close, or a strip line parallel to the cut edge
 // it should meet, is a MathError; the run stores nothing of the item then.
-void Tenkai_MaruIkeiSKan();
+void Tenkai_MaruIkeiSKan(const Size_View& sizes);
 // The middle piece laid flat from the true lengths of the frame, line n first on the y axis, into the
 // development tables of both halves. Circles that do not meet raise MathError.
 void MaruIkeiSKan_Triangulate();

@@ -56,7 +56,7 @@ class IkeiS_Test : public Reducing_Test {
   static void Defaults(double e = 25, double P = 3) { Pipe(200, 150, 200, e, 400, 125, 125, 60, P); }
   static void Develop() {
     Lists_Clear();
-    Tenkai_MaruIkeiSKan();
+    Tenkai_MaruIkeiSKan(Tenkai_Sizes());
   }
   static const Maru_IkeiSKan_Tables& IS() { return Maru_M.IS; }
 };

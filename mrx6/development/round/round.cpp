@@ -693,10 +693,10 @@ void Maru_CutTables_Build(double gamma) {
   }
 }
 
-void Maru_Erubo_Frame() {
+void Maru_Erubo_Frame(const Size_View& sizes) {
   Maru_Module& m = Maru_M;
   m = Maru_Module{};
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   m.D = t[Sym::W1];
   m.R1 = t[Sym::R1];
   m.S1 = t[Sym::S1];
@@ -770,9 +770,9 @@ namespace maru_m {
 
 }  // namespace maru_m
 
-void Tenkai_MaruErubo() {
+void Tenkai_MaruErubo(const Size_View& sizes) {
   Tenkai_ItemSetup();
-  Maru_Erubo_Frame();
+  Maru_Erubo_Frame(sizes);
   const Maru_Module& m = Maru_M;
   const std::string& shape = Tenkai_Shape;
   const double pattern = Maru_Duct.丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ;
@@ -782,28 +782,28 @@ void Tenkai_MaruErubo() {
   if (shape == "丸ｴﾙﾎﾞ_内繋ぎ") {
     Tenkai_DrawMode = "描画_上";
     MaruErubo_UchiTunagi();
-    Making_MaruErubo_Uchi(x);
+    Making_MaruErubo_Uchi(sizes, x);
   } else if (shape == "丸ｴﾙﾎﾞ_外繋ぎ") {
     Tenkai_DrawMode = "描画_上";
     MaruErubo_SotoTunagi();
-    Making_MaruErubo_Soto(heel);
+    Making_MaruErubo_Soto(sizes, heel);
   } else if (shape == "丸ｴﾙﾎﾞ_横繋ぎ") {
     Tenkai_DrawMode = "描画_上";
     MaruErubo_YokoTunagi();
-    Making_MaruErubo_Yoko(m.G / 2 + m.US);
+    Making_MaruErubo_Yoko(sizes, m.G / 2 + m.US);
   } else if (shape == "丸ｴﾙﾎﾞ_内外繋ぎ") {
     if (pattern == 0 && odd) {
       Tenkai_DrawMode = "描画_上";
       MaruErubo_UchiSoto_A();
-      Making_MaruErubo_Naigai1(x, heel);
+      Making_MaruErubo_Naigai1(sizes, x, heel);
     } else if (pattern == 0 && even) {
       Tenkai_DrawMode = "描画_上";
       MaruErubo_UchiSoto_B();
-      Making_MaruErubo_Naigai2(x, heel);
+      Making_MaruErubo_Naigai2(sizes, x, heel);
     } else if (pattern == 1.0) {
       Tenkai_DrawMode = "描画_上";
       MaruErubo_UchiSoto_A();
-      Making_MaruErubo_Naigai2(x, heel);
+      Making_MaruErubo_Naigai2(sizes, x, heel);
     } else {
       maru_m::No_Layout("丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ", pattern);
     }
@@ -829,7 +829,7 @@ void Tenkai_MaruErubo() {
 }
 
 void Register_Tenkai_MaruErubo() {
-  Register_Tenkai("Tenkai_MaruErubo", [](Tenkai_Args&) { Tenkai_MaruErubo(); });
+  Register_Tenkai("Tenkai_MaruErubo", [](Tenkai_Args& a) { Tenkai_MaruErubo(a.Sizes); });
 }
 
 void Reset_Tenkai_Maru_State() { Maru_M = Maru_Module{}; }

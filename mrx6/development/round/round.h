@@ -25,6 +25,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One row of a cut table: the angle round the duct from the throat, the developed distance from the
 // throat line and the rise of the cut curve there, and the move from the previous row.
 struct Maru_CutRow {
@@ -121,7 +123,7 @@ double Maru_BunkatuSu(const double& D);
 // The round elbow's sizes, division, cut tables (cut angle α) and settings, as the entry forms them.
 // A piece count outside 1-8 (rounded, halves to even) has no place in the part's areas or piece list:
 // Tenkai_Error.
-void Maru_Erubo_Frame();
+void Maru_Erubo_Frame(const Size_View& sizes);
 // The division of the frame's D: N, n, the quarter count, G, the arc's girth and angle.
 void Maru_Division();
 // The seam allowances, cut width, the one-stroke run-out, the strips' and the centre notch's settings.
@@ -134,7 +136,7 @@ void Maru_Strip_Settings_Copy();
 
 // The development of the five 丸ｴﾙﾎﾞ shapes: the frame, the layout of the shape and its settings, the
 // marking of its pieces. A shape and setting without a layout is a development error naming the setting.
-void Tenkai_MaruErubo();
+void Tenkai_MaruErubo(const Size_View& sizes);
 
 // The layouts; each reads the frame and writes every piece of the elbow into the current part.
 void MaruErubo_UchiTunagi();
@@ -149,9 +151,9 @@ void Register_Tenkai_MaruErubo();
 // angled, the seam on the short or the long side) and the flange ring 丸FG (whole with its bolt holes, or
 // in two or four sectors). A joint position or a division the layouts do not know is a development error
 // naming it.
-void Tenkai_MaruTankan();
-void Tenkai_MaruRyoKakudoTankan();
-void Tenkai_MaruFG();
+void Tenkai_MaruTankan(const Size_View& sizes);
+void Tenkai_MaruRyoKakudoTankan(const Size_View& sizes);
+void Tenkai_MaruFG(const Size_View& sizes);
 void MaruFG_Ring();
 void MaruFG_Bunkatu();
 void Register_Tenkai_Maru_Straight();
@@ -159,7 +161,7 @@ void Register_Tenkai_Maru_Straight();
 // The round S pipe 丸S管 (each piece its own outline, the seam alternating between the two sides) and
 // 丸S管_一筆書き (all pieces on one strip parted by shared cut strokes). A piece count other than 3, 5
 // or 7 has no piece kinds: a development error naming it.
-void Tenkai_MaruSKan();
+void Tenkai_MaruSKan(const Size_View& sizes);
 void MaruSKan_UchiSoto();
 void MaruSKan_Hitofude();
 void Register_Tenkai_MaruSKan();
@@ -175,15 +177,15 @@ void Reset_Tenkai_Maru_State();
 
 // The round T, Y and cross pipes of joint pattern A: the main pipe with its branch holes and each branch
 // with its cut end, written into the one part the run opened.
-void Tenkai_MaruTKan();
-void Tenkai_MaruYKan();
-void Tenkai_MaruCross();
+void Tenkai_MaruTKan(const Size_View& sizes);
+void Tenkai_MaruYKan(const Size_View& sizes);
+void Tenkai_MaruCross(const Size_View& sizes);
 void Register_Tenkai_Maru_Branches();
 
 // The RT pipe of joint pattern A (main pipe with its hole, reducer, branch, outlet) and the round reducer
 // 丸R管 (body in one or two sheets, and its end collars).
-void Tenkai_MaruRTKan();
-void Tenkai_MaruRKan();
+void Tenkai_MaruRTKan(const Size_View& sizes);
+void Tenkai_MaruRKan(const Size_View& sizes);
 void Register_Tenkai_MaruRKan();
 
 // The TY pipe (main pipe, outlet, gore and foot of the upright bend), the RTY pipe (the RT pipe's main
@@ -191,10 +193,10 @@ void Register_Tenkai_MaruRKan();
 // pattern A; the H pipe (two parallel pipes, the pipe joining them and its branch). A seam strip below
 // zero is a development error naming it; so are H-pipe pipes that do not meet (a pipe wider than the
 // one it joins).
-void Tenkai_MaruTYKan();
-void Tenkai_MaruRTYKan();
-void Tenkai_MaruPinky();
-void Tenkai_MaruHKan();
+void Tenkai_MaruTYKan(const Size_View& sizes);
+void Tenkai_MaruRTYKan(const Size_View& sizes);
+void Tenkai_MaruPinky(const Size_View& sizes);
+void Tenkai_MaruHKan(const Size_View& sizes);
 void Register_Tenkai_Maru_TY();
 void Register_Tenkai_MaruHKan();
 

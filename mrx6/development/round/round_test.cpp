@@ -89,7 +89,7 @@ class Maru_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Maru_Piece_List = {};
     Kind_Now = {};
-    Tenkai_MaruErubo();
+    Tenkai_MaruErubo(Tenkai_Sizes());
   }
   static std::vector<Mvs> Pieces() {
     std::vector<Mvs> out;
@@ -152,7 +152,7 @@ TEST_F(Maru_Test, ACountOffAMultipleOfFourIsRaisedToTheNextAndNoneIsRefused) {
 
 TEST_F(Maru_Test, TheCutTablesOfAThreeHundredDuctInEightArcs) {
   Worked(3, 120, 160, 25, 27);
-  Maru_Erubo_Frame();
+  Maru_Erubo_Frame(Tenkai_Sizes());
   const Maru_Module& m = Maru_M;
   EXPECT_EQ(m.N, 8);
   EXPECT_EQ(m.n, 4);
@@ -213,16 +213,16 @@ TEST_F(Maru_Test, EachShapeAndSettingChoosesItsLayoutBuilderAndOrientation) {
     double pattern;
     double P;
     double first_edge;  // the first piece's long edge: the throat (Lt) or the heel (Lh) length
-    void (*builder)(double, double);
+    void (*builder)(const Size_View&, double, double);
     std::string mode;
   };
   const double a3 = 90.0 / 4, a4 = 90.0 / 6;
   auto lt = [](double a) { return 450 * std::tan(a * Deg); };
   auto lh = [](double a) { return 750 * std::tan(a * Deg); };
   const std::vector<Case> cases = {
-      {Uchi, 0, 3, 8 + 50 + lt(a3), [](double x, double) { Making_MaruErubo_Uchi(x); }, "描画_上"},
-      {Soto, 0, 3, 8 + 50 + lh(a3), [](double, double y) { Making_MaruErubo_Soto(y); }, "描画_上"},
-      {Yoko, 0, 3, 8 + 50 + 600 * std::tan(a3 * Deg), [](double, double) { Making_MaruErubo_Yoko(150 * PI / 2 + 9); }, "描画_上"},
+      {Uchi, 0, 3, 8 + 50 + lt(a3), [](const Size_View& s, double x, double) { Making_MaruErubo_Uchi(s, x); }, "描画_上"},
+      {Soto, 0, 3, 8 + 50 + lh(a3), [](const Size_View& s, double, double y) { Making_MaruErubo_Soto(s, y); }, "描画_上"},
+      {Yoko, 0, 3, 8 + 50 + 600 * std::tan(a3 * Deg), [](const Size_View& s, double, double) { Making_MaruErubo_Yoko(s, 150 * PI / 2 + 9); }, "描画_上"},
       {Naigai, 0, 3, 8 + 50 + lt(a3), Making_MaruErubo_Naigai1, "描画_上"},
       {Naigai, 0, 4, 8 + 50 + lh(a4), Making_MaruErubo_Naigai2, "描画_上"},
       {Naigai, 1.0, 3, 8 + 50 + lt(a3), Making_MaruErubo_Naigai2, "描画_上"},
@@ -241,7 +241,7 @@ TEST_F(Maru_Test, EachShapeAndSettingChoosesItsLayoutBuilderAndOrientation) {
     EXPECT_NEAR(Pieces().at(0).at(1).dy, c.first_edge, 1e-9);
     const Tenkai_Marking_Rec made = Marking_Now;
     Marking_Clear();
-    c.builder(x, Maru_M.Lh - Maru_M.Lt);
+    c.builder(Tenkai_Sizes(), x, Maru_M.Lh - Maru_M.Lt);
     for (std::size_t e = 0; e < made.Marking.size(); ++e) {
       EXPECT_EQ(made.Marking[e].Text2, Marking_Now.Marking[e].Text2) << e;
       EXPECT_EQ(made.Marking[e].X1, Marking_Now.Marking[e].X1) << e;

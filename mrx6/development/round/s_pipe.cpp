@@ -25,11 +25,11 @@ namespace maru_skan {
 // entered sizes only, so the bend radius, the half throat and heel lengths, the unused leg parts and the
 // cut angle are formed here from them, as the figure draws the pipe: both bends take the tangent length
 // Tg = min(L1, L2) from their legs.
-void Frame() {
+void Frame(const Size_View& sizes) {
   Maru_Module& m = Maru_M;
   m = Maru_Module{};
   Maru_SKan_Sizes& sk = m.SK;
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   m.D = t[Sym::W1];
   sk.H = t[Sym::F1];
   sk.L = t[Sym::L1];
@@ -64,15 +64,15 @@ void Frame() {
 
 }  // namespace maru_skan
 
-void Tenkai_MaruSKan() {
+void Tenkai_MaruSKan(const Size_View& sizes) {
   Tenkai_ItemSetup();
-  maru_skan::Frame();
+  maru_skan::Frame(sizes);
   const Maru_Module& m = Maru_M;
   if (Tenkai_Shape == "丸S管") {
     Tenkai_DrawMode = "描画_上";
     MaruSKan_UchiSoto();
     double heel = m.Maru_CutTable_A.back().Height;
-    Making_MaruSKan(m.US + m.G, heel);
+    Making_MaruSKan(sizes, m.US + m.G, heel);
   } else if (Tenkai_Shape == "丸S管_一筆書き") {
     // The one-stroke strip keeps the drawing orientation the run set.
     MaruSKan_Hitofude();
@@ -83,7 +83,7 @@ void Tenkai_MaruSKan() {
 }
 
 void Register_Tenkai_MaruSKan() {
-  Register_Tenkai("Tenkai_MaruSKan", [](Tenkai_Args&) { Tenkai_MaruSKan(); });
+  Register_Tenkai("Tenkai_MaruSKan", [](Tenkai_Args& a) { Tenkai_MaruSKan(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -95,9 +95,9 @@ class Maru_SKan_Test : public Tenkai_Shapes_Test {
     Maru_Piece_List = {};
     Kind_Now = {};
     if (shape == Elbow1) {
-      Tenkai_MaruErubo();
+      Tenkai_MaruErubo(Tenkai_Sizes());
     } else {
-      Tenkai_MaruSKan();
+      Tenkai_MaruSKan(Tenkai_Sizes());
     }
   }
   static Entries Outline() { return Stream(Outline_List, Outline_Cnt); }
@@ -271,7 +271,7 @@ TEST_F(Maru_SKan_Test, TheCentreNotchAndTheCentreLinesFollowEachPiecesCuts) {
   // The marking gets the seam strip plus half the girth and the heel height of the cut.
   const Tenkai_Marking_Rec made = Marking_Now;
   Marking_Clear();
-  Making_MaruSKan(9 + t.G, t.h);
+  Making_MaruSKan(Tenkai_Sizes(), 9 + t.G, t.h);
   ASSERT_EQ(made.Marking.size(), Marking_Now.Marking.size());
   for (std::size_t e = 0; e < made.Marking.size(); ++e) {
     EXPECT_EQ(made.Marking[e].Text2, Marking_Now.Marking[e].Text2) << e;

@@ -102,11 +102,11 @@ void Cut_Run(Area_Polygon* area) {
 
 }  // namespace maru_straight
 
-void Tenkai_MaruTankan() {
+void Tenkai_MaruTankan(const Size_View& sizes) {
   using namespace maru_straight;
   Rib_Ari = -1;
   Tenkai_ItemSetup();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   const double D = t[W1], L = t[L1], NP = t[C1], ND = t[C2], theta = t[Sita1];
   const double C = PI * D, H = L + ND;
   // A square end reads no cut table: the division rule is not consulted at 90.
@@ -227,11 +227,11 @@ void Tenkai_MaruTankan() {
 
 // ---- 丸両角度短管 -----------------------------------------------------------------------------------------
 
-void Tenkai_MaruRyoKakudoTankan() {
+void Tenkai_MaruRyoKakudoTankan(const Size_View& sizes) {
   using namespace maru_straight;
   Rib_Ari = -1;
   Tenkai_ItemSetup();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   const double D = t[W1], L = t[L1], rho1 = t[L2], rho2 = t[L3], T = t[L4];
   const double E1 = t[C1], E2 = t[C2], J = t[C3], theta1 = t[Sita1], theta2 = t[Sita2];
   // Only the two joint positions have a layout: any other closes an empty outline the shop would take
@@ -420,7 +420,7 @@ void Tenkai_MaruRyoKakudoTankan() {
   for (int k = n; k >= 1; --k) p.Add(-s, U(u2, k));
   if (US > 0) p.Add(-US, 0);
   Kind_Now[9] = p.Square_Metres();  // piece 1
-  Making_MaruRyoKakudoTankan(C);
+  Making_MaruRyoKakudoTankan(sizes, C);
 }
 
 // ---- 丸FG --------------------------------------------------------------------------------------------
@@ -486,10 +486,10 @@ void MaruFG_Bunkatu() {
   }
 }
 
-void Tenkai_MaruFG() {
+void Tenkai_MaruFG(const Size_View& sizes) {
   using namespace maru_straight;
   Tenkai_ItemSetup();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   Maru_Flange& f = Maru_M.FG;
   f = Maru_Flange{};
   f.D = t[W1];
@@ -512,9 +512,9 @@ void Tenkai_MaruFG() {
 }
 
 void Register_Tenkai_Maru_Straight() {
-  Register_Tenkai("Tenkai_MaruTankan", [](Tenkai_Args&) { Tenkai_MaruTankan(); });
-  Register_Tenkai("Tenkai_MaruRyoKakudoTankan", [](Tenkai_Args&) { Tenkai_MaruRyoKakudoTankan(); });
-  Register_Tenkai("Tenkai_MaruFG", [](Tenkai_Args&) { Tenkai_MaruFG(); });
+  Register_Tenkai("Tenkai_MaruTankan", [](Tenkai_Args& a) { Tenkai_MaruTankan(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruRyoKakudoTankan", [](Tenkai_Args& a) { Tenkai_MaruRyoKakudoTankan(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruFG", [](Tenkai_Args& a) { Tenkai_MaruFG(a.Sizes); });
 }
 
 }  // namespace mrx6

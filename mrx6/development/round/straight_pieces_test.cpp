@@ -64,11 +64,11 @@ class Maru_Straight_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::W2] = Do, Entered_Sizes[Sym::W3] = Dp;
     Entered_Sizes[Sym::C1] = Nd, Entered_Sizes[Sym::C2] = Nh, Entered_Sizes[Sym::C3] = dh;
   }
-  static void Develop(const std::string& shape, void (*entry)()) {
+  static void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
     Shape(shape);
     Lists_Empty();
     Kind_Now = {};
-    entry();
+    entry(Tenkai_Sizes());
   }
   static Entries Outline() { return Stream(Outline_List, Outline_Cnt); }
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Outline()); }

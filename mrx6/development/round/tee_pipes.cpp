@@ -297,9 +297,9 @@ void Tee_Or_Wye(double L, double L1, double alpha, double k, bool wye) {
   Kind_Now[10] = Branch_Piece(Tables().Eda_Tbl, n, v.Maru_Girth2, d.pitch);
 }
 
-void Branch_Sizes() {
+void Branch_Sizes(const Size_View& sizes) {
   Maru_Branch_Values& v = V();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   v.Maru_D1 = t[Sym::W1], v.Maru_D2 = t[Sym::W2];
   v.Maru_R1 = v.Maru_D1 / 2, v.Maru_R2 = v.Maru_D2 / 2;
   v.Maru_H = t[Sym::F1], v.Maru_Pos = t[Sym::F2];
@@ -334,36 +334,36 @@ double Hole_Start_X(double P, double e, double o, double R, double alpha) {
 
 }  // namespace maru_tee
 
-void Tenkai_MaruTKan() {
+void Tenkai_MaruTKan(const Size_View& sizes) {
   using namespace maru_tee;
   Start();
-  Branch_Sizes();
+  Branch_Sizes(sizes);
   Maru_Branch_Values& v = V();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   v.Maru_L1 = t[Sym::L1], v.Maru_L2 = t[Sym::L2], v.Maru_L = t[Sym::L3];
   v.Maru_EdaKakudo = 90;
   Tee_Or_Wye(v.Maru_L, v.Maru_L1, 90, Maru_Duct.T管開口補正ｻｲｽﾞ, false);
-  Making_MaruTKan(v.Maru_Girth1, v.Maru_Girth2);
+  Making_MaruTKan(sizes, v.Maru_Girth1, v.Maru_Girth2);
 }
 
-void Tenkai_MaruYKan() {
+void Tenkai_MaruYKan(const Size_View& sizes) {
   using namespace maru_tee;
   Start();
-  Branch_Sizes();
+  Branch_Sizes(sizes);
   Maru_Branch_Values& v = V();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   v.Maru_L = t[Sym::L1], v.Maru_L1 = t[Sym::L2];
   v.Maru_EdaKakudo = t[Sym::Sita1];
   Tee_Or_Wye(v.Maru_L, v.Maru_L1, v.Maru_EdaKakudo, Maru_Duct.Y管開口補正ｻｲｽﾞ, true);
-  Making_MaruYKan(v.Maru_Girth1, v.Maru_Girth2);
+  Making_MaruYKan(sizes, v.Maru_Girth1, v.Maru_Girth2);
 }
 
-void Tenkai_MaruCross() {
+void Tenkai_MaruCross(const Size_View& sizes) {
   using namespace maru_tee;
   Start();
   Maru_Branch_Values& v = V();
   Maru_Kousa_Tables& tb = Tables();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   v.Maru_D1 = t[Sym::W1], v.Maru_D2 = t[Sym::W2], v.Maru_D3 = t[Sym::W3];
   v.Maru_L = t[Sym::L1];
   v.Maru_P1 = t[Sym::C1], v.Maru_P2 = t[Sym::C2];
@@ -409,16 +409,16 @@ void Tenkai_MaruCross() {
   Kind_Now[9] = Main_Pipe(v.Maru_L, v.Maru_L, v.Maru_Girth1);
   Kind_Now[10] = Branch_Piece(tb.Cross_EdaU, Q2, v.Maru_Girth2, v.Maru_Pitch2);
   Kind_Now[11] = Branch_Piece(tb.Cross_EdaL, Q3, v.Maru_Girth3, v.Maru_Pitch3);
-  Making_MaruCross(v.Maru_Girth1, v.Maru_Girth2, v.Maru_Girth3);
+  Making_MaruCross(sizes, v.Maru_Girth1, v.Maru_Girth2, v.Maru_Girth3);
 }
 
-void Tenkai_MaruRTKan() {
+void Tenkai_MaruRTKan(const Size_View& sizes) {
   using namespace maru_tee;
   Start();
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   Maru_Branch_Values& v = V();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   v.Maru_D1 = t[Sym::W1], v.Maru_D2 = t[Sym::W2], v.Maru_D3 = t[Sym::W3];
   v.Maru_H = t[Sym::F1], v.Maru_Pos = t[Sym::F2];
   const double E10 = t[Sym::F3], E11 = t[Sym::F4];
@@ -461,14 +461,14 @@ void Tenkai_MaruRTKan() {
   Kind_Now[10] = Rejyu_Piece(rj);
   Kind_Now[11] = Branch_Piece(Tables().Eda_Tbl, M, G3, v.Maru_Pitch3);
   if (L3 > 0) Kind_Now[12] = Outlet_Piece(G2, L3, Jd, Maru_M.US, Maru_M.UW, false);
-  Making_MaruRTKan(0, G1, G2, G3, Rejyu_Mark_X(rj));
+  Making_MaruRTKan(sizes, 0, G1, G2, G3, Rejyu_Mark_X(rj));
 }
 
 void Register_Tenkai_Maru_Branches() {
-  Register_Tenkai("Tenkai_MaruTKan", [](Tenkai_Args&) { Tenkai_MaruTKan(); });
-  Register_Tenkai("Tenkai_MaruYKan", [](Tenkai_Args&) { Tenkai_MaruYKan(); });
-  Register_Tenkai("Tenkai_MaruCross", [](Tenkai_Args&) { Tenkai_MaruCross(); });
-  Register_Tenkai("Tenkai_MaruRTKan", [](Tenkai_Args&) { Tenkai_MaruRTKan(); });
+  Register_Tenkai("Tenkai_MaruTKan", [](Tenkai_Args& a) { Tenkai_MaruTKan(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruYKan", [](Tenkai_Args& a) { Tenkai_MaruYKan(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruCross", [](Tenkai_Args& a) { Tenkai_MaruCross(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruRTKan", [](Tenkai_Args& a) { Tenkai_MaruRTKan(a.Sizes); });
 }
 
 }  // namespace mrx6

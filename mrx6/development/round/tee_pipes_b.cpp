@@ -217,9 +217,9 @@ void Tee_Or_Wye_B(double L, double theta, double e) {
 // The pattern-B start: the state and the sizes of the shape, the division of the branch of diameter
 // `branch` (W2, the RT pipe's W3), the allowances and cuts; the main pipe's strips and marking lines as
 // pattern A draws them.
-void Start_B(double Maru2_State::*branch = &Maru2_State::Maru2_W2) {
+void Start_B(const Size_View& sizes, double Maru2_State::*branch = &Maru2_State::Maru2_W2) {
   Maru2_Begin();
-  Maru2_Copy_Sizes();
+  Maru2_Copy_Sizes(sizes);
   Maru2_State& m = Maru_M.Maru2;
   Maru2_Derive(Maru_BunkatuSu(m.*branch));
   Maru2_Allowances();
@@ -230,20 +230,20 @@ void Start_B(double Maru2_State::*branch = &Maru2_State::Maru2_W2) {
 
 }  // namespace maru2_tee
 
-void Tenkai_MaruTKan_B() {
+void Tenkai_MaruTKan_B(const Size_View& sizes) {
   using namespace maru2_tee;
-  Start_B();
+  Start_B(sizes);
   Maru2_State& m = Maru_M.Maru2;
   const double R = m.Maru2_Rad1, r = m.Maru2_Rad2, P = m.Maru2_F2, t = Maru_Duct.T管開口補正ｻｲｽﾞ / 2;
   const double e = r + t <= R && P - (r + t) >= 0 && P + (r + t) <= m.Maru2_W1 ? t : 0;
   m.Maru2_HoleCorrT = e;
   Tee_Or_Wye_B(m.Maru2_L3, 90, e);
-  Making_MaruTKan(m.Maru2_Circ1, m.Maru2_Circ2);
+  Making_MaruTKan(sizes, m.Maru2_Circ1, m.Maru2_Circ2);
 }
 
-void Tenkai_MaruYKan_B() {
+void Tenkai_MaruYKan_B(const Size_View& sizes) {
   using namespace maru2_tee;
-  Start_B();
+  Start_B(sizes);
   Maru2_State& m = Maru_M.Maru2;
   const double R = m.Maru2_Rad1, r = m.Maru2_Rad2, c = std::fabs(m.Maru2_F2 - R);
   const double t = Maru_Duct.Y管開口補正ｻｲｽﾞ / 2;
@@ -252,13 +252,13 @@ void Tenkai_MaruYKan_B() {
   const double e = c + r + t <= R ? t : R - c - r;
   m.Maru2_HoleCorrY = e;
   Tee_Or_Wye_B(m.Maru2_L1, m.Maru2_Sita1, e);
-  Making_MaruYKan(m.Maru2_Circ1, m.Maru2_Circ2);
+  Making_MaruYKan(sizes, m.Maru2_Circ1, m.Maru2_Circ2);
 }
 
-void Tenkai_MaruCross_B() {
+void Tenkai_MaruCross_B(const Size_View& sizes) {
   using namespace maru2_tee;
   Maru2_Begin();
-  Maru2_Copy_Sizes();
+  Maru2_Copy_Sizes(sizes);
   Maru2_State& m = Maru_M.Maru2;
   Maru2_Derive(Maru_BunkatuSu(m.Maru2_W2), Maru_BunkatuSu(m.Maru2_W3));
   Maru2_Allowances();
@@ -332,13 +332,13 @@ void Tenkai_MaruCross_B() {
     Maru2_CrossPlate1();
     Maru2_CrossPlate2();
   }
-  Making_MaruCross(G1, m.Maru2_Circ2, m.Maru2_Circ3);
+  Making_MaruCross(sizes, G1, m.Maru2_Circ2, m.Maru2_Circ3);
 }
 
-void Tenkai_MaruRTKan_B() {
+void Tenkai_MaruRTKan_B(const Size_View& sizes) {
   using namespace maru2_tee;
   // The branch W3 sets the division of the hole and the branch plate; the reducer divides by W1 itself.
-  Start_B(&Maru2_State::Maru2_W3);
+  Start_B(sizes, &Maru2_State::Maru2_W3);
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   Maru_M.RJ = Maru_Rejyu{};
@@ -366,14 +366,14 @@ void Tenkai_MaruRTKan_B() {
   Kind_Now[10] = Rejyu_Piece(rj);
   Branch_Plate(m.Maru2_Circ3);
   if (L3 > 0) Kind_Now[12] = Outlet_Piece(m.Maru2_Circ2, L3, Jd, Maru_M.US, Maru_M.UW, false);
-  Making_MaruRTKan(0, m.Maru2_Circ1, m.Maru2_Circ2, m.Maru2_Circ3, Rejyu_Mark_X(rj));
+  Making_MaruRTKan(sizes, 0, m.Maru2_Circ1, m.Maru2_Circ2, m.Maru2_Circ3, Rejyu_Mark_X(rj));
 }
 
 void Register_Tenkai_Maru_Tee_B() {
-  Register_Tenkai("Tenkai_MaruTKan_B", [](Tenkai_Args&) { Tenkai_MaruTKan_B(); });
-  Register_Tenkai("Tenkai_MaruYKan_B", [](Tenkai_Args&) { Tenkai_MaruYKan_B(); });
-  Register_Tenkai("Tenkai_MaruCross_B", [](Tenkai_Args&) { Tenkai_MaruCross_B(); });
-  Register_Tenkai("Tenkai_MaruRTKan_B", [](Tenkai_Args&) { Tenkai_MaruRTKan_B(); });
+  Register_Tenkai("Tenkai_MaruTKan_B", [](Tenkai_Args& a) { Tenkai_MaruTKan_B(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruYKan_B", [](Tenkai_Args& a) { Tenkai_MaruYKan_B(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruCross_B", [](Tenkai_Args& a) { Tenkai_MaruCross_B(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruRTKan_B", [](Tenkai_Args& a) { Tenkai_MaruRTKan_B(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -58,7 +58,7 @@ class Maru_Tee_B_Offset_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruTKan_B();
+    Tenkai_MaruTKan_B(Tenkai_Sizes());
   }
 };
 

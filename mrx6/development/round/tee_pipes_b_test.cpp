@@ -59,12 +59,12 @@ class Maru_Tee_B_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 1000 - 300 - D2;
     Entered_Sizes[Sym::Sita1] = alpha;
   }
-  static void Develop(const std::string& shape, void (*entry)()) {
+  static void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
     Shape(shape);
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    entry();
+    entry(Tenkai_Sizes());
   }
   static std::vector<Figure> Outline() { return Figures(Stream(Outline_List, Outline_Cnt)); }
 };

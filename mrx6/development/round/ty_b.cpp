@@ -339,11 +339,11 @@ void Gore_Plate(const Frame& f) {
 
 // Both TY entries: the state, the branch tables, the opening and the branch's four plates; the reducing
 // TY (`rty`) has its branch W3, divides by the smaller of W2 and W3 and overlaps its cone.
-void Develop(bool rty) {
+void Develop(const Size_View& sizes, bool rty) {
   Maru2_Begin();
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
-  Maru2_Copy_Sizes();
+  Maru2_Copy_Sizes(sizes);
   Maru2_State& m = Maru_M.Maru2;
   Maru2_Derive(Maru_BunkatuSu(rty ? Min_Of(m.Maru2_W2, m.Maru2_W3) : m.Maru2_W2));
   const double r = rty ? m.Maru2_Rad3 : m.Maru2_Rad2, pitch = rty ? m.Maru2_Pitch3 : m.Maru2_Pitch2;
@@ -377,18 +377,18 @@ void Develop(bool rty) {
     Maru2_TYStubPlate(pitch, girth);
   }
   if (!rty) {
-    Making_MaruTYKan(0, m.Maru2_Circ1 / 2, m.Maru2_Circ2 / 2, f.g);
+    Making_MaruTYKan(sizes, 0, m.Maru2_Circ1 / 2, m.Maru2_Circ2 / 2, f.g);
     return;
   }
   Maru2_RTY_Cone();
   if (m.Maru2_L3 > 0) Maru2_RTY_Collar();
-  Making_MaruRTYKan(0, m.Maru2_Circ1 / 2, m.Maru2_Circ2 / 2, m.Maru2_Circ3 / 2, f.g,
+  Making_MaruRTYKan(sizes, 0, m.Maru2_Circ1 / 2, m.Maru2_Circ2 / 2, m.Maru2_Circ3 / 2, f.g,
                     std::fabs(m.Cone.Edge1L[static_cast<std::size_t>(vb::CInt(m.Maru2_DivHalf))].x));
 }
 
 }  // namespace maru2_ty_entry
 
-void Tenkai_MaruTYKan_B() { maru2_ty_entry::Develop(false); }
-void Tenkai_MaruRTYKan_B() { maru2_ty_entry::Develop(true); }
+void Tenkai_MaruTYKan_B(const Size_View& sizes) { maru2_ty_entry::Develop(sizes, false); }
+void Tenkai_MaruRTYKan_B(const Size_View& sizes) { maru2_ty_entry::Develop(sizes, true); }
 
 }  // namespace mrx6

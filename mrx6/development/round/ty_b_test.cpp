@@ -86,7 +86,7 @@ class Maru_TY_B_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruTYKan_B();
+    Tenkai_MaruTYKan_B(Tenkai_Sizes());
   }
   static const Maru2_State& M() { return Maru_M.Maru2; }
   static double Width(const Contour& c) {
@@ -490,7 +490,7 @@ class Maru_RTY_B_Test : public Maru_TY_B_Test {
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruRTYKan_B();
+    Tenkai_MaruRTYKan_B(Tenkai_Sizes());
   }
 };
 

@@ -372,13 +372,13 @@ void Centred_Hole(double S, double e, double R, std::size_t n) {
 
 // The TY and RTY pipes start alike: the branch development's start, the display's first row of two
 // pieces, the centre notch's settings, the strips checked. The bend's sizes follow.
-void TY_Start() {
+void TY_Start(const Size_View& sizes) {
   maru_tee::Start();
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   Centre_Cut_Settings();
   Strips_Checked();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   Maru_Branch_Values& v = maru_tee::V();
   Maru_TY_Values& y = Maru_M.TY;
   y.Maru_Size31 = t[Sym::C1];
@@ -390,12 +390,12 @@ void TY_Start() {
 
 }  // namespace maru_ty
 
-void Tenkai_MaruTYKan() {
+void Tenkai_MaruTYKan(const Size_View& sizes) {
   using namespace maru_ty;
-  TY_Start();
+  TY_Start(sizes);
   Maru_Branch_Values& v = maru_tee::V();
   Maru_TY_Values& y = Maru_M.TY;
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   v.Maru_D1 = t[Sym::W1], v.Maru_D2 = t[Sym::W2], v.Maru_L1 = t[Sym::L1];
   const double N = Maru_BunkatuSu(v.Maru_D2), half = N / 2;
   v.Maru_Girth1 = PI * v.Maru_D1, v.Maru_Girth2 = PI * v.Maru_D2;
@@ -414,15 +414,15 @@ void Tenkai_MaruTYKan() {
   const Bend_Piece b{v.Maru_Girth2, v.Maru_Pitch2, n, Maru_M.US, Maru_M.UW, y.Maru_SetuHazeA, y.Maru_SetuHazeB,
                      v.Maru_SetuSiro};
   Bend_Pieces(b, 10);
-  Making_MaruTYKan(0, v.Maru_Girth1 / 2, v.Maru_Girth2 / 2, y.TY_ShiftMax - Maru_M.Kousa.TY_Shift0);
+  Making_MaruTYKan(sizes, 0, v.Maru_Girth1 / 2, v.Maru_Girth2 / 2, y.TY_ShiftMax - Maru_M.Kousa.TY_Shift0);
 }
 
-void Tenkai_MaruRTYKan() {
+void Tenkai_MaruRTYKan(const Size_View& sizes) {
   using namespace maru_ty;
-  TY_Start();
+  TY_Start(sizes);
   Maru_Branch_Values& v = maru_tee::V();
   Maru_TY_Values& y = Maru_M.TY;
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   const double L1 = v.Maru_L1 = t[Sym::L1], L2 = v.Maru_L2 = t[Sym::L2], L3 = v.Maru_L = t[Sym::L3];
   v.Maru_D1 = t[Sym::W1], v.Maru_D2 = t[Sym::W2], v.Maru_D3 = t[Sym::W3];
   v.Maru_H = t[Sym::F1];
@@ -459,15 +459,15 @@ void Tenkai_MaruRTYKan() {
   Rejyu_Build(rj);
   Kind_Now[13] = Rejyu_Piece(rj);
   if (L3 > 0) Kind_Now[14] = Outlet_Piece(G2, L3, Jd, Maru_M.US, Maru_M.UW, false);
-  Making_MaruRTYKan(0, G1 / 2, G2 / 2, G3 / 2, y.TY_ShiftMax - Maru_M.Kousa.TY_Shift0, Rejyu_Mark_X(rj));
+  Making_MaruRTYKan(sizes, 0, G1 / 2, G2 / 2, G3 / 2, y.TY_ShiftMax - Maru_M.Kousa.TY_Shift0, Rejyu_Mark_X(rj));
 }
 
-void Tenkai_MaruPinky() {
+void Tenkai_MaruPinky(const Size_View& sizes) {
   using namespace maru_ty;
   maru_tee::Start();
   Strips_Checked();
   Maru_Branch_Values& v = maru_tee::V();
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   v.Maru_D2 = t[Sym::W2], v.Maru_D1 = t[Sym::W1], v.Maru_L1 = t[Sym::L1];
   const double M31 = t[Sym::C1], M32 = t[Sym::C2], M33 = t[Sym::C3];
   v.Maru_H = t[Sym::F1], v.Maru_Pos = t[Sym::F2];
@@ -506,13 +506,13 @@ void Tenkai_MaruPinky() {
     Kind_Now[9] = 2 * y_h * v.Maru_L1 / 1000000;
   }
   Kind_Now[plate ? 10 : 9] = maru_tee::Branch_Piece(maru_tee::Tables().Eda_Tbl, n, v.Maru_Girth2, v.Maru_Pitch2);
-  Making_MaruPinky(0, vb::Int(2 * y_h), v.Maru_Girth2);
+  Making_MaruPinky(sizes, 0, vb::Int(2 * y_h), v.Maru_Girth2);
 }
 
 void Register_Tenkai_Maru_TY() {
-  Register_Tenkai("Tenkai_MaruTYKan", [](Tenkai_Args&) { Tenkai_MaruTYKan(); });
-  Register_Tenkai("Tenkai_MaruRTYKan", [](Tenkai_Args&) { Tenkai_MaruRTYKan(); });
-  Register_Tenkai("Tenkai_MaruPinky", [](Tenkai_Args&) { Tenkai_MaruPinky(); });
+  Register_Tenkai("Tenkai_MaruTYKan", [](Tenkai_Args& a) { Tenkai_MaruTYKan(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruRTYKan", [](Tenkai_Args& a) { Tenkai_MaruRTYKan(a.Sizes); });
+  Register_Tenkai("Tenkai_MaruPinky", [](Tenkai_Args& a) { Tenkai_MaruPinky(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -248,11 +248,11 @@ void Oval_Port_Contour(double x, double y, const std::vector<Oval_HolePt>& O) {
     Out(-O[L].DX, O[L].DY, L == n4 + 2 || L == 1 ? Curve_Last : L == n4 ? Curve_First : 0);
 }
 
-void MaruWOT_Tables() {
+void MaruWOT_Tables(const Size_View& sizes) {
   using namespace maru_wot;
   Maru_Oval& s = St();
   s = Maru_Oval{};
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   s.W1 = t[Sym::W1], s.L1 = t[Sym::L1], s.W2 = t[Sym::W2], s.W3 = t[Sym::W3];
   s.F1 = t[Sym::F1], s.F2 = t[Sym::F2], s.S1 = t[Sym::S1], s.S2 = t[Sym::S2];
   s.C1 = t[Sym::C1], s.C2 = t[Sym::C2], s.C4 = t[Sym::C4], s.C5 = t[Sym::C5], s.C6 = t[Sym::C6];

@@ -12,6 +12,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One point of a flat edge table of an oval part.
 struct Oval_Pt {
   double X = 0, Y = 0, DX = 0, DY = 0, Ang = 0, Len = 0, SumLen = 0, CrossAng = 0, CX = 0, CY = 0, CDX = 0, CDY = 0;
@@ -63,7 +65,7 @@ struct Maru_Oval {
 // angles and opening corrections, the generator, flat-half and opening tables of each port present. A
 // division the arc settings cannot give, a negative allowance or strip, a port wider than the main duct
 // and a heel whose triangles do not close are development errors naming them; nothing is stored.
-void MaruWOT_Tables();
+void MaruWOT_Tables(const Size_View& sizes);
 // The shared steps of the oval fittings: the settings copies, the generator, flat-half and opening
 // tables of port k (1 or 2) from its diameter, height, heel angle and opening correction, and a port's
 // opening as an inner contour from its toe at (x, y), one half each side of its centre line.
@@ -92,19 +94,19 @@ void Tenkai_OvalPart2B();
 
 // The development entry of 丸WOT: the main plate, the oval parts of both ports by オーバル板取りパターン, the
 // stubs, and the marking of every plate in that order.
-void Tenkai_MaruWOT();
+void Tenkai_MaruWOT(const Size_View& sizes);
 void Register_Tenkai_MaruWOT();
 
 // The development entry of 丸Oﾋﾟﾝｷｰ: the saddle plate with its oval port, the collar by オーバル板取りパターン,
 // the stub, and their marking. An item without its port (W2 0 or less) is a development error naming W2.
-void Tenkai_MaruOPinky();
+void Tenkai_MaruOPinky(const Size_View& sizes);
 void Register_Tenkai_MaruOPinky();
 
 // The development entry of 丸Oｶﾗｰ: the flange plate with its oval opening, the collar from the round end
 // to the oval end by オーバル板取りパターン, the straight pipe, and their marking. A division of one step per
 // quarter, an oval without straight sides, a collar whose triangles do not close and an opening that
 // reaches the flange plate's edge are development errors naming them.
-void Tenkai_MaruOCollar();
+void Tenkai_MaruOCollar(const Size_View& sizes);
 void Register_Tenkai_MaruOCollar();
 
 }  // namespace mrx6

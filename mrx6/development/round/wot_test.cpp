@@ -48,7 +48,7 @@ class Wot_Test : public Reducing_Test {
   static const Maru_Oval& S() { return Maru_M.OV; }
   static void Plates() {
     Lists_Clear();
-    MaruWOT_Tables();
+    MaruWOT_Tables(Tenkai_Sizes());
     MaruWOT_Main_Plate();
   }
 };
@@ -133,7 +133,7 @@ TEST_F(Wot_Test, AnglesOpeningsAndTheMainPlateOfTheShopsExample) {
 TEST_F(Wot_Test, TheCollarsFootIsAsLongAsItsOpeningAndTheFootInSpace) {
   Item(200, 0);
   Lists_Clear();
-  MaruWOT_Tables();
+  MaruWOT_Tables(Tenkai_Sizes());
   const Maru_Oval& s = S();
   const Oval_Set& A = s.OvalA;
   const double foot = 2 * Half_Length(A.Up1, A.Up2);
@@ -234,18 +234,18 @@ TEST_F(Wot_Test, StubPlatesTheirAreasAndAStubWithoutItsPort) {
 TEST_F(Wot_Test, RefusedSizesAndSettingsSayWhy) {
   Item();
   EnkoBun_Tbl[4].丸ダクト分割数 = 0;  // W2 200 lies in band 4
-  EXPECT_THROW(MaruWOT_Tables(), Tenkai_Error);
+  EXPECT_THROW(MaruWOT_Tables(Tenkai_Sizes()), Tenkai_Error);
   EnkoBun_Tbl[4].丸ダクト分割数 = 60;
   Allowances(0, 0, -1, 17);
   try {
-    MaruWOT_Tables();
+    MaruWOT_Tables(Tenkai_Sizes());
     ADD_FAILURE();
   } catch (const Tenkai_Error& e) {
     EXPECT_EQ(std::string(e.what()).find("丸WOTの内ﾊｾﾞｼﾛ_Sが -1 とマイナスのため"), 0u) << e.what();
   }
   Allowances(0, 0, 13, 17);
   Item(500, 150);  // a port wider than the main duct
-  EXPECT_THROW(MaruWOT_Tables(), Tenkai_Error);
+  EXPECT_THROW(MaruWOT_Tables(Tenkai_Sizes()), Tenkai_Error);
 }
 
 TEST_F(Wot_Test, AFineDivisionSizesItsTables) {
@@ -268,7 +268,7 @@ class Oval_Part_Test : public Wot_Test {
     for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 16;
     Item(200, W3);
     Lists_Clear();
-    MaruWOT_Tables();
+    MaruWOT_Tables(Tenkai_Sizes());
     Maru_M.OV.Plate_Area_Idx = 1;
   }
   static Entries Codes(const Entries& contour) {
@@ -329,7 +329,7 @@ TEST_F(Oval_Part_Test, EqualSetsGiveEqualPlates) {
   Tenkai_Size[Sym::F2] = 100, Tenkai_Size[Sym::C5] = 60;
   for (int two = 0; two < 2; ++two) {
     Lists_Clear();
-    MaruWOT_Tables();
+    MaruWOT_Tables(Tenkai_Sizes());
     two ? Tenkai_OvalPart2A() : Tenkai_OvalPart1A();
     const Entries a = Stream(Outline_List, Outline_Cnt);
     Lists_Clear();
@@ -421,7 +421,7 @@ class Pinky_Test : public Wot_Run_Test {
   static void Develop() {
     Lists_Clear();
     Entered_Sizes = Tenkai_Size;
-    Tenkai_MaruOPinky();
+    Tenkai_MaruOPinky(Tenkai_Sizes());
   }
   static void Run() {
     Entered_Sizes = Tenkai_Size;

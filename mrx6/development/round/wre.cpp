@@ -120,11 +120,11 @@ void Rib_Block(P2 start, Lines lines) {
 
 // ---- State.
 
-void MaruWre_State() {
+void MaruWre_State(const Size_View& sizes) {
   using namespace maru_wre;
   Maru_Wre& s = St();
   s = Maru_Wre{};
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   s.Sita = t[Sym::Sita1], s.Slot41 = t[Size_Slot::SitaR1];
   s.W1 = t[Sym::W1], s.W2 = t[Sym::W2], s.W3 = t[Sym::W3];
   s.F1 = t[Sym::F1], s.F2 = t[Sym::F2], s.F3 = t[Sym::F3];
@@ -640,10 +640,10 @@ double MaruWre_Branch_Piece(int k) {
 
 // ---- The entry.
 
-void Tenkai_MaruWRE() {
+void Tenkai_MaruWRE(const Size_View& sizes) {
   Rib_Ari = -1;
   Tenkai_ItemSetup();
-  MaruWre_State();
+  MaruWre_State(sizes);
   maru_pieces::Store_Area(1, MaruWre_Main());
   for (int k : {2, 3}) {
     MaruWre_Branch_Layout(k);
@@ -657,7 +657,7 @@ void Tenkai_MaruWRE() {
 }
 
 void Register_Tenkai_MaruWRE() {
-  Register_Tenkai("Tenkai_MaruWRE", [](Tenkai_Args&) { Tenkai_MaruWRE(); });
+  Register_Tenkai("Tenkai_MaruWRE", [](Tenkai_Args& a) { Tenkai_MaruWRE(a.Sizes); });
 }
 
 }  // namespace mrx6

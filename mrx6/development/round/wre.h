@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 using Wre_Row14 = std::array<double, 14>;
 using Wre_Row15 = std::array<double, 15>;
 
@@ -74,7 +76,7 @@ struct Maru_Wre {
 // The entry's state: sizes, settings, derived values, half-circle tables and the main pipe's cut
 // curve. A negative allowance or strip is a development error naming it; a division the arc settings
 // cannot give is one too (Maru_BunkatuSu).
-void MaruWre_State();
+void MaruWre_State(const Size_View& sizes);
 // Piece 1, the main pipe: its table, outline, inner shape, rib and fold blocks; returns its area (m²).
 double MaruWre_Main();
 // The triangulation of branch 2 or 3 and its flat layout; circles that do not meet are a development
@@ -87,7 +89,7 @@ double MaruWre_Branch_Piece(int k);
 
 // The development entry of 丸WRE管: main pipe, branch W2, branch W3 into the one part, their areas in
 // Kind_Now_Area entries 1-3, and three marking entries.
-void Tenkai_MaruWRE();
+void Tenkai_MaruWRE(const Size_View& sizes);
 void Register_Tenkai_MaruWRE();
 
 }  // namespace mrx6

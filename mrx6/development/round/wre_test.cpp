@@ -146,7 +146,7 @@ class Wre_Test : public Reducing_Test {
   static void Default_Item(std::array<double, 6> C = {}) { Item(400, 300, 300, 30, 300, 400, 400, C); }
   static void Develop() {
     Lists_Clear();
-    Tenkai_MaruWRE();
+    Tenkai_MaruWRE(Tenkai_Sizes());
   }
   static const Maru_Wre& S() { return Maru_M.WRE; }
   static std::vector<Entries> Kei_Blocks() { return Blocks(Kei_List, Kei_Cnt, Op::Kei_Piece_End); }

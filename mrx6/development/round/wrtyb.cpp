@@ -8,6 +8,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -205,11 +206,11 @@ Maru_Cone_Input MaruWrtyb_Cone_Input() {
   return in;
 }
 
-void MaruWrtyb_State() {
+void MaruWrtyb_State(const Size_View& sizes) {
   using namespace maru_wrtyb;
   Maru_Wrtyb& s = Maru_M.WRTYB;
   s = Maru_Wrtyb{};
-  const auto& t = Tenkai_Size;
+  const auto& t = sizes.slot;
   s.Maru_W1 = t[Sym::W1], s.Maru_W2 = t[Sym::W2], s.Maru_W3 = t[Sym::W3], s.Maru_W4 = t[Sym::W4];
   s.Maru_Sita1 = t[Sym::Sita1], s.Maru_Sita2 = t[Sym::Sita2];
   s.Maru_L1 = t[Sym::L1], s.Maru_L2 = t[Sym::L2], s.Maru_Taper = t[Size_Slot::SitaR1];

@@ -11,6 +11,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One generator of a branch where it meets the cone, found in space: across the branch from its W1-side
 // generator (u) and square to the plane of the axes (w, signed), the rest of the diameter (v), how far
 // along the branch axis the cone is met from the opening's start (s), the point's axial distance from the
@@ -79,7 +81,7 @@ struct Maru_Wrtyb {
 // The sizes, settings and derived values of the item, then the cone tables. 主管板取り other than 1 and
 // 2 leaves no sheet to lay the cone on: a development error; so is a negative strip or allowance, and a
 // division the arc settings cannot give (Maru_BunkatuSu).
-void MaruWrtyb_State();
+void MaruWrtyb_State(const Size_View& sizes);
 // The branch tables of every branch that is there (diameter above 0), the W4 opening on both end lines
 // and the end lines round it. A branch that does not meet the cone is a development error.
 void MaruWrtyb_Branch_Tables();
@@ -96,7 +98,7 @@ void MaruWrtyb_Collar1();
 void MaruWrtyb_Pipe(int branch);
 // The whole fitting into the current part: the cone in one or two sheets, the collars and pipes that
 // are there, their areas, the layout of the development window and the marking texts.
-void Tenkai_MaruWRTYB();
+void Tenkai_MaruWRTYB(const Size_View& sizes);
 void Register_Tenkai_MaruWRTYB();
 // The cone routine's inputs from the state.
 Maru_Cone_Input MaruWrtyb_Cone_Input();

@@ -204,10 +204,10 @@ void MaruWrtyb_Pipe(int branch) {
   Next_Area(m, maru_pieces::Area_Of(poly));
 }
 
-void Tenkai_MaruWRTYB() {
+void Tenkai_MaruWRTYB(const Size_View& sizes) {
   Rib_Ari = -1;
   Tenkai_ItemSetup();
-  MaruWrtyb_State();
+  MaruWrtyb_State(sizes);
   Maru_Wrtyb& m = Maru_M.WRTYB;
   // The window lays the cone sheets in the first row and the collars and pipes after them; without
   // collars the pipes stand in a second column.
@@ -235,12 +235,12 @@ void Tenkai_MaruWRTYB() {
     m.Maru_VCutW = m.Maru_VCutH = 2;
     MaruWrtyb_Pipe(4);
   }
-  Making_MaruWRTYB(PI * m.Maru_W1, PI * m.Maru_W2, PI * m.Maru_W3, PI * m.Maru_W4,
+  Making_MaruWRTYB(sizes, PI * m.Maru_W1, PI * m.Maru_W2, PI * m.Maru_W3, PI * m.Maru_W4,
                    std::fabs(m.Cone.Edge1L[static_cast<std::size_t>(m.Maru_DivHalf)].x));
 }
 
 void Register_Tenkai_MaruWRTYB() {
-  Register_Tenkai("Tenkai_MaruWRTYB", [](Tenkai_Args&) { Tenkai_MaruWRTYB(); });
+  Register_Tenkai("Tenkai_MaruWRTYB", [](Tenkai_Args& a) { Tenkai_MaruWRTYB(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -59,7 +59,7 @@ class Wrtyb_Test : public Reducing_Test {
 TEST_F(Wrtyb_Test, DivisionFromW2AloneAndThePitchesOfEveryCircle) {
   EnkoBun_Tbl[5].丸ダクト分割数 = 40;  // band 5 holds W1 500; W2 300 lies in band 4
   Item(500, 300, 400, 150, 90, 200, 60);
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   EXPECT_EQ(S().Maru_DivHalf, 30);
   EXPECT_EQ(S().Maru_DivQuarter, 15);
   EXPECT_DOUBLE_EQ(S().Maru_StepAng, 6);
@@ -69,7 +69,7 @@ TEST_F(Wrtyb_Test, DivisionFromW2AloneAndThePitchesOfEveryCircle) {
   EXPECT_NEAR(S().Maru_Rad2, 150, 1e-12);
   EXPECT_EQ(S().Maru_OffsX, 0);
   Item(500, 400, 400);  // W2 400 in band 5
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   EXPECT_EQ(S().Maru_DivHalf, 20);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Wrtyb_Test, SeamDistributionByTheJointForm) {
     SCOPED_TRACE(c.form);
     Maru_Duct.R_RTﾊｾﾞ形式 = c.form;
     Item(500, 300, 400);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     EXPECT_EQ(S().Maru_SeamE1, c.E1);
     EXPECT_EQ(S().Maru_SeamC1, c.C1);
     EXPECT_EQ(S().Maru_SeamE2, 7);
@@ -96,7 +96,7 @@ TEST_F(Wrtyb_Test, SizeClassStrictlyAboveTheLimit) {
   Cuts(1, 0, 2, 2, 2, 2);
   for (const auto& [W1, cls] : {std::pair<double, int>{350, 1}, {351, 2}}) {
     Item(W1, 200, 400);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     EXPECT_EQ(S().Maru_SizeClass, cls) << W1;
     EXPECT_EQ(S().Maru_RCornerWL, cls == 1 ? 6 : 9) << W1;
   }
@@ -105,7 +105,7 @@ TEST_F(Wrtyb_Test, SizeClassStrictlyAboveTheLimit) {
 TEST_F(Wrtyb_Test, OpeningClearanceByTheBranchAngleAndDroppedPastTheCone) {
   Maru_Duct.T管開口補正ｻｲｽﾞ = 4, Maru_Duct.Y管開口補正ｻｲｽﾞ = 6;
   Item(500, 300, 400, 150, 90, 150, 60);
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   EXPECT_EQ(S().Maru_Clear3, 2);
   EXPECT_EQ(S().Maru_Clear4, 3);
   // The cone's radius at the far side of the opening: 250 − (100 + open)·sin T (sin T = 0.24254): an
@@ -113,7 +113,7 @@ TEST_F(Wrtyb_Test, OpeningClearanceByTheBranchAngleAndDroppedPastTheCone) {
   for (const auto& [open, kept] : {std::pair<double, bool>{620, false}, {600, true}}) {
     Item(500, 300, 400, 150, 90);
     Tenkai_Size[Sym::C3] = open;
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     EXPECT_EQ(S().Maru_Clear3, kept ? 2 : 0) << open;
   }
 }
@@ -121,7 +121,7 @@ TEST_F(Wrtyb_Test, OpeningClearanceByTheBranchAngleAndDroppedPastTheCone) {
 TEST_F(Wrtyb_Test, ASheetCountOtherThanOneOrTwoIsADevelopmentError) {
   for (double sheets : {0.0, 3.0}) {
     Item(500, 300, 400, 0, 0, 0, 0, sheets);
-    EXPECT_THROW(MaruWrtyb_State(), Tenkai_Error) << sheets;
+    EXPECT_THROW(MaruWrtyb_State(Tenkai_Sizes()), Tenkai_Error) << sheets;
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(Wrtyb_Test, ASheetCountOtherThanOneOrTwoIsADevelopmentError) {
 // apex, and the fan 360·250/559.017 = 160.997°.
 TEST_F(Wrtyb_Test, TheConeNetIsTheFrustumsFan) {
   Item(500, 300, 200);
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   const Maru_Cone_Tables& t = S().Cone;
   const auto H = static_cast<std::size_t>(S().Maru_DivHalf);
   const double slant = std::sqrt(100.0 * 100 + 200 * 200), rho1 = 250 * slant / 100;
@@ -175,7 +175,7 @@ TEST_F(Wrtyb_Test, PipeGeneratorsReachTheConeInSpace) {
   for (const Branch_Case& c : Branch_Cases) {
     SCOPED_TRACE(c.angle);
     Item(c.W1, c.W2, c.L, c.W3, c.angle);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     const branch_3d::Cone_Branch m = Model(c);
     const int H = S().Maru_DivHalf;
     const double end = Along(m, m.Meet(PI)) + 100;
@@ -198,7 +198,7 @@ TEST_F(Wrtyb_Test, PipeSaddleAsLongAsTheJointInSpace) {
   for (const Want& w : {Want{Branch_Cases[0], 482.701}, Want{Branch_Cases[2], 690.846}}) {
     SCOPED_TRACE(w.c.angle);
     Item(w.c.W1, w.c.W2, w.c.L, w.c.W3, w.c.angle);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     const auto& p = S().Maru_Pipe3;
     if (w.c.angle == 90) {
       EXPECT_NEAR(p.front()[1], 62.5, 1e-6);
@@ -221,7 +221,7 @@ TEST_F(Wrtyb_Test, OpeningPointsLieOnTheWidenedBranch) {
     for (const Branch_Case& c : Branch_Cases) {
       SCOPED_TRACE(::testing::Message() << c.angle << " " << clearance);
       Item(c.W1, c.W2, c.L, c.W3, c.angle);
-      MaruWrtyb_State();
+      MaruWrtyb_State(Tenkai_Sizes());
       ASSERT_EQ(S().Maru_Clear3, clearance / 2);
       const branch_3d::Cone_Branch m = Model(c, clearance / 2);
       const auto& h = S().Maru_Hole3;
@@ -248,7 +248,7 @@ TEST_F(Wrtyb_Test, W4HalvesLieOnTheirEndGeneratorsAndInsideTheSheet) {
   for (const double angle : {90.0, 60.0}) {
     SCOPED_TRACE(angle);
     Item(500, 300, 400, 0, 0, 200, angle);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     const Maru_Cone_Tables& t = S().Cone;
     const auto H = static_cast<std::size_t>(S().Maru_DivHalf);
     struct Half {
@@ -276,7 +276,7 @@ TEST_F(Wrtyb_Test, OneSheetClosesForEveryCorner) {
     SCOPED_TRACE(branches);
     Expect_Closed_For_Every_Corner([&] {
       Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0);
-      MaruWrtyb_State();
+      MaruWrtyb_State(Tenkai_Sizes());
       Lists_Clear();
       Tenkai_MaruWRTYB_1Mai();
     });
@@ -288,7 +288,7 @@ TEST_F(Wrtyb_Test, OneSheetClosesForEveryCorner) {
 // 60 steps. The triangulated W1 points lie up to 0.02 off their circle: 0.02·π·500 mm² = 3e-5 m².
 TEST_F(Wrtyb_Test, OneSheetAreaIsTheFrustumsSurface) {
   Item(500, 300, 200);
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   Lists_Clear();
   Tenkai_MaruWRTYB_1Mai();
   const double slant = std::sqrt(100.0 * 100 + 200 * 200), rho1 = 2.5 * slant, rho2 = 1.5 * slant;
@@ -305,7 +305,7 @@ TEST_F(Wrtyb_Test, TwoSheetsCloseForEveryCorner) {
     SCOPED_TRACE(branches);
     Expect_Closed_For_Every_Corner([&] {
       Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0, 2);
-      MaruWrtyb_State();
+      MaruWrtyb_State(Tenkai_Sizes());
       Lists_Clear();
       Tenkai_MaruWRTYB_2Mai();
       ASSERT_EQ(Outlines().size(), 2u);
@@ -321,12 +321,12 @@ TEST_F(Wrtyb_Test, TwoSheetsAreTheOneSheetAndTheStripsAlongTheW3Line) {
   Allowances(7, 8, 13, 17);
   Cuts(0, 0, 1, 2, 2, 1);
   Item(500, 300, 400, 150, 90, 200, 60);
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   Lists_Clear();
   Tenkai_MaruWRTYB_1Mai();
   const double one = Kind_Now[9];
   Item(500, 300, 400, 150, 90, 200, 60, 2);
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   Lists_Clear();
   Tenkai_MaruWRTYB_2Mai();
   const double end_line = std::sqrt(400.0 * 400 + 100 * 100) + 8 + 7;
@@ -345,7 +345,7 @@ TEST_F(Wrtyb_Test, TheSheetsHalvesTraceEachOpeningOnce) {
     SCOPED_TRACE(s);
     Allowances(0, 0, s, s);
     Item(500, 300, 400, 150, 90, 200, 60, 2);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     Lists_Clear();
     Tenkai_MaruWRTYB_2Mai();
     const std::vector<Entries> o = Outlines();
@@ -381,7 +381,7 @@ TEST_F(Wrtyb_Test, BothHalvesDrawJointLinesOnlyWhenTheShopMarksThem) {
     Allowances(0, 0, c.s, c.w);
     Maru_Marking_Mode = c.marking;
     Item(500, 300, 400, 150, 90, 200, 60, 2);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     Lists_Clear();
     Rib_Ari = -1;
     Tenkai_MaruWRTYB_2Mai();
@@ -431,7 +431,7 @@ class Wrtyb_Golden_Test : public Wrtyb_Test {
   static void Cone(int16_t su, int16_t sl, int16_t wu, int16_t wl, bool branches, double sheets) {
     Cuts(0, 0, su, sl, wu, wl);
     Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0, sheets);
-    MaruWrtyb_State();
+    MaruWrtyb_State(Tenkai_Sizes());
     Lists_Clear();
     if (sheets == 2) {
       Tenkai_MaruWRTYB_2Mai();
@@ -559,7 +559,7 @@ TEST_F(Wrtyb_Golden_Test, TheW2CollarByHand) {
   Maru_Marking_Mode = 2;
   Item(500, 300, 400, 0, 0, 0, 0, 1);
   Tenkai_Size[Sym::S2] = 50;
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   Lists_Clear();
   MaruWrtyb_Collar2();
   const double P = PI * 300, h = 58;
@@ -575,7 +575,7 @@ TEST_F(Wrtyb_Golden_Test, TheW2CollarByHand) {
   Cuts(2, 0);
   Allowances(7, 8, 0, 17);
   Tenkai_Size[Sym::S1] = 40;
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   Lists_Clear();
   MaruWrtyb_Collar1();
   const double P1 = PI * 500, h1 = 47;
@@ -595,7 +595,7 @@ TEST_F(Wrtyb_Golden_Test, TheW3PipeByHand) {
   Maru_Haze_TY = 6;
   Maru_Marking_Mode = 3;
   Item(500, 300, 400, 150, 90, 0, 0, 1);
-  MaruWrtyb_State();
+  MaruWrtyb_State(Tenkai_Sizes());
   Lists_Clear();
   MaruWrtyb_Pipe(3);
   const double z0 = 100 * 400 / std::sqrt(170000.0);
@@ -645,7 +645,7 @@ class Wrtyb_Run_Test : public Wrtyb_Test {
   static void Entry() {
     Entered_Sizes = Tenkai_Size;
     Lists_Clear();
-    Tenkai_MaruWRTYB();
+    Tenkai_MaruWRTYB(Tenkai_Sizes());
   }
   // Each piece's outer contour, from its start entry to its end: a W3 opening cut first in the piece is
   // passed over.

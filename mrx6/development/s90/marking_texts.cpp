@@ -17,8 +17,7 @@ using L = Plate_Letter;
 
 }  // namespace
 
-Marking_Texts S90_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts S90_Texts(const Size_View& s) {
   const double side = s.H1 / 2 + Marking_Seam_W_If(s.Tenchi_Top == 0);
   return Marking_Texts{
       {1, Marking_Key_WH, Plate_Label(L::天板), s.W1 / 2 + Marking_Seam_S_If(s.Tenchi_Top == 0), 10, 0},
@@ -27,6 +26,6 @@ Marking_Texts S90_Texts() {
       {4, Marking_Key_HW, Plate_Label(L::右板), side, 10, 0}};
 }
 
-void Making_S90() { Marking_Texts_Store(S90_Texts()); }
+void Making_S90(const Size_View& s) { Marking_Texts_Store(S90_Texts(s)); }
 
 }  // namespace mrx6

@@ -8,10 +8,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // "S90": every text 10 mm up from the base line.
-Marking_Texts S90_Texts();
+Marking_Texts S90_Texts(const Size_View& s);
 
 // The builders the development calls once per part.
-void Making_S90();
+void Making_S90(const Size_View& s);
 
 }  // namespace mrx6

@@ -152,18 +152,17 @@ void S90_Rise_Check() {
   }
 }
 
-void Tenkai_S90() {
+void Tenkai_S90(const Size_View& s) {
   Tenkai_ItemSetup();
   Reset_Tenkai_S90_State();
   S90_Module& m = S90_M;
-  const auto& s = Tenkai_Size;
-  m.S90_W1 = s[Sym::W1], m.S90_H1 = s[Sym::H1], m.S90_W2 = s[Sym::W2], m.S90_H2 = s[Sym::H2];
-  m.S90_W3 = s[Sym::W3], m.S90_F1 = s[Sym::F1], m.S90_F2 = s[Sym::F2];
-  m.S90_L1 = s[Sym::L1], m.S90_L2 = s[Sym::L2];
-  m.S90_R1 = s[Sym::R1], m.S90_R2 = s[Sym::R2], m.S90_R3 = s[Sym::R3], m.S90_R4 = s[Sym::R4];
+  m.S90_W1 = s.W1, m.S90_H1 = s.H1, m.S90_W2 = s.W2, m.S90_H2 = s.H2;
+  m.S90_W3 = s.W3, m.S90_F1 = s.F1, m.S90_F2 = s.F2;
+  m.S90_L1 = s.L1, m.S90_L2 = s.L2;
+  m.S90_R1 = s.R1, m.S90_R2 = s.R2, m.S90_R3 = s.R3, m.S90_R4 = s.R4;
   m.S90_T1 = TyokuSun_W1, m.S90_T2 = TyokuSun_W2;
   m.S90_End1 = 1, m.S90_End2 = 2;
-  m.S90_TopUp = s[Size_Slot::Tenchi_Top], m.S90_BotUp = s[Size_Slot::Tenchi_Bottom];
+  m.S90_TopUp = s.Tenchi_Top, m.S90_BotUp = s.Tenchi_Bottom;
   S90_Work_Values();
   if (m.S90_TopUp != 0 || m.S90_BotUp != 0) S90_Rise_Check();
 
@@ -182,7 +181,7 @@ void Tenkai_S90() {
     m.S90_SideBotHyp = j == 1 ? m.S90_SideA_BotHyp : m.S90_SideB_BotHyp;
     Tenkai_S90_SidePlate(j);
   }
-  Making_S90();
+  Making_S90(s);
 }
 
 void Tenkai_S90_FlatPlate(double plate) {
@@ -309,7 +308,7 @@ void Tenkai_S90_SidePlate(double side) {
 }
 
 void Register_Tenkai_S90() {
-  Register_Tenkai("Tenkai_S90", [](Tenkai_Args&) { Tenkai_S90(); });
+  Register_Tenkai("Tenkai_S90", [](Tenkai_Args& a) { Tenkai_S90(a.Sizes); });
 }
 
 }  // namespace mrx6

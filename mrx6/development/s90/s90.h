@@ -14,7 +14,9 @@
 
 namespace mrx6 {
 
-void Tenkai_S90();
+struct Size_View;
+
+void Tenkai_S90(const Size_View& s);
 // The flat S plate k (1 top, 2 bottom).
 void Tenkai_S90_FlatPlate(double plate);
 // The warped S plate k; the rise is the one the driver set for the plate (the argument is not read).

@@ -56,7 +56,7 @@ class S90_Test : public Erubo_Plate_Test {
   static void Develop() {
     Part_Next();
     Kind_Now = {};
-    Tenkai_S90();
+    Tenkai_S90(Tenkai_Sizes());
   }
   // The n-th plate (1-4) of a list: from its 99 to the code that ends it (253, or 254 for the inner
   // shape), entries stepped by their widths so that no coordinate is read as a code.

@@ -517,8 +517,8 @@ HenkeiTankan_Values HenkeiTankan_Prepare() {
   return v;
 }
 
-void Tenkai_HenkeiTankan() {
-  Dev5_Start(Dev5_Entry::HenkeiTankan);
+void Tenkai_HenkeiTankan(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::HenkeiTankan);
   HenkeiTankan_Values v = HenkeiTankan_Prepare();
   Kaikou_PosTable = {};
   for (Dev5.Loop = 1; Dev5.Loop <= 2; ++Dev5.Loop) HK_Front(v, Dev5.Loop);
@@ -539,7 +539,7 @@ void Tenkai_HenkeiTankan() {
     default: throw Tenkai_Error(Tenkai_Msg::Tuma_Pieces_Three, HK_Shape, pieces);
   }
   Dev5_Part_End();
-  Making_HenkeiTankan();
+  Making_HenkeiTankan(sizes);
 }
 
 }  // namespace mrx6

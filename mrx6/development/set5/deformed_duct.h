@@ -11,6 +11,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // What the plates share, worked out from the item's sizes at the start of the entry (the body length,
 // the developed straights and rises, the fillet radii stand in Dev5.Len[1], Seg[1-4] and Rad[1-2]).
 struct HenkeiTankan_Values {
@@ -32,6 +34,6 @@ struct HenkeiTankan_Values {
 // the stepped outline.
 HenkeiTankan_Values HenkeiTankan_Prepare();
 
-void Tenkai_HenkeiTankan();
+void Tenkai_HenkeiTankan(const Size_View& sizes);
 
 }  // namespace mrx6

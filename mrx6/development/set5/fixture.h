@@ -50,7 +50,7 @@ class Set5_Test : public Tenkai_Shapes_Test {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Part_Head, 1});
     Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, 1});
     Kind_Now = {};
-    entry();
+    entry(Tenkai_Sizes());
   }
 
   // The item developed by the run and drawn in the development view as the run scaled it, written as a

@@ -25,7 +25,7 @@ namespace {
 
 using D = Dev5_Dims_Rec;
 
-// The working copy of each dimension symbol, by its slot of Tenkai_Size; null for a symbol none of
+// The working copy of each dimension symbol, by its slot of the part's sizes; null for a symbol none of
 // these shapes has.
 constexpr double D::* Dims_Member(int slot) {
   switch (slot) {
@@ -106,17 +106,17 @@ std::span<const Dev5_Entry_Row> Dev5_Rows() { return kRows; }
 
 const Dev5_Entry_Row& Dev5_Row(Dev5_Entry entry) { return kRows[static_cast<std::size_t>(entry)]; }
 
-void Dev5_Start(Dev5_Entry entry) {
+void Dev5_Start(const Size_View& sizes, Dev5_Entry entry) {
   Tenkai_ItemSetup();
   const Dev5_Entry_Row& row = Dev5_Row(entry);
   for (int8_t slot : row.symbols) {
     if (slot < 0) break;
-    Dev5.Dims.*Dims_Member(slot) = Tenkai_Size[static_cast<std::size_t>(slot)];
+    Dev5.Dims.*Dims_Member(slot) = sizes[slot];
   }
   // The silencer duct draws the far half of each plate with copies of its section.
   if (entry == Dev5_Entry::SirentTankan) {
-    Dev5.Dims.W2 = Tenkai_Size[Sym::W1];
-    Dev5.Dims.H2 = Tenkai_Size[Sym::H1];
+    Dev5.Dims.W2 = sizes.W1;
+    Dev5.Dims.H2 = sizes.H1;
   }
   if (row.ends >= 1) {
     Dev5.TyokuSun1 = row.end1_flange ? FG_Siro[1].FG_W : TyokuSun_W1;

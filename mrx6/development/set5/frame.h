@@ -22,8 +22,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // ---- The working copies of the item's development sizes, one per dimension symbol. Each entry copies
-// from Tenkai_Size only the symbols it uses; the others keep what the last development left.
+// from the part's sizes the run hands it only the symbols it uses; the others keep what the last development left.
 struct Dev5_Dims_Rec {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0, W4 = 0;
   double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
@@ -103,7 +105,7 @@ std::span<const Dev5_Entry_Row> Dev5_Rows();
 
 // The start of an entry: the part set-up (Tenkai_ItemSetup), the entry's symbols copied into Dev5.Dims,
 // and the straight lengths and end numbers of its connection ends.
-void Dev5_Start(Dev5_Entry entry);
+void Dev5_Start(const Size_View& sizes, Dev5_Entry entry);
 // A plate's outline starts with straight corner angles and no angle at either connection edge yet.
 void Dev5_Angles_Start();
 

@@ -114,8 +114,8 @@ void Member_End(Dev5_Plate& p, double outer, double inner, double width, double 
 
 }  // namespace
 
-void Tenkai_Gakubuchi() {
-  Dev5_Start(Dev5_Entry::Gakubuchi);
+void Tenkai_Gakubuchi(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::Gakubuchi);
   // Only three takings exist; any other would hand over an item with no plates at all as if it were
   // developed.
   const int16_t taking = Teisyaku_Itadori;
@@ -127,7 +127,7 @@ void Tenkai_Gakubuchi() {
     default: Gakubuchi_ItaU(); break;
   }
   Dev5_Part_End();
-  Making_Gakubuchi(static_cast<double>(taking));
+  Making_Gakubuchi(sizes, static_cast<double>(taking));
 }
 
 void Gakubuchi_Ita4() {

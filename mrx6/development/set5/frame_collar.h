@@ -9,8 +9,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The entry: the frame collar of the current item, one part, then its marking.
-void Tenkai_Gakubuchi();
+void Tenkai_Gakubuchi(const Size_View& sizes);
 // The three plate takings.
 void Gakubuchi_Ita4();
 void Gakubuchi_ItaL();

@@ -71,7 +71,7 @@ TEST_F(Frame_Test, AnEntryCopiesOnlyItsSymbols) {
   Shape("勾配閉止板_FG");
   Dev5.Dims = {};
   Dev5.Dims.W2 = Dev5.Dims.L1 = -1;
-  Dev5_Start(Dev5_Entry::KoubaiHeishiban);
+  Dev5_Start(Tenkai_Sizes(), Dev5_Entry::KoubaiHeishiban);
   EXPECT_EQ(Dev5.Dims.W1, 100);
   EXPECT_EQ(Dev5.Dims.H1, 101);
   EXPECT_EQ(Dev5.Dims.H2, 103);
@@ -84,7 +84,7 @@ TEST_F(Frame_Test, AnEntryCopiesOnlyItsSymbols) {
   TyokuSun_W2 = 30;
   Dev5.Dims = {};
   Dev5.Dims.C1 = -1;
-  Dev5_Start(Dev5_Entry::SirentTankan);
+  Dev5_Start(Tenkai_Sizes(), Dev5_Entry::SirentTankan);
   EXPECT_EQ(Dev5.Dims.W2, 100);
   EXPECT_EQ(Dev5.Dims.H2, 101);
   EXPECT_EQ(Dev5.Dims.L4, 115);
@@ -98,7 +98,7 @@ TEST_F(Frame_Test, AnEntryCopiesOnlyItsSymbols) {
   // The sloped-end short duct takes the flange margin of end 1 as its first straight length.
   Shape("短管_管末勾配");
   FG_Siro[1].FG_W = 15;
-  Dev5_Start(Dev5_Entry::Tankan_KanmatuKoubai);
+  Dev5_Start(Tenkai_Sizes(), Dev5_Entry::Tankan_KanmatuKoubai);
   EXPECT_EQ(Dev5.TyokuSun1, 15);
   EXPECT_EQ(Dev5.TyokuSun2, 30);
 }

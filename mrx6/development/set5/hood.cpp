@@ -169,13 +169,13 @@ void HD_Wrap(const HD_Values& h) {
 
 }  // namespace
 
-void Tenkai_Hood_KakuR() {
-  Dev5_Start(Dev5_Entry::Hood_KakuR);
+void Tenkai_Hood_KakuR(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::Hood_KakuR);
   const HD_Values h = HD_Prepare();
   HD_Sides(h);
   HD_Wrap(h);
   Dev5_Part_End();
-  Making_Hood();
+  Making_Hood(sizes);
 }
 
 }  // namespace mrx6

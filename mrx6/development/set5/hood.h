@@ -5,6 +5,8 @@
 
 namespace mrx6 {
 
-void Tenkai_Hood_KakuR();
+struct Size_View;
+
+void Tenkai_Hood_KakuR(const Size_View& sizes);
 
 }  // namespace mrx6

@@ -28,21 +28,21 @@ void Install_Set5() {
   Register_Odd_Fitting_Figures();
   Register_Site_Fitting_Checks();
   Register_Site_Fitting_Figures();
-  Register_Tenkai("Tenkai_Gakubuchi", [](Tenkai_Args&) { Tenkai_Gakubuchi(); });
-  Register_Tenkai("Tenkai_SirentTankan", [](Tenkai_Args&) { Tenkai_SirentTankan(); });
-  Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });
-  Register_Tenkai("Tenkai_Jingasa_Maru", [](Tenkai_Args&) { Tenkai_JingasaMaru(); });
-  Register_Tenkai("Tenkai_Jingasa_Kaku", [](Tenkai_Args&) { Tenkai_JingasaKaku(); });
-  Register_Tenkai("Tenkai_KoukakuErubo", [](Tenkai_Args&) { Tenkai_KoukakuErubo(); });
-  Register_Tenkai("Tenkai_KoukakuNaikakuErubo", [](Tenkai_Args&) { Tenkai_KoukakuUchikakuErubo(); });
-  Register_Tenkai("Tenkai_KataRHagoita", [](Tenkai_Args&) { Tenkai_KataRHagoita(); });
-  Register_Tenkai("Tenkai_HanenHagoita", [](Tenkai_Args&) { Tenkai_HanenHagoita(); });
-  Register_Tenkai("Tenkai_Food", [](Tenkai_Args&) { Tenkai_Hood_KakuR(); });
-  Register_Tenkai("Tenkai_YKan", [](Tenkai_Args&) { Tenkai_YKan(); });
-  Register_Tenkai("Tenkai_HenkeiTankan", [](Tenkai_Args&) { Tenkai_HenkeiTankan(); });
-  Register_Tenkai("Tenkai_SirentE_Box", [](Tenkai_Args&) { Tenkai_SirentE_Box(); });
-  Register_Tenkai("Tenkai_Tankan_Kanmatsu", [](Tenkai_Args&) { Tenkai_Tankan_KanmatuKoubai(); });
-  Register_Tenkai("Tenkai_KoubaiBox", [](Tenkai_Args&) { Tenkai_KoubaiBox(); });
+  Register_Tenkai("Tenkai_Gakubuchi", [](Tenkai_Args& a) { Tenkai_Gakubuchi(a.Sizes); });
+  Register_Tenkai("Tenkai_SirentTankan", [](Tenkai_Args& a) { Tenkai_SirentTankan(a.Sizes); });
+  Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args& a) { Tenkai_KoubaiHeishiban(a.Sizes); });
+  Register_Tenkai("Tenkai_Jingasa_Maru", [](Tenkai_Args& a) { Tenkai_JingasaMaru(a.Sizes); });
+  Register_Tenkai("Tenkai_Jingasa_Kaku", [](Tenkai_Args& a) { Tenkai_JingasaKaku(a.Sizes); });
+  Register_Tenkai("Tenkai_KoukakuErubo", [](Tenkai_Args& a) { Tenkai_KoukakuErubo(a.Sizes); });
+  Register_Tenkai("Tenkai_KoukakuNaikakuErubo", [](Tenkai_Args& a) { Tenkai_KoukakuUchikakuErubo(a.Sizes); });
+  Register_Tenkai("Tenkai_KataRHagoita", [](Tenkai_Args& a) { Tenkai_KataRHagoita(a.Sizes); });
+  Register_Tenkai("Tenkai_HanenHagoita", [](Tenkai_Args& a) { Tenkai_HanenHagoita(a.Sizes); });
+  Register_Tenkai("Tenkai_Food", [](Tenkai_Args& a) { Tenkai_Hood_KakuR(a.Sizes); });
+  Register_Tenkai("Tenkai_YKan", [](Tenkai_Args& a) { Tenkai_YKan(a.Sizes); });
+  Register_Tenkai("Tenkai_HenkeiTankan", [](Tenkai_Args& a) { Tenkai_HenkeiTankan(a.Sizes); });
+  Register_Tenkai("Tenkai_SirentE_Box", [](Tenkai_Args& a) { Tenkai_SirentE_Box(a.Sizes); });
+  Register_Tenkai("Tenkai_Tankan_Kanmatsu", [](Tenkai_Args& a) { Tenkai_Tankan_KanmatuKoubai(a.Sizes); });
+  Register_Tenkai("Tenkai_KoubaiBox", [](Tenkai_Args& a) { Tenkai_KoubaiBox(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -16,8 +16,8 @@
 
 namespace mrx6 {
 
-Marking_Texts SirentE_Box_Texts(const std::string& cut_kind) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts SirentE_Box_Texts(const Size_View& sizes, const std::string& cut_kind) {
+  const Size_View& s = sizes;
   const double x = s.W1 / 2 + s.F2 + Marking_Seam_S_If(cut_kind == Tuma_Cut_None);
   Marking_Texts rows = TenChi_Texts(x, 20, 0, x, 30, 0);
   const double side = s.H1 / 2;
@@ -30,13 +30,13 @@ Marking_Texts SirentE_Box_Texts(const std::string& cut_kind) {
   return rows;
 }
 
-Marking_Texts TankanKoubai_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts TankanKoubai_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   return Four_Plates_Texts(s.W1 / 2 + HazeSiro_S, s.H1 / 2 + HazeSiro_W, s.H1 / 2 + UchiHazeSiro_W);
 }
 
-Marking_Texts Gakubuchi_Texts(double k) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Gakubuchi_Texts(const Size_View& sizes, double k) {
+  const Size_View& s = sizes;
   // The frame's pieces carry no size: line 1 is empty, the pieces numbered behind the part label, the
   // texts below the base line (and, taken in two, the second above the first piece's far edge).
   const double below = -25, along = s.W2 / 2;
@@ -52,8 +52,8 @@ Marking_Texts Gakubuchi_Texts(double k) {
   return {};
 }
 
-Marking_Texts YKan_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts YKan_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   const double top = s.W1 / 2 + s.F1 + HazeSiro_S, side = s.H1 / 2 + HazeSiro_W;
   Marking_Texts rows = TenChi_Texts(top, 0, 0, top, 0, 0);
   Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side),
@@ -62,8 +62,8 @@ Marking_Texts YKan_Texts() {
   return rows;
 }
 
-Marking_Texts KoubaiBox_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KoubaiBox_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   using Letter = Plate_Letter;
   // The sloped box stands on its sides: they take the W×H size, the plates round them the H×W one.
   const double side = s.W1 / 2, round = s.H1 / 2;
@@ -89,15 +89,15 @@ Marking_Texts KoubaiBox_Texts() {
   return rows;
 }
 
-Marking_Texts Hood_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Hood_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   Marking_Texts rows = TenChi_Texts(s.W1 / 2, 0, 0, s.W1 / 2, 0, 0);
   rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), s.H1 / 2));
   return rows;
 }
 
-Marking_Texts JingasaMaru_Texts(double x, double y) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts JingasaMaru_Texts(const Size_View& sizes, double x, double y) {
+  const Size_View& s = sizes;
   std::string text2 = Marking_ItemText;
   if (Marking_Settings.文字列2_サイズ == 1) text2 += " " + vb::CStr(s.W1);
   return {Plate_Own_Row(1, "", text2, x, y)};
@@ -111,13 +111,13 @@ Marking_Texts JingasaKaku_Texts(double x, double y, int16_t j) {
   return {};
 }
 
-Marking_Texts KoubaiHeisiban_Texts(double a, double b) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KoubaiHeisiban_Texts(const Size_View& sizes, double a, double b) {
+  const Size_View& s = sizes;
   return {Plate_Row(1, Marking_Key_WH, Item_Label(ItaNo_Hyphen), a + b + s.W1 / 2)};
 }
 
-Marking_Texts HenkeiTankan_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts HenkeiTankan_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   const double side = s.H1 / 2;
   Marking_Texts rows = TenChi_Texts(s.W1 / 2, 0, 0, s.W1 / 2, 0, 0);
   rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side));
@@ -135,16 +135,16 @@ Marking_Texts HenkeiTankan_Texts() {
   return rows;
 }
 
-void Making_SirentE_Box(const std::string& cut_kind) { Marking_Texts_Store(SirentE_Box_Texts(cut_kind)); }
-void Making_TankanKoubai() { Marking_Texts_Store(TankanKoubai_Texts()); }
-void Making_Gakubuchi(double k) { Marking_Texts_Store(Gakubuchi_Texts(k)); }
-void Making_YKan() { Marking_Texts_Store(YKan_Texts()); }
-void Making_KoubaiBox() { Marking_Texts_Store(KoubaiBox_Texts()); }
-void Making_Hood() { Marking_Texts_Store(Hood_Texts()); }
-void Making_JingasaMaru(double x, double y) { Marking_Texts_Store(JingasaMaru_Texts(x, y)); }
+void Making_SirentE_Box(const Size_View& sizes, const std::string& cut_kind) { Marking_Texts_Store(SirentE_Box_Texts(sizes, cut_kind)); }
+void Making_TankanKoubai(const Size_View& sizes) { Marking_Texts_Store(TankanKoubai_Texts(sizes)); }
+void Making_Gakubuchi(const Size_View& sizes, double k) { Marking_Texts_Store(Gakubuchi_Texts(sizes, k)); }
+void Making_YKan(const Size_View& sizes) { Marking_Texts_Store(YKan_Texts(sizes)); }
+void Making_KoubaiBox(const Size_View& sizes) { Marking_Texts_Store(KoubaiBox_Texts(sizes)); }
+void Making_Hood(const Size_View& sizes) { Marking_Texts_Store(Hood_Texts(sizes)); }
+void Making_JingasaMaru(const Size_View& sizes, double x, double y) { Marking_Texts_Store(JingasaMaru_Texts(sizes, x, y)); }
 void Making_JingasaKaku(double x, double y, int16_t j) { Marking_Texts_Store(JingasaKaku_Texts(x, y, j)); }
-void Making_KoubaiHeisiban(double a, double b) { Marking_Texts_Store(KoubaiHeisiban_Texts(a, b)); }
-void Making_HenkeiTankan() { Marking_Texts_Store(HenkeiTankan_Texts()); }
+void Making_KoubaiHeisiban(const Size_View& sizes, double a, double b) { Marking_Texts_Store(KoubaiHeisiban_Texts(sizes, a, b)); }
+void Making_HenkeiTankan(const Size_View& sizes) { Marking_Texts_Store(HenkeiTankan_Texts(sizes)); }
 
 namespace {
 
@@ -152,8 +152,8 @@ using L = Plate_Letter;
 
 }  // namespace
 
-Marking_Texts SyouonTankan_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts SyouonTankan_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   const double tb = s.W1 / 2 + s.S1, lr = s.H1 / 2 + s.S1;
   return Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), tb, 0, 0},
                        {2, Marking_Key_WH, Plate_Label(L::地板), tb, 0, 0},
@@ -161,8 +161,8 @@ Marking_Texts SyouonTankan_Texts() {
                        {4, Marking_Key_HW, Plate_Label(L::右板), lr, 0, 0}};
 }
 
-Marking_Texts KataRHagoita_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KataRHagoita_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   const double tb = s.W1 / 2 + HazeSiro_S, left = s.H1 / 2 + HazeSiro_W;
   Marking_Texts rows = Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), tb, 0, 0},
                                      {2, Marking_Key_WH, Plate_Label(L::地板), tb, 0, 0}};
@@ -175,11 +175,11 @@ Marking_Texts KataRHagoita_Texts() {
   return rows;
 }
 
-void Making_SyouonTankan() { Marking_Texts_Store(SyouonTankan_Texts()); }
-void Making_KataRHagoita() { Marking_Texts_Store(KataRHagoita_Texts()); }
+void Making_SyouonTankan(const Size_View& sizes) { Marking_Texts_Store(SyouonTankan_Texts(sizes)); }
+void Making_KataRHagoita(const Size_View& sizes) { Marking_Texts_Store(KataRHagoita_Texts(sizes)); }
 
-Marking_Texts KoukakuErubo_Texts(double rise) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KoukakuErubo_Texts(const Size_View& sizes, double rise) {
+  const Size_View& s = sizes;
   const double x = s.W1 / 2 + HazeSiro_S;
   const double y = s.Sita1 == 180 && rise > 0 ? rise : 0;
   Marking_Texts rows = TenChi_Texts(x, y, 0, x, y, 0);
@@ -194,6 +194,6 @@ Marking_Texts KoukakuErubo_Texts(double rise) {
   }
   return rows;
 }
-void Making_KoukakuErubo(double rise) { Marking_Texts_Store(KoukakuErubo_Texts(rise)); }
+void Making_KoukakuErubo(const Size_View& sizes, double rise) { Marking_Texts_Store(KoukakuErubo_Texts(sizes, rise)); }
 
 }  // namespace mrx6

@@ -65,8 +65,8 @@ void PD_Strip_Face(Strip_Plate& s) {
 
 }  // namespace
 
-void Tenkai_KataRHagoita() {
-  Dev5_Start(Dev5_Entry::KataRHagoita);
+void Tenkai_KataRHagoita(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::KataRHagoita);
   const Dev5_Dims_Rec& d = Dev5.Dims;
   const double t = Dev5.TyokuSun1;
   double& len1 = Dev5.Len[1];
@@ -114,7 +114,7 @@ void Tenkai_KataRHagoita() {
     KataRHagoita_Tuma2(len1, Dev5.TumaLen1);
   }
   Dev5_Part_End();
-  Making_KataRHagoita();
+  Making_KataRHagoita(sizes);
 }
 
 void KataRHagoita_Tuma1(double a, double b) {
@@ -171,8 +171,8 @@ void KataRHagoita_Tuma2(double a, double b) {
   Strip_Write(p2);
 }
 
-void Tenkai_HanenHagoita() {
-  Dev5_Start(Dev5_Entry::HanenHagoita);
+void Tenkai_HanenHagoita(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::HanenHagoita);
   const Dev5_Dims_Rec& d = Dev5.Dims;
   const double t = Dev5.TyokuSun1;
   double& len1 = Dev5.Len[1];
@@ -222,7 +222,7 @@ void Tenkai_HanenHagoita() {
     TumaIta_Koukaku2(Dev5.TumaLen, Tuma_Cut_None);
   }
   Dev5_Part_End();
-  Making_KataRHagoita();
+  Making_KataRHagoita(sizes);
 }
 
 }  // namespace mrx6

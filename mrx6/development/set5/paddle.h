@@ -4,8 +4,10 @@
 
 namespace mrx6 {
 
-void Tenkai_KataRHagoita();
-void Tenkai_HanenHagoita();
+struct Size_View;
+
+void Tenkai_KataRHagoita(const Size_View& sizes);
+void Tenkai_HanenHagoita(const Size_View& sizes);
 
 // The 片R side strip in one or two pieces: a the straight left side, b the far side round the corner
 // and down the right side.

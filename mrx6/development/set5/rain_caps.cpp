@@ -99,8 +99,8 @@ void Flaps_Fit(const char* shape, double s, double w, const Flap& a, const Flap&
 
 // ---- 陣笠_丸.
 
-void Tenkai_JingasaMaru() {
-  Dev5_Start(Dev5_Entry::JingasaMaru);
+void Tenkai_JingasaMaru(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::JingasaMaru);
   Widths_Not_Negative("陣笠_丸");
   const double W1 = Dev5.Dims.W1, H1 = Dev5.Dims.H1;
   double s = TunagiHazeSiro_S, w = TunagiHazeSiro_W;
@@ -249,7 +249,7 @@ void Tenkai_JingasaMaru() {
   Kind_Now[9] = area;
 
   Dev5_Part_End();
-  Making_JingasaMaru(2 * Ls - Ls / 2 - 50, Ay - 30);
+  Making_JingasaMaru(sizes, 2 * Ls - Ls / 2 - 50, Ay - 30);
 }
 
 // ---- 陣笠_角.
@@ -497,8 +497,8 @@ Flap S_Flap() {
 
 }  // namespace
 
-void Tenkai_JingasaKaku() {
-  Dev5_Start(Dev5_Entry::JingasaKaku);
+void Tenkai_JingasaKaku(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::JingasaKaku);
   const int16_t kind = Jingasa_Itadori;
   if (kind != 0 && kind != 1) {
     const std::string taking = kind == 2 ? kTaking[2] : vb::CStr(kind);

@@ -20,9 +20,11 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The entries.
-void Tenkai_JingasaMaru();
-void Tenkai_JingasaKaku();
+void Tenkai_JingasaMaru(const Size_View& sizes);
+void Tenkai_JingasaKaku(const Size_View& sizes);
 // The two plate takings of 陣笠_角, from the work record below.
 void JingasaKaku_1Mai();
 void JingasaKaku_2Mai();

@@ -151,8 +151,8 @@ SirentE_Box_Cuts SirentE_Box_Notch_Cuts(double along, double r, double first, do
   return n;
 }
 
-void Tenkai_SirentE_Box() {
-  Dev5_Start(Dev5_Entry::SirentE_Box);
+void Tenkai_SirentE_Box(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::SirentE_Box);
   Dev5_Dims_Rec& d = Dev5.Dims;
   // Without either notch the strip has no rule for its length: an outline the check never lets through.
   if (d.F2 == 0 && d.F3 == 0) throw Tenkai_Error(Tenkai_Msg::Notches_None, SB_Shape, d.F2, d.F3);
@@ -180,7 +180,7 @@ void Tenkai_SirentE_Box() {
     SirentE_Box_Tuma2(Dev5.TumaLen, g1, g2);
   }
   Dev5_Part_End();
-  Making_SirentE_Box(a.c1);
+  Making_SirentE_Box(sizes, a.c1);
 }
 
 void SirentE_Box_Tuma1(double /*total*/, double g1, double g2) {

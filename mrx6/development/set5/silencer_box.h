@@ -7,6 +7,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The cuts at the ends of a notch's edges, from the bottom edge round to the side: c1 the bottom end of the
 // notch, c2 and c3 the ends of the fillet, c4 the foot of the side. A notch `along` wide on the bottom
 // (0: none), filleted by `r` (0: a chamfer) between the straight parts `first` (at the bottom end) and
@@ -19,7 +21,7 @@ SirentE_Box_Cuts SirentE_Box_Notch_Cuts(double along, double r, double first, do
 
 // The entry: the two large faces widened by the item's duct-size correction, then the side strip at the
 // entered widths in one or two pieces by the side-plate split rule, then the marking.
-void Tenkai_SirentE_Box();
+void Tenkai_SirentE_Box(const Size_View& sizes);
 
 // The side strip of length `total` (the outline's perimeter) with the developed lengths g1 and g2 of the
 // first and second notch: in one piece (plate 3), or in two (plate 3 the top, the right side and the

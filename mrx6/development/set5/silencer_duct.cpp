@@ -161,8 +161,8 @@ void Silencer_Plate(int16_t number, bool h_plate, const Silencer_Lengths& s) {
 
 }  // namespace
 
-void Tenkai_SirentTankan() {
-  Dev5_Start(Dev5_Entry::SirentTankan);
+void Tenkai_SirentTankan(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::SirentTankan);
   const Silencer_Lengths s = Lengths();
   // A stored or imported item is not held to the entry check (L1 at least L2 + L3 + 30): end sections
   // longer than the duct would make plates whose sides run back over themselves.
@@ -170,7 +170,7 @@ void Tenkai_SirentTankan() {
   for (Dev5.Loop = 1; Dev5.Loop <= 2; ++Dev5.Loop) Silencer_Plate(Dev5.Loop, false, s);
   for (Dev5.Loop = 1; Dev5.Loop <= 2; ++Dev5.Loop) Silencer_Plate(static_cast<int16_t>(Dev5.Loop + 2), true, s);
   Dev5_Part_End();
-  Making_SyouonTankan();
+  Making_SyouonTankan(sizes);
 }
 
 }  // namespace mrx6

@@ -7,7 +7,9 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The entry: the four plates of the current item, then their marking.
-void Tenkai_SirentTankan();
+void Tenkai_SirentTankan(const Size_View& sizes);
 
 }  // namespace mrx6

@@ -101,8 +101,8 @@ struct KB_Entry {
 
 }  // namespace
 
-void Tenkai_KoubaiBox() {
-  Dev5_Start(Dev5_Entry::KoubaiBox);
+void Tenkai_KoubaiBox(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::KoubaiBox);
   Dev5_Dims_Rec& d = Dev5.Dims;
   Dev5_KBoxSlope = std::sqrt((d.W1 - d.C1) * (d.W1 - d.C1) + (d.L2 - d.L1) * (d.L2 - d.L1));
   Dev5_KBoxAngle = Atn_Deg(d.L2 - d.L1, d.W1 - d.C1);
@@ -163,7 +163,7 @@ void Tenkai_KoubaiBox() {
     default: KoubaiBox_Hontai4(); break;
   }
   Dev5_Part_End();
-  Making_KoubaiBox();
+  Making_KoubaiBox(sizes);
 }
 
 using F = KB_Face;

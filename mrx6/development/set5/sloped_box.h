@@ -10,6 +10,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The sloped box's work area, set by its entry: the developed length of the sloped top and its angle
 // (degrees) of the prepared sizes, and the seam kinds of the body and its joints.
 extern double Dev5_KBoxSlope, Dev5_KBoxAngle;
@@ -17,7 +19,7 @@ extern std::string Dev5_KBoxHontaiS, Dev5_KBoxHontaiW, Dev5_KBoxTunagiS, Dev5_KB
 
 // The entry: the side plates with the prepared sizes, the division pattern by the girth (kept in
 // TumaIta_Bunkatu), the correction taken off, the body by the pattern, the marking.
-void Tenkai_KoubaiBox();
+void Tenkai_KoubaiBox(const Size_View& sizes);
 
 // The body plates of each pattern; they follow the side plates, so the first is plate 3 of the part.
 void KoubaiBox_Hontai1();

@@ -53,8 +53,8 @@ void SD_Unseamed(double& u1, double& uw, double& uk) {
 
 }  // namespace
 
-void Tenkai_Tankan_KanmatuKoubai() {
-  Dev5_Start(Dev5_Entry::Tankan_KanmatuKoubai);
+void Tenkai_Tankan_KanmatuKoubai(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::Tankan_KanmatuKoubai);
   const Dev5_Dims_Rec& d = Dev5.Dims;
   const double x = Dev5.TyokuSun1, y = Dev5.TyokuSun2;
   SD_A() = d.L1 - x;
@@ -100,7 +100,7 @@ void Tenkai_Tankan_KanmatuKoubai() {
     Tankan_KanmatuKoubai_Maki2();
   }
   Dev5_Part_End();
-  Making_TankanKoubai();
+  Making_TankanKoubai(sizes);
 }
 
 void Tankan_KanmatuKoubai_TenchiIta() {

@@ -7,8 +7,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The entry: the side plates, the end-plate division decided on S + 2A, the faces, the marking.
-void Tenkai_Tankan_KanmatuKoubai();
+void Tenkai_Tankan_KanmatuKoubai(const Size_View& sizes);
 
 // The two H1 faces when end 2 is a connection: plate 3 the long face, plate 4 the short one.
 void Tankan_KanmatuKoubai_TenchiIta();

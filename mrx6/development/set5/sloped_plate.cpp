@@ -18,8 +18,8 @@
 
 namespace mrx6 {
 
-void Tenkai_KoubaiHeishiban() {
-  Dev5_Start(Dev5_Entry::KoubaiHeishiban);
+void Tenkai_KoubaiHeishiban(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::KoubaiHeishiban);
   const Dev5_Dims_Rec& d = Dev5.Dims;
   const Heishiban_Rec& set = Heishiban_Set;
   const bool tomo = Shape_Name == "勾配閉止板_共板";
@@ -102,7 +102,7 @@ void Tenkai_KoubaiHeishiban() {
   p.Draw(-d.W1, 0);
   p.Shape_End();
 
-  Making_KoubaiHeisiban(tomo ? t : 0, k);
+  Making_KoubaiHeisiban(sizes, tomo ? t : 0, k);
 }
 
 }  // namespace mrx6

@@ -9,7 +9,9 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The entry: the closing plate of the current item (one plate), then its marking.
-void Tenkai_KoubaiHeishiban();
+void Tenkai_KoubaiHeishiban(const Size_View& sizes);
 
 }  // namespace mrx6

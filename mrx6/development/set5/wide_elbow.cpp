@@ -247,13 +247,13 @@ void WA_Wraps(const WA_Values& v) {
   TumaIta_Koukaku(Dev5.TumaLen2, "Uchi", c3);
 }
 
-void WA_Develop(Dev5_Entry entry) {
-  Dev5_Start(entry);
+void WA_Develop(const Size_View& sizes, Dev5_Entry entry) {
+  Dev5_Start(sizes, entry);
   const WA_Values v = WA_Prepare(entry == Dev5_Entry::KoukakuUchikakuErubo);
   WA_Cheeks(v);
   WA_Wraps(v);
   Dev5_Part_End();
-  Making_KoukakuErubo(v.ext2);
+  Making_KoukakuErubo(sizes, v.ext2);
 }
 
 bool WA_Paddle() { return Shape_Name == "半円ﾊｺﾞｲﾀ"; }
@@ -279,9 +279,9 @@ int16_t Dev5_Tuma_Count(double length) {
   return n;
 }
 
-void Tenkai_KoukakuErubo() { WA_Develop(Dev5_Entry::KoukakuErubo); }
+void Tenkai_KoukakuErubo(const Size_View& sizes) { WA_Develop(sizes, Dev5_Entry::KoukakuErubo); }
 
-void Tenkai_KoukakuUchikakuErubo() { WA_Develop(Dev5_Entry::KoukakuUchikakuErubo); }
+void Tenkai_KoukakuUchikakuErubo(const Size_View& sizes) { WA_Develop(sizes, Dev5_Entry::KoukakuUchikakuErubo); }
 
 void TumaIta_Koukaku(double L, const std::string& kind, const std::string& c) {
   Dev5_Angles_Start();

@@ -6,8 +6,10 @@
 
 namespace mrx6 {
 
-void Tenkai_KoukakuErubo();
-void Tenkai_KoukakuUchikakuErubo();
+struct Size_View;
+
+void Tenkai_KoukakuErubo(const Size_View& sizes);
+void Tenkai_KoukakuUchikakuErubo(const Size_View& sizes);
 
 // The wrap strip of length L in one piece: kind "Soto" (outer) or "Uchi" (inner), far-end cut c.
 void TumaIta_Koukaku(double L, const std::string& kind, const std::string& c);

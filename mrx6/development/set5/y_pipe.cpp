@@ -265,14 +265,14 @@ YKan_Pieces YKan_Prepare() {
   return p;
 }
 
-void Tenkai_YKan() {
-  Dev5_Start(Dev5_Entry::YKan);
+void Tenkai_YKan(const Size_View& sizes) {
+  Dev5_Start(sizes, Dev5_Entry::YKan);
   const YKan_Pieces p = YKan_Prepare();
   YK_Cuts(p);
   YK_Top_Plates(p);
   YK_Walls(p);
   Dev5_Part_End();
-  Making_YKan();
+  Making_YKan(sizes);
 }
 
 }  // namespace mrx6

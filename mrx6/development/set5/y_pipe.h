@@ -10,6 +10,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The developed pieces of the top plate's outline, worked out from the item's sizes at the start of the
 // entry: the straight remainders beside the three joints, the effective radii, the seven straight pieces.
 struct YKan_Pieces {
@@ -27,6 +29,6 @@ struct YKan_Pieces {
 // error naming the value.
 YKan_Pieces YKan_Prepare();
 
-void Tenkai_YKan();
+void Tenkai_YKan(const Size_View& sizes);
 
 }  // namespace mrx6

@@ -20,8 +20,8 @@ bool Left_Or_Right() { return Muki_LR == "左" || Muki_LR == "右"; }
 
 }  // namespace
 
-Marking_Texts SirentE_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts SirentE_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   const double kaesi2 = FG_Siro[2].FG_Kaesi;
   // The texts of the long plates stand past the straight run of end 2 and its flange return; those of
   // the end plates sit on the neck, which stands out by the neck ear beyond the duct.
@@ -46,8 +46,8 @@ Marking_Texts SirentE_Texts() {
   return rows;
 }
 
-Marking_Texts SirentE_Bun_Texts(int16_t piece, double s) {
-  const Size_View& sz = Tenkai_Sizes();
+Marking_Texts SirentE_Bun_Texts(const Size_View& sizes, int16_t piece, double s) {
+  const Size_View& sz = sizes;
   // Each piece is marked below the flange of its own connection end.
   double w = 0, h = 0, m = 0;
   if (piece == 1) {
@@ -62,7 +62,7 @@ Marking_Texts SirentE_Bun_Texts(int16_t piece, double s) {
   return rows;
 }
 
-void Making_SirentE() { Marking_Texts_Store(SirentE_Texts()); }
-void Making_SirentE_Bun(int16_t piece, double s) { Marking_Texts_Store(SirentE_Bun_Texts(piece, s)); }
+void Making_SirentE(const Size_View& sizes) { Marking_Texts_Store(SirentE_Texts(sizes)); }
+void Making_SirentE_Bun(const Size_View& sizes, int16_t piece, double s) { Marking_Texts_Store(SirentE_Bun_Texts(sizes, piece, s)); }
 
 }  // namespace mrx6

@@ -32,7 +32,7 @@ TEST_F(Marking_Later_Test, SilencerElbowInOnePieceByDirectionAndDivision) {
     return [dir, div] {
       Muki_LR = dir;
       TumaIta_Bunkatu = div;
-      return SirentE_Texts();
+      return SirentE_Texts(Tenkai_Sizes());
     };
   };
   Check({
@@ -57,7 +57,7 @@ TEST_F(Marking_Later_Test, SilencerElbowPiecesSitBelowTheirOwnFlange) {
   auto piece = [](const char* dir, int16_t p) {
     return [dir, p] {
       Muki_LR = dir;
-      return SirentE_Bun_Texts(p, 7);
+      return SirentE_Bun_Texts(Tenkai_Sizes(), p, 7);
     };
   };
   const Marking_Texts second = {{1, Later_WH, "12-T", 150, -35, 0}, {2, Later_WH, "12-B", 150, -35, 0},

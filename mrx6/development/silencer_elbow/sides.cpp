@@ -122,8 +122,8 @@ bool Sirent_Side_Known(const std::string& Side) { return Side == "Soto" || Side 
 const std::string& Sirent_Seam(const std::string& Side) { return Side == "Soto" ? Tuma_Seam_Double : Tuma_Seam_Inner; }
 
 // The unseamed body runs at the top and the bottom: the inner plate of an inner taper gives its own.
-void Sirent_Plain_Runs(const std::string& Side, double Plain2, double Plain1, double& Ta, double& Tb) {
-  const double t = Tenkai_Sizes().S1;
+void Sirent_Plain_Runs(const Size_View& sizes, const std::string& Side, double Plain2, double Plain1, double& Ta, double& Tb) {
+  const double t = sizes.S1;
   const bool own = Tenkai_Shape == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ" && Side == "Uchi";
   Ta = own ? Plain2 : t;
   Tb = own ? Plain1 : t;
@@ -202,16 +202,16 @@ Sirent_Free Sirent_Free_Lengths() {
 
 }  // namespace tuma_sirent
 
-void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
+void TumaIta_SirentE(const Size_View& sizes, int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
                      const std::string& Side) {
   using namespace tuma_sirent;
   const int16_t n = PieceCount;
   const std::string plate = Sirent_Plate_Name(Side);
   Sirent_Check(n, Side, plate);
-  const double t = Tenkai_Sizes().S1, Wt = Tenkai_Sizes().H1, Wb = Tenkai_Sizes().H2, P = Sirent_Rise;
+  const double t = sizes.S1, Wt = sizes.H1, Wb = sizes.H2, P = Sirent_Rise;
   Sirent_Widths_Check(Wt, Wb, plate);
   double Ta = 0, Tb = 0;
-  Sirent_Plain_Runs(Side, Plain2, Plain1, Ta, Tb);
+  Sirent_Plain_Runs(sizes, Side, Plain2, Plain1, Ta, Tb);
   const Sirent_Piece_Table& table = Side == "Soto" ? SirentE_RPiece_Soto : SirentE_RPiece_Uchi;
   const std::string& seam = Sirent_Seam(Side);
 
@@ -266,17 +266,17 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
   Plate_Area(element) = poly.Area();
 }
 
-void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
+void TumaIta_SirentE_SotoBun(const Size_View& sizes, int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
                              const std::string& Side) {
   using namespace tuma_sirent;
   // Only the two legs are read, whatever the count says; the caller always draws the outer plate here.
   (void)PieceCount;
   const std::string plate = "split outer silencer plate";
   Sirent_Check(2, Side, plate);
-  const double t = Tenkai_Sizes().S1, Wt = Tenkai_Sizes().H1, Wb = Tenkai_Sizes().H2, P = Sirent_Rise, E = Sirent_Ear;
+  const double t = sizes.S1, Wt = sizes.H1, Wb = sizes.H2, P = Sirent_Rise, E = Sirent_Ear;
   Sirent_Widths_Check(Wt, Wb, plate);
   double Ta = 0, Tb = 0;
-  Sirent_Plain_Runs(Side, Plain2, Plain1, Ta, Tb);
+  Sirent_Plain_Runs(sizes, Side, Plain2, Plain1, Ta, Tb);
   const Sirent_Piece_Table& table = SirentE_RPiece_Soto;
   const Sirent_Free f = Sirent_Free_Lengths();
   const bool overlap = Tuma_Set.ハゼ抜きパターン == 2;
@@ -364,7 +364,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
-void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
+void TumaIta_SirentE_Bun(const Size_View& sizes, int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
                          const std::string& Side, double PieceNo, double& EarOut) {
   using namespace tuma_sirent;
   const int16_t n = PieceCount;
@@ -374,13 +374,13 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Sirent_Piece " + vb::CStr(PieceNo));
   }
   const bool first = PieceNo == 1;
-  const double t = Tenkai_Sizes().S1, Wt = Tenkai_Sizes().H1, P = Sirent_Rise;
-  const double W = first ? Wt : Tenkai_Sizes().H2;
+  const double t = sizes.S1, Wt = sizes.H1, P = Sirent_Rise;
+  const double W = first ? Wt : sizes.H2;
   // The division flange is as wide as the body at end 2, the piece's own end as its duct: they meet only
   // when both are equal.
   if (!first) Sirent_Widths_Check(Wt, W, "piece 2 " + plate);
   double Ta = 0, Tb = 0;
-  Sirent_Plain_Runs(Side, Plain2, Plain1, Ta, Tb);
+  Sirent_Plain_Runs(sizes, Side, Plain2, Plain1, Ta, Tb);
   const double N = first ? Neck2 : Neck1, U = first ? Ta : Tb;
   const FG_Siro_Rec& fg = FG_Siro[first ? 2 : 1];
   const FG_Siro_Rec& fg3 = FG_Siro[3];

@@ -20,6 +20,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The piece tables of the silencer elbows: element (piece 1-3, long edge 1 or 2) holds dx, dy, length, the
 // start and end cut kinds in the order the edge is travelled, and two corner angles (not read by the
 // plates). Long edge 1 is drawn upwards from piece 1, long edge 2 downwards from the last piece with its
@@ -34,20 +36,20 @@ extern Sirent_Piece_Table SirentBun_RPiece_Soto1, SirentBun_RPiece_Soto2, Sirent
 // top and the bottom; Plain2 and Plain1: the unseamed body runs used instead of t on the inner plate of
 // 消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ. The caller ends the contour (253). Area into plate 3 ("Soto"), or 4 ("Uchi", outer plate
 // in one) or 5 ("Uchi", outer plate split).
-void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
+void TumaIta_SirentE(const Size_View& sizes, int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
                      const std::string& Side);
 
 // The outer plate in two, joined across at the outer corner: plate 1 the end-1 leg closed by a single
 // end-plate seam, plate 2 the end-2 leg closed by a double joining seam. Closes both contours itself; areas
 // into plates 3 and 4.
-void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
+void TumaIta_SirentE_SotoBun(const Size_View& sizes, int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
                              const std::string& Side);
 
 // One curved plate of one piece (PieceNo 1 or 2) of a silencer elbow divided in two by flanges: the piece's
 // connection end at the bottom, the division flange (connection end 3) across the top. EarOut is set to
 // the neck ear, which the caller hands to its marking. The caller ends the contour. Area into plate 3
 // ("Soto") or 4 ("Uchi").
-void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
+void TumaIta_SirentE_Bun(const Size_View& sizes, int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
                          const std::string& Side, double PieceNo, double& EarOut);
 
 void Reset_Tenkai_Tuma_Sirent_State();

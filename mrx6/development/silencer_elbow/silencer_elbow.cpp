@@ -381,22 +381,22 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
 
 }  // namespace sirent
 
-Sirent_Sizes Sirent_Sizes_Of(const std::string& shape) {
+Sirent_Sizes Sirent_Sizes_Of(const Size_View& sizes, const std::string& shape) {
   using namespace sirent;
   Sirent_Sizes s;
   s.corner = shape == "消音ｴﾙﾎﾞ内Ｒ"    ? Sirent_Corner::Round
              : shape == "消音ｴﾙﾎﾞ内角" ? Sirent_Corner::Square
                                          : Sirent_Corner::Taper;
   // The ends come exchanged: end 2 in the end-1 slots; the chamfer's straights too.
-  s.W2 = Tenkai_Sizes().W1, s.W1 = Tenkai_Sizes().W2, s.F2 = Tenkai_Sizes().F1, s.F1 = Tenkai_Sizes().F2, s.L2 = Tenkai_Sizes().L1, s.L1 = Tenkai_Sizes().L2;
-  s.R1 = s.corner == Sirent_Corner::Round ? Tenkai_Sizes().R1 : 0;
-  s.T = Tenkai_Sizes().S1;
+  s.W2 = sizes.W1, s.W1 = sizes.W2, s.F2 = sizes.F1, s.F1 = sizes.F2, s.L2 = sizes.L1, s.L1 = sizes.L2;
+  s.R1 = s.corner == Sirent_Corner::Round ? sizes.R1 : 0;
+  s.T = sizes.S1;
   if (s.corner == Sirent_Corner::Taper) {
-    s.C2 = Tenkai_Sizes().C1, s.C1 = Tenkai_Sizes().C2;
+    s.C2 = sizes.C1, s.C1 = sizes.C2;
   } else {
-    s.C1 = Tenkai_Sizes().C1, s.C2 = Tenkai_Sizes().C2;
+    s.C1 = sizes.C1, s.C2 = sizes.C2;
   }
-  s.C3 = Tenkai_Sizes().C3, s.C4 = Tenkai_Sizes().C4;
+  s.C3 = sizes.C3, s.C4 = sizes.C4;
   s.A1 = FG_Siro[1].FG_W, s.B1 = FG_Siro[1].FG_Kaesi;
   s.A2 = FG_Siro[2].FG_W, s.B2 = FG_Siro[2].FG_Kaesi;
   s.A3 = FG_Siro[3].FG_W, s.B3 = FG_Siro[3].FG_Kaesi;
@@ -558,11 +558,11 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
   return h;
 }
 
-void Tenkai_SirentE(int16_t& /*piece*/) {
+void Tenkai_SirentE(const Size_View& sizes, int16_t& /*piece*/) {
   using namespace sirent;
   Tenkai_ItemSetup();
-  Sizes_Guarded([] {
-    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
+  Sizes_Guarded([&] {
+    const Sirent_Sizes s = Sirent_Sizes_Of(sizes, Tenkai_Shape);
     Inner_Slots(s);
     Plate(s, 1);
     Plate(s, 2);
@@ -597,22 +597,22 @@ void Tenkai_SirentE(int16_t& /*piece*/) {
     // An item whose side-plate split is not chosen yet takes one piece up to the one-piece length.
     if (TumaIta_Bunkatu == 0) TumaIta_Bunkatu = ot > Tuma_Set.ﾂﾏ板長さ_1枚取 ? int16_t{2} : int16_t{1};
     if (TumaIta_Bunkatu == 1) {
-      TumaIta_SirentE(2, s.e2, s.e1, 0, 0, "Soto");
+      TumaIta_SirentE(sizes, 2, s.e2, s.e1, 0, 0, "Soto");
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     } else if (TumaIta_Bunkatu == 2) {
-      TumaIta_SirentE_SotoBun(2, s.e2, s.e1, 0, 0, "Soto");
+      TumaIta_SirentE_SotoBun(sizes, 2, s.e2, s.e1, 0, 0, "Soto");
     }
-    TumaIta_SirentE(n, s.e2, s.e1, s.q2, s.q1, "Uchi");
+    TumaIta_SirentE(sizes, n, s.e2, s.e1, s.q2, s.q1, "Uchi");
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   });
-  Making_SirentE();
+  Making_SirentE(sizes);
 }
 
-void Tenkai_SirentE_Bun(int16_t& piece) {
+void Tenkai_SirentE_Bun(const Size_View& sizes, int16_t& piece) {
   using namespace sirent;
   Tenkai_ItemSetup();
   Sizes_Guarded([&] {
-    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
+    const Sirent_Sizes s = Sirent_Sizes_Of(sizes, Tenkai_Shape);
     if (s.corner == Sirent_Corner::Square) {
       throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
     }
@@ -651,17 +651,17 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
       n = static_cast<int16_t>(runs.size());
     }
     double r = 0, r2 = 0;
-    TumaIta_SirentE_Bun(2, s.e2, s.e1, 0, 0, "Soto", piece, r);
+    TumaIta_SirentE_Bun(sizes, 2, s.e2, s.e1, 0, 0, "Soto", piece, r);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    TumaIta_SirentE_Bun(n, s.e2, s.e1, s.q2, s.q1, "Uchi", piece, r2);
+    TumaIta_SirentE_Bun(sizes, n, s.e2, s.e1, s.q2, s.q1, "Uchi", piece, r2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    Making_SirentE_Bun(piece, s.corner == Sirent_Corner::Round && h.middle ? h.adx : 0);
+    Making_SirentE_Bun(sizes, piece, s.corner == Sirent_Corner::Round && h.middle ? h.adx : 0);
   });
 }
 
 void Register_Tenkai_SirentE() {
-  Register_Tenkai(shared_tenkai::Silencer_Elbow, [](Tenkai_Args& a) { Tenkai_SirentE(a.Piece); });
-  Register_Tenkai(shared_tenkai::Silencer_Elbow_Pieces, [](Tenkai_Args& a) { Tenkai_SirentE_Bun(a.Piece); });
+  Register_Tenkai(shared_tenkai::Silencer_Elbow, [](Tenkai_Args& a) { Tenkai_SirentE(a.Sizes, a.Piece); });
+  Register_Tenkai(shared_tenkai::Silencer_Elbow_Pieces, [](Tenkai_Args& a) { Tenkai_SirentE_Bun(a.Sizes, a.Piece); });
 }
 
 }  // namespace mrx6

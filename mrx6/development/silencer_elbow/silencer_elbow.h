@@ -20,6 +20,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 enum class Sirent_Corner : uint8_t { Round, Square, Taper };
 
 // The sizes by the symbols the user entered, and the values derived from them.
@@ -40,8 +42,8 @@ struct Sirent_Sizes {
   double u1 = 0, u2 = 0, θ = 0, q1 = 0, q2 = 0, dx = 0, dy = 0, d = 0, li = 0;
   double oc1 = 0, oc2 = 0, cc = 0, hh = 0;
 };
-// The sizes of the current item (Tenkai_Size, FG_Siro) for the development shape.
-Sirent_Sizes Sirent_Sizes_Of(const std::string& shape);
+// The part's sizes and the current item's joint allowances (FG_Siro) for the development shape.
+Sirent_Sizes Sirent_Sizes_Of(const Size_View& sizes, const std::string& shape);
 
 // One piece's share of a divided elbow. The division runs at 45 degrees through the middle of the outer
 // chord; when the legs differ in width, or the chord's legs C3 and C4 differ, it meets the inner arc or
@@ -64,9 +66,9 @@ struct Sirent_Half {
 Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece);
 
 // The elbow in one piece; the piece argument is not read.
-void Tenkai_SirentE(int16_t& piece);
+void Tenkai_SirentE(const Size_View& sizes, int16_t& piece);
 // Piece 1 (end 2) or 2 (end 1) of the divided elbow.
-void Tenkai_SirentE_Bun(int16_t& piece);
+void Tenkai_SirentE_Bun(const Size_View& sizes, int16_t& piece);
 void Register_Tenkai_SirentE();
 
 }  // namespace mrx6

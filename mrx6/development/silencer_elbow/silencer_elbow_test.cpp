@@ -78,12 +78,12 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     int16_t piece = 0;
-    Tenkai_SirentE(piece);
+    Tenkai_SirentE(Tenkai_Sizes(), piece);
   }
   static void Develop_Piece(int16_t piece) {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_SirentE_Bun(piece);
+    Tenkai_SirentE_Bun(Tenkai_Sizes(), piece);
   }
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // Shop check: every contour comes back to its start; the top and bottom plates are the same contour.
@@ -111,7 +111,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
 // y0 = 300 + 600 + 70 + 50 = 1020. The body is the L of 825 × 825 less the inner 475 × 475, the necks
 // trapezoids 300 to 350 over 25, the straights 300 × 70 and the joint parts 300 × A (or A + B).
 TEST_F(SirentE_Test, SquareCornerGoldenAreasAndSideTables) {
-  const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内角");
+  const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内角");
   EXPECT_EQ(s.o1, 825);
   EXPECT_EQ(s.o2, 825);
   EXPECT_EQ(s.g1, 475);
@@ -236,7 +236,7 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
     FG_Siro[3] = {c.joint, 0, 10};
     接続口M2 = c.m2;
-    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ");
+    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内Ｒ");
     EXPECT_NEAR(Sirent_Half_Of(s, 1).vd, vd, 1e-9);
     EXPECT_NEAR(s.hh, 50 * std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(Sirent_Half_Of(s, 2).al, 25 * Pi, 1e-9);
@@ -285,7 +285,7 @@ TEST_F(SirentE_Test, DividedWithAllowanceAndChamfer) {
       SCOPED_TRACE(joint + " " + shape);
       Elbow(shape, 100, 100, 100, 100, 100);
       FG_Siro[3] = {joint, 30, 10};
-      EXPECT_NEAR(Sirent_Sizes_Of(shape).hh, std::sqrt(20000.0) / 2 - 30, 1e-9);
+      EXPECT_NEAR(Sirent_Sizes_Of(Tenkai_Sizes(), shape).hh, std::sqrt(20000.0) / 2 - 30, 1e-9);
       std::vector<std::vector<double>> kei;
       std::vector<double> area;
       for (int16_t piece : {1, 2}) {
@@ -326,7 +326,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     const double a = std::sqrt(4375.0);
     const double ang2 = std::atan2(a + 25, a - 25) * 180 / Pi, ang1 = 90 - ang2;
     const double vd = r2 * (425 - a);  // from the chord's middle (-50, -50) to the arc
-    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ");
+    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内Ｒ");
     const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
     EXPECT_NEAR(h1.vd, vd, 1e-9);
     EXPECT_NEAR(h2.vd, vd, 1e-9);
@@ -356,7 +356,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     for (int16_t piece : {1, 2}) {
       Develop_Piece(piece);
       Expect_Closed(4);
-      const Sirent_Half h = Sirent_Half_Of(Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ"), piece);
+      const Sirent_Half h = Sirent_Half_Of(Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内Ｒ"), piece);
       EXPECT_NEAR(h.ar, 100, 1e-9);
       const double ang = (piece == 1 ? 90 - h.aa : h.aa) * Pi / 180;  // from the centre, leg 1's end at 0
       const double x = -450 + 100 * std::cos(ang), y = -500 + 100 * std::sin(ang);
@@ -379,7 +379,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     const double ex = Pc.first - Pb.first, ey = Pc.second - Pb.second, d = std::hypot(ex, ey);
     const double σ = (Pb.first - Pb.second) / (ey - ex);  // Pb + σ(Pc - Pb) on y = x
     const std::pair<double, double> X{Pb.first + σ * ex, Pb.second + σ * ey};
-    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
     const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
     EXPECT_NEAR(h2.hd, σ * d, 1e-9);
     EXPECT_NEAR(h1.hd, (1 - σ) * d, 1e-9);
@@ -400,7 +400,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     // between the two fold lines is 2·A3 / sin of its angle to the division, the rest is the pieces'.
     FG_Siro[3] = {"FG", 30, 10};
     const double sin_a = std::fabs(ex - ey) / r2 / d;  // |e × (1, 1)/√2| / |e|
-    const Sirent_Sizes sa = Sirent_Sizes_Of("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    const Sirent_Sizes sa = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
     EXPECT_NEAR(Sirent_Half_Of(sa, 1).hd + Sirent_Half_Of(sa, 2).hd + 2 * 30 / sin_a, d, 1e-9);
     for (int16_t piece : {1, 2}) {
       Develop_Piece(piece);

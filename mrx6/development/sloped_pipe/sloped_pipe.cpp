@@ -24,17 +24,17 @@ constexpr std::array<Straight_Plate, 4> Sloped_Plates{{
 
 }  // namespace
 
-void Tenkai_KoubaiTankan() {
+void Tenkai_KoubaiTankan(const Size_View& s) {
   Tenkai_ItemSetup();
   Heibei_KoubaiTankan();
   Ori_Blank_Add(4);
   // Unlike the straight duct, the ribs are spaced over the corrected length.
-  for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(p, Tenkai_Size[Sym::L1], Tenkai_Size[Sym::L1], false);
-  Making_TyokkanBox(0);
+  for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(s, p, s.L1, s.L1, false);
+  Making_TyokkanBox(s, 0);
 }
 
 void Register_Tenkai_Sloped_Pipe() {
-  Register_Tenkai(shared_tenkai::Sloped_Short_Piece, [](Tenkai_Args&) { Tenkai_KoubaiTankan(); });
+  Register_Tenkai(shared_tenkai::Sloped_Short_Piece, [](Tenkai_Args& a) { Tenkai_KoubaiTankan(a.Sizes); });
 }
 
 }  // namespace mrx6

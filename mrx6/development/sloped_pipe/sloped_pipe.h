@@ -5,7 +5,9 @@
 
 namespace mrx6 {
 
-void Tenkai_KoubaiTankan();
+struct Size_View;
+
+void Tenkai_KoubaiTankan(const Size_View& s);
 
 // Registers the sloped short pipe with the development run (core/run.h).
 void Register_Tenkai_Sloped_Pipe();

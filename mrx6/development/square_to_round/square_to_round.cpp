@@ -161,7 +161,7 @@ int Kakumaru_Div_Of(double d) {
   return kakumaru::kDivBeyond;
 }
 
-void Tenkai_Kakumaru() {
+void Tenkai_Kakumaru(const Size_View& s) {
   using namespace kakumaru;
   Tenkai_Keijo2_Module& m = 展開形状2_M;
   const int layout = KakuMaru_Set.Itadori;
@@ -173,15 +173,14 @@ void Tenkai_Kakumaru() {
   Allowance_Check("円弧ﾊｾﾞ", KakuMaru_Set.Arc_Haze);
 
   Tenkai_ItemSetup();
-  const auto& s = Tenkai_Size;
-  m.KakuMaru_W = s[Sym::W1];
-  m.KakuMaru_H = s[Sym::H1];
-  m.KakuMaru_L = s[Sym::L1];
-  m.KakuMaru_D = s[Sym::R1];
-  m.KakuMaru_C1 = s[Sym::C1];
-  m.KakuMaru_C2 = s[Sym::C2];
-  m.KakuMaru_F1 = s[Sym::F1];
-  m.KakuMaru_F2 = s[Sym::F2];
+  m.KakuMaru_W = s.W1;
+  m.KakuMaru_H = s.H1;
+  m.KakuMaru_L = s.L1;
+  m.KakuMaru_D = s.R1;
+  m.KakuMaru_C1 = s.C1;
+  m.KakuMaru_C2 = s.C2;
+  m.KakuMaru_F1 = s.F1;
+  m.KakuMaru_F2 = s.F2;
   if (m.KakuMaru_C1 > 0) {
     // A negative overlap or pitch would leave the nipple's top edge out and its contour open.
     Allowance_Check("ﾆｯﾌﾟﾙ重ねｼﾛ", Nipple_Overlap());
@@ -219,7 +218,7 @@ void Tenkai_Kakumaru() {
 }
 
 void Register_Tenkai_Kakumaru() {
-  Register_Tenkai("Tenkai_Kakumaru", [](Tenkai_Args&) { Tenkai_Kakumaru(); });
+  Register_Tenkai("Tenkai_Kakumaru", [](Tenkai_Args& a) { Tenkai_Kakumaru(a.Sizes); });
 }
 
 }  // namespace mrx6

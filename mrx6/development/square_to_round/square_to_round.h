@@ -6,11 +6,13 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the current 角丸 item: its sizes into the work values of 展開形状2_M, the division of the
 // round end, the triangulation, the layout of KakuMaru_Set.Itadori, the nipple when C1 > 0 and the
 // markings. A layout outside 1-4 and a negative allowance are refused
 // with a development error before anything is written.
-void Tenkai_Kakumaru();
+void Tenkai_Kakumaru(const Size_View& s);
 
 // The division count of each quarter of a round end of diameter d.
 int Kakumaru_Div_Of(double d);

@@ -155,7 +155,7 @@ class Kakumaru_Test : public Tenkai_Shapes_Test {
     KakuMaru_Set.Itadori = layout;
     Part_Count = {1, 1};
     Lists_Empty();
-    Tenkai_Kakumaru();
+    Tenkai_Kakumaru(Tenkai_Sizes());
   }
   static std::vector<std::vector<double>> Outlines() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // A contour's points in pattern coordinates (its start point taken off, then `at` put in its place).

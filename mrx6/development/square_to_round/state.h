@@ -26,7 +26,7 @@ enum : int { Dx = 0, Dy, Len, Ang, Red, X, Y, Sdx, Sdy, Step, Ox, Oy, Cdx, Cdy, 
 }
 
 struct Tenkai_Keijo2_Module {
-  // ---- Item sizes (Tenkai_Size slots W1, H1, L1, R1 as the diameter, C1, C2, F1, F2).
+  // ---- Item sizes (the part's W1, H1, L1, R1 as the diameter, C1, C2, F1, F2).
   double KakuMaru_W = 0, KakuMaru_H = 0, KakuMaru_L = 0, KakuMaru_D = 0;
   double KakuMaru_C1 = 0, KakuMaru_C2 = 0, KakuMaru_F1 = 0, KakuMaru_F2 = 0;
 

@@ -43,10 +43,6 @@ double Allowance(std::size_t e) { return FG_Siro[e].FG_W; }
 // The open end and its allowance.
 int16_t Open_End() { return End1_Closed() ? 2 : 1; }
 
-double Size_W() { return Tenkai_Size[Sym::W1]; }
-double Size_H() { return Tenkai_Size[Sym::H1]; }
-double Size_L() { return Tenkai_Size[Sym::L1]; }
-
 void D(double dx, double dy) { Kei_Move(dx, dy); }
 void M(double dx, double dy) { Kei_Line(dx, dy); }
 
@@ -63,8 +59,8 @@ void Marked(Edge edge) {
   Edge_Flag = 0;
 }
 
-void Cheek_Plate(int16_t face, double x0) {
-  const double W = Size_W(), L = Size_L(), a1 = Allowance(1), a2 = Allowance(2);
+void Cheek_Plate(const Size_View& s, int16_t face, double x0) {
+  const double W = s.W1, L = s.L1, a1 = Allowance(1), a2 = Allowance(2);
   const bool c1 = End1_Closed();
   // The corner cuts stand at the closed end of each long edge.
   const char* first_start = c1 ? Edge_Cut_Corner : Edge_Cut_None;
@@ -106,8 +102,8 @@ void Cheek_Plate(int16_t face, double x0) {
 
 // The wrap plate in one piece: up face 3, across the closed end, up face 4 (as laid flat), the open
 // end's edge at the top, and back down.
-void Wrap_Whole(double length) {
-  const double W = Size_W(), H = Size_H(), L = Size_L();
+void Wrap_Whole(const Size_View& s, double length) {
+  const double W = s.W1, H = s.H1, L = s.L1;
   const int P = Open_End();
   const double aP = Allowance(static_cast<std::size_t>(P));
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, aP});
@@ -133,8 +129,8 @@ void Wrap_Whole(double length) {
 }
 
 // ---- Two halves joined at a corner of the closed end.
-void Wrap_Corner(int half) {
-  const double W = Size_W(), H = Size_H(), L = Size_L(), a1 = Allowance(1), a2 = Allowance(2);
+void Wrap_Corner(const Size_View& s, int half) {
+  const double W = s.W1, H = s.H1, L = s.L1, a1 = Allowance(1), a2 = Allowance(2);
   double UW = 0, UOW = 0, U = 0, UO = 0;
   HazeNuki_Lengths(UW, UOW, U, UO);
   Edge_Angle1 = 180;
@@ -234,8 +230,8 @@ void Wrap_Corner(int half) {
 }
 
 // ---- Two halves joined at the middle of the closed end: each a side face and half the closed end.
-void Wrap_Centre(int half) {
-  const double W = Size_W(), H = Size_H(), L = Size_L(), a1 = Allowance(1), a2 = Allowance(2);
+void Wrap_Centre(const Size_View& s, int half) {
+  const double W = s.W1, H = s.H1, L = s.L1, a1 = Allowance(1), a2 = Allowance(2);
   const double W2 = W / 2;
   const char* seam = half == 1 ? "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ" : "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ";
   if (!End1_Closed()) {
@@ -327,26 +323,26 @@ void Rib_Line_Guru(double width, double seg1, double seg2, double seg3, double o
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
 }
 
-void Tenkai_Guru_TumaIta(int16_t& plates, double& half, double& length) {
+void Tenkai_Guru_TumaIta(const Size_View& s, int16_t& plates, double& half, double& length) {
   using namespace straight_guru_detail;
   if (plates == 3) {
-    Wrap_Whole(length);
+    Wrap_Whole(s, length);
   } else if (plates == 4 && (half == 1 || half == 2)) {
     if (Tuma_Set.繋ぎ箇所 == 1) {
-      Wrap_Corner(half == 1 ? 1 : 2);
+      Wrap_Corner(s, half == 1 ? 1 : 2);
     } else if (Tuma_Set.繋ぎ箇所 == 2) {
-      Wrap_Centre(half == 1 ? 1 : 2);
+      Wrap_Centre(s, half == 1 ? 1 : 2);
     }
   }
 }
 
-void Tenkai_Tyokkan_Guru() {
+void Tenkai_Tyokkan_Guru(const Size_View& s) {
   using namespace straight_guru_detail;
   Tenkai_ItemSetup();
   if (TumaIta_Bunkatu < 0 || TumaIta_Bunkatu > 2) {
     throw Tenkai_Error(Tenkai_Msg::Guru_End_Split, TumaIta_Bunkatu);
   }
-  const double W = Size_W(), L = Size_L(), a2 = Allowance(2);
+  const double W = s.W1, L = s.L1, a2 = Allowance(2);
   const double d = 2 * L + W;
   int16_t n = 3;
   double len = d;
@@ -372,7 +368,7 @@ void Tenkai_Tyokkan_Guru() {
 
   const bool c1 = End1_Closed();
   const double x0 = c1 ? 0 : HazeSiro_S;
-  for (int16_t face : {1, 2}) Cheek_Plate(face, x0);
+  for (int16_t face : {1, 2}) Cheek_Plate(s, face, x0);
 
   const double HW = HazeSiro_W;
   if (n == 3) {
@@ -386,7 +382,7 @@ void Tenkai_Tyokkan_Guru() {
     }
     int16_t plates = 3;
     double half = 1;
-    Tenkai_Guru_TumaIta(plates, half, len);
+    Tenkai_Guru_TumaIta(s, plates, half, len);
   } else {
     // The openings of each half: face 3 on half 1, face 4 on half 2.
     const bool corner = Tuma_Set.繋ぎ箇所 == 1;
@@ -400,14 +396,14 @@ void Tenkai_Tyokkan_Guru() {
       Openings_Put(halves[static_cast<std::size_t>(h - 1)]);
       int16_t plates = 4;
       double half = h;
-      Tenkai_Guru_TumaIta(plates, half, len);
+      Tenkai_Guru_TumaIta(s, plates, half, len);
     }
   }
-  Making_TyokkanBox(0);
+  Making_TyokkanBox(s, 0);
 }
 
 void Register_Tenkai_Straight_Guru() {
-  Register_Tenkai("Tenkai_Tyokkan_Guru", [](Tenkai_Args&) { Tenkai_Tyokkan_Guru(); });
+  Register_Tenkai("Tenkai_Tyokkan_Guru", [](Tenkai_Args& a) { Tenkai_Tyokkan_Guru(a.Sizes); });
 }
 
 }  // namespace mrx6

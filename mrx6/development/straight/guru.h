@@ -9,13 +9,15 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the item into its three or four plates. An end-plate split other than 0 (not chosen), 1 (whole)
 // or 2 (split), or a split plate whose join is neither at a corner (1) nor at the centre (2), is a
 // development error.
-void Tenkai_Tyokkan_Guru();
+void Tenkai_Tyokkan_Guru(const Size_View& s);
 
 // The wrap plate (plates 3) or half 1 or 2 of it (plates 4); length is the wrap length it covers.
-void Tenkai_Guru_TumaIta(int16_t& plates, double& half, double& length);
+void Tenkai_Guru_TumaIta(const Size_View& s, int16_t& plates, double& half, double& length);
 
 // The rib group of a plate `width` wide made of up to three segments along its length (0: none), the
 // ribs at the pitch 300 running on across the bends; the first rib starts from x = offset.

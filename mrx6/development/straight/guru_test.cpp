@@ -56,7 +56,7 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
   static void Run() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_Tyokkan_Guru();
+    Tenkai_Tyokkan_Guru(Tenkai_Sizes());
   }
   static bool Lit(int16_t k) { return vb::Color(Purazuma_F->CB_TumaBun[k].BackColor) == Purazuma_Chosen_Color; }
 };

@@ -60,7 +60,7 @@ int16_t Straight_Taking(int16_t t) { return t == 0 ? 1 : t; }
 
 }  // namespace
 
-void Tenkai_Tyokkan() {
+void Tenkai_Tyokkan(const Size_View& s) {
   Tenkai_ItemSetup();
   Heibei_Tyokkan();
   const int16_t taking = Straight_Taking(Teisyaku_Itadori);
@@ -69,14 +69,14 @@ void Tenkai_Tyokkan() {
     if (r.taking == taking) ++plates;
   Ori_Blank_Add(plates);
   // The plates are as long as the corrected duct; the ribs keep the pitch of the entered length.
-  const double length = Tenkai_Size[Sym::L1];
+  const double length = s.L1;
   for (const Straight_Row& r : Straight_Table)
-    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Development_Item().sizes[Sym::L1], true);
-  Making_TyokkanBox(0);
+    if (r.taking == taking) Straight_Plate_Draw(s, r.plate, length, Development_Item().sizes[Sym::L1], true);
+  Making_TyokkanBox(s, 0);
 }
 
 void Register_Tenkai_Straight() {
-  Register_Tenkai("Tenkai_Tyokkan", [](Tenkai_Args&) { Tenkai_Tyokkan(); });
+  Register_Tenkai("Tenkai_Tyokkan", [](Tenkai_Args& a) { Tenkai_Tyokkan(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -9,8 +9,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the open straight duct, short pipe or chamber body into the open part.
-void Tenkai_Tyokkan();
+void Tenkai_Tyokkan(const Size_View& s);
 
 // Registers the straight-duct development with the development run (core/run.h).
 void Register_Tenkai_Straight();

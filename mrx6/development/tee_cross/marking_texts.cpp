@@ -17,8 +17,8 @@ using L = Plate_Letter;
 
 }  // namespace
 
-Marking_Texts TKan_Texts(const std::string& cut_kind) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts TKan_Texts(const Size_View& sizes, const std::string& cut_kind) {
+  const Size_View& s = sizes;
   const double top = s.W1 / 2 + s.F1 + Marking_Seam_S_If(cut_kind == Tuma_Cut_None);
   const double d1 = s.L1 - s.C1, d2 = s.L2 - s.C2;
   return Marking_Texts{
@@ -30,8 +30,8 @@ Marking_Texts TKan_Texts(const std::string& cut_kind) {
        0}};
 }
 
-Marking_Texts Cross_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Cross_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   const double x = s.W1 / 2 + s.F1 + Marking_Seam_S_If(s.L1 > s.C1 || s.L1 > s.R1);
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   // The first left piece is marked below its base line, in the straight run of end 1.
@@ -43,7 +43,7 @@ Marking_Texts Cross_Texts() {
   return rows;
 }
 
-void Making_TKan(const std::string& cut_kind) { Marking_Texts_Store(TKan_Texts(cut_kind)); }
-void Making_Cross() { Marking_Texts_Store(Cross_Texts()); }
+void Making_TKan(const Size_View& sizes, const std::string& cut_kind) { Marking_Texts_Store(TKan_Texts(sizes, cut_kind)); }
+void Making_Cross(const Size_View& sizes) { Marking_Texts_Store(Cross_Texts(sizes)); }
 
 }  // namespace mrx6

@@ -23,7 +23,7 @@ TEST_F(Marking_Family_Test, TAndCrossPipes) {
   Tenkai_Size[5] = 240;
   Tenkai_Size[12] = 500, Tenkai_Size[31] = 500, Tenkai_Size[16] = -1;
   Tenkai_Size[13] = 300, Tenkai_Size[32] = 200, Tenkai_Size[17] = -1;
-  EXPECT_EQ(TKan_Texts("カットなし"),
+  EXPECT_EQ(TKan_Texts(Tenkai_Sizes(), "カットなし"),
             (Marking_Texts{{1, Size_Key_WH, "12-T", 186, 0, 0}, {2, Size_Key_WH, "12-B", 186, 0, 0},
                            {3, Size_Key_HW, "12-L1", 100, 0, 0}, {4, Size_Key_HW, "12-L2", 128, 0, 0},
                            {5, Size_Key_HW, "12-R", 108, 0, 0}}));
@@ -33,7 +33,7 @@ TEST_F(Marking_Family_Test, TAndCrossPipes) {
   Tenkai_Size[31] = 400;
   Tenkai_Size[16] = 600;
   TyokuSun_W1 = 40;
-  EXPECT_EQ(Cross_Texts(), (Marking_Texts{{1, Size_Key_WH, "12-T", 216, 0, 0}, {2, Size_Key_WH, "12-B", 216, 0, 0},
+  EXPECT_EQ(Cross_Texts(Tenkai_Sizes()), (Marking_Texts{{1, Size_Key_WH, "12-T", 216, 0, 0}, {2, Size_Key_WH, "12-B", 216, 0, 0},
                                           {3, Size_Key_HW, "12 左1", 108, -40, 0}, {4, Size_Key_HW, "12 左2", 138, 0, 0},
                                           {5, Size_Key_HW, "12 右1", 108, 0, 0}, {6, Size_Key_HW, "12 右2", 128, 0, 0}}));
   TyokuSun_W1 = 0;

@@ -35,8 +35,8 @@ struct Corner_Row {
   double c, u;
 };
 
-Corner_Row Cross_Row(const std::string& corner) {
-  const Size_View& s = Tenkai_Sizes();
+Corner_Row Cross_Row(const Size_View& sizes, const std::string& corner) {
+  const Size_View& s = sizes;
   if (corner == "LD") return {&Tuma_Seg_LD, 2, s.H2, TyokuSun_W2, 1, s.H1, TyokuSun_W1, s.H2, s.H2};
   if (corner == "LU") return {&Tuma_Seg_LU, 4, s.H4, TyokuSun_W4, 2, s.H2, TyokuSun_W2, s.H4, s.H4};
   if (corner == "RD") return {&Tuma_Seg_RD, 3, s.H3, TyokuSun_W3, 1, s.H1, TyokuSun_W1, s.H3, s.H3};
@@ -44,8 +44,8 @@ Corner_Row Cross_Row(const std::string& corner) {
   throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Cross_Corner " + corner);
 }
 
-Corner_Row TKan_Row(const std::string& corner) {
-  const Size_View& s = Tenkai_Sizes();
+Corner_Row TKan_Row(const Size_View& sizes, const std::string& corner) {
+  const Size_View& s = sizes;
   if (corner == "LD") return {&Tuma_Seg_LD, 3, s.H3, TyokuSun_W3, 1, s.H1, TyokuSun_W1, s.H1, s.H3};
   if (corner == "LU") return {&Tuma_Seg_LU, 2, s.H2, TyokuSun_W2, 3, s.H3, TyokuSun_W3, s.H3, s.H2};
   if (corner == "RZ") return {&Tuma_Seg_RZ, 2, s.H2, TyokuSun_W2, 1, s.H1, TyokuSun_W1, s.H1, s.H2};
@@ -125,15 +125,15 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
 
 }  // namespace tuma_tkan
 
-void TumaIta_Cross(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
+void TumaIta_Cross(const Size_View& sizes, int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
                    std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
-  tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::Cross_Row(Corner), false, CutS2End, CutS1Sta, CutS1End,
+  tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::Cross_Row(sizes, Corner), false, CutS2End, CutS1Sta, CutS1End,
                           CutS2Sta, AreaIdx, "cross pipe");
 }
 
-void TumaIta_TKan(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
+void TumaIta_TKan(const Size_View& sizes, int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
                   std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
-  tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::TKan_Row(Corner), Corner != "RZ", CutS2End, CutS1Sta,
+  tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::TKan_Row(sizes, Corner), Corner != "RZ", CutS2End, CutS1Sta,
                           CutS1End, CutS2Sta, AreaIdx, "T pipe");
 }
 

@@ -23,11 +23,11 @@ namespace mrx6 {
 // One corner plate of a cross pipe ("LD", "LU", "RD", "RU"): EdgeCnt edges on each long side; the four
 // corner cut kinds of the connection edges are taken from the table and handed back; the plate's sheet
 // area goes to Plate_Area(AreaIdx).
-void TumaIta_Cross(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
+void TumaIta_Cross(const Size_View& sizes, int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
                    std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx);
 // One corner plate of a T pipe ("LD", "LU", "RZ"): the plates beside the branch ("LD", "LU") fold their
 // seams inwards and their connection corners step over the inner allowance.
-void TumaIta_TKan(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
+void TumaIta_TKan(const Size_View& sizes, int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
                   std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx);
 
 }  // namespace mrx6

@@ -72,7 +72,7 @@ TEST_F(Tuma_TKan_Test, CrossCornerGoldenStreams) {
   t[1][2] = {0, 200, 200, None, None};
   t[2][2] = {0, 300, 300, Square, None};
   std::string s2e = "x", s1s = "x", s1e = "x", s2s = "x";
-  TumaIta_Cross(2, "LD", s2e, s1s, s1e, s2s, 3);
+  TumaIta_Cross(Tenkai_Sizes(), 2, "LD", s2e, s1s, s1e, s2s, 3);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   EXPECT_EQ(s1s, None);
@@ -109,7 +109,7 @@ TEST_F(Tuma_TKan_Test, TPipeCornerFoldsInwardsAndCountsEachStraightOnce) {
   Shape("T管両R");
   Trapezoid(Tuma_Seg_LD, W[3], W[1]);
   std::string a, b, c, d;
-  TumaIta_TKan(1, "LD", a, b, c, d, 3);
+  TumaIta_TKan(Tenkai_Sizes(), 1, "LD", a, b, c, d, 3);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries outline{99, 4, 0, 0, 1, 0, L};
@@ -150,9 +150,9 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
     std::string a, b, c, d;
     const int16_t area = k.cross ? 6 : 5;
     if (k.cross) {
-      TumaIta_Cross(1, k.corner, a, b, c, d, area);
+      TumaIta_Cross(Tenkai_Sizes(), 1, k.corner, a, b, c, d, area);
     } else {
-      TumaIta_TKan(1, k.corner, a, b, c, d, area);
+      TumaIta_TKan(Tenkai_Sizes(), 1, k.corner, a, b, c, d, area);
     }
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     EXPECT_TRUE(Contour().closed);
@@ -182,15 +182,15 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
 TEST_F(Tuma_TKan_Test, CornersTheFamilyCannotDrawAreDevelopmentErrors) {
   Trapezoid(Tuma_Seg_RZ, W[2], W[1]);
   std::string a = "a", b = "b", c = "c", d = "d";
-  EXPECT_THROW(TumaIta_Cross(1, "RZ", a, b, c, d, 3), Tenkai_Error);
-  EXPECT_THROW(TumaIta_TKan(1, "RD", a, b, c, d, 3), Tenkai_Error);
-  EXPECT_THROW(TumaIta_TKan(4, "RZ", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Cross(Tenkai_Sizes(), 1, "RZ", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_TKan(Tenkai_Sizes(), 1, "RD", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_TKan(Tenkai_Sizes(), 4, "RZ", a, b, c, d, 3), Tenkai_Error);
   Tuma_Seg_RZ[1][2].dx = 0;  // long side 2 misses the start by 40
-  EXPECT_THROW(TumaIta_TKan(1, "RZ", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_TKan(Tenkai_Sizes(), 1, "RZ", a, b, c, d, 3), Tenkai_Error);
 
   Lists_Empty();
   a = "a", b = "b", c = "c", d = "d";
-  TumaIta_TKan(0, "RZ", a, b, c, d, 4);
+  TumaIta_TKan(Tenkai_Sizes(), 0, "RZ", a, b, c, d, 4);
   EXPECT_EQ(a + b + c + d, "abcd");
   EXPECT_NEAR(Kind_Now[12], (50 * 340 + 40 * 300) / 1e6, 1e-12);
 }
@@ -204,9 +204,9 @@ TEST_F(Tuma_TKan_Test, PicturesOfTheCornerPlates) {
     t[1][1].Cut_S = t[1][1].Cut_E = Square;
     std::string a, b, c, d;
     if (cross) {
-      TumaIta_Cross(1, corner, a, b, c, d, area);
+      TumaIta_Cross(Tenkai_Sizes(), 1, corner, a, b, c, d, area);
     } else {
-      TumaIta_TKan(1, corner, a, b, c, d, area);
+      TumaIta_TKan(Tenkai_Sizes(), 1, corner, a, b, c, d, area);
     }
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   };

@@ -320,9 +320,9 @@ int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, do
 // What the T and the cross pipe begin with: the item set up, the sizes and the body of the current shape
 // (`what` names the pipe in the error of a body that does not close), the straight lengths of ends 1
 // and 2, the cut slots by `slots`, and the top and bottom plates 1 and 2.
-TKan_Sizes Top_Bottom_Plates(const std::string& what, void (*slots)(const TKan_Sizes&)) {
+TKan_Sizes Top_Bottom_Plates(const Size_View& sizes, const std::string& what, void (*slots)(const TKan_Sizes&)) {
   Tenkai_ItemSetup();
-  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Shape);
+  const TKan_Sizes s = TKan_Sizes_Of(sizes, Tenkai_Shape);
   const std::vector<TKan_Edge> body = TKan_Body(s);
   Body_Closes_Or_Fail(body, what + Tenkai_Shape);
   Tyoku_Len1 = s.TS1;
@@ -336,7 +336,7 @@ TKan_Sizes Top_Bottom_Plates(const std::string& what, void (*slots)(const TKan_S
 
 }  // namespace tkan
 
-TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
+TKan_Sizes TKan_Sizes_Of(const Size_View& sizes, const std::string& shape) {
   using namespace tkan;
   TKan_Sizes s;
   s.Cross = shape.rfind("ｸﾛｽ管", 0) == 0;
@@ -348,26 +348,26 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
   s.TS2 = TyokuSun_W2;
   s.TS3 = TyokuSun_W3;
   s.TS4 = TyokuSun_W4;
-  s.W1 = Tenkai_Sizes().W1;
-  s.W2 = Tenkai_Sizes().W2;
-  s.W3 = Tenkai_Sizes().W3;
-  s.W4 = Tenkai_Sizes().W4;
-  s.F1 = Tenkai_Sizes().F1;
-  s.F2 = Tenkai_Sizes().F2;
-  s.F3 = Tenkai_Sizes().F3;
-  s.F4 = Tenkai_Sizes().F4;
-  s.L1 = Tenkai_Sizes().L1;
-  s.L2 = Tenkai_Sizes().L2;
-  s.L3 = Tenkai_Sizes().L3;
-  s.R1 = Tenkai_Sizes().R1;
-  s.R2 = Tenkai_Sizes().R2;
-  s.R3 = Tenkai_Sizes().R3;
-  s.R4 = Tenkai_Sizes().R4;
-  s.S1 = Tenkai_Sizes().S1;
-  s.S2 = Tenkai_Sizes().S2;
-  s.C1 = Tenkai_Sizes().C1;
-  s.C2 = Tenkai_Sizes().C2;
-  s.C3 = Tenkai_Sizes().C3;
+  s.W1 = sizes.W1;
+  s.W2 = sizes.W2;
+  s.W3 = sizes.W3;
+  s.W4 = sizes.W4;
+  s.F1 = sizes.F1;
+  s.F2 = sizes.F2;
+  s.F3 = sizes.F3;
+  s.F4 = sizes.F4;
+  s.L1 = sizes.L1;
+  s.L2 = sizes.L2;
+  s.L3 = sizes.L3;
+  s.R1 = sizes.R1;
+  s.R2 = sizes.R2;
+  s.R3 = sizes.R3;
+  s.R4 = sizes.R4;
+  s.S1 = sizes.S1;
+  s.S2 = sizes.S2;
+  s.C1 = sizes.C1;
+  s.C2 = sizes.C2;
+  s.C3 = sizes.C3;
   if (!s.Cross) {
     s.R_At[1] = first_R;
     s.R_At[2] = second_R;
@@ -495,9 +495,9 @@ std::vector<TKan_Edge> TKan_Body(const TKan_Sizes& s) {
   return v;
 }
 
-void Tenkai_TKan() {
+void Tenkai_TKan(const Size_View& sizes) {
   using namespace tkan;
-  const TKan_Sizes s = Top_Bottom_Plates("T pipe ", TKan_Slots);
+  const TKan_Sizes s = Top_Bottom_Plates(sizes, "T pipe ", TKan_Slots);
 
   const std::string ES = Ear_Word(1), EW = Ear_Word(2);
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
@@ -527,18 +527,18 @@ void Tenkai_TKan() {
     rz = Table_Fill(Tuma_Seg_RZ, {{s.Sb1, N, V, V, N}, {s.O, V, V, V, V}, {s.Sb2, V, N, N, V}});
   }
   std::string c1, c2, c3, c4;
-  TumaIta_TKan(ld, "LD", c1, c2, c3, c4, 3);
+  TumaIta_TKan(sizes, ld, "LD", c1, c2, c3, c4, 3);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  TumaIta_TKan(lu, "LU", c1, c2, c3, c4, 4);
+  TumaIta_TKan(sizes, lu, "LU", c1, c2, c3, c4, 4);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  TumaIta_TKan(rz, "RZ", c1, c2, c3, c4, 5);
+  TumaIta_TKan(sizes, rz, "RZ", c1, c2, c3, c4, 5);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  Making_TKan(c1);
+  Making_TKan(sizes, c1);
 }
 
-void Tenkai_Cross() {
+void Tenkai_Cross(const Size_View& sizes) {
   using namespace tkan;
-  const TKan_Sizes s = Top_Bottom_Plates("cross pipe ", Cross_Slots);
+  const TKan_Sizes s = Top_Bottom_Plates(sizes, "cross pipe ", Cross_Slots);
 
   const std::string ES = Ear_Word(1);
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
@@ -558,15 +558,15 @@ void Tenkai_Cross() {
   } corners[] = {{ld, "LD", 3}, {lu, "LU", 4}, {rd, "RD", 5}, {ru, "RU", 6}};
   for (const auto& c : corners) {
     std::string c1, c2, c3, c4;
-    TumaIta_Cross(c.count, c.code, c1, c2, c3, c4, c.plate);
+    TumaIta_Cross(sizes, c.count, c.code, c1, c2, c3, c4, c.plate);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
-  Making_Cross();
+  Making_Cross(sizes);
 }
 
 void Register_Tenkai_TKan() {
-  Register_Tenkai("Tenkai_TKan", [](Tenkai_Args&) { Tenkai_TKan(); });
-  Register_Tenkai("Tenkai_Cross", [](Tenkai_Args&) { Tenkai_Cross(); });
+  Register_Tenkai("Tenkai_TKan", [](Tenkai_Args& a) { Tenkai_TKan(a.Sizes); });
+  Register_Tenkai("Tenkai_Cross", [](Tenkai_Args& a) { Tenkai_Cross(a.Sizes); });
 }
 
 }  // namespace mrx6

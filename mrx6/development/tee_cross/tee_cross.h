@@ -18,7 +18,9 @@
 
 namespace mrx6 {
 
-// The sizes of a T or cross pipe as the development works with them. The sizes come from Tenkai_Size; TS1
+struct Size_View;
+
+// The sizes of a T or cross pipe as the development works with them. The sizes are the part's the run hands over; TS1
 // to TS4 are the straight collars of ends 1-4. For a corner i: dF, dL the branch-side and run-side lengths
 // less their collars, Rie the effective radius, Ci e the effective taper, Ui the run-side straight and Bi
 // the branch-side straight beside the arc or taper, TLi the taper edge, ALi the arc length, θi the taper
@@ -44,8 +46,8 @@ struct TKan_Sizes {
   double θ1 = 0, θ2 = 0, θ3 = 0;
 };
 
-// The sizes of the current item (Tenkai_Size, the straight collars) for the development shape.
-TKan_Sizes TKan_Sizes_Of(const std::string& shape);
+// The part's sizes and the straight collars of the current item for the development shape.
+TKan_Sizes TKan_Sizes_Of(const Size_View& sizes, const std::string& shape);
 
 // One edge of the plate body in contour order: a straight seam edge, an arc (chord dx, dy about the
 // centre cx, cy, relative to its start) or a connection end (normal, end number, width).
@@ -65,8 +67,8 @@ struct TKan_Edge {
 std::vector<TKan_Edge> TKan_Body(const TKan_Sizes& s);
 
 // The developments, as the development run calls them.
-void Tenkai_TKan();
-void Tenkai_Cross();
+void Tenkai_TKan(const Size_View& sizes);
+void Tenkai_Cross(const Size_View& sizes);
 void Register_Tenkai_TKan();
 
 }  // namespace mrx6

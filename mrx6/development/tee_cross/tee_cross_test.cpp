@@ -79,10 +79,10 @@ class TKan_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[31] = Entered_Sizes[33] = 200;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
   }
-  static void Develop(void (*proc)()) {
+  static void Develop(void (*proc)(const Size_View&)) {
     Lists_Empty();
     Kind_Now = {};
-    proc();
+    proc(Tenkai_Sizes());
   }
 
   // The body's corner points from (F1, 0), arcs by their ends.
@@ -115,7 +115,7 @@ class TKan_Test : public Tenkai_Shapes_Test {
 // The shop check's T pipe. dF = 300 - 30 = 270, dL = 400 - 30 = 370, Span = 370 + 370 + 300 = 1040; the
 // radius 100 fits (L 400 > F 300, 100 < dF), so U = 370 - 100 = 270 and B = 270 - 100 = 170 at both corners.
 TEST_F(TKan_Test, BothRoundGoldenAndShopChecks) {
-  const TKan_Sizes s = TKan_Sizes_Of("T管両R");
+  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "T管両R");
   EXPECT_EQ(s.Span, 1040);
   EXPECT_EQ(s.R1e, 100);
   EXPECT_EQ(s.R2e, 100);
@@ -227,7 +227,7 @@ TEST_F(TKan_Test, VariantsSlotsTablesAndAreas) {
     Entered_Sizes[31] = c.c1;
     Entered_Sizes[32] = c.c2;
     Develop(Tenkai_TKan);
-    const TKan_Sizes s = TKan_Sizes_Of(c.shape);
+    const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), c.shape);
     Expect_Points(Points(TKan_Body(s), 300), c.points);
     Expect_Slots(c.slots);
     Expect_Table(Tuma_Seg_LD, c.ld);
@@ -244,7 +244,7 @@ TEST_F(TKan_Test, StraightPartWithoutOffsetGivesOneBackEdge) {
   Entered_Sizes[28] = 100;
   Entered_Sizes[29] = 80;
   Develop(Tenkai_TKan);
-  const TKan_Sizes s = TKan_Sizes_Of("T管両R");
+  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "T管両R");
   EXPECT_EQ(s.S1e, 70);
   EXPECT_EQ(s.Sb1, 0);
   EXPECT_EQ(s.Len4, 1040);
@@ -265,7 +265,7 @@ TEST_F(TKan_Test, OffsetBackSideWithStraights) {
   Entered_Sizes[28] = 130;
   Entered_Sizes[29] = 230;
   Develop(Tenkai_TKan);
-  const TKan_Sizes s = TKan_Sizes_Of("T管両R");
+  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "T管両R");
   // S1e = 100, S2e = 200, o = 1040 - 300 = 740, O = √(740² + 100²).
   const double O = std::hypot(740.0, 100.0);
   EXPECT_NEAR(s.O, O, 1e-9);
@@ -285,7 +285,7 @@ TEST_F(TKan_Test, OffsetBackSideWithStraights) {
 TEST_F(TKan_Test, CrossRoundAndTaperGoldenAndShopChecks) {
   Cross_Sizes("ｸﾛｽ管Rﾃｰﾊﾟｰ");
   Develop(Tenkai_Cross);
-  const TKan_Sizes s = TKan_Sizes_Of("ｸﾛｽ管Rﾃｰﾊﾟｰ");
+  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "ｸﾛｽ管Rﾃｰﾊﾟｰ");
   EXPECT_EQ(s.L4, 400);
   EXPECT_EQ(s.C3e, 200);
   EXPECT_EQ(s.U3, 170);
@@ -367,7 +367,7 @@ TEST_F(TKan_Test, CrossSharpAndFlushTaperVariants) {
     for (std::size_t k : {16, 17, 18, 19}) Entered_Sizes[k] = c.r;
     Entered_Sizes[31] = Entered_Sizes[33] = c.c;
     Develop(Tenkai_Cross);
-    Expect_Points(Points(TKan_Body(TKan_Sizes_Of(c.shape)), 300), c.points);
+    Expect_Points(Points(TKan_Body(TKan_Sizes_Of(Tenkai_Sizes(), c.shape)), 300), c.points);
     Expect_Slots(c.slots);
     Expect_Table(Tuma_Seg_LD, c.ld);
     Expect_Table(Tuma_Seg_LU, c.lu);
@@ -388,7 +388,7 @@ TEST_F(TKan_Test, RadiusTooLongForItsCornerGivesASharpCornerThatCloses) {
   struct Case {
     std::string shape;
     std::size_t radius;  // the size slot of the corner's radius: R1 16 ... R4 19
-    void (*proc)();
+    void (*proc)(const Size_View&);
   };
   const Case cases[] = {
       {"ｸﾛｽ管両R", 16, Tenkai_Cross},    {"ｸﾛｽ管両R", 17, Tenkai_Cross},    {"ｸﾛｽ管両R", 18, Tenkai_Cross},

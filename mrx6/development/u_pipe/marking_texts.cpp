@@ -9,8 +9,7 @@
 
 namespace mrx6 {
 
-Marking_Texts UjiKan_Texts(double u1, double u2, double u3) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts UjiKan_Texts(const Size_View& s, double u1, double u2, double u3) {
   const double c = s.H1 / 2 + HazeSiro_S;
   const double a = s.Sita1;
   const double run = s.C1 - u3;
@@ -29,6 +28,8 @@ Marking_Texts UjiKan_Texts(double u1, double u2, double u3) {
           {4, Marking_Key_WH, Plate_Label(Plate_Letter::右板), side, 0, 0}};
 }
 
-void Making_UjiKan(double u1, double u2, double u3) { Marking_Texts_Store(UjiKan_Texts(u1, u2, u3)); }
+void Making_UjiKan(const Size_View& s, double u1, double u2, double u3) {
+  Marking_Texts_Store(UjiKan_Texts(s, u1, u2, u3));
+}
 
 }  // namespace mrx6

@@ -5,10 +5,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // u1 and u2 the development's far corner, u3 the straight length the anchor's run leaves out.
-Marking_Texts UjiKan_Texts(double u1, double u2, double u3);
+Marking_Texts UjiKan_Texts(const Size_View& s, double u1, double u2, double u3);
 
 // Stores the rows above in the part's marking record; the development calls it once per part.
-void Making_UjiKan(double u1, double u2, double u3);
+void Making_UjiKan(const Size_View& s, double u1, double u2, double u3);
 
 }  // namespace mrx6

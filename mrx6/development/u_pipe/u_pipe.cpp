@@ -53,8 +53,7 @@ void Angles(double a, double b) {
 }
 
 // The sizes the U pipe reads.
-void Copy_Sizes(Hari_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Copy_Sizes(Hari_Module& m, const Size_View& s) {
   m.Hari_W1 = s.W1, m.Hari_H1 = s.H1, m.Hari_H2 = s.H2, m.Hari_H3 = s.H3, m.Hari_L1 = s.L1;
   m.Hari_R1 = s.R1, m.Hari_R2 = s.R2, m.Hari_R3 = s.R3, m.Hari_R4 = s.R4;
   m.Hari_C1 = s.C1, m.Hari_C2 = s.C2, m.Hari_C3 = s.C3, m.Hari_C4 = s.C4, m.Hari_C5 = s.C5;
@@ -63,9 +62,9 @@ void Copy_Sizes(Hari_Module& m) {
   m.Hari_R8 = s.R8;
 }
 
-void Develop(Hari_Module& m) {
+void Develop(Hari_Module& m, const Size_View& s) {
   Tenkai_ItemSetup();
-  Copy_Sizes(m);
+  Copy_Sizes(m, s);
   if (Shape_Name == "U字管") {
     m.Hari_SetuAllow1 = TyokuSun_W1, m.Hari_SetuAllow2 = TyokuSun_W2;
     m.Hari_SetuNo1 = 1, m.Hari_SetuNo2 = 2;
@@ -167,7 +166,7 @@ void Develop(Hari_Module& m) {
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_EdgeTbl(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     m.Hari_PlateOut[1] = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
-    TumaIta_UKan(m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_W1, m.Hari_W1, m.Hari_Side, m.Hari_SetuAllow1,
+    TumaIta_UKan(s, m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_W1, m.Hari_W1, m.Hari_Side, m.Hari_SetuAllow1,
                  m.Hari_SetuAllow2, m.Hari_SetuNo1, m.Hari_SetuNo2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
@@ -180,7 +179,7 @@ void Develop(Hari_Module& m) {
   // are marked at the same point of their end-1 leg, which the end-1 allowance moves along the leg; the
   // end-2 allowance shortens the end-2 leg alone and carries no mark, as the hoppers' marks, measured from
   // end 1, leave the end-2 straight length they are handed unread.
-  Making_UjiKan(X0, Y0, A1);
+  Making_UjiKan(s, X0, Y0, A1);
 }
 
 }  // namespace ukan_detail
@@ -341,23 +340,23 @@ void UKan_Plate(Hari_Module& m, double x0, double y0, int16_t side) {
   Plate_Area(side) = poly + S2 + S4 - S1 - S3 + (s3 * A2 + s1 * A1) / 1000000;
 }
 
-Hari_Module Develop_UjiKan() {
+Hari_Module Develop_UjiKan(const Size_View& s) {
   // The development's own module, all of it empty. Only radii its side plates refuse (negative, or an
   // inner one between 0 and 1) leave a clearance unset, and the development then stores nothing, so no
   // item developed before can change what a U pipe comes out as.
   Hari_Module m;
   try {
-    ukan_detail::Develop(m);
+    ukan_detail::Develop(m, s);
   } catch (const MathError& e) {
     throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Shape_Name);
   }
   return m;
 }
 
-void Tenkai_UjiKan() { Develop_UjiKan(); }
+void Tenkai_UjiKan(const Size_View& s) { Develop_UjiKan(s); }
 
 void Register_Tenkai_UjiKan() {
-  Register_Tenkai(shared_tenkai::U_Piece, [](Tenkai_Args&) { Tenkai_UjiKan(); });
+  Register_Tenkai(shared_tenkai::U_Piece, [](Tenkai_Args& a) { Tenkai_UjiKan(a.Sizes); });
 }
 
 }  // namespace mrx6

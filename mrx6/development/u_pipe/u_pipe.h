@@ -13,11 +13,13 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the item into the current part and returns the module of this development, for a caller that
 // looks at the plates' numbers.
-Hari_Module Develop_UjiKan();
+Hari_Module Develop_UjiKan(const Size_View& s);
 // The development run's entry: Develop_UjiKan, its module dropped.
-void Tenkai_UjiKan();
+void Tenkai_UjiKan(const Size_View& s);
 
 // The U plate into the current part, its contour started at (|x0|, |y0|) so that the plate lies in the
 // positive quadrant; side (1 or 2) only chooses the Part_Area element of its area.

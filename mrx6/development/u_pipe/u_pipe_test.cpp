@@ -108,7 +108,7 @@ class UKan_Test : public Erubo_Plate_Test {
   // plates measured as a shop would.
   void Develop(const std::string& picture = "") {
     Part_Next();
-    module_ = Develop_UjiKan();
+    module_ = Develop_UjiKan(Tenkai_Sizes());
     const Hari_Module& m = module_;
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
@@ -311,7 +311,7 @@ TEST_F(UKan_Test, StraightsAndRadiusLimits) {
   s[18] = 500;
   TyokuSun_W1 = TyokuSun_W2 = 15;
   Part_Next();
-  module_ = Develop_UjiKan();
+  module_ = Develop_UjiKan(Tenkai_Sizes());
   const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_Str[1], 15);
   EXPECT_EQ(m.Hari_Str[4], 110);
@@ -328,7 +328,7 @@ TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
   TyokuSun_W1 = TyokuSun_W2 = 50;
   TyokuSun_W3 = 10, TyokuSun_W4 = 20;
   Part_Next();
-  module_ = Develop_UjiKan();
+  module_ = Develop_UjiKan(Tenkai_Sizes());
   const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_SetuNo1, 3);
   EXPECT_EQ(m.Hari_SetuNo2, 4);
@@ -344,7 +344,7 @@ TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
 TEST_F(UKan_Test, BothUPlatesAreMarkedOnTheirEnd1Leg) {
   const auto marks = [] {
     Part_Next();
-    Tenkai_UjiKan();
+    Tenkai_UjiKan(Tenkai_Sizes());
     std::vector<Pt> out;
     for (int n = 1; n <= 4; ++n) out.push_back({Marking_Now.Marking[n].X1, Marking_Now.Marking[n].Y1});
     return out;
@@ -378,7 +378,7 @@ TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
     Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3, Entered_Sizes[17] = c.r2;
     Part_Next();
     try {
-      module_ = Develop_UjiKan();
+      module_ = Develop_UjiKan(Tenkai_Sizes());
       ADD_FAILURE() << c.says;
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(std::string(e.what()), c.says);

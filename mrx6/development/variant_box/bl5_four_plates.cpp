@@ -81,8 +81,8 @@ void Side_Lines(double L1, double R1, double C1) {
 
 }  // namespace
 
-void Tenkai_BL5Box_4Mai() {
-  const Size_View& s = Tenkai_Sizes();
+void Tenkai_BL5Box_4Mai(const Size_View& sizes) {
+  const Size_View& s = sizes;
   Box_Unit_Data& u = Box_Unit;
   u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_L1 = s.L1, u.Box_C1 = s.C1, u.Box_R1 = s.R1;
   u.BoxHontaiHaze_S = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
@@ -164,7 +164,7 @@ void Tenkai_BL5Box_4Mai() {
     Rect_Area(static_cast<int16_t>(2 + k), W1, H1);
   }
   Box_Edge_Sel = 0;
-  Making_BL5Box();
+  Making_BL5Box(sizes);
 }
 
 }  // namespace mrx6

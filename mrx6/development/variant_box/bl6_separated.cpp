@@ -38,8 +38,8 @@ namespace mrx6 {
 namespace variant_box_bl6_separated {
 namespace {
 
-void Size_Copy() {
-  const Size_View& s = Tenkai_Sizes();
+void Size_Copy(const Size_View& sizes) {
+  const Size_View& s = sizes;
   Box_Unit_Data& u = Box_Unit;
   u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_L1 = s.L1;
   u.Box_W2 = s.W2, u.Box_L2 = s.L2, u.Box_H2 = s.H2;
@@ -371,12 +371,12 @@ void Tenkai_BL6Bunri_Body5() {
   }
 }
 
-void Tenkai_BL6Box_Bunri1() {
+void Tenkai_BL6Box_Bunri1(const Size_View& sizes) {
   using namespace variant_box_bl6_separated;
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
   Box_Unit_Data& u = Box_Unit;
-  Size_Copy();
+  Size_Copy(sizes);
   u.BoxHontaiHaze_S = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
   u.BoxHontaiHaze_W = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
   u.BoxTunagiHaze_S = "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ";
@@ -398,7 +398,7 @@ void Tenkai_BL6Box_Bunri1() {
     case 5: Tenkai_BL6Bunri_Body5(); break;
     default: break;
   }
-  Making_BL6BoxBunri();
+  Making_BL6BoxBunri(sizes);
 }
 
 // ---- The pipe part.
@@ -438,13 +438,13 @@ void Tenkai_BL6Bunri_Tankan4() {
   }
 }
 
-void Tenkai_BL6Bunri_Tankan() {
+void Tenkai_BL6Bunri_Tankan(const Size_View& sizes) {
   using namespace variant_box_bl6_separated;
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
   SKan_M.Piece_SetuEnds_Clear();
   Box_Unit_Data& u = Box_Unit;
-  Size_Copy();
+  Size_Copy(sizes);
   u.Box_R4 = 0;
   u.Box_Choku1 = FG_Siro[1].FG_W;
   u.Box_EndNo1 = 1;
@@ -461,7 +461,7 @@ void Tenkai_BL6Bunri_Tankan() {
     if (plates == 2) Tenkai_BL6Bunri_Tankan2();
     if (plates == 4) Tenkai_BL6Bunri_Tankan4();
   }
-  Making_BL6BoxBunri2();
+  Making_BL6BoxBunri2(sizes);
 }
 
 }  // namespace mrx6

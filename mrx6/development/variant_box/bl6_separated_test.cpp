@@ -60,12 +60,12 @@ class BL6_Separated_Test : public BL_Box_Test {
     Lists_Empty();
     Kind_Now = {};
     Box_ItaTori = kind;
-    Tenkai_BL6Box_Bunri1();
+    Tenkai_BL6Box_Bunri1(Tenkai_Sizes());
   }
   static void Develop_Pipe() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_BL6Bunri_Tankan();
+    Tenkai_BL6Bunri_Tankan(Tenkai_Sizes());
   }
   // The plate groups of a list from each 99 to its end mark, entries whole.
   static std::vector<Entries> Groups(const Tenkai_List& list, double cnt, bool kei) {

@@ -35,18 +35,18 @@ enum Face : int16_t { Ten = 0, Ti = 1, Hidari = 2, Migi = 3 };
 
 // The slot of a face's flag at an end: end 1 holds 天, 地, 左, 右 in slots 16 to 19, end 2 天, 地, 右, 左 in
 // slots 20 to 23.
-double Flag(Face f, int end) {
+double Flag(const Size_View& sizes, Face f, int end) {
   static constexpr std::array<int, 4> end1{16, 17, 18, 19}, end2{20, 21, 23, 22};
   const int slot = end == 1 ? end1[static_cast<std::size_t>(f)] : end2[static_cast<std::size_t>(f)];
-  return Tenkai_Size[static_cast<std::size_t>(slot)];
+  return sizes[slot];
 }
 
 // The corner code of a plate's face against its neighbour at one end: 1 both 共板, 2 both inner flanges,
 // 3 this 共板 face against an inner flange, 4 this inner flange against a 共板 face. The form stores only
 // 0 and 1; any other neighbour value counts as 共板, so a corner's code never comes from another plate.
-double Corner_Code(Face own, Face neighbour, int end) {
-  const bool inner = Flag(own, end) == 1;
-  const bool nb_inner = Flag(neighbour, end) == 1;
+double Corner_Code(const Size_View& sizes, Face own, Face neighbour, int end) {
+  const bool inner = Flag(sizes, own, end) == 1;
+  const bool nb_inner = Flag(sizes, neighbour, end) == 1;
   if (!inner) return nb_inner ? 3 : 1;
   return nb_inner ? 2 : 4;
 }
@@ -71,13 +71,13 @@ void End_Edge(int end, double c1, double c2, double w, double angle, const std::
   }
 }
 
-void Plate_Write(int16_t p, const Plate_Def& d) {
+void Plate_Write(const Size_View& sizes, int16_t p, const Plate_Def& d) {
   Box_Unit_Data& u = Box_Unit;
   const std::string seam = d.single ? "ﾊｾﾞｼﾝｸﾞﾙ" : "ﾊｾﾞﾀﾞﾌﾞﾙ";
   const double a = d.single ? HazeSiro_S : HazeSiro_W;
   const double w1 = d.single ? u.Box_W1 : u.Box_H1, w2 = d.single ? u.Box_W2 : u.Box_H2;
-  const double c21 = Corner_Code(d.face, d.end2_first, 2), c22 = Corner_Code(d.face, d.end2_second, 2);
-  const double c11 = Corner_Code(d.face, d.end1_first, 1), c12 = Corner_Code(d.face, d.end1_second, 1);
+  const double c21 = Corner_Code(sizes, d.face, d.end2_first, 2), c22 = Corner_Code(sizes, d.face, d.end2_second, 2);
+  const double c11 = Corner_Code(sizes, d.face, d.end1_first, 1), c12 = Corner_Code(sizes, d.face, d.end1_second, 1);
   const double body = u.Box_BodyLen, t1 = u.Box_Choku1, t2 = u.Box_Choku2;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -128,11 +128,11 @@ void Plate_Write(int16_t p, const Plate_Def& d) {
 
 }  // namespace
 
-void Tenkai_UtiTomoMen() {
+void Tenkai_UtiTomoMen(const Size_View& sizes) {
   Tenkai_ItemSetup();
   Box_Unit_Data& u = Box_Unit;
-  u.Box_W1 = Tenkai_Sizes().W1, u.Box_W2 = Tenkai_Sizes().W2, u.Box_H1 = Tenkai_Sizes().H1, u.Box_H2 = Tenkai_Sizes().H2;
-  u.Box_L1 = Tenkai_Sizes().L1;
+  u.Box_W1 = sizes.W1, u.Box_W2 = sizes.W2, u.Box_H1 = sizes.H1, u.Box_H2 = sizes.H2;
+  u.Box_L1 = sizes.L1;
   u.Box_Choku1 = TyokuSun_W1, u.Box_Choku2 = TyokuSun_W2;
   u.Box_BodyLen = u.Box_L1 - u.Box_Choku1 - u.Box_Choku2;
   // Straight parts that meet or pass each other leave no body to seam: the plates would fold back on
@@ -142,10 +142,10 @@ void Tenkai_UtiTomoMen() {
   }
   for (int16_t p = 1; p <= 4; ++p) {
     u.Face_Loop = static_cast<int16_t>(p <= 2 ? p : p - 2);
-    Plate_Write(p, Plates[static_cast<std::size_t>(p - 1)]);
+    Plate_Write(sizes, p, Plates[static_cast<std::size_t>(p - 1)]);
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
-  Making_UchiTomoMen();
+  Making_UchiTomoMen(sizes);
 }
 
 }  // namespace mrx6

@@ -41,7 +41,7 @@ class Inner_Flange_Faces_Test : public Tenkai_Shapes_Test {
   static void Develop() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_UtiTomoMen();
+    Tenkai_UtiTomoMen(Tenkai_Sizes());
   }
   // The outline of plate p (1-4) as the edges would draw it on their own: the long edges plain, each end
   // edge a plain connection edge for codes (1, 1) and an inner-flange edge with the codes otherwise.

@@ -54,7 +54,7 @@ class L_Box_Test : public Tenkai_Box_Test {
   static void Develop() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_HBox_L();
+    Tenkai_HBox_L(Tenkai_Sizes());
   }
   // The y of each drawn line across a band plate (a fold between two segments) in its inner shape.
   static std::vector<double> Folds(const std::vector<double>& kei, double H) {

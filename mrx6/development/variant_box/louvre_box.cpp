@@ -559,8 +559,8 @@ void Nuki_Set() {
 
 }  // namespace
 
-void Tenkai_Garari_Box() {
-  const Size_View& s = Tenkai_Sizes();
+void Tenkai_Garari_Box(const Size_View& sizes) {
+  const Size_View& s = sizes;
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
   SKan_M.Piece_SetuEnds_Clear();
@@ -637,7 +637,7 @@ void Tenkai_Garari_Box() {
   }
   u.Box_W2 -= u.Box_Hosei1;
   u.Box_H2 -= u.Box_Hosei1;
-  Making_GarariBox(u.Garari_Div1A, u.Garari_Div1B, u.Garari_Div2A, u.Garari_Div2B);
+  Making_GarariBox(sizes, u.Garari_Div1A, u.Garari_Div1B, u.Garari_Div2A, u.Garari_Div2B);
 }
 
 }  // namespace mrx6

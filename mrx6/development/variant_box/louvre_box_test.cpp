@@ -59,7 +59,7 @@ class Louvre_Box_Test : public BL_Box_Test {
     Lists_Empty();
     Kind_Now = {};
     Corner_RightCut_Clear();
-    Tenkai_Garari_Box();
+    Tenkai_Garari_Box(Tenkai_Sizes());
   }
   static std::vector<std::vector<double>> Outlines() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // The corners of plate p's outline, and its sides with the collinear moves of one side merged.

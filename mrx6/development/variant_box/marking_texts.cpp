@@ -23,8 +23,8 @@ using L = Plate_Letter;
 std::string Numbered(int16_t n) { return Marking_ItemText + ItaNo_Hyphen + vb::CStr(n); }
 
 // A working size in centimetres in its shortest decimal form, as the BL boxes write line 1.
-std::string Cm(std::size_t k) { return vb::CStr(Marking_Size(k) / 10); }
-std::string Cm_Pair(std::size_t a, std::size_t b) { return Cm(a) + "ｘ" + Cm(b); }
+std::string Cm(double size) { return vb::CStr(size / 10); }
+std::string Cm_Pair(double a, double b) { return Cm(a) + "ｘ" + Cm(b); }
 
 // The variant boxes' plates 3 on, numbered, by their plate taking: how many end plates the kind has.
 int16_t Henkei_Last_Plate(bool extra_end_plate) {
@@ -37,8 +37,8 @@ int16_t Henkei_Last_Plate(bool extra_end_plate) {
   }
 }
 
-Marking_Texts HenkeiBox_Texts(bool extra_end_plate) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts HenkeiBox_Texts(const Size_View& sizes, bool extra_end_plate) {
+  const Size_View& s = sizes;
   Marking_Texts rows = {Plate_Row(1, Marking_Key_WH, Numbered(1), s.L1 / 2),
                         Plate_Row(2, Marking_Key_WH, Numbered(2), s.L1 / 2)};
   const int16_t last = Henkei_Last_Plate(extra_end_plate);
@@ -48,25 +48,25 @@ Marking_Texts HenkeiBox_Texts(bool extra_end_plate) {
 
 }  // namespace
 
-Marking_Texts HenkeiBoxU_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts HenkeiBoxU_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   // The U box has one more end plate when its sizes S16 and S17 are both 0.
-  return HenkeiBox_Texts(s.R1 == 0 && s.R2 == 0);
+  return HenkeiBox_Texts(sizes, s.R1 == 0 && s.R2 == 0);
 }
 
-Marking_Texts HenkeiBoxL_Texts() { return HenkeiBox_Texts(false); }
+Marking_Texts HenkeiBoxL_Texts(const Size_View& sizes) { return HenkeiBox_Texts(sizes, false); }
 
-Marking_Texts BL5Box_Texts() {
-  const Size_View& s = Tenkai_Sizes();
-  const std::string body = Cm_Pair(1, 12), ends = Cm_Pair(1, 0);
+Marking_Texts BL5Box_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
+  const std::string body = Cm_Pair(s.H1, s.L1), ends = Cm_Pair(s.H1, s.W1);
   const double along = s.L1 / 2, across = s.W1 / 2;
   return {Plate_Own_Row(1, body, Numbered(1), along), Plate_Own_Row(2, body, Numbered(2), along),
           Plate_Own_Row(3, ends, Numbered(3), across), Plate_Own_Row(4, ends, Numbered(4), across)};
 }
 
-Marking_Texts BL6BoxBunri_Texts() {
-  const Size_View& s = Tenkai_Sizes();
-  const std::string size = Cm_Pair(0, 12);
+Marking_Texts BL6BoxBunri_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
+  const std::string size = Cm_Pair(s.W1, s.L1);
   const double body = s.L1 / 2, side = s.H1 / 2;
   Marking_Texts rows = {Plate_Own_Row(1, size, Plate_Label(L::天板), body), Plate_Own_Row(2, size, Plate_Label(L::地板), body)};
   auto add = [&](std::initializer_list<L> letters) {
@@ -84,9 +84,9 @@ Marking_Texts BL6BoxBunri_Texts() {
   return rows;
 }
 
-Marking_Texts BL6BoxBunri2_Texts() {
-  const Size_View& s = Tenkai_Sizes();
-  const std::string size = Cm_Pair(2, 13);
+Marking_Texts BL6BoxBunri2_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
+  const std::string size = Cm_Pair(s.W2, s.L2);
   const double across = s.L2 / 2, along = s.W2 / 2;
   // The second part by how many plates it is taken in (S18): one, two, or four lettered round it.
   const double kind = s.R3;
@@ -99,8 +99,8 @@ Marking_Texts BL6BoxBunri2_Texts() {
   return {};
 }
 
-Marking_Texts GarariBox_Texts(double a, double b, double c, double d) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts GarariBox_Texts(const Size_View& sizes, double a, double b, double c, double d) {
+  const Size_View& s = sizes;
   Marking_Texts rows = TenChi_Texts(s.W1 / 2, 0, 0, s.W1 / 2, 0, 0);
   if (s.C1 == 0) {
     Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(L::左板), s.H1 / 2),
@@ -118,17 +118,17 @@ Marking_Texts GarariBox_Texts(double a, double b, double c, double d) {
   return rows;
 }
 
-Marking_Texts UchiTomoMen_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts UchiTomoMen_Texts(const Size_View& sizes) {
+  const Size_View& s = sizes;
   return Four_Plates_Texts(s.W1 / 2, s.H1 / 2, s.H1 / 2);
 }
 
-void Making_HenkeiBoxU() { Marking_Texts_Store(HenkeiBoxU_Texts()); }
-void Making_HenkeiBoxL() { Marking_Texts_Store(HenkeiBoxL_Texts()); }
-void Making_BL5Box() { Marking_Texts_Store(BL5Box_Texts()); }
-void Making_BL6BoxBunri() { Marking_Texts_Store(BL6BoxBunri_Texts()); }
-void Making_BL6BoxBunri2() { Marking_Texts_Store(BL6BoxBunri2_Texts()); }
-void Making_GarariBox(double a, double b, double c, double d) { Marking_Texts_Store(GarariBox_Texts(a, b, c, d)); }
-void Making_UchiTomoMen() { Marking_Texts_Store(UchiTomoMen_Texts()); }
+void Making_HenkeiBoxU(const Size_View& sizes) { Marking_Texts_Store(HenkeiBoxU_Texts(sizes)); }
+void Making_HenkeiBoxL(const Size_View& sizes) { Marking_Texts_Store(HenkeiBoxL_Texts(sizes)); }
+void Making_BL5Box(const Size_View& sizes) { Marking_Texts_Store(BL5Box_Texts(sizes)); }
+void Making_BL6BoxBunri(const Size_View& sizes) { Marking_Texts_Store(BL6BoxBunri_Texts(sizes)); }
+void Making_BL6BoxBunri2(const Size_View& sizes) { Marking_Texts_Store(BL6BoxBunri2_Texts(sizes)); }
+void Making_GarariBox(const Size_View& sizes, double a, double b, double c, double d) { Marking_Texts_Store(GarariBox_Texts(sizes, a, b, c, d)); }
+void Making_UchiTomoMen(const Size_View& sizes) { Marking_Texts_Store(UchiTomoMen_Texts(sizes)); }
 
 }  // namespace mrx6

@@ -17,7 +17,7 @@ TEST_F(Marking_Later_Test, LouvreBoxAndInnerCommonFaces) {
   auto garari = [](double s31) {
     return [s31] {
       Tenkai_Size[31] = s31;
-      return GarariBox_Texts(300, 200, 120, 140);
+      return GarariBox_Texts(Tenkai_Sizes(), 300, 200, 120, 140);
     };
   };
   const Marking_Texts tenchi = Top_And_Bottom(200);
@@ -30,7 +30,7 @@ TEST_F(Marking_Later_Test, LouvreBoxAndInnerCommonFaces) {
        plus({{3, Later_HW, "12-L 1", 150, 0, 0}, {4, Later_HW, "12-L 2", 100, 0, 0}, {5, Later_HW, "12-R 1", 150, 0, 0},
              {6, Later_HW, "12-R 2", 100, 0, 0}, {7, Later_HW, "12-F 1", 70, 0, 0}, {8, Later_HW, "12-F 2", 60, 0, 0}})},
       {"louvre box, other division", garari(2), tenchi},
-      {"inner common plate faces", [] { return UchiTomoMen_Texts(); },
+      {"inner common plate faces", [] { return UchiTomoMen_Texts(Tenkai_Sizes()); },
        plus({{3, Later_HW, "12-L", 100, 0, 0}, {4, Later_HW, "12-R", 100, 0, 0}})},
   });
 }
@@ -65,7 +65,7 @@ TEST_F(Marking_Later_Test, VariantBoxesNumberTheirPlates) {
     for (int16_t n = 1; n <= c.plates; ++n) {
       expected.push_back({n, n <= 2 ? Later_WH : Later_HW, "12-" + std::to_string(n), n <= 2 ? 450.0 : 100.0, 0, 0});
     }
-    EXPECT_EQ(c.u ? HenkeiBoxU_Texts() : HenkeiBoxL_Texts(), expected);
+    EXPECT_EQ(c.u ? HenkeiBoxU_Texts(Tenkai_Sizes()) : HenkeiBoxL_Texts(Tenkai_Sizes()), expected);
   }
 }
 
@@ -78,17 +78,17 @@ TEST_F(Marking_Later_Test, BLBoxesWriteTheirSizesInCentimetres) {
     return [taking, w] {
       Box_ItaTori = taking;
       Tenkai_Size[0] = w;
-      return BL6BoxBunri_Texts();
+      return BL6BoxBunri_Texts(Tenkai_Sizes());
     };
   };
   auto second = [](double kind) {
     return [kind] {
       Tenkai_Size[18] = kind;
-      return BL6BoxBunri2_Texts();
+      return BL6BoxBunri2_Texts(Tenkai_Sizes());
     };
   };
   Check({
-      {"five-face box of five plates", [] { return BL5Box_Texts(); },
+      {"five-face box of five plates", [] { return BL5Box_Texts(Tenkai_Sizes()); },
        {Later_Own(1, "30ｘ120", "12-1", 600), Later_Own(2, "30ｘ120", "12-2", 600), Later_Own(3, "30ｘ45", "12-3", 225),
         Later_Own(4, "30ｘ45", "12-4", 225)}},
       // 305 mm is 30.5 cm.
@@ -115,7 +115,7 @@ TEST_F(Marking_Later_Test, BLBoxesWriteTheirSizesInCentimetres) {
 // keeps line 1 shown).
 TEST_F(Marking_Later_Test, BLBoxOwnLineOneIsStoredAsItStands) {
   Store_Line_One_As_Is();
-  Making_BL5Box();
+  Making_BL5Box(Tenkai_Sizes());
   const auto& m = Marking_Now.Marking;
   EXPECT_EQ(m[1].Len1, 6);
   EXPECT_EQ(vb::Left(m[1].Text1, 6), "３０ｘ１２０");

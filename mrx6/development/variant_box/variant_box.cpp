@@ -505,21 +505,20 @@ void Face_Plate(int16_t p) {
 
 // ---- The entry's steps.
 
-void Size_Copy() {
+void Size_Copy(const Size_View& sizes) {
   Box_Unit_Data& u = Box_Unit;
-  const auto s = [](int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; };
-  u.Box_W1 = s(Sym::W1);
-  u.Box_H1 = s(Sym::H1);
-  u.Box_F1 = s(Sym::F1);
-  u.Box_F2 = s(Sym::F2);
-  u.Box_F3 = s(Sym::F3);
-  u.Box_F4 = s(Sym::F4);
-  u.Box_L1 = s(Sym::L1);
-  u.Box_R1 = s(Sym::R1);
-  u.Box_R2 = s(Sym::R2);
-  u.Box_C1 = s(Sym::C1);
-  u.Box_C2 = s(Sym::C2);
-  u.Box_C3 = s(Sym::C3);
+  u.Box_W1 = sizes.W1;
+  u.Box_H1 = sizes.H1;
+  u.Box_F1 = sizes.F1;
+  u.Box_F2 = sizes.F2;
+  u.Box_F3 = sizes.F3;
+  u.Box_F4 = sizes.F4;
+  u.Box_L1 = sizes.L1;
+  u.Box_R1 = sizes.R1;
+  u.Box_R2 = sizes.R2;
+  u.Box_C1 = sizes.C1;
+  u.Box_C2 = sizes.C2;
+  u.Box_C3 = sizes.C3;
   u.BoxHontaiHaze_S = Box_Body_S;
   u.BoxHontaiHaze_W = Box_Body_W;
   u.BoxTunagiHaze_S = Box_Join_S;
@@ -667,13 +666,13 @@ void Tenkai_HBoxU_Tuma56() {
                     End_Edge(u.BoxHontaiHaze_W, Form::R, u.Nuki_W), bottom_join, Tunagi_Both()});
 }
 
-void Tenkai_HBox_U() {
+void Tenkai_HBox_U(const Size_View& sizes) {
   // The buttons of the development window give 1 to 4 and a new item 0; a taking of another box shape
   // would leave the faces without their band.
   if (Box_ItaTori < 0 || Box_ItaTori > 4) throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, Box_ItaTori);
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
-  Size_Copy();
+  Size_Copy(sizes);
   Nuki_Set();
   Face_Plate(1);
   Face_Plate(2);
@@ -705,7 +704,7 @@ void Tenkai_HBox_U() {
     default:
       break;
   }
-  Making_HenkeiBoxU();
+  Making_HenkeiBoxU(sizes);
 }
 
 // ---- The L box: two L-shaped faces and the band round the L profile.
@@ -718,8 +717,8 @@ using namespace hbox_u;
 // carry none.
 constexpr int16_t Face_C1 = 6, Face_F2 = 4, Face_L1 = 5, Face_W1 = 3;
 
-void Size_Copy() {
-  const Size_View& s = Tenkai_Sizes();
+void Size_Copy(const Size_View& sizes) {
+  const Size_View& s = sizes;
   Box_Unit_Data& u = Box_Unit;
   u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_L1 = s.L1, u.Box_F1 = s.F1, u.Box_F2 = s.F2;
   u.Box_C1 = s.C1, u.Box_C2 = s.C2, u.Box_R1 = s.R1, u.Box_R2 = s.R2;
@@ -1029,11 +1028,11 @@ void Tenkai_HBoxL_Band4() {
                     Bottom_Join(), Tunagi_Both()});
 }
 
-void Tenkai_HBox_L() {
+void Tenkai_HBox_L(const Size_View& sizes) {
   if (Box_ItaTori < 0 || Box_ItaTori > 4) throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, Box_ItaTori);
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
-  hbox_l::Size_Copy();
+  hbox_l::Size_Copy(sizes);
   hbox_u::Nuki_Set();
   hbox_l::Side_Plate(1);
   hbox_l::Side_Plate(2);
@@ -1060,16 +1059,16 @@ void Tenkai_HBox_L() {
       break;
     default: break;
   }
-  Making_HenkeiBoxL();
+  Making_HenkeiBoxL(sizes);
 }
 
 void Register_Tenkai_Variant_Box() {
-  Register_Tenkai("Tenkai_HBox_U", [](Tenkai_Args&) { Tenkai_HBox_U(); });
-  Register_Tenkai("Tenkai_HBox_L", [](Tenkai_Args&) { Tenkai_HBox_L(); });
-  Register_Tenkai("Tenkai_Naikyou_Men", [](Tenkai_Args&) { Tenkai_UtiTomoMen(); });
-  Register_Tenkai("Tenkai_BL6Box_Bunri1", [](Tenkai_Args&) { Tenkai_BL6Box_Bunri1(); });
-  Register_Tenkai("Tenkai_BL6Box_Bunri2", [](Tenkai_Args&) { Tenkai_BL6Bunri_Tankan(); });
-  Register_Tenkai("Tenkai_GarariBox", [](Tenkai_Args&) { Tenkai_Garari_Box(); });
+  Register_Tenkai("Tenkai_HBox_U", [](Tenkai_Args& a) { Tenkai_HBox_U(a.Sizes); });
+  Register_Tenkai("Tenkai_HBox_L", [](Tenkai_Args& a) { Tenkai_HBox_L(a.Sizes); });
+  Register_Tenkai("Tenkai_Naikyou_Men", [](Tenkai_Args& a) { Tenkai_UtiTomoMen(a.Sizes); });
+  Register_Tenkai("Tenkai_BL6Box_Bunri1", [](Tenkai_Args& a) { Tenkai_BL6Box_Bunri1(a.Sizes); });
+  Register_Tenkai("Tenkai_BL6Box_Bunri2", [](Tenkai_Args& a) { Tenkai_BL6Bunri_Tankan(a.Sizes); });
+  Register_Tenkai("Tenkai_GarariBox", [](Tenkai_Args& a) { Tenkai_Garari_Box(a.Sizes); });
 }
 
 }  // namespace mrx6

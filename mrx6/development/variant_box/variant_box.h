@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Where the openings of one face lie on a band plate: the face, the stored pair the plate's x and y take
 // (1: X, Y; 2: X2, Y2), the y origin along the plate and the quarter turn (-1) or none (0).
 struct Kaikou_Face_Rec {
@@ -96,7 +98,7 @@ extern Box_Unit_Data Box_Unit;
 // Develops the U box into the open part: face plates 1 and 2, the band plates from 3 on, the marking.
 // A plate taking other than 0-4, a corner radius that the size correction leaves below 0, and an opening
 // of the bottom face that a split band would cut through are development errors.
-void Tenkai_HBox_U();
+void Tenkai_HBox_U(const Size_View& sizes);
 
 // The band routines of the U box, called by Tenkai_HBox_U alone after it has set the working values:
 // kinds 1 and 2, kind 3 with a rounded bottom corner or with square ones, kind 4 likewise.
@@ -111,7 +113,7 @@ void Tenkai_HBoxU_Tuma56();
 // from plate 3 on in one, two, three or five plates (Box_ItaTori 1-4, 0 chosen by the band length and
 // stored back), the marking. A plate taking other than 0-4 and a corner radius that the size correction
 // leaves below 0 are development errors.
-void Tenkai_HBox_L();
+void Tenkai_HBox_L(const Size_View& sizes);
 
 // The band routines of the L box, called by Tenkai_HBox_L alone: one plate, two, three with a square or
 // a rounded outer corner, five likewise.
@@ -124,12 +126,12 @@ void Tenkai_HBoxL_Band4();
 
 // The BL five-face box "BL5面ﾎﾞｯｸｽ" taken in four plates (its plate taking 6): the long side and top
 // folded in one plate, the other long side, the two ends; their bare areas and their marking.
-void Tenkai_BL5Box_4Mai();
+void Tenkai_BL5Box_4Mai(const Size_View& sizes);
 
 // The straight duct "内共板面指定" whose faces are each finished 共板 or as an inner flange at each end:
 // plates 天, 地, 左, 右 with their ribs, areas and marking. Straight parts that leave no body between them
 // are a development error.
-void Tenkai_UtiTomoMen();
+void Tenkai_UtiTomoMen(const Size_View& sizes);
 
 // The unseamed lengths of the box seams by Boxハゼ抜きパターン: patterns 1 and 2 unseam the plate ends,
 // pattern 2 also the overlap-avoiding lengths; another pattern or an end-plate allowance of 0 leaves none.
@@ -158,7 +160,7 @@ void Split_Face_Openings(int16_t face, double joint, bool first, double offset);
 // second with the cut-out the short pipe stands in, the body round the four sides by the box plate taking
 // (Box_ItaTori 1-5; another leaves the end plates alone) and the marking. The body of kind 4 cuts its
 // face-1 openings from the plate that holds each; one across the cut is a development error.
-void Tenkai_BL6Box_Bunri1();
+void Tenkai_BL6Box_Bunri1(const Size_View& sizes);
 void Tenkai_BL6Bunri_Body1();
 void Tenkai_BL6Bunri_Body2();
 void Tenkai_BL6Bunri_Body3();
@@ -167,7 +169,7 @@ void Tenkai_BL6Bunri_Body5();
 // The pipe part: the short pipe in one, two or four plates (短管板取; another value is a development error), its
 // seams with the allowances of its own seam (短管ﾊｾﾞ) for the item's material, the item's own seam
 // allowances left as they were.
-void Tenkai_BL6Bunri_Tankan();
+void Tenkai_BL6Bunri_Tankan(const Size_View& sizes);
 void Tenkai_BL6Bunri_Tankan1();
 void Tenkai_BL6Bunri_Tankan2();
 void Tenkai_BL6Bunri_Tankan4();
@@ -175,7 +177,7 @@ void Tenkai_BL6Bunri_Tankan4();
 // The box-type louvre chamber "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型": top and bottom, the two sides whole or split in an
 // upper and a lower piece (板分割 C1 1), the front plate at end 2 whole or in two pieces, their areas and
 // marking. A seam-omission pattern other than 1 and 2 leaves every end seamed.
-void Tenkai_Garari_Box();
+void Tenkai_Garari_Box(const Size_View& sizes);
 void Garari_Cut_Clear();
 // The side plates, called by Tenkai_Garari_Box after it has set the side in hand (the argument, the side
 // number, is not read).

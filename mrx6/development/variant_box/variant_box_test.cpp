@@ -86,7 +86,7 @@ class Variant_Box_Test : public Tenkai_Box_Test {
   }
   static void Develop() {
     Part_Open();
-    Tenkai_HBox_U();
+    Tenkai_HBox_U(Tenkai_Sizes());
   }
   // The outline of the part after its head, as a replay of hand-written primitive calls leaves it.
   static std::vector<double> Replay(const std::function<void()>& calls) {
