@@ -734,6 +734,29 @@ TEST_P(EntryOrderTest, AShapeProposesAndStoresTheSameSizesAfterAnotherShape) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, EntryOrderTest, ::testing::ValuesIn(Order_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });
 
+// Each two-way branch chosen on a new installation proposes, and stores, its inlet 300 high and its
+// outlets as high as the inlet: none starts with a height of 0.
+class BranchHeightTest : public EntryOrderTest {};
+
+TEST_P(BranchHeightTest, ABranchChosenFirstIsThreeHundredHigh) {
+  const std::string& shape = GetParam().shape;
+  Seam_Answers seams(dialogs);
+  vb::ScopedDialogHost seam_guard(seams);
+  Start_F->CB_KakuInput.UserClick();
+  std::string proposed;
+  const std::optional<double> id = Entered(shape, 1, seams, &proposed);
+  ASSERT_TRUE(id.has_value()) << shape;
+  EXPECT_NE(proposed.find("H1=300 "), std::string::npos) << proposed;
+  const std::string stored = Stored_Sizes(*id);
+  for (const char* height : {"H1=300 ", "H2=300 ", "H3=300 "})
+    EXPECT_NE(stored.find(height), std::string::npos) << height << " in " << stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, BranchHeightTest,
+                         ::testing::Values(Sweep_Case{"ja", "２又_S-S"}, Sweep_Case{"ja", "２又_S-C"},
+                                           Sweep_Case{"ja", "２又_R-S"}, Sweep_Case{"ja", "２又_R-R"}),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });
+
 // A shop prints its items one after another: the sketch of an item on the single-item sheet is the one
 // printed for it alone, whatever item was drawn before it in the same run. The job holds the item, then
 // each predecessor followed by the item again; the sheet prints them in that order, and every picture of
