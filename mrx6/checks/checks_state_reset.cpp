@@ -30,4 +30,10 @@ void Reset_Checks_State() {
   Reset_Round_Check_State();
 }
 
+void Forget_Check_Sizes() {
+  Reset_Check_Sizes_State();
+  Reset_Erubo_Work_State();
+  Reset_FT_Work_State();
+}
+
 }  // namespace mrx6

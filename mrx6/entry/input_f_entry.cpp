@@ -1,5 +1,7 @@
 #include "mrx6/entry/input_f_entry.h"
 
+#include "mrx6/checks/checks_state_reset.h"
+#include "mrx6/common/entry_satellites.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -14,6 +16,12 @@ Input_F_Entry::Input_F_Entry() {
 void Input_F_Install() {
   Input_F.Build_As<Input_F_Entry>();
   Input_F_Menu_Hooks();
+  // The form's reset for a new shape forgets the working sizes of every check, not only the
+  // satellites': the checks that share them would otherwise propose, and store, the last shape's sizes.
+  Sumi_Size_Clear = [] {
+    Sumi_Size_Clear_Fields();
+    Forget_Check_Sizes();
+  };
 }
 
 Input_F_Entry& Input_F_Entry_Handle::operator*() const {

@@ -666,26 +666,26 @@ TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
   EXPECT_GT(Printed_Rows(2, "単品図_ﾌﾞﾛｯｸ"), 0);
 }
 
-// The shapes printed before an item in the same run: a standard length of the proposed sizes, a branch
-// whose sketch starts its checks afresh, the U pipe whose cap reads the scale, a wide-angle elbow.
-constexpr const char* Sheet_Predecessors[] = {"定尺", "２又_S-S", "U字管", "広角ｴﾙﾎﾞ"};
-
-// A shop prints its items one after another: the sketch of an item on the single-item sheet is the one
-// printed for it alone, whatever item was drawn before it in the same run. The job holds the item, then
-// each predecessor followed by the item again; the sheet prints them in that order, and every picture of
-// the item is the first one, which the sheet drew right after the item's own entry. Where the entry
-// form, after the predecessor, proposed other sizes for the item than it did first, the two are other
-// items and their pictures are not compared.
-class SheetOrderTest : public CatalogueSweepTest {
+// The shapes of the catalogue entered one after another on the proposed sizes, as a shop enters its
+// items: each registered as item SA-`number`.
+class EntryOrderTest : public CatalogueSweepTest {
  protected:
-  // The shape entered with its proposed sizes and registered as item SA-`number`: its 入力ＩＤ, or none
-  // when the entry form does not offer it or its check or registration refused the proposed sizes.
-  std::optional<double> Entered(const std::string& shape, int number, Seam_Answers& host) {
+  // The shape entered with its proposed sizes and registered: its 入力ＩＤ, or none when the entry form
+  // does not offer it or its check or registration refused the proposed sizes. `proposed` gets each shown
+  // box's label and text as the walk left them.
+  std::optional<double> Entered(const std::string& shape, int number, Seam_Answers& host,
+                                std::string* proposed = nullptr) {
     Item_Number("SA", std::to_string(number));
     Chosen(shape);
     if (!Input_F_E->Size[0].Visible || Shape_Name != shape) return std::nullopt;
     host.refusals.clear();
     if (!Sizes_Walked(host)) return std::nullopt;
+    if (proposed != nullptr) {
+      proposed->clear();
+      for (int16_t i = 0; i <= 25; ++i)
+        if (Input_F_E->Size[i].Visible)
+          *proposed += Input_F_E->LabelN[i].Caption.get() + "=" + Input_F_E->Size[i].Text.get() + " ";
+    }
     Input_F_E->Size[26].Type("1+");
     if (Figure_Ready != -1 || !Registered() || !host.refusals.empty()) return std::nullopt;
     return Nyuryoku_ID;
@@ -701,6 +701,69 @@ class SheetOrderTest : public CatalogueSweepTest {
   }
 };
 
+// The shapes entered before another in the same run: a standard length of the proposed sizes, a branch
+// whose sketch starts its checks afresh, the U pipe, a wide-angle elbow. Between them they leave in the
+// entry's working sizes and the size block most of what a shape may hold: the U pipe's and the elbow's
+// bend angles, the branch's leg sizes.
+constexpr const char* Sheet_Predecessors[] = {"定尺", "２又_S-S", "U字管", "広角ｴﾙﾎﾞ"};
+
+// A new shape is a new item: the sizes the entry form proposes for it, and those 登録 stores, are the
+// same whichever shape was entered before it.
+TEST_P(EntryOrderTest, AShapeProposesAndStoresTheSameSizesAfterAnotherShape) {
+  const std::string& shape = GetParam().shape;
+  SCOPED_TRACE(shape);
+  Seam_Answers seams(dialogs);
+  vb::ScopedDialogHost seam_guard(seams);
+  Start_F->CB_KakuInput.UserClick();
+  int number = 1;
+  std::string proposed_first;
+  const std::optional<double> first = Entered(shape, number++, seams, &proposed_first);
+  if (!first) GTEST_SKIP() << shape << ": not entered on its proposed sizes";
+  const std::string stored_first = Stored_Sizes(*first);
+  for (const char* predecessor : Sheet_Predecessors) {
+    if (predecessor == shape || !Entered(predecessor, number++, seams)) continue;
+    std::string proposed;
+    const std::optional<double> again = Entered(shape, number++, seams, &proposed);
+    ASSERT_TRUE(again.has_value()) << shape << " after " << predecessor;
+    EXPECT_EQ(proposed, proposed_first) << shape << " proposed after " << predecessor;
+    EXPECT_EQ(Stored_Sizes(*again), stored_first) << shape << " stored after " << predecessor;
+  }
+  Input_F_E->CB_Cancel.UserClick();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EntryOrderTest, ::testing::ValuesIn(Order_Shapes()),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });
+
+// Each two-way branch chosen on a new installation proposes, and stores, its inlet 300 high and its
+// outlets as high as the inlet: none starts with a height of 0.
+class BranchHeightTest : public EntryOrderTest {};
+
+TEST_P(BranchHeightTest, ABranchChosenFirstIsThreeHundredHigh) {
+  const std::string& shape = GetParam().shape;
+  Seam_Answers seams(dialogs);
+  vb::ScopedDialogHost seam_guard(seams);
+  Start_F->CB_KakuInput.UserClick();
+  std::string proposed;
+  const std::optional<double> id = Entered(shape, 1, seams, &proposed);
+  ASSERT_TRUE(id.has_value()) << shape;
+  EXPECT_NE(proposed.find("H1=300 "), std::string::npos) << proposed;
+  const std::string stored = Stored_Sizes(*id);
+  for (const char* height : {"H1=300 ", "H2=300 ", "H3=300 "})
+    EXPECT_NE(stored.find(height), std::string::npos) << height << " in " << stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, BranchHeightTest,
+                         ::testing::Values(Sweep_Case{"ja", "２又_S-S"}, Sweep_Case{"ja", "２又_S-C"},
+                                           Sweep_Case{"ja", "２又_R-S"}, Sweep_Case{"ja", "２又_R-R"}),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });
+
+// A shop prints its items one after another: the sketch of an item on the single-item sheet is the one
+// printed for it alone, whatever item was drawn before it in the same run. The job holds the item, then
+// each predecessor followed by the item again; the sheet prints them in that order, and every picture of
+// the item is the first one, which the sheet drew right after the item's own entry (the entry proposes
+// and stores the same item after each predecessor, as the test above holds).
+class SheetOrderTest : public EntryOrderTest {};
+
 TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
   const std::string& shape = GetParam().shape;
   SCOPED_TRACE(shape);
@@ -710,13 +773,12 @@ TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
   int number = 1;
   const std::optional<double> first = Entered(shape, number++, seams);
   if (!first) GTEST_SKIP() << shape << ": not entered on its proposed sizes";
-  // The predecessors placed, each with whether the item after it is the same item as the first.
-  std::vector<std::pair<std::string, bool>> before;
+  // The predecessors placed, each followed by the item again.
+  std::vector<std::string> before;
   for (const char* predecessor : Sheet_Predecessors) {
     if (predecessor == shape || !Entered(predecessor, number++, seams)) continue;
-    const std::optional<double> again = Entered(shape, number++, seams);
-    ASSERT_TRUE(again.has_value()) << shape << " after " << predecessor;
-    before.emplace_back(predecessor, Stored_Sizes(*again) == Stored_Sizes(*first));
+    ASSERT_TRUE(Entered(shape, number++, seams).has_value()) << shape << " after " << predecessor;
+    before.emplace_back(predecessor);
   }
   Input_F_E->CB_Cancel.UserClick();
   ASSERT_GT(Printed_Rows(0, "単品図_角"), 0);
@@ -725,11 +787,7 @@ TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
   // A picture that differs is kept beside the first for a person to compare.
   const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
   for (std::size_t i = 0; i < before.size(); ++i) {
-    const auto& [predecessor, same_item] = before[i];
-    if (!same_item) {
-      RecordProperty("entered otherwise after", predecessor);
-      continue;
-    }
+    const std::string& predecessor = before[i];
     if (pictures[2 + 2 * i] == pictures[0]) continue;
     ADD_FAILURE() << shape << " after " << predecessor;
     if (out == nullptr || *out == '\0') continue;

@@ -123,7 +123,7 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Mata_SKan_Uchi, Ready),
       HOOK(Mata_SKan_Soto, Ready),
       HOOK(Sumi_Size_Keep, Ready),
-      HOOK(Sumi_Size_Clear, Ready),
+      HOOK(Sumi_Size_Clear, Installed),
       HOOK(Next_TanpinNo, Ready),
       HOOK(Time_Now, Ready),
       HOOK(Shape_Recalc, Installed),

@@ -37,15 +37,15 @@ class BranchSSTest : public testing::BranchCheckTest {
 // Fresh: W2 = Round_UpTo(300, 50) = 300, W3 = 300 + 100 = 400, h = 50, g = 100 (no lengths held yet);
 // F1 = 300 + 100 + 50 − 300 + 50 = 200, F2 = 200; L1 750 (W1 600); Ls = Lm = 750;
 // R1 = R3 = (200² + 750² − 2·300·200) / 800 = 603.125, R4 = R2 = 300 + 603.125. g + h = 150 ≤ F2, so
-// F3 = −50, F4 = −50 + 400 − 300 = 50 (centred) and L3 = 150.
+// F3 = −50, F4 = −50 + 400 − 300 = 50 (centred) and L3 = 150. H1 300, and H2 = H3 = H1.
 TEST_F(BranchSSTest, AFreshBranchIsDrawnFromItsDefaults) {
   Choose("２又_S-S");
   Expect_Boxes({}, kSSBoxes);
   const std::vector<double>& f = Last_Figure();
   ASSERT_EQ(f.size(), 39u);
   EXPECT_EQ(std::vector<double>(f.begin(), f.begin() + 22),
-            (std::vector<double>{300, 300, 600, 0, 300, 0, 400, 0, 750, 0, 150, 200, 200, -50, 50, 0, 0, 0, 0,
-                                 750, 0, 0}));
+            (std::vector<double>{300, 300, 600, 300, 300, 300, 400, 300, 750, 0, 150, 200, 200, -50, 50, 0, 0, 0,
+                                 0, 750, 0, 0}));
   EXPECT_NEAR(f[22], 603.125, 1e-9);  // R1
   EXPECT_NEAR(f[23], 903.125, 1e-9);  // R2
   EXPECT_NEAR(f[24], 603.125, 1e-9);  // R3
@@ -269,15 +269,15 @@ class BranchSCTest : public testing::BranchCheckTest {
 
 // Fresh: W3 = 300 + 50, F1 200, F2 = 200, F3 0 (F2 ≥ g), F4 50, L1 700, L2 800; R1 = R3 =
 // Int((200² + 700² − 2·300·200) / 800) = Int(512.5) = 512 and R4 = R2 = 300 + 512; L3 = 200 + 600 +
-// 50 − 650 = 200; C5 = 800.
+// 50 − 650 = 200; C5 = 800. H1 300, and H2 = H3 = H1.
 TEST_F(BranchSCTest, AFreshBranchIsDrawnFromItsDefaults) {
   Choose("２又_S-C");
   Expect_Boxes({}, kSCBoxes);
   const std::vector<double>& f = Last_Figure();
   ASSERT_EQ(f.size(), 29u);
   EXPECT_EQ(std::vector<double>(f.begin(), f.begin() + 22),
-            (std::vector<double>{300, 300, 600, 0, 300, 0, 350, 0, 700, 800, 200, 200, 200, 0, 50, 0, 0, 0, 0, 800,
-                                 700, 512}));
+            (std::vector<double>{300, 300, 600, 300, 300, 300, 350, 300, 700, 800, 200, 200, 200, 0, 50, 0, 0, 0,
+                                 0, 800, 700, 512}));
   EXPECT_NEAR(f[22], 812, 1e-9);
   EXPECT_EQ(f[23], 512);
   EXPECT_NEAR(f[24], 812, 1e-9);

@@ -86,7 +86,10 @@ Leg1_Run Start_Run(NumSet_M& s) {
 // W1, H1, S1, S2 and the outlet of leg 1.
 void Inlet_And_Leg1_Outlet(NumSet_M& s) {
   if (First_Pass == vb::Text_True) {
+    // The height too, as the elbow-legged branches start: a new shape begins from its own defaults
+    // alone, and a held height of 0 would propose a duct of no height.
     s.W1 = 600;
+    s.H1 = 300;
     s.S1 = 300;
     s.S2 = 300;
   }
