@@ -14,8 +14,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,9 +46,22 @@ std::string g_dump;
 
 constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
 
+// The run's own folder under the temporary folder, made at its first use and removed when main ends: two
+// runs side by side (two build trees' test suites) each copy the sample into a folder of their own, where one
+// fixed name had each wiping the other's copy mid-read.
+std::optional<fs::path> g_work;
+const fs::path& Work() {
+  if (!g_work) {
+    std::string pattern = (fs::temp_directory_path() / "handover_nesting_bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the benchmark");
+    g_work = fs::path(pattern);
+  }
+  return *g_work;
+}
+
 // A working copy of the sample: the hand-over files and the job database that DBAddress.dat names.
 fs::path CopySample() {
-  const fs::path home = fs::temp_directory_path() / "handover_nesting_bench";
+  const fs::path home = Work() / "home";
   fs::remove_all(home);
   fs::path folder = home / "NESTData" / "1";
   const fs::path job = home / "Data" / "Main";
@@ -149,5 +165,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (g_work) fs::remove_all(*g_work);
   return 0;
 }
