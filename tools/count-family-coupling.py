@@ -56,10 +56,13 @@ Rules (each figure is printed on its own line, with the files behind it under --
   (an empty list too: that figure reads the size block). The ones left are the recalculation of a stored
   item (mrx6/entry/shape_recalc.cpp, twice) and the printed sheet's redraw
   (mrx6/reports/print_size_call.cpp): both hand the list a shape row's argument text works out, and those
-  texts put constants and differences in the places of sizes the figure names (the elbow's "... UP 0d 0d
-  R2_Max" hands 0 for its Sita1 and Sita2, a wrap's "L1-S1" its straight), while the redraw hands some
-  figures their first parameters only; handed by name, each such item needs the name of the size it
-  stands for written in the row's text.
+  texts put constants, sums and other stored sizes in the places of sizes the figure names (the elbow's
+  "... UP 0d 0d R2_Max" hands 0 for its Sita1 and Sita2, the divided wrap's "L1-S1" its Lfree_A, the
+  cross pipes' "W2+L1+L2" their Body_Length, the RS fork's stored C4 its C3), and the redraw hands some
+  figures their first parameters only. Handed by name, each such item needs the name of the size it
+  stands for written in the row's text; and the SS and SC forks name four parameters Sita1, Sita2,
+  Sita2, Sita1, which a check hands two angles and the recalculation four stored ones (SitaR1-SitaR4),
+  so those figures need four names of their own first.
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
