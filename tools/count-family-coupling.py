@@ -50,19 +50,17 @@ Rules (each figure is printed on its own line, with the files behind it under --
   `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
 - Call_Figure calls: the calls of `Call_Figure` and `Call_Figure_Sizes` in the product sources, their
   declarations and definitions left out, and the calls that hand the sizes by name (a list of designated
-  sizes, `Call_Figure(Shape_Name, {.W1 = s.W1, .L1 = s.L1})`) left out, and those that hand none by
-  name (`Call_Figure(sketch, Figure_Sizes{})`, which the dispatcher refuses for a figure that takes any
-  size) left out: every other such call hands the sizes over as a list in the figure's parameter order
-  (an empty list too: that figure reads the size block). The ones left are the recalculation of a stored
-  item (mrx6/entry/shape_recalc.cpp, twice) and the printed sheet's redraw
-  (mrx6/reports/print_size_call.cpp): both hand the list a shape row's argument text works out, and those
-  texts put constants, sums and other stored sizes in the places of sizes the figure names (the elbow's
-  "... UP 0d 0d R2_Max" hands 0 for its Sita1 and Sita2, the divided wrap's "L1-S1" its Lfree_A, the
-  cross pipes' "W2+L1+L2" their Body_Length, the RS fork's stored C4 its C3), and the redraw hands some
-  figures their first parameters only. Handed by name, each such item needs the name of the size it
-  stands for written in the row's text; and the SS and SC forks name four parameters Sita1, Sita2,
-  Sita2, Sita1, which a check hands two angles and the recalculation four stored ones (SitaR1-SitaR4),
-  so those figures need four names of their own first.
+  sizes, `Call_Figure(Shape_Name, {.W1 = s.W1, .L1 = s.L1})`, or a name the file declares a
+  `Figure_Sizes` or `std::optional<Figure_Sizes>`, handed as `sizes` or `*sizes`, which it fills size by
+  size, `Figure_Size_Named(sizes, n) = v`) left out, and those that hand none by name
+  (`Call_Figure(sketch, Figure_Sizes{})`, which the dispatcher refuses for a figure that takes any size)
+  left out: every other such call hands the sizes over as a list in the figure's parameter order
+  (an empty list too: that figure reads the size block). The one left is the printed sheet's redraw
+  (mrx6/reports/print_size_call.cpp): it hands the list a shape's sheet sketch text works out (the
+  descriptors' Sheet_Sketch arguments), texts that put constants, sums and other stored sizes in the
+  places of sizes the figure names without naming them (the RS fork's "... 0d C1 C2 C4 C3 ..."), and
+  it hands some figures their first parameters only; handed by name, those texts need the name of the
+  size each such item stands for written before it, as the recalculation rows have it ("C3=C4").
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
@@ -348,12 +346,18 @@ def Count(root):
     calls = {}
     for p in products:
         text = Uncommented(texts[p])
+        # The names the file declares as sizes by name.
+        by_name = set(re.findall(r'\b(?:std::optional\s*<\s*Figure_Sizes\s*>|Figure_Sizes)\s*&?\s*(\w+)\s*[;={(]',
+                                 text))
         k = 0
         for m in call.finditer(text):
             if m.group(0).split()[0] in ('void', 'bool'):
                 continue  # a declaration or definition
             if named.match(text, m.end()):
                 continue  # the sizes handed by name
+            handed = re.match(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*\*?(\w+)\s*\)', text[m.end():])
+            if handed and handed.group(1) in by_name:
+                continue  # a value of sizes by name
             k += 1
         calls[p] = k
     add('call_figure_positional_calls', 'Call_Figure calls with positional lists', calls)
