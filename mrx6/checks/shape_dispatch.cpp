@@ -46,6 +46,9 @@ struct Figure_Entry {
   Figure_Proc sizes_proc;
   // The slots of its parameters, for a figure that names them; empty: it takes its sizes by position.
   std::vector<int16_t> slots;
+  // A figure that names them whose printed sheet's redraw may hand it none (`least` 0): handed none by
+  // name, it runs with none. A recorder in its place keeps this as it keeps the slots.
+  bool takes_none = false;
   // The item's slot of each handed size it keeps (-1: one it keeps in no slot), stored before the figure
   // or its sizes part runs; empty: it keeps none of them.
   std::vector<int16_t> kept;
@@ -253,11 +256,16 @@ void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc pro
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
   // In place of a figure that names its sizes, it is handed them as that figure would be.
   std::vector<int16_t> slots;
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+  bool takes_none = false;
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     slots = found->second.slots;
+    takes_none = found->second.takes_none;
+  }
   Register_Figure(shape_name, Figure_Reads_Any, std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     found->second.slots = std::move(slots);
+    found->second.takes_none = takes_none;
+  }
 }
 
 void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
@@ -275,8 +283,10 @@ void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, st
       throw vb::RuntimeError("the figure of " + std::string(shape_name.name()) + " names no size slot " +
                              std::to_string(slot));
   Register_Figure(shape_name, std::min(least, slots.size()), std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     found->second.slots.assign(slots.begin(), slots.end());
+    found->second.takes_none = least == 0;
+  }
 }
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
@@ -419,7 +429,7 @@ std::vector<double> Named_Arguments(std::string_view shape_name, const Figure_Si
     // A figure whose redraw may hand it none reads the item alone when it is handed none at all.
     const bool none = std::none_of(std::begin(Named_Sizes), std::end(Named_Sizes),
                                    [&sizes](const auto size) { return (sizes.*size).given; });
-    if (found->second.sizes == 0 && none) return args;
+    if ((found->second.sizes == 0 || found->second.takes_none) && none) return args;
     for (const int16_t slot : slots) {
       const std::size_t n = Named_Index(slot);
       const Figure_Size& size = sizes.*Named_Sizes[n];

@@ -37,6 +37,7 @@
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/family_hooks.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
@@ -415,6 +416,20 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
           EXPECT_GE(a.size, 0);
         }
       }
+  // ... and hands the figure the start-up registers for its shape just the sizes that figure names: a
+  // recorder in the figure's place, named as it is, refuses no row (the sizes part the recalculation
+  // runs first hands them alike, and runs none here).
+  std::size_t rows_handed = 0;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.recalc.arguments.given() && Figure_Registered(shape.name)) {
+        SCOPED_TRACE(shape.name);
+        Register_Figure(std::string(shape.name), [](Figure_Args) {});
+        Shape_Name = shape.name;
+        EXPECT_NO_THROW(kaku_records::Shape_Sizes());
+        ++rows_handed;
+      }
+  EXPECT_GT(rows_handed, 100u);
   std::map<std::string, std::vector<double>> seen;
   for (const char* shape : {"ｴﾙﾎﾞ", "ｸﾛｽ管両R", "試験管"})
     Register_Figure(std::string(shape),

@@ -407,6 +407,11 @@ TEST_F(DispatchTest, AFigureTakesTheSizesItNamesInItsOwnOrder) {
   EXPECT_TRUE(Call_Figure_Sizes("T管", named));
   EXPECT_EQ(worked, (std::vector<double>{400, 0}));
   EXPECT_FALSE(Call_Figure_Sizes("ﾌｰﾄﾞ箱形", Figure_Sizes{}));
+  // A recorder in the place of the one whose redraw may hand it none is handed none as it would be.
+  Register_Figure("T管", run);
+  Call_Figure("T管", Figure_Sizes{});
+  EXPECT_EQ(runs.back(), std::vector<double>{});
+  EXPECT_THROW(Call_Figure("T管", {.W1 = 400}), vb::RuntimeError);
 }
 
 }  // namespace
