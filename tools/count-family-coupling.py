@@ -51,9 +51,17 @@ Rules (each figure is printed on its own line, with the files behind it under --
   `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
 - Call_Figure calls: the calls of `Call_Figure` and `Call_Figure_Sizes` in the product sources, their
   declarations and definitions left out, and the calls that hand the sizes by name (a list of designated
-  sizes, `Call_Figure(Shape_Name, {.W1 = s.W1, .L1 = s.L1})`) left out: every other such call hands the
-  sizes over as a list in the figure's parameter order (an empty list too: that figure reads the size
-  block).
+  sizes, `Call_Figure(Shape_Name, {.W1 = s.W1, .L1 = s.L1})`, or a name the file declares a
+  `Figure_Sizes` or `std::optional<Figure_Sizes>`, handed as `sizes` or `*sizes`, which it fills size by
+  size, `Figure_Size_Named(sizes, n) = v`) left out, and those that hand none by name
+  (`Call_Figure(sketch, Figure_Sizes{})`, which the dispatcher refuses for a figure that takes any size)
+  left out: every other such call hands the sizes over as a list in the figure's parameter order
+  (an empty list too: that figure reads the size block). The one left is the printed sheet's redraw
+  (mrx6/reports/print_size_call.cpp): it hands the list a shape's sheet sketch text works out (the
+  descriptors' Sheet_Sketch arguments), texts that put constants, sums and other stored sizes in the
+  places of sizes the figure names without naming them (the RS fork's "... 0d C1 C2 C4 C3 ..."), and
+  it hands some figures their first parameters only; handed by name, those texts need the name of the
+  size each such item stands for written before it, as the recalculation rows have it ("C3=C4").
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
@@ -71,7 +79,29 @@ Rules (each figure is printed on its own line, with the files behind it under --
   the block copied or bound (`const auto& s = Input_Size;`, `Fill(Input_Size)`: the line of the binding
   counts, not the later uses of its name); not a line that only writes it (`Input_Size[k] = v`,
   `Input_Size = sizes`, `Input_Size.fill(0)`), not its declaration (`extern Item_Size Input_Size;`) or
-  definition, not a member `x.Input_Size` of something else.
+  definition, not a member `x.Input_Size` of something else. The reads left, and why each stays until
+  the entry form's pass is handed the item it works on:
+  - mrx6/checks/shape_dispatch.cpp (3): the pass (NumSet_Call) runs the shape's check, a procedure
+    without a parameter, on the entry form's block, and hands its figure that block as the figure's item
+    (Figure_Item), so the block is the pass's item; the shared rule that a T pipe with sides (F3, F4)
+    takes no reinforcement reads it there too.
+  - mrx6/checks/bl_box/bl_box_checks.cpp, mrx6/checks/box/deformed_box_checks.cpp (1 each): a refused
+    size goes back into its box from the block, which holds it as the pass before left it, while the
+    check's remembered size (Sumi_Size) already holds the refused value just read.
+  - mrx6/shell/division_defaults.cpp (1): the job's spec presets of the divisions run inside the pass
+    (Siyo_Set_Hook), which takes no item.
+  - mrx6/sketch/figure_scale.cpp (4): the scale ladders keyed on the item's W1, H1, L1 and L4 (Key::IS0
+    ...) are asked by every drawing call of the figure layer, which is not handed the figure's item.
+  - mrx6/sketch/size_slots.cpp (1): a family's rule of the box map (the round elbow's Rx box, the RS
+    branch's further boxes) reads the block; Set_SizeSlots is called by every form and printed sheet that
+    shows a shape, none of which hands it an item.
+  - mrx6/reports/print_size_call.cpp (1): the printed sheet's redraw prepares the stored sizes in the
+    block (Input_Size_FromPrint, the shape's prep), which its figure then reads as its item.
+  - mrx6/shell/entry_item.cpp (1): Item_Of_Entry_Form is the entry form's own filling of the item value,
+    from its boxes and its block alike.
+  - mrx6/cadlink (5: fill/fill_frame.cpp 3, fill/shape_select.cpp 1, import/cadlinkerr_f.cpp 1): the CAD
+    link's import fills the entry form as a user would, typing the imported sizes into its boxes and
+    running its check, and reads back what the check left in the form's block.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -368,17 +398,23 @@ def Count(root):
          for p in descriptors})
 
     call = re.compile(r'(?<![\w:])(?:[\w:<>]+\s+)?Call_Figure(?:_Sizes)?\s*\(')
-    # The shape, then the sizes as a list of designated names: `{.W1 = s.W1, ...}`.
-    named = re.compile(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*\{\s*\.\w+\s*=')
+    # The shape, then the sizes as a list of designated names: `{.W1 = s.W1, ...}`, or none by name.
+    named = re.compile(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*(?:\{\s*\.\w+\s*=|Figure_Sizes\s*\{\s*\}\s*\))')
     calls = {}
     for p in products:
         text = Uncommented(texts[p])
+        # The names the file declares as sizes by name.
+        by_name = set(re.findall(r'\b(?:std::optional\s*<\s*Figure_Sizes\s*>|Figure_Sizes)\s*&?\s*(\w+)\s*[;={(]',
+                                 text))
         k = 0
         for m in call.finditer(text):
             if m.group(0).split()[0] in ('void', 'bool'):
                 continue  # a declaration or definition
             if named.match(text, m.end()):
                 continue  # the sizes handed by name
+            handed = re.match(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*\*?(\w+)\s*\)', text[m.end():])
+            if handed and handed.group(1) in by_name:
+                continue  # a value of sizes by name
             k += 1
         calls[p] = k
     add('call_figure_positional_calls', 'Call_Figure calls with positional lists', calls)

@@ -68,7 +68,7 @@ void Side_Reinforcement_Dropped() {
   if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call();
 }
 
-void Division_Chosen(const Figure_Item& item, const std::function<void()>& reinforcement_off) {
+void Division_Chosen(const Item_Size& sizes, const std::function<void()>& reinforcement_off) {
   auto& f = *Input_F;
   const auto text_of = [](const vb::EditControl& c) -> std::string { return c.Text; };
   if (const int16_t n = Division_Count(text_of(f.CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
@@ -90,15 +90,15 @@ void Division_Chosen(const Figure_Item& item, const std::function<void()>& reinf
   }
   // The shape as the reinforcement's option left it: its check may have run again.
   if (Family_Rows_Of(Shape_Name).division_options.angles) {
-    const double r2 = item[Sym::R2];
+    const double r2 = Figure_Item(sizes)[Sym::R2];
     if (count < 2 || r2 == 0) {
       f.F_BunSita.Visible = false;
     } else if (r2 > 0) {
       f.F_BunSita.Visible = true;
     }
   }
-  if (count > 1) Bunkatu_Kuti_Set(-1);
-  if (count == 1) Bunkatu_Kuti_Set(0);
+  if (count > 1) Bunkatu_Kuti_Set(-1, sizes);
+  if (count == 1) Bunkatu_Kuti_Set(0, sizes);
   for (int16_t k = 0; k <= 5; ++k) f.L_Num[k].Visible = false;
   Option_Changed = -1;
   NumSet_Call();

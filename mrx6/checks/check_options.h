@@ -33,10 +33,11 @@ void Guide_Vanes_Dropped();
 
 // The division combo's choice taken: the count stored, the pieces' angles shared evenly, the side
 // reinforcement and the angle boxes shown or hidden as the shape's division rule says, the ends'
-// division set, and the item checked again. `item` the item's sizes as the checks leave them (the angle
-// boxes follow its R2); `reinforcement_off` is what turns the side reinforcement off where the rule wants
-// it off when divided (the entry form's option handler, which also moves the focus).
-void Division_Chosen(const Figure_Item& item,
+// division set, and the item checked again. `sizes` the item's sizes as the checks leave them (the angle
+// boxes follow its R2, the inner joints of a split shape its widths); `reinforcement_off` is what turns
+// the side reinforcement off where the rule wants it off when divided (the entry form's option handler,
+// which also moves the focus).
+void Division_Chosen(const Item_Size& sizes,
                      const std::function<void()>& reinforcement_off = Side_Reinforcement_Dropped);
 
 }  // namespace mrx6

@@ -73,7 +73,7 @@ class CheckTest : public vb::FormsTest {
   // choice as the entry form's handlers take it, the focus aside.
   static void Option_Choices_Taken() {
     auto& form = *Input_F;
-    form.CB_Bunkatu.Click = [] { Division_Chosen(Figure_Item(Input_Size)); };
+    form.CB_Bunkatu.Click = [] { Division_Chosen(Input_Size); };
     form.OB_Ho_Yoko_Ari.Click = [] { Side_Reinforcement_Taken(); };
     form.OB_Ho_Yoko_Nasi.Click = [] { Side_Reinforcement_Dropped(); };
     form.OB_Guide_Ari.Click = [] { Guide_Vanes_Taken(); };

@@ -92,7 +92,9 @@ std::string_view MF_Sketch_Of(MF_Group group, const std::string& kind) {
 
 void MF_Draw(MF_Group group, const std::string& kind) {
   const std::string_view sketch = MF_Sketch_Of(group, kind);
-  if (!sketch.empty()) Call_Figure(sketch, std::initializer_list<double>{});
+  // The round form's sketches are handed no sizes: each draws from the dimensions it keeps itself
+  // (Maru_Sketch). Handed none by name, a sketch registered as taking sizes is refused, not drawn blind.
+  if (!sketch.empty()) Call_Figure(sketch, Figure_Sizes{});
 }
 
 bool MF_Printing() { return Print_Mode == vb::Text_True; }

@@ -46,6 +46,9 @@ struct Figure_Entry {
   Figure_Proc sizes_proc;
   // The slots of its parameters, for a figure that names them; empty: it takes its sizes by position.
   std::vector<int16_t> slots;
+  // A figure that names them whose printed sheet's redraw may hand it none (`least` 0): handed none by
+  // name, it runs with none. A recorder in its place keeps this as it keeps the slots.
+  bool takes_none = false;
   // The item's slot of each handed size it keeps (-1: one it keeps in no slot), stored before the figure
   // or its sizes part runs; empty: it keeps none of them.
   std::vector<int16_t> kept;
@@ -253,11 +256,16 @@ void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc pro
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
   // In place of a figure that names its sizes, it is handed them as that figure would be.
   std::vector<int16_t> slots;
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+  bool takes_none = false;
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     slots = found->second.slots;
+    takes_none = found->second.takes_none;
+  }
   Register_Figure(shape_name, Figure_Reads_Any, std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     found->second.slots = std::move(slots);
+    found->second.takes_none = takes_none;
+  }
 }
 
 void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
@@ -275,8 +283,10 @@ void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, st
       throw vb::RuntimeError("the figure of " + std::string(shape_name.name()) + " names no size slot " +
                              std::to_string(slot));
   Register_Figure(shape_name, std::min(least, slots.size()), std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     found->second.slots.assign(slots.begin(), slots.end());
+    found->second.takes_none = least == 0;
+  }
 }
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
@@ -405,31 +415,50 @@ std::string Named_Size_Name(std::size_t n) {
 
 }  // namespace
 
-void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes) {
+namespace {
+
+// The sizes handed by name, in the parameter order of the figure they are handed to; none for a shape
+// without a figure (Run_Figure tells what that means).
+std::vector<double> Named_Arguments(std::string_view shape_name, const Figure_Sizes& sizes) {
   const auto found = S.figures.find(shape_name);
   std::vector<double> args;
-  if (found != S.figures.end()) {
-    const std::vector<int16_t>& slots = found->second.slots;
-    if (!slots.empty() || found->second.sizes == 0) {
-      std::array<bool, std::size(Named_Sizes)> read{};
-      for (const int16_t slot : slots) {
-        const std::size_t n = Named_Index(slot);
-        const Figure_Size& size = sizes.*Named_Sizes[n];
-        if (!size.given) Hand_Over_Fault(shape_name, "no " + Named_Size_Name(n));
-        args.push_back(size.value);
-        read[n] = true;
-      }
-      for (std::size_t n = 0; n < read.size(); ++n)
-        if ((sizes.*Named_Sizes[n]).given && !read[n])
-          Hand_Over_Fault(shape_name, Named_Size_Name(n) + ", which it does not read");
-    } else if (found->second.sizes == Figure_Reads_Any) {
-      for (const auto size : Named_Sizes)
-        if ((sizes.*size).given) args.push_back((sizes.*size).value);
-    } else {
-      Hand_Over_Fault(shape_name, "its sizes by name, and it takes them by position");
+  if (found == S.figures.end()) return args;
+  const std::vector<int16_t>& slots = found->second.slots;
+  if (!slots.empty() || found->second.sizes == 0) {
+    std::array<bool, std::size(Named_Sizes)> read{};
+    // A figure whose redraw may hand it none reads the item alone when it is handed none at all.
+    const bool none = std::none_of(std::begin(Named_Sizes), std::end(Named_Sizes),
+                                   [&sizes](const auto size) { return (sizes.*size).given; });
+    if ((found->second.sizes == 0 || found->second.takes_none) && none) return args;
+    for (const int16_t slot : slots) {
+      const std::size_t n = Named_Index(slot);
+      const Figure_Size& size = sizes.*Named_Sizes[n];
+      if (!size.given) Hand_Over_Fault(shape_name, "no " + Named_Size_Name(n));
+      args.push_back(size.value);
+      read[n] = true;
     }
+    for (std::size_t n = 0; n < read.size(); ++n)
+      if ((sizes.*Named_Sizes[n]).given && !read[n])
+        Hand_Over_Fault(shape_name, Named_Size_Name(n) + ", which it does not read");
+  } else if (found->second.sizes == Figure_Reads_Any) {
+    for (const auto size : Named_Sizes)
+      if ((sizes.*size).given) args.push_back((sizes.*size).value);
+  } else {
+    Hand_Over_Fault(shape_name, "its sizes by name, and it takes them by position");
   }
-  Run_Figure(shape_name, args);
+  return args;
+}
+
+}  // namespace
+
+Figure_Size& Figure_Size_Named(Figure_Sizes& sizes, int size) {
+  if (size < 0 || static_cast<std::size_t>(size) >= std::size(Named_Sizes))
+    throw vb::RuntimeError("no size of a figure is numbered " + std::to_string(size));
+  return sizes.*Named_Sizes[static_cast<std::size_t>(size)];
+}
+
+void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes) {
+  Run_Figure(shape_name, Named_Arguments(shape_name, sizes));
 }
 
 void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc) {
@@ -439,7 +468,10 @@ void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc) {
   found->second.sizes_proc = std::move(sizes_proc);
 }
 
-bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes) {
+namespace {
+
+// One run of a shape's sizes part, however the sizes were handed.
+bool Run_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes) {
   const auto found = S.figures.find(shape_name);
   if (found == S.figures.end() || !found->second.sizes_proc) return false;
   const std::size_t wanted = found->second.sizes;
@@ -449,6 +481,16 @@ bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> size
   Store_Kept_Sizes(found->second, args);
   Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
   return true;
+}
+
+}  // namespace
+
+bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes) {
+  return Run_Figure_Sizes(shape_name, sizes);
+}
+
+bool Call_Figure_Sizes(std::string_view shape_name, const Figure_Sizes& sizes) {
+  return Run_Figure_Sizes(shape_name, Named_Arguments(shape_name, sizes));
 }
 
 std::size_t Figure_Runs() { return S.figure_runs; }

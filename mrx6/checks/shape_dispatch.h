@@ -153,12 +153,9 @@ enum : int16_t {
   End
 };
 }  // namespace Handed
-// The names of the handed values, from Handed::Error on, as a hand-over fault names them.
-inline constexpr std::array<std::string_view, Handed::End - Handed::Error> Handed_Value_Names = {
-    "Error", "Leg1_Straight", "Leg2_Straight", "Leg3_Straight", "Leg4_Straight", "Common_Run", "Run_A",
-    "Run_B", "Split_Length", "Offset_Angle1", "Offset_Angle2", "Offset_Angle3", "Offset_Angle4", "C8",
-    "R3_Max", "R4_Max", "Bend1_Rest", "Bend2_Rest", "Offset_Side", "Lfree_A", "Lfree_B", "Ca1", "Ca2",
-    "Ca3", "Ca4", "Cb1", "Cb2", "Cb3", "Cb4", "Rise", "Body_Length"};
+// The names of the handed values, from Handed::Error on (Handed_Value_Names, mrx6/common/sketch_text.h,
+// where a row's text names them too), as a hand-over fault names them.
+static_assert(Handed_Value_Names.size() == Handed::End - Handed::Error);
 
 // One size a check hands its figure by name, and whether it was handed.
 struct Figure_Size {
@@ -184,6 +181,9 @@ struct Figure_Sizes {
   Figure_Size Lfree_A, Lfree_B, Ca1, Ca2, Ca3, Ca4, Cb1, Cb2, Cb3, Cb4;
   Figure_Size Rise, Body_Length;
 };
+// The size of `sizes` a shape row's text names (Sketch_Size_Of of mrx6/common/sketch_text.h: a slot, or a
+// handed value after the slots); a vb::RuntimeError for a number that names none.
+Figure_Size& Figure_Size_Named(Figure_Sizes& sizes, int size);
 inline constexpr std::size_t Figure_Reads_Any = static_cast<std::size_t>(-1);
 // Whether a figure is registered for the shape name (the program's start-up registers them).
 bool Figure_Registered(std::string_view shape_name);
@@ -201,6 +201,8 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes);
 // reads whatever it is handed, standing in no such figure, gets the sizes handed in the order of the slots. A size the figure names
 // that the check does not hand, one handed that the figure does not name, or a figure that takes its
 // sizes by position only, is a fault of the hand-over: a vb::RuntimeError naming the shape and the size.
+// A figure registered as reading no sizes is handed none so (`Figure_Sizes{}`), and so is one whose
+// printed sheet's redraw may hand it none (`least` 0) when it is handed none at all.
 void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes);
 // Registers beside a shape's figure what the figure works out from its sizes before it draws (the
 // largest sizes, the developed length, the reinforcement enables and spans, the frames its sizes show),
@@ -211,6 +213,8 @@ void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc);
 // would be; false, running nothing, when the shape has none (or is handed fewer sizes than its figure
 // reads: the figure's own call tells the user). It is no figure run and draws nothing.
 bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes);
+// The same with the sizes handed by name, as Call_Figure hands them.
+bool Call_Figure_Sizes(std::string_view shape_name, const Figure_Sizes& sizes);
 // How many figures have run since the routing was last reset: what a load of a stored item costs is
 // counted in them.
 std::size_t Figure_Runs();

@@ -17,8 +17,8 @@ void Sumi_Size_Clear_Fields() {
   for (std::size_t k = 0; k < Sumi_Size_Copy_Count; ++k) Sumi_Size.*Sumi_Size_Ties[k].field = 0;
 }
 
-void Sumi_Size_Keep_Slots() {
-  for (const Sumi_Size_Tie& tie : Sumi_Size_Ties) Sumi_Size.*tie.field = Input_Size[static_cast<std::size_t>(tie.slot)];
+void Sumi_Size_Keep_Slots(const Item_Size& sizes) {
+  for (const Sumi_Size_Tie& tie : Sumi_Size_Ties) Sumi_Size.*tie.field = sizes[static_cast<std::size_t>(tie.slot)];
 }
 
 std::function<void()> Sumi_Size_Clear = Sumi_Size_Clear_Fields;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // The working sizes the satellite checks keep from pass to pass, one field per dimension symbol, each
@@ -46,9 +48,10 @@ inline constexpr std::size_t Sumi_Size_Copy_Count = 33;
 
 // The 33 fields W1..S2 into their Input_Size slots (UP and every other slot untouched).
 void Sumi_Size_Set();
-// The procedures behind the two hooks: the 33 fields to 0 (UP kept), and all 34 fields from their slots.
+// The procedures behind the two hooks: the 33 fields to 0 (UP kept), and all 34 fields from their slots
+// of the size block they are given.
 void Sumi_Size_Clear_Fields();
-void Sumi_Size_Keep_Slots();
+void Sumi_Size_Keep_Slots(const Item_Size& sizes);
 
 // Called by the entry-form reset whenever a shape is set up; points at Sumi_Size_Clear_Fields.
 extern std::function<void()> Sumi_Size_Clear;

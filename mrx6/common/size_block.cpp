@@ -7,21 +7,21 @@
 namespace mrx6 {
 
 Item_Args_Block Item_Args;
-std::function<void()> Sumi_Size_Keep = Sumi_Size_Keep_Slots;
+std::function<void(const Item_Size&)> Sumi_Size_Keep = Sumi_Size_Keep_Slots;
 
-void Input_Size_FromLoad() {
+void Input_Size_FromLoad(Item_Size& sizes) {
   const Item_Args_Block& a = Item_Args;
   for (int k = 0; k < 4; ++k) {
-    Input_Size[2 * k] = a.W[k];  // W1 0, W2 2, W3 4, W4 6
-    Input_Size[2 * k + 1] = a.H[k];
-    Input_Size[8 + k] = a.F[k];
-    Input_Size[12 + k] = a.L[k];
+    sizes[2 * k] = a.W[k];  // W1 0, W2 2, W3 4, W4 6
+    sizes[2 * k + 1] = a.H[k];
+    sizes[8 + k] = a.F[k];
+    sizes[12 + k] = a.L[k];
   }
-  for (int k = 0; k < 9; ++k) Input_Size[16 + k] = a.R[k];
-  for (int k = 0; k < 3; ++k) Input_Size[28 + k] = a.S[k];
-  for (int k = 0; k < 7; ++k) Input_Size[31 + k] = a.C[k];
-  Input_Size[41] = 0;
-  if (Sumi_Size_Keep) Sumi_Size_Keep();
+  for (int k = 0; k < 9; ++k) sizes[16 + k] = a.R[k];
+  for (int k = 0; k < 3; ++k) sizes[28 + k] = a.S[k];
+  for (int k = 0; k < 7; ++k) sizes[31 + k] = a.C[k];
+  sizes[41] = 0;
+  if (Sumi_Size_Keep) Sumi_Size_Keep(sizes);
 }
 
 void Input_Size_FromPrint() {

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // The named sizes of a stored item, filled by the item recomputation from the loaded item and handed to
@@ -18,14 +20,15 @@ struct Item_Args_Block {
 };
 extern Item_Args_Block Item_Args;
 
-// Makes the size block, as it stands, the remembered sizes of the satellite checks (Sumi_Size); points
-// at Sumi_Size_Keep_Slots.
-extern std::function<void()> Sumi_Size_Keep;
+// Makes the size block it is given, as it stands, the remembered sizes of the satellite checks
+// (Sumi_Size); points at Sumi_Size_Keep_Slots.
+extern std::function<void(const Item_Size&)> Sumi_Size_Keep;
 
-// Input_Size from Item_Args: W/H pairs to 0-7, F to 8-11, L to 12-15, R1..R9 to 16-24, S to 28-30,
-// C to 31-37, slot 41 to 0, then Sumi_Size_Keep. R10..R12 (25-27) are left alone: the figure
-// procedure that runs next takes them from Item_Args itself.
-void Input_Size_FromLoad();
+// The size block it is given (the entry form hands its own) from Item_Args: W/H pairs to 0-7, F to
+// 8-11, L to 12-15, R1..R9 to 16-24, S to 28-30, C to 31-37, slot 41 to 0, then Sumi_Size_Keep of that
+// block. R10..R12 (25-27) are left alone: the figure procedure that runs next takes them from Item_Args
+// itself.
+void Input_Size_FromLoad(Item_Size& sizes);
 // Slots 0-19, 28, 29 and 31-36 of the printed item's sizes (Print_Size) into Input_Size.
 void Input_Size_FromPrint();
 // All 70 slots of Input_Size to 0.

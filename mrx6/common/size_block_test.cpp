@@ -35,16 +35,19 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
   for (int k = 0; k < 12; ++k) Item_Args.R[k] = 501 + k;
   for (int k = 0; k < 7; ++k) Item_Args.C[k] = 701 + k;
   for (int k = 0; k < 3; ++k) Item_Args.S[k] = 801 + k;
-  Input_Size[41] = 55;
+  // The load fills the block it is handed (the entry form hands its own), and no other.
+  Item_Size block;
+  block.fill(-7);
+  block[41] = 55;
   int kept = 0;
   Item_Size seen{};
-  Sumi_Size_Keep = [&, real = Sumi_Size_Keep] {
+  Sumi_Size_Keep = [&, real = Sumi_Size_Keep](const Item_Size& sizes) {
     ++kept;
-    seen = Input_Size;
-    real();
+    seen = sizes;
+    real(sizes);
   };
 
-  Input_Size_FromLoad();
+  Input_Size_FromLoad(block);
 
   const struct { int slot; double value; } expect[] = {
       {0, 101}, {1, 201}, {2, 102}, {3, 202}, {4, 103}, {5, 203}, {6, 104}, {7, 204},
@@ -54,10 +57,11 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
       {38, -7}, {41, 0}, {69, -7}};
   for (const auto& e : expect) {
     SCOPED_TRACE(e.slot);
-    EXPECT_EQ(Input_Size[e.slot], e.value);
+    EXPECT_EQ(block[e.slot], e.value);
   }
   EXPECT_EQ(kept, 1);
-  EXPECT_EQ(seen, Input_Size);  // the checks remember the block as filled
+  EXPECT_EQ(seen, block);  // the checks remember the block as filled
+  for (int k = 0; k < Item_Size_Slots; ++k) EXPECT_EQ(Input_Size[k], -7) << k;
   // ... in the remembered sizes: W1 101, H2 202, F4 304, L1 401, R8 508, C7 707, S2 802.
   EXPECT_EQ(Sumi_Size.W1, 101);
   EXPECT_EQ(Sumi_Size.H2, 202);

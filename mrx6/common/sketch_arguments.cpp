@@ -17,6 +17,10 @@ namespace {
 Sketch_Argument Argument_Of(std::string_view item) {
   if (!Sketch_Item_Reads(item)) Unreadable_Argument(item);
   Sketch_Argument a;
+  if (const std::size_t eq = item.find('='); eq != std::string_view::npos) {
+    a.size = static_cast<int16_t>(Sketch_Size_Of(item.substr(0, eq)));
+    item.remove_prefix(eq + 1);
+  }
   if (item == "0d" || item == "0i") return a;
   if (item.size() == 1) {
     a.kind = Sketch_Argument::Kind::Named;
@@ -41,6 +45,7 @@ Sketch_Argument Argument_Of(std::string_view item) {
     sign = item[op] == '+' ? 1 : -1;
     at = op + 1;
   }
+  if (a.size < 0 && a.terms == 1) a.size = a.slot[0];
   return a;
 }
 

@@ -40,6 +40,8 @@ TEST(Sketch_Arguments, EachItemIsWorkedOutInItsPlace) {
       // L1 plus L2 less S1: 1012 + 1013 - 1028.
       {"L1+L2-S1", {997}},
       {"  H2   W3 ", {1003, 1004}},
+      // The name of the size an item stands for changes nothing of its value.
+      {"Sita1=0d C3=C4 Body_Length=W2+L1+L2 Rise=#40", {0, 1034, 3027, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -47,12 +49,25 @@ TEST(Sketch_Arguments, EachItemIsWorkedOutInItsPlace) {
   }
 }
 
+// Each item stands for the size the row names before it (a slot, or a handed value numbered after the
+// 52 slots: Error 52, Rise 81, Body_Length 82), else for the one size it is; a constant, a sum or a
+// letter the row names nothing for stands for none.
+TEST(Sketch_Arguments, EachItemStandsForTheSizeItNames) {
+  std::vector<int> sizes;
+  for (const Sketch_Argument& a :
+       Sketch_Arguments_Of("W1 Sin_Fure Sita1=0d C3=C4 Error=0i Rise=UP Body_Length=W2+L1+L2 0d #40 L1-S1 C"))
+    sizes.push_back(a.size);
+  EXPECT_EQ(sizes, (std::vector<int>{0, 51, 38, 33, 52, 81, 82, -1, -1, -1, -1}));
+}
+
 // An item that cannot be read is refused, not read as 0: a slot number is no size's name, nor is a name
 // written otherwise than the entry form writes it. A slot past the block and a letter no rule gives are
 // refused when worked out.
 TEST(Sketch_Arguments, WhatCannotBeReadIsRefused) {
   for (const char* text : {"x", "12", "W1 0", "w1", "R13", "Sita", "L1-", "-H2", "W1-W1-W1-W1-W1", "#", "#4a",
-                           "#-", "12.5", "0x", "W1--H1"}) {
+                           "#-", "12.5", "0x", "W1--H1",
+                           // a name that is no size's, a name with no item, two names
+                           "Sita=0d", "Tenchi_Top=W1", "W1=", "=W1", "W1=H1=L1"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(Sketch_Text_Reads(text));
     EXPECT_THROW(Sketch_Arguments_Of(text), helmcam::Error);

@@ -25,11 +25,35 @@ constexpr int Sketch_Slot_Of(std::string_view name) {
   return -1;
 }
 
+// The values a check works out and hands its figure that the item keeps in no slot, in their fixed order
+// (Handed::Error ... of mrx6/checks/shape_dispatch.h).
+inline constexpr std::array<std::string_view, 31> Handed_Value_Names = {
+    "Error", "Leg1_Straight", "Leg2_Straight", "Leg3_Straight", "Leg4_Straight", "Common_Run", "Run_A",
+    "Run_B", "Split_Length", "Offset_Angle1", "Offset_Angle2", "Offset_Angle3", "Offset_Angle4", "C8",
+    "R3_Max", "R4_Max", "Bend1_Rest", "Bend2_Rest", "Offset_Side", "Lfree_A", "Lfree_B", "Ca1", "Ca2",
+    "Ca3", "Ca4", "Cb1", "Cb2", "Cb3", "Cb4", "Rise", "Body_Length"};
+
+// The size a figure names for its parameter by the name a row's text gives it: the slot of a size name,
+// or, past the slots, the handed value's place after them (Sketch_Slot_Names.size() + n for handed value
+// n); -1 for a name that is neither.
+constexpr int Sketch_Size_Of(std::string_view name) {
+  if (const int slot = Sketch_Slot_Of(name); slot >= 0) return slot;
+  for (std::size_t n = 0; n < Handed_Value_Names.size(); ++n)
+    if (Handed_Value_Names[n] == name) return static_cast<int>(Sketch_Slot_Names.size() + n);
+  return -1;
+}
+
 // The most terms an item adds or takes off ("L1-S1-S2").
 inline constexpr std::size_t Sketch_Max_Terms = 4;
 
-// Whether one item of a row's text reads (the constant's value aside, which only the run reads).
+// Whether one item of a row's text reads (the constant's value aside, which only the run reads). An item
+// may name the size it stands for, before an `=` ("Sita1=0d", "Body_Length=W2+L1+L2").
 constexpr bool Sketch_Item_Reads(std::string_view item) {
+  if (const std::size_t eq = item.find('='); eq != std::string_view::npos) {
+    if (Sketch_Size_Of(item.substr(0, eq)) < 0) return false;
+    item.remove_prefix(eq + 1);
+    if (item.find('=') != std::string_view::npos) return false;
+  }
   if (item.empty()) return false;
   if (item == "0d" || item == "0i") return true;
   if (item.size() == 1 && item[0] >= 'A' && item[0] <= 'Z') return true;

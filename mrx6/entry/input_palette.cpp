@@ -283,7 +283,7 @@ void Run_Kind(Form& f, Fam family, int16_t index) {
   if (fam.flags & Box_Start) f.F_Box_BL.Visible = false;
   Divisions(row.t1, row.t2, row.div);
   if (row.extra == R2_Division) R2_Division_Step();
-  if (row.extra == Kuti_Hide) Bunkatu_Kuti_Set(0);
+  if (row.extra == Kuti_Hide) Bunkatu_Kuti_Set(0, Input_Size);
   if (fam.flags & Hopper_Splits) f.Hopper_Tenbun = f.Hopper_Tumabun = 0;
   NumSet_Call();
   if (fam.flags & Frames_After_Check) Place(f, frames);
@@ -347,7 +347,7 @@ void Hopper_Split(Form& f, bool top_bottom, int16_t index) {
 void Split_Joints() {
   Bunkatu_Kouhou[0] = (!Setu_Names.empty() && Setu_Names[0] == Word_Kind_TFD) ? 1 : 2;
   Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
-  Bunkatu_Kuti_Set(-1);
+  Bunkatu_Kuti_Set(-1, Input_Size);
   First_Pass = vb::Text_True;
   NumSet_Call();
 }
@@ -591,7 +591,7 @@ void Input_F_Entry::CBs_S_Click(int16_t Index) {
   if (split) {
     Split_Joints();
   } else {
-    Bunkatu_Kuti_Set(0);
+    Bunkatu_Kuti_Set(0, Input_Size);
   }
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
@@ -627,7 +627,7 @@ void Input_F_Entry::CBs_Keijo_Click(int16_t Index) {
   if (Index == 4) {
     Split_Joints();
   } else {
-    Bunkatu_Kuti_Set(0);
+    Bunkatu_Kuti_Set(0, Input_Size);
   }
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }

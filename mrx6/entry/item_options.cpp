@@ -116,7 +116,7 @@ void Input_F_Entry::CB_Yoko_Ho_Click() {
 }
 
 void Input_F_Entry::CB_Bunkatu_Click() {
-  Division_Chosen(Figure_Item(Input_Size), [this] { OB_Ho_Yoko_Nasi_Click(); });
+  Division_Chosen(Input_Size, [this] { OB_Ho_Yoko_Nasi_Click(); });
   Focus_Size(*this);
 }
 

@@ -1,6 +1,7 @@
 // The recalculation of a stored item: the working copy Recalc_Sizes taken from the stored sizes, and the
 // figure of the item's shape called with the arguments of the shape's recalculation row
-// (Family_Shape::recalc), worked out over the working copy by item-size slot. The figures are reached
+// (Family_Shape::recalc), worked out over the working copy by item-size slot and handed by the names of
+// the sizes they stand for. The figures are reached
 // through the dispatcher's figure registry by the exact shape name, the same way the input checks reach
 // them, so a family's row starts drawing as soon as its figures are registered; until then the row draws
 // nothing, as a shape without a row does.
@@ -30,6 +31,7 @@
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 
@@ -80,22 +82,30 @@ void Take_Stored_Sizes() {
   Item_Args.R = {z.R1, z.R2, z.R3, z.R4, z.R5, z.R6, z.R7, z.R8, z.R9, z.R10, z.R11, z.R12};
   Item_Args.C = {z.C1, z.C2, z.C3, z.C4, z.C5, z.C6, z.C7};
   Item_Args.S = {z.S1, z.S2, z.S3};
-  Input_Size_FromLoad();
+  Input_Size_FromLoad(Input_Size);
 }
 
-// The stored sizes taken, and the arguments of the shape's recalculation row worked out over them; none
-// for a shape without a row.
-std::optional<std::vector<double>> Recalc_Arguments() {
+// The stored sizes taken, and the arguments of the shape's recalculation row worked out over them, each
+// under the name of the size it stands for (a stored size as itself, "Sita1=0d" as the figure's Sita1);
+// none for a shape without a row. An item the row names no size for is a fault of the row.
+std::optional<Figure_Sizes> Recalc_Sizes_By_Name() {
   Take_Stored_Sizes();
   const Recalc_Row& row = Family_Rows_Of(Shape_Name).recalc;
   if (!row.arguments.given()) return std::nullopt;
   std::array<double, std::size(Recalc_Slot_Fields)> slots{};
   for (std::size_t n = 0; n < slots.size(); ++n) slots[n] = Recalc_Sizes.sizes.*Recalc_Slot_Fields[n];
-  const std::vector<Sketch_Argument>& arguments = Recalc_Arguments_Of(row.arguments.text());
-  std::vector<double> values;
-  values.reserve(arguments.size());
-  for (const Sketch_Argument& a : arguments) values.push_back(Sketch_Argument_Value(a, slots));
-  return values;
+  Figure_Sizes sizes;
+  for (const Sketch_Argument& a : Recalc_Arguments_Of(row.arguments.text())) {
+    if (a.size < 0)
+      throw helmcam::Error("the recalculation row of " + Shape_Name + " names no size for an item of \"" +
+                           std::string(row.arguments.text()) + "\"");
+    Figure_Size& size = Figure_Size_Named(sizes, a.size);
+    if (size.given)
+      throw helmcam::Error("the recalculation row of " + Shape_Name + " names a size twice: \"" +
+                           std::string(row.arguments.text()) + "\"");
+    size = Sketch_Argument_Value(a, slots);
+  }
+  return sizes;
 }
 
 }  // namespace
@@ -103,22 +113,22 @@ std::optional<std::vector<double>> Recalc_Arguments() {
 namespace kaku_records {
 
 void Shape_Recalc() {
-  const std::optional<std::vector<double>> values = Recalc_Arguments();
-  if (!values) return;
+  const std::optional<Figure_Sizes> sizes = Recalc_Sizes_By_Name();
+  if (!sizes) return;
   // A copy of the name: a figure may change the shape name it was called for.
   const std::string shape = Shape_Name;
   {
     // The hand-over redraws every item it loads: its figure finds the target's picture once.
     const Target_Held target(Load_Stored_Names == -1);
-    Call_Figure(shape, std::span<const double>(*values));
+    Call_Figure(shape, *sizes);
   }
   if (const auto after = Entry_Hooks_Of(shape).after_redraw) after({*Input_F, Input_Size, Bunkatu_Su[0]});
 }
 
 bool Shape_Sizes() {
-  const std::optional<std::vector<double>> values = Recalc_Arguments();
-  if (!values) return false;
-  return Call_Figure_Sizes(Shape_Name, std::span<const double>(*values));
+  const std::optional<Figure_Sizes> sizes = Recalc_Sizes_By_Name();
+  if (!sizes) return false;
+  return Call_Figure_Sizes(Shape_Name, *sizes);
 }
 
 }  // namespace kaku_records

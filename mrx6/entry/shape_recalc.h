@@ -26,8 +26,10 @@ extern Recalc_Sizes_Type Recalc_Sizes;
 namespace kaku_records {
 
 // Copies Load_Size into Recalc_Sizes and, through Item_Args, into the size block, then runs the
-// figure procedure of Shape_Name with the arguments of its descriptor's recalculation row. A shape
-// without a row draws nothing and shows nothing; no message of its own in any case.
+// figure procedure of Shape_Name with the arguments of its descriptor's recalculation row, each handed
+// by the name of the size it stands for. A shape without a row draws nothing and shows nothing; no
+// message of its own in any case. A row item that names no size, or a size named twice, is a
+// helmcam::Error (a fault of the row, which the start-up's test holds every row to).
 void Shape_Recalc();
 // The same stored sizes and arguments handed to what the shape's figure works out before it draws
 // (Call_Figure_Sizes): true when the shape has such a part and it ran, false, with nothing worked out,

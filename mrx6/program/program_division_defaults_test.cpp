@@ -296,7 +296,7 @@ TEST_F(DivisionDefaultsTest, InnerJointRowsOfSplitShapes) {
   EXPECT_FALSE(f.L_Bunkatu[1].Visible);
 
   // Mode 0 hides the first row.
-  Bunkatu_Kuti_Set(0);
+  Bunkatu_Kuti_Set(0, Input_Size);
   EXPECT_FALSE(f.CB_Kuti[6].Visible);
   EXPECT_FALSE(f.L_Bunkatu[0].Visible);
 }

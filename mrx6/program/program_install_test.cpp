@@ -37,6 +37,7 @@
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/family_hooks.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
@@ -54,6 +55,7 @@
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/transfers/transfer_run.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 namespace {
@@ -402,15 +404,32 @@ TEST(Mrx6StartUp, GivesEachPrintedShapeItsSheetSketch) {
 TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   Reset_All_State();
   Install_MRX6();
-  // Every row reads, and names no slot past the stored sizes (SitaR1-SitaR8 41-48, R1_Max 49, R2_Max 50).
+  // Every row reads, names no slot past the stored sizes (SitaR1-SitaR8 41-48, R1_Max 49, R2_Max 50), and
+  // names the size each of its items stands for, which it hands the figure by that name.
   const std::array<double, Size_Slot::Sin_Fure + 1> stored{};
   for (const Shape_Family& family : Shape_Families())
     for (const Family_Shape& shape : family.shapes)
       if (shape.recalc.arguments.given()) {
         SCOPED_TRACE(shape.name);
-        for (const Sketch_Argument& a : Sketch_Arguments_Of(shape.recalc.arguments.text()))
+        for (const Sketch_Argument& a : Sketch_Arguments_Of(shape.recalc.arguments.text())) {
           EXPECT_NO_THROW(Sketch_Argument_Value(a, stored));
+          EXPECT_GE(a.size, 0);
+        }
       }
+  // ... and hands the figure the start-up registers for its shape just the sizes that figure names: a
+  // recorder in the figure's place, named as it is, refuses no row (the sizes part the recalculation
+  // runs first hands them alike, and runs none here).
+  std::size_t rows_handed = 0;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.recalc.arguments.given() && Figure_Registered(shape.name)) {
+        SCOPED_TRACE(shape.name);
+        Register_Figure(std::string(shape.name), [](Figure_Args) {});
+        Shape_Name = shape.name;
+        EXPECT_NO_THROW(kaku_records::Shape_Sizes());
+        ++rows_handed;
+      }
+  EXPECT_GT(rows_handed, 100u);
   std::map<std::string, std::vector<double>> seen;
   for (const char* shape : {"ｴﾙﾎﾞ", "ｸﾛｽ管両R", "試験管"})
     Register_Figure(std::string(shape),
@@ -428,8 +447,11 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   EXPECT_EQ(seen["ｸﾛｽ管両R"], (std::vector<double>{1450}));
 
   // A family of its own in place of the catalogue: its row is read as the catalogue's are (L1 - S1, a
-  // constant, an Integer 0, R2_Max), and the elbow, whose family is gone, is not redrawn.
-  static constexpr Family_Shape shapes[] = {{.name = "試験管", .recalc = {.arguments = "L1-S1 #40 0i R2_Max"}}};
+  // constant and an Integer 0 under the names they stand for, R2_Max as itself), the recorder, standing in
+  // no figure, gets them in the order of the sizes (the slots, then the handed values), and the elbow,
+  // whose family is gone, is not redrawn.
+  static constexpr Family_Shape shapes[] = {
+      {.name = "試験管", .recalc = {.arguments = "Body_Length=L1-S1 Rise=#40 Error=0i R2_Max"}}};
   static const Shape_Family families[] = {{.stem = "test", .shapes = shapes, .tenkai = {}}};
   Register_Shape_Families(families);
   seen.clear();
@@ -437,8 +459,21 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
     Shape_Name = shape;
     Shape_Recalc();
   }
-  EXPECT_EQ(seen["試験管"], (std::vector<double>{800, 40, 0, 555}));
+  EXPECT_EQ(seen["試験管"], (std::vector<double>{555, 0, 40, 800}));
   EXPECT_FALSE(seen.contains("ｴﾙﾎﾞ"));
+  // A row that names no size for a constant, or names one twice, is refused and draws nothing.
+  static constexpr Family_Shape faulty[] = {{.name = "試験管", .recalc = {.arguments = "W1 #40"}},
+                                            {.name = "ｴﾙﾎﾞ", .recalc = {.arguments = "W1 Rise=UP W1=W2"}}};
+  static const Shape_Family faulty_families[] = {{.stem = "test", .shapes = faulty, .tenkai = {}}};
+  Register_Shape_Families(faulty_families);
+  Register_Figure("ｴﾙﾎﾞ", [&seen](Figure_Args a) { seen["ｴﾙﾎﾞ"].assign(a.begin(), a.end()); });
+  seen.clear();
+  for (const char* shape : {"試験管", "ｴﾙﾎﾞ"}) {
+    SCOPED_TRACE(shape);
+    Shape_Name = shape;
+    EXPECT_THROW(Shape_Recalc(), helmcam::Error);
+  }
+  EXPECT_TRUE(seen.empty());
   Reset_All_State();
 }
 

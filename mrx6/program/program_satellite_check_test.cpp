@@ -50,7 +50,7 @@ constexpr const char* kMsg45 = "サイズ入力エラーです。もう一度入
 TEST_F(SatelliteCheckTest, KeepThenSetLeavesTheSizeBlockAsItWas) {
   for (int k = 0; k < Item_Size_Slots; ++k) Input_Size[static_cast<std::size_t>(k)] = k + 0.5;
   const Item_Size before = Input_Size;
-  Sumi_Size_Keep_Slots();
+  Sumi_Size_Keep_Slots(Input_Size);
   EXPECT_EQ(Sumi_Size.W2, 2.5);
   EXPECT_EQ(Sumi_Size.R8, 23.5);
   EXPECT_EQ(Sumi_Size.S2, 29.5);

@@ -362,7 +362,7 @@ TEST_F(DispatchTest, AFigureTakesTheSizesItNamesInItsOwnOrder) {
   EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150}), vb::RuntimeError);
   EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .H1 = 300, .R1 = 150, .UP = 9}), vb::RuntimeError);
   EXPECT_TRUE(seen.empty());
-  // The positional call of the recalculation still hands them in the figure's order.
+  // The positional call of the printed sheet's redraw still hands them in the figure's order.
   Call_Figure("ｴﾙﾎﾞ", {1, 2, 3});
   EXPECT_EQ(seen, (std::vector<double>{1, 2, 3}));
   Register_Figure("ｴﾙﾎﾞ", record);
@@ -377,6 +377,41 @@ TEST_F(DispatchTest, AFigureTakesTheSizesItNamesInItsOwnOrder) {
   EXPECT_EQ(seen, (std::vector<double>{400, 150, 9}));
   constexpr std::array<int16_t, 1> no_slot = {Size_Slot::Tenchi_Top};
   EXPECT_THROW(Register_Figure("ｴﾙﾎﾞ", no_slot, record), vb::RuntimeError);
+
+  // A figure that reads no sizes, or one whose redraw may hand it none (`least` 0), is handed none by
+  // name and runs; handed some, the one whose redraw may hand it none still wants all it names, and the
+  // one that reads none refuses them. A stored item's recalculation names each size it hands, as a row's
+  // text names it (Figure_Size_Named), and runs the sizes part by name alike.
+  std::vector<std::vector<double>> runs;
+  const auto run = [&runs](Figure_Args a) { runs.emplace_back(a.begin(), a.end()); };
+  constexpr std::array<int16_t, 2> tee_slots = {Sym::W1, Handed::Error};
+  Register_Figure("T管", tee_slots, 0, run);
+  Register_Figure("ﾌｰﾄﾞ箱形", 0, run);
+  Call_Figure("T管", Figure_Sizes{});
+  Call_Figure("ﾌｰﾄﾞ箱形", Figure_Sizes{});
+  EXPECT_EQ(runs, (std::vector<std::vector<double>>{{}, {}}));
+  EXPECT_THROW(Call_Figure("T管", {.W1 = 400}), vb::RuntimeError);
+  EXPECT_THROW(Call_Figure("ﾌｰﾄﾞ箱形", {.W1 = 400}), vb::RuntimeError);
+  EXPECT_EQ(runs.size(), 2u);
+
+  Figure_Sizes named;
+  Figure_Size_Named(named, Sketch_Size_Of("Error")) = 0;
+  Figure_Size_Named(named, Sketch_Size_Of("W1")) = 400;
+  Call_Figure("T管", named);
+  EXPECT_EQ(runs.back(), (std::vector<double>{400, 0}));
+  EXPECT_THROW(Figure_Size_Named(named, -1), vb::RuntimeError);
+  EXPECT_THROW(Figure_Size_Named(named, Sketch_Size_Of("Body_Length") + 1), vb::RuntimeError);
+
+  std::vector<double> worked;
+  Register_Figure_Sizes("T管", [&worked](Figure_Args a) { worked.assign(a.begin(), a.end()); });
+  EXPECT_TRUE(Call_Figure_Sizes("T管", named));
+  EXPECT_EQ(worked, (std::vector<double>{400, 0}));
+  EXPECT_FALSE(Call_Figure_Sizes("ﾌｰﾄﾞ箱形", Figure_Sizes{}));
+  // A recorder in the place of the one whose redraw may hand it none is handed none as it would be.
+  Register_Figure("T管", run);
+  Call_Figure("T管", Figure_Sizes{});
+  EXPECT_EQ(runs.back(), std::vector<double>{});
+  EXPECT_THROW(Call_Figure("T管", {.W1 = 400}), vb::RuntimeError);
 }
 
 }  // namespace

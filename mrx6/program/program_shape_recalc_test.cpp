@@ -24,6 +24,7 @@
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/s_pipe/s_pipe_figure.h"
+#include "mrx6/figures/beam_wrap/beam_wrap_figures.h"
 #include "mrx6/figures/beam_wrap/wrap_figures.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/startup.h"
@@ -42,6 +43,8 @@ class ShapeRecalc : public ElbowFigureTest {
     ElbowFigureTest::SetUp();
     Register_Shape_Families(MRX6_Catalogue());
     Register_Elbow_Figures();
+    // The recorders stand in these figures, which name the sizes the rows hand them.
+    Register_Beam_Wrap_Figures();
     Item_Records_Install();  // points the hook Shape_Recalc at the recomputation
     Silent_Check = -1;       // the item load holds it
   }

@@ -145,9 +145,8 @@ void Bunkatu_Set2() {
   Bunkatu_Use2 = Bunkatu_Type2 != 0 ? -1 : 0;
 }
 
-void Bunkatu_Kuti_Set(int16_t mode) {
+void Bunkatu_Kuti_Set(int16_t mode, const Item_Size& s) {
   auto& f = *Input_F;
-  const auto& s = Input_Size;
   const Division_Rows& rows = Division_Of_Shape();
   if (mode == -1 && !rows.own_count) {
     const std::array<double, 2> size =
@@ -265,7 +264,7 @@ void Bunkatu_Defaults_Set() {
     f.CB_Kuti[9].Visible = false;
     Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
     if (rows.split_pieces > 0) Bunkatu_Su[0] = rows.split_pieces;
-    if (Bunkatu_Su[0] > 1) Bunkatu_Kuti_Set(-1);
+    if (Bunkatu_Su[0] > 1) Bunkatu_Kuti_Set(-1, s);
   }
 
   // Horizontal reinforcement.

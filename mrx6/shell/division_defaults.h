@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // Division type of the current shape for CB_Bunkatu and CB_Bunkatu2 (set by the shape buttons), and
@@ -29,9 +31,9 @@ extern int32_t Choku_Len;
 // goes back to 1.
 void Bunkatu_Set();
 void Bunkatu_Set2();
-// Mode -1 shows and fills the inner-joint rows of a split shape, mode 0 hides the first one; any mode
-// then disables the development of the S-pipe and wrap splits.
-void Bunkatu_Kuti_Set(int16_t mode);
+// Mode -1 shows and fills the inner-joint rows of a split shape from the item's sizes it is given, mode 0
+// hides the first one; any mode then disables the development of the S-pipe and wrap splits.
+void Bunkatu_Kuti_Set(int16_t mode, const Item_Size& sizes);
 // The standard length of the chosen width, 共板 or FG by the first joint, into TB_Choku_Size of the
 // active entry form.
 void Choku_Size_Set();

@@ -34,10 +34,10 @@ class BranchCheckTest : public CheckTest {
         {"２又_R-S", {S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, F3, F4, R1, R2, R3, R4, R5, R6, Split_Length,
                      C1, C2, C3, C4, C5, Offset_Angle1, Offset_Angle2, Offset_Angle3, Offset_Angle4, Error}},
         {"２又_S-S", {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C6,
-                     C7, C8, R1, R2, R3, R4, R5, R6, R7, R8, Sita1, Sita2, Sita2, Sita1, Offset_Angle1,
+                     C7, C8, R1, R2, R3, R4, R5, R6, R7, R8, SitaR1, SitaR2, SitaR3, SitaR4, Offset_Angle1,
                      Offset_Angle2, Offset_Angle3, Offset_Angle4, Offset_Side}},
         {"２又_S-C", {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C5,
-                     C6, R1, R2, R3, R4, Sita1, Sita2, Sita2, Sita1}},
+                     C6, R1, R2, R3, R4, SitaR1, SitaR2, SitaR3, SitaR4}},
         {"２又_KR-KR", {S1, S2, W1, H1, W2, H2, W3, H3, Sita1, Sita2, R1, R2, R3, R4, C1, C2, C3, C4,
                        C5, C6, C7, C8, R1_Max, R2_Max, R3_Max, R4_Max, Error}},
     };

@@ -346,7 +346,8 @@ void NumSet_2Mata_SS() {
                            .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .R1 = s.R1,
                            .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .R5 = s.R5, .R6 = s.R6, .R7 = s.R7, .R8 = s.R8,
                            .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2, .C3 = s.C3, .C4 = s.C4, .C6 = s.C6,
-                           .C7 = s.C7, .Sita1 = s.Sita1, .Sita2 = s.Sita2, .Offset_Angle1 = s.Leg2_Angle[1],
+                           .C7 = s.C7, .SitaR1 = s.Sita1, .SitaR2 = s.Sita2, .SitaR3 = s.Sita2, .SitaR4 = s.Sita1,
+                           .Offset_Angle1 = s.Leg2_Angle[1],
                            .Offset_Angle2 = s.Leg2_Angle[2], .Offset_Angle3 = s.Leg2_Angle[3],
                            .Offset_Angle4 = s.Leg2_Angle[4], .C8 = s.C8,
                            .Offset_Side = Fure_Kind == "外ﾌﾚ" ? s.C3 : s.C1});
@@ -487,7 +488,8 @@ void NumSet_2Mata_SC() {
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
                            .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .R1 = s.R1,
                            .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,
-                           .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6, .Sita1 = s.Sita1, .Sita2 = s.Sita2});
+                           .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6, .SitaR1 = s.Sita1, .SitaR2 = s.Sita2,
+                           .SitaR3 = s.Sita2, .SitaR4 = s.Sita1});
 }
 
 }  // namespace mrx6

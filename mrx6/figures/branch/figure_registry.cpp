@@ -18,19 +18,19 @@ void Register_Branch_Figures() {
   using namespace Sym;
   using namespace Size_Slot;
   using namespace Handed;
-  // The sizes each figure names, in its parameter order. A name given twice hands the one size to both
-  // parameters (the S legs' bend sweeps).
+  // The sizes each figure names, in its parameter order. The S legs' four bend sweeps are the stored
+  // item's four arc angles SitaR1-SitaR4 (its redraw hands them); a check hands its two angles to them.
   static constexpr int16_t RR_Sizes[] = {S1, S2, W1, H1, W2, H2, W3, H3, F1, F2, F3, F4, R1, R2, R3, R4, Error};
   // The figure reads the check's C3 as its fourth side and C4 as its third.
   static constexpr int16_t RS_Sizes[] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, F3, F4, R1, R2,
                                   R3, R4, R5, R6, Split_Length, C1, C2, C3, C4, C5, Offset_Angle1,
                                   Offset_Angle2, Offset_Angle3, Offset_Angle4, Error};
   static constexpr int16_t SS_Sizes[] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2,
-                                  C3, C4, C6, C7, C8, R1, R2, R3, R4, R5, R6, R7, R8, Sita1, Sita2,
-                                  Sita2, Sita1, Offset_Angle1, Offset_Angle2, Offset_Angle3, Offset_Angle4,
+                                  C3, C4, C6, C7, C8, R1, R2, R3, R4, R5, R6, R7, R8, SitaR1, SitaR2,
+                                  SitaR3, SitaR4, Offset_Angle1, Offset_Angle2, Offset_Angle3, Offset_Angle4,
                                   Offset_Side};
   static constexpr int16_t SC_Sizes[] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2,
-                                  C3, C4, C5, C6, R1, R2, R3, R4, Sita1, Sita2, Sita2, Sita1};
+                                  C3, C4, C5, C6, R1, R2, R3, R4, SitaR1, SitaR2, SitaR3, SitaR4};
   static constexpr int16_t KRKR_Sizes[] = {S1, S2, W1, H1, W2, H2, W3, H3, Sita1, Sita2, R1, R2, R3, R4,
                                     C1, C2, C3, C4, C5, C6, C7, C8, R1_Max, R2_Max, R3_Max, R4_Max, Error};
   static constexpr int16_t KRS_Sizes[] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, R1, R2, R3, R4, R5, R6,

@@ -73,7 +73,7 @@ inline constexpr Family_Shape kDivided_Taper_Elbow = With(kTaper_Elbow, [](Famil
 inline constexpr Family_Shape Rows[] = {
     {.name = "ｴﾙﾎﾞ", .check = "NumSet_Erubo",
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2"},
-     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 R1 R2 UP 0d 0d R2_Max"},
+     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 R1 R2 UP Sita1=0d Sita2=0d R2_Max"},
      .load = {.end_plate_split = true},
      .division_options = {.angles = true},
      .openings = {.buttons = Opening_Faces_Upto(4), .listed_faces = 4, .listed_more_faces = true,

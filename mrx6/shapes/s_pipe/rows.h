@@ -9,7 +9,7 @@ namespace mrx6::s_pipe_rows {
 
 // The entry form's redraw of the S pipes.
 inline constexpr Recalc_Row kSKan_Recalc = {.arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F2 F1 R1 SitaR1 R2 "
-                                                         "SitaR2 R3 SitaR3 R4 SitaR4 C1 C2 C3 C4 0i UP"};
+                                                         "SitaR2 R3 SitaR3 R4 SitaR4 C1 C2 C3 C4 Error=0i Rise=UP"};
 
 // What the undivided S pipes share whatever the shape of their bends; each one's row lists what differs.
 inline constexpr Family_Shape kS_Pipe = {
@@ -63,13 +63,13 @@ inline constexpr Family_Shape Rows[] = {
     Shape_Row(kDivided_S_Pipe, {.name = "S管_2分割", .check = "NumSet_SKan_2Bun"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"};
-                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
+                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4"};
                 r.division = {.split = true, .split_pieces = 2, .split_undeveloped = true};
               }),
     Shape_Row(kDivided_S_Pipe, {.name = "S管_3分割", .check = "NumSet_SKan_3Bun"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"};
-                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0d"};
+                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4"};
                 r.division = {.split = true, .split_pieces = 3, .split_undeveloped = true};
               }),
 };

@@ -11,7 +11,7 @@ namespace mrx6::tee_cross_rows {
 inline constexpr Recalc_Row kTKan_Recalc = {.arguments = ""};
 
 // The entry form's redraw of the cross pipes, on their body length W2 + L1 + L2.
-inline constexpr Recalc_Row kCross_Recalc = {.arguments = "W2+L1+L2"};
+inline constexpr Recalc_Row kCross_Recalc = {.arguments = "Body_Length=W2+L1+L2"};
 
 // What the T pipes with bent or tapered sides share; each one's row lists what differs.
 inline constexpr Family_Shape kBent_Tee = {
