@@ -386,6 +386,12 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     no_room();
     return;
   }
+  // ２又_S-S's side A alike, on the reverse radius of leg 1 it is handed (２又_KR-S's is held above to
+  // the run its hopper lays it over).
+  if (s_s && Silent_Check == 0 && v.Offset_A != 0 && Straight_A < 0) {
+    no_room();
+    return;
+  }
 
   // The flange of end 2 may reach into leg 2 where leg 1 turns sharply: a warning to the person at the form
   // only, which changes nothing.
@@ -458,6 +464,19 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
       (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50))
     no_room();
+  // A run held while the offsets grew past it (a width or an offset typed after the lengths) turns each S
+  // past a right angle, which the S leg does not lay: the lengths are refused as when they were typed, L1
+  // going back at least as far as runs the S further than its larger offset.
+  if (!refused && Silent_Check == 0 && run > 0 && run < Max_Of(v.Offset_A, v.Offset_B)) {
+    no_room();
+    const double beyond_offsets = v.Leg_B_Start + v.End_Straight + Max_Of(v.Offset_A, v.Offset_B) + 1;
+    if (v.Branch_Length < beyond_offsets) {
+      v.Branch_Length = beyond_offsets;
+      Box_Show(r.branch_length, v.Branch_Length);
+      run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
+      v.Run_A = v.Run_B = run;
+    }
+  }
 
   // A radius of 20 or less is no bend a shop can roll: 100 instead.
   auto rollable = [](double radius) { return radius <= 20 ? 100.0 : radius; };
