@@ -83,7 +83,7 @@ double Laid_Most_Radius(double offset, double first, double second, double lengt
   const double body = length - Max_Of(first, j1) - Max_Of(second, j3);
   if (!(body > 0)) return 0;
   const double sine = 2 * offset * body / (offset * offset + body * body);  // of 2 atan(offset / body)
-  const double both = body / sine;
+  const double both = (offset * offset + body * body) / (2 * offset);       // body / sine, kept exact
   if (first > j1) return both - kLeastArc;
   const double leg1 = Max_Of(std::fabs(Mul_Sin(1, Check_Sizes.Sita1)), std::fabs(Mul_Sin(1, Check_Sizes.Sita2)));
   if (!(leg1 > 0)) return both - kLeastArc;
