@@ -1153,6 +1153,46 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsIsRe
   Develops_Closed(Shown());
 }
 
+// ２又_R-S's centre leg (芯ﾌﾚ) is laid alike: side A on the radius its elbow leg hands it, side B on R5
+// where its straight part C1 runs past the joint's. Found by the random sweep typing these boxes in these
+// orders. Side A: L1 888 typed before W3 1179 and F3 47 (F3 -506 once W2 1052 came) left it a run too
+// short for its S on R2 1318, the second arc below 0 and the plate 237 mm open: the lengths are refused
+// as when typed. Side B: L1 550, C1 37, C2 0 and F4 87 lay side B over 550 - 37 - 18 = 495 between the
+// TFD joints, whose arcs add up to (495² + 87²) / (2·87) = 1451.69; R5 1502 left the second arc below 0
+// and the plate 16 mm open: typed on the next item, whose joints stand, it is refused with the most that
+// leaves that arc 10, Int(1441.69) = 1441.
+TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSidesKeepRoomForTheirSBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"R1", "590"},  {"R1", "189"},  {"H2", "772"},  {"C1", "275"},  {"H3", "742"},
+                          {"F4", "58"},   {"F1", "319"},  {"S2", "339"},  {"S2", "390"},  {"S2", "300"},
+                          {"W1", "1297"}, {"L1", "372"},  {"L1", "421"},  {"L1", "888"},  {"R6", "492"},
+                          {"H1", "802"},  {"F2", "316"},  {"C2", "53"},   {"S1", "1130"}, {"R2", "1065"},
+                          {"R2", "247"},  {"F3", "47"},   {"W3", "1179"}, {"R5", "158"},  {"W2", "1052"}});
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), "-506") << Shown();
+  EXPECT_TRUE(said("Rがとれません\rL1・C3・C4のいずれかを修正して下さい")) << Shown();
+  EXPECT_GT(vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()), 772) << Shown();
+  Develops_Closed(Shown());
+
+  Item_Number("SA", "2");
+  host.said.clear();
+  Typed_Sizes("２又_R-S", {{"W2", "200"},  {"H2", "65"},   {"S1", "850"},  {"S1", "144"},  {"H1", "113"},
+                          {"C2", "139"},  {"R2", "434"},  {"R2", "380"},  {"R6", "3547"}, {"W1", "457"},
+                          {"L1", "1326"}, {"W3", "138"},  {"W3", "993"},  {"S2", "571"},  {"S2", "314"},
+                          {"S2", "228.5"}, {"H3", "547"}, {"F3", "147"},  {"C1", "94"},   {"F2", "564"},
+                          {"F1", "372"},  {"R1", "743"},  {"R1", "335"},  {"F4", "87"},   {"R5", "1502"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "550") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "37") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("C2")].Text.get(), "0") << Shown();
+  EXPECT_TRUE(said("Rは、1441以下を入力して下さい")) << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1441") << Shown();
+  Develops_Closed(Shown());
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

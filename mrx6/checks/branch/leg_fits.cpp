@@ -192,7 +192,7 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   if (found == nullptr) return;
   const Fit_Roles& r = *found;
   const bool s_s = Shape_Name == "２又_S-S";
-  const bool kr_s = Shape_Name == "２又_KR-S";
+  const bool kr_s = Shape_Name == "２又_KR-S", r_s = Shape_Name == "２又_R-S";
   double& Radius_A = v.Result1;
   double& Straight_A = v.Result2;
   double& Radius_B = v.Result3;
@@ -355,9 +355,9 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
 
   // ２又_S-S's side B bent with more room than its hopper has between the joints: a radius typed or held
   // past the most is refused to it (also when the joints, chosen afterwards, run the check again), one
-  // proposed past it takes it. ２又_KR-S's side B alike, where its straight part at end 1 runs past the
-  // joint's (its hopper then bends it on the radius in the box).
-  const bool laid_b = s_s || (kr_s && v.Leg_B_Start > End_Joint_Straight(1));
+  // proposed past it takes it. ２又_KR-S's and ２又_R-S's side B alike, where its straight part at end 1
+  // runs past the joint's (their hopper then bends it on the radius in the box).
+  const bool laid_b = s_s || ((kr_s || r_s) && v.Leg_B_Start > End_Joint_Straight(1));
   if (laid_b && Silent_Check == 0 && v.Offset_B > 0) {
     const double most = vb::Int(Laid_Most_Radius(b, v.Leg_B_Start, v.End_Straight, v.Branch_Length));
     if (most >= 5 && Radius_B > most) {
@@ -386,9 +386,9 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     no_room();
     return;
   }
-  // ２又_S-S's side A alike, on the reverse radius of leg 1 it is handed (２又_KR-S's is held above to
-  // the run its hopper lays it over).
-  if (s_s && Silent_Check == 0 && v.Offset_A != 0 && Straight_A < 0) {
+  // ２又_S-S's and ２又_R-S's side A alike, on the radius of leg 1 it is handed (２又_KR-S's is held above
+  // to the run its hopper lays it over).
+  if ((s_s || r_s) && Silent_Check == 0 && v.Offset_A != 0 && Straight_A < 0) {
     no_room();
     return;
   }
