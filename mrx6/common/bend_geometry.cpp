@@ -152,6 +152,17 @@ void Bend_Straight(double a, double b, double R, double& L, double& theta, doubl
   a_again = (a - s) + s;
 }
 
+Bend_On_Legs Bend_Within_Legs(double leg1, double leg2, double R, double angle) {
+  const double half = angle / 2;
+  const auto cut2 = [](double v) { return std::floor(v * 100) / 100; };
+  Bend_On_Legs b;
+  b.tangent = Min_Of(Min_Of(leg1, leg2), Mul_Tan(R, half));
+  b.radius = Div_Tan(b.tangent, half);
+  b.straight1 = cut2(leg1 - b.tangent);
+  b.straight2 = cut2(leg2 - b.tangent);
+  return b;
+}
+
 void Bend_Angle(double /*spare*/, double a, double b, double& theta) {
   Trap trap;
   double A = 0;

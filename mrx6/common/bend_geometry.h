@@ -36,6 +36,14 @@ void SBend_CalcTangent(double spare, double across, double along, double R, doub
 [[nodiscard]] bool Bend_Tangent(double spare, double across, double along, double R, double& theta,
                                 double& T, double& half_angle);
 void Bend_Straight(double a, double b, double R, double& L, double& theta, double& a_again);
+// A corner arc of radius R turning by `angle` between two straight legs leg1 and leg2 long: its tangent
+// R tan(angle / 2) shrunk to the shorter leg where it does not fit, the radius that tangent gives, and the
+// straight each leg keeps beside the arc, cut down to hundredths as the shop measures it (12.349 is
+// 12.34, -0.001 is -0.01).
+struct Bend_On_Legs {
+  double tangent = 0, radius = 0, straight1 = 0, straight2 = 0;
+};
+Bend_On_Legs Bend_Within_Legs(double leg1, double leg2, double R, double angle);
 void Bend_Angle(double spare, double a, double b, double& theta);
 // The radius of two equal arcs forming an S of offset b over the advance a, less c / 2; 0 for b <= 0.
 double SBend_R(double a, double b, double c);

@@ -1156,6 +1156,155 @@ TEST_F(BranchSizesDevelopTest, AnSLegsRoomAsLongAsItsOffsetBendsAQuarterAndBound
   Develops_Closed(shown);
 }
 
+// ２又_KR-S's centre leg (芯ﾌﾚ) is laid by an R hopper whose side A, beside the angled leg, bends its S on
+// the radius the angled leg's outer arc is laid with between the joints (18 on TFD) after the straight that
+// arc leaves at end 1. Found: W1 1421, S1 992, W2 1050, θ 45, C1 = C2 275 (R2 1515.882) with L1 1000
+// typed before W3 2378 and F1 -974.5, which left side A's second arc -254 and the plate 590 mm open. The
+// outer sides 767.923 and 627.899 less the joints' 18 are 749.923 and 609.899; the tangent 1515.882 tan
+// 22.5° = 627.899 shrinks to 609.899, the radius to 609.899 / tan 22.5° = 1472.43 and the straight at end 1
+// to 140.02. Over a run A the two arcs add up to (A² + 974.5²) / (2·974.5), which leaves the second arc 10
+// from A = √(974.5·(2·1482.43 - 974.5)) = 1392.69: L1 at least 18 + 140.02 + 1392.69 + 18 = 1568.71.
+// The joints' choice refuses the held L1 and puts 1569 (typed, L1 is held to 1590 by the reach past the
+// angled leg's outer arc). θ 30 on the proposals with W3 1500 (F1 -600, L1 560) needs only
+// 18 + 186.6 + √(600·(2·386.12 - 600)) + 18 = 544.08 (its shrunk radius 100.782 / tan 15° = 376.12): it
+// stays, its side A turning 121° on a second arc of 18.7, and closes.
+TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSBesideTheAngledLegsArc) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  const std::string no_room = "Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
+  const Typed seed3 = {{"W1", "1421"}, {"H1", "735"}, {"S1", "992"},     {"W2", "1050"}, {"H2", "574"},
+                       {"θ", "45"},    {"C1", "275"}, {"C2", "275"},     {"R1", "663"},  {"L1", "1000"},
+                       {"C3", "140"},  {"C4", "0"},   {"W3", "2378"},    {"H3", "545"},  {"F1", "-974.5"},
+                       {"R5", "218"}};
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", seed3);
+  ASSERT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "1515.882") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_TRUE(said(no_room));
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1569") << Shown();
+  host.said.clear();
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+
+  Item_Number("SA", "2");
+  host.said.clear();
+  Typed_Sizes("２又_KR-S", {{"θ", "30"}, {"W3", "1500"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "-600") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "443.3") << Shown();
+  Develops_Closed(Shown());
+  EXPECT_FALSE(said(no_room));
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "560") << Shown();
+}
+
+// Side B of the same leg, with its straight part C3 past the joint's 18, bends its S on R5 as the box
+// holds it, over L1 less C3 and the joint's 18 at end 3 (C4 0): W1 842, S1 421, W2 500, θ 45, C1 = C2 150,
+// W3 732, F1 -214 (F2 97), L1 760, C3 236 give the run 760 - 236 - 18 = 506, whose arcs add up to
+// (506² + 97²) / (2·97) = 1368.27. R5 1383, typed before the joints were chosen, left the second arc -14.7
+// and the plate 16 mm open; the joints' choice takes it to the most that leaves that arc 10, 1358.
+TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideBRadiusLeavesItsSecondArcBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "842"}, {"H1", "300"}, {"S1", "421"}, {"W2", "500"}, {"H2", "300"}, {"θ", "45"},
+                           {"C1", "150"}, {"C2", "150"}, {"R1", "301"}, {"R2", "481.063"}, {"W3", "732"},
+                           {"H3", "212"}, {"F1", "-214"}, {"L1", "760"}, {"C3", "236"}, {"C4", "0"},
+                           {"R5", "1383"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "97") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1383") << Shown();
+  Develops_Closed(Shown());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1358") << Shown();
+}
+
+// ２又_S-S's centre leg bends side A on the reverse radius of leg 1's S, which it is handed: L1 typed after
+// L2 lays leg 1 over a longer run and gives a larger reverse radius, 1523.23 on L1 1592 (F1 589, S1 470,
+// W2 500, R3 1023.23). Found by the random sweep typing these boxes in this order: L2 981 and C4 100 held
+// left side A (F3 -439) the run 881, whose arcs add up to (881² + 439²) / (2·439) = 1103.5, its second arc
+// -420 on the check's radius (-354 as laid) and the plate 59 mm open. The lengths are refused as when
+// typed, L2 going back to L1 + 150 = 1742.
+TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsRefusedAReverseRadiusPastItsRun) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"F4", "67"},  {"F3", "6"},    {"R1", "747"},  {"C2", "83"},   {"R8", "442"},
+                           {"S1", "184"}, {"C4", "294"},  {"F1", "264"},  {"W2", "553"},  {"L2", "2334"},
+                           {"S2", "132"}, {"S2", "370"},  {"S2", "416"},  {"W3", "1348"}, {"R3", "914"},
+                           {"R3", "179"}, {"C1", "192"},  {"W1", "940"},  {"H2", "1830"}, {"C3", "184"},
+                           {"H1", "418"}, {"L1", "1592"}, {"H3", "982"},  {"R7", "929"}});
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
+            host.said.end());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), "-439") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L2")].Text.get(), "1742") << Shown();
+  Develops_Closed(Shown());
+}
+
+// ２又_KR-S with both sides of leg 2 offset outwards (外ﾌﾚ) bends each side over the whole run between C3
+// and C4. Found by the random sweep typing these boxes in this order: L1 went back to 700 while leg 2
+// was offset inwards, then W3 and F2 1516 (F1 = 1516 + 180 - 550 = 1146) made it an outward leg over that
+// held run of 700, whose S turned by 2·atan(1516 / 700) = 130°, past a right angle: its S leg was not
+// developed. The lengths are refused as when typed, L1 going back to 0 + 0 + 1516 + 1 = 1517, and the leg
+// develops closed.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsIsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"C3", "278"},  {"H2", "824"},  {"R5", "1367"}, {"R5", "590"},  {"C4", "20"},
+                           {"R6", "622"},  {"H1", "330"},  {"L1", "1165"}, {"W1", "905"},  {"θ", "39"},
+                           {"W2", "466"},  {"W3", "287"},  {"W3", "1310"}, {"C1", "125"},  {"F1", "161"},
+                           {"S2", "409"},  {"S2", "170"},  {"S2", "452.5"}, {"C2", "351"}, {"H3", "188"},
+                           {"S1", "859"},  {"S1", "725"},  {"F2", "1516"}, {"R2", "1777"}, {"R2", "746"},
+                           {"R1", "1337"}, {"R1", "387"}});
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "1146") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "1516") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C3")].Text.get(), "0") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1517") << Shown();
+  Develops_Closed(Shown());
+}
+
+// ２又_R-S's centre leg (芯ﾌﾚ) is laid alike: side A on the radius its elbow leg hands it, side B on R5
+// where its straight part C1 runs past the joint's. Found by the random sweep typing these boxes in these
+// orders. Side A: L1 888 typed before W3 1179 and F3 47 (F3 -506 once W2 1052 came) left it a run too
+// short for its S on R2 1318, the second arc below 0 and the plate 237 mm open: the lengths are refused
+// as when typed. Side B: L1 550, C1 37, C2 0 and F4 87 lay side B over 550 - 37 - 18 = 495 between the
+// TFD joints, whose arcs add up to (495² + 87²) / (2·87) = 1451.69; R5 1502 left the second arc below 0
+// and the plate 16 mm open: typed on the next item, whose joints stand, it is refused with the most that
+// leaves that arc 10, Int(1441.69) = 1441.
+TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSidesKeepRoomForTheirSBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"R1", "590"},  {"R1", "189"},  {"H2", "772"},  {"C1", "275"},  {"H3", "742"},
+                          {"F4", "58"},   {"F1", "319"},  {"S2", "339"},  {"S2", "390"},  {"S2", "300"},
+                          {"W1", "1297"}, {"L1", "372"},  {"L1", "421"},  {"L1", "888"},  {"R6", "492"},
+                          {"H1", "802"},  {"F2", "316"},  {"C2", "53"},   {"S1", "1130"}, {"R2", "1065"},
+                          {"R2", "247"},  {"F3", "47"},   {"W3", "1179"}, {"R5", "158"},  {"W2", "1052"}});
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), "-506") << Shown();
+  EXPECT_TRUE(said("Rがとれません\rL1・C3・C4のいずれかを修正して下さい")) << Shown();
+  EXPECT_GT(vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()), 772) << Shown();
+  Develops_Closed(Shown());
+
+  Item_Number("SA", "2");
+  host.said.clear();
+  Typed_Sizes("２又_R-S", {{"W2", "200"},  {"H2", "65"},   {"S1", "850"},  {"S1", "144"},  {"H1", "113"},
+                          {"C2", "139"},  {"R2", "434"},  {"R2", "380"},  {"R6", "3547"}, {"W1", "457"},
+                          {"L1", "1326"}, {"W3", "138"},  {"W3", "993"},  {"S2", "571"},  {"S2", "314"},
+                          {"S2", "228.5"}, {"H3", "547"}, {"F3", "147"},  {"C1", "94"},   {"F2", "564"},
+                          {"F1", "372"},  {"R1", "743"},  {"R1", "335"},  {"F4", "87"},   {"R5", "1502"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "550") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "37") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("C2")].Text.get(), "0") << Shown();
+  EXPECT_TRUE(said("Rは、1441以下を入力して下さい")) << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1441") << Shown();
+  Develops_Closed(Shown());
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

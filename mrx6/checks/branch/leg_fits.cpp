@@ -83,11 +83,34 @@ double Laid_Most_Radius(double offset, double first, double second, double lengt
   const double body = length - Max_Of(first, j1) - Max_Of(second, j3);
   if (!(body > 0)) return 0;
   const double sine = 2 * offset * body / (offset * offset + body * body);  // of 2 atan(offset / body)
-  const double both = body / sine;
+  const double both = (offset * offset + body * body) / (2 * offset);       // body / sine, kept exact
   if (first > j1) return both - kLeastArc;
   const double leg1 = Max_Of(std::fabs(Mul_Sin(1, Check_Sizes.Sita1)), std::fabs(Mul_Sin(1, Check_Sizes.Sita2)));
   if (!(leg1 > 0)) return both - kLeastArc;
   return ((both - kLeastArc) * sine + j1) / leg1;
+}
+
+// The least branch length over which ２又_KR-S's hopper lays side A, beside the angled leg, with a second
+// arc of 10 at least. The hopper bends that side on the radius the angled leg's outer arc is laid with
+// between its joints (its tangent R2 tan(θ / 2) shrunk to the shorter outer side less its joint's
+// straight), after the straight that arc leaves on the outer side at end 1 and the joint's straight
+// before it, and ends the bend at the longer of the end straight and its joint's straight. The two arcs
+// of the S turn by one angle over the run between, their radii adding up to (run² + offset²) / (2 offset),
+// so the second keeps its least over a run of √(offset (2 (radius + 10) - offset)); an offset past twice
+// that needs no more than a run. The arc shrinks with the joints' straights, so the length is only known
+// once the joints give their straights (their choice runs the check again): 0 before, and when the leg is
+// not angled or its outer arc has no room.
+double Laid_Least_Length(double offset, double end_straight) {
+  constexpr double kLeastArc = 10;
+  const NumSet_M& w = Check_Sizes;
+  if (!(w.Sita1 < 90) || !(w.Sita1 > 0) || !(offset > 0)) return 0;
+  const double j1 = End_Joint_Straight(1), j2 = End_Joint_Straight(2), j3 = End_Joint_Straight(3);
+  if (!(j1 > 0 || j2 > 0 || j3 > 0)) return 0;
+  const Bend_On_Legs outer = Bend_Within_Legs(w.Leg1_Straight - j1, w.Leg2_Straight - j2, w.R2, w.Sita1);
+  if (!(outer.tangent > 0)) return 0;
+  const double square = offset * (2 * (outer.radius + kLeastArc) - offset);
+  const double run = square > 0 ? std::sqrt(square) : 0;
+  return j1 + outer.straight1 + run + Max_Of(end_straight, j3);
 }
 
 }  // namespace
@@ -169,6 +192,7 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   if (found == nullptr) return;
   const Fit_Roles& r = *found;
   const bool s_s = Shape_Name == "２又_S-S";
+  const bool kr_s = Shape_Name == "２又_KR-S", r_s = Shape_Name == "２又_R-S";
   double& Radius_A = v.Result1;
   double& Straight_A = v.Result2;
   double& Radius_B = v.Result3;
@@ -269,6 +293,19 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     if (v.Offset_B != 0 && Straight_Of(v.Run_B, v.Offset_B, Radius_B) <= 50) no_room();
     if (v.Offset_A != 0 && Straight_Of(v.Run_A, v.Offset_A, Radius_A) <= 50) no_room();
   }
+  // ２又_KR-S's side A, laid beside the angled leg's outer arc, needs the run its S takes on that arc's
+  // radius: a branch length that leaves less, typed or held while a width, an offset, a straight or the
+  // joints changed, is refused and the least that lays it put in.
+  if (kr_s && Silent_Check == 0 && v.Offset_A != 0) {
+    const double laid = Laid_Least_Length(std::fabs(v.Offset_A), v.End_Straight);
+    const double least = std::ceil(laid);
+    if (laid > 0 && v.Branch_Length < laid) {
+      const bool typed = Entered(r.branch_length);
+      Branch_Error_Box(typed ? Num_Text(least) + "以上を入力して下さい" : kNoRoom);
+      v.Branch_Length = least;
+      Branch_Refuse(r.branch_length, v.Branch_Length, typed);
+    }
+  }
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
   Radius_A = v.Radius;
@@ -318,8 +355,10 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
 
   // ２又_S-S's side B bent with more room than its hopper has between the joints: a radius typed or held
   // past the most is refused to it (also when the joints, chosen afterwards, run the check again), one
-  // proposed past it takes it.
-  if (s_s && Silent_Check == 0 && v.Offset_B > 0) {
+  // proposed past it takes it. ２又_KR-S's and ２又_R-S's side B alike, where its straight part at end 1
+  // runs past the joint's (their hopper then bends it on the radius in the box).
+  const bool laid_b = s_s || ((kr_s || r_s) && v.Leg_B_Start > End_Joint_Straight(1));
+  if (laid_b && Silent_Check == 0 && v.Offset_B > 0) {
     const double most = vb::Int(Laid_Most_Radius(b, v.Leg_B_Start, v.End_Straight, v.Branch_Length));
     if (most >= 5 && Radius_B > most) {
       if (Filled(r.radius_box1) && !radius_source) {
@@ -344,6 +383,12 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   // A width, an offset or a radius typed after the lengths can leave side B's run too short for its bend,
   // the straight it shows below 0: no bend can be made, and the lengths are refused as when they were typed.
   if (Silent_Check == 0 && v.Offset_B > 0 && Straight_B < 0) {
+    no_room();
+    return;
+  }
+  // ２又_S-S's and ２又_R-S's side A alike, on the radius of leg 1 it is handed (２又_KR-S's is held above
+  // to the run its hopper lays it over).
+  if ((s_s || r_s) && Silent_Check == 0 && v.Offset_A != 0 && Straight_A < 0) {
     no_room();
     return;
   }
@@ -435,6 +480,19 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
       (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50 || side_a_unbent()))
     no_room();
+  // A run held while the offsets grew past it (a width or an offset typed after the lengths) turns each S
+  // past a right angle, which the S leg does not lay: the lengths are refused as when they were typed, L1
+  // going back at least as far as runs the S further than its larger offset.
+  if (!refused && Silent_Check == 0 && run > 0 && run < Max_Of(v.Offset_A, v.Offset_B)) {
+    no_room();
+    const double beyond_offsets = v.Leg_B_Start + v.End_Straight + Max_Of(v.Offset_A, v.Offset_B) + 1;
+    if (v.Branch_Length < beyond_offsets) {
+      v.Branch_Length = beyond_offsets;
+      Box_Show(r.branch_length, v.Branch_Length);
+      run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
+      v.Run_A = v.Run_B = run;
+    }
+  }
 
   Radius_A = rollable(vb::Int(SBend_R(run, v.Offset_A, v.W3)));
   Bend_Straight(run, v.Offset_A, Radius_A, Straight_A, v.Angle_A2, total);

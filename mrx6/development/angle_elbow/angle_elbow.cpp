@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -38,9 +39,6 @@ enum Slot : int {
   DropTop = Size_Slot::Tenchi_Top, DropBot = Size_Slot::Tenchi_Bottom,
 };
 double S(int slot) { return Tenkai_Size[static_cast<std::size_t>(slot)]; }
-
-// A straight cut down to hundredths, as the shop measures it (12.349 is 12.34, -0.001 is -0.01).
-double Cut2(double v) { return std::floor(v * 100) / 100; }
 
 // The legs of one end and the straight the entry adds beyond its joint: an entered straight at least as
 // long as the joint's keeps the legs and adds the rest; none, or a shorter one, takes the joint off the
@@ -113,19 +111,22 @@ void Kakudo_Plan() {
            m.Kakudo_CenLeg1, m.Kakudo_OutLeg1);
   End_Legs(S(Straight2), m.Piece_TyokuSun2, S(InLeg2), S(CenLeg2), S(OutLeg2), m.Kakudo_AddTyoku2, m.Kakudo_InLeg2,
            m.Kakudo_CenLeg2, m.Kakudo_OutLeg2);
-  // A radius whose tangent does not fit on the shorter leg shrinks to the leg.
+  // A radius whose tangent does not fit on the shorter leg shrinks to the leg. The branches' checks lay
+  // their centre legs beside the outer arc with the same routine.
   m.Kakudo_InTan = Mul_Tan(S(R1), half);
   m.Kakudo_OutTan = Mul_Tan(S(R2), half);
-  m.Kakudo_InTanUse = Min_Of(Min_Of(m.Kakudo_InLeg1, m.Kakudo_InLeg2), m.Kakudo_InTan);
-  m.Kakudo_OutTanUse = Min_Of(Min_Of(m.Kakudo_OutLeg1, m.Kakudo_OutLeg2), m.Kakudo_OutTan);
-  m.Kakudo_InR = Div_Tan(m.Kakudo_InTanUse, half);
-  m.Kakudo_OutR = Div_Tan(m.Kakudo_OutTanUse, half);
+  const Bend_On_Legs in = Bend_Within_Legs(m.Kakudo_InLeg1, m.Kakudo_InLeg2, S(R1), th);
+  const Bend_On_Legs out = Bend_Within_Legs(m.Kakudo_OutLeg1, m.Kakudo_OutLeg2, S(R2), th);
+  m.Kakudo_InTanUse = in.tangent;
+  m.Kakudo_OutTanUse = out.tangent;
+  m.Kakudo_InR = in.radius;
+  m.Kakudo_OutR = out.radius;
   m.Kakudo_InArc = Arc_Len(m.Kakudo_InR, th);
   m.Kakudo_OutArc = Arc_Len(m.Kakudo_OutR, th);
-  m.Kakudo_InStr1 = Cut2(m.Kakudo_InLeg1 - m.Kakudo_InTanUse) + m.Kakudo_AddTyoku1;
-  m.Kakudo_InStr2 = Cut2(m.Kakudo_InLeg2 - m.Kakudo_InTanUse) + m.Kakudo_AddTyoku2;
-  m.Kakudo_OutStr1 = Cut2(m.Kakudo_OutLeg1 - m.Kakudo_OutTanUse) + m.Kakudo_AddTyoku1;
-  m.Kakudo_OutStr2 = Cut2(m.Kakudo_OutLeg2 - m.Kakudo_OutTanUse) + m.Kakudo_AddTyoku2;
+  m.Kakudo_InStr1 = in.straight1 + m.Kakudo_AddTyoku1;
+  m.Kakudo_InStr2 = in.straight2 + m.Kakudo_AddTyoku2;
+  m.Kakudo_OutStr1 = out.straight1 + m.Kakudo_AddTyoku1;
+  m.Kakudo_OutStr2 = out.straight2 + m.Kakudo_AddTyoku2;
   m.Kakudo_DiagX = Mul_Cos(m.Kakudo_InLeg2, 90 - th);
   m.Kakudo_DiagY = Mul_Sin(m.Kakudo_InLeg2, 90 - th) + m.Kakudo_InLeg1;
   m.Kakudo_DiagLen = std::sqrt(m.Kakudo_DiagX * m.Kakudo_DiagX + m.Kakudo_DiagY * m.Kakudo_DiagY);

@@ -613,7 +613,7 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          rectangle(60), end();
        },
        "２又_S-Sの板が閉じません（外形の終点が始点から 0, 60 mm", "２又_S-S"},
-      // ﾎｯﾊﾟｰR's own plates are held with an offset; a branch's centre hopper laid as it is not.
+      // ﾎｯﾊﾟｰR's own plates are held with an offset, and a branch's centre hopper laid as it.
       {"a dropping part of a shape whose own plates close", "ﾎｯﾊﾟｰR",
        [&] {
          Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
@@ -625,7 +625,7 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
-       "", "２又_R-S"},
+       "２又_R-Sの板が閉じません（外形の終点が始点から 0, 60 mm", "２又_R-S"},
       {"the same piece without an offset is held", "ﾎｯﾊﾟｰR", [&] { rectangle(60), end(); },
        "２又_R-Sの板が閉じません（外形の終点が始点から 0, 60 mm", "２又_R-S"},
       {"an unguarded shape's open stroke", "丸ｴﾙﾎﾞ_一筆書き",

@@ -124,9 +124,6 @@ constexpr Family_Shape kHopper_Shapes[] = {
       r.mrx4_rows = mrx4::kSloped_Hopper_Rows;
     }),
     Developed(hopper_rows::Rows, "ﾎｯﾊﾟｰR", [](Family_Shape& r) {
-      // The branches' centre hoppers laid as it, set off in height, still miss by a whole size along end 1
-      // on some sizes; its own plates close.
-      r.open_offset_pieces = true;
       r.mirror = Mirror_By_Rule(&Hopper_R_Mirror);
       r.size_remap = &Hopper_R_Remap;
       r.openings.faces = &Kaikou_Men_HopperR;

@@ -540,20 +540,22 @@ TEST_F(BranchKRCheckTest, CentreOffsetFitRefusalFallsBackToTheReach) {
 // The flange of end 2 may hit leg 2 where leg 1 turns sharply: at θ 30 (R1_Max = cut3(125 / tan 15°) =
 // 466.506) a W3 of 1500 gives F1 -600 and d = (466.506 + 1530) cos 30° - 466.506 = 1262.5 > 600 + 600;
 // t = cut3(466.506 · tan 15°) = 124.999 leaves e = 0.001 · cos 30°.
-// A size typed after the lengths of the S leg can leave side B's run too short for its bend: a radius R5
-// of 5000 over the run 2000 − 1500 − 0 = 500 with the offset 50 leaves its straight below 0, no bend a shop
-// can make. The lengths are refused as when they were typed, and the length left is taken at the next Enter.
+// A size typed after the lengths of the S leg can leave side B's run too short for its bend: side B bends
+// on R5 over the run 2000 − 1500 − 150 = 350 with the offset 50, whose two arcs add up to
+// (350² + 50²) / (2·50) = 1250, so R5 5000 would leave its straight below 0, no bend a shop can make. It
+// is refused with the most that leaves the second arc 10, 1240, which stays in its box and leaves the
+// straight 10.
 TEST_F(BranchKRCheckTest, ASizeTypedAfterTheLengthsMustLeaveRoomForTheBend) {
   Start("２又_KR-S");
   Type(L1, "2000");
   Type(C3, "1500");
   ASSERT_EQ(Input_Error, 0);
-  Type(R5, "5000", {Error("Rがとれません\rL1・C3・C4のいずれかを修正して下さい")});
-  EXPECT_EQ(Next_Size_Index, Focus_Box(L1));
-  EXPECT_EQ(Input_Error, 1);
-  Type(L1, Shown(L1));
-  EXPECT_EQ(Input_Error, 0);
-  EXPECT_GE(Box_Value(R6), 0);
+  ASSERT_EQ(Shown(C4), "150");
+  ASSERT_EQ(Shown(F2), "50");
+  Type(R5, "5000", {Error("Rは、1240以下を入力して下さい")});
+  EXPECT_EQ(Shown(R5), "1240");
+  EXPECT_EQ(Next_Size_Index, Focus_Box(R5));
+  EXPECT_NEAR(Box_Value(R6), 10, 1e-6);
 }
 
 TEST_F(BranchKRCheckTest, FlangeWarningChangesNothing) {
