@@ -1245,10 +1245,9 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsRefusedAReverseRadiusPas
 // ２又_KR-S with both sides of leg 2 offset outwards (外ﾌﾚ) bends each side over the whole run between C3
 // and C4. Found by the random sweep typing these boxes in this order: L1 went back to 700 while leg 2
 // was offset inwards, then W3 and F2 1516 (F1 = 1516 + 180 - 550 = 1146) made it an outward leg over that
-// held run of 700, whose S turned by 2·atan(1516 / 700) = 130°, past a right angle: its S leg was not
-// developed. The lengths are refused as when typed, L1 going back to 0 + 0 + 1516 + 1 = 1517, and the leg
-// develops closed.
-TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsIsRefused) {
+// held run of 700, whose S turns by 2·atan(1516 / 700) = 130°, past a right angle. The S leg lays each
+// side's arcs past a quarter as they turn, so the held lengths stand and the leg develops closed.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsDevelopsClosed) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Item_Number("SA", "1");
@@ -1261,7 +1260,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsIsRe
   EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "1146") << Shown();
   EXPECT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "1516") << Shown();
   EXPECT_EQ(Input_F_E->Size[Box_Of("C3")].Text.get(), "0") << Shown();
-  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1517") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "700") << Shown();
   Develops_Closed(Shown());
 }
 

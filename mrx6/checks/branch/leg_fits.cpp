@@ -480,20 +480,6 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
       (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50 || side_a_unbent()))
     no_room();
-  // A run held while the offsets grew past it (a width or an offset typed after the lengths) turns each S
-  // past a right angle, which the S leg does not lay: the lengths are refused as when they were typed, L1
-  // going back at least as far as runs the S further than its larger offset.
-  if (!refused && Silent_Check == 0 && run > 0 && run < Max_Of(v.Offset_A, v.Offset_B)) {
-    no_room();
-    const double beyond_offsets = v.Leg_B_Start + v.End_Straight + Max_Of(v.Offset_A, v.Offset_B) + 1;
-    if (v.Branch_Length < beyond_offsets) {
-      v.Branch_Length = beyond_offsets;
-      Box_Show(r.branch_length, v.Branch_Length);
-      run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
-      v.Run_A = v.Run_B = run;
-    }
-  }
-
   Radius_A = rollable(vb::Int(SBend_R(run, v.Offset_A, v.W3)));
   Bend_Straight(run, v.Offset_A, Radius_A, Straight_A, v.Angle_A2, total);
   v.Angle_A1 = v.Angle_A2;
