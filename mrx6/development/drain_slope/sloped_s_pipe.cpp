@@ -454,14 +454,14 @@ void Tenkai_KoubaiSKan(const Size_View& sizes, int16_t& /*flag*/) {
   Erubo_Edge_Clear(Erubo_SotoEdge);
   Wrap_Edge(Erubo_SotoEdge[1][1], -s.Top, s.LA, true);
   Wrap_Edge(Erubo_SotoEdge[1][2], s.Bot, s.LA, true);
-  TumaIta_KahenErubo_SKan({1, s.hA2, s.hA1, "Soto", s.LA, Slope_Angle(s.LA, s.Top), Slope_Angle(s.LA, s.Bot), 0, d.Tyoku_A,
-                           d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
+  TumaIta_KahenErubo_SKan(sizes, {1, s.hA2, s.hA1, "Soto", s.LA, Slope_Angle(s.LA, s.Top), Slope_Angle(s.LA, s.Bot), 0,
+                                  d.Tyoku_A, d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Erubo_Edge_Clear(Erubo_UchiEdge);
   Wrap_Edge(Erubo_UchiEdge[1][1], -s.Top, s.LB, false);
   Wrap_Edge(Erubo_UchiEdge[1][2], s.Bot, s.LB, false);
-  TumaIta_KahenErubo_SKan({1, s.hB2, s.hB1, "Uchi", s.LB, Slope_Angle(s.LB, s.Top), Slope_Angle(s.LB, s.Bot), 0, d.Tyoku_A,
-                           d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
+  TumaIta_KahenErubo_SKan(sizes, {1, s.hB2, s.hB1, "Uchi", s.LB, Slope_Angle(s.LB, s.Top), Slope_Angle(s.LB, s.Bot), 0,
+                                  d.Tyoku_A, d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   double at = Outline_Cnt;
   Stream_Put(Outline_List, at, {Op::List_End});

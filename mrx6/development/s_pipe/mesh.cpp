@@ -20,7 +20,7 @@ std::function<void(int16_t)> SKan_Mesh_Builder;
 namespace skan_mesh_detail {
 
 void Head(const Size_View& s, Mesh3D_SKanHead& h) {
-  Piece_Mesh_Head(h);
+  Piece_Mesh_Head(s, h);
   h.F1 = s.F1, h.F2 = s.F2, h.L1 = s.L1;
 }
 

@@ -120,14 +120,14 @@ void Ribs(const Size_View& s, SKan_Module& m, int16_t& count) {
   const std::string& t = Tenkai_Shape;
   m.SKan_RibPos1.assign(m.SKan_RibPos1.size(), {});
   m.SKan_RibPos2.assign(m.SKan_RibPos2.size(), {});
-  if (Radiused(t) && Rib_Ari == -1) SKan_Rib_Pos(count);
+  if (Radiused(t) && Rib_Ari == -1) SKan_Rib_Pos(s, count);
   if (Rib_Ari != -1) return;
   m.Drop_Sign1 = s.Tenchi_Top > 0 ? -1 : 1;
   m.Drop_Sign2 = s.Tenchi_Bottom > 0 ? 1 : -1;
   for (auto* e : {&m.SKan_RibEnd1A, &m.SKan_RibEnd1B, &m.SKan_RibEnd2A, &m.SKan_RibEnd2B}) e->assign(e->size(), {});
   if (Radiused(t)) {
-    SKan_Rib_Side(1, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngA1, m.SKan_SlopeAngA2);
-    SKan_Rib_Side(2, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngB1, m.SKan_SlopeAngB2);
+    SKan_Rib_Side(s, 1, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngA1, m.SKan_SlopeAngA2);
+    SKan_Rib_Side(s, 2, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngB1, m.SKan_SlopeAngB2);
   }
 }
 

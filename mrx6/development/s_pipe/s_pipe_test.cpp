@@ -279,7 +279,7 @@ TEST_F(SKan_Test, RibCountAndFirstRibByOuterLength) {
       a->R = 100 * 180 / (90 * PI), a->Len = 100, a->Ang = 90;
     }
     int16_t n = -5;
-    SKan_Rib_Pos(n);
+    SKan_Rib_Pos(Tenkai_Sizes(), n);
     EXPECT_EQ(n, c.n);
     if (n < 1) continue;
     ASSERT_GT(m.SKan_RibPos1.size(), static_cast<std::size_t>(n));

@@ -155,9 +155,9 @@ void SKan_Side_Plates(const Size_View& s, int16_t ribCount) {
     const int16_t n1 = SKan_Side_Edge(s, soto, 1);
     const int16_t n2 = SKan_Side_Edge(s, soto, 2);
     if (n1 != n2) throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Side_Segments");
-    TumaIta_KahenErubo_SKan({n2, s.H2, s.H1, soto ? "Soto" : "Uchi", soto ? m.SKan_SotoLen : m.SKan_UchiLen,
-                             soto ? m.SKan_DropAngA1 : m.SKan_DropAngB1, soto ? m.SKan_DropAngA2 : m.SKan_DropAngB2,
-                             ribCount, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2], 0});
+    TumaIta_KahenErubo_SKan(s, {n2, s.H2, s.H1, soto ? "Soto" : "Uchi", soto ? m.SKan_SotoLen : m.SKan_UchiLen,
+                                soto ? m.SKan_DropAngA1 : m.SKan_DropAngB1, soto ? m.SKan_DropAngA2 : m.SKan_DropAngB2,
+                                ribCount, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2], 0});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
 }
