@@ -169,8 +169,8 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   int16_t pieces = a.PieceCount, edge1 = 1, edge2 = 2;
-  TumaR_Cut_Select(pieces, a.Side, edge1);
-  TumaR_Cut_Select(pieces, a.Side, edge2);
+  TumaR_Cut_Select(s, pieces, a.Side, edge1);
+  TumaR_Cut_Select(s, pieces, a.Side, edge2);
   const std::array<std::string, 5>& cuts = soto ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cuts[1];
   SetuCut_B_End = cuts[2];

@@ -203,8 +203,8 @@ void TumaIta_Erubo_R(const Size_View& s, const Erubo_Side_Args& a) {
   Edge_Flag = 0;
 
   // The corner cuts: pair B at end 1, pair A at end 2.
-  TumaR_Cut_Select(n, a.Side, 1);
-  TumaR_Cut_Select(n, a.Side, 2);
+  TumaR_Cut_Select(s, n, a.Side, 1);
+  TumaR_Cut_Select(s, n, a.Side, 2);
   const auto& cut = soto ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cut[1];
   SetuCut_B_End = cut[2];

@@ -164,8 +164,8 @@ void TumaIta_Erubo_SotoBun(const Size_View& s, const Erubo_Side_Args& a, double 
   // ---- The lower piece, from end 2 up to the joint and back.
   const double lowerStart = Outline_Cnt + 1;  // the start entry after the 99
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
-  TumaR_Cut_Select(n, a.Side, 1);
-  TumaR_Cut_Select(n, a.Side, 2);
+  TumaR_Cut_Select(s, n, a.Side, 1);
+  TumaR_Cut_Select(s, n, a.Side, 2);
   const auto& cut = a.Side == "Soto" ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cut[1];
   SetuCut_B_End = cut[2];
