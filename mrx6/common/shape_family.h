@@ -246,7 +246,7 @@ struct Box_Strip {
 // it seamed and cuts between its bends by their seams. The fold lines start past the seam allowance at an
 // uncut start where end 1's top offset is above 0 (both corners) or below it (both corners, drum). The
 // rib lines come from the S pipe's rib tables, or are worked out from the bend, or there are none.
-using Side_Cut_Rule_Fn = void (*)(int16_t pieces, const std::string& side, int16_t edge);
+using Side_Cut_Rule_Fn = void (*)(const Size_View& sizes, int16_t pieces, const std::string& side, int16_t edge);
 struct Curved_Sides {
   Side_Cut_Rule_Fn cut_rule = nullptr;
   bool cut_by_radii = false;

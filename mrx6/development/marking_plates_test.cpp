@@ -209,7 +209,7 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   Entered_Sizes[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
-  Tenkai_Erubo(ri, ro, leg);
+  Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
   Part_Close();
   EXPECT_EQ(Draw_And_Check("elbow_cheeks"), 4);
   // A left-hand elbow shows its right cheek first; texts are stored in full width.
@@ -227,7 +227,7 @@ TEST_F(Marked_Elbow_Test, WrapAroundCheekPiecesCarryTheirTexts) {
   Entered_Sizes[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
-  Tenkai_Erubo(ri, ro, leg);
+  Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
   Part_Close();
   EXPECT_EQ(Draw_And_Check("elbow_wrap_around_cheek"), 4);
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[3].Text2), "１２－Ｌ");

@@ -92,7 +92,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   Tenkai_Setu_Names[2] = "共板";
   Setu_Steel_Sizes[0] = "5*50";
   Setu_Steel_Sizes[1] = "3*40";
-  SKan_Mesh_HandOff();
+  SKan_Mesh_HandOff(Tenkai_Sizes());
   EXPECT_EQ(r.Head.JointKind1, 2);
   EXPECT_EQ(r.Head.FlangeW1, 50);
   EXPECT_EQ(r.Head.JointKind2, 1);

@@ -40,11 +40,11 @@ int16_t Erubo_EdgeSegs = 0, Erubo_UchiSegsGuru = 0, Erubo_SotoSegsGuru = 0;
 double Arc3_Cx = 0, Arc3_Cy = 0, Arc3_R = 0, Arc3_ChordX = 0, Arc3_ChordY = 0, Arc3_Angle = 0, Arc3_Len = 0,
        Arc3_StartAngle = 0;
 
-std::function<void(double, double, double, double, double, double, double, double, double, double, double,
-                   double, double, double)>
+std::function<void(const Size_View&, double, double, double, double, double, double, double, double, double, double,
+                   double, double, double, double)>
     Making_Erubo;
-std::function<void(double, double, double, double, double, double)> Making_Erubo_Guru;
-std::function<void(double, double, double, double, double, double)> Making_Erubo2Mai;
+std::function<void(const Size_View&, double, double, double, double, double, double)> Making_Erubo_Guru;
+std::function<void(const Size_View&, double, double, double, double, double, double)> Making_Erubo2Mai;
 
 void Corner_RightCut_Clear() {
   Corner_RightCut_S = {};

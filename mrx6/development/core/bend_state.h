@@ -21,6 +21,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // ---- The two connection ends of the piece (Piece_SetuEnds_Clear empties them).
 // Straight (connection) length of end A and end B, from TyokuSun_W1..W4 of the ends' numbers.
 extern double Erubo_StraightA, Erubo_StraightB;
@@ -111,17 +113,18 @@ extern int16_t Sirent_NeckEar;
 // ---- Marking hooks. The marking of an elbow piece belongs to the elbow family's marking texts: its builders
 // stand here as hooks that do nothing until the development's settings install points them (a test may set
 // them to watch the calls).
+// Each is handed the sizes of the piece being developed, then its values.
 // An elbow piece with separate side plates: leg B, outer length, inner length, straight A, straight B,
 // the outer plate's part count, the split plate's two values, the top and bottom plate's angle, then the
 // top plate's x, y and the bottom plate's x, y.
-extern std::function<void(double, double, double, double, double, double, double, double, double, double,
-                          double, double, double, double)>
+extern std::function<void(const Size_View&, double, double, double, double, double, double, double, double, double,
+                          double, double, double, double, double)>
     Making_Erubo;
 // An elbow piece with a wrap-around side plate: leg B, outer length, inner length, straight A, straight B,
 // the part count.
-extern std::function<void(double, double, double, double, double, double)> Making_Erubo_Guru;
+extern std::function<void(const Size_View&, double, double, double, double, double, double)> Making_Erubo_Guru;
 // The two-piece taper elbow: the top/bottom, outer and inner plate offsets and three values not read.
-extern std::function<void(double, double, double, double, double, double)> Making_Erubo2Mai;
+extern std::function<void(const Size_View&, double, double, double, double, double, double)> Making_Erubo2Mai;
 
 void Reset_Tenkai_Erubo_State();
 

@@ -25,6 +25,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -112,7 +113,7 @@ void Rib_Step(std::array<TumaRib_Rec, TumaRib_Max + 1>& table, int k) {
 
 }  // namespace
 
-void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
+void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
   const int n = a.PieceCount;
   const bool soto = a.Side == "Soto";
   if (!soto && a.Side != "Uchi") throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Kahen_Side " + a.Side);
@@ -120,7 +121,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
   Erubo_Edge_Table& table = soto ? Erubo_SotoEdge : Erubo_UchiEdge;
-  const double s52 = Tenkai_Size[Size_Slot::Tenchi_Top], s53 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
+  const double s52 = s.Tenchi_Top, s53 = s.Tenchi_Bottom;
 
   // Everything that decides whether the contour closes is known before the first entry: a plate that
   // would stay open is refused whole.
@@ -168,8 +169,8 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   int16_t pieces = a.PieceCount, edge1 = 1, edge2 = 2;
-  TumaR_Cut_Select(pieces, a.Side, edge1);
-  TumaR_Cut_Select(pieces, a.Side, edge2);
+  TumaR_Cut_Select(s, pieces, a.Side, edge1);
+  TumaR_Cut_Select(s, pieces, a.Side, edge2);
   const std::array<std::string, 5>& cuts = soto ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cuts[1];
   SetuCut_B_End = cuts[2];
@@ -185,13 +186,13 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     Erubo_Edge_Rec& bottom2 = Erubo_UchiEdge[1][2];
     Erubo_Edge_Rec& top1 = Erubo_UchiEdge[static_cast<std::size_t>(n)][1];
     Erubo_Edge_Rec& top2 = Erubo_UchiEdge[static_cast<std::size_t>(n)][2];
-    if (Tenkai_Size[Sym::C1] == a.TyokuBottom) {
+    if (s.C1 == a.TyokuBottom) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
       bottom1.Cut_S = Tuma_Cut_Slope, top1.Cut_E = Tuma_Cut_None;
       top2.Cut_S = Tuma_Cut_None, bottom2.Cut_E = Tuma_Cut_Slope;
       SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
     }
-    if (Tenkai_Size[Sym::C2] == a.TyokuTop) {
+    if (s.C2 == a.TyokuTop) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
       bottom1.Cut_S = Tuma_Cut_None, top1.Cut_E = Tuma_Cut_Slope;
       top2.Cut_S = Tuma_Cut_Slope, bottom2.Cut_E = Tuma_Cut_None;
@@ -286,7 +287,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   } else if (computed_ribs) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
-    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && !Family_Rows_Of(Shape_Name).bends_unribbed) {
+    if (s.R2 > 0 && s.R1 >= 0 && !Family_Rows_Of(Shape_Name).bends_unribbed) {
       const auto& kakudo = soto ? SKan_M.Kakudo_RibOut : SKan_M.Kakudo_RibIn;
       const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].Pos; };
       const bool from_far_end = elbow_ribs;
@@ -298,7 +299,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
         TumaRib_Pt1[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt1[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt1, k);
-        TumaRib_X = Rib_Across(Tenkai_Size[Sym::H1], s53, TumaRib_Y, a.Ang2);
+        TumaRib_X = Rib_Across(s.H1, s53, TumaRib_Y, a.Ang2);
         TumaRib_Pt2[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt2[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt2, k);
@@ -335,6 +336,8 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
       K == 1 ? Mata23_Set.抱き合せ部_S * a.WidthBottom / 1e6 : K == 2 ? Mata23_Set.抱き合せ部_W * a.WidthBottom / 1e6 : 0;
   Plate_Area(soto ? 3 : 4) = A1 + A2 + A3;
 }
+
+void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) { TumaIta_KahenErubo_SKan(Tenkai_Sizes(), a); }
 
 void Reset_Tenkai_Tuma_Kahen_State() {
   for (auto* t : {&SKanRib_Soto1, &SKanRib_Soto2, &SKanRib_Uchi1, &SKanRib_Uchi2}) {

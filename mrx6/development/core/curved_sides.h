@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The rib end points of the S-pipe plates, by rib number from 1: the point on the plate and the step from
 // the previous rib's point on the same long edge (rib 1: the point itself). Table 1 of a side holds long
 // edge 1, table 2 long edge 2; the S-pipe development fills them before it draws the curved plates and
@@ -40,6 +42,8 @@ struct Kahen_Plate_Args {
   double TyokuBottom = 0, TyokuTop = 0;
   int16_t EndNoBottom = 1, EndNoTop = 2, InnerSeam = 0;
 };
+void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a);
+// The same from the part's sizes as the set-up left them, for a development not yet handed them.
 void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a);
 
 void Reset_Tenkai_Tuma_Kahen_State();

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -25,7 +26,7 @@ struct Curve {
   double a1, a2, a3, a4, a5, a6, b1, b2, b3, b4, b5, b6;
 };
 
-Curve Curve_Of(const SKan_Module& m) {
+Curve Curve_Of(const Size_View& s, const SKan_Module& m) {
   Curve c{};
   c.S1 = m.SKan_S1, c.S2 = m.SKan_S2, c.L = m.SKan_L;
   c.RA1 = m.SKan_ArcA1.R, c.LA1 = m.SKan_ArcA1.Len, c.TA1 = m.SKan_ArcA1.Ang;
@@ -34,7 +35,7 @@ Curve Curve_Of(const SKan_Module& m) {
   c.RB1 = m.SKan_ArcB1.R, c.LB1 = m.SKan_ArcB1.Len, c.DXB1 = m.SKan_ArcB1.DX, c.DYB1 = m.SKan_ArcB1.DY;
   c.RB2 = m.SKan_ArcB2.R, c.LB2 = m.SKan_ArcB2.Len, c.TB2 = m.SKan_ArcB2.Ang;
   c.DA = m.SKan_DiagA.Len, c.DB = m.SKan_DiagB.Len;
-  c.W1 = Tenkai_Size[Sym::W1], c.W2 = Tenkai_Size[Sym::W2], c.F2 = Tenkai_Size[Sym::F2];
+  c.W1 = s.W1, c.W2 = s.W2, c.F2 = s.F2;
   const double halfA1 = c.DA / 2 + c.LA1, halfB1 = c.DB / 2 + c.LB1;
   const double halfA2 = c.DA / 2 + c.LA2, halfB2 = c.DB / 2 + c.LB2;
   if (!(halfA1 > 0) || !(halfB2 > 0)) {
@@ -153,7 +154,7 @@ Point Side_B(const Curve& c, double t) {
 
 }  // namespace skan_ribs_detail
 
-void SKan_Rib_Pos(int16_t& count) {
+void SKan_Rib_Pos(const Size_View& s, int16_t& count) {
   using namespace skan_ribs_detail;
   SKan_Module& m = SKan_M;
   const double T = (m.SKan_S1 + m.SKan_ArcA1.Len + m.SKan_DiagA.Len / 2) +
@@ -163,7 +164,7 @@ void SKan_Rib_Pos(int16_t& count) {
   Rib_Table_Size(m.SKan_RibPos1, n);
   Rib_Table_Size(m.SKan_RibPos2, n);
   if (n <= 0) return;
-  const Curve c = Curve_Of(m);
+  const Curve c = Curve_Of(s, m);
   const double first = (T - (n - 1) * Pitch) / 2;
   Rib_Pass(m.SKan_RibPos1, n, first, [&c](double t) { return Side_A(c, t); });
   // Side B starts where its first half takes the first rib by r; beyond that half it counts on its own.
@@ -175,12 +176,13 @@ void SKan_Rib_Pos(int16_t& count) {
   Rib_Pass(m.SKan_RibPos2, n, tB, [&c](double t) { return Side_B(c, t); });
 }
 
-void SKan_Rib_Side(int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
+void SKan_Rib_Side(const Size_View& s, int16_t side, int16_t count, double sign1, double sign2, double slope1,
+                   double slope2) {
   SKan_Module& m = SKan_M;
   if (side != 1 && side != 2) return;
   const bool outer = side == 1;
   Rib_Side_Edges(outer ? m.SKan_RibPos1 : m.SKan_RibPos2, outer ? m.SKan_RibEnd1A : m.SKan_RibEnd2A,
-                 outer ? m.SKan_RibEnd1B : m.SKan_RibEnd2B, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::H1]);
+                 outer ? m.SKan_RibEnd1B : m.SKan_RibEnd2B, count, sign1, sign2, slope1, slope2, s.H1);
 }
 
 }  // namespace mrx6

@@ -18,13 +18,16 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Lays out the ribs of both sides of the plate into SKan_RibPos1 (side A) and SKan_RibPos2 (side B),
 // sized for them; count receives N (0 or less: no rib).
-void SKan_Rib_Pos(int16_t& count);
+void SKan_Rib_Pos(const Size_View& s, int16_t& count);
 // The rib points on the two long edges of one side plate from that side's plate ribs: side 1 the outer
 // plate (SKan_RibEnd1A, 1B), side 2 the inner one (2A, 2B); any other side does nothing. Each edge leans by
 // its slope angle, towards sign1 (plate-1 edge) or sign2 (plate-2 edge, which lies H1 across).
-void SKan_Rib_Side(int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2);
+void SKan_Rib_Side(const Size_View& s, int16_t side, int16_t count, double sign1, double sign2, double slope1,
+                   double slope2);
 
 // A table of ribs 1..n (element 0 empty) laid out afresh: all records empty, never fewer than ribs 1-15.
 template <class Rec>

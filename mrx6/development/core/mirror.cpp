@@ -43,7 +43,7 @@ namespace {
 using Piece_Set = uint32_t;
 constexpr Piece_Set None = 0;
 
-Piece_Set Mirror_Choice(bool ura) {
+Piece_Set Mirror_Choice(const Size_View& s, bool ura) {
   // The shape's row in its family's descriptor: a rule names the pieces, a direction row mirrors nothing
   // when the direction is neither 左 nor 右, any other row holds its 左 pair (none for a shape without
   // a row).
@@ -51,8 +51,8 @@ Piece_Set Mirror_Choice(bool ura) {
   if (shape == nullptr) return None;
   const Mirror_Faces& row = shape->mirror;
   if (row.rule != nullptr) {
-    const Mirror_Face_Pieces pair = row.rule(
-        {Bunkatu_Su[0], Part_Count[1], TumaIta_Bunkatu, Mirror_End2_Wrapped(), Muki_Tate, Muki_LR3, Tenkai_Sizes()});
+    const Mirror_Face_Pieces pair =
+        row.rule({Bunkatu_Su[0], Part_Count[1], TumaIta_Bunkatu, Mirror_End2_Wrapped(), Muki_Tate, Muki_LR3, s});
     return ura ? pair.ura : pair.omote;
   }
   if (!row.by_direction || Muki_LR == "左") return ura ? row.ura_left : row.omote_left;
@@ -332,16 +332,16 @@ int Run_Index(double v) {
 
 }  // namespace
 
-void Mirror_Set() {
+void Mirror_Set(const Size_View& s) {
   if (Hanten_Sentaku == -1) {
-    Mirror_Set_Ura();
+    Mirror_Set_Ura(s);
   } else if (Hanten_Sentaku == 0) {
-    Mirror_Set_Omote();
+    Mirror_Set_Omote(s);
   }
 }
 
-void Mirror_Set_Ura() { Mirror_Flag(Mirror_Choice(true)); }
-void Mirror_Set_Omote() { Mirror_Flag(Mirror_Choice(false)); }
+void Mirror_Set_Ura(const Size_View& s) { Mirror_Flag(Mirror_Choice(s, true)); }
+void Mirror_Set_Omote(const Size_View& s) { Mirror_Flag(Mirror_Choice(s, false)); }
 
 void Part_Mirror() {
   Mirror_Outline();

@@ -39,11 +39,11 @@ Mirror_Face_Pieces Mirror_Turned(Mirror_Face_Pieces left);
 bool Mirror_End2_Wrapped();
 
 // Mirror_Set_Ura for the cut face Hanten_Sentaku (settings/other_settings.h) -1, Mirror_Set_Omote for 0;
-// any other value leaves Mirror_List.
-void Mirror_Set();
+// any other value leaves Mirror_List. The part's sizes are those its rule reads.
+void Mirror_Set(const Size_View& s);
 // Erase Mirror_List and flag the pieces that the cut face asks mirrored for Tenkai_Shape.
-void Mirror_Set_Ura();
-void Mirror_Set_Omote();
+void Mirror_Set_Ura(const Size_View& s);
+void Mirror_Set_Omote(const Size_View& s);
 // Mirrors the flagged pieces in the outline, inner-shape, fold and rib lists, records their widths and
 // re-places their markings; the inner-shape, fold and rib counts become 0.
 void Part_Mirror();

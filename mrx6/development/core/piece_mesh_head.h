@@ -8,12 +8,13 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/mesh_joint_head.h"
 #include "mrx6/development/core/double_bend_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 template <typename Head>
-void Piece_Mesh_Head(Head& h) {
+void Piece_Mesh_Head(const Size_View& s, Head& h) {
   const SKan_Module& m = SKan_M;
   h.Shape = Shape_Name;
   h.Muki = Muki_LR;
@@ -21,7 +22,13 @@ void Piece_Mesh_Head(Head& h) {
   h.TyokuSun2 = m.Piece_TyokuSun2;
   Mesh_Joint_Head(Tenkai_Setu_Names[1], Setu_Steel_Sizes[0], Tenkai_Setu_Names[2], Setu_Steel_Sizes[1], h.JointKind1,
                   h.JointKind2, h.FlangeW1, h.FlangeW2);
-  h.W1 = Tenkai_Size[Sym::W1], h.H1 = Tenkai_Size[Sym::H1], h.W2 = Tenkai_Size[Sym::W2], h.H2 = Tenkai_Size[Sym::H2];
+  h.W1 = s.W1, h.H1 = s.H1, h.W2 = s.W2, h.H2 = s.H2;
+}
+
+// The same from the part's sizes as the set-up left them, for a development not yet handed them.
+template <typename Head>
+void Piece_Mesh_Head(Head& h) {
+  Piece_Mesh_Head(Tenkai_Sizes(), h);
 }
 
 }  // namespace mrx6

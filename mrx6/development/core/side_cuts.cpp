@@ -10,6 +10,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -18,8 +19,6 @@ std::string TumaR_Cut1, TumaR_Cut2, TumaR_Cut3, TumaR_Cut4;
 int16_t TumaR_Idx = 0;
 
 namespace {
-
-double Cut_Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The plain corner cut: a slope where the double seam carries ears, square where it does not.
 std::string Cut_PC() { return Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square; }
@@ -33,7 +32,7 @@ const Curved_Sides& Curved_Sides_Of() { return Family_Rows_Of(Tenkai_Shape).curv
 bool Inner_Taper() { return Curved_Sides_Of().inner_taper; }
 bool Outer_Taper() { return Curved_Sides_Of().outer_taper; }
 
-double Cut_Offset(int16_t Edge) { return Edge == 1 ? Cut_Slot(52) : Cut_Slot(53); }
+double Cut_Offset(const Size_View& s, int16_t Edge) { return Edge == 1 ? s.Tenchi_Top : s.Tenchi_Bottom; }
 
 // Every piece starts uncut, so a piece that no rule covers is stored uncut.
 void Cut_Piece_Start() { TumaR_CutA = TumaR_CutB = Tuma_Cut_None; }
@@ -94,14 +93,14 @@ void Cut_Corners_OnePiece(int16_t Edge) {
 struct Cut_Taper_Tests {
   bool t1 = false, t2 = false;
 };
-Cut_Taper_Tests Cut_Erubo_Tapers(const std::string& Side) {
+Cut_Taper_Tests Cut_Erubo_Tapers(const Size_View& s, const std::string& Side) {
   Cut_Taper_Tests t;
   if (Inner_Taper() && Side == "Uchi") {
-    t.t1 = Cut_Slot(28) == 0;
-    t.t2 = Cut_Slot(29) == 0;
+    t.t1 = s.S1 == 0;
+    t.t2 = s.S2 == 0;
   } else if (Outer_Taper() && Side == "Soto") {
-    t.t1 = Cut_Slot(2) + Cut_Slot(9) == Cut_Slot(31);
-    t.t2 = Cut_Slot(0) + Cut_Slot(8) == Cut_Slot(32);
+    t.t1 = s.W2 + s.F2 == s.C1;
+    t.t2 = s.W1 + s.F1 == s.C2;
   }
   return t;
 }
@@ -110,9 +109,9 @@ Cut_Taper_Tests Cut_Erubo_Tapers(const std::string& Side) {
 // plate edge (its end's flag is -1). The seam of the taper beside it cannot end in a V notch, whose floor
 // stands inside the allowance: it is cut square there and comes back to the plate edge, as the S-pipes'
 // seam-free straights are met. A leaning edge's slope cut already comes back to the edge.
-void Cut_Erubo_ShortStraights(int16_t n, const std::string& Side, int16_t Edge) {
+void Cut_Erubo_ShortStraights(const Size_View& s, int16_t n, const std::string& Side, int16_t Edge) {
   const bool inner = Side == "Uchi" && Inner_Taper();
-  if (!inner || n < 2 || Cut_Offset(Edge) != 0) return;
+  if (!inner || n < 2 || Cut_Offset(s, Edge) != 0) return;
   Erubo_Edge_Table& t = *TumaR_PieceTable(Side);
   const auto e = static_cast<std::size_t>(Edge);
   // Edge 1 runs from end B up to end A, edge 2 back down: the boundary beside end A's straight is the
@@ -128,8 +127,8 @@ void Cut_Erubo_ShortStraights(int16_t n, const std::string& Side, int16_t Edge) 
 }
 
 // The two-piece rule of the variable elbows with one sharp corner.
-void Cut_Kahen_TwoPiece(int16_t Edge) {
-  const double f = Cut_Offset(Edge);
+void Cut_Kahen_TwoPiece(const Size_View& s, int16_t Edge) {
+  const double f = Cut_Offset(s, Edge);
   if (Edge == 1) {
     if (TumaR_Idx == 1) {
       TumaR_CutA = Cut_Low(f);
@@ -154,18 +153,18 @@ void Cut_Kahen_TwoPiece(int16_t Edge) {
 }
 
 // A one-piece plate of the variable elbows: the low and high corner of the edge's lean.
-void Cut_Kahen_OnePiece(int16_t n, int16_t Edge) {
+void Cut_Kahen_OnePiece(const Size_View& s, int16_t n, int16_t Edge) {
   if (n != 1) return;
-  const double f = Cut_Offset(Edge);
+  const double f = Cut_Offset(s, Edge);
   TumaR_CutA = Cut_Low(f);
   TumaR_CutB = Cut_High(f);
   Cut_Corners_OnePiece(Edge);
 }
 
 // The S-pipes with a drum (ﾀｲｺ) or a sharp inner corner.
-void Cut_S_Bend(int16_t n, const std::string& Side, int16_t Edge, bool drum) {
+void Cut_S_Bend(const Size_View& s, int16_t n, const std::string& Side, int16_t Edge, bool drum) {
   Cut_Corners_Start(Edge);
-  const double f = Cut_Offset(Edge);
+  const double f = Cut_Offset(s, Edge);
   Cut_Each_Piece(n, Side, Edge, false, [&] {
     if (n == 1) {
       if (drum) {
@@ -202,10 +201,10 @@ Erubo_Edge_Table* TumaR_PieceTable(const std::string& Side) {
   return nullptr;
 }
 
-void TumaR_Cut_Erubo(int16_t PieceCount, const std::string& Side, int16_t Edge) {
+void TumaR_Cut_Erubo(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
-  const double f = Cut_Offset(Edge);
-  const Cut_Taper_Tests t = Cut_Erubo_Tapers(Side);
+  const double f = Cut_Offset(s, Edge);
+  const Cut_Taper_Tests t = Cut_Erubo_Tapers(s, Side);
   const std::string t1 = t.t1 ? Cut_PC() : Tuma_Cut_None;
   const std::string t2 = t.t2 ? Cut_PC() : Tuma_Cut_None;
   const std::string t12 = t.t1 && t.t2 ? Cut_PC() : Tuma_Cut_None;
@@ -261,56 +260,56 @@ void TumaR_Cut_Erubo(int16_t PieceCount, const std::string& Side, int16_t Edge) 
     // The elbow's corners are complete only once both edges are decided.
     Cut_Corners_Out(Side);
   }
-  Cut_Erubo_ShortStraights(n, Side, Edge);
+  Cut_Erubo_ShortStraights(s, n, Side, Edge);
 }
 
-void TumaR_Cut_Kahen(int16_t PieceCount, const std::string& Side, int16_t Edge) {
+void TumaR_Cut_Kahen(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   Cut_Corners_Start(Edge);
   Cut_Each_Piece(PieceCount, Side, Edge, false, [&] {
     if (PieceCount != 1) return;
-    if (Cut_Slot(16) == 1 && Side == "Uchi") {
+    if (s.R1 == 1 && Side == "Uchi") {
       TumaR_CutA = TumaR_CutB = Cut_PC();
       Cut_Corners_OnePiece(Edge);
     } else {
-      Cut_Kahen_OnePiece(PieceCount, Edge);
+      Cut_Kahen_OnePiece(s, PieceCount, Edge);
     }
   });
   Cut_Corners_Out(Side);
 }
 
-void TumaR_Cut_KahenUchiKaku(int16_t PieceCount, const std::string& Side, int16_t Edge) {
+void TumaR_Cut_KahenUchiKaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   Cut_Corners_Start(Edge);
   Cut_Each_Piece(PieceCount, Side, Edge, false, [&] {
     if (Side == "Uchi") {
-      Cut_Kahen_TwoPiece(Edge);
+      Cut_Kahen_TwoPiece(s, Edge);
     } else if (Side == "Soto") {
-      Cut_Kahen_OnePiece(PieceCount, Edge);
+      Cut_Kahen_OnePiece(s, PieceCount, Edge);
     }
   });
   Cut_Corners_Out(Side);
 }
 
-void TumaR_Cut_KahenSotoKaku(int16_t PieceCount, const std::string& Side, int16_t Edge) {
+void TumaR_Cut_KahenSotoKaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   Cut_Corners_Start(Edge);
   Cut_Each_Piece(PieceCount, Side, Edge, false, [&] {
-    if (Side == "Soto" || (Side == "Uchi" && Cut_Slot(16) < 1)) {
-      Cut_Kahen_TwoPiece(Edge);
+    if (Side == "Soto" || (Side == "Uchi" && s.R1 < 1)) {
+      Cut_Kahen_TwoPiece(s, Edge);
     } else if (Side == "Uchi" && TumaR_Idx == 1) {
       // A rounded inner plate of radius 1 is one slope-free piece cut plain at both ends; a larger
       // radius leaves its ends uncut.
-      TumaR_CutA = TumaR_CutB = Cut_Slot(16) == 1 ? Cut_PC() : Tuma_Cut_None;
+      TumaR_CutA = TumaR_CutB = s.R1 == 1 ? Cut_PC() : Tuma_Cut_None;
       Cut_Corners_OnePiece(Edge);
     }
   });
   Cut_Corners_Out(Side);
 }
 
-void TumaR_Cut_STaiko(int16_t PieceCount, const std::string& Side, int16_t Edge) {
-  Cut_S_Bend(PieceCount, Side, Edge, true);
+void TumaR_Cut_STaiko(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
+  Cut_S_Bend(s, PieceCount, Side, Edge, true);
 }
 
-void TumaR_Cut_SUchikaku(int16_t PieceCount, const std::string& Side, int16_t Edge) {
-  Cut_S_Bend(PieceCount, Side, Edge, false);
+void TumaR_Cut_SUchikaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
+  Cut_S_Bend(s, PieceCount, Side, Edge, false);
 }
 
 namespace {
@@ -324,9 +323,9 @@ bool First_Piece_Rises(const std::string& Side, int16_t Edge) {
 
 }  // namespace
 
-void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edge) {
+void TumaR_Cut_SRyokaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
-  const double f = Cut_Offset(Edge);
+  const double f = Cut_Offset(s, Edge);
   const bool n1 = Corner_RightCut_W[1] == -1;
   const bool n2 = Corner_RightCut_W[2] == -1;
   // The middle piece of three: the lean's slope cuts, or square where the straight beside it has no
@@ -347,7 +346,7 @@ void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edg
       } else if (i == 1) {
         // No flat lead before the bend (its corner straight within the end's straight): the edge leaves
         // the end on its slope and takes the corner cut there.
-        const bool no_lead = (Side == "Uchi" && Cut_Slot(31) == 0) || First_Piece_Rises(Side, Edge);
+        const bool no_lead = (Side == "Uchi" && s.C1 == 0) || First_Piece_Rises(Side, Edge);
         TumaR_CutA = f != 0 && no_lead ? Cut_PC() : Tuma_Cut_None;
         TumaR_CutB = Cut_Mid(f);
         TumaR_Cut2 = TumaR_CutA;
@@ -390,9 +389,9 @@ void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edg
   Cut_Corners_Out(Side);
 }
 
-void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
+void TumaR_Cut_SR(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
-  const double f = Cut_Offset(Edge);
+  const double f = Cut_Offset(s, Edge);
   const bool c1 = Family_Rows_Of(Shape_Name).curved_side.middle_straight;
   const bool c2 = Curved_Sides_Of().middle_straight;
   const bool n1 = Corner_RightCut_W[1] == -1;
@@ -414,10 +413,10 @@ void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
       } else if (f < 0) {
         TumaR_CutA = Tuma_Cut_Skew;
         TumaR_CutB = Cut_PC();
-      } else if (c1 && Side == "Soto" && Cut_Slot(18) == 0) {
+      } else if (c1 && Side == "Soto" && s.R3 == 0) {
         TumaR_CutA = Edge == 1 ? Tuma_Cut_None : Cut_PC();
         TumaR_CutB = Edge == 1 ? Cut_PC() : Tuma_Cut_None;
-      } else if (c1 && Side == "Uchi" && Cut_Slot(16) == 0) {
+      } else if (c1 && Side == "Uchi" && s.R1 == 0) {
         TumaR_CutA = Edge == 1 ? Cut_PC() : Tuma_Cut_None;
         TumaR_CutB = Edge == 1 ? Tuma_Cut_None : Cut_PC();
       }
@@ -443,11 +442,11 @@ void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   Cut_Corners_Out(Side);
 }
 
-void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge) {
+void TumaR_Cut_Select(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const Curved_Sides& sides = Curved_Sides_Of();
   Side_Cut_Rule_Fn rule = sides.cut_rule;
   if (sides.cut_by_radii) {
-    const double r1 = Cut_Slot(16), r2 = Cut_Slot(17);
+    const double r1 = s.R1, r2 = s.R2;
     if (r1 > 0 && r2 > 0) {
       rule = TumaR_Cut_Kahen;
     } else if (r1 == 0 && r2 > 0) {
@@ -460,7 +459,7 @@ void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge)
   if (PieceCount < 1 || PieceCount > 3 || Edge < 1 || Edge > 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Long_Edge " + std::to_string(Edge) + "/" + std::to_string(PieceCount));
   }
-  rule(PieceCount, Side, Edge);
+  rule(s, PieceCount, Side, Edge);
 }
 
 void Reset_Tenkai_Tuma_Cuts_State() {

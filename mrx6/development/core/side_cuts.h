@@ -18,6 +18,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The cut kinds of the piece being decided (start and end), and of the plate's four corners: corners 1
 // and 2 go to connection end 1, 3 and 4 to connection end 2.
 extern std::string TumaR_CutA, TumaR_CutB;
@@ -31,17 +33,17 @@ Erubo_Edge_Table* TumaR_PieceTable(const std::string& Side);
 // the development shape's curved side plates (its descriptor's curved_side); a shape without one decides
 // nothing and leaves every string as it was. A piece count or an edge outside the table is a development
 // error.
-void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_Select(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
 
 // The rules the families' curved side plates name, with the selection's arguments.
-void TumaR_Cut_Erubo(int16_t PieceCount, const std::string& Side, int16_t Edge);
-void TumaR_Cut_Kahen(int16_t PieceCount, const std::string& Side, int16_t Edge);
-void TumaR_Cut_KahenUchiKaku(int16_t PieceCount, const std::string& Side, int16_t Edge);
-void TumaR_Cut_KahenSotoKaku(int16_t PieceCount, const std::string& Side, int16_t Edge);
-void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge);
-void TumaR_Cut_SUchikaku(int16_t PieceCount, const std::string& Side, int16_t Edge);
-void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edge);
-void TumaR_Cut_STaiko(int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_Erubo(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_Kahen(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_KahenUchiKaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_KahenSotoKaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_SR(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_SUchikaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_SRyokaku(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
+void TumaR_Cut_STaiko(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge);
 
 void Reset_Tenkai_Tuma_Cuts_State();
 

@@ -18,6 +18,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -73,8 +74,8 @@ class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
     }
     TumaR_CutA = TumaR_CutB = "stale";
     TumaR_Cut1 = TumaR_Cut2 = TumaR_Cut3 = TumaR_Cut4 = "stale";
-    TumaR_Cut_Select(c.n, c.side, 1);
-    TumaR_Cut_Select(c.n, c.side, 2);
+    TumaR_Cut_Select(Tenkai_Sizes(), c.n, c.side, 1);
+    TumaR_Cut_Select(Tenkai_Sizes(), c.n, c.side, 2);
     const Erubo_Edge_Table& t = c.side == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
     for (int h = 1; h <= c.n; ++h) {
       SCOPED_TRACE(h);
@@ -210,7 +211,7 @@ TEST_F(Tenkai_Tuma_Cuts_Test, TheCutRuleIsTheShapesFamilyRow) {
     SCOPED_TRACE(shape);
     Tenkai_Shape = Shape_Name = shape;
     Erubo_SotoEdge[1][1].Cut_S = "stale";
-    TumaR_Cut_Select(1, "Soto", 1);
+    TumaR_Cut_Select(Tenkai_Sizes(), 1, "Soto", 1);
     EXPECT_EQ(Erubo_SotoEdge[1][1].Cut_S != "stale", cut);
   }
 }
@@ -379,17 +380,17 @@ TEST_F(Tenkai_Tuma_Cuts_Test, ShapeOutsideTheFamiliesLeavesEveryStringAsItWas) {
   Tenkai_Shape = "消音ｴﾙﾎﾞ";
   Soto_Cut = {"", Sq, Sl, Sk, V};
   Erubo_SotoEdge[1][1].Cut_S = "kept";
-  TumaR_Cut_Select(1, "Soto", 1);
-  TumaR_Cut_Select(1, "Soto", 2);
+  TumaR_Cut_Select(Tenkai_Sizes(), 1, "Soto", 1);
+  TumaR_Cut_Select(Tenkai_Sizes(), 1, "Soto", 2);
   EXPECT_EQ(Soto_Cut, (std::array<std::string, 5>{"", Sq, Sl, Sk, V}));
   EXPECT_EQ(Erubo_SotoEdge[1][1].Cut_S, "kept");
 }
 
 TEST_F(Tenkai_Tuma_Cuts_Test, PieceCountOrEdgeOutsideTheTableIsADevelopmentError) {
   Tenkai_Shape = "ｴﾙﾎﾞ";
-  EXPECT_THROW(TumaR_Cut_Select(4, "Soto", 1), Tenkai_Error);
-  EXPECT_THROW(TumaR_Cut_Select(0, "Soto", 1), Tenkai_Error);
-  EXPECT_THROW(TumaR_Cut_Select(2, "Soto", 3), Tenkai_Error);
+  EXPECT_THROW(TumaR_Cut_Select(Tenkai_Sizes(), 4, "Soto", 1), Tenkai_Error);
+  EXPECT_THROW(TumaR_Cut_Select(Tenkai_Sizes(), 0, "Soto", 1), Tenkai_Error);
+  EXPECT_THROW(TumaR_Cut_Select(Tenkai_Sizes(), 2, "Soto", 3), Tenkai_Error);
 }
 
 }  // namespace

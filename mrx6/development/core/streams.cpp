@@ -17,6 +17,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -320,11 +321,11 @@ bool Part_Guarded() {
   return item.open_pieces_of == nullptr || Tenkai_Shape != item.open_pieces_of;
 }
 
-void Outline_Closed_Check(const std::string& shape) {
+void Outline_Closed_Check(const Size_View& s, const std::string& shape) {
   // A part with a top or bottom offset is held as any other, but where the item's row or the row of the
   // shape the part is laid as says its plates set off in height still miss on some sizes, or the row of
   // the shape a piece of another item is laid as says so of such pieces.
-  const bool offset = Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0;
+  const bool offset = s.Tenchi_Top != 0 || s.Tenchi_Bottom != 0;
   const Family_Shape& laid = Family_Rows_Of(Tenkai_Shape);
   if (offset && (Family_Rows_Of(shape).open_offset_outlines || laid.open_offset_outlines ||
                  (shape != Tenkai_Shape && laid.open_offset_pieces))) {
@@ -344,8 +345,10 @@ void Part_Close() {
   Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
-  if (Part_Guarded()) Outline_Closed_Check(Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
-  Mirror_Set();
+  // Every call of the developments ends its part here, the part's sizes being the block its set-up filled.
+  const Size_View& s = Tenkai_Sizes();
+  if (Part_Guarded()) Outline_Closed_Check(s, Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
+  Mirror_Set(s);
   Part_Mirror();
   Part_Store();
 }

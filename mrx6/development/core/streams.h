@@ -38,6 +38,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // ---- Op codes, by what the entry means. They are written to the hand-over files that Ruza reads, so
 // their values are fixed. One value may mean one thing in one list and another in the next (4 starts a
 // contour in the outline, moves the pen in the rib and fold lines; 254 ends a piece's inner-shape lines
@@ -336,7 +338,7 @@ bool Part_Guarded();
 // part with a top or bottom offset is held as any other, but for the shapes whose row says their plates set
 // off in height still miss on some sizes (open_offset_outlines, of the item or of the shape laid), and for
 // the pieces of another item laid as a shape whose row says such pieces still miss (open_offset_pieces).
-void Outline_Closed_Check(const std::string& shape);
+void Outline_Closed_Check(const Size_View& s, const std::string& shape);
 // The same for one plate laid from `start` (its piece mark) to the list's count, before its piece end,
 // whatever the shape: for a development that holds one of its plates to closing on its own.
 void Laid_Contour_Check(int start);

@@ -16,6 +16,7 @@
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/marking_texts.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -233,8 +234,8 @@ Slope_Plate Kakudo_Plate_Run(const Kakudo_Hopper& k, const Kakudo_Plate_Args& a,
   return p;
 }
 
-void Tenkai_KakudoHopper() {
-  Dev4_Start();
+void Tenkai_KakudoHopper(const Size_View& sizes) {
+  Dev4_Start(sizes);
   Kakudo_Hopper k = Kakudo_Hopper_Values();
   const auto& Tx = k.Tx;
   const auto& Ty = k.Ty;
@@ -283,11 +284,11 @@ void Tenkai_KakudoHopper() {
   k.Plates[4] = Kakudo_Plate_Run(k, sd(4, 2, 3), k.Corner_Cut[4]);
   double at = Outline_Cnt;
   Stream_Put(Outline_List, at, {Op::List_End});
-  Making_KakudoHopper(k.Corner_Cut[1], k.Corner_Cut[2], k.Corner_Cut[3], k.Corner_Cut[4]);
+  Making_KakudoHopper(sizes, k.Corner_Cut[1], k.Corner_Cut[2], k.Corner_Cut[3], k.Corner_Cut[4]);
 }
 
 void Register_Tenkai_KakudoHopper() {
-  Register_Tenkai("Tenkai_KakudoHopper", [](Tenkai_Args&) { Tenkai_KakudoHopper(); });
+  Register_Tenkai("Tenkai_KakudoHopper", [](Tenkai_Args& a) { Tenkai_KakudoHopper(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -10,6 +10,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One plate as the plate run takes it (mm, degrees): bottom and top lengths, the flat vectors from the
 // bottom corners to the top corners (PL left, PR right), their lengths, the top vector and its angle, the
 // top strip's vector, the corners' shifts, heights and depths, the seam and its allowance, the slope test
@@ -46,7 +48,7 @@ Kakudo_Hopper Kakudo_Hopper_Values();
 // One plate into the streams, its area to Plate_Area(n); returns the plate and its bottom-left corner cut.
 Slope_Plate Kakudo_Plate_Run(const Kakudo_Hopper& k, const Kakudo_Plate_Args& a, std::string& corner_cut);
 
-void Tenkai_KakudoHopper();
+void Tenkai_KakudoHopper(const Size_View& sizes);
 void Register_Tenkai_KakudoHopper();
 
 }  // namespace mrx6

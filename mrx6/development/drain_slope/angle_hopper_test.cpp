@@ -20,6 +20,7 @@
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -53,7 +54,7 @@ class Angle_Hopper_Test : public testing::Set4_Test {
     Item(d);
     Lists_Empty();
     Kind_Now = {};
-    Dev4_Start();
+    Dev4_Start(Tenkai_Sizes());
     return Kakudo_Hopper_Values();
   }
 };
@@ -132,7 +133,7 @@ TEST_F(Angle_Hopper_Test, WorkedItem) {
   Item({});
   Lists_Empty();
   Kind_Now = {};
-  Tenkai_KakudoHopper();
+  Tenkai_KakudoHopper(Tenkai_Sizes());
   const double areas[] = {0.219752, 0.272476, 0.120905, 0.165846};
   for (int n = 1; n <= 4; ++n) EXPECT_NEAR(Plate_Area(n), areas[n - 1], 1e-6) << "plate " << n;
 }
@@ -212,7 +213,7 @@ TEST_F(Angle_Hopper_Test, EveryPlateAgainstTheHopperInSpace) {
     };
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_KakudoHopper();
+    Tenkai_KakudoHopper(Tenkai_Sizes());
     for (std::size_t n = 0; n < 4; ++n) {
       SCOPED_TRACE("plate " + std::to_string(n + 1));
       const Plate& p = plates[n];

@@ -20,6 +20,7 @@
 #include "mrx6/development/drain_slope/marking_texts.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/figures/drain_slope/drain_geometry.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -54,8 +55,8 @@ struct Drain {
 
 std::string& C(int i) { return Dev4.Edge_Cut4[static_cast<std::size_t>(i)]; }
 
-Drain Drain_Start(Form form) {
-  Dev4_Start();
+Drain Drain_Start(const Size_View& sizes, Form form) {
+  Dev4_Start(sizes);
   const Dev4_State& d = Dev4;
   Drain v;
   v.form = form;
@@ -394,29 +395,29 @@ std::pair<double, double> Wrap_Plates(const Drain& v) {
   return {in.Offset_X, out.Offset_X};
 }
 
-void Develop(Form form) {
+void Develop(const Size_View& sizes, Form form) {
   // The arcs end on the profile's own points, so the side plates close and their walls are exactly as
   // long as the wraps that close them.
   const Arcs_Through through;
-  const Drain v = Drain_Start(form);
+  const Drain v = Drain_Start(sizes, form);
   Side_Cuts(v);
   const double side_x = Side_Plates(v);
   const auto [in_x, out_x] = Wrap_Plates(v);
   // The part's end mark takes one place of the outline and leaves the count on it for the run's close.
   double at = Outline_Cnt;
   Stream_Put(Outline_List, at, {Op::List_End});
-  Making_Doren(side_x, in_x, out_x);
+  Making_Doren(sizes, side_x, in_x, out_x);
 }
 
 }  // namespace
 
-void Tenkai_Doren_R() { Develop(Tenkai_Shape == "ﾄﾞﾚﾝR直" ? Form::RC : Form::RR); }
+void Tenkai_Doren_R(const Size_View& sizes) { Develop(sizes, Tenkai_Shape == "ﾄﾞﾚﾝR直" ? Form::RC : Form::RR); }
 
-void Tenkai_Doren_Tyoku() { Develop(Form::Straight); }
+void Tenkai_Doren_Tyoku(const Size_View& sizes) { Develop(sizes, Form::Straight); }
 
 void Register_Tenkai_Doren() {
-  Register_Tenkai("Tenkai_Doren", [](Tenkai_Args&) { Tenkai_Doren_R(); });
-  Register_Tenkai("Tenkai_Doren_ChokuChoku", [](Tenkai_Args&) { Tenkai_Doren_Tyoku(); });
+  Register_Tenkai("Tenkai_Doren", [](Tenkai_Args& a) { Tenkai_Doren_R(a.Sizes); });
+  Register_Tenkai("Tenkai_Doren_ChokuChoku", [](Tenkai_Args& a) { Tenkai_Doren_Tyoku(a.Sizes); });
 }
 
 }  // namespace mrx6

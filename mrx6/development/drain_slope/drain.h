@@ -10,10 +10,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // ﾄﾞﾚﾝRR and ﾄﾞﾚﾝR直 (the development table's Tenkai_Doren).
-void Tenkai_Doren_R();
+void Tenkai_Doren_R(const Size_View& sizes);
 // ﾄﾞﾚﾝ直直 (the development table's Tenkai_Doren_ChokuChoku).
-void Tenkai_Doren_Tyoku();
+void Tenkai_Doren_Tyoku(const Size_View& sizes);
 
 // Registers both with the development run.
 void Register_Tenkai_Doren();

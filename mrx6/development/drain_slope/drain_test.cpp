@@ -23,6 +23,7 @@
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -63,9 +64,9 @@ class Drain_Test : public testing::Set4_Test {
     Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, 1});
     Kind_Now = {};
     if (std::string(d.shape) == "ﾄﾞﾚﾝ直直") {
-      Tenkai_Doren_Tyoku();
+      Tenkai_Doren_Tyoku(Tenkai_Sizes());
     } else {
-      Tenkai_Doren_R();
+      Tenkai_Doren_R(Tenkai_Sizes());
     }
   }
 };
@@ -497,7 +498,7 @@ TEST_F(Drain_Test, AFullOutlineEndsTheDevelopment) {
   Item(RR);
   Lists_Empty();
   Outline_Cnt = 4990;
-  EXPECT_THROW(Tenkai_Doren_R(), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Doren_R(Tenkai_Sizes()), Tenkai_Error);
   EXPECT_LE(Outline_Cnt, 5001);
 }
 

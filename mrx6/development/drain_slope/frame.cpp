@@ -15,6 +15,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -24,17 +25,16 @@ void Edge_CutKind_Clear4() {
   for (std::string& cut : Dev4.Edge_Cut4) cut.clear();
 }
 
-void Dev4_Start(bool ends_swapped) {
+void Dev4_Start(const Size_View& s, bool ends_swapped) {
   Tenkai_ItemSetup();
   Dev4 = Dev4_State{};
   Dev4_State& d = Dev4;
-  const auto& s = Tenkai_Size;
-  d.Wk_W1 = s[Sym::W1], d.Wk_H1 = s[Sym::H1], d.Wk_W2 = s[Sym::W2], d.Wk_H2 = s[Sym::H2];
-  d.Wk_F1 = s[Sym::F1], d.Wk_F2 = s[Sym::F2], d.Wk_F3 = s[Sym::F3];
-  d.Wk_L1 = s[Sym::L1], d.Wk_L2 = s[Sym::L2], d.Wk_L3 = s[Sym::L3], d.Wk_L4 = s[Sym::L4];
-  d.Wk_R1 = s[Sym::R1], d.Wk_R2 = s[Sym::R2], d.Wk_R3 = s[Sym::R3], d.Wk_R4 = s[Sym::R4], d.Wk_R5 = s[Sym::R5];
-  d.Wk_C1 = s[Sym::C1], d.Wk_C2 = s[Sym::C2], d.Wk_C3 = s[Sym::C3], d.Wk_C4 = s[Sym::C4];
-  d.Wk_S1 = s[Sym::S1], d.Wk_S2 = s[Sym::S2];
+  d.Wk_W1 = s.W1, d.Wk_H1 = s.H1, d.Wk_W2 = s.W2, d.Wk_H2 = s.H2;
+  d.Wk_F1 = s.F1, d.Wk_F2 = s.F2, d.Wk_F3 = s.F3;
+  d.Wk_L1 = s.L1, d.Wk_L2 = s.L2, d.Wk_L3 = s.L3, d.Wk_L4 = s.L4;
+  d.Wk_R1 = s.R1, d.Wk_R2 = s.R2, d.Wk_R3 = s.R3, d.Wk_R4 = s.R4, d.Wk_R5 = s.R5;
+  d.Wk_C1 = s.C1, d.Wk_C2 = s.C2, d.Wk_C3 = s.C3, d.Wk_C4 = s.C4;
+  d.Wk_S1 = s.S1, d.Wk_S2 = s.S2;
   d.Tyoku_A = ends_swapped ? TyokuSun_W2 : TyokuSun_W1;
   d.Tyoku_B = ends_swapped ? TyokuSun_W1 : TyokuSun_W2;
   d.SetuNo_A = ends_swapped ? 2 : 1;

@@ -19,6 +19,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 struct Dev4_State {
   // Cut kinds at the start (even index) and the end (odd index) of the seam edges of the plate being
   // built, a pair per seam edge or arc; 12-17 serve only the drain side plates.
@@ -53,7 +55,7 @@ void Edge_CutKind_Clear4();
 // The start of an entry: the part set-up, the block cleared, the working copies of the sizes, the
 // straights and numbers of the ends (ends_swapped: the piece's first end is connection end 2), their net
 // straights and joint methods.
-void Dev4_Start(bool ends_swapped = false);
+void Dev4_Start(const Size_View& s, bool ends_swapped = false);
 
 // The ear-off rule for a connection end (1 or 2) that keeps a straight E beyond its joint straight: only
 // for 0 < E < 10, the ears of a seam without ears in the settings are dropped, and those of a seam with ears

@@ -16,11 +16,10 @@
 
 namespace mrx6 {
 
-Marking_Texts Doren_Texts(double a, double b, double c) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Doren_Texts(const Size_View& s, double a, double b, double c) {
   return Four_Plates_Texts(s.W1 / 2 + a, s.H1 / 2 + b, s.H1 / 2 + c);
 }
-void Making_Doren(double a, double b, double c) { Marking_Texts_Store(Doren_Texts(a, b, c)); }
+void Making_Doren(const Size_View& s, double a, double b, double c) { Marking_Texts_Store(Doren_Texts(s, a, b, c)); }
 
 namespace {
 
@@ -28,9 +27,8 @@ using L = Plate_Letter;
 
 }  // namespace
 
-Marking_Texts KoubaiHopper_Texts(double top_width, double top_offset, double left_width, double right_width,
-                                 double left_offset, double right_offset, double ref_straight) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KoubaiHopper_Texts(const Size_View& s, double top_width, double top_offset, double left_width,
+                                 double right_width, double left_offset, double right_offset, double ref_straight) {
   const double top = top_width / 2 + (top_offset < 0 ? std::fabs(top_offset) : 0.0);
   const double bottom = s.W1 / 2 + (s.F1 < 0 ? std::fabs(s.F1) : 0.0);
   const bool reaches = s.S1 >= ref_straight;
@@ -48,9 +46,8 @@ Marking_Texts KoubaiHopper_Texts(double top_width, double top_offset, double lef
   return rows;
 }
 
-Marking_Texts KakudoHopper_Texts(const std::string& cut_top, const std::string&, const std::string& cut_left,
-                                 const std::string&) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KakudoHopper_Texts(const Size_View& s, const std::string& cut_top, const std::string&,
+                                 const std::string& cut_left, const std::string&) {
   // The top and left plates start past their offset, or past the seam when there is none and their
   // corner is not cut; the bottom and right plates only past a negative offset.
   auto leading = [](double off, double h, double seam, const std::string& cut) {
@@ -67,20 +64,19 @@ Marking_Texts KakudoHopper_Texts(const std::string& cut_top, const std::string&,
   return rows;
 }
 
-void Making_KoubaiHopper(double top_width, double top_offset, double left_width, double right_width, double left_offset,
-                         double right_offset, double ref_straight) {
+void Making_KoubaiHopper(const Size_View& s, double top_width, double top_offset, double left_width, double right_width,
+                         double left_offset, double right_offset, double ref_straight) {
   Marking_Texts_Store(
-      KoubaiHopper_Texts(top_width, top_offset, left_width, right_width, left_offset, right_offset, ref_straight));
+      KoubaiHopper_Texts(s, top_width, top_offset, left_width, right_width, left_offset, right_offset, ref_straight));
 }
-void Making_KakudoHopper(const std::string& cut_top, const std::string& cut_bottom, const std::string& cut_left,
-                         const std::string& cut_right) {
-  Marking_Texts_Store(KakudoHopper_Texts(cut_top, cut_bottom, cut_left, cut_right));
+void Making_KakudoHopper(const Size_View& s, const std::string& cut_top, const std::string& cut_bottom,
+                         const std::string& cut_left, const std::string& cut_right) {
+  Marking_Texts_Store(KakudoHopper_Texts(s, cut_top, cut_bottom, cut_left, cut_right));
 }
 
-Marking_Texts KoubaiEruboTate_Texts(double a1, double, double a3, double a4, double a5, double a6, double a7,
-                                    double a8, double a9, double a10, double a11, double a12, double a13,
+Marking_Texts KoubaiEruboTate_Texts(const Size_View& s, double a1, double, double a3, double a4, double a5, double a6,
+                                    double a7, double a8, double a9, double a10, double a11, double a12, double a13,
                                     double a14) {
-  const Size_View& s = Tenkai_Sizes();
   Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a4 / 2 + a1 - a3, s.Tenchi_Top != 0, a9, a10, a7,
                                                 a5 / 2 + a1 - a3, s.Tenchi_Bottom != 0, a11, a12, a8);
   const double g = a14;
@@ -91,10 +87,9 @@ Marking_Texts KoubaiEruboTate_Texts(double a1, double, double a3, double a4, dou
   return rows;
 }
 
-Marking_Texts KoubaiErubo_Texts(double a1, double, double, double, double a5, double, double a7, double, double a9,
-                                double, double a11, double a12, double a13, double a14, double a15, double a16,
-                                double a17, double a18, double a19) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KoubaiErubo_Texts(const Size_View& s, double a1, double, double, double, double a5, double, double a7,
+                                double, double a9, double, double a11, double a12, double a13, double a14, double a15,
+                                double a16, double a17, double a18, double a19) {
   Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a7 / 2 + a1 - a5, s.Tenchi_Top != 0, a16, a17, a14,
                                                 s.W2 / 2 + a1 - a5, s.Tenchi_Bottom != 0, a18, a19, a15);
   const double x3 = Marking_By_Offset(a9 / 2, a12, HazeSiro_W);
@@ -104,8 +99,7 @@ Marking_Texts KoubaiErubo_Texts(double a1, double, double, double, double a5, do
   return rows;
 }
 
-Marking_Texts KoubaiSKan_Texts(double top_width, double left_width, double right_width) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KoubaiSKan_Texts(const Size_View& s, double top_width, double left_width, double right_width) {
   if (Muki_LR != "左" && Muki_LR != "右") return {};
   const bool left = Muki_LR == "左";
   const double x = left ? top_width / 2 + HazeSiro_S : s.W1 / 2 + HazeSiro_S;
@@ -118,18 +112,19 @@ Marking_Texts KoubaiSKan_Texts(double top_width, double left_width, double right
   return rows;
 }
 
-void Making_KoubaiEruboTate(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
-                            double a9, double a10, double a11, double a12, double a13, double a14) {
-  Marking_Texts_Store(KoubaiEruboTate_Texts(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14));
+void Making_KoubaiEruboTate(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6,
+                            double a7, double a8, double a9, double a10, double a11, double a12, double a13,
+                            double a14) {
+  Marking_Texts_Store(KoubaiEruboTate_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14));
 }
-void Making_KoubaiErubo(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
-                        double a9, double a10, double a11, double a12, double a13, double a14, double a15,
+void Making_KoubaiErubo(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6, double a7,
+                        double a8, double a9, double a10, double a11, double a12, double a13, double a14, double a15,
                         double a16, double a17, double a18, double a19) {
   Marking_Texts_Store(
-      KoubaiErubo_Texts(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19));
+      KoubaiErubo_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19));
 }
-void Making_KoubaiSKan(double top_width, double left_width, double right_width) {
-  Marking_Texts_Store(KoubaiSKan_Texts(top_width, left_width, right_width));
+void Making_KoubaiSKan(const Size_View& s, double top_width, double left_width, double right_width) {
+  Marking_Texts_Store(KoubaiSKan_Texts(s, top_width, left_width, right_width));
 }
 
 }  // namespace mrx6

@@ -27,6 +27,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace drain_slope_sloped_elbow {
@@ -78,16 +79,15 @@ double Outer_Radius(const Koubai_Erubo& e) {
 }  // namespace
 }  // namespace drain_slope_sloped_elbow
 
-Koubai_Erubo Koubai_Erubo_Values(bool tate) {
+Koubai_Erubo Koubai_Erubo_Values(const Size_View& s, bool tate) {
   using namespace drain_slope_sloped_elbow;
-  const auto& s = Tenkai_Size;
   Koubai_Erubo e;
   e.Tate = tate;
   e.Muki = Koubai_Muki;
-  e.W2 = s[Sym::W1], e.H2 = s[Sym::H1], e.W1 = s[Sym::W2], e.H1 = s[Sym::H2];
-  e.F_A = s[Sym::F1], e.F_B = s[Sym::F2], e.UP = s[Sym::UP];
-  e.R1 = s[Sym::R1], e.R2 = s[Sym::R2];
-  e.Rise1 = s[Size_Slot::Tenchi_Top], e.Rise2 = s[Size_Slot::Tenchi_Bottom];
+  e.W2 = s.W1, e.H2 = s.H1, e.W1 = s.W2, e.H1 = s.H2;
+  e.F_A = s.F1, e.F_B = s.F2, e.UP = s.UP;
+  e.R1 = s.R1, e.R2 = s.R2;
+  e.Rise1 = s.Tenchi_Top, e.Rise2 = s.Tenchi_Bottom;
   if (e.Muki < 0 || e.Muki > (tate ? 3 : 5)) throw Tenkai_Error(Tenkai_Msg::Koubai_Erubo_Slope_Code, Tenkai_Shape, e.Muki);
 
   e.Leg1_Net = e.F_A - TyokuSun_W1;
@@ -374,12 +374,12 @@ void KoubaiErubo_TumaIta_Soto(const Koubai_Erubo& e, double L1, double L2, doubl
 namespace drain_slope_sloped_elbow {
 namespace {
 
-void Develop(bool tate) {
+void Develop(const Size_View& sizes, bool tate) {
   // The folded plates' arcs end on their own developed points, so each outline closes.
   const Arcs_Through through;
-  Dev4_Start(true);
+  Dev4_Start(sizes, true);
   Piece_SetuEnds_Clear();
-  Koubai_Erubo e = Koubai_Erubo_Values(tate);
+  Koubai_Erubo e = Koubai_Erubo_Values(sizes, tate);
   std::array<double, 3> dir{}, px{}, py{};
   for (int16_t k : {1, 2}) {
     Koubai_Erubo_Plate_Set(e, k);
@@ -402,11 +402,11 @@ void Develop(bool tate) {
   Stream_Put(Outline_List, at, {Op::List_End});
   const Dev4_State& d = Dev4;
   if (!tate) {
-    Making_KoubaiErubo(e.Leg2_Net, e.Soto_Len, e.Uchi_Len, d.Tyoku_A, d.Tyoku_B, e.Hashi_Len2, e.Hashi_Len1,
+    Making_KoubaiErubo(sizes, e.Leg2_Net, e.Soto_Len, e.Uchi_Len, d.Tyoku_A, d.Tyoku_B, e.Hashi_Len2, e.Hashi_Len1,
                        e.TumaH_Soto2, e.TumaH_Soto1, e.TumaH_Uchi2, e.TumaH_Uchi1, e.Koubai_Soto1, e.Koubai_Uchi1,
                        dir[1], dir[2], px[1], py[1], px[2], py[2]);
   } else {
-    Making_KoubaiEruboTate(e.Leg2_Net, d.Tyoku_A, d.Tyoku_B, e.Tate_WB[1], e.Tate_WB[2], e.Tate_SotoH1, dir[1],
+    Making_KoubaiEruboTate(sizes, e.Leg2_Net, d.Tyoku_A, d.Tyoku_B, e.Tate_WB[1], e.Tate_WB[2], e.Tate_SotoH1, dir[1],
                            dir[2], px[1], py[1], px[2], py[2], r1, r2);
   }
 }
@@ -414,19 +414,19 @@ void Develop(bool tate) {
 }  // namespace
 }  // namespace drain_slope_sloped_elbow
 
-void Tenkai_EruboK() {
+void Tenkai_EruboK(const Size_View& sizes) {
   using namespace drain_slope_sloped_elbow;
-  Develop(false);
+  Develop(sizes, false);
 }
 
-void Tenkai_EruboK_Tate() {
+void Tenkai_EruboK_Tate(const Size_View& sizes) {
   using namespace drain_slope_sloped_elbow;
-  Develop(true);
+  Develop(sizes, true);
 }
 
 void Register_Tenkai_EruboK() {
-  Register_Tenkai("Tenkai_KoubaiErubo_Yoko", [](Tenkai_Args&) { Tenkai_EruboK(); });
-  Register_Tenkai("Tenkai_KoubaiErubo_Tate", [](Tenkai_Args&) { Tenkai_EruboK_Tate(); });
+  Register_Tenkai("Tenkai_KoubaiErubo_Yoko", [](Tenkai_Args& a) { Tenkai_EruboK(a.Sizes); });
+  Register_Tenkai("Tenkai_KoubaiErubo_Tate", [](Tenkai_Args& a) { Tenkai_EruboK_Tate(a.Sizes); });
 }
 
 }  // namespace mrx6

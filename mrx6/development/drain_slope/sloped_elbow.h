@@ -12,6 +12,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // What the entry works out from the item before it builds the plates. Lengths in mm.
 struct Koubai_Erubo {
   bool Tate = false;  // 勾配ｴﾙﾎﾞ立
@@ -41,7 +43,7 @@ struct Koubai_Erubo {
 // The entry's values from the development sizes (after the entry's start): the radii by the shop's rules,
 // the straights, the side heights and rises by the slope-direction code, the single-seam end cut. A code
 // outside the shape's set, or a straight the radii leave negative, is a development error.
-Koubai_Erubo Koubai_Erubo_Values(bool tate);
+Koubai_Erubo Koubai_Erubo_Values(const Size_View& s, bool tate);
 // Plate k's widths, edge lengths and (勾配ｴﾙﾎﾞ立) outer values, then its cut kinds into Edge_Cut4 and
 // the four corner cuts.
 void Koubai_Erubo_Plate_Set(Koubai_Erubo& e, int16_t k);
@@ -57,8 +59,8 @@ void KoubaiErubo_TumaIta(const Koubai_Erubo& e, bool soto, double p, double q, d
 void KoubaiErubo_TumaIta_Soto(const Koubai_Erubo& e, double L1, double L2, double& result1, double& result2);
 
 // 勾配_ｴﾙﾎﾞ and 勾配ｴﾙﾎﾞ立 (the development table's Tenkai_KoubaiErubo_Yoko and _Tate).
-void Tenkai_EruboK();
-void Tenkai_EruboK_Tate();
+void Tenkai_EruboK(const Size_View& sizes);
+void Tenkai_EruboK_Tate(const Size_View& sizes);
 void Register_Tenkai_EruboK();
 
 }  // namespace mrx6

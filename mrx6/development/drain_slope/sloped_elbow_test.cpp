@@ -32,6 +32,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace sloped_elbow_test {
@@ -77,9 +78,9 @@ class Sloped_Elbow_Test : public testing::Set4_Test {
     Kind_Now = {};
     Remap_Flag = -1;
     if (std::string(d.shape) == "勾配ｴﾙﾎﾞ立") {
-      Tenkai_EruboK_Tate();
+      Tenkai_EruboK_Tate(Tenkai_Sizes());
     } else {
-      Tenkai_EruboK();
+      Tenkai_EruboK(Tenkai_Sizes());
     }
     Remap_Flag = 0;
   }
@@ -87,9 +88,9 @@ class Sloped_Elbow_Test : public testing::Set4_Test {
   static Koubai_Erubo Values(const Elbow_Item& d, int16_t k = 0) {
     Item(d);
     Remap_Flag = -1;
-    Dev4_Start(true);
+    Dev4_Start(Tenkai_Sizes(), true);
     Remap_Flag = 0;
-    Koubai_Erubo e = Koubai_Erubo_Values(std::string(d.shape) == "勾配ｴﾙﾎﾞ立");
+    Koubai_Erubo e = Koubai_Erubo_Values(Tenkai_Sizes(), std::string(d.shape) == "勾配ｴﾙﾎﾞ立");
     if (k > 0) Koubai_Erubo_Plate_Set(e, k);
     return e;
   }
@@ -294,7 +295,7 @@ TEST_F(Sloped_Elbow_Test, RadiusRules) {
     Tenkai_Size[Sym::R1] = c.R1, Tenkai_Size[Sym::R2] = c.R2;
     TyokuSun_W1 = c.ty1, TyokuSun_W2 = c.ty2;
     Koubai_Muki = 0;
-    const Koubai_Erubo e = Koubai_Erubo_Values(false);
+    const Koubai_Erubo e = Koubai_Erubo_Values(Tenkai_Sizes(), false);
     EXPECT_DOUBLE_EQ(e.Uchi_R, c.inner);
     EXPECT_DOUBLE_EQ(e.Soto_R, c.outer);
     EXPECT_DOUBLE_EQ(e.Soto_Tyoku2, c.s2 + c.s9 - c.ty2 - c.outer);

@@ -21,6 +21,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace drain_slope_sloped_hopper {
@@ -57,14 +58,13 @@ Slope_Scheme Scheme_Of(const Koubai_Hopper& h, int16_t index, bool single) {
 }  // namespace
 }  // namespace drain_slope_sloped_hopper
 
-Koubai_Hopper Koubai_Hopper_Values() {
+Koubai_Hopper Koubai_Hopper_Values(const Size_View& s) {
   using namespace drain_slope_sloped_hopper;
-  const auto& s = Tenkai_Size;
   const Dev4_State& d = Dev4;
   Koubai_Hopper h;
   h.Muki = Koubai_Muki;
-  h.W1 = s[Sym::W1], h.H1 = s[Sym::H1], h.W2 = s[Sym::W2], h.H2 = s[Sym::H2], h.UP = s[Sym::UP];
-  h.Top = s[Size_Slot::Tenchi_Top], h.Bot = s[Size_Slot::Tenchi_Bottom];
+  h.W1 = s.W1, h.H1 = s.H1, h.W2 = s.W2, h.H2 = s.H2, h.UP = s.UP;
+  h.Top = s.Tenchi_Top, h.Bot = s.Tenchi_Bottom;
   const Raise* raise = nullptr;
   for (const Raise& r : Raises)
     if (r.code == h.Muki) raise = &r;
@@ -72,7 +72,7 @@ Koubai_Hopper Koubai_Hopper_Values() {
   if (!raise) throw Tenkai_Error(Tenkai_Msg::Koubai_Slope_Code, Tenkai_Shape, h.Muki);
 
   h.T1 = d.Tyoku_A, h.T2 = d.Tyoku_B;
-  const double F1 = s[Sym::F1], F2 = s[Sym::F2], S1 = s[Sym::S1], S2 = s[Sym::S2];
+  const double F1 = s.F1, F2 = s.F2, S1 = s.S1, S2 = s.S2;
   h.G1 = h.W1 >= h.W2 ? F1 : -F1;
   h.G2 = h.W1 >= h.W2 ? F2 : -F2;
   h.E1 = S1 > h.T1 ? S1 - h.T1 : 0;
@@ -89,7 +89,7 @@ Koubai_Hopper Koubai_Hopper_Values() {
   h.o1 = h.Top + up12 - up11;
   h.o2 = h.Top + up22 - up21;
 
-  h.Lt = s[Sym::L1] - h.E1 - h.E2 - h.T1 - h.T2;
+  h.Lt = s.L1 - h.E1 - h.E2 - h.T1 - h.T2;
   h.Ltop = Hyp(h.Top, h.Lt);
   h.Lbot = Hyp(h.Bot, h.Lt);
   h.P1 = Hyp(h.G1, h.Lt);
@@ -168,8 +168,8 @@ void KoubaiHopper_TumaIta(Koubai_Hopper& h, int n, double q, double p, double& t
   h.Plates[static_cast<std::size_t>(n + 2)] = Slope_Scheme_Write(sc);
 }
 
-Koubai_Hopper KoubaiHopper_Plates() {
-  Koubai_Hopper h = Koubai_Hopper_Values();
+Koubai_Hopper KoubaiHopper_Plates(const Size_View& sizes) {
+  Koubai_Hopper h = Koubai_Hopper_Values(sizes);
   KoubaiHopper_TenIta(h, h.Top_Result);
   KoubaiHopper_ChiIta(h);
   KoubaiHopper_TumaIta(h, 1, h.h12, h.h11, h.o1, h.Bot, h.P1, h.G1);
@@ -177,19 +177,19 @@ Koubai_Hopper KoubaiHopper_Plates() {
   return h;
 }
 
-void Tenkai_KoubaiHopper() {
-  Dev4_Start();
+void Tenkai_KoubaiHopper(const Size_View& sizes) {
+  Dev4_Start(sizes);
   Piece_SetuEnds_Clear();
-  const Koubai_Hopper h = KoubaiHopper_Plates();
+  const Koubai_Hopper h = KoubaiHopper_Plates(sizes);
   // The part's end mark takes one place of the outline and leaves the count on it for the run's close.
   double at = Outline_Cnt;
   Stream_Put(Outline_List, at, {Op::List_End});
   // The side plates left their top offsets negated: the marking reads them so.
-  Making_KoubaiHopper(h.A1, h.Top_Result, h.h11, h.h21, h.o1, h.o2, h.T1);
+  Making_KoubaiHopper(sizes, h.A1, h.Top_Result, h.h11, h.h21, h.o1, h.o2, h.T1);
 }
 
 void Register_Tenkai_KoubaiHopper() {
-  Register_Tenkai(shared_tenkai::Sloped_Hopper, [](Tenkai_Args&) { Tenkai_KoubaiHopper(); });
+  Register_Tenkai(shared_tenkai::Sloped_Hopper, [](Tenkai_Args& a) { Tenkai_KoubaiHopper(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -10,6 +10,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // What the entry works out from the item before it builds the plates (mm).
 struct Koubai_Hopper {
   int16_t Muki = 0;
@@ -29,7 +31,7 @@ struct Koubai_Hopper {
 
 // The entry's values after its start: the ear-off flags, the direction table and the true lengths. A
 // slope direction the shape does not offer is a development error.
-Koubai_Hopper Koubai_Hopper_Values();
+Koubai_Hopper Koubai_Hopper_Values(const Size_View& s);
 
 void KoubaiHopper_TenIta(Koubai_Hopper& h, double& result);
 void KoubaiHopper_ChiIta(Koubai_Hopper& h);
@@ -39,9 +41,9 @@ void KoubaiHopper_TumaIta(Koubai_Hopper& h, int n, double q, double p, double& t
                           double plan, double offset);
 
 // The values and the four plates, in order, into the open part (after the entry's start).
-Koubai_Hopper KoubaiHopper_Plates();
+Koubai_Hopper KoubaiHopper_Plates(const Size_View& sizes);
 
-void Tenkai_KoubaiHopper();
+void Tenkai_KoubaiHopper(const Size_View& sizes);
 void Register_Tenkai_KoubaiHopper();
 
 }  // namespace mrx6

@@ -24,6 +24,7 @@
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace sloped_hopper_test {
@@ -59,8 +60,8 @@ class Sloped_Hopper_Test : public testing::Set4_Test {
     Item(d);
     Lists_Empty();
     Kind_Now = {};
-    Dev4_Start();
-    return KoubaiHopper_Plates();
+    Dev4_Start(Tenkai_Sizes());
+    return KoubaiHopper_Plates(Tenkai_Sizes());
   }
 };
 
@@ -127,8 +128,8 @@ TEST_F(Sloped_Hopper_Test, CutKindsOfTheTopPlate) {
   Mimi_Set = {0, 1, 1};
   Item({});
   Lists_Empty();
-  Dev4_Start();
-  Koubai_Hopper h = Koubai_Hopper_Values();
+  Dev4_Start(Tenkai_Sizes());
+  Koubai_Hopper h = Koubai_Hopper_Values(Tenkai_Sizes());
   double g1 = 0;
   KoubaiHopper_TenIta(h, g1);
   EXPECT_EQ(g1, 100);

@@ -25,6 +25,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace drain_slope_sloped_s_pipe {
@@ -90,18 +91,17 @@ void Solve_Wall(double pivot, double other, double h, double spare1, double spar
 }  // namespace
 }  // namespace drain_slope_sloped_s_pipe
 
-Koubai_SKan Koubai_SKan_Values() {
+Koubai_SKan Koubai_SKan_Values(const Size_View& z) {
   using namespace drain_slope_sloped_s_pipe;
-  const auto& z = Tenkai_Size;
   Koubai_SKan s;
-  s.W1 = z[Sym::W1], s.H1 = z[Sym::H1], s.W2 = z[Sym::W2], s.H2 = z[Sym::H2], s.F1 = z[Sym::F1], s.F2 = z[Sym::F2];
-  s.R1 = z[Sym::R1], s.R2 = z[Sym::R2], s.R3 = z[Sym::R3], s.R4 = z[Sym::R4], s.UP = z[Sym::UP];
-  s.Top = z[Size_Slot::Tenchi_Top], s.Bot = z[Size_Slot::Tenchi_Bottom];
+  s.W1 = z.W1, s.H1 = z.H1, s.W2 = z.W2, s.H2 = z.H2, s.F1 = z.F1, s.F2 = z.F2;
+  s.R1 = z.R1, s.R2 = z.R2, s.R3 = z.R3, s.R4 = z.R4, s.UP = z.UP;
+  s.Top = z.Tenchi_Top, s.Bot = z.Tenchi_Bottom;
   s.T1 = Dev4.Tyoku_A, s.T2 = Dev4.Tyoku_B;
-  const double S1 = z[Sym::S1], S2 = z[Sym::S2];
+  const double S1 = z.S1, S2 = z.S2;
   s.E1 = S1 > 0 && S1 >= s.T1 ? S1 - s.T1 : 0;
   s.E2 = S2 > 0 && S2 >= s.T2 ? S2 - s.T2 : 0;
-  s.Lm = z[Sym::L1] - s.E1 - s.E2 - s.T1 - s.T2;
+  s.Lm = z.L1 - s.E1 - s.E2 - s.T1 - s.T2;
   SKan_M.SKan_Work_Clear();
 
   const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2, R1 = s.R1, R3 = s.R3, Lm = s.Lm;
@@ -435,13 +435,13 @@ double Slope_Angle(double L, double O) { return std::fabs(O) > 0 ? std::atan(L /
 }  // namespace
 }  // namespace drain_slope_sloped_s_pipe
 
-void Tenkai_KoubaiSKan(int16_t& /*flag*/) {
+void Tenkai_KoubaiSKan(const Size_View& sizes, int16_t& /*flag*/) {
   using namespace drain_slope_sloped_s_pipe;
   // The rebuilt arcs end on their own developed points, so each outline closes.
   const Arcs_Through through;
-  Dev4_Start();
+  Dev4_Start(sizes);
   Piece_SetuEnds_Clear();
-  Koubai_SKan s = Koubai_SKan_Values();
+  Koubai_SKan s = Koubai_SKan_Values(sizes);
   const auto q1 = KoubaiSKan_CutKind(s.E1, s.E2, s.R1, s.R3, s.Top);
   KoubaiSKan_Ita(s, s.Top, 1, q1);
   const auto q2 = KoubaiSKan_CutKind(s.E1, s.E2, s.R1, s.R3, s.Bot);
@@ -454,25 +454,25 @@ void Tenkai_KoubaiSKan(int16_t& /*flag*/) {
   Erubo_Edge_Clear(Erubo_SotoEdge);
   Wrap_Edge(Erubo_SotoEdge[1][1], -s.Top, s.LA, true);
   Wrap_Edge(Erubo_SotoEdge[1][2], s.Bot, s.LA, true);
-  TumaIta_KahenErubo_SKan({1, s.hA2, s.hA1, "Soto", s.LA, Slope_Angle(s.LA, s.Top), Slope_Angle(s.LA, s.Bot), 0, d.Tyoku_A,
-                           d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
+  TumaIta_KahenErubo_SKan(sizes, {1, s.hA2, s.hA1, "Soto", s.LA, Slope_Angle(s.LA, s.Top), Slope_Angle(s.LA, s.Bot), 0,
+                                  d.Tyoku_A, d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Erubo_Edge_Clear(Erubo_UchiEdge);
   Wrap_Edge(Erubo_UchiEdge[1][1], -s.Top, s.LB, false);
   Wrap_Edge(Erubo_UchiEdge[1][2], s.Bot, s.LB, false);
-  TumaIta_KahenErubo_SKan({1, s.hB2, s.hB1, "Uchi", s.LB, Slope_Angle(s.LB, s.Top), Slope_Angle(s.LB, s.Bot), 0, d.Tyoku_A,
-                           d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
+  TumaIta_KahenErubo_SKan(sizes, {1, s.hB2, s.hB1, "Uchi", s.LB, Slope_Angle(s.LB, s.Top), Slope_Angle(s.LB, s.Bot), 0,
+                                  d.Tyoku_A, d.Tyoku_B, d.SetuNo_A, d.SetuNo_B, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   double at = Outline_Cnt;
   Stream_Put(Outline_List, at, {Op::List_End});
-  Making_KoubaiSKan(s.A1w, s.hA1, s.hB1);
+  Making_KoubaiSKan(sizes, s.A1w, s.hA1, s.hB1);
 }
 
 void Register_Tenkai_KoubaiSKan() {
   using namespace drain_slope_sloped_s_pipe;
-  Register_Tenkai("Tenkai_KoubaiSKan", [](Tenkai_Args&) {
+  Register_Tenkai("Tenkai_KoubaiSKan", [](Tenkai_Args& a) {
     int16_t flag = 0;
-    Tenkai_KoubaiSKan(flag);
+    Tenkai_KoubaiSKan(a.Sizes, flag);
   });
 }
 

@@ -14,6 +14,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 enum class SKan_Seg { Start, E1, Arc1, Tangent, Arc2, E2 };
 
 // One segment of a wall in plan, and where the sloped plate lays it.
@@ -45,14 +47,14 @@ struct Koubai_SKan {
 
 // The entry's values after its start: straights, radii, both walls solved, path lengths, wall tables, top
 // widths and wrap heights. A wall that neither solver can bend is a development error naming its plate.
-Koubai_SKan Koubai_SKan_Values();
+Koubai_SKan Koubai_SKan_Values(const Size_View& z);
 // The cut kinds of a top or bottom plate into Edge_Cut4, and its four end-corner cuts (q1 … q4).
 std::array<std::string, 5> KoubaiSKan_CutKind(double E1, double E2, double R1, double R3, double offset);
 // The sloped plate k (1 top, 2 bottom) with its offset, laid by triangles; the flat bottom plate.
 void KoubaiSKan_Ita(Koubai_SKan& s, double offset, int16_t k, const std::array<std::string, 5>& q);
 void KoubaiSKan_HiraIta(Koubai_SKan& s, const std::array<std::string, 5>& q);
 
-void Tenkai_KoubaiSKan(int16_t& flag);
+void Tenkai_KoubaiSKan(const Size_View& sizes, int16_t& flag);
 void Register_Tenkai_KoubaiSKan();
 
 }  // namespace mrx6

@@ -30,6 +30,7 @@
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace sloped_s_pipe_test {
@@ -67,8 +68,8 @@ class Sloped_SPipe_Test : public testing::Set4_Test {
     Item(d);
     Lists_Empty();
     Kind_Now = {};
-    Dev4_Start();
-    return Koubai_SKan_Values();
+    Dev4_Start(Tenkai_Sizes());
+    return Koubai_SKan_Values(Tenkai_Sizes());
   }
 };
 
@@ -250,7 +251,7 @@ TEST_F(Sloped_SPipe_Test, SlopedPlatesAgainstTheWallsInSpace) {
     Lists_Empty();
     Kind_Now = {};
     int16_t flag = 0;
-    Tenkai_KoubaiSKan(flag);
+    Tenkai_KoubaiSKan(Tenkai_Sizes(), flag);
     Koubai_SKan s = Values(d);
     const auto [A, B] = Walls(d, d.S1, d.S2);
     for (int16_t k : {1, 2}) {
@@ -333,7 +334,7 @@ TEST_F(Sloped_SPipe_Test, EdgesAsLongAsTheWallEdgesTheyWrap) {
     Lists_Empty();
     Kind_Now = {};
     int16_t flag = 0;
-    Tenkai_KoubaiSKan(flag);
+    Tenkai_KoubaiSKan(Tenkai_Sizes(), flag);
     Expect_Part_Closed(0.02);
     Koubai_SKan s = Values(c.d);
     for (int16_t k : {1, 2}) {
@@ -384,7 +385,7 @@ TEST_F(Sloped_SPipe_Test, WrapPlatesAndTheFlatBottom) {
     Lists_Empty();
     Kind_Now = {};
     int16_t flag = 0;
-    Tenkai_KoubaiSKan(flag);
+    Tenkai_KoubaiSKan(Tenkai_Sizes(), flag);
     const auto [A, B] = Walls(d, 0, 0);
     const double LA = A.path.back(), LB = B.path.back();
     // The outer wall A stands H1 at end 1 and H2 at end 2; the raised inner wall B UP higher.

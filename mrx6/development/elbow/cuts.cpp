@@ -7,6 +7,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -53,14 +54,14 @@ void Taper_Cuts(double before, double after, std::string& s, std::string& e) {
 
 }  // namespace
 
-void Erubo_EdgeCut_Set(const std::string& Which) {
-  Erubo_Drop = Which == "Ten" ? Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom];
+void Erubo_EdgeCut_Set(const Size_View& s, const std::string& Which) {
+  Erubo_Drop = Which == "Ten" ? s.Tenchi_Top : s.Tenchi_Bottom;
   const bool drop = std::abs(Erubo_Drop) > 0;
   // A dropping plate's connection ends meet the side plates at a slope: cut sloped where the single-seam
   // side takes ears, square where it does not.
   const std::string V = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : "ハゼ直角カット";
   const std::string end_cut = drop ? V : Tuma_Cut_None;
-  const double R1 = Tenkai_Size[Sym::R1], R2 = Tenkai_Size[Sym::R2];
+  const double R1 = s.R1, R2 = s.R2;
   const bool out_r = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
   const bool in_r = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ";
 

@@ -9,6 +9,7 @@
 #include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace erubo_cuts_test {
@@ -81,7 +82,7 @@ TEST(Erubo_EdgeCut_Set, CutKindsByShapeRadiiDropAndStraights) {
     Erubo_InStraightB = c.ISB;
     Erubo_InStraightA = c.ISA;
     Edge_CutKind_Clear();
-    Erubo_EdgeCut_Set(c.which);
+    Erubo_EdgeCut_Set(Tenkai_Sizes(), c.which);
     EXPECT_EQ(Erubo_Drop, std::string(c.which) == "Ten" ? c.drop_top : c.drop_bottom);
     const std::array<std::string*, 16> got{&ErCut_OutA_S,   &ErCut_OutA_E,  &ErCut_OutArc_S, &ErCut_OutArc_E,
                                            &ErCut_OutB_S,   &ErCut_OutB_E,  &ErCut_InB_S,    &ErCut_InB_E,
@@ -103,11 +104,11 @@ TEST(Erubo_EdgeCut_Set, ClearedEdgesDoNotCarryOver) {
   Tenkai_Size[17] = 300;
   Erubo_OutStraightA = Erubo_OutStraightB = Erubo_InStraightA = Erubo_InStraightB = 100;
   Edge_CutKind_Clear();
-  Erubo_EdgeCut_Set("Ten");
+  Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
   ASSERT_EQ(ErCut_OutA_S, C);
   Erubo_OutStraightA = 0;
   Edge_CutKind_Clear();
-  Erubo_EdgeCut_Set("Chi");
+  Erubo_EdgeCut_Set(Tenkai_Sizes(), "Chi");
   EXPECT_EQ(ErCut_OutA_S, "");
   EXPECT_EQ(ErCut_OutA_E, "");
   EXPECT_EQ(ErCut_EndA_Out, ErCut_OutArc_S);

@@ -6,10 +6,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Opens the plate's outline at end A's outer corner, which stands on the seam line of the flat plates'
 // start (W1 + F1 + the single seam allowance less the straight at end B above the origin), with straight
 // corner angles and no end extensions; returns that height y0.
-double Erubo_Drop_Open(double W1);
+double Erubo_Drop_Open(const Size_View& s, double W1);
 
 // End B's connection edge, W2 wide along the developed end line at `w` degrees (its outward normal
 // w + 270), seamed `seam`; and end A's, W1 wide back up to the start.

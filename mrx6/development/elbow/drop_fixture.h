@@ -13,6 +13,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/shapes_fixture.h"
@@ -42,7 +43,7 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
     for (int16_t index : {int16_t{1}, int16_t{2}}) {
       Erubo_Drop = index == 1 ? 100 : -100;
       double angle = 0, x = 0, y = 0;
-      plate(index, angle, x, y);
+      plate(Tenkai_Sizes(), index, angle, x, y);
     }
     Part_Close();
     Png(1, name);

@@ -23,6 +23,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/geometry/triangle.h"
 #include "platform/text/vb_number.h"
 
@@ -135,8 +136,9 @@ void Ochi_Division_Set(bool fineArc) {
   Ochi_Div = d;
 }
 
-void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, double& endX, double& endY) {
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], F = Tenkai_Size[Sym::F1], R2 = Tenkai_Size[Sym::R2];
+void Tenkai_Erubo_OchiFan(const Size_View& s, Ochi_Apex apex, int16_t& index, double& endAngle, double& endX,
+                          double& endY) {
+  const double W1 = s.W1, W2 = s.W2, F = s.F1, R2 = s.R2;
   const double SA = Erubo_OutStraightA, SB = Erubo_OutStraightB, Ro = Erubo_Ro;
   const double InA = Erubo_InStraightA, InB = Erubo_InStraightB, d = Erubo_Drop;
   const double LA = Erubo_LegA, LB = Erubo_LegB;
@@ -441,7 +443,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   const Arcs_Through through;
   Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
-  const double y0 = Erubo_Drop_Open(W1);
+  const double y0 = Erubo_Drop_Open(s, W1);
   if (SA > 0) {
     for (int16_t i = 1; i <= c1; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
@@ -590,8 +592,8 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   Kind_Now[static_cast<std::size_t>(8 + index)] = area1 + area2 + area3;
 }
 
-void Tenkai_Erubo_OchiKakuR(int16_t& index, double& outAngle, double& outX, double& outY) {
-  Tenkai_Erubo_OchiFan(Ochi_Apex::Corner, index, outAngle, outX, outY);
+void Tenkai_Erubo_OchiKakuR(const Size_View& s, int16_t& index, double& outAngle, double& outX, double& outY) {
+  Tenkai_Erubo_OchiFan(s, Ochi_Apex::Corner, index, outAngle, outX, outY);
 }
 
 void Reset_Tenkai_Erubo_Drop_Inner_State() {

@@ -13,6 +13,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Where the fan has its apex.
 enum class Ochi_Apex : uint8_t {
   Corner,   // the sharp inner corner; heights fall from end A
@@ -82,7 +84,8 @@ void Ochi_Division_Set(bool fineArc = false);
 
 // Develops the current plate (index 1 top, 2 bottom: the area goes to Kind_Now[8 + index]) about the
 // apex given, and returns the developed angle of the end-B connection edge and the middle of that edge.
-void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, double& endX, double& endY);
+void Tenkai_Erubo_OchiFan(const Size_View& s, Ochi_Apex apex, int16_t& index, double& endAngle, double& endX,
+                          double& endY);
 
 void Reset_Tenkai_Erubo_Drop_Inner_State();
 

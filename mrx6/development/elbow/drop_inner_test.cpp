@@ -11,6 +11,7 @@
 #include "mrx6/development/elbow/drop_taper.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(Erubo_DropInner_Test, TheArcBesideTheSharpCornerIsDividedOnItsOwn) {
     Elbow("ｴﾙﾎﾞ", c.legA, c.legB, 100);
     int16_t plate = 1;
     double angle = 0, x = 0, y = 0;
-    Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
     const Ochi_Division& D = Ochi_Div;
     EXPECT_EQ(D.c1, c.c1);
     EXPECT_EQ(D.I, c.I);
@@ -108,7 +109,7 @@ TEST_F(Erubo_DropInner_Test, FanKeepsTrueLengthsAndArea) {
     Elbow("ｴﾙﾎﾞ", 100, 100, drop);
     int16_t plate = 1;
     double angle = 0, x = 0, y = 0;
-    Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
     const double Da = std::sqrt(100.0 * 100 + 50 * 50);
     const Ochi_Point_Rec& bo = Ochi_Point[Ochi_Div.N];
     EXPECT_NEAR(bo.x, 300, 1e-9);
@@ -142,7 +143,7 @@ TEST_F(Erubo_DropInner_Test, ListsOfThePlate) {
   Elbow("ｴﾙﾎﾞ", 100, 100, 100);
   int16_t plate = 2;
   double angle = 0, x = 0, y = 0;
-  Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+  Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
   const double y0 = 308;
   EXPECT_EQ(Stream(Outline_List, 4), (std::vector<double>{99, 4, 0, y0}));
   EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt) - 1], 253);
@@ -177,7 +178,7 @@ TEST_F(Erubo_DropInner_Test, SmallDropIsThePlan) {
   Elbow("ｴﾙﾎﾞ", 100, 100, 0.001);
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
-  Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+  Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
   EXPECT_NEAR(Kind_Now[9], (300.0 * 300 - 100 * 100 - (200.0 * 200 - PI * 200 * 200 / 4) + 8000) / 1e6, 1e-4);
   EXPECT_NEAR(angle, 0, 0.2);
   EXPECT_NEAR(x, 200, 0.3);
@@ -201,7 +202,7 @@ TEST_F(Erubo_DropInner_Test, SignOfTheDropDoesNotChangeThePlate) {
     Elbow("ｴﾙﾎﾞ", 100, 150, drop);
     int16_t plate = 1;
     double angle = 0, x = 0, y = 0;
-    Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
     outlines.push_back(Stream(Outline_List, Outline_Cnt));
   }
   EXPECT_EQ(outlines[0], outlines[1]);
@@ -218,7 +219,7 @@ TEST_F(Erubo_DropInner_Test, RibFromTheOuterMiddleToTheInnerCorner) {
   Erubo_RibIn[1].pos = 100;
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
-  Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+  Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
   const double Da = std::sqrt(100.0 * 100 + 50 * 50);
   EXPECT_NEAR(Ochi_RibIn[1].u, Da, 1e-6);
   EXPECT_NEAR(Ochi_RibIn[1].v, -200, 1e-6);
@@ -258,14 +259,14 @@ TEST_F(Erubo_DropInner_Test, TheOutlineCloses) {
           Mimi_Set[1] = ears;
           Tenkai_Size[plate == 1 ? 52 : 53] = drop;
           Edge_CutKind_Clear();
-          Erubo_EdgeCut_Set(plate == 1 ? "Ten" : "Chi");
+          Erubo_EdgeCut_Set(Tenkai_Sizes(), plate == 1 ? "Ten" : "Chi");
           EXPECT_EQ(ErCut_EndA_Out, ears == 2 ? "ハゼ勾配カット" : "ハゼ直角カット");
           int16_t index = plate;
           double angle = 0, x = 0, y = 0;
           if (std::string(c.shape) == "ｴﾙﾎﾞ") {
-            Tenkai_Erubo_OchiKakuR(index, angle, x, y);
+            Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), index, angle, x, y);
           } else {
-            Tenkai_Erubo_OchiTaperR(index, angle, x, y);
+            Tenkai_Erubo_OchiTaperR(Tenkai_Sizes(), index, angle, x, y);
           }
           const Entries s = Stream(Outline_List, Outline_Cnt);
           ASSERT_EQ(s.back(), 253);
@@ -295,7 +296,7 @@ TEST_F(Erubo_DropInner_Test, SharpInnerCornerWithoutLegsIsADevelopmentError) {
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
   try {
-    Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
     ADD_FAILURE() << "developed";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("落ち 100 が取れません"), std::string::npos) << e.what();
@@ -308,7 +309,7 @@ TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
   Erubo_Ro = 0;
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
-  EXPECT_THROW(Tenkai_Erubo_OchiKakuR(plate, angle, x, y), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y), Tenkai_Error);
 }
 
 // The developed outer edge, its straights as laid and its arcs as fitted, is as long as the edge it wraps:
@@ -322,7 +323,7 @@ TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
 TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
   struct Plate {
     const char* shape;
-    void (*develop)(int16_t&, double&, double&, double&);
+    void (*develop)(const Size_View&, int16_t&, double&, double&, double&);
   };
   struct Plan {
     double legA, legB, Ro;
@@ -344,7 +345,7 @@ TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
       Erubo_OutSlope = std::atan(Erubo_OutLen / drop) * 180 / PI;
       int16_t index = 1;
       double angle = 0, x = 0, y = 0;
-      c.develop(index, angle, x, y);
+      c.develop(Tenkai_Sizes(), index, angle, x, y);
       const Ochi_Division& D = Ochi_Div;
       double len = 0;
       for (int16_t i = 1; i <= D.N; ++i)

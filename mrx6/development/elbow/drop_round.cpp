@@ -31,6 +31,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/geometry/triangle.h"
 
 namespace mrx6 {
@@ -111,8 +112,8 @@ void RyoR_Walk_Point(const std::vector<RyoR_Walk_Piece>& pieces, double d, doubl
 
 }  // namespace
 
-void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, double& outY) {
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
+void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle, double& outX, double& outY) {
+  const double W1 = s.W1, W2 = s.W2;
   const double Ro = Erubo_Ro, Ri = Erubo_Ri;
   const double SA = Erubo_OutStraightA, SB = Erubo_OutStraightB;
   const double IA = Erubo_InStraightA, IB = Erubo_InStraightB;
@@ -399,7 +400,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   // kept to three decimals ends millimetres off its point, which no seam join takes up.
   const Arcs_Through through;
   Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
-  const double y0 = Erubo_Drop_Open(W1);
+  const double y0 = Erubo_Drop_Open(s, W1);
   const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
   // Each fitted arc through its three points, as the seam walks it.
   const auto arc_join = [&](std::size_t from, const RyoR_Edge_Points& e, const RyoR_Fitted_Arc& a, const std::string& cs,
@@ -530,7 +531,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Folds: the triangle sides of the three fans, the two main folds O-S and S-E drawn as such.
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, s.F1 + HazeSiro_S - Erubo_StraightB});
   auto fan_lines = [](const RyoR_Edge_Points& e, std::size_t from, std::size_t to, double ax, double ay) {
     for (std::size_t i = from; i < to; ++i) {
       Ori_Line(e.p[i].dev_x - ax, e.p[i].dev_y - ay, 20000.0);

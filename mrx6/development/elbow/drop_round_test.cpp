@@ -8,6 +8,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/cuts.h"
 #include "mrx6/development/plate_fixture.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6::erubo_drop_round_test {
 
@@ -22,10 +23,10 @@ class Erubo_Drop_Round_Test : public Erubo_Plate_Test {
     // connection corners, the seams running on uncut into and out of the arcs.
     Tenkai_Size[52] = 100;
     Edge_CutKind_Clear();
-    Erubo_EdgeCut_Set("Ten");
+    Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
   }
   double angle = 0, x = 0, y = 0;
-  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoR(plate, angle, x, y); }
+  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoR(Tenkai_Sizes(), plate, angle, x, y); }
 
   static int Count(const Entries& s, double code, std::size_t from = 0) {
     int n = 0;
@@ -283,7 +284,7 @@ TEST_F(Erubo_Drop_Round_Test, TheOutlineClosesOnEveryBend) {
       Plan_R(c.R1, c.R2);
       Tenkai_Size[plate == 1 ? 52 : 53] = c.drop;
       Edge_CutKind_Clear();
-      Erubo_EdgeCut_Set(plate == 1 ? "Ten" : "Chi");
+      Erubo_EdgeCut_Set(Tenkai_Sizes(), plate == 1 ? "Ten" : "Chi");
       Drop(c.drop);
       Develop(plate);
       const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);

@@ -19,12 +19,13 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
-void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, double& outY) {
+void Tenkai_Erubo_OchiRyoKaku(const Size_View& s, int16_t& index, double& outAngle, double& outX, double& outY) {
   const std::string single = "ﾊｾﾞｼﾝｸﾞﾙ", inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
+  const double W1 = s.W1, W2 = s.W2;
   const double LegA = Erubo_LegA, LegB = Erubo_LegB;
   const double to = Erubo_OutSlope, ti = Erubo_InSlope;
 
@@ -65,7 +66,7 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
   const double TAx = -xI, TAy = -W1 - yI;
 
   // The plate's outer corner of end A stands on the seam line of the flat plates' start.
-  const double y0 = Erubo_Drop_Open(W1);
+  const double y0 = Erubo_Drop_Open(s, W1);
   Haze_Edge(SAx, SAy, ErCut_OutA_S, ErCut_OutA_E, single, LA);
   Haze_Edge(SBx, SBy, ErCut_OutB_S, ErCut_OutB_E, single, LB);
   Erubo_Drop_End_B(w, single, W2);

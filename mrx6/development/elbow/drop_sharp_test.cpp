@@ -8,6 +8,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/elbow/cuts.h"
 #include "mrx6/development/plate_fixture.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6::erubo_drop_sharp_test {
 
@@ -38,7 +39,7 @@ class Erubo_Drop_Sharp_Test : public Erubo_Plate_Test {
     ErCut_EndA_Out = ErCut_EndA_In = ErCut_EndB_Out = ErCut_EndB_In = V;
   }
   double angle = 0, x = 0, y = 0;
-  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoKaku(plate, angle, x, y); }
+  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoKaku(Tenkai_Sizes(), plate, angle, x, y); }
 
   // The developed corners read back from the plate's inner-shape lines: Ao, K, Bo, Bi, I, Ai.
   static std::array<Pt, 6> Corners(const Entries& k) {
@@ -132,7 +133,7 @@ TEST_F(Erubo_Drop_Sharp_Test, TheOutlineCloses) {
       Mimi_Set[1] = ears;
       Tenkai_Size[52] = drop;
       Edge_CutKind_Clear();
-      Erubo_EdgeCut_Set("Ten");
+      Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
       EXPECT_EQ(ErCut_EndB_Out, ears == 2 ? "ハゼ勾配カット" : "ハゼ直角カット");
       Drop(drop);
       Develop(1);

@@ -27,6 +27,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -91,8 +92,8 @@ std::vector<Strip_Piece> Strip_Pieces(std::initializer_list<Strip_Piece> all) {
 
 }  // namespace
 
-void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, double& outY) {
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
+void Tenkai_Erubo_OchiStrip(const Size_View& s, int16_t& index, double& outAngle, double& outX, double& outY) {
+  const double W1 = s.W1, W2 = s.W2;
   const double TA = Erubo_TaperLegA, TB = Erubo_TaperLegB;
 
   // Plan pieces: the outer edge straight A, the outer taper (none on an inner taper elbow), straight B;
@@ -137,7 +138,7 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
   const double w = std::atan2(Bo.v - Bi.v, Bo.u - Bi.u) * 180 / PI;
   const double Ex = Bi.u - Bo.u, Ey = Bi.v - Bo.v;
 
-  const double y0 = Erubo_Drop_Open(W1);
+  const double y0 = Erubo_Drop_Open(s, W1);
   for (std::size_t k = 0; k < outer.size(); ++k) {
     Haze_Edge(O[k + 1].u - O[k].u, O[k + 1].v - O[k].v, *outer[k].cutS, *outer[k].cutE, Strip_Single,
               Space(O[k], O[k + 1]));

@@ -6,10 +6,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // index 1 top plate, 2 bottom plate (the area element Kind_Now[8 + index]); gives the developed direction
 // of end B from its inner to its outer corner and the middle of end B in the outline's frame, where the
 // plate's marking goes. A piece of an edge that runs backwards (a taper longer than its leg) is a
 // development error.
-void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, double& outY);
+void Tenkai_Erubo_OchiStrip(const Size_View& s, int16_t& index, double& outAngle, double& outX, double& outY);
 
 }  // namespace mrx6

@@ -14,6 +14,7 @@
 
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(Erubo_Drop_Strip_Test, EveryEdgeFoldAndTriangleKeepsItsTrueSize) {
     Kind_Now = {};
     int16_t index = 1;
     double angle = 0, mx = 0, my = 0;
-    Tenkai_Erubo_OchiStrip(index, angle, mx, my);
+    Tenkai_Erubo_OchiStrip(Tenkai_Sizes(), index, angle, mx, my);
 
     const double D = std::fabs(c.drop), S = Erubo_OutStraightA, T = c.outTaper, L = Erubo_Leg, W = Erubo_W;
     const std::vector<P3> O = Edge({{S, 0}, {T, -T}, {0, -S}}, 0, Erubo_OutLen, D);
@@ -179,7 +180,7 @@ TEST_F(Erubo_Drop_Strip_Test, WithNoDropThePlateIsItsPlan) {
   Drop(1e-6);
   int16_t index = 2;
   double angle = 1, mx = 0, my = 0;
-  Tenkai_Erubo_OchiStrip(index, angle, mx, my);
+  Tenkai_Erubo_OchiStrip(Tenkai_Sizes(), index, angle, mx, my);
   const auto moves = Moves(Stream(Kei_List, Kei_Cnt), 4, 254);
   EXPECT_NEAR(moves[0].second.first, 850, 1e-6);
   EXPECT_NEAR(moves[0].second.second, 0, 1e-6);
@@ -198,7 +199,7 @@ TEST_F(Erubo_Drop_Strip_Test, ATaperLongerThanItsLegIsRefused) {
   Drop(100);
   int16_t index = 1;
   double angle = 0, mx = 0, my = 0;
-  EXPECT_THROW(Tenkai_Erubo_OchiStrip(index, angle, mx, my), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_OchiStrip(Tenkai_Sizes(), index, angle, mx, my), Tenkai_Error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -13,13 +14,13 @@ std::string Ochi_Fold_Mode(int16_t index, double drop) {
   return "";
 }
 
-void Tenkai_Erubo_OchiTaperR(int16_t& index, double& outAngle, double& outX, double& outY) {
+void Tenkai_Erubo_OchiTaperR(const Size_View& s, int16_t& index, double& outAngle, double& outX, double& outY) {
   const std::string mode = Ochi_Fold_Mode(index, Erubo_Drop);
   if (mode.empty()) {
     // A flat plate has no fold to lay the taper about; the driver develops it flat.
     throw Tenkai_Error(Tenkai_Msg::Drop_Taper_No_Drop, index);
   }
-  Tenkai_Erubo_OchiFan(mode == "Ori_A" ? Ochi_Apex::Taper_A : Ochi_Apex::Taper_B, index, outAngle, outX, outY);
+  Tenkai_Erubo_OchiFan(s, mode == "Ori_A" ? Ochi_Apex::Taper_A : Ochi_Apex::Taper_B, index, outAngle, outX, outY);
 }
 
 }  // namespace mrx6

@@ -26,6 +26,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -84,28 +85,26 @@ void Short_Straight_Corners() {
   }
 }
 
-void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
+void Geometry_Set(const Size_View& s, double& RiOut, double& RoOut, double& LegOut) {
   const std::string& shape = Tenkai_Shape;
-  Erubo_LegB = Tenkai_Size[Sym::F1] - Erubo_StraightB;
-  Erubo_LegA = Tenkai_Size[Sym::F2] - Erubo_StraightA;
-  Erubo_TaperLegA = Tenkai_Size[Sym::S1] > Erubo_StraightA ? Tenkai_Size[Sym::S1] - Erubo_StraightA : 0;
-  Erubo_TaperLegB = Tenkai_Size[Sym::S2] > Erubo_StraightB ? Tenkai_Size[Sym::S2] - Erubo_StraightB : 0;
+  Erubo_LegB = s.F1 - Erubo_StraightB;
+  Erubo_LegA = s.F2 - Erubo_StraightA;
+  Erubo_TaperLegA = s.S1 > Erubo_StraightA ? s.S1 - Erubo_StraightA : 0;
+  Erubo_TaperLegB = s.S2 > Erubo_StraightB ? s.S2 - Erubo_StraightB : 0;
   if (Is_OutTaper(shape)) {
     // A taper leg entered as the whole outer edge of its leg includes the connection straight.
-    Erubo_OutTaperLegA =
-        Tenkai_Size[Sym::W2] + Tenkai_Size[Sym::F2] == Tenkai_Size[Sym::C1] ? Tenkai_Size[Sym::C1] - Erubo_StraightA : Tenkai_Size[Sym::C1];
-    Erubo_OutTaperLegB =
-        Tenkai_Size[Sym::W1] + Tenkai_Size[Sym::F1] == Tenkai_Size[Sym::C2] ? Tenkai_Size[Sym::C2] - Erubo_StraightB : Tenkai_Size[Sym::C2];
+    Erubo_OutTaperLegA = s.W2 + s.F2 == s.C1 ? s.C1 - Erubo_StraightA : s.C1;
+    Erubo_OutTaperLegB = s.W1 + s.F1 == s.C2 ? s.C2 - Erubo_StraightB : s.C2;
   } else {
     Erubo_OutTaperLegA = Erubo_OutTaperLegB = 0;
   }
   if (Is_InTaper(shape)) Short_Straight_Corners();
 
   const double leg = Min_Of(Erubo_LegB, Erubo_LegA);
-  Erubo_Ri = Min_Of(leg, Tenkai_Size[Sym::R1]);
-  Erubo_Ro = Min_Of(leg + Min_Of(Tenkai_Size[Sym::W1], Tenkai_Size[Sym::W2]), Tenkai_Size[Sym::R2]);
-  Erubo_OutStraightA = Tenkai_Size[Sym::W2] + Erubo_LegA - Erubo_Ro - Erubo_OutTaperLegA;
-  Erubo_OutStraightB = Tenkai_Size[Sym::W1] + Erubo_LegB - Erubo_Ro - Erubo_OutTaperLegB;
+  Erubo_Ri = Min_Of(leg, s.R1);
+  Erubo_Ro = Min_Of(leg + Min_Of(s.W1, s.W2), s.R2);
+  Erubo_OutStraightA = s.W2 + Erubo_LegA - Erubo_Ro - Erubo_OutTaperLegA;
+  Erubo_OutStraightB = s.W1 + Erubo_LegB - Erubo_Ro - Erubo_OutTaperLegB;
   Erubo_InStraightA = Is_InTaper(shape) ? Erubo_TaperLegA : Erubo_LegA - Erubo_Ri;
   Erubo_InStraightB = Is_InTaper(shape) ? Erubo_TaperLegB : Erubo_LegB - Erubo_Ri;
 
@@ -115,7 +114,7 @@ void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
     if (Muki_Tate == "横") {
       LegOut = Erubo_OutStraightB + Erubo_StraightB;
     } else if (Muki_Tate == "立上げ" || Muki_Tate == "立下げ") {
-      LegOut = Tenkai_Size[Sym::W1] + Erubo_LegB + Erubo_StraightB;
+      LegOut = s.W1 + Erubo_LegB + Erubo_StraightB;
     }
   } else if (Shape_Name == "３又" || Shape_Name == "２又_KR-S" || Shape_Name == "２又_R-C") {
     LegOut = Erubo_OutStraightB + Erubo_StraightB;
@@ -140,13 +139,13 @@ void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
 
   // The drop angles: the edge of a dropping plate climbs its drop over its developed length.
   auto slope = [](double len, double drop) { return drop > 0 ? std::atan(len / drop) * 180 / PI : 0.0; };
-  Erubo_OutSlopeTop = slope(Erubo_OutLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Top]));
-  Erubo_InSlopeTop = slope(Erubo_InLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Top]));
-  Erubo_OutSlopeBot = slope(Erubo_OutLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Bottom]));
-  Erubo_InSlopeBot = slope(Erubo_InLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Bottom]));
+  Erubo_OutSlopeTop = slope(Erubo_OutLen, std::abs(s.Tenchi_Top));
+  Erubo_InSlopeTop = slope(Erubo_InLen, std::abs(s.Tenchi_Top));
+  Erubo_OutSlopeBot = slope(Erubo_OutLen, std::abs(s.Tenchi_Bottom));
+  Erubo_InSlopeBot = slope(Erubo_InLen, std::abs(s.Tenchi_Bottom));
 }
 
-void Ribs_Set() {
+void Ribs_Set(const Size_View& s) {
   if (Rib_Ari != -1) return;
   const std::string& shape = Tenkai_Shape;
   Erubo_RibOut = {};
@@ -154,7 +153,7 @@ void Ribs_Set() {
   const bool hari = Shape_Name == "ﾊﾘﾏｷ_分割";
   if (!Is_OutTaper(shape) && Erubo_Ro > 0 && !hari) {
     int16_t count = 0;
-    Erubo_RibOut_Set(count);
+    Erubo_RibOut_Set(s, count);
   } else {
     // No outer stations: no rib lines either, rather than a count left from an earlier item.
     Erubo_RibCount = 0;
@@ -163,7 +162,7 @@ void Ribs_Set() {
   if (shape == "ｴﾙﾎﾞ" && Erubo_Ri > 0) {
     Erubo_RibIn_R(Erubo_RibCount);
   } else if (shape != "内ﾃｰﾊﾟｰｴﾙﾎﾞ" && Erubo_Ri == 0) {
-    Erubo_RibIn_Kaku(Erubo_RibCount);
+    Erubo_RibIn_Kaku(s, Erubo_RibCount);
   } else if (shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     Erubo_RibIn_Taper(Erubo_RibCount);
   }
@@ -175,41 +174,41 @@ struct Mark_Values {
 
 // The top plate, then the bottom plate, each by the routine of its kind. Returns what the marking places
 // on each plate: the end-B direction and middle of a dropping plate, zeros for a flat one.
-std::array<Mark_Values, 2> Plates() {
+std::array<Mark_Values, 2> Plates(const Size_View& s) {
   std::array<Mark_Values, 2> marks{};
   Mark_Values last;
   for (int16_t tenchi = 1; tenchi <= 2; ++tenchi) {
     Erubo_TenChi = tenchi;
     const bool top = tenchi == 1;
-    Erubo_Drop = top ? Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom];
+    Erubo_Drop = top ? s.Tenchi_Top : s.Tenchi_Bottom;
     Erubo_OutSlope = top ? Erubo_OutSlopeTop : Erubo_OutSlopeBot;
     Erubo_InSlope = top ? Erubo_InSlopeTop : Erubo_InSlopeBot;
     Edge_CutKind_Clear();
-    Erubo_EdgeCut_Set(top ? "Ten" : "Chi");
-    const std::string kind = Erubo_Plate_Kind(Tenkai_Shape, Tenkai_Size[Sym::R1], Tenkai_Size[Sym::R2], Erubo_Drop);
+    Erubo_EdgeCut_Set(s, top ? "Ten" : "Chi");
+    const std::string kind = Erubo_Plate_Kind(Tenkai_Shape, s.R1, s.R2, Erubo_Drop);
     Mark_Values m;
     if (kind == "平ｴﾙﾎﾞ") {
-      Tenkai_Erubo_Hira(Erubo_TenChi);
+      Tenkai_Erubo_Hira(s, Erubo_TenChi);
     } else if (kind == "落ち両R") {
-      Tenkai_Erubo_OchiRyoR(Erubo_TenChi, m.angle, m.x, m.y);
+      Tenkai_Erubo_OchiRyoR(s, Erubo_TenChi, m.angle, m.x, m.y);
       last = m;
     } else if (kind == "落ち両角") {
-      Tenkai_Erubo_OchiRyoKaku(Erubo_TenChi, m.angle, m.x, m.y);
+      Tenkai_Erubo_OchiRyoKaku(s, Erubo_TenChi, m.angle, m.x, m.y);
       last = m;
     } else if (kind == "落ち内ﾃｰﾊﾟｰ外R") {
-      Tenkai_Erubo_OchiTaperR(Erubo_TenChi, m.angle, m.x, m.y);
+      Tenkai_Erubo_OchiTaperR(s, Erubo_TenChi, m.angle, m.x, m.y);
       last = m;
     } else if (kind == "落ち内角外R") {
-      Tenkai_Erubo_OchiKakuR(Erubo_TenChi, m.angle, m.x, m.y);
+      Tenkai_Erubo_OchiKakuR(s, Erubo_TenChi, m.angle, m.x, m.y);
       last = m;
     } else if (kind == "落ち内ﾃｰﾊﾟｰ外角" || kind == "落ち両ﾃｰﾊﾟｰ") {
-      Tenkai_Erubo_OchiStrip(Erubo_TenChi, m.angle, m.x, m.y);
+      Tenkai_Erubo_OchiStrip(s, Erubo_TenChi, m.angle, m.x, m.y);
       last = m;
     } else {
       // Going on without the plate would hand the shop an elbow without its top or bottom.
       throw Tenkai_Error(Tenkai_Msg::Erubo_Plate_Kind, kind);
     }
-    if ((top ? Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom]) != 0) marks[static_cast<std::size_t>(tenchi - 1)] = last;
+    if ((top ? s.Tenchi_Top : s.Tenchi_Bottom) != 0) marks[static_cast<std::size_t>(tenchi - 1)] = last;
   }
   return marks;
 }
@@ -222,24 +221,21 @@ struct Segment {
 
 // The profile of the outer or inner side plate as the separate side plates take it, in the order long
 // edge 1 runs (from end B to end A).
-std::vector<Segment> Side_Segments(bool outer) {
+std::vector<Segment> Side_Segments(const Size_View& s, bool outer) {
   const std::string& shape = Tenkai_Shape;
   if (outer) {
     if (!Is_OutTaper(shape)) {
-      if (Tenkai_Size[Sym::R2] == 0) return {{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
+      if (s.R2 == 0) return {{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
       return {{LSun_Hosei_Out + Erubo_OutLen, true}};
     }
-    const bool a_whole = Tenkai_Size[Sym::W2] + Tenkai_Size[Sym::F2] == Tenkai_Size[Sym::C1],
-               b_whole = Tenkai_Size[Sym::W1] + Tenkai_Size[Sym::F1] == Tenkai_Size[Sym::C2];
+    const bool a_whole = s.W2 + s.F2 == s.C1, b_whole = s.W1 + s.F1 == s.C2;
     if (a_whole && b_whole) return {{Erubo_OutTaperLen, true}};
-    if (a_whole && Tenkai_Size[Sym::W1] + Tenkai_Size[Sym::F1] > Tenkai_Size[Sym::C2])
-      return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}};
-    if (Tenkai_Size[Sym::W2] + Tenkai_Size[Sym::F2] > Tenkai_Size[Sym::C1] && b_whole)
-      return {{Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
+    if (a_whole && s.W1 + s.F1 > s.C2) return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}};
+    if (s.W2 + s.F2 > s.C1 && b_whole) return {{Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
     return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
   }
   if (!Is_InTaper(shape)) {
-    if (Tenkai_Size[Sym::R1] == 0) return {{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
+    if (s.R1 == 0) return {{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
     return {{LSun_Hosei_In + Erubo_InLen, true}};
   }
   // A straight part no longer than its connection straight is taken up by it: the inner side plate then
@@ -253,10 +249,11 @@ std::vector<Segment> Side_Segments(bool outer) {
 
 // Lists a profile into the table for the top side (t = 1) and the bottom side (t = 2): the drop over a
 // segment is its share of the side's drop along the developed length.
-void Profile_List(Erubo_Edge_Table& table, const std::vector<Segment>& segs, double angle_top, double angle_bot) {
+void Profile_List(const Size_View& s, Erubo_Edge_Table& table, const std::vector<Segment>& segs, double angle_top,
+                  double angle_bot) {
   Erubo_Edge_Clear(table);
-  const double drop[3] = {0, -Tenkai_Size[Size_Slot::Tenchi_Top], Tenkai_Size[Size_Slot::Tenchi_Bottom]};
-  const double sign[3] = {0, Tenkai_Size[Size_Slot::Tenchi_Top] > 0 ? -1.0 : 1.0, Tenkai_Size[Size_Slot::Tenchi_Bottom] > 0 ? 1.0 : -1.0};
+  const double drop[3] = {0, -s.Tenchi_Top, s.Tenchi_Bottom};
+  const double sign[3] = {0, s.Tenchi_Top > 0 ? -1.0 : 1.0, s.Tenchi_Bottom > 0 ? 1.0 : -1.0};
   const double angle[3] = {0, angle_top, angle_bot};
   for (std::size_t t = 1; t <= 2; ++t) {
     for (std::size_t k = 1; k <= segs.size(); ++k) {
@@ -268,8 +265,8 @@ void Profile_List(Erubo_Edge_Table& table, const std::vector<Segment>& segs, dou
   Erubo_EdgeSegs = static_cast<int16_t>(segs.size());
 }
 
-void Separate_Side_Plates(double& P1, double& P2) {
-  Profile_List(Erubo_SotoEdge, Side_Segments(true), Erubo_OutSlopeTop, Erubo_OutSlopeBot);
+void Separate_Side_Plates(const Size_View& s, double& P1, double& P2) {
+  Profile_List(s, Erubo_SotoEdge, Side_Segments(s, true), Erubo_OutSlopeTop, Erubo_OutSlopeBot);
   Erubo_SotoFull = Erubo_OutLen + Erubo_StraightA + Erubo_StraightB;
   Erubo_UchiFull = Erubo_InLen + Erubo_StraightA + Erubo_StraightB;
   auto middle = [] {
@@ -287,37 +284,35 @@ void Separate_Side_Plates(double& P1, double& P2) {
     middle();
   }
   if (TumaIta_Bunkatu == 1) {
-    TumaIta_Erubo_R({Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen,
-                     Erubo_OutSlopeTop, Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB,
-                     Erubo_EndNo[0], Erubo_EndNo[1]});
+    TumaIta_Erubo_R(s, {Erubo_EdgeSegs, s.H1, s.H2, "Soto", Erubo_OutLen, Erubo_OutSlopeTop, Erubo_OutSlopeBot,
+                        Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   } else {
-    TumaIta_Erubo_SotoBun({Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen,
-                           Erubo_OutSlopeTop, Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB,
-                           Erubo_EndNo[0], Erubo_EndNo[1]},
+    TumaIta_Erubo_SotoBun(s,
+                          {Erubo_EdgeSegs, s.H1, s.H2, "Soto", Erubo_OutLen, Erubo_OutSlopeTop, Erubo_OutSlopeBot,
+                           Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]},
                           TumaLong_Split[0], TumaLong_Split[1], P1, P2);
   }
-  Profile_List(Erubo_UchiEdge, Side_Segments(false), Erubo_InSlopeTop, Erubo_InSlopeBot);
-  TumaIta_Erubo_R({Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Uchi", Erubo_InLen, Erubo_InSlopeTop,
-                   Erubo_InSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0],
-                   Erubo_EndNo[1]});
+  Profile_List(s, Erubo_UchiEdge, Side_Segments(s, false), Erubo_InSlopeTop, Erubo_InSlopeBot);
+  TumaIta_Erubo_R(s, {Erubo_EdgeSegs, s.H1, s.H2, "Uchi", Erubo_InLen, Erubo_InSlopeTop, Erubo_InSlopeBot,
+                      Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 // The wrap-around strip runs flat along both sides: each side's profile lies straight, one segment over
 // a radius, two over a sharp corner; a taper side takes the segments of its separate side plate.
-int16_t Guru_Profile(Erubo_Edge_Table& table, bool outer) {
+int16_t Guru_Profile(const Size_View& s, Erubo_Edge_Table& table, bool outer) {
   const std::string& shape = Tenkai_Shape;
   std::vector<Segment> segs;
   const bool taper_side = outer ? Is_OutTaper(shape) : Is_InTaper(shape);
   if (taper_side) {
-    segs = Side_Segments(outer);
+    segs = Side_Segments(s, outer);
   } else if (outer) {
-    segs = Tenkai_Size[Sym::R2] != 0 ? std::vector<Segment>{{Erubo_OutLen, false}}
-                      : std::vector<Segment>{{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
+    segs = s.R2 != 0 ? std::vector<Segment>{{Erubo_OutLen, false}}
+                     : std::vector<Segment>{{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
   } else {
-    segs = Tenkai_Size[Sym::R1] != 0 ? std::vector<Segment>{{Erubo_InLen, false}}
-                      : std::vector<Segment>{{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
+    segs = s.R1 != 0 ? std::vector<Segment>{{Erubo_InLen, false}}
+                     : std::vector<Segment>{{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
   }
   const double side_len = outer ? Erubo_OutLen : Erubo_InLen;
   double sum = 0;
@@ -335,22 +330,22 @@ int16_t Guru_Profile(Erubo_Edge_Table& table, bool outer) {
   return static_cast<int16_t>(segs.size());
 }
 
-void Guru_Side_Plates() {
-  Erubo_UchiSegsGuru = Guru_Profile(Erubo_UchiEdge, false);
-  Erubo_SotoSegsGuru = Guru_Profile(Erubo_SotoEdge, true);
+void Guru_Side_Plates(const Size_View& s) {
+  Erubo_UchiSegsGuru = Guru_Profile(s, Erubo_UchiEdge, false);
+  Erubo_SotoSegsGuru = Guru_Profile(s, Erubo_SotoEdge, true);
   if (TumaIta_Bunkatu == 0) {
-    TumaIta_Bunkatu = Erubo_InLen + Erubo_OutLen + Tenkai_Size[Sym::W1] > Tuma_Set.ﾂﾏ板長さ_1枚取 ? 2 : 1;
+    TumaIta_Bunkatu = Erubo_InLen + Erubo_OutLen + s.W1 > Tuma_Set.ﾂﾏ板長さ_1枚取 ? 2 : 1;
   }
-  const double h = Tenkai_Size[Sym::H2];
+  const double h = s.H2;
   switch (TumaIta_Bunkatu) {
     case 1:
-      TumaIta_Erubo_Guru1(Erubo_UchiSegsGuru, Erubo_SotoSegsGuru, h, h, Erubo_RibCount, Erubo_OutLen, Erubo_InLen);
+      TumaIta_Erubo_Guru1(s, Erubo_UchiSegsGuru, Erubo_SotoSegsGuru, h, h, Erubo_RibCount, Erubo_OutLen, Erubo_InLen);
       break;
     case 2:
-      TumaIta_Erubo_Guru2(Erubo_UchiSegsGuru, Erubo_SotoSegsGuru, h, h, Erubo_RibCount, Erubo_OutLen, Erubo_InLen);
+      TumaIta_Erubo_Guru2(s, Erubo_UchiSegsGuru, Erubo_SotoSegsGuru, h, h, Erubo_RibCount, Erubo_OutLen, Erubo_InLen);
       break;
     case 3:
-      TumaIta_Erubo_Guru3(Erubo_UchiSegsGuru, Erubo_SotoSegsGuru, h, h, Erubo_RibCount, Erubo_OutLen, Erubo_InLen);
+      TumaIta_Erubo_Guru3(s, Erubo_UchiSegsGuru, Erubo_SotoSegsGuru, h, h, Erubo_RibCount, Erubo_OutLen, Erubo_InLen);
       break;
     default: break;
   }
@@ -373,39 +368,39 @@ std::string Erubo_Plate_Kind(const std::string& shape, double R1, double R2, dou
   return "平ｴﾙﾎﾞ";
 }
 
-void Erubo_Piece_Geometry(double& RiOut, double& RoOut, double& LegOut) {
+void Erubo_Piece_Geometry(const Size_View& s, double& RiOut, double& RoOut, double& LegOut) {
   Piece_SetuEnds_Clear();
   Piece_Ends_Set();
-  Geometry_Set(RiOut, RoOut, LegOut);
-  Ribs_Set();
+  Geometry_Set(s, RiOut, RoOut, LegOut);
+  Ribs_Set(s);
 }
 
-void Tenkai_Erubo(double& RiOut, double& RoOut, double& LegOut) {
+void Tenkai_Erubo(const Size_View& s, double& RiOut, double& RoOut, double& LegOut) {
   Tenkai_ItemSetup();
-  Erubo_Piece_Geometry(RiOut, RoOut, LegOut);
-  const std::array<Mark_Values, 2> marks = Plates();
+  Erubo_Piece_Geometry(s, RiOut, RoOut, LegOut);
+  const std::array<Mark_Values, 2> marks = Plates(s);
 
   const bool guru = Tenkai_Setu_Names[2] == Word_Close;
   double P1 = 0, P2 = 0;
   if (!guru) {
-    Separate_Side_Plates(P1, P2);
+    Separate_Side_Plates(s, P1, P2);
     const bool whole = TumaIta_Bunkatu == 1;
     if (Making_Erubo) {
-      Making_Erubo(Erubo_LegB, Erubo_OutLen, Erubo_InLen, Erubo_StraightA, Erubo_StraightB, whole ? 1.0 : 2.0,
+      Making_Erubo(s, Erubo_LegB, Erubo_OutLen, Erubo_InLen, Erubo_StraightA, Erubo_StraightB, whole ? 1.0 : 2.0,
                    whole ? 0.0 : P1, whole ? 0.0 : P2, marks[0].angle, marks[1].angle, marks[0].x, marks[0].y,
                    marks[1].x, marks[1].y);
     }
   } else {
-    Guru_Side_Plates();
+    Guru_Side_Plates(s);
     if (TumaIta_Bunkatu >= 1 && TumaIta_Bunkatu <= 3 && Making_Erubo_Guru) {
-      Making_Erubo_Guru(Erubo_LegB, Erubo_OutLen, Erubo_InLen, Erubo_StraightA, Erubo_StraightB,
+      Making_Erubo_Guru(s, Erubo_LegB, Erubo_OutLen, Erubo_InLen, Erubo_StraightA, Erubo_StraightB,
                         static_cast<double>(TumaIta_Bunkatu));
     }
   }
 }
 
 void Register_Tenkai_Erubo() {
-  Register_Tenkai("Tenkai_Erubo", [](Tenkai_Args& a) { Tenkai_Erubo(a.V[0], a.V[1], a.V[2]); });
+  Register_Tenkai("Tenkai_Erubo", [](Tenkai_Args& a) { Tenkai_Erubo(a.Sizes, a.V[0], a.V[1], a.V[2]); });
 }
 
 }  // namespace mrx6

@@ -10,15 +10,17 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the current piece. On return RiOut and RoOut are the effective inner and outer radius; LegOut
 // is set for the branch pieces whose next piece starts from the elbow's leg B ("２又_R-S", "３又",
 // "２又_KR-S", "２又_R-C") and keeps the caller's value otherwise. A plate kind without a development, or
 // side-plate profiles a wrap-around strip cannot close, is a development error.
-void Tenkai_Erubo(double& RiOut, double& RoOut, double& LegOut);
+void Tenkai_Erubo(const Size_View& s, double& RiOut, double& RoOut, double& LegOut);
 
 // The piece's connection ends, leg geometry, developed edge lengths, drop angles and rib stations into the
 // elbow module, from the development sizes of the piece; the first half of Tenkai_Erubo.
-void Erubo_Piece_Geometry(double& RiOut, double& RoOut, double& LegOut);
+void Erubo_Piece_Geometry(const Size_View& s, double& RiOut, double& RoOut, double& LegOut);
 
 // The plate kind of the plate being built by the shape, the entered radii R1 (slot 16) and R2 (slot 17)
 // and the plate's drop: "平ｴﾙﾎﾞ", "落ち両R", "落ち両角", "落ち内角外R", "落ち内ﾃｰﾊﾟｰ外R", "落ち内ﾃｰﾊﾟｰ外角"

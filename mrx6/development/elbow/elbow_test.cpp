@@ -17,6 +17,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace erubo_driver_test {
@@ -107,7 +108,7 @@ TEST(Tenkai_Erubo, PieceGeometryAndPlateKinds) {
     Elbow(c.shape);
     c.sizes();
     double ri = -1, ro = -1, leg = 7;
-    Erubo_Piece_Geometry(ri, ro, leg);
+    Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
     EXPECT_EQ(Erubo_StraightA, 40);
     EXPECT_EQ(Erubo_StraightB, 50);
     EXPECT_EQ(Erubo_LegA, 600);
@@ -171,7 +172,7 @@ TEST(Tenkai_Erubo, PieceEndsAndBranchLeg) {
     Tenkai_Size[16] = 200;
     Tenkai_Size[17] = 500;
     double ri = 0, ro = 0, leg = 7;
-    Erubo_Piece_Geometry(ri, ro, leg);
+    Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
     EXPECT_EQ(Erubo_EndNo[0], c.a);
     EXPECT_EQ(Erubo_EndNo[1], c.b);
     EXPECT_EQ(Erubo_StraightA, c.straight_a);
@@ -211,7 +212,7 @@ TEST(Tenkai_Erubo, ShortInnerStraightCutsTheCornerSquare) {
     Tenkai_Size[28] = 45;   // 5 after the straight of 40
     Tenkai_Size[29] = 250;  // 200: room for an ear at end B
     double ri = 0, ro = 0, leg = 0;
-    Erubo_Piece_Geometry(ri, ro, leg);
+    Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
     EXPECT_EQ(Corner_RightCut_S[1], c.S1);
     EXPECT_EQ(Corner_RightCut_W[1], c.W1);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
@@ -222,7 +223,7 @@ TEST(Tenkai_Erubo, ShortInnerStraightCutsTheCornerSquare) {
   Mimi_Set = {0, 2, 2};
   Corner_RightCut_S[1] = -1;
   double ri = 0, ro = 0, leg = 0;
-  Erubo_Piece_Geometry(ri, ro, leg);
+  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
   EXPECT_EQ(Corner_RightCut_S[1], -1);
 }
 
@@ -236,12 +237,12 @@ TEST(Tenkai_Erubo, RibStationsOnlyForRibbedItems) {
   Erubo_RibOut[1].x = 123;
   Rib_Ari = 0;
   double ri = 0, ro = 0, leg = 0;
-  Erubo_Piece_Geometry(ri, ro, leg);
+  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
   EXPECT_EQ(Erubo_RibCount, 9);
   EXPECT_EQ(Erubo_RibOut[1].x, 123);
 
   Rib_Ari = -1;
-  Erubo_Piece_Geometry(ri, ro, leg);
+  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
   // OutLen = 800 + 250π = 1585.4: Int(5.28 + 0.99999) - 1 = 5 stations, m = (1585.4 - 1200) / 2.
   EXPECT_EQ(Erubo_RibCount, 5);
   EXPECT_NEAR(Erubo_RibOut[1].x, (800 + 250 * PI - 1200) / 2, 1e-9);
@@ -252,7 +253,7 @@ TEST(Tenkai_Erubo, RibStationsOnlyForRibbedItems) {
   Tenkai_Size[32] = 300;
   Rib_Ari = -1;
   Erubo_RibCount = 9;
-  Erubo_Piece_Geometry(ri, ro, leg);
+  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
   EXPECT_EQ(Erubo_RibCount, 0);
 }
 

@@ -29,6 +29,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -127,12 +128,12 @@ Hira_EndB_Kind Hira_EndB_Kind_Get(bool top, bool wraps) {
 
 }  // namespace
 
-void Tenkai_Erubo_Hira(int16_t& index) {
+void Tenkai_Erubo_Hira(const Size_View& s, int16_t& index) {
   const bool wraps = Tenkai_Setu_Names[2] == Word_Close;
   const bool top = index == 1;
   const bool outer_r = Hira_Outer_Is_R(), inner_r = Hira_Inner_Is_R();
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
-  const double R1 = Tenkai_Size[Sym::R1], R2 = Tenkai_Size[Sym::R2];
+  const double W1 = s.W1, W2 = s.W2;
+  const double R1 = s.R1, R2 = s.R2;
   const double TA = Erubo_TaperLegA, TB = Erubo_TaperLegB;
   const double IA = Erubo_InStraightA, IB = Erubo_InStraightB;
   const int16_t endA = Erubo_EndNo[0], endB = Erubo_EndNo[1];
@@ -150,7 +151,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   // no seam runs along the start: an inner flange at end 2, an outer taper that starts at end A, or a
   // seam cut at that corner (a dropping plate laid flat), whose strip rises from the corner as the plate
   // lines start there.
-  const double h = W1 + Tenkai_Size[Sym::F1] - Erubo_StraightB;
+  const double h = W1 + s.F1 - Erubo_StraightB;
   const bool on_corner = Tenkai_Setu_Names[2] == Word_In_FG || (!outer_r && Erubo_OutStraightA == 0) ||
                          (!wraps && ErCut_EndA_Out != Tuma_Cut_None);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, on_corner ? h : h + HazeSiro_S});
@@ -183,7 +184,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
       Haze_Arc(0, -Erubo_Ro, Erubo_Ro, -Erubo_Ro, ErCut_OutArc_S, ErCut_OutArc_E, "3", 90.0, 0.0);
     }
   } else {
-    if (wraps && W1 + Tenkai_Size[Sym::F1] == Erubo_OutTaperLegB) ErCut_OutArc_E = Tuma_Cut_Slope;
+    if (wraps && W1 + s.F1 == Erubo_OutTaperLegB) ErCut_OutArc_E = Tuma_Cut_Slope;
     Haze_Edge(Erubo_OutTaperLegA, -Erubo_OutTaperLegB, ErCut_OutArc_S, ErCut_OutArc_E, Hira_Seam_Single,
               Erubo_OutTaperLen);
   }

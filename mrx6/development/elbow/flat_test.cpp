@@ -11,12 +11,13 @@
 #include "mrx6/development/elbow/cuts.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6::erubo_flat_test {
 
 class Erubo_Flat_Test : public Erubo_Plate_Test {
  protected:
-  static void Hira(int16_t plate) { Tenkai_Erubo_Hira(plate); }
+  static void Hira(int16_t plate) { Tenkai_Erubo_Hira(Tenkai_Sizes(), plate); }
 };
 
 // The quarter of a square of side r outside its inscribed quarter circle, and the circular segment of a
@@ -200,7 +201,7 @@ TEST_F(Erubo_Flat_Test, EveryCornerKindClosesWithTheCutStepsKinds) {
           Tenkai_Setu_Names[2] = std::string(inner_fg_end) == "2" ? Word_In_FG : "FG";
           Tenkai_Size[52] = drop;
           Edge_CutKind_Clear();
-          Erubo_EdgeCut_Set("Ten");
+          Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
           Hira(1);
           EXPECT_TRUE(Closes(Stream(Outline_List, Outline_Cnt), 1, 1e-5));
           // The outline starts where its first seam does, with the plate lines on the corner of end A
@@ -224,7 +225,7 @@ TEST_F(Erubo_Flat_Test, EaredSlopeCutEndsCloseWithLongStraights) {
   Mimi_Set[1] = 2;
   Tenkai_Size[52] = 120;
   Edge_CutKind_Clear();
-  Erubo_EdgeCut_Set("Ten");
+  Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
   EXPECT_EQ(ErCut_EndA_Out == "ハゼ勾配カット" || ErCut_EndA_In == "ハゼ勾配カット" ||
                 ErCut_EndB_Out == "ハゼ勾配カット" || ErCut_EndB_In == "ハゼ勾配カット",
             true);

@@ -16,9 +16,8 @@
 
 namespace mrx6 {
 
-Marking_Texts Erubo_Texts(double, double, double, double a4, double, double a6, double a7, double a8, double a9,
-                          double a10, double a11, double a12, double a13, double a14) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Erubo_Texts(const Size_View& s, double, double, double, double a4, double, double a6, double a7,
+                          double a8, double a9, double a10, double a11, double a12, double a13, double a14) {
   const double base = s.W2 / 2 + s.F2 - a4;
   Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, base, s.Tenchi_Top != 0, a11, a12, a9, base,
                                                 s.Tenchi_Bottom != 0, a13, a14, a10);
@@ -46,8 +45,7 @@ Marking_Texts Erubo_Texts(double, double, double, double a4, double, double a6, 
   return rows;
 }
 
-Marking_Texts Erubo3Mai_Texts(double a2, double a4, double a6) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Erubo3Mai_Texts(const Size_View& s, double a2, double a4, double a6) {
   const double base = s.W2 / 2 + s.F2 - a4;
   Marking_Texts rows = TenChi_Texts(base, 0, 0, base, 0, 0);
   const double half = s.H2 / 2;
@@ -68,8 +66,7 @@ Marking_Texts Erubo3Mai_Texts(double a2, double a4, double a6) {
   return rows;
 }
 
-Marking_Texts Erubo2Mai_Texts(double a1, double a2, double a3) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Erubo2Mai_Texts(const Size_View& s, double a1, double a2, double a3) {
   const int16_t piece = Part_Count[1] == 0 ? 1 : Part_Count[1];
   std::string first, second;
   if (piece == 1) {
@@ -87,16 +84,16 @@ Marking_Texts Erubo2Mai_Texts(double a1, double a2, double a3) {
 }
 
 void Erubo_Marking_Install() {
-  Making_Erubo = [](double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8, double a9,
-                    double a10, double a11, double a12, double a13, double a14) {
-    Marking_Texts_Store(Erubo_Texts(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14));
+  Making_Erubo = [](const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6, double a7,
+                    double a8, double a9, double a10, double a11, double a12, double a13, double a14) {
+    Marking_Texts_Store(Erubo_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14));
   };
   // The wrap-around side plate: the outer length is the far piece's, the part count the pieces'.
-  Making_Erubo_Guru = [](double, double out_len, double, double straight_a, double, double count) {
-    Marking_Texts_Store(Erubo3Mai_Texts(out_len, straight_a, count));
+  Making_Erubo_Guru = [](const Size_View& s, double, double out_len, double, double straight_a, double, double count) {
+    Marking_Texts_Store(Erubo3Mai_Texts(s, out_len, straight_a, count));
   };
-  Making_Erubo2Mai = [](double a1, double a2, double a3, double, double, double) {
-    Marking_Texts_Store(Erubo2Mai_Texts(a1, a2, a3));
+  Making_Erubo2Mai = [](const Size_View& s, double a1, double a2, double a3, double, double, double) {
+    Marking_Texts_Store(Erubo2Mai_Texts(s, a1, a2, a3));
   };
 }
 

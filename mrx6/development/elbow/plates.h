@@ -11,17 +11,23 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // ---- Top and bottom plates; index 1 = top plate, 2 = bottom plate (it picks the area element
 // Kind_Now[8 + index]). The dropping kinds also give the developed angle of the end-B connection edge and
 // the middle of that edge, where the plate's marking goes.
-void Tenkai_Erubo_Hira(int16_t& index);                                                          // 平ｴﾙﾎﾞ
-void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, double& outY);    // 落ち両角
-void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, double& outY);       // 落ち両R
-void Tenkai_Erubo_OchiKakuR(int16_t& index, double& outAngle, double& outX, double& outY);      // 落ち内角外R
-void Tenkai_Erubo_OchiTaperR(int16_t& index, double& outAngle, double& outX, double& outY);     // 落ち内ﾃｰﾊﾟｰ外R
+void Tenkai_Erubo_Hira(const Size_View& s, int16_t& index);  // 平ｴﾙﾎﾞ
+void Tenkai_Erubo_OchiRyoKaku(const Size_View& s, int16_t& index, double& outAngle, double& outX,
+                              double& outY);  // 落ち両角
+void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle, double& outX,
+                           double& outY);  // 落ち両R
+void Tenkai_Erubo_OchiKakuR(const Size_View& s, int16_t& index, double& outAngle, double& outX,
+                            double& outY);  // 落ち内角外R
+void Tenkai_Erubo_OchiTaperR(const Size_View& s, int16_t& index, double& outAngle, double& outX,
+                             double& outY);  // 落ち内ﾃｰﾊﾟｰ外R
 
 // ---- The outer or inner taper elbow developed in two pieces; piece 1 or 2.
-void Tenkai_Erubo_2Mai(int16_t piece);
+void Tenkai_Erubo_2Mai(const Size_View& s, int16_t piece);
 
 // ---- Side plates, from the edge profile Erubo_SotoEdge or Erubo_UchiEdge (by side "Soto" or "Uchi") and
 // the rib stations of the elbow module. The caller appends the contour end 253 after TumaIta_Erubo_R;
@@ -36,14 +42,17 @@ struct Erubo_Side_Args {
   double SetuTyoku1 = 0, SetuTyoku2 = 0;
   int16_t EndNo1 = 1, EndNo2 = 2;
 };
-void TumaIta_Erubo_R(const Erubo_Side_Args& a);
-void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double SplitRest, double& LatShift,
-                           double& JointWidth);
+void TumaIta_Erubo_R(const Size_View& s, const Erubo_Side_Args& a);
+void TumaIta_Erubo_SotoBun(const Size_View& s, const Erubo_Side_Args& a, double SplitPos, double SplitRest,
+                           double& LatShift, double& JointWidth);
 
 // The wrap-around side plate in one, two or three parts: the inner and outer segment counts, the plate
 // widths, the rib count, the outer and the inner side's length.
-void TumaIta_Erubo_Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
-void TumaIta_Erubo_Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
-void TumaIta_Erubo_Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
+void TumaIta_Erubo_Guru1(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB,
+                         double LA);
+void TumaIta_Erubo_Guru2(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB,
+                         double LA);
+void TumaIta_Erubo_Guru3(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB,
+                         double LA);
 
 }  // namespace mrx6

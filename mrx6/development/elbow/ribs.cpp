@@ -13,6 +13,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/geometry/point2.h"
 
 namespace mrx6 {
@@ -84,13 +85,13 @@ void Inner_Stations(int16_t count, double m, const Inner_Zone& z) {
 
 }  // namespace
 
-void Erubo_RibOut_Set(int16_t& count) {
+void Erubo_RibOut_Set(const Size_View& s, int16_t& count) {
   Rib_Pitch_Set(Erubo_OutLen);
   count = Rib_Pitch_Count;
   Erubo_RibCount = count;
   Station_Count_Check(count);
   const double m = Rib_Pitch_Margin;
-  const double top = Tenkai_Size[Sym::W1] + Erubo_LegB;
+  const double top = s.W1 + Erubo_LegB;
   const double b1 = Erubo_OutStraightA, b2 = b1 + Erubo_OutArc, b3 = b2 + Erubo_OutStraightB;
   const Point start{0, top};
   for (int16_t n = 1; n <= count; ++n) {
@@ -102,7 +103,7 @@ void Erubo_RibOut_Set(int16_t& count) {
       const double a = Arc_Deg(p - b1, Erubo_Ro);
       q = {b1 + Mul_Sin(Erubo_Ro, a), top - (Erubo_Ro - Mul_Cos(Erubo_Ro, a))};
     } else if (p <= b3) {
-      q = {Tenkai_Size[Sym::W2] + Erubo_LegA, top - Erubo_Ro - (p - b2)};
+      q = {s.W2 + Erubo_LegA, top - Erubo_Ro - (p - b2)};
     } else {
       Station_Put(Erubo_RibOut, n, start, {Erubo_RibOut[n - 1].x, Erubo_RibOut[n - 1].y}, Erubo_RibOut[n - 1].pos);
       continue;
@@ -126,12 +127,12 @@ void Erubo_RibIn_R(int16_t count) {
                  }});
 }
 
-void Erubo_RibIn_Kaku(int16_t count) {
+void Erubo_RibIn_Kaku(const Size_View& s, int16_t count) {
   Station_Count_Check(count);
   Rib_Pitch_Set(Erubo_OutLen);
   // The rib lines fan round a sharp inner corner over c either side of it: half the smaller width (150
   // for ducts up to 300 wide) less the longer connection straight, and no more than the shorter leg.
-  const double w = Min_Of(Tenkai_Size[Sym::W1], Tenkai_Size[Sym::W2]);
+  const double w = Min_Of(s.W1, s.W2);
   const double h = w > 300 ? w / 2 : 150;
   const double c = Min_Of(Min_Of(Erubo_LegB, Erubo_LegA), h - std::max(TyokuSun_W1, TyokuSun_W2));
   const double tB = Erubo_LegB > c ? Erubo_LegB - c : 0;

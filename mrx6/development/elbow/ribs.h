@@ -8,12 +8,14 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The outer stations along Erubo_OutLen: count and Erubo_RibCount get the number of stations.
-void Erubo_RibOut_Set(int16_t& count);
+void Erubo_RibOut_Set(const Size_View& s, int16_t& count);
 // The inner stations, count of them: round inner corner of an "ｴﾙﾎﾞ", a sharp inner corner, the inner
 // taper of a "内ﾃｰﾊﾟｰｴﾙﾎﾞ".
 void Erubo_RibIn_R(int16_t count);
-void Erubo_RibIn_Kaku(int16_t count);
+void Erubo_RibIn_Kaku(const Size_View& s, int16_t count);
 void Erubo_RibIn_Taper(int16_t count);
 
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace erubo_ribs_test {
@@ -66,7 +67,7 @@ class Erubo_Ribs : public ::testing::Test {
 
 TEST_F(Erubo_Ribs, OuterStationsAtThePitchCentredOnTheOuterEdge) {
   int16_t count = 0;
-  Erubo_RibOut_Set(count);
+  Erubo_RibOut_Set(Tenkai_Sizes(), count);
   EXPECT_EQ(count, 5);
   EXPECT_EQ(Erubo_RibCount, 5);
   Expect_Stations(Erubo_RibOut, 5, {0, 1000}, OuterPos, Outer);
@@ -82,7 +83,7 @@ TEST_F(Erubo_Ribs, SevenHundredGivesTwoStations) {
   Erubo_OutStraightB = 0;
   Erubo_OutLen = 700;
   int16_t count = 0;
-  Erubo_RibOut_Set(count);
+  Erubo_RibOut_Set(Tenkai_Sizes(), count);
   ASSERT_EQ(count, 2);
   EXPECT_EQ(Erubo_RibOut[1].pos, 200);
   EXPECT_EQ(Erubo_RibOut[2].pos, 500);
@@ -120,7 +121,7 @@ TEST_F(Erubo_Ribs, InnerRoundCornerStationsFaceTheOuterOnes) {
 // runs from 400 to 800 along the inner edge and faces the outer edge from 400 to OutLen - 400.
 TEST_F(Erubo_Ribs, InnerSharpCornerStationsFanOverTheCorner) {
   TyokuSun_W1 = TyokuSun_W2 = 0;
-  Erubo_RibIn_Kaku(5);
+  Erubo_RibIn_Kaku(Tenkai_Sizes(), 5);
   const double r = 400 / (Erubo_OutLen - 800);
   auto inner_pos = [&](int k) {
     const double P = OuterPos(k);
@@ -167,11 +168,11 @@ TEST_F(Erubo_Ribs, MoreThanTwentyStationsIsADevelopmentError) {
   Erubo_OutArc = Erubo_OutStraightB = 0;
   Erubo_OutLen = 6300;
   int16_t count = 0;
-  Erubo_RibOut_Set(count);
+  Erubo_RibOut_Set(Tenkai_Sizes(), count);
   EXPECT_EQ(count, 20);
   EXPECT_NEAR(Erubo_RibOut[20].pos, 6000, 1e-9);  // m = (6300 - 19·300) / 2 = 300, then 19 pitches
   Erubo_OutStraightA = Erubo_OutLen = 6301;
-  EXPECT_THROW(Erubo_RibOut_Set(count), Tenkai_Error);
+  EXPECT_THROW(Erubo_RibOut_Set(Tenkai_Sizes(), count), Tenkai_Error);
   EXPECT_THROW(Erubo_RibIn_R(21), Tenkai_Error);
 }
 

@@ -21,6 +21,7 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace erubo_run_test {
@@ -54,16 +55,18 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     TumaIta_Bunkatu = 0;
     // The marking builders are watched on their way through: each call is counted and goes on to the
     // builder the library holds.
-    Making_Erubo = [this, real = Making_Erubo](double a, double b, double c, double d, double e, double f, double g,
-                                               double h, double i, double j, double k, double l, double m, double n) {
+    Making_Erubo = [this, real = Making_Erubo](const Size_View& s, double a, double b, double c, double d, double e,
+                                               double f, double g, double h, double i, double j, double k, double l,
+                                               double m, double n) {
       ++marking_.calls;
       marking_.args = {a, b, c, d, e, f, g, h, i, j, k, l, m, n};
-      if (real) real(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
+      if (real) real(s, a, b, c, d, e, f, g, h, i, j, k, l, m, n);
     };
-    Making_Erubo_Guru = [this, real = Making_Erubo_Guru](double a, double b, double c, double d, double e, double f) {
+    Making_Erubo_Guru = [this, real = Making_Erubo_Guru](const Size_View& s, double a, double b, double c, double d,
+                                                         double e, double f) {
       ++guru_marking_.calls;
       guru_marking_.args = {a, b, c, d, e, f};
-      if (real) real(a, b, c, d, e, f);
+      if (real) real(s, a, b, c, d, e, f);
     };
   }
 
@@ -91,7 +94,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
   void Develop(int plates, const std::string& picture = "") {
     Part_Next();
     double ri = 0, ro = 0, leg = 0;
-    Tenkai_Erubo(ri, ro, leg);
+    Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
     EXPECT_EQ(ri, Erubo_Ri);
     EXPECT_EQ(ro, Erubo_Ro);
     Expect_Plate_Groups(plates);
@@ -161,7 +164,7 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
     Enter(c.R1, c.R2, c.s28, c.s29, c.s31, c.s32, c.top, c.bottom);
     Part_Next();
     double ri = 0, ro = 0, leg = 0;
-    Tenkai_Erubo(ri, ro, leg);
+    Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
     for (const auto& [table, want] : {std::pair{&Erubo_SotoEdge, &c.soto}, std::pair{&Erubo_UchiEdge, &c.uchi}}) {
       SCOPED_TRACE(table == &Erubo_SotoEdge ? "Soto" : "Uchi");
       for (std::size_t k = 1; k <= want->size(); ++k) {
@@ -441,7 +444,7 @@ TEST_F(Erubo_Run_Test, DroppingPlatesCloseWithTheDriversCuts) {
   Enter(150, 550, 0, 0, 0, 0, 100);
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
-  Tenkai_Erubo(ri, ro, leg);
+  Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
   const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
   ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
   ASSERT_EQ(s[3], 4);
@@ -636,7 +639,7 @@ TEST_F(Erubo_Run_Test, APlateWhoseEndBLiesPastSquareCloses) {
       ASSERT_EQ(Tenkai_Size[52], 260);
       Part_Next();
       double ri = 0, ro = 0, leg = 0;
-      Tenkai_Erubo(ri, ro, leg);
+      Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
       ASSERT_EQ(ro, r2);
       const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
       ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
@@ -694,7 +697,7 @@ TEST_F(Erubo_Run_Test, ASquareCorneredDroppingPlateClosesAndIsAsLongAsItsOuterEd
     ASSERT_EQ(Tenkai_Size[52], c.drop);
     Part_Next();
     double ri = 0, ro = 0, leg = 0;
-    Tenkai_Erubo(ri, ro, leg);
+    Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
     ASSERT_EQ(ro, c.R2);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
@@ -756,7 +759,7 @@ TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadiu
               Part_Next();
               Rib_Ari = -1;
               double ri = 0, ro = 0, leg = 0;
-              Tenkai_Erubo(ri, ro, leg);
+              Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
               ASSERT_GT(Erubo_RibCount, 0);
               for (int16_t k = 1; k <= Erubo_RibCount; ++k) {
                 const Ochi_RibEnd_Rec& o = Ochi_RibOut[static_cast<std::size_t>(k)];

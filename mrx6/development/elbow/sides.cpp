@@ -94,8 +94,8 @@ void R_Openings(const std::string& Side, int16_t face, double SetuTyoku2) {
 
 }  // namespace
 
-double Tuma_Erubo_StartX(double allowance) {
-  const double s52 = Tenkai_Sizes().Tenchi_Top;
+double Tuma_Erubo_StartX(const Size_View& s, double allowance) {
+  const double s52 = s.Tenchi_Top;
   if (s52 > 0) return s52;
   if (s52 == 0) return SetuCut_A_End == Tuma_Cut_None ? allowance : 0;
   return 0;
@@ -149,21 +149,22 @@ double Tuma_Erubo_End2Area(int16_t kind, double Width2) {
   return 0;
 }
 
-bool Tuma_Erubo_RibsWanted() {
-  return !(Tenkai_Sizes().R2 <= 0 || Tenkai_Sizes().R1 < 0 || Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ||
+bool Tuma_Erubo_RibsWanted(const Size_View& s) {
+  return !(s.R2 <= 0 || s.R1 < 0 || Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ||
            Shape_Name == "ﾊﾘﾏｷ_分割");
 }
 
-void Tuma_Erubo_RibPoints(const std::string& Side, double ArcLen, double Ang1, double Ang2, int16_t RibCount) {
+void Tuma_Erubo_RibPoints(const Size_View& s, const std::string& Side, double ArcLen, double Ang1, double Ang2,
+                          int16_t RibCount) {
   const auto& stations = Side == "Soto" ? Erubo_RibOut : Erubo_RibIn;
-  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom, s3 = Tenkai_Sizes().H2;
+  const double s52 = s.Tenchi_Top, s53 = s.Tenchi_Bottom, s3 = s.H2;
   const double t1 = std::tan(Ang1 * (PI / 180)), t2 = std::tan(Ang2 * (PI / 180));
-  const std::string& s = Tenkai_Shape;
+  const std::string& shape = Tenkai_Shape;
   // Rib k's place along the plate: the stations run from end A, the plate from end 2 (end B).
   auto along = [&](int16_t k) {
-    if (s == "ｴﾙﾎﾞ" || s == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    if (shape == "ｴﾙﾎﾞ" || shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
       TumaRib_Y = ArcLen - stations[static_cast<std::size_t>(RibCount) + 1 - static_cast<std::size_t>(k)].pos;
-    } else if (s == "可変ｴﾙﾎﾞ_半径" || s == "可変ｴﾙﾎﾞ_内" || s == "可変ｴﾙﾎﾞ_芯") {
+    } else if (shape == "可変ｴﾙﾎﾞ_半径" || shape == "可変ｴﾙﾎﾞ_内" || shape == "可変ｴﾙﾎﾞ_芯") {
       TumaRib_Y = stations[static_cast<std::size_t>(k)].pos;
     }
   };
@@ -191,19 +192,19 @@ void Tuma_Erubo_RibZigzag(int16_t first, int16_t last) {
   }
 }
 
-void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
+void TumaIta_Erubo_R(const Size_View& s, const Erubo_Side_Args& a) {
   const int16_t n = a.PieceCount;
   R_Check_Tables(n, a.RibCount);
   Erubo_Edge_Table* table = TumaR_PieceTable(a.Side);
   if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + a.Side);
   const bool soto = a.Side == "Soto";
-  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
+  const double s52 = s.Tenchi_Top, s53 = s.Tenchi_Bottom;
   const double allowance = soto ? HazeSiro_W : UchiHazeSiro_W;
   Edge_Flag = 0;
 
   // The corner cuts: pair B at end 1, pair A at end 2.
-  TumaR_Cut_Select(n, a.Side, 1);
-  TumaR_Cut_Select(n, a.Side, 2);
+  TumaR_Cut_Select(s, n, a.Side, 1);
+  TumaR_Cut_Select(s, n, a.Side, 2);
   const auto& cut = soto ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cut[1];
   SetuCut_B_End = cut[2];
@@ -243,7 +244,7 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   const auto P = [&](int16_t h, int16_t e) -> const Erubo_Edge_Rec& {
     return (*table)[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
   };
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Tuma_Erubo_StartX(allowance), 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Tuma_Erubo_StartX(s, allowance), 0});
   const double across = P(n, 1).dx + a.Width1 + P(n, 2).dx;
   for (int16_t w = 1; w <= n; ++w) {
     Kei_Move(P(w, 1).dx, P(w, 1).dy);
@@ -262,9 +263,9 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   if (Rib_Ari == -1) {
     TumaRib_Pt1.fill({});
     TumaRib_Pt2.fill({});
-    if (Tuma_Erubo_RibsWanted()) {
-      Tuma_Erubo_RibPoints(a.Side, a.ArcLen, a.Ang1, a.Ang2, a.RibCount);
-      Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, Tuma_Erubo_StartX(allowance), 0});
+    if (Tuma_Erubo_RibsWanted(s)) {
+      Tuma_Erubo_RibPoints(s, a.Side, a.ArcLen, a.Ang1, a.Ang2, a.RibCount);
+      Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, Tuma_Erubo_StartX(s, allowance), 0});
       Tuma_Erubo_RibZigzag(1, a.RibCount);
     }
   }

@@ -14,6 +14,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The kind of connection end 2 of a curved plate of the current piece: 3 an ordinary connection end, 1
 // and 2 the joined end of a branch piece with the single (Mata23_Set.抱き合せ部_S) or double
 // (Mata23_Set.抱き合せ部_W) extension; 0 when no end 2 is drawn. `split` chooses as the outer plate taken
@@ -26,14 +28,15 @@ double Tuma_Erubo_End2Area(int16_t kind, double Width2);
 
 // Whether the plate's rib lines are computed: never on the tapered outer plates, on a plate without outer
 // radius or with a negative inner one, or on the divided beam wrap.
-bool Tuma_Erubo_RibsWanted();
+bool Tuma_Erubo_RibsWanted(const Size_View& s);
 // Fills TumaRib_Pt1 and TumaRib_Pt2 with the rib ends of the whole plate on long edges 1 and 2.
-void Tuma_Erubo_RibPoints(const std::string& Side, double ArcLen, double Ang1, double Ang2, int16_t RibCount);
+void Tuma_Erubo_RibPoints(const Size_View& s, const std::string& Side, double ArcLen, double Ang1, double Ang2,
+                          int16_t RibCount);
 // Appends ribs first..last in the zigzag across the plate, from rib first's point on its own side.
 void Tuma_Erubo_RibZigzag(int16_t first, int16_t last);
 
 // The start abscissa of the shape points and ribs: the top plate's offset when positive, the seam
 // allowance `allowance` when the plate is level and its last corner uncut, else 0.
-double Tuma_Erubo_StartX(double allowance);
+double Tuma_Erubo_StartX(const Size_View& s, double allowance);
 
 }  // namespace mrx6

@@ -18,6 +18,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -60,7 +61,7 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
     t[1][2] = {0, len, len, "", "", 180, 180};
   }
   static void Plate(const std::string& side, int16_t n, int16_t ribs = 0, double w1 = Hgt, double w2 = Hgt) {
-    TumaIta_Erubo_R({n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1});
+    TumaIta_Erubo_R(Tenkai_Sizes(), {n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   // The contour that starts at the first start entry of the outline.

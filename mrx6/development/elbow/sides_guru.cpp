@@ -23,6 +23,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -68,8 +69,8 @@ Seg Down(const Erubo_Edge_Table& side, int k) {
 const Erubo_Edge_Table& Side_A() { return Erubo_UchiEdge; }
 const Erubo_Edge_Table& Side_B() { return Erubo_SotoEdge; }
 
-Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA, int16_t maxA,
-               int16_t maxB) {
+Strip Strip_Of(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA,
+               int16_t maxA, int16_t maxB) {
   if (nA < 1 || nA > maxA || nB < 1 || nB > maxB) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Guru_Segments " + std::to_string(nA) + "/" + std::to_string(nB));
   }
@@ -78,8 +79,8 @@ Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB
   }
   Strip s;
   s.nA = nA, s.nB = nB, s.n = n, s.H = H, s.H2 = H2, s.LB = LB, s.LA = LA;
-  s.W = Tenkai_Size[Sym::W1];
-  s.H3 = Tenkai_Size[Sym::H2];
+  s.W = sizes.W1;
+  s.H3 = sizes.H2;
   s.JA1 = TyokuSun_W1;
   // The joints leave unseamed lengths only when both joint allowances are set.
   if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) HazeNuki_Lengths(s.NW, s.OW, s.NS, s.OS);
@@ -97,10 +98,10 @@ Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB
 
 // A taper elbow with a wrap has no rib lines, nor an elbow or inner taper elbow with a sharp outer
 // corner; the flag stays cleared for the rest of the run.
-void Rib_Option() {
+void Rib_Option(const Size_View& sizes) {
   if (Rib_Ari != -1) return;
   if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    if (Tenkai_Size[Sym::R2] == 0) Rib_Ari = 0;
+    if (sizes.R2 == 0) Rib_Ari = 0;
   } else if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     Rib_Ari = 0;
   }
@@ -352,10 +353,10 @@ void Outer_Cheek_Close(const Strip& s, double H, double H2, std::size_t at, int 
 
 // The strip of one call with the rib option settled, the rib points of its `pieces` pieces (the first index
 // of each piece's points in `first`) and the openings cleared.
-Strip Strip_Start(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA, int16_t maxA,
-                  int16_t maxB, int16_t pieces, std::vector<int>& first) {
-  const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, maxA, maxB);
-  Rib_Option();
+Strip Strip_Start(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA,
+                  int16_t maxA, int16_t maxB, int16_t pieces, std::vector<int>& first) {
+  const Strip s = Strip_Of(sizes, nA, nB, H, H2, n, LB, LA, maxA, maxB);
+  Rib_Option(sizes);
   Rib_Points(s, pieces, first);
   Openings_Clear();
   return s;
@@ -381,9 +382,9 @@ void Inner_Cheek_Close(const Strip& s, std::size_t at, const std::vector<int>& f
   Piece_Close(at, 1, 3, Polygon_M2(e) + joint_m2 + seam_m2);
 }
 
-void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+void Guru1(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
   std::vector<int> first;
-  const Strip s = Strip_Start(nA, nB, H, H2, n, LB, LA, 3, 3, 1, first);
+  const Strip s = Strip_Start(sizes, nA, nB, H, H2, n, LB, LA, 3, 3, 1, first);
 
   const std::size_t at = Piece_Open(
       s, {{Face_Inner, {0, 0}}, {Face_Closing, {HazeSiro_W, LA}}, {Face_Outer, {HazeSiro_W, LA + s.W}}});
@@ -414,9 +415,9 @@ void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   Inner_Cheek_Close(s, at, first, top, 2 * s.JA1 * H2 / 1e6, 0);
 }
 
-void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+void Guru2(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
   std::vector<int> first;
-  const Strip s = Strip_Start(nA, nB, H, H2, n, LB, LA, 3, 2, 2, first);
+  const Strip s = Strip_Start(sizes, nA, nB, H, H2, n, LB, LA, 3, 2, 2, first);
 
   // Piece 1: the inner cheek and the closing face, cut where the closing face meets the outer cheek.
   std::size_t at = Piece_Open(s, {{Face_Inner, {0, 0}}, {Face_Closing, {HazeSiro_W, LA}}});
@@ -440,9 +441,9 @@ void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   Outer_Cheek_Close(s, H, H2, at, 2, first[2], first[3] - 1, TumaHazeSiro_S);
 }
 
-void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+void Guru3(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
   std::vector<int> first;
-  const Strip s = Strip_Start(nA, nB, H, H2, n, LB, LA, 2, 2, 3, first);
+  const Strip s = Strip_Start(sizes, nA, nB, H, H2, n, LB, LA, 2, 2, 3, first);
 
   // Piece 1: the inner cheek alone, with inner seams.
   std::size_t at = Piece_Open(s, {{Face_Inner, {0, 0}}});
@@ -497,14 +498,17 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
 
 }  // namespace tuma_guru_detail
 
-void TumaIta_Erubo_Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
-  tuma_guru_detail::Guru1(nA, nB, H, H2, n, LB, LA);
+void TumaIta_Erubo_Guru1(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB,
+                         double LA) {
+  tuma_guru_detail::Guru1(sizes, nA, nB, H, H2, n, LB, LA);
 }
-void TumaIta_Erubo_Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
-  tuma_guru_detail::Guru2(nA, nB, H, H2, n, LB, LA);
+void TumaIta_Erubo_Guru2(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB,
+                         double LA) {
+  tuma_guru_detail::Guru2(sizes, nA, nB, H, H2, n, LB, LA);
 }
-void TumaIta_Erubo_Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
-  tuma_guru_detail::Guru3(nA, nB, H, H2, n, LB, LA);
+void TumaIta_Erubo_Guru3(const Size_View& sizes, int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB,
+                         double LA) {
+  tuma_guru_detail::Guru3(sizes, nA, nB, H, H2, n, LB, LA);
 }
 
 }  // namespace mrx6

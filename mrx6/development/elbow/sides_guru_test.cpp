@@ -19,6 +19,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace tuma_guru_test {
@@ -74,7 +75,7 @@ class Tuma_Guru_Test : public Tenkai_Shapes_Test {
   }
 };
 
-using Guru_Fn = std::function<void(int16_t, int16_t, double, double, int16_t, double, double)>;
+using Guru_Fn = std::function<void(const Size_View&, int16_t, int16_t, double, double, int16_t, double, double)>;
 const Guru_Fn Guru[4] = {nullptr, TumaIta_Erubo_Guru1, TumaIta_Erubo_Guru2, TumaIta_Erubo_Guru3};
 
 // The whole strip, worked out from its layout: up the inner cheek (V notch at the corner between its
@@ -83,7 +84,7 @@ const Guru_Fn Guru[4] = {nullptr, TumaIta_Erubo_Guru1, TumaIta_Erubo_Guru2, Tuma
 // runs 3 along the edge and drops the full seam 10 to the plate edge.
 TEST_F(Tuma_Guru_Test, TheWholeStripsStreamsFollowItsPath) {
   Rib_Ari = -1;
-  TumaIta_Erubo_Guru1(2, 1, H, H, 2, LB, LA);
+  TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
 
   Entries out = {99, 4, 0, 0,
                  1, 0, A1 - 3, 4097, D, 3,                           // inner straight 1: no cut at end 1
@@ -154,7 +155,7 @@ TEST_F(Tuma_Guru_Test, EachPieceClosesAndCoversItsStretchOfTheWrap) {
         Kind_Now = {};
         Profile(Erubo_UchiEdge, nA == 1 ? std::initializer_list<double>{LA} : std::initializer_list<double>{A1, A2});
         Profile(Erubo_SotoEdge, nB == 1 ? std::initializer_list<double>{LB} : std::initializer_list<double>{700, 800});
-        Guru[c.split](nA, nB, H, H, 0, LB, LA);
+        Guru[c.split](Tenkai_Sizes(), nA, nB, H, H, 0, LB, LA);
         const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
         ASSERT_EQ(plates.size(), c.pieces.size());
         EXPECT_EQ(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).size(), c.pieces.size());
@@ -184,7 +185,7 @@ TEST_F(Tuma_Guru_Test, TheClosingFacePieceIsSlopedUpAndSquareDown) {
   TumaHazeSiro_S = 7;
   HazeCut_Table[1].勾配カット_ha1 = 4;
   HazeCut_Table[2].勾配カット_ha1 = 4;
-  TumaIta_Erubo_Guru3(2, 1, H, H, 0, LB, LA);
+  TumaIta_Erubo_Guru3(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
   const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
   ASSERT_EQ(plates.size(), 3u);
   EXPECT_EQ(plates[1], (Entries{99, 4, 0, 0, 4097, -D, 4, 1, 0, Wc - 8, 4097, D, 4,   // up, sloped
@@ -219,7 +220,7 @@ TEST_F(Tuma_Guru_Test, TheJointMarksMoveBesideAJointWithoutAllowance) {
     Lists_Empty();
     TumaHazeSiro_W = c.tw;
     TumaHazeSiro_S = c.ts;
-    TumaIta_Erubo_Guru2(2, 1, H, H, 0, LB, LA);
+    TumaIta_Erubo_Guru2(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
     const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
     ASSERT_EQ(plates.size(), 2u);
     for (int p = 0; p < 2; ++p) {
@@ -252,7 +253,7 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
     Shape(o.shape);
     Tenkai_Size[17] = o.outer_r;
     Rib_Ari = -1;
-    TumaIta_Erubo_Guru1(2, 1, H, H, 0, LB, LA);
+    TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
     EXPECT_EQ(Rib_Ari, o.after);
     if (o.after == 0) {
       EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
@@ -274,7 +275,7 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
     Lists_Empty();
     Rib_Ari = -1;
     Tenkai_Size[0] = f.length;
-    TumaIta_Erubo_Guru1(2, 1, H, H, 0, LB, LA);
+    TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
     EXPECT_EQ(Stream(Rib_List, Rib_Cnt), f.ribs);
   }
 
@@ -283,14 +284,14 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
   // 1500 - 400 = 1100 up the outer piece.
   Lists_Empty();
   Rib_Ari = -1;
-  TumaIta_Erubo_Guru2(2, 1, H, H, 2, LB, LA);
+  TumaIta_Erubo_Guru2(Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
   std::vector<Entries> ribs = Piece_Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(ribs.size(), 2u);
   EXPECT_EQ(ribs[0], (Entries{99, 99, 4, D, 0, 4, 0, 300, 10, H, 0, 4, 0, 500, 10, -H, 0, 4, 0, 500, 10, H, 0, 253}));
   EXPECT_EQ(ribs[1], (Entries{99, 99, 4, 0, 0, 4, 0, 400, 10, H, 0, 4, 0, 700, 10, -H, 0, 253}));
   // Three pieces: the face rib 200 up the face piece.
   Lists_Empty();
-  TumaIta_Erubo_Guru3(2, 1, H, H, 2, LB, LA);
+  TumaIta_Erubo_Guru3(Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
   ribs = Piece_Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(ribs.size(), 3u);
   EXPECT_EQ(ribs[0], (Entries{99, 99, 4, D, 0, 4, 0, 300, 10, H, 0, 4, 0, 500, 10, -H, 0, 253}));
@@ -323,7 +324,7 @@ TEST_F(Tuma_Guru_Test, OpeningsArePlacedFromTheReferenceEdgesOfTheirDirection) {
     SCOPED_TRACE(std::string(c.lr) + " split " + std::to_string(c.split));
     Lists_Empty();
     Muki_LR = c.lr;
-    Guru[c.split](2, 1, H, H, 0, LB, LA);
+    Guru[c.split](Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
     const auto pos = [](int f, int i) { return Kaikou_PosTable[static_cast<std::size_t>(f)][static_cast<std::size_t>(i)]; };
     for (const auto& [f, want] : {std::pair{4, c.face4}, std::pair{5, c.face5}, std::pair{3, c.face3}}) {
       EXPECT_DOUBLE_EQ(pos(f, 0).X, want.X) << "face " << f;
@@ -354,7 +355,7 @@ TEST_F(Tuma_Guru_Test, OpeningsArePlacedFromTheReferenceEdgesOfTheirDirection) {
     Kaikou_List[static_cast<std::size_t>(face)][2] = {face, "四角", 110, 210, 55, 65, 40, 20, 1, 0, 0};
   }
   Lists_Empty();
-  TumaIta_Erubo_Guru1(2, 1, H, H, 0, LB, LA);
+  TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
   for (int f : {3, 4, 5}) {
     EXPECT_EQ(Kaikou_PosTable[static_cast<std::size_t>(f)][2].X, 0) << "face " << f;
     EXPECT_EQ(Kaikou_PosTable[static_cast<std::size_t>(f)][2].Y, 0) << "face " << f;
@@ -378,7 +379,7 @@ TEST_F(Tuma_Guru_Test, CountsOutsideTheTablesAndUnequalProfilesAreDevelopmentErr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Tenkai_Size[0] = c.face;
-    EXPECT_THROW(Guru[c.split](c.nA, c.nB, H, H, c.n, LB, LA), Tenkai_Error);
+    EXPECT_THROW(Guru[c.split](Tenkai_Sizes(), c.nA, c.nB, H, H, c.n, LB, LA), Tenkai_Error);
   }
   // A taper elbow's outer cheek whose long edges drop differently: the strip does not close.
   Tenkai_Size[0] = Wc;
@@ -386,7 +387,7 @@ TEST_F(Tuma_Guru_Test, CountsOutsideTheTablesAndUnequalProfilesAreDevelopmentErr
   for (int split : {1, 2, 3}) {
     SCOPED_TRACE(split);
     Lists_Empty();
-    EXPECT_THROW(Guru[split](2, 1, H, H, 0, LB, LA), Tenkai_Error);
+    EXPECT_THROW(Guru[split](Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA), Tenkai_Error);
   }
 }
 
@@ -403,7 +404,7 @@ TEST_F(Tuma_Guru_Test, PicturesOfEachWayOfTakingTheStrip) {
     Rib_Ari = -1;
     Part_Count = {1, 1};
     Part_Next();
-    Guru[split](2, 1, H, H, 2, LB, LA);
+    Guru[split](Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
     Part_Close();
     EXPECT_GT(Item_Zahyou_Last[1], 0);
     Png(1, "erubo_guru_" + std::to_string(split));

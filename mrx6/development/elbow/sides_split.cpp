@@ -50,16 +50,16 @@ void Split_Flagged(double flag, F edge) {
   Edge_Flag = 0;
 }
 
-void Split_Angles_End1(double ArcLen) {
-  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
+void Split_Angles_End1(const Size_View& s, double ArcLen) {
+  const double s52 = s.Tenchi_Top, s53 = s.Tenchi_Bottom;
   Edge_Angle1 = 180 - Vec_Deg(ArcLen, s52);
   Edge_Angle2 = 180 - Vec_Deg(ArcLen, s53);
   Setu_Ang1 = s52 > 0 ? 0 : std::fabs(Vec_Deg(ArcLen, s52));
   Setu_Ang2 = s53 > 0 ? std::fabs(Vec_Deg(ArcLen, s53)) : 0;
 }
 
-void Split_Angles_End2(double ArcLen) {
-  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
+void Split_Angles_End2(const Size_View& s, double ArcLen) {
+  const double s52 = s.Tenchi_Top, s53 = s.Tenchi_Bottom;
   Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(ArcLen, s53);
   Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(ArcLen, s53));
   Setu_Ang1 = s52 > 0 ? std::fabs(Vec_Deg(ArcLen, s52)) : 0;
@@ -76,9 +76,10 @@ double Split_Area(const std::vector<std::pair<double, double>>& edges) {
 
 }  // namespace
 
-Tuma_Split_Geometry Tuma_Erubo_Split(int16_t PieceCount, double Width1, double Width2, double Ang1, double Ang2,
-                                     double SetuTyoku1, double SetuTyoku2, double SplitPos, double SplitRest) {
-  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
+Tuma_Split_Geometry Tuma_Erubo_Split(const Size_View& s, int16_t PieceCount, double Width1, double Width2, double Ang1,
+                                     double Ang2, double SetuTyoku1, double SetuTyoku2, double SplitPos,
+                                     double SplitRest) {
+  const double s52 = s.Tenchi_Top, s53 = s.Tenchi_Bottom;
   const Erubo_Edge_Table& t = Erubo_SotoEdge;
   Tuma_Split_Geometry g;
   if (PieceCount == 1) {
@@ -89,7 +90,7 @@ Tuma_Split_Geometry Tuma_Erubo_Split(int16_t PieceCount, double Width1, double W
     g.X1b = sign1 * Div_Tan(g.L2, Ang1);
     g.X2a = sign2 * Div_Tan(g.L1, Ang2);
     g.X2b = sign2 * Div_Tan(g.L2, Ang2);
-    g.W = Tenkai_Sizes().H1 != Tenkai_Sizes().H2 ? Tenkai_Sizes().H2 - g.X1a - g.X2a : Tenkai_Sizes().H2;
+    g.W = s.H1 != s.H2 ? s.H2 - g.X1a - g.X2a : s.H2;
   } else if (PieceCount == 2) {
     // The drop over the lower piece kept to hundredths; the upper piece takes the rest of the drop.
     g.L1 = t[1][1].dy;
@@ -124,8 +125,8 @@ Tuma_Split_Geometry Tuma_Erubo_Split(int16_t PieceCount, double Width1, double W
   return g;
 }
 
-void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double SplitRest, double& LatShift,
-                           double& JointWidth) {
+void TumaIta_Erubo_SotoBun(const Size_View& s, const Erubo_Side_Args& a, double SplitPos, double SplitRest,
+                           double& LatShift, double& JointWidth) {
   const int16_t n = a.PieceCount;
   if (n < 1 || n > 3) {
     throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
@@ -138,7 +139,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   const auto P = [&](int16_t h, int16_t e) -> const Erubo_Edge_Rec& {
     return (*table)[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
   };
-  const double s52 = Tenkai_Sizes().Tenchi_Top, s16 = Tenkai_Sizes().R1, s17 = Tenkai_Sizes().R2;
+  const double s52 = s.Tenchi_Top, s16 = s.R1, s17 = s.R2;
   const std::string& shape = Tenkai_Shape;
   const bool plainElbow = shape == "ｴﾙﾎﾞ" || shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
   const bool outerTaper = shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
@@ -148,7 +149,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   }
 
   const Tuma_Split_Geometry g =
-      Tuma_Erubo_Split(n, a.Width1, a.Width2, a.Ang1, a.Ang2, a.SetuTyoku1, a.SetuTyoku2, SplitPos, SplitRest);
+      Tuma_Erubo_Split(s, n, a.Width1, a.Width2, a.Ang1, a.Ang2, a.SetuTyoku1, a.SetuTyoku2, SplitPos, SplitRest);
   LatShift = g.X1b;
   JointWidth = g.W;
   // Unseamed lengths at the joint (first) and at the long edges' joint ends (second), double and single.
@@ -163,14 +164,14 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   // ---- The lower piece, from end 2 up to the joint and back.
   const double lowerStart = Outline_Cnt + 1;  // the start entry after the 99
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
-  TumaR_Cut_Select(n, a.Side, 1);
-  TumaR_Cut_Select(n, a.Side, 2);
+  TumaR_Cut_Select(s, n, a.Side, 1);
+  TumaR_Cut_Select(s, n, a.Side, 2);
   const auto& cut = a.Side == "Soto" ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cut[1];
   SetuCut_B_End = cut[2];
   SetuCut_A_Sta = cut[3];
   SetuCut_A_End = cut[4];
-  Split_Angles_End1(a.ArcLen);
+  Split_Angles_End1(s, a.ArcLen);
   Edge_Flag = 0;
   if (n == 3) {
     Haze_Edge(P(1, 1).dx, P(1, 1).dy, P(1, 1).Cut_S, P(1, 1).Cut_E, D, P(1, 1).dy);
@@ -187,7 +188,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
       Haze_EdgeR_Box(g.W, 0, Slope, Slope, Split_Seam_Tuma_W, g.W, uw, uw);
     }
   });
-  Split_Angles_End2(a.ArcLen);
+  Split_Angles_End2(s, a.ArcLen);
   if (n == 1) {
     Split_Flagged(fw.after, [&] { Haze_Edge(g.X2a, -g.L1, Tuma_Cut_Square, P(1, 2).Cut_E, D, g.lb1); });
   } else if (n == 2) {
@@ -200,7 +201,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   Tuma_Erubo_End2(kind, a.Side, a.Width2, a.SetuTyoku2, a.EndNo2);
   Tuma_Contour_Check(lowerStart, "lower piece of the split outer side plate of " + shape);
 
-  const double lowerX = Tuma_Erubo_StartX(HazeSiro_W);
+  const double lowerX = Tuma_Erubo_StartX(s, HazeSiro_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, lowerX, 0});
   if (n == 3) {
     Kei_Move(P(1, 1).dx, P(1, 1).dy);
@@ -220,7 +221,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   if (ribs) {
     TumaRib_Pt1.fill({});
     TumaRib_Pt2.fill({});
-    Tuma_Erubo_RibPoints(a.Side, a.ArcLen, a.Ang1, a.Ang2, a.RibCount);
+    Tuma_Erubo_RibPoints(s, a.Side, a.ArcLen, a.Ang1, a.Ang2, a.RibCount);
     const double joint = std::floor(g.L1);
     for (int16_t k = 1; k <= a.RibCount; ++k) {
       const double y = std::floor(TumaRib_Pt1[static_cast<std::size_t>(k)].Y);
@@ -253,7 +254,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   // ---- The upper piece, from the joint up to end 1 and back.
   const double upperStart = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? g.X1b : 0, 0});
-  Split_Angles_End1(a.ArcLen);
+  Split_Angles_End1(s, a.ArcLen);
   if (n == 1) {
     Split_Flagged(fs.after, [&] { Haze_Edge(g.X1b, g.L2, Slope, P(1, 1).Cut_E, D, g.la2); });
   } else if (n == 2) {
@@ -283,7 +284,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   Tuma_Contour_Check(upperStart, "upper piece of the split outer side plate of " + shape);
 
   // The upper piece's shape points and ribs start where its body does, as the lower piece's.
-  const double upperX = s52 > 0 ? g.X1b : Tuma_Erubo_StartX(HazeSiro_W);
+  const double upperX = s52 > 0 ? g.X1b : Tuma_Erubo_StartX(s, HazeSiro_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, upperX, 0});
   Kei_Move(g.X1b, g.L2);
   if (n == 3) {

@@ -9,6 +9,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Where the plate is cut: the along-plate lengths of the long edges in the lower (L1) and upper (L2)
 // piece, the lateral shifts of long edge 1 (X1a, X1b) and long edge 2 (X2a, X2b) over them, the plate's
 // width W at the joint, and the lengths of the four leaning edge parts.
@@ -21,7 +23,8 @@ struct Tuma_Split_Geometry {
 // The cut of a plate of PieceCount pieces (1: one arc, cut at SplitPos from end 1's straight; 2: at the
 // boundary of its two pieces; 3: in the middle of the arc between two straights), from the side's piece
 // table and the drops in slots 52 and 53.
-Tuma_Split_Geometry Tuma_Erubo_Split(int16_t PieceCount, double Width1, double Width2, double Ang1, double Ang2,
-                                     double SetuTyoku1, double SetuTyoku2, double SplitPos, double SplitRest);
+Tuma_Split_Geometry Tuma_Erubo_Split(const Size_View& s, int16_t PieceCount, double Width1, double Width2, double Ang1,
+                                     double Ang2, double SetuTyoku1, double SetuTyoku2, double SplitPos,
+                                     double SplitRest);
 
 }  // namespace mrx6

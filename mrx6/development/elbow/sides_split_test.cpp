@@ -15,6 +15,7 @@
 #include "mrx6/development/elbow/sides_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace tuma_split_test {
@@ -53,7 +54,8 @@ class Tuma_Erubo_Split_Test : public Tuma_Erubo_Test {
 
   double shift_ = -1, width_ = -1;
   void Split(int16_t n, double splitPos = TA + 300, double splitRest = 340, int16_t ribs = 0) {
-    TumaIta_Erubo_SotoBun({n, Hgt, Hgt, "Soto", L, 0, 0, ribs, TA, TB, 2, 1}, splitPos, splitRest, shift_, width_);
+    TumaIta_Erubo_SotoBun(Tenkai_Sizes(), {n, Hgt, Hgt, "Soto", L, 0, 0, ribs, TA, TB, 2, 1}, splitPos, splitRest,
+                          shift_, width_);
   }
   // The start entries of the two pieces' contours.
   static std::vector<std::size_t> Starts() { return Contour_Starts(Stream(Outline_List, Outline_Cnt)); }
@@ -179,7 +181,8 @@ TEST_F(Tuma_Erubo_Split_Test, SplitGeometryByPieceCount) {
     SCOPED_TRACE("one arc piece, top dropping 70 over 700: a tenth of each length across");
     Tenkai_Size[52] = 70;
     Tenkai_Size[1] = 370;
-    const Tuma_Split_Geometry g = Tuma_Erubo_Split(1, 370, Hgt, std::atan(700.0 / 70) * deg, 0, TA, TB, TA + 400, 340);
+    const Tuma_Split_Geometry g =
+        Tuma_Erubo_Split(Tenkai_Sizes(), 1, 370, Hgt, std::atan(700.0 / 70) * deg, 0, TA, TB, TA + 400, 340);
     EXPECT_DOUBLE_EQ(g.L1, 400);
     EXPECT_DOUBLE_EQ(g.L2, 300);
     EXPECT_NEAR(g.X1a, -40, 1e-9);
@@ -198,7 +201,7 @@ TEST_F(Tuma_Erubo_Split_Test, SplitGeometryByPieceCount) {
     Erubo_SotoEdge[1][1].dy = 400;
     Erubo_SotoEdge[2][1].dy = 300;
     // 400 / tan 60° = 230.940..., 400 / tan 80° = 70.530...
-    const Tuma_Split_Geometry g = Tuma_Erubo_Split(2, 500, Hgt, 60, 80, TA, TB, 0, 0);
+    const Tuma_Split_Geometry g = Tuma_Erubo_Split(Tenkai_Sizes(), 2, 500, Hgt, 60, 80, TA, TB, 0, 0);
     EXPECT_DOUBLE_EQ(g.L1, 400);
     EXPECT_DOUBLE_EQ(g.L2, 300);
     EXPECT_NEAR(g.X1a, -230.94, 1e-9);
@@ -213,7 +216,7 @@ TEST_F(Tuma_Erubo_Split_Test, SplitGeometryByPieceCount) {
     Tenkai_Size[52] = 40;
     Tenkai_Size[53] = -20;
     Erubo_SotoEdge[2][1].dy = 600;
-    const Tuma_Split_Geometry g = Tuma_Erubo_Split(3, 340, 280, 0, 0, TA, TB, 0, 0);
+    const Tuma_Split_Geometry g = Tuma_Erubo_Split(Tenkai_Sizes(), 3, 340, 280, 0, 0, TA, TB, 0, 0);
     EXPECT_EQ(g.L1, 300);
     EXPECT_EQ(g.L2, 300);
     EXPECT_EQ(g.X1a, -20);
@@ -301,8 +304,8 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
   Erubo_RibOut[1].pos = 100;
   Erubo_RibOut[2].pos = 300;
   Erubo_RibOut[3].pos = 500;
-  TumaIta_Erubo_SotoBun({1, Hgt, Hgt, "Soto", L, 0, 0, 3, Shapes_F, Shapes_F, 2, 1}, Shapes_F + 300, Shapes_F + 300,
-                        shift_, width_);
+  TumaIta_Erubo_SotoBun(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 3, Shapes_F, Shapes_F, 2, 1}, Shapes_F + 300,
+                        Shapes_F + 300, shift_, width_);
   Part_Close();
   Seam_Cuts();
   Begin_Part(2, 2);
@@ -318,7 +321,8 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
     t[1][e] = {0, 400, 400, "", "", 180, 180};
     t[2][e] = {0, 300, 300, "", "", 180, 180};
   }
-  TumaIta_Erubo_SotoBun({2, Hgt, Hgt, "Soto", 700, 0, 0, 0, Shapes_F, Shapes_F, 2, 1}, 0, 0, shift_, width_);
+  TumaIta_Erubo_SotoBun(Tenkai_Sizes(), {2, Hgt, Hgt, "Soto", 700, 0, 0, 0, Shapes_F, Shapes_F, 2, 1}, 0, 0, shift_,
+                        width_);
   Part_Close();
   View_Scale = Preview_Scale(L, L);
   Png(2, "erubo_split_outer_plates");

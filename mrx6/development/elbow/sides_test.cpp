@@ -21,6 +21,7 @@
 #include "mrx6/development/elbow/sides_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(Tuma_Erubo_Test, LeaningOuterPlateClosesAndMeasuresAsATrapezoid) {
   t[2][1] = {-60.0 * 300 / 700, 300, std::hypot(60.0 * 300 / 700, 300), "", "", 180, 180};
   t[1][2] = {0, 400, 400, "", "", 180, 180};
   t[2][2] = {0, 300, 300, "", "", 180, 180};
-  TumaIta_Erubo_R({2, 360, 300, "Soto", 700, std::atan2(700, 60) * 180 / PI, 0, 0, TA, TB, 2, 1});
+  TumaIta_Erubo_R(Tenkai_Sizes(), {2, 360, 300, "Soto", 700, std::atan2(700, 60) * 180 / PI, 0, 0, TA, TB, 2, 1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   const Contour_Walk w = Contour();
   EXPECT_TRUE(w.closed);
@@ -228,7 +229,7 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
       len += d;
       for (std::size_t e : {1, 2}) t[static_cast<std::size_t>(h)][e] = {0, d, d, "", "", 180, 180};
     }
-    ASSERT_NO_THROW(TumaIta_Erubo_R({n, Hgt, Hgt, "Uchi", len, 0, 0, 0, TA, TB, 2, 1}));
+    ASSERT_NO_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {n, Hgt, Hgt, "Uchi", len, 0, 0, 0, TA, TB, 2, 1}));
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const Contour_Walk w = Contour();
     EXPECT_TRUE(w.closed);
@@ -270,13 +271,13 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
 TEST_F(Tuma_Erubo_Test, PlatesThatCannotCloseAreDevelopmentErrors) {
   Level(Erubo_SotoEdge, L);
   Level(Erubo_UchiEdge, L);
-  EXPECT_THROW(TumaIta_Erubo_R({4, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Erubo_R({1, Hgt, Hgt, "Soto", L, 0, 0, 21, TA, TB, 2, 1}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Erubo_R({1, Hgt, Hgt, "Hidari", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {4, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 21, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Hidari", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
   // A branch piece lying in a direction the joined ends have no rule for.
   Shape_Name = "２又_R-S";
   Muki_Tate = "斜め";
-  EXPECT_THROW(TumaIta_Erubo_R({1, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
 }
 
 // The openings of face 3 on the outer plate, measured from X for a left-hand item: the seam allowance
@@ -325,7 +326,7 @@ TEST_F(Tuma_Erubo_Test, PicturesOfTheOuterAndInnerPlates) {
   Erubo_RibIn[1].pos = 200;
   for (const char* side : {"Soto", "Uchi"}) {
     const int16_t ribs = side == std::string("Soto") ? 2 : 1;
-    TumaIta_Erubo_R({1, Hgt, Hgt, side, L, 0, 0, ribs, Shapes_F, Shapes_F, 2, 1});
+    TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, side, L, 0, 0, ribs, Shapes_F, Shapes_F, 2, 1});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Part_Close();
@@ -338,13 +339,14 @@ TEST_F(Tuma_Erubo_Test, PicturesOfTheOuterAndInnerPlates) {
   t = {};
   t[1][1] = {-60, L, std::hypot(60, L), "", "", 180, 180};
   t[1][2] = {0, L, L, "", "", 180, 180};
-  TumaIta_Erubo_R({1, 360, Hgt, "Soto", L, std::atan2(L, 60) * 180 / PI, 0, 0, Shapes_F, Shapes_F, 2, 1});
+  TumaIta_Erubo_R(Tenkai_Sizes(),
+                  {1, 360, Hgt, "Soto", L, std::atan2(L, 60) * 180 / PI, 0, 0, Shapes_F, Shapes_F, 2, 1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Tenkai_Size[52] = 0;
   Tenkai_Size[1] = Hgt;
   Level(Erubo_SotoEdge, L);
   Shape_Name = "２又_R-S";
-  TumaIta_Erubo_R({1, Hgt, Hgt, "Soto", L, 0, 0, 0, Shapes_F, Shapes_F, 2, 1});
+  TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 0, Shapes_F, Shapes_F, 2, 1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Part_Close();
   View_Scale = Preview_Scale(L, L);

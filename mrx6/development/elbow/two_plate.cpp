@@ -23,6 +23,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -52,7 +53,7 @@ void Mai2_Groups() {
 
 }  // namespace
 
-void Tenkai_Erubo_2Mai(int16_t piece) {
+void Tenkai_Erubo_2Mai(const Size_View& s, int16_t piece) {
   if (piece != 1 && piece != 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Erubo_2Mai_Piece " + std::to_string(piece));
   }
@@ -61,14 +62,14 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   if (!outer && Tenkai_Shape != "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     throw Tenkai_Error(Tenkai_Msg::Two_Piece_Shape, Tenkai_Shape);
   }
-  const double W1 = Tenkai_Size[Sym::W1], H1 = Tenkai_Size[Sym::H1], W2 = Tenkai_Size[Sym::W2], H2 = Tenkai_Size[Sym::H2];
-  const double F1 = Tenkai_Size[Sym::F1], F2 = Tenkai_Size[Sym::F2], R1 = Tenkai_Size[Sym::R1];
+  const double W1 = s.W1, H1 = s.H1, W2 = s.W2, H2 = s.H2;
+  const double F1 = s.F1, F2 = s.F2, R1 = s.R1;
   // The side plates run straight from the split joint, H1 across, to the piece's end, H2 across: they
   // close only when the two heights are one. The entry check keeps them equal for these shapes.
   if (H1 != H2) {
     throw Tenkai_Error(Tenkai_Msg::Two_Piece_Heights, H1, H2);
   }
-  const double S1 = Tenkai_Size[Sym::S1], S2 = Tenkai_Size[Sym::S2], C1 = Tenkai_Size[Sym::C1], C2 = Tenkai_Size[Sym::C2];
+  const double S1 = s.S1, S2 = s.S2, C1 = s.C1, C2 = s.C2;
 
   // The straights of the piece's own end and of the split joint, which is connection end 3.
   double t1 = 0, t2 = 0, t3 = 0;
@@ -323,11 +324,11 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Kind_Now[12] = poly.Area_M2() + (H2 * t3 + H2 * Ep) / 1000000;
   }
 
-  if (Making_Erubo2Mai) Making_Erubo2Mai(xk, HazeSiro_W, x4, t1, t2, t3);
+  if (Making_Erubo2Mai) Making_Erubo2Mai(s, xk, HazeSiro_W, x4, t1, t2, t3);
 }
 
 void Register_Tenkai_Erubo_2Mai() {
-  Register_Tenkai("Tenkai_Erubo_2Mai", [](Tenkai_Args& a) { Tenkai_Erubo_2Mai(a.Piece); });
+  Register_Tenkai("Tenkai_Erubo_2Mai", [](Tenkai_Args& a) { Tenkai_Erubo_2Mai(a.Sizes, a.Piece); });
 }
 
 }  // namespace mrx6

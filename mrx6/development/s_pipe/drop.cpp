@@ -20,6 +20,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace skan_drop_detail {
@@ -49,10 +50,10 @@ void Store_Area(int16_t plateNo, double area, [[maybe_unused]] const char* what)
 // ---- The square-cornered plate: straights flat at each end, the middle part twisted between the corner
 // lines and laid out as two triangles over the diagonal B1-A2.
 
-void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
+void SKan_Plate_OchiKaku(const Size_View& s, double drop, int16_t plateNo) {
   using namespace skan_drop_detail;
   SKan_Module& m = SKan_M;
-  const double D = drop, W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], F2 = Tenkai_Size[Sym::F2], L = m.SKan_L;
+  const double D = drop, W1 = s.W1, W2 = s.W2, F2 = s.F2, L = m.SKan_L;
   const double KA1 = m.SKan_KakuA1, KA2 = m.SKan_KakuA2, KB1 = m.SKan_KakuB1, KB2 = m.SKan_KakuB2;
   const double DA = m.SKan_DiagA.Len, DB = m.SKan_DiagB.Len, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto& E = m.Edge_CutKind;
@@ -157,11 +158,11 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
 // ---- The drum plate: start, middle and end of each side's arc laid out by triangles, each developed
 // side the arc through its three points.
 
-void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo) {
+void SKan_Plate_OchiTaiko(const Size_View& s, double drop, double angA, double angB, int16_t plateNo) {
   using namespace skan_drop_detail;
   SKan_Module& m = SKan_M;
-  const double D = std::fabs(drop), W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
-  const double F1 = Tenkai_Size[Sym::F1], F2 = Tenkai_Size[Sym::F2], L = m.SKan_L;
+  const double D = std::fabs(drop), W1 = s.W1, W2 = s.W2;
+  const double F1 = s.F1, F2 = s.F2, L = m.SKan_L;
   const SKan_Arc &A = m.SKan_ArcA1, &B = m.SKan_ArcB2;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto& E = m.Edge_CutKind;

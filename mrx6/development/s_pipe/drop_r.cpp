@@ -23,6 +23,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 #include "platform/geometry/triangle.h"
 
 namespace mrx6 {
@@ -85,12 +86,12 @@ void Fit_Arc(SKan_DevPt& v, const SKan_DevPt& s, const SKan_PathSeg& plan) {
 
 }  // namespace skan_drop_r_detail
 
-void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int16_t nB, int16_t ribCount,
-                      int16_t plateNo) {
+void SKan_Plate_OchiR(const Size_View& s, double drop, double slopeA, double slopeB, int16_t nA, int16_t nB,
+                      int16_t ribCount, int16_t plateNo) {
   using namespace skan_drop_detail;
   using namespace skan_drop_r_detail;
   SKan_Module& m = SKan_M;
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], R1 = Tenkai_Size[Sym::R1], R3 = Tenkai_Size[Sym::R3];
+  const double W1 = s.W1, W2 = s.W2, R1 = s.R1, R3 = s.R3;
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const double DAL = m.SKan_DiagA.Len, DBL = m.SKan_DiagB.Len;
   const auto& E = m.Edge_CutKind;
@@ -310,8 +311,8 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   // The end-2 edge runs along the developed end, however little that rises: an edge squared off a rise
   // below 0.001 would leave the outline that far from its start.
   const double th = Atn_Deg(std::fabs(Dy), std::fabs(Dx));
-  const double s = Dy > 0 ? 1 : (Dy < 0 ? -1 : 0);
-  Setu_Edge(90 + s * th, m.Piece_EndNo[2], Drop_Seam, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
+  const double rise = Dy > 0 ? 1 : (Dy < 0 ? -1 : 0);
+  Setu_Edge(90 + rise * th, m.Piece_EndNo[2], Drop_Seam, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
   for (std::size_t i = 0; i < sideB.size(); ++i) {
     const Piece& p = sideB[i];
     if (!arcB1 && !p.arc && p.v == &dB) Angles(180, 180 - tB);
@@ -368,7 +369,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     const auto n = static_cast<std::size_t>(std::max<int16_t>(ribCount, 0)) + 1;
     m.SKan_DevRibA.assign(std::max<std::size_t>(n, 16), {});
     m.SKan_DevRibB.assign(std::max<std::size_t>(n, 16), {});
-    SKan_DevRibPoints(drop, ribCount, static_cast<int16_t>(iA1), static_cast<int16_t>(iA2),
+    SKan_DevRibPoints(s, drop, ribCount, static_cast<int16_t>(iA1), static_cast<int16_t>(iA2),
                       static_cast<int16_t>(iB1), static_cast<int16_t>(iB2), plateNo);
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, 0});
     SKan_Zigzag_Ribs(m.SKan_DevRibA, m.SKan_DevRibB, ribCount);
@@ -404,11 +405,11 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
 
 // ---- Rib points: each rib's sloped distance along the side plate's edge found on the developed side.
 
-void SKan_DevRibPoints(double /*drop*/, int16_t count, int16_t iA1, int16_t iA2, int16_t iB1, int16_t iB2,
-                       int16_t plateNo) {
+void SKan_DevRibPoints(const Size_View& s, double /*drop*/, int16_t count, int16_t iA1, int16_t iA2, int16_t iB1,
+                       int16_t iB2, int16_t plateNo) {
   using namespace skan_drop_r_detail;
   SKan_Module& m = SKan_M;
-  const double W1 = Tenkai_Size[Sym::W1];
+  const double W1 = s.W1;
   const auto n = static_cast<std::size_t>(std::max<int16_t>(count, 0));
   for (auto* t : {&m.SKan_DevRibA, &m.SKan_DevRibB}) {
     if (t->size() < n + 1) t->resize(n + 1);

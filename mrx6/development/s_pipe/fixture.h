@@ -18,6 +18,7 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/s_pipe/s_pipe.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -49,7 +50,7 @@ class SKan_Test : public Erubo_Plate_Test {
     Part_Next();
     int16_t flag = 0;
     double radius = 0;
-    Tenkai_SKan(flag, radius);
+    Tenkai_SKan(Tenkai_Sizes(), flag, radius);
     Expect_Plate_Groups(plates);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);

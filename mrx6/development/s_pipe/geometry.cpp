@@ -47,8 +47,7 @@ double Reverse_Angle(double w, double r, double l, double f, const char* side) {
   return f > span ? 180 - angle : angle;
 }
 
-void Solve_R(SKan_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Solve_R(const Size_View& s, SKan_Module& m) {
   const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2, L = m.SKan_L;
   if (F1 == 0 || F2 == 0) Fail(Tenkai_Msg::SKan_No_Offset);
   const double RB1 = (L * L + F1 * F1 - 2 * W1 * F1) / (4 * F1);
@@ -113,8 +112,7 @@ void R_Side(SKan_Module& m, const R_Side_Sizes& z, SKan_Arc& own, SKan_Arc& far,
   }
 }
 
-void Solve_R_Straight(SKan_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Solve_R_Straight(const Size_View& s, SKan_Module& m) {
   const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2, L = m.SKan_L;
   const double R1 = s.R1, R3 = s.R3;
   SKan_Arc &A1 = m.SKan_ArcA1, &A2 = m.SKan_ArcA2, &B1 = m.SKan_ArcB1, &B2 = m.SKan_ArcB2;
@@ -136,8 +134,7 @@ void Solve_R_Straight(SKan_Module& m) {
   R_Side(m, {W1, W2, F1, R1, R3, m.SKan_Diag2, "side B", "start point"}, B1, B2, DB, m.SKan_KakuB1);
 }
 
-void Solve_Inner(SKan_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Solve_Inner(const Size_View& s, SKan_Module& m) {
   const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2;
   const double R2 = s.R2, R4 = s.R4, C1 = s.C1, C2 = s.C2, T42 = s.SitaR2, T44 = s.SitaR4;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
@@ -187,8 +184,7 @@ void Solve_Inner(SKan_Module& m) {
   DB.Len = std::sqrt(DB.DX * DB.DX + DB.DY * DB.DY);
 }
 
-void Solve_Square(SKan_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Solve_Square(const Size_View& s, SKan_Module& m) {
   const double F1 = s.F1, F2 = s.F2, L = m.SKan_L;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto net = [](double c, double t) { return c > t ? c - t : 0; };
@@ -216,8 +212,7 @@ void Drum_Side(double L, double F, double& radius, SKan_Arc& a) {
   a.DY = L;
 }
 
-void Solve_Drum(SKan_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Solve_Drum(const Size_View& s, SKan_Module& m) {
   Drum_Side(m.SKan_L, s.F2, m.SKan_TaikoRA, m.SKan_ArcA1);
   Drum_Side(m.SKan_L, s.F1, m.SKan_TaikoRB, m.SKan_ArcB2);
 }
@@ -230,20 +225,20 @@ bool Finite(const SKan_Diag& d) { return std::isfinite(d.Len) && std::isfinite(d
 
 }  // namespace skan_geometry_detail
 
-void SKan_Curve_Solve() {
+void SKan_Curve_Solve(const Size_View& s) {
   using namespace skan_geometry_detail;
   SKan_Module& m = SKan_M;
   try {
     if (Tenkai_Shape == "S管_R") {
-      Solve_R(m);
+      Solve_R(s, m);
     } else if (Tenkai_Shape == "S管_R_中直") {
-      Solve_R_Straight(m);
+      Solve_R_Straight(s, m);
     } else if (Tenkai_Shape == "S管_内角") {
-      Solve_Inner(m);
+      Solve_Inner(s, m);
     } else if (Tenkai_Shape == "S管_両角") {
-      Solve_Square(m);
+      Solve_Square(s, m);
     } else if (Tenkai_Shape == "S管_ﾀｲｺ") {
-      Solve_Drum(m);
+      Solve_Drum(s, m);
     }
   } catch (const MathError&) {
     Fail();
@@ -283,8 +278,7 @@ void SKan_Side_Lengths() {
   TumaLong_UchiR = m.SKan_UchiLen + m.Piece_TyokuSun1 + m.Piece_TyokuSun2;
 }
 
-void SKan_Drop_Angles() {
-  const Size_View& s = Tenkai_Sizes();
+void SKan_Drop_Angles(const Size_View& s) {
   SKan_Module& m = SKan_M;
   const std::string& t = Tenkai_Shape;
   const bool square = t == "S管_両角" || t == "S管_ﾀｲｺ";
@@ -309,8 +303,7 @@ void SKan_Drop_Angles() {
   }
 }
 
-void SKan_Side_Paths() {
-  const Size_View& s = Tenkai_Sizes();
+void SKan_Side_Paths(const Size_View& s) {
   SKan_Module& m = SKan_M;
   m.SKan_PathA = {};
   m.SKan_PathB = {};

@@ -17,12 +17,14 @@
 
 namespace mrx6 {
 
-void SKan_Curve_Solve();
+struct Size_View;
+
+void SKan_Curve_Solve(const Size_View& s);
 // SKan_SotoLen / _UchiLen, the runs of the square and drum sides, TumaLong_SotoR / _Uchi.
 void SKan_Side_Lengths();
 // The drop angles (and for the radiused variants the slope angles) of plate 1 and plate 2.
-void SKan_Drop_Angles();
+void SKan_Drop_Angles(const Size_View& s);
 // Empties both side paths and fills them for S管_R and S管_R_中直 with their last indexes.
-void SKan_Side_Paths();
+void SKan_Side_Paths(const Size_View& s);
 
 }  // namespace mrx6

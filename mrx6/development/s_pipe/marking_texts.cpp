@@ -10,8 +10,7 @@
 
 namespace mrx6 {
 
-Marking_Texts SKan_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts SKan_Texts(const Size_View& s) {
   if (Muki_LR != "左" && Muki_LR != "右") return {};
   const bool both_angled = Family_Rows_Of(Tenkai_Shape).marking.square_bends;
   // The left-hand pipe is marked at the top anchor, where a square-cornered pipe without offset has no seam.
@@ -26,6 +25,6 @@ Marking_Texts SKan_Texts() {
   return rows;
 }
 
-void Making_SKan() { Marking_Texts_Store(SKan_Texts()); }
+void Making_SKan(const Size_View& s) { Marking_Texts_Store(SKan_Texts(s)); }
 
 }  // namespace mrx6

@@ -5,9 +5,11 @@
 
 namespace mrx6 {
 
-Marking_Texts SKan_Texts();
+struct Size_View;
+
+Marking_Texts SKan_Texts(const Size_View& s);
 
 // Stores the rows above in the part's marking record; the development calls it once per part.
-void Making_SKan();
+void Making_SKan(const Size_View& s);
 
 }  // namespace mrx6

@@ -9,6 +9,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The head every record begins with: the item's shape and direction, the straight lengths of the two
 // piece ends, their joint kinds (2 an angle flange, else 1) and flange widths, and the item's sizes.
 struct Mesh3D_SKanHead {
@@ -71,7 +73,7 @@ extern std::function<void(int16_t)> SKan_Mesh_Builder;
 
 // Under Mesh3D_Mode -1 only: the record of the variant (by Tenkai_Shape) filled from the solved curve,
 // then its builder once. Any other mode, or a shape without a record, changes nothing.
-void SKan_Mesh_HandOff();
+void SKan_Mesh_HandOff(const Size_View& s);
 
 void Reset_Tenkai_SKan_Mesh_State();
 

@@ -18,6 +18,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace skan_plate_detail {
@@ -52,7 +53,7 @@ double Seg(const SKan_Arc& a) {
 
 }  // namespace skan_plate_detail
 
-void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
+void SKan_Plate_HiraR(const Size_View& s, int16_t ribCount, int16_t plateNo) {
   using namespace skan_plate_detail;
   SKan_Module& m = SKan_M;
   const std::string& shape = Tenkai_Shape;
@@ -61,7 +62,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   if (!R_kind && !In && !Sq && !Drum) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Plate " + shape);
   }
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], R1 = Tenkai_Size[Sym::R1], R3 = Tenkai_Size[Sym::R3];
+  const double W1 = s.W1, W2 = s.W2, R1 = s.R1, R3 = s.R3;
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const SKan_Arc &A1 = m.SKan_ArcA1, &A2 = m.SKan_ArcA2, &B1 = m.SKan_ArcB1, &B2 = m.SKan_ArcB2;
   const SKan_Diag &DA = m.SKan_DiagA, &DB = m.SKan_DiagB;

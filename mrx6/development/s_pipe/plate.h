@@ -14,8 +14,9 @@
 
 namespace mrx6 {
 
-// ribCount: the rib count of the layout (0 without ribs); plateNo: 1 or 2, the Part_Area entry written.
-void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo);
+struct Size_View;
 
+// ribCount: the rib count of the layout (0 without ribs); plateNo: 1 or 2, the Part_Area entry written.
+void SKan_Plate_HiraR(const Size_View& s, int16_t ribCount, int16_t plateNo);
 
 }  // namespace mrx6

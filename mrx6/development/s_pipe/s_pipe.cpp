@@ -29,8 +29,6 @@
 namespace mrx6 {
 namespace skan_driver_detail {
 
-double Slot(std::size_t k) { return Tenkai_Size[k]; }
-
 double TyokuSun(int16_t end) {
   switch (end) {
     case 1: return TyokuSun_W1;
@@ -75,8 +73,7 @@ void Piece_Ends(SKan_Module& m) {
 double Reduced(double S, double T) { return S > 0 && S >= T ? S - T : 0; }
 double Unreduced(double S) { return S > 0 ? S : 0; }
 
-void End_Straights(SKan_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void End_Straights(const Size_View& s, SKan_Module& m) {
   const std::string& n = Shape_Name;
   const double r1 = Reduced(s.S1, m.Piece_TyokuSun1), r2 = Reduced(s.S2, m.Piece_TyokuSun2);
   static constexpr std::array<const char*, 8> both = {"S管_R",     "S管_R_中直", "S管_内角", "S管_両角",
@@ -98,8 +95,7 @@ void End_Straights(SKan_Module& m) {
 }
 
 // Ends whose straight is shorter than 10 leave no room for an ear: their corners go without.
-void Short_Ends(const SKan_Module& m) {
-  const Size_View& s = Tenkai_Sizes();
+void Short_Ends(const Size_View& s, const SKan_Module& m) {
   const std::string& t = Tenkai_Shape;
   const bool square_kinds = t == "S管_内角" || t == "S管_両角" || t == "S管_ﾀｲｺ";
   const auto short_of = [](double v) { return v > 0 && v < 10; };
@@ -120,28 +116,26 @@ void Short_Ends(const SKan_Module& m) {
 
 bool Radiused(const std::string& t) { return t == "S管_R" || t == "S管_R_中直"; }
 
-void Ribs(SKan_Module& m, int16_t& count) {
-  const Size_View& s = Tenkai_Sizes();
+void Ribs(const Size_View& s, SKan_Module& m, int16_t& count) {
   const std::string& t = Tenkai_Shape;
   m.SKan_RibPos1.assign(m.SKan_RibPos1.size(), {});
   m.SKan_RibPos2.assign(m.SKan_RibPos2.size(), {});
-  if (Radiused(t) && Rib_Ari == -1) SKan_Rib_Pos(count);
+  if (Radiused(t) && Rib_Ari == -1) SKan_Rib_Pos(s, count);
   if (Rib_Ari != -1) return;
   m.Drop_Sign1 = s.Tenchi_Top > 0 ? -1 : 1;
   m.Drop_Sign2 = s.Tenchi_Bottom > 0 ? 1 : -1;
   for (auto* e : {&m.SKan_RibEnd1A, &m.SKan_RibEnd1B, &m.SKan_RibEnd2A, &m.SKan_RibEnd2B}) e->assign(e->size(), {});
   if (Radiused(t)) {
-    SKan_Rib_Side(1, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngA1, m.SKan_SlopeAngA2);
-    SKan_Rib_Side(2, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngB1, m.SKan_SlopeAngB2);
+    SKan_Rib_Side(s, 1, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngA1, m.SKan_SlopeAngA2);
+    SKan_Rib_Side(s, 2, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngB1, m.SKan_SlopeAngB2);
   }
 }
 
-void Plates(SKan_Module& m, int16_t ribCount) {
-  const Size_View& s = Tenkai_Sizes();
+void Plates(const Size_View& s, SKan_Module& m, int16_t ribCount) {
   const std::string& t = Tenkai_Shape;
   for (int16_t p = 1; p <= 2; ++p) {
     m.Plate_No = p;
-    m.Plate_Drop = Slot(p == 1 ? 52 : 53);
+    m.Plate_Drop = p == 1 ? s.Tenchi_Top : s.Tenchi_Bottom;
     m.SKan_PlateAngA = p == 1 ? m.SKan_DropAngA1 : m.SKan_DropAngA2;
     m.SKan_PlateAngB = p == 1 ? m.SKan_DropAngB1 : m.SKan_DropAngB2;
     double drop = m.Plate_Drop;
@@ -151,25 +145,24 @@ void Plates(SKan_Module& m, int16_t ribCount) {
     } else if (Radiused(t) || t == "S管_両角" || t == "S管_ﾀｲｺ") {
       SKan_CutKinds(m.SKan_S1, m.SKan_S2, r1, r3, drop, m.SKan_KakuA2, m.SKan_KakuB1, m.SKan_KakuA1, m.SKan_KakuB2);
     }
-    const std::string variant = SKan_Plate_Variant(t, m.Plate_Drop);
+    const std::string variant = SKan_Plate_Variant(s, t, m.Plate_Drop);
     if (variant.empty()) continue;
     if (variant == "平角S菅両R") {
-      SKan_Plate_HiraR(ribCount, p);
+      SKan_Plate_HiraR(s, ribCount, p);
     } else if (variant == "落ちS菅両R") {
-      SKan_Plate_OchiR(m.Plate_Drop, m.SKan_PlateAngA, m.SKan_PlateAngB, m.SKan_PathCntA, m.SKan_PathCntB, ribCount,
+      SKan_Plate_OchiR(s, m.Plate_Drop, m.SKan_PlateAngA, m.SKan_PlateAngB, m.SKan_PathCntA, m.SKan_PathCntB, ribCount,
                        p);
     } else if (variant == "落ちS菅両角") {
-      SKan_Plate_OchiKaku(m.Plate_Drop, p);
+      SKan_Plate_OchiKaku(s, m.Plate_Drop, p);
     } else if (variant == "落ちS菅ﾀｲｺ") {
-      SKan_Plate_OchiTaiko(m.Plate_Drop, m.SKan_PlateAngA, m.SKan_PlateAngB, p);
+      SKan_Plate_OchiTaiko(s, m.Plate_Drop, m.SKan_PlateAngA, m.SKan_PlateAngB, p);
     }
   }
 }
 
 }  // namespace skan_driver_detail
 
-std::string SKan_Plate_Variant(const std::string& shape, double drop) {
-  const Size_View& s = Tenkai_Sizes();
+std::string SKan_Plate_Variant(const Size_View& s, const std::string& shape, double drop) {
   const bool drops = std::fabs(drop) > 0;
   if (shape == "S管_R" || shape == "S管_R_中直" || shape == "S管_内角") {
     if (!(s.R1 >= 0 && s.R2 > 0 && s.R3 >= 0 && s.R4 > 0)) return "";
@@ -180,39 +173,38 @@ std::string SKan_Plate_Variant(const std::string& shape, double drop) {
   return "";
 }
 
-void Tenkai_SKan(int16_t& /*flag*/, double& radius) {
-  const Size_View& s = Tenkai_Sizes();
+void Tenkai_SKan(const Size_View& s, int16_t& /*flag*/, double& radius) {
   using namespace skan_driver_detail;
   SKan_Module& m = SKan_M;
   Tenkai_ItemSetup();
   m.Piece_SetuEnds_Clear();
   Piece_Ends(m);
-  End_Straights(m);
+  End_Straights(s, m);
   m.SKan_L = s.L1 - m.SKan_S1 - m.SKan_S2 - m.Piece_TyokuSun1 - m.Piece_TyokuSun2;
   m.SKan_Work_Clear();
-  SKan_Curve_Solve();
-  Short_Ends(m);
+  SKan_Curve_Solve(s);
+  Short_Ends(s, m);
   radius = m.SKan_ArcA1.R;
   SKan_Side_Lengths();
-  SKan_Drop_Angles();
-  SKan_Side_Paths();
+  SKan_Drop_Angles(s);
+  SKan_Side_Paths(s);
   int16_t ribCount = 0;
-  Ribs(m, ribCount);
-  Plates(m, ribCount);
-  SKan_Side_Plates(ribCount);
+  Ribs(s, m, ribCount);
+  Plates(s, m, ribCount);
+  SKan_Side_Plates(s, ribCount);
   // The part's outline ends here; the count stays on the end mark.
   if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "SKan_Outline");
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
-  Making_SKan();
-  SKan_Mesh_HandOff();
+  Making_SKan(s);
+  SKan_Mesh_HandOff(s);
 }
 
 void Register_Tenkai_SKan() {
   Register_Tenkai("Tenkai_SKan", [](Tenkai_Args& a) {
     int16_t flag = 0;
-    Tenkai_SKan(flag, a.V[1]);
+    Tenkai_SKan(a.Sizes, flag, a.V[1]);
   });
 }
 

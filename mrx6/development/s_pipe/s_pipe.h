@@ -15,12 +15,14 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // flag is not read; radius receives the radius of side A's first arc once the curve is solved.
-void Tenkai_SKan(int16_t& flag, double& radius);
+void Tenkai_SKan(const Size_View& s, int16_t& flag, double& radius);
 
 // The plate variant of the plate being developed by the shape, the radius slots and the plate's drop;
 // empty when the radii give no plate.
-std::string SKan_Plate_Variant(const std::string& shape, double drop);
+std::string SKan_Plate_Variant(const Size_View& s, const std::string& shape, double drop);
 
 // Registers the S-pipe development with the development run (core/run.h).
 void Register_Tenkai_SKan();

@@ -27,6 +27,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/curved_sides.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace skan_test {
@@ -46,7 +47,7 @@ double Rad(double deg) { return deg * PI / 180; }
 TEST_F(SKan_Test, RadiusedCurveSolvedByHand) {
   const double RB1 = 790000.0 / 1200, th = Deg(std::asin(1000 / 1816.6666666666667)), RA1 = 1000 / std::tan(Rad(th)) + 300 - RB1;
   SKan_M.SKan_L = 1000;
-  SKan_Curve_Solve();
+  SKan_Curve_Solve(Tenkai_Sizes());
   SKan_Side_Lengths();
   const SKan_Module& m = SKan_M;
   EXPECT_NEAR(RB1, 658.333, 1e-3);
@@ -80,7 +81,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     Entered_Sizes[16] = Entered_Sizes[18] = 200;
     Tenkai_Size_Set();
     SKan_M.SKan_L = 1000;
-    SKan_Curve_Solve();
+    SKan_Curve_Solve(Tenkai_Sizes());
     SKan_Side_Lengths();
     const double th = m.SKan_ArcA1.Ang, T = m.SKan_DiagA.Len;
     EXPECT_NEAR(m.SKan_ArcA1.R, 700, 1e-12);
@@ -102,7 +103,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     Entered_Sizes[42] = Entered_Sizes[44] = 90;
     Entered_Sizes[31] = Entered_Sizes[32] = 400;
     Tenkai_Size_Set();
-    SKan_Curve_Solve();
+    SKan_Curve_Solve(Tenkai_Sizes());
     SKan_Side_Lengths();
     EXPECT_NEAR(m.SKan_TanA, 200, 1e-9);
     EXPECT_NEAR(m.SKan_InA1, 200, 1e-9);
@@ -125,7 +126,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
     Tenkai_Size_Set();
     SKan_M.SKan_L = 1000;
-    SKan_Curve_Solve();
+    SKan_Curve_Solve(Tenkai_Sizes());
     SKan_Side_Lengths();
     EXPECT_EQ(m.SKan_KakuB1, 100);
     EXPECT_EQ(m.SKan_KakuA1, 200);
@@ -136,7 +137,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     // A corner straight shorter than the end's straight length counts as 0, not negative.
     TyokuSun_W1 = 150;
     SKan_M.Piece_TyokuSun1 = 150;
-    SKan_Curve_Solve();
+    SKan_Curve_Solve(Tenkai_Sizes());
     EXPECT_EQ(m.SKan_KakuB1, 0);
     EXPECT_EQ(m.SKan_KakuA1, 50);
   }
@@ -146,7 +147,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     SCOPED_TRACE("S管_ﾀｲｺ");
     Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
     SKan_M.SKan_L = 1000;
-    SKan_Curve_Solve();
+    SKan_Curve_Solve(Tenkai_Sizes());
     SKan_Side_Lengths();
     EXPECT_NEAR(m.SKan_ArcA1.R, 1816.667, 1e-3);
     EXPECT_NEAR(m.SKan_ArcA1.Ang, 33.3985, 1e-4);
@@ -156,7 +157,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     // Radius (200² + 300²) / 600 = 216.667 < 300, 2·atan(300 / 200) = 112.62°: the arc's centre lies R
     // from both its ends.
     SKan_M.SKan_L = 200;
-    SKan_Curve_Solve();
+    SKan_Curve_Solve(Tenkai_Sizes());
     EXPECT_NEAR(m.SKan_ArcA1.R, 216.6666666666667, 1e-9);
     EXPECT_NEAR(m.SKan_ArcA1.Ang, Deg(2 * std::atan(1.5)), 1e-9);
     EXPECT_NEAR(std::hypot(300 - m.SKan_ArcA1.CX, 200 - m.SKan_ArcA1.CY), m.SKan_ArcA1.R, 1e-9);
@@ -187,7 +188,7 @@ TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
     int16_t flag = 0;
     double radius = 0;
     try {
-      Tenkai_SKan(flag, radius);
+      Tenkai_SKan(Tenkai_Sizes(), flag, radius);
       ADD_FAILURE() << "no error";
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.says) << e.what();
@@ -278,7 +279,7 @@ TEST_F(SKan_Test, RibCountAndFirstRibByOuterLength) {
       a->R = 100 * 180 / (90 * PI), a->Len = 100, a->Ang = 90;
     }
     int16_t n = -5;
-    SKan_Rib_Pos(n);
+    SKan_Rib_Pos(Tenkai_Sizes(), n);
     EXPECT_EQ(n, c.n);
     if (n < 1) continue;
     ASSERT_GT(m.SKan_RibPos1.size(), static_cast<std::size_t>(n));
@@ -581,7 +582,7 @@ TEST_F(SKan_Test, ShortEndFlags) {
     Part_Next();
     int16_t flag = 0;
     double radius = 0;
-    Tenkai_SKan(flag, radius);
+    Tenkai_SKan(Tenkai_Sizes(), flag, radius);
     EXPECT_EQ(Corner_RightCut_S[1], c.want_s);
     EXPECT_EQ(Corner_RightCut_W[1], c.want_w);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
@@ -620,9 +621,9 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
     Tenkai_Size_Set();
     m.SKan_KakuA1 = c.ka1, m.SKan_KakuA2 = c.ka2, m.SKan_DiagA.Len = 700;
     m.SKan_SotoRun = 700;
-    SKan_Drop_Angles();
+    SKan_Drop_Angles(Tenkai_Sizes());
     Erubo_Edge_Clear(Erubo_SotoEdge);
-    const int16_t n = SKan_Side_Edge(true, c.plate);
+    const int16_t n = SKan_Side_Edge(Tenkai_Sizes(), true, c.plate);
     ASSERT_EQ(n, static_cast<int16_t>(c.want.size()));
     double rise = 0;
     for (std::size_t k = 0; k < c.want.size(); ++k) {
@@ -644,19 +645,19 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
   m.SKan_UchiLen = 800;
   Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
   Tenkai_Size_Set();
-  SKan_Drop_Angles();
+  SKan_Drop_Angles(Tenkai_Sizes());
   Erubo_Edge_Clear(Erubo_SotoEdge);
-  ASSERT_EQ(SKan_Side_Edge(true, 2), 2);
+  ASSERT_EQ(SKan_Side_Edge(Tenkai_Sizes(), true, 2), 2);
   EXPECT_NEAR(Erubo_SotoEdge[1][2].dx, 45, 1e-9);
   EXPECT_NEAR(Erubo_SotoEdge[2][2].dx, 15, 1e-9);
   EXPECT_NEAR(Erubo_SotoEdge[1][2].Angle_E, 180 - Deg(std::atan(60.0 / 600)), 1e-9);
   EXPECT_EQ(Erubo_SotoEdge[1][2].Angle_S, 180);
   Erubo_Edge_Clear(Erubo_UchiEdge);
-  ASSERT_EQ(SKan_Side_Edge(false, 2), 1);
+  ASSERT_EQ(SKan_Side_Edge(Tenkai_Sizes(), false, 2), 1);
   EXPECT_NEAR(Erubo_UchiEdge[1][2].dx, 60, 1e-12);
   EXPECT_EQ(Erubo_UchiEdge[1][2].Angle_E, 180);
   // No drop: flat, straight on.
-  ASSERT_EQ(SKan_Side_Edge(true, 1), 2);
+  ASSERT_EQ(SKan_Side_Edge(Tenkai_Sizes(), true, 1), 2);
   EXPECT_EQ(Erubo_SotoEdge[1][1].dx, 0);
   EXPECT_EQ(Erubo_SotoEdge[1][1].Angle_S, 180);
   EXPECT_EQ(Erubo_SotoEdge[1][1].Angle_E, 180);
@@ -1450,7 +1451,7 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
     e->assign(16, {});
     for (std::size_t i = 0; i < sums.size(); ++i) (*e)[i + 1].SlantSum = sums[i] + (e == &m.SKan_RibEnd1B ? 1000 : 0);
   }
-  SKan_DevRibPoints(0, 4, 3, 4, 3, 4, 1);
+  SKan_DevRibPoints(Tenkai_Sizes(), 0, 4, 3, 4, 3, 4, 1);
   const double r = 100 / std::sqrt(2.0);
   const std::vector<std::pair<double, double>> want = {
       {0, 100}, {100 - r, 100 + r}, {100 + r, 300 - r}, {100 + r, 300 - r}};
@@ -1468,7 +1469,7 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   EXPECT_EQ(m.SKan_DevRibA[4].DY, 0);
   EXPECT_NEAR(m.SKan_DevRibA[2].Ang, 45, 1e-3);
   // Plate 2: side A's distances are all beyond the side, so every point stays at the start.
-  SKan_DevRibPoints(0, 4, 3, 4, 3, 4, 2);
+  SKan_DevRibPoints(Tenkai_Sizes(), 0, 4, 3, 4, 3, 4, 2);
   EXPECT_EQ(m.SKan_DevRibA[4].X, 0);
   EXPECT_EQ(m.SKan_DevRibA[4].Y, 0);
   EXPECT_NEAR(m.SKan_DevRibB[2].Y, 100 + r, 5e-4);
@@ -1507,7 +1508,7 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   Part_Next();
   int16_t flag = 0;
   double r = 0;
-  EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
+  EXPECT_THROW(Tenkai_SKan(Tenkai_Sizes(), flag, r), Tenkai_Error);
   // A drum side whose arc has shrunk to nothing: its three developed points fall together, no arc runs
   // through them.
   Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
@@ -1515,7 +1516,7 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   SKan_M.SKan_L = 1000;
   SKan_M.SKan_ArcA1 = {};
   SKan_M.SKan_ArcB2 = {0, 0, 0, 0, 1816.667, 1058.96, 33.4};
-  EXPECT_THROW(SKan_Plate_OchiTaiko(100, 80, 80, 1), Tenkai_Error);
+  EXPECT_THROW(SKan_Plate_OchiTaiko(Tenkai_Sizes(), 100, 80, 80, 1), Tenkai_Error);
 }
 
 // An offset beyond the run between the end straights: a side's S curve (or the drum's one arc) must turn

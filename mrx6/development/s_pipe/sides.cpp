@@ -16,6 +16,7 @@
 #include "mrx6/development/core/curved_sides.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 namespace skan_sides_detail {
@@ -46,14 +47,14 @@ constexpr Square_Corner_Row Square_Corners[] = {
 
 }  // namespace skan_sides_detail
 
-int16_t SKan_Side_Edge(bool soto, int plate) {
+int16_t SKan_Side_Edge(const Size_View& s, bool soto, int plate) {
   using namespace skan_sides_detail;
   const SKan_Module& m = SKan_M;
   const std::string& shape = Tenkai_Shape;
-  const double Dp = plate == 1 ? -Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom];
+  const double Dp = plate == 1 ? -s.Tenchi_Top : s.Tenchi_Bottom;
   // The sign of the drop on this edge (Drop_SignNow): -1 for a falling plate-1 edge, +1 for a rising
   // plate-2 edge.
-  const int sign = plate == 1 ? (Tenkai_Size[Size_Slot::Tenchi_Top] > 0 ? -1 : 1) : (Tenkai_Size[Size_Slot::Tenchi_Bottom] > 0 ? 1 : -1);
+  const int sign = plate == 1 ? (s.Tenchi_Top > 0 ? -1 : 1) : (s.Tenchi_Bottom > 0 ? 1 : -1);
   const double G = soto ? (plate == 1 ? m.SKan_DropAngA1 : m.SKan_DropAngA2)
                         : (plate == 1 ? m.SKan_DropAngB1 : m.SKan_DropAngB2);
   const auto prop = [&](double x) { return sign * Div_Tan(x, G); };
@@ -136,7 +137,7 @@ int16_t SKan_Side_Edge(bool soto, int plate) {
   return static_cast<int16_t>(segs.size());
 }
 
-void SKan_Side_Plates(int16_t ribCount) {
+void SKan_Side_Plates(const Size_View& s, int16_t ribCount) {
   SKan_Module& m = SKan_M;
   // The side plates draw their rib lines from the edge points of the layout.
   const auto copy = [](const std::vector<SKan_RibSideRec>& from, std::vector<SKanRib_Rec>& to) {
@@ -151,13 +152,12 @@ void SKan_Side_Plates(int16_t ribCount) {
   for (const bool soto : {true, false}) {
     Erubo_Edge_Table& table = soto ? Erubo_SotoEdge : Erubo_UchiEdge;
     Erubo_Edge_Clear(table);
-    const int16_t n1 = SKan_Side_Edge(soto, 1);
-    const int16_t n2 = SKan_Side_Edge(soto, 2);
+    const int16_t n1 = SKan_Side_Edge(s, soto, 1);
+    const int16_t n2 = SKan_Side_Edge(s, soto, 2);
     if (n1 != n2) throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Side_Segments");
-    TumaIta_KahenErubo_SKan({n2, Tenkai_Size[Sym::H2], Tenkai_Size[Sym::H1], soto ? "Soto" : "Uchi",
-                             soto ? m.SKan_SotoLen : m.SKan_UchiLen, soto ? m.SKan_DropAngA1 : m.SKan_DropAngB1,
-                             soto ? m.SKan_DropAngA2 : m.SKan_DropAngB2, ribCount, m.Piece_TyokuSun1,
-                             m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2], 0});
+    TumaIta_KahenErubo_SKan(s, {n2, s.H2, s.H1, soto ? "Soto" : "Uchi", soto ? m.SKan_SotoLen : m.SKan_UchiLen,
+                                soto ? m.SKan_DropAngA1 : m.SKan_DropAngB1, soto ? m.SKan_DropAngA2 : m.SKan_DropAngB2,
+                                ribCount, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2], 0});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
 }

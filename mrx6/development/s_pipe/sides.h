@@ -8,11 +8,13 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Both side plates, each closed with 253, after the top and bottom plates; ribCount the rib count of the
 // layout (0 without ribs).
-void SKan_Side_Plates(int16_t ribCount);
+void SKan_Side_Plates(const Size_View& s, int16_t ribCount);
 // The segments (run, rise, corner angles) of the side's edge on plate p (1 or 2) into
 // Erubo_SotoEdge / Erubo_UchiEdge; returns the segment count.
-int16_t SKan_Side_Edge(bool soto, int plate);
+int16_t SKan_Side_Edge(const Size_View& s, bool soto, int plate);
 
 }  // namespace mrx6
