@@ -876,15 +876,6 @@ struct Family_Shape {
   // open (mrx6/README.md, Limits). Without it, a piece laid under another shape's name is held as a
   // plate of this item.
   const char* open_pieces_of = nullptr;
-  // Its part's outline is held to closing only while the part has no top or bottom offset: some of its
-  // plates set off in height still miss their start on sizes its check lets through (mrx6/README.md,
-  // Limits).
-  bool open_offset_outlines = false;
-  // The pieces other items lay under this shape's name (a branch's centre hopper laid as ﾎｯﾊﾟｰR) are held
-  // to closing only while the part has no top or bottom offset, whatever the row of the item says; the
-  // shape's own items are held as its other flags say. Some such pieces set off in height still miss
-  // their start on sizes the items' checks let through (mrx6/README.md, Limits).
-  bool open_offset_pieces = false;
 };
 
 // A shape's name and its input check, the two fields every row states itself: written `{.name = "...",

@@ -321,18 +321,7 @@ bool Part_Guarded() {
   return item.open_pieces_of == nullptr || Tenkai_Shape != item.open_pieces_of;
 }
 
-void Outline_Closed_Check(const Size_View& s, const std::string& shape) {
-  // A part with a top or bottom offset is held as any other, but where the item's row or the row of the
-  // shape the part is laid as says its plates set off in height still miss on some sizes, or the row of
-  // the shape a piece of another item is laid as says so of such pieces.
-  const bool offset = s.Tenchi_Top != 0 || s.Tenchi_Bottom != 0;
-  const Family_Shape& laid = Family_Rows_Of(Tenkai_Shape);
-  if (offset && (Family_Rows_Of(shape).open_offset_outlines || laid.open_offset_outlines ||
-                 (shape != Tenkai_Shape && laid.open_offset_pieces))) {
-    return;
-  }
-  Throw_If_Open(0, static_cast<int>(Outline_Cnt) + 1, shape);
-}
+void Outline_Closed_Check(const std::string& shape) { Throw_If_Open(0, static_cast<int>(Outline_Cnt) + 1, shape); }
 
 void Laid_Contour_Check(int start) { Throw_If_Open(start, static_cast<int>(Outline_Cnt), Tenkai_Shape); }
 
@@ -347,7 +336,7 @@ void Part_Close() {
   if (!headed) return;
   // Every call of the developments ends its part here, the part's sizes being the block its set-up filled.
   const Size_View& s = Tenkai_Sizes();
-  if (Part_Guarded()) Outline_Closed_Check(s, Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
+  if (Part_Guarded()) Outline_Closed_Check(Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
   Mirror_Set(s);
   Part_Mirror();
   Part_Store();

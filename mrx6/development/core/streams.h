@@ -335,10 +335,8 @@ bool Part_Guarded();
 // The part's outline as Part_Close finishes a part it holds: a contour that misses its start by more than
 // the tolerance ends the run with Plate_Open, naming `shape` and the larger gap (x, y, mm), so the item is
 // registered without its plasma area and left out of the hand-over like any item that does not develop. A
-// part with a top or bottom offset is held as any other, but for the shapes whose row says their plates set
-// off in height still miss on some sizes (open_offset_outlines, of the item or of the shape laid), and for
-// the pieces of another item laid as a shape whose row says such pieces still miss (open_offset_pieces).
-void Outline_Closed_Check(const Size_View& s, const std::string& shape);
+// part with a top or bottom offset is held as any other.
+void Outline_Closed_Check(const std::string& shape);
 // The same for one plate laid from `start` (its piece mark) to the list's count, before its piece end,
 // whatever the shape: for a development that holds one of its plates to closing on its own.
 void Laid_Contour_Check(int start);
