@@ -108,9 +108,24 @@ double Laid_Least_Length(double offset, double end_straight) {
   if (!(j1 > 0 || j2 > 0 || j3 > 0)) return 0;
   const Bend_On_Legs outer = Bend_Within_Legs(w.Leg1_Straight - j1, w.Leg2_Straight - j2, w.R2, w.Sita1);
   if (!(outer.tangent > 0)) return 0;
-  const double square = offset * (2 * (outer.radius + kLeastArc) - offset);
-  const double run = square > 0 ? std::sqrt(square) : 0;
-  return j1 + outer.straight1 + run + Max_Of(end_straight, j3);
+  return j1 + outer.straight1 + Least_S_Run(offset, outer.radius, kLeastArc) + Max_Of(end_straight, j3);
+}
+
+// The least branch length over which ２又_R-S's hopper-side S leg, set inwards, lays the side beside the
+// elbow leg with a second arc of 10 at least. That side is bent on the outer radius the elbow is laid with
+// (R2 shrunk to its legs F1 and F2 less their joints' straights, with the narrower of W2 and S1) and starts
+// where that arc leaves the main run, at W2 + F1 less that radius; it ends at the longer of the end straight
+// and its joint's straight. The check's own C1 takes R2 unshrunk, so it would hold the side to a longer run
+// and a larger span than the one laid.
+double Laid_Inward_Least_Length(const Leg_Fit_Values& v) {
+  constexpr double kLeastArc = 10;
+  const double offset = std::fabs(v.Offset_A);
+  if (!(offset > 0) || !(v.Radius > 0)) return 0;
+  const double radius = Right_Elbow_Outer_Radius(v.Reference1 - End_Joint_Straight(1),
+                                                 v.Reference2 - End_Joint_Straight(2), v.W2, v.S1, v.Radius);
+  if (!(radius > 0)) return 0;
+  const double start = Max_Of(v.W2 + v.Reference1 - radius, End_Joint_Straight(1));
+  return start + Least_S_Run(offset, radius, kLeastArc) + Max_Of(v.End_Straight, End_Joint_Straight(3));
 }
 
 }  // namespace
@@ -592,6 +607,19 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   } else {
     v.End_Straight = 0;
     if (Entered(r.branch_length)) Box_Show(r.end_straight, v.End_Straight);
+  }
+  // ２又_R-S's side beside the elbow leg is laid on the radius and from the start that leg's development
+  // hands it: a branch length that leaves it less than its S takes there, typed or held while a width, an
+  // offset, a radius or the joints changed, is refused and the least that lays it put in.
+  if (Shape_Name == "２又_R-S" && Silent_Check == 0 && v.Offset_A < 0) {
+    const double laid = Laid_Inward_Least_Length(v);
+    if (laid > 0 && v.Branch_Length < laid) {
+      const bool typed = Entered(r.branch_length);
+      const double least = std::ceil(laid);
+      Branch_Error_Box(typed ? Num_Text(least) + "以上を入力して下さい" : kNoRoom);
+      v.Branch_Length = least;
+      Branch_Refuse(r.branch_length, v.Branch_Length, typed);
+    }
   }
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;

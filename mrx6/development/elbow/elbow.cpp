@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -103,7 +104,8 @@ void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
 
   const double leg = Min_Of(Erubo_LegB, Erubo_LegA);
   Erubo_Ri = Min_Of(leg, Tenkai_Size[Sym::R1]);
-  Erubo_Ro = Min_Of(leg + Min_Of(Tenkai_Size[Sym::W1], Tenkai_Size[Sym::W2]), Tenkai_Size[Sym::R2]);
+  Erubo_Ro = Right_Elbow_Outer_Radius(Erubo_LegB, Erubo_LegA, Tenkai_Size[Sym::W1], Tenkai_Size[Sym::W2],
+                                      Tenkai_Size[Sym::R2]);
   Erubo_OutStraightA = Tenkai_Size[Sym::W2] + Erubo_LegA - Erubo_Ro - Erubo_OutTaperLegA;
   Erubo_OutStraightB = Tenkai_Size[Sym::W1] + Erubo_LegB - Erubo_Ro - Erubo_OutTaperLegB;
   Erubo_InStraightA = Is_InTaper(shape) ? Erubo_TaperLegA : Erubo_LegA - Erubo_Ri;
