@@ -1344,6 +1344,28 @@ TEST_F(BranchSizesDevelopTest, AnRSInwardLegsSideBesideTheElbowKeepsRoomForItsSO
   EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
 }
 
+// The far side of an inward S leg is laid between the joints' straights, its first arc on the radius in
+// its box and its second on what that run leaves. Found by the random sweep on ２又_S-S: F3 -28, F4 -84,
+// L2 850, C3 = C4 0 and R8 4014 typed before the joints were chosen left the far side 850 - 18 - 18 = 814,
+// whose arcs add up to (814² + 84²) / 168 = 3986.02, below R8, and the plate 3 mm open. Typed, with no
+// joints yet, 4014 stands (arcs of (850² + 84²) / 168 = 4342.6); the joints' choice takes it to the most
+// that leaves the second arc 10, Int(3976.02) = 3976.
+TEST_F(BranchSizesDevelopTest, AnInwardSLegsFarRadiusLeavesItsSecondArcBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W3", "578"}, {"W1", "1268"}, {"H1", "77"},  {"W2", "650"}, {"F1", "164"},
+                           {"L1", "1000"}, {"C1", "0"},   {"C2", "0"},   {"H3", "624"}, {"F4", "-84"},
+                           {"L2", "850"},  {"C3", "0"},   {"C4", "0"},   {"R8", "4014"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "634") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), "-28") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "4014") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、3976以下を入力して下さい"), host.said.end());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "3976") << Shown();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
