@@ -104,8 +104,8 @@ void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
 
   const double leg = Min_Of(Erubo_LegB, Erubo_LegA);
   Erubo_Ri = Min_Of(leg, Tenkai_Size[Sym::R1]);
-  Erubo_Ro = Right_Elbow_Outer_Radius(Erubo_LegB, Erubo_LegA, Tenkai_Size[Sym::W1], Tenkai_Size[Sym::W2],
-                                      Tenkai_Size[Sym::R2]);
+  const double w1 = Tenkai_Size[Sym::W1], w2 = Tenkai_Size[Sym::W2], r2 = Tenkai_Size[Sym::R2];
+  Erubo_Ro = Right_Elbow_Outer_Radius(Erubo_LegB, Erubo_LegA, w1, w2, r2);
   Erubo_OutStraightA = Tenkai_Size[Sym::W2] + Erubo_LegA - Erubo_Ro - Erubo_OutTaperLegA;
   Erubo_OutStraightB = Tenkai_Size[Sym::W1] + Erubo_LegB - Erubo_Ro - Erubo_OutTaperLegB;
   Erubo_InStraightA = Is_InTaper(shape) ? Erubo_TaperLegA : Erubo_LegA - Erubo_Ri;
