@@ -163,6 +163,15 @@ Bend_On_Legs Bend_Within_Legs(double leg1, double leg2, double R, double angle) 
   return b;
 }
 
+double Right_Elbow_Outer_Radius(double leg1, double leg2, double width1, double width2, double R) {
+  return Min_Of(Min_Of(leg1, leg2) + Min_Of(width1, width2), R);
+}
+
+double Least_S_Run(double offset, double radius, double least_arc) {
+  const double square = offset * (2 * (radius + least_arc) - offset);
+  return square > 0 ? std::sqrt(square) : 0;
+}
+
 void Bend_Angle(double /*spare*/, double a, double b, double& theta) {
   Trap trap;
   double A = 0;

@@ -44,6 +44,14 @@ struct Bend_On_Legs {
   double tangent = 0, radius = 0, straight1 = 0, straight2 = 0;
 };
 Bend_On_Legs Bend_Within_Legs(double leg1, double leg2, double R, double angle);
+// The outer radius a right-angled elbow is laid with: R, shrunk to its shorter inner leg (each leg less
+// its joint's straight) together with its narrower width, so that neither outer side runs short.
+double Right_Elbow_Outer_Radius(double leg1, double leg2, double width1, double width2, double R);
+// The least run over which an S of two arcs carries a side by `offset` with a first arc of `radius` and a
+// second of `least_arc` at least: the arcs turn by one angle, their radii adding up to (run² + offset²) /
+// (2 offset), so the run is √(offset (2 (radius + least_arc) - offset)); 0 for an offset past twice their
+// sum, which any run lays.
+double Least_S_Run(double offset, double radius, double least_arc);
 void Bend_Angle(double spare, double a, double b, double& theta);
 // The radius of two equal arcs forming an S of offset b over the advance a, less c / 2; 0 for b <= 0.
 double SBend_R(double a, double b, double c);

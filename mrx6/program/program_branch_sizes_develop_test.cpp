@@ -1304,6 +1304,68 @@ TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSidesKeepRoomForTheirSBetweenTheJoi
   Develops_Closed(Shown());
 }
 
+// ２又_R-S with its S leg set inwards (F3 and F4 below 0) bends the side beside the elbow leg on the outer
+// radius that leg is laid with, from where that arc leaves the main run: R2 420 shrunk to the elbow's
+// legs less the joints' 18, min(589 - 18, 283 - 18) + min(W2 802, S1 137) = 402, from 802 + 589 - 402 =
+// 989 on. Found by the random sweep: L1 1345 left that side 1345 - 989 - 18 = 338 before the joint's
+// straight at end 3, whose arcs add up to (338² + 192²) / 384 = 393.5, less than the first arc's 402,
+// and the plate 14 mm open. Typed before the joints were chosen (none: R2 stays 420, from 971 on, least
+// 971 + √(192 (2·430 - 192)) = 1329.1) L1 1345 stands; the joints' choice refuses it and puts in the
+// least that leaves the second arc 10, 989 + √(192 (2·412 - 192)) + 18 = 1355.3, so 1356; typed again
+// past the joints, 1355 is refused with that bound.
+TEST_F(BranchSizesDevelopTest, AnRSInwardLegsSideBesideTheElbowKeepsRoomForItsSOnTheLaidArc) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  const Typed seed23 = {{"W1", "368"}, {"H1", "175"}, {"S1", "137"}, {"W2", "802"}, {"H2", "77"},
+                        {"F1", "589"}, {"F2", "283"}, {"R1", "283"}, {"R2", "420"}, {"W3", "300"},
+                        {"H3", "637"}, {"F3", "-192"}, {"L1", "1345"}, {"C2", "0"}};
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", seed23);
+  ASSERT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "231") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "-123") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "971") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1345") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_TRUE(said("Rがとれません\rL1・C3・C4のいずれかを修正して下さい"));
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1356") << Shown();
+
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L1")].UserClick();
+  Input_F_E->Size[Box_Of("L1")].Type("1355\r");
+  EXPECT_TRUE(said("1356以上を入力して下さい")) << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1356") << Shown();
+  host.said.clear();
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+}
+
+// The far side of an inward S leg is laid between the joints' straights, its first arc on the radius in
+// its box and its second on what that run leaves. Found by the random sweep on ２又_S-S: F3 -28, F4 -84,
+// L2 850, C3 = C4 0 and R8 4014 typed before the joints were chosen left the far side 850 - 18 - 18 = 814,
+// whose arcs add up to (814² + 84²) / 168 = 3986.02, below R8, and the plate 3 mm open. Typed, with no
+// joints yet, 4014 stands (arcs of (850² + 84²) / 168 = 4342.6); the joints' choice takes it to the most
+// that leaves the second arc 10, Int(3976.02) = 3976.
+TEST_F(BranchSizesDevelopTest, AnInwardSLegsFarRadiusLeavesItsSecondArcBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W3", "578"}, {"W1", "1268"}, {"H1", "77"},  {"W2", "650"}, {"F1", "164"},
+                           {"L1", "1000"}, {"C1", "0"},   {"C2", "0"},   {"H3", "624"}, {"F4", "-84"},
+                           {"L2", "850"},  {"C3", "0"},   {"C4", "0"},   {"R8", "4014"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "634") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), "-28") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "4014") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、3976以下を入力して下さい"), host.said.end());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "3976") << Shown();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -70,6 +70,23 @@ double Straight_Of(double run, double offset, double radius) {
   return straight;
 }
 
+// What the two arcs of an S turning by one angle add up to over `body`, carrying a side by `offset`.
+double Arcs_Span(double offset, double body) { return (offset * offset + body * body) / (2 * offset); }
+
+// The largest radius the far side of an inward S leg is bent with and keeps a second arc of 10: the S
+// leg lays that side between its end straights, each cut by its joint's straight (a straight shorter than
+// its joint's is laid as the joint's), the first arc on the radius in the box and the second on what the
+// run leaves. ２又_KR-S's S leg keeps its straight at end 1 whole and lays it past the joint's. 0 where no
+// body is left.
+double Laid_Inward_Most_Radius(double offset, double start, double end_straight, double length) {
+  constexpr double kLeastArc = 10;
+  const double j1 = End_Joint_Straight(1), j3 = End_Joint_Straight(3);
+  const double before = Shape_Name == "２又_KR-S" ? j1 + Max_Of(start, 0) : Max_Of(start, j1);
+  const double body = length - before - Max_Of(end_straight, j3);
+  if (!(body > 0) || !(offset > 0)) return 0;
+  return Arcs_Span(offset, body) - kLeastArc;
+}
+
 // The largest radius of side B of ２又_S-S's centre leg that its hopper, laid between the joints' straights,
 // bends with a second arc of 10 at least. The hopper lays each side's S over the length less the longer of
 // each end's straight part and its joint's straight; the two arcs turn by one angle over that body, their
@@ -83,7 +100,7 @@ double Laid_Most_Radius(double offset, double first, double second, double lengt
   const double body = length - Max_Of(first, j1) - Max_Of(second, j3);
   if (!(body > 0)) return 0;
   const double sine = 2 * offset * body / (offset * offset + body * body);  // of 2 atan(offset / body)
-  const double both = (offset * offset + body * body) / (2 * offset);       // body / sine, kept exact
+  const double both = Arcs_Span(offset, body);                               // body / sine, kept exact
   if (first > j1) return both - kLeastArc;
   const double leg1 = Max_Of(std::fabs(Mul_Sin(1, Check_Sizes.Sita1)), std::fabs(Mul_Sin(1, Check_Sizes.Sita2)));
   if (!(leg1 > 0)) return both - kLeastArc;
@@ -108,9 +125,24 @@ double Laid_Least_Length(double offset, double end_straight) {
   if (!(j1 > 0 || j2 > 0 || j3 > 0)) return 0;
   const Bend_On_Legs outer = Bend_Within_Legs(w.Leg1_Straight - j1, w.Leg2_Straight - j2, w.R2, w.Sita1);
   if (!(outer.tangent > 0)) return 0;
-  const double square = offset * (2 * (outer.radius + kLeastArc) - offset);
-  const double run = square > 0 ? std::sqrt(square) : 0;
-  return j1 + outer.straight1 + run + Max_Of(end_straight, j3);
+  return j1 + outer.straight1 + Least_S_Run(offset, outer.radius, kLeastArc) + Max_Of(end_straight, j3);
+}
+
+// The least branch length over which ２又_R-S's hopper-side S leg, set inwards, lays the side beside the
+// elbow leg with a second arc of 10 at least. That side is bent on the outer radius the elbow is laid with
+// (R2 shrunk to its legs F1 and F2 less their joints' straights, with the narrower of W2 and S1) and starts
+// where that arc leaves the main run, at W2 + F1 less that radius; it ends at the longer of the end straight
+// and its joint's straight. The check's own C1 takes R2 unshrunk, so it would hold the side to a longer run
+// and a larger span than the one laid.
+double Laid_Inward_Least_Length(const Leg_Fit_Values& v) {
+  constexpr double kLeastArc = 10;
+  const double offset = std::fabs(v.Offset_A);
+  if (!(offset > 0) || !(v.Radius > 0)) return 0;
+  const double radius = Right_Elbow_Outer_Radius(v.Reference1 - End_Joint_Straight(1),
+                                                 v.Reference2 - End_Joint_Straight(2), v.W2, v.S1, v.Radius);
+  if (!(radius > 0)) return 0;
+  const double start = Max_Of(v.W2 + v.Reference1 - radius, End_Joint_Straight(1));
+  return start + Least_S_Run(offset, radius, kLeastArc) + Max_Of(v.End_Straight, End_Joint_Straight(3));
 }
 
 }  // namespace
@@ -593,6 +625,19 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
     v.End_Straight = 0;
     if (Entered(r.branch_length)) Box_Show(r.end_straight, v.End_Straight);
   }
+  // ２又_R-S's side beside the elbow leg is laid on the radius and from the start that leg's development
+  // hands it: a branch length that leaves it less than its S takes there, typed or held while a width, an
+  // offset, a radius or the joints changed, is refused and the least that lays it put in.
+  if (Shape_Name == "２又_R-S" && Silent_Check == 0 && v.Offset_A < 0) {
+    const double laid = Laid_Inward_Least_Length(v);
+    if (laid > 0 && v.Branch_Length < laid) {
+      const bool typed = Entered(r.branch_length);
+      const double least = std::ceil(laid);
+      Branch_Error_Box(typed ? Num_Text(least) + "以上を入力して下さい" : kNoRoom);
+      v.Branch_Length = least;
+      Branch_Refuse(r.branch_length, v.Branch_Length, typed);
+    }
+  }
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
 
@@ -621,6 +666,7 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   v.Angle_A1 = v.Angle_A2;
 
   const double R = b != 0 ? SBend_Radius(v.Run_B, b, v.W3) : 0;
+  bool radius_held = false;
   if (Filled(r.radius_box2)) {
     if (Entered_Role({r.elbow1_uchi, r.angle_uchi, r.split1, r.split2, r.main_width, r.width2, r.elbow2_uchi, r.width3,
                       r.branch_length, r.leg_b_start, r.end_straight, r.offset_a, r.offset_b})) {
@@ -628,11 +674,28 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
       Box_Show(r.radius_box2, Radius_B);
     } else {
       Radius_B = Box_Value(r.radius_box2);
+      radius_held = true;
     }
   } else {
     Radius_B = R;
     if (Entered(r.branch_length)) Box_Show(r.radius_box2, Radius_B);
   }
+  // Side B is laid between the joints' straights, a shorter run than the check's own: a radius typed or
+  // held past what leaves its second arc 10 there is refused to that most (also when the joints, chosen
+  // afterwards, run the check again), one proposed past it takes it.
+  auto hold_to_laid = [&](bool held) {
+    if (Silent_Check != 0 || b == 0) return;
+    const double most = vb::Int(Laid_Inward_Most_Radius(b, v.Leg_B_Start, v.End_Straight, v.Branch_Length));
+    if (!(most >= 5) || !(Radius_B > most)) return;
+    Radius_B = most;
+    if (held) {
+      Branch_Error_Box("Rは、" + Num_Text(most) + "以下を入力して下さい");
+      Branch_Refuse(r.radius_box2, Radius_B, false);
+    } else if (Filled(r.radius_box2) || Entered(r.branch_length)) {
+      Box_Show(r.radius_box2, Radius_B);
+    }
+  };
+  hold_to_laid(radius_held);
   Bend_Straight(v.Run_B, b, Radius_B, Straight_B, v.Angle_B2, total);
   v.Angle_B1 = v.Angle_B2;
   // A width or an offset typed after the lengths can leave side B's run too short for an S bend over its
@@ -646,6 +709,7 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
     v.Angle_A1 = v.Angle_A2;
     Radius_B = SBend_Radius(v.Run_B, b, v.W3);
     if (Filled(r.radius_box2)) Box_Show(r.radius_box2, Radius_B);
+    hold_to_laid(false);
     Bend_Straight(v.Run_B, b, Radius_B, Straight_B, v.Angle_B2, total);
     v.Angle_B1 = v.Angle_B2;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -102,7 +103,7 @@ void Geometry_Set(const Size_View& s, double& RiOut, double& RoOut, double& LegO
 
   const double leg = Min_Of(Erubo_LegB, Erubo_LegA);
   Erubo_Ri = Min_Of(leg, s.R1);
-  Erubo_Ro = Min_Of(leg + Min_Of(s.W1, s.W2), s.R2);
+  Erubo_Ro = Right_Elbow_Outer_Radius(Erubo_LegB, Erubo_LegA, s.W1, s.W2, s.R2);
   Erubo_OutStraightA = s.W2 + Erubo_LegA - Erubo_Ro - Erubo_OutTaperLegA;
   Erubo_OutStraightB = s.W1 + Erubo_LegB - Erubo_Ro - Erubo_OutTaperLegB;
   Erubo_InStraightA = Is_InTaper(shape) ? Erubo_TaperLegA : Erubo_LegA - Erubo_Ri;
