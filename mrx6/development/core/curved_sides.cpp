@@ -337,8 +337,6 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
   Plate_Area(soto ? 3 : 4) = A1 + A2 + A3;
 }
 
-void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) { TumaIta_KahenErubo_SKan(Tenkai_Sizes(), a); }
-
 void Reset_Tenkai_Tuma_Kahen_State() {
   for (auto* t : {&SKanRib_Soto1, &SKanRib_Soto2, &SKanRib_Uchi1, &SKanRib_Uchi2}) {
     t->assign(SKanRib_Max + 1, SKanRib_Rec{});
