@@ -87,9 +87,9 @@ Draw Piece_Draw(int edge, bool soto, int h, int n) {
 
 // The kind of the bottom edge: 3 a connection end, 1 or 2 the joined end of a branch piece (extended by
 // 抱き合せ_S or _W), 0 none, by the branch's rule.
-int Bottom_Kind(bool soto) {
+int Bottom_Kind(const Size_View& s, bool soto) {
   const Branch_Bottom_Fn bottom = Family_Rows_Of(Shape_Name).branch_bottom;
-  return bottom != nullptr ? bottom(soto) : 3;
+  return bottom != nullptr ? bottom(s, soto) : 3;
 }
 
 // Across the plate from the rib's place along it, on a long edge whose offset is `offset`, measured from
@@ -134,7 +134,7 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
       }
     }
   }
-  const int K = Bottom_Kind(soto);
+  const int K = Bottom_Kind(s, soto);
   if (K == 0) {
     throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
   }
