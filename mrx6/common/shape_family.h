@@ -260,8 +260,9 @@ struct Curved_Sides {
 // Which bottom edge a curved side plate of a branch's part takes, the outer plate's (soto) or the inner's,
 // by the branch's legs and the part: 3 a connection end, 1 or 2 the joined end of one leg that the
 // fitting's single or double joining allowance extends, 0 none (the part cannot be developed); a function
-// of the family's folder; none for a shape that is no branch, whose bottom edges are its connection ends.
-using Branch_Bottom_Fn = int (*)(bool soto);
+// of the family's folder over the part's sizes; none for a shape that is no branch, whose bottom edges are
+// its connection ends.
+using Branch_Bottom_Fn = int (*)(const Size_View& s, bool soto);
 
 // What a printed single-item sheet adds to the shape's name and sizes: the title names its plate taking
 // (the short pipe); the title gives its standard length, and the sheets printed without standard lengths

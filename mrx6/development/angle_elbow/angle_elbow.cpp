@@ -19,6 +19,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/angle_elbow/marking_texts.h"
@@ -29,16 +30,10 @@
 namespace mrx6 {
 namespace kakudo_driver_detail {
 
-// The development slots of the piece by what they mean to an angle elbow.
-enum Slot : int {
-  W1 = Sym::W1, H1 = Sym::H1, W2 = Sym::W2, H2 = Sym::H2,
-  Straight1 = Sym::F1, Straight2 = Sym::F2,  // straights entered at end 1 and end 2
-  R1 = Sym::R1, R2 = Sym::R2,                // inner radius (1 a chamfer, 0 a sharp corner), outer radius
-  InLeg1 = Sym::C1, InLeg2 = Sym::C2, CenLeg1 = Sym::C3, CenLeg2 = Sym::C4, OutLeg1 = Sym::C5, OutLeg2 = Sym::C6,
-  Angle = Sym::Sita1,
-  DropTop = Size_Slot::Tenchi_Top, DropBot = Size_Slot::Tenchi_Bottom,
-};
-double S(int slot) { return Tenkai_Size[static_cast<std::size_t>(slot)]; }
+// The sizes by what they mean to an angle elbow: F1 and F2 the straights entered at end 1 and end 2;
+// R1 the inner radius (1 a chamfer, 0 a sharp corner), R2 the outer radius; C1 and C2 the inner legs,
+// C3 and C4 the centre legs, C5 and C6 the outer legs; Sita1 the angle; the top and bottom offsets the
+// plates' drops.
 
 // The legs of one end and the straight the entry adds beyond its joint: an entered straight at least as
 // long as the joint's keeps the legs and adds the rest; none, or a shorter one, takes the joint off the
@@ -103,20 +98,20 @@ void Kakudo_Piece_Ends() {
   m.Piece_TyokuSun2 = End_TyokuSun(b);
 }
 
-void Kakudo_Plan() {
+void Kakudo_Plan(const Size_View& s) {
   using namespace kakudo_driver_detail;
   SKan_Module& m = SKan_M;
-  const double th = S(Angle), half = th / 2;
-  End_Legs(S(Straight1), m.Piece_TyokuSun1, S(InLeg1), S(CenLeg1), S(OutLeg1), m.Kakudo_AddTyoku1, m.Kakudo_InLeg1,
+  const double th = s.Sita1, half = th / 2;
+  End_Legs(s.F1, m.Piece_TyokuSun1, s.C1, s.C3, s.C5, m.Kakudo_AddTyoku1, m.Kakudo_InLeg1,
            m.Kakudo_CenLeg1, m.Kakudo_OutLeg1);
-  End_Legs(S(Straight2), m.Piece_TyokuSun2, S(InLeg2), S(CenLeg2), S(OutLeg2), m.Kakudo_AddTyoku2, m.Kakudo_InLeg2,
+  End_Legs(s.F2, m.Piece_TyokuSun2, s.C2, s.C4, s.C6, m.Kakudo_AddTyoku2, m.Kakudo_InLeg2,
            m.Kakudo_CenLeg2, m.Kakudo_OutLeg2);
   // A radius whose tangent does not fit on the shorter leg shrinks to the leg. The branches' checks lay
   // their centre legs beside the outer arc with the same routine.
-  m.Kakudo_InTan = Mul_Tan(S(R1), half);
-  m.Kakudo_OutTan = Mul_Tan(S(R2), half);
-  const Bend_On_Legs in = Bend_Within_Legs(m.Kakudo_InLeg1, m.Kakudo_InLeg2, S(R1), th);
-  const Bend_On_Legs out = Bend_Within_Legs(m.Kakudo_OutLeg1, m.Kakudo_OutLeg2, S(R2), th);
+  m.Kakudo_InTan = Mul_Tan(s.R1, half);
+  m.Kakudo_OutTan = Mul_Tan(s.R2, half);
+  const Bend_On_Legs in = Bend_Within_Legs(m.Kakudo_InLeg1, m.Kakudo_InLeg2, s.R1, th);
+  const Bend_On_Legs out = Bend_Within_Legs(m.Kakudo_OutLeg1, m.Kakudo_OutLeg2, s.R2, th);
   m.Kakudo_InTanUse = in.tangent;
   m.Kakudo_OutTanUse = out.tangent;
   m.Kakudo_InR = in.radius;
@@ -130,16 +125,16 @@ void Kakudo_Plan() {
   m.Kakudo_DiagX = Mul_Cos(m.Kakudo_InLeg2, 90 - th);
   m.Kakudo_DiagY = Mul_Sin(m.Kakudo_InLeg2, 90 - th) + m.Kakudo_InLeg1;
   m.Kakudo_DiagLen = std::sqrt(m.Kakudo_DiagX * m.Kakudo_DiagX + m.Kakudo_DiagY * m.Kakudo_DiagY);
-  if (S(R1) == 1) {
+  if (s.R1 == 1) {
     m.Kakudo_InLen = m.Kakudo_DiagLen;
-  } else if (S(R1) == 0) {
+  } else if (s.R1 == 0) {
     m.Kakudo_InLen = m.Kakudo_InStr1 + m.Kakudo_InStr2;
   } else {
     m.Kakudo_InLen = m.Kakudo_InStr1 + m.Kakudo_InArc + m.Kakudo_InStr2;
   }
   m.Kakudo_OutLen = m.Kakudo_OutStr1 + m.Kakudo_OutArc + m.Kakudo_OutStr2;
-  m.Kakudo_End2X = Mul_Cos(S(W2), th);
-  m.Kakudo_End2Y = Mul_Sin(S(W2), th);
+  m.Kakudo_End2X = Mul_Cos(s.W2, th);
+  m.Kakudo_End2Y = Mul_Sin(s.W2, th);
   m.Kakudo_OutRX = Mul_Cos(m.Kakudo_OutR, th);
   m.Kakudo_OutRY = Mul_Sin(m.Kakudo_OutR, th);
   m.Kakudo_Tyoku2X = Mul_Sin(m.Piece_TyokuSun2, th);
@@ -152,15 +147,15 @@ void Kakudo_Plan() {
   m.Kakudo_OutStr2Y = Mul_Cos(m.Kakudo_OutStr2, th);
   m.Kakudo_OutArcX = m.Kakudo_OutR - Mul_Cos(m.Kakudo_OutR, th);
   m.Kakudo_OutArcY = Mul_Sin(m.Kakudo_OutR, th);
-  m.Kakudo_OutSlopeTop = Slope(m.Kakudo_OutLen, S(DropTop));
-  m.Kakudo_InSlopeTop = Slope(m.Kakudo_InLen, S(DropTop));
-  m.Kakudo_OutSlopeBot = Slope(m.Kakudo_OutLen, S(DropBot));
-  m.Kakudo_InSlopeBot = Slope(m.Kakudo_InLen, S(DropBot));
+  m.Kakudo_OutSlopeTop = Slope(m.Kakudo_OutLen, s.Tenchi_Top);
+  m.Kakudo_InSlopeTop = Slope(m.Kakudo_InLen, s.Tenchi_Top);
+  m.Kakudo_OutSlopeBot = Slope(m.Kakudo_OutLen, s.Tenchi_Bottom);
+  m.Kakudo_InSlopeBot = Slope(m.Kakudo_InLen, s.Tenchi_Bottom);
 }
 
-std::string Kakudo_Plate_Kind(double drop) {
+std::string Kakudo_Plate_Kind(const Size_View& s, double drop) {
   using namespace kakudo_driver_detail;
-  const double r1 = S(R1), r2 = S(R2);
+  const double r1 = s.R1, r2 = s.R2;
   const bool drops = std::fabs(drop) > 0;
   if (r1 > 1 && r2 > 0) return drops ? "落ち両R角度ｴﾙﾎﾞ" : "平角度ｴﾙﾎﾞ";
   if (r1 == 1 && r2 > 0) return drops ? "落ち内直外R角度ｴﾙﾎﾞ" : "平角度ｴﾙﾎﾞ";
@@ -170,7 +165,7 @@ std::string Kakudo_Plate_Kind(double drop) {
   return "";
 }
 
-void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
+void Tenkai_KahenErubo(const Size_View& s, double& in_r, double& out_r, double& out_str1) {
   using namespace kakudo_driver_detail;
   SKan_Module& m = SKan_M;
   // Plain "可変ｴﾙﾎﾞ" has no sizes for its pieces: each would be the whole elbow.
@@ -178,13 +173,13 @@ void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
   Tenkai_ItemSetup();
   m.Piece_SetuEnds_Clear();
   Kakudo_Piece_Ends();
-  Kakudo_Plan();
+  Kakudo_Plan(s);
   in_r = m.Kakudo_InR;
   out_r = m.Kakudo_OutR;
   out_str1 = m.Kakudo_OutStr1;
   // An item without ribs keeps none of the last item's.
   if (Rib_Ari == -1) {
-    Kakudo_Rib_Set();
+    Kakudo_Rib_Set(s);
   } else {
     m.Kakudo_RibCount = 0;
     m.Kakudo_RibMargin = 0;
@@ -195,31 +190,31 @@ void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
   // Both plates' kinds are known before either is drawn: a plate the radii and its drop give no kind
   // would leave the piece without it (or, for the bottom plate, drawn as the top one).
   for (int16_t tc = 1; tc <= 2; ++tc) {
-    const double drop = S(tc == 1 ? DropTop : DropBot);
-    const std::string kind = Kakudo_Plate_Kind(drop);
-    if (kind.empty()) throw Tenkai_Error(Tenkai_Msg::Kahen_Plate_Kind, Shape_Name, S(R1), S(R2), drop);
+    const double drop = (tc == 1 ? s.Tenchi_Top : s.Tenchi_Bottom);
+    const std::string kind = Kakudo_Plate_Kind(s, drop);
+    if (kind.empty()) throw Tenkai_Error(Tenkai_Msg::Kahen_Plate_Kind, Shape_Name, s.R1, s.R2, drop);
   }
   for (m.Kakudo_TenChi = 1; m.Kakudo_TenChi <= 2; ++m.Kakudo_TenChi) {
     const bool top = m.Kakudo_TenChi == 1;
-    m.Kakudo_Drop = S(top ? DropTop : DropBot);
+    m.Kakudo_Drop = (top ? s.Tenchi_Top : s.Tenchi_Bottom);
     m.Kakudo_OutSlope = top ? m.Kakudo_OutSlopeTop : m.Kakudo_OutSlopeBot;
     m.Kakudo_InSlope = top ? m.Kakudo_InSlopeTop : m.Kakudo_InSlopeBot;
     m.Edge_CutKind_Clear();
-    Edge_CutKind_Set(top ? "Ten" : "Chi");
+    Edge_CutKind_Set(s, top ? "Ten" : "Chi");
     int16_t tc = m.Kakudo_TenChi;
-    const std::string kind = Kakudo_Plate_Kind(m.Kakudo_Drop);
-    if (kind == "落ち両R角度ｴﾙﾎﾞ") TenChiIta_OchiRyouR(tc);
-    else if (kind == "落ち内直外R角度ｴﾙﾎﾞ") TenChiIta_OchiUchiChoku(m.Kakudo_DiagX, m.Kakudo_DiagY, m.Kakudo_DiagLen, tc);
-    else TenChiIta_HiraKahen(tc);
+    const std::string kind = Kakudo_Plate_Kind(s, m.Kakudo_Drop);
+    if (kind == "落ち両R角度ｴﾙﾎﾞ") TenChiIta_OchiRyouR(s, tc);
+    else if (kind == "落ち内直外R角度ｴﾙﾎﾞ") TenChiIta_OchiUchiChoku(s, m.Kakudo_DiagX, m.Kakudo_DiagY, m.Kakudo_DiagLen, tc);
+    else TenChiIta_HiraKahen(s, tc);
   }
-  Kakudo_Side_Plates();
-  Making_KahenErubo(m.Kakudo_InArcX, m.Kakudo_InStr2X, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1],
+  Kakudo_Side_Plates(s);
+  Making_KahenErubo(s, m.Kakudo_InArcX, m.Kakudo_InStr2X, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1],
                     m.Piece_EndNo[2]);
-  Kakudo_Mesh_HandOff();
+  Kakudo_Mesh_HandOff(s);
 }
 
 void Register_Tenkai_KahenErubo() {
-  Register_Tenkai(shared_tenkai::Bent_Piece, [](Tenkai_Args& a) { Tenkai_KahenErubo(a.V[0], a.V[1], a.V[2]); });
+  Register_Tenkai(shared_tenkai::Bent_Piece, [](Tenkai_Args& a) { Tenkai_KahenErubo(a.Sizes, a.V[0], a.V[1], a.V[2]); });
 }
 
 }  // namespace mrx6

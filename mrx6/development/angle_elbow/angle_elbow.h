@@ -14,18 +14,20 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Develops the current piece; on return in_r, out_r and out_str1 hold the inner and the outer radius
 // used and the outer straight at end 1. Sizes that give no closed plate are development errors.
-void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1);
+void Tenkai_KahenErubo(const Size_View& s, double& in_r, double& out_r, double& out_str1);
 
 // The steps of the driver, each on the piece's development sizes and SKan_M.
 // The piece's connection ends and their straight lengths, by the item's shape and the piece number.
 void Kakudo_Piece_Ends();
 // Legs, added straights, tangents, radii, straights, lengths, projections and the four slopes.
-void Kakudo_Plan();
+void Kakudo_Plan(const Size_View& s);
 // The kind of the top or bottom plate by the entered radii and that plate's drop: "平角度ｴﾙﾎﾞ",
 // "落ち両R角度ｴﾙﾎﾞ", "落ち内直外R角度ｴﾙﾎﾞ", or empty where the radii and the drop give no plate.
-std::string Kakudo_Plate_Kind(double drop);
+std::string Kakudo_Plate_Kind(const Size_View& s, double drop);
 
 // Registers the development with the development run (core/run.h).
 void Register_Tenkai_KahenErubo();

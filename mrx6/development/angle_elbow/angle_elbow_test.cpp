@@ -84,7 +84,7 @@ class Kakudo_Worked_Test : public Kakudo_Test {
 
 TEST_F(Kakudo_Worked_Test, ThePlanOfTheWorkedPiece) {
   Kakudo_Piece_Ends();
-  Kakudo_Plan();
+  Kakudo_Plan(Tenkai_Sizes());
   const SKan_Module& m = SKan_M;
   EXPECT_EQ(m.Piece_EndNo[1], 1);
   EXPECT_EQ(m.Piece_EndNo[2], 2);

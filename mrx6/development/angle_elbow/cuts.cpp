@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -28,17 +29,17 @@ void Arc_Ends(double before, double after, bool drop, const std::string& M, std:
 
 }  // namespace kakudo_cuts_detail
 
-void Edge_CutKind_Set(const std::string& plate) {
+void Edge_CutKind_Set(const Size_View& s, const std::string& plate) {
   using namespace kakudo_cuts_detail;
   SKan_Module& m = SKan_M;
   auto& c = m.Edge_CutKind;
-  if (plate == "Ten") m.Kakudo_Drop = Tenkai_Size[Size_Slot::Tenchi_Top];
-  if (plate == "Chi") m.Kakudo_Drop = Tenkai_Size[Size_Slot::Tenchi_Bottom];
+  if (plate == "Ten") m.Kakudo_Drop = s.Tenchi_Top;
+  if (plate == "Chi") m.Kakudo_Drop = s.Tenchi_Bottom;
   const bool drop = std::fabs(m.Kakudo_Drop) > 0;
   const std::string& M = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   const std::string& K = Tuma_Cut_Slope;
   const std::string& at_end = drop ? M : Tuma_Cut_None;
-  const double r1 = Tenkai_Size[Sym::R1], r2 = Tenkai_Size[Sym::R2];
+  const double r1 = s.R1, r2 = s.R2;
   const double i1 = m.Kakudo_InStr1, i2 = m.Kakudo_InStr2, o1 = m.Kakudo_OutStr1, o2 = m.Kakudo_OutStr2;
 
   // Inner straight at end 1, the inner arc, the inner straight at end 2.

@@ -8,8 +8,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // plate "Ten" (the top plate, drop = slot 52) or "Chi" (the bottom plate, slot 53); another word keeps
 // the drop the last plate left. Edges that do not exist keep the kinds they had (empty after the clear).
-void Edge_CutKind_Set(const std::string& plate);
+void Edge_CutKind_Set(const Size_View& s, const std::string& plate);
 
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
@@ -205,8 +206,8 @@ void Point_Along(const std::vector<Side_Element>& side, double s, double& x, dou
 // turn one way only inside the corner between those two lines; a halfway point outside it moves into
 // the stretch of the outer side that lies inside, a quarter of the stretch in from the end it lay beyond
 // (at the stretch's middle the long rays from M to a far leg lay the inner side a little short).
-void Middle_Seeing_Inner(Kakudo_Drop_Layout& L, const SKan_Module& m, double th, bool off_tangent) {
-  const Side_Plan outer{Tenkai_Size[Sym::W1], m.Kakudo_OutStr1, m.Kakudo_OutR, m.Kakudo_OutArc, th};
+void Middle_Seeing_Inner(double W1, Kakudo_Drop_Layout& L, const SKan_Module& m, double th, bool off_tangent) {
+  const Side_Plan outer{W1, m.Kakudo_OutStr1, m.Kakudo_OutR, m.Kakudo_OutArc, th};
   const Side_Plan inner{0, m.Kakudo_InStr1, m.Kakudo_InR, m.Kakudo_InArc, th};
   double ex = 0, ey = 0, phi = 0;
   inner.At(m.Kakudo_InLen, ex, ey, phi);
@@ -332,13 +333,13 @@ void Kakudo_Drop_Divide(Kakudo_Drop_Run& run, int16_t base, bool short_arc) {
   }
 }
 
-void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
+void Kakudo_Drop_Plate(const Size_View& s, int16_t tenchi, const Kakudo_Drop_Form& f) {
   using namespace kakudo_drop_detail;
   SKan_Module& m = SKan_M;
   Kakudo_Drop_Layout& L = Kakudo_DropW;
   L = {};
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], th = Tenkai_Size[Sym::Sita1];
-  const double R1 = Tenkai_Size[Sym::R1], R2 = Tenkai_Size[Sym::R2];
+  const double W1 = s.W1, W2 = s.W2, th = s.Sita1;
+  const double R1 = s.R1, R2 = s.R2;
   const double ao = m.Kakudo_OutSlope, ai = m.Kakudo_InSlope;
   const bool chamfer = f.Chamfer;
 
@@ -349,7 +350,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
     if (L.H - m.Kakudo_OutStr1 > 0 && L.H - m.Kakudo_OutStr1 < 10) L.H1 = L.H + 10, L.H2 = L.H - 10;
     if (L.H - m.Kakudo_OutStr2 > 0 && L.H - m.Kakudo_OutStr2 < 10) L.H1 = L.H - 10, L.H2 = L.H + 10;
   }
-  if (!chamfer) Middle_Seeing_Inner(L, m, th, f.M_Off_Tangent);
+  if (!chamfer) Middle_Seeing_Inner(W1, L, m, th, f.M_Off_Tangent);
   const int16_t base_out = Outer_Base(L.H), base_in = chamfer ? int16_t{1} : Inner_Base(m.Kakudo_InLen);
   if (base_out == 0 || base_in == 0) {
     throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Too_Long, Shape_Name, m.Kakudo_OutLen, m.Kakudo_InLen);
@@ -713,7 +714,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   Plate_Area(tenchi) = outer_area + L.Chord_Polygon / 1e6 + (T1 * W1 + W2 * T2) / 1e6 - inner_area;
 }
 
-void TenChiIta_OchiRyouR(int16_t& tenchi) {
+void TenChiIta_OchiRyouR(const Size_View& s, int16_t& tenchi) {
   using namespace kakudo_drop_detail;
   const SKan_Module& m = SKan_M;
   // Depth below end 1 along each side: O and P0 at 0, E at the whole drop.
@@ -722,11 +723,11 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
   f.Out_Rate = m.Kakudo_OutLen > 0 ? d / m.Kakudo_OutLen : 0;
   f.In_Rate = m.Kakudo_InLen > 0 ? d / m.Kakudo_InLen : 0;
   f.He = d;
-  f.End1 = Tenkai_Size[Sym::W1], f.End2 = Tenkai_Size[Sym::W2];
-  Kakudo_Drop_Plate(tenchi, f);
+  f.End1 = s.W1, f.End2 = s.W2;
+  Kakudo_Drop_Plate(s, tenchi, f);
 }
 
-void TenChiIta_OchiUchiChoku(double diag_x, double diag_y, double diag_len, int16_t tenchi) {
+void TenChiIta_OchiUchiChoku(const Size_View& s, double diag_x, double diag_y, double diag_len, int16_t tenchi) {
   using namespace kakudo_drop_detail;
   const SKan_Module& m = SKan_M;
   (void)diag_x, (void)diag_y, (void)diag_len;
@@ -736,9 +737,9 @@ void TenChiIta_OchiUchiChoku(double diag_x, double diag_y, double diag_len, int1
   f.Out_Rate = m.Kakudo_OutLen > 0 ? d / m.Kakudo_OutLen : 0;
   f.He = d;
   f.Li3 = std::hypot(m.Kakudo_InLen, d);
-  f.End1 = Tenkai_Size[Sym::W1], f.End2 = Tenkai_Size[Sym::W2];
+  f.End1 = s.W1, f.End2 = s.W2;
   f.Chamfer_Cut = Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? "ハゼ勾配カット" : "ハゼ直角カット";
-  Kakudo_Drop_Plate(tenchi, f);
+  Kakudo_Drop_Plate(s, tenchi, f);
 }
 
 }  // namespace mrx6

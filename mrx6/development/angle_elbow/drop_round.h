@@ -18,6 +18,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One point of a run: its plan position along the run, its arc angle on the side (0 on a straight), its
 // point in space, the true distance in space from the run's previous point, the true distance from the run's fan
 // apex, and its flat point with the segment from the run's previous flat point.
@@ -96,17 +98,17 @@ struct Kakudo_Drop_Form {
 // Lays out and writes one plate of the form into the current part, its area into element `tenchi`. A
 // run of more than 25 points (the shop's lists hold no more) is a development error before anything is
 // written.
-void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f);
+void Kakudo_Drop_Plate(const Size_View& s, int16_t tenchi, const Kakudo_Drop_Form& f);
 
 // Lays out and writes the plate: tenchi 1 the top plate, 2 the bottom plate (the element of the plate
 // areas it fills). The caller has set the plan, the plate's drop and slopes and its cut kinds. Half an
 // outer side or an inner side longer than 9,999 has no division: a development error.
-void TenChiIta_OchiRyouR(int16_t& tenchi);
+void TenChiIta_OchiRyouR(const Size_View& s, int16_t& tenchi);
 
 // The same for a plate whose inner side is one straight chamfer from O to E (落ち内直外R角度ｴﾙﾎﾞ): the
 // outer side in two fans, from O and from E, joined by the middle triangle O-M-E; the chamfer takes the
 // cut of the item's single-seam ear setting at both ends. The chamfer's plan vector and length are the
 // plan's; they are passed as the shop's routine takes them.
-void TenChiIta_OchiUchiChoku(double diag_x, double diag_y, double diag_len, int16_t tenchi);
+void TenChiIta_OchiUchiChoku(const Size_View& s, double diag_x, double diag_y, double diag_len, int16_t tenchi);
 
 }  // namespace mrx6

@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/angle_elbow/angle_elbow.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -54,7 +55,7 @@ class Kakudo_Test : public Erubo_Plate_Test {
     Lists_Empty();
     Part_Next();
     double a = 0, b = 0, c = 0;
-    Tenkai_KahenErubo(a, b, c);
+    Tenkai_KahenErubo(Tenkai_Sizes(), a, b, c);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/geometry.h"
@@ -30,12 +31,12 @@ std::string Chamfer_Cut() { return Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? "„Éè„Ç
 
 }  // namespace kakudo_flat_detail
 
-void TenChiIta_HiraKahen(int16_t& tenchi) {
+void TenChiIta_HiraKahen(const Size_View& s, int16_t& tenchi) {
   using namespace kakudo_flat_detail;
   SKan_Module& m = SKan_M;
   const auto& c = m.Edge_CutKind;
-  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
-  const double R1 = Tenkai_Size[Sym::R1], R2 = Tenkai_Size[Sym::R2], th = Tenkai_Size[Sym::Sita1];
+  const double W1 = s.W1, W2 = s.W2;
+  const double R1 = s.R1, R2 = s.R2, th = s.Sita1;
   const bool chamfer = R1 == 1;
   const std::string C = Chamfer_Cut();
   const double x0 = m.Kakudo_InStr2X + m.Kakudo_InArcX + m.Kakudo_Tyoku2X;

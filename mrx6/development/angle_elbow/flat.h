@@ -8,9 +8,11 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // tenchi 1 the top plate, 2 the bottom plate: the element of the plate areas the plate's area goes to.
 // The outline, the shape lines with the straight runs beyond both ends, the rib lines across the plate
 // and the plate's area, from the plan and cut kinds of SKan_M.
-void TenChiIta_HiraKahen(int16_t& tenchi);
+void TenChiIta_HiraKahen(const Size_View& s, int16_t& tenchi);
 
 }  // namespace mrx6

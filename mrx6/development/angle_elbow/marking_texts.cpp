@@ -8,8 +8,7 @@
 
 namespace mrx6 {
 
-Marking_Texts KahenErubo_Texts(double a1, double a2, double, double a4, double, double) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KahenErubo_Texts(const Size_View& s, double a1, double a2, double, double a4, double, double) {
   const double x = a1 + a2 + s.W1 / 2 + Mul_Sin(a4, 90 - s.Sita1);
   const double half = s.H1 / 2;
   const double o = s.Tenchi_Top;
@@ -19,8 +18,7 @@ Marking_Texts KahenErubo_Texts(double a1, double a2, double, double a4, double, 
   return rows;
 }
 
-Marking_Texts KoubaiKakudoErubo_Texts(double a1, double a2, double, double a4, double a5, double a6, double a7) {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts KoubaiKakudoErubo_Texts(const Size_View& s, double a1, double a2, double, double a4, double a5, double a6, double a7) {
   const double turn = Mul_Sin(a4, 90 - s.Sita1);
   Marking_Texts rows = TenChi_Texts(a1 + a2 + a5 / 2 + turn, 0, 0, a1 + a2 + s.W1 / 2 + turn, 0, 0);
   Marking_Texts_Append(rows, {{3, Marking_Key_HW, Marking_Side_First(), a7 / 2, 0, 0},
@@ -28,11 +26,11 @@ Marking_Texts KoubaiKakudoErubo_Texts(double a1, double a2, double, double a4, d
   return rows;
 }
 
-void Making_KahenErubo(double a1, double a2, double a3, double a4, double a5, double a6) {
-  Marking_Texts_Store(KahenErubo_Texts(a1, a2, a3, a4, a5, a6));
+void Making_KahenErubo(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6) {
+  Marking_Texts_Store(KahenErubo_Texts(s, a1, a2, a3, a4, a5, a6));
 }
-void Making_KoubaiKakudoErubo(double a1, double a2, double a3, double a4, double a5, double a6, double a7) {
-  Marking_Texts_Store(KoubaiKakudoErubo_Texts(a1, a2, a3, a4, a5, a6, a7));
+void Making_KoubaiKakudoErubo(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6, double a7) {
+  Marking_Texts_Store(KoubaiKakudoErubo_Texts(s, a1, a2, a3, a4, a5, a6, a7));
 }
 
 }  // namespace mrx6

@@ -1,6 +1,7 @@
 #include "mrx6/development/angle_elbow/mesh.h"
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/piece_mesh_head.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/development_seams.h"
@@ -16,12 +17,12 @@ std::function<void(int16_t)> KhenEru_Mesh_Builder;
 
 namespace kakudo_mesh_detail {
 
-void Head(Mesh3D_KhenEruHead& h) {
+void Head(const Size_View& s, Mesh3D_KhenEruHead& h) {
   const SKan_Module& m = SKan_M;
-  Piece_Mesh_Head(h);
+  Piece_Mesh_Head(s, h);
   h.AddTyoku1 = m.Kakudo_AddTyoku1, h.AddTyoku2 = m.Kakudo_AddTyoku2;
-  h.Angle = Tenkai_Size[Sym::Sita1];
-  h.Drop1 = Tenkai_Size[Size_Slot::Tenchi_Top], h.Drop2 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
+  h.Angle = s.Sita1;
+  h.Drop1 = s.Tenchi_Top, h.Drop2 = s.Tenchi_Bottom;
 }
 
 void Outer(Mesh3D_KhenEruOuter& o) {
@@ -42,7 +43,7 @@ int16_t Kakudo_Mesh_Case(double in_r, double out_r) {
   return 0;
 }
 
-void Kakudo_Mesh_HandOff() {
+void Kakudo_Mesh_HandOff(const Size_View& s) {
   using namespace kakudo_mesh_detail;
   if (Mesh3D_Mode != -1) return;
   const SKan_Module& m = SKan_M;
@@ -51,7 +52,7 @@ void Kakudo_Mesh_HandOff() {
   switch (c) {
     case 1: {
       Mesh3D_KhenEru1Rec& r = Mesh3D_KhenEru1;
-      Head(r.Head);
+      Head(s, r.Head);
       r.InStr1 = in1, r.InStr2 = in2, r.InR = m.Kakudo_InR, r.InRNeg = -m.Kakudo_InR, r.InStr1Full = m.Kakudo_InStr1;
       r.InArc = m.Kakudo_InArc, r.InTotal = m.Kakudo_InArc + in1 + in2;
       r.InSlopeTop = m.Kakudo_InSlopeTop, r.InSlopeBot = m.Kakudo_InSlopeBot;
@@ -60,7 +61,7 @@ void Kakudo_Mesh_HandOff() {
     }
     case 2: {
       Mesh3D_KhenEru2Rec& r = Mesh3D_KhenEru2;
-      Head(r.Head);
+      Head(s, r.Head);
       r.DiagX = m.Kakudo_DiagX, r.DiagY = m.Kakudo_DiagY, r.DiagLen = r.DiagLenCopy = m.Kakudo_DiagLen;
       r.InSlopeTop = m.Kakudo_InSlopeTop, r.InSlopeBot = m.Kakudo_InSlopeBot;
       Outer(r.Out);
@@ -68,14 +69,14 @@ void Kakudo_Mesh_HandOff() {
     }
     case 3: {
       Mesh3D_KhenEru3Rec& r = Mesh3D_KhenEru3;
-      Head(r.Head);
+      Head(s, r.Head);
       r.InStr1 = in1, r.InStr2 = in2, r.InSlopeTop = m.Kakudo_InSlopeTop, r.InSlopeBot = m.Kakudo_InSlopeBot;
       Outer(r.Out);
       break;
     }
     case 4: {
       Mesh3D_KhenEru4Rec& r = Mesh3D_KhenEru4;
-      Head(r.Head);
+      Head(s, r.Head);
       r.InStr1 = in1, r.InStr2 = in2, r.InR = m.Kakudo_InR, r.InRNeg = -m.Kakudo_InR, r.InStr1Full = m.Kakudo_InStr1;
       r.DiagX = m.Kakudo_DiagX, r.DiagY = m.Kakudo_DiagY, r.DiagLen = m.Kakudo_DiagLen, r.InArc = m.Kakudo_InArc;
       r.InSum = in1 + in2 + m.Kakudo_InArc + m.Kakudo_DiagLen;

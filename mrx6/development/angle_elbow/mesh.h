@@ -11,6 +11,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The head every record begins with: the item's shape and direction, the straight lengths of the two
 // piece ends, their joint kinds (2 an angle flange, else 1) and flange widths, the sizes at both ends,
 // the straights added beyond the joints, the angle and the drops of the top and the bottom plate.
@@ -66,7 +68,7 @@ extern std::function<void(int16_t)> KhenEru_Mesh_Builder;
 int16_t Kakudo_Mesh_Case(double in_r, double out_r);
 
 // Under Mesh3D_Mode -1 only: the record of the piece's case filled from the plan, then its builder once.
-void Kakudo_Mesh_HandOff();
+void Kakudo_Mesh_HandOff(const Size_View& s);
 
 void Reset_Tenkai_Kakudo_Mesh_State();
 

@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/double_bend_state.h"
@@ -138,7 +139,7 @@ void Inner_Sharp(SKan_Module& m, double th) {
 
 }  // namespace kakudo_ribs_detail
 
-void Kakudo_Rib_Set() {
+void Kakudo_Rib_Set(const Size_View& s) {
   using namespace kakudo_ribs_detail;
   SKan_Module& m = SKan_M;
   m.Kakudo_RibOut.assign(1, {});
@@ -148,7 +149,7 @@ void Kakudo_Rib_Set() {
   m.Kakudo_RibMargin = Rib_Pitch_Margin;
   const int16_t n = m.Kakudo_RibCount;
   if (Shape_Name == "ﾊﾘﾏｷ_分割" || !(m.Kakudo_OutR > 0) || n <= 0) return;
-  const double W1 = Tenkai_Size[Sym::W1], th = Tenkai_Size[Sym::Sita1];
+  const double W1 = s.W1, th = s.Sita1;
   m.Kakudo_RibOut.resize(static_cast<std::size_t>(n) + 1);
   for (int16_t k = 1; k <= n; ++k) {
     m.Kakudo_RibOut[static_cast<std::size_t>(k)] = Outer_Point(m, m.Kakudo_RibMargin + (k - 1) * Pitch, W1, th);

@@ -8,8 +8,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Fills SKan_M.Kakudo_RibCount, Kakudo_RibMargin and the two point lists (sized by the count) from the
 // plan. A divided wrap or a sharp outer corner gets the count and no points.
-void Kakudo_Rib_Set();
+void Kakudo_Rib_Set(const Size_View& s);
 
 }  // namespace mrx6

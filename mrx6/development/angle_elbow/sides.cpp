@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/curved_sides.h"
@@ -42,12 +43,12 @@ void Edge_Of(SKan_Module& m, int16_t tenchi, bool outer) {
 
 }  // namespace kakudo_sides_detail
 
-void Kakudo_Side_Plates() {
+void Kakudo_Side_Plates(const Size_View& s) {
   using namespace kakudo_sides_detail;
   SKan_Module& m = SKan_M;
-  const double s52 = Tenkai_Size[Size_Slot::Tenchi_Top], s53 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
-  const double H1 = Tenkai_Size[Sym::H1], H2 = Tenkai_Size[Sym::H2];
-  const double r1 = Tenkai_Size[Sym::R1], r2 = Tenkai_Size[Sym::R2];
+  const double s52 = s.Tenchi_Top, s53 = s.Tenchi_Bottom;
+  const double H1 = s.H1, H2 = s.H2;
+  const double r1 = s.R1, r2 = s.R2;
   m.Kakudo_DropTop = -s52;
   m.Kakudo_DropBot = s53;
   m.Kakudo_DropSignTop = s52 > 0 ? -1 : 1;
@@ -67,7 +68,7 @@ void Kakudo_Side_Plates() {
       Segment(Erubo_SotoEdge, 2, tc, Rise(m.Kakudo_OutStr2, m.Kakudo_OutSlope, m.Kakudo_DropSign), m.Kakudo_OutStr2);
     }
   }
-  TumaIta_KahenErubo_SKan({segs, H2, H1, "Soto", m.Kakudo_OutLen, m.Kakudo_OutSlopeTop, m.Kakudo_OutSlopeBot,
+  TumaIta_KahenErubo_SKan(s, {segs, H2, H1, "Soto", m.Kakudo_OutLen, m.Kakudo_OutSlopeTop, m.Kakudo_OutSlopeBot,
                            m.Kakudo_RibCount, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2],
                            0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -93,7 +94,7 @@ void Kakudo_Side_Plates() {
       Segment(Erubo_UchiEdge, 1, tc, Rise(only, S, sign), only);
     }
   }
-  TumaIta_KahenErubo_SKan({segs, H2, H1, "Uchi", m.Kakudo_InLen, m.Kakudo_InSlopeTop, m.Kakudo_InSlopeBot,
+  TumaIta_KahenErubo_SKan(s, {segs, H2, H1, "Uchi", m.Kakudo_InLen, m.Kakudo_InSlopeTop, m.Kakudo_InSlopeBot,
                            m.Kakudo_RibCount, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2],
                            -1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

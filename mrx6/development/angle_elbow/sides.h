@@ -7,7 +7,9 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The outer, then the inner side plate, each closed with 253; the inner one ends the part's outline.
-void Kakudo_Side_Plates();
+void Kakudo_Side_Plates(const Size_View& s);
 
 }  // namespace mrx6

@@ -13,6 +13,7 @@
 #include "mrx6/development/angle_elbow/drop_round.h"
 #include "mrx6/development/angle_elbow/flat.h"
 #include "mrx6/development/angle_elbow/ribs.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
@@ -36,15 +37,14 @@ Koubai_Values Koubai_M;
 namespace koubai_detail {
 
 
-double S(int slot) { return Tenkai_Size[static_cast<std::size_t>(slot)]; }
 double Slope(double len, double drop) { return std::fabs(drop) > 0 ? Atn_Deg(len, std::fabs(drop)) : 0; }
 
 // One flat side plate: the top edge falling by `drop` along `len`, the second end `h2` high, the bottom
 // edge by the bottom drop, the first end `h1` high; its area into element `element`.
-void Side_Plate(bool inner, double len, double drop, double h1, double h2, int16_t sign_top, double b, int element) {
+void Side_Plate(const Size_View& s, bool inner, double len, double drop, double h1, double h2, int16_t sign_top, double b, int element) {
   SKan_Module& m = SKan_M;
   Koubai_Values& k = Koubai_M;
-  const double R1 = S(Sym::R1);
+  const double R1 = s.R1;
   m.Edge_CutKind_Clear();
   auto& c = m.Edge_CutKind;
   c[1] = c[2] = Tuma_Cut_Slope;
@@ -84,11 +84,11 @@ void Side_Plate(bool inner, double len, double drop, double h1, double h2, int16
 
 }  // namespace koubai_detail
 
-void Koubai_Heights() {
+void Koubai_Heights(const Size_View& s) {
   using namespace koubai_detail;
   Koubai_Values& k = Koubai_M;
-  const double H1 = S(Sym::H1), H2 = S(Sym::H2), W1 = S(Sym::W1), W2 = S(Sym::W2);
-  const double h = S(Sym::UP), d = S(Size_Slot::Tenchi_Top), b = S(Size_Slot::Tenchi_Bottom);
+  const double H1 = s.H1, H2 = s.H2, W1 = s.W1, W2 = s.W2;
+  const double h = s.UP, d = s.Tenchi_Top, b = s.Tenchi_Bottom;
   const int16_t code = Koubai_Muki;
   const bool known = code == 1 || code == 2 || code == 3 || code == 5 || code == 6 || code == 7;
   // Another code has no heights: the last item's would be used.
@@ -115,7 +115,7 @@ void Koubai_Heights() {
   }
 }
 
-void TenIta_KoubaiUchiChoku(int16_t& plate) {
+void TenIta_KoubaiUchiChoku(const Size_View& s, int16_t& plate) {
   using namespace koubai_detail;
   SKan_Module& m = SKan_M;
   const Koubai_Values& k = Koubai_M;
@@ -145,10 +145,10 @@ void TenIta_KoubaiUchiChoku(int16_t& plate) {
   f.End1 = k.EndLen1;
   f.End2 = k.EndLen2;
   f.Chamfer_Cut = Tuma_Cut_Slope;
-  Kakudo_Drop_Plate(plate, f);
+  Kakudo_Drop_Plate(s, plate, f);
 }
 
-void KoubaiErubo_PlateR(int16_t& plate) {
+void KoubaiErubo_PlateR(const Size_View& s, int16_t& plate) {
   using namespace koubai_detail;
   SKan_Module& m = SKan_M;
   const Koubai_Values& k = Koubai_M;
@@ -190,13 +190,13 @@ void KoubaiErubo_PlateR(int16_t& plate) {
   f.End2 = k.EndLen2;
   f.M_Off_Tangent = false;
   f.Tail_From_Start2 = true;
-  Kakudo_Drop_Plate(plate, f);
+  Kakudo_Drop_Plate(s, plate, f);
 }
 
-void TenChiIta_HiraKoubai(int16_t& tenchi) {
+void TenChiIta_HiraKoubai(const Size_View& s, int16_t& tenchi) {
   using namespace koubai_detail;
   SKan_Module& m = SKan_M;
-  const double R1 = S(Sym::R1);
+  const double R1 = s.R1;
   auto& c = m.Edge_CutKind;
   const std::string C = Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? Tuma_Cut_Slope : "ハゼ直角カット";
   if (R1 > 1) {
@@ -229,10 +229,10 @@ void TenChiIta_HiraKoubai(int16_t& tenchi) {
     int16_t v;
     ~Restore() { Rib_Ari = v; }
   } restore{ribs};
-  TenChiIta_HiraKahen(tenchi);
+  TenChiIta_HiraKahen(s, tenchi);
 }
 
-void Tenkai_KoubaiErubo() {
+void Tenkai_KoubaiErubo(const Size_View& s) {
   using namespace koubai_detail;
   SKan_Module& m = SKan_M;
   Koubai_Values& k = Koubai_M;
@@ -241,22 +241,22 @@ void Tenkai_KoubaiErubo() {
   m.Piece_EndNo[1] = 1, m.Piece_EndNo[2] = 2;
   m.Piece_TyokuSun1 = End_TyokuSun(1);
   m.Piece_TyokuSun2 = End_TyokuSun(2);
-  const double R1 = S(Sym::R1);
+  const double R1 = s.R1;
   // Only the chamfer (1) and a radius above 1 have a top plate; neither an inner radius of 0 nor one
   // below 1 has an inner length either.
   if (!(R1 == 1 || R1 > 1)) throw Tenkai_Error(Tenkai_Msg::Koubai_Inner_Radius, Shape_Name, R1);
-  Kakudo_Plan();
+  Kakudo_Plan(s);
   // The warped top plate with both radii carries the item's ribs; the chamfered one draws none, and no
   // plate sees the last item's.
   if (R1 > 1 && Rib_Ari == -1) {
-    Kakudo_Rib_Set();
+    Kakudo_Rib_Set(s);
   } else {
     m.Kakudo_RibCount = 0;
     m.Kakudo_RibOut.assign(1, {});
     m.Kakudo_RibIn.assign(1, {});
   }
-  Koubai_Heights();
-  const double d = S(Size_Slot::Tenchi_Top), b = S(Size_Slot::Tenchi_Bottom);
+  Koubai_Heights(s);
+  const double d = s.Tenchi_Top, b = s.Tenchi_Bottom;
   m.Kakudo_OutSlopeTop = Slope(m.Kakudo_OutLen, k.SotoDrop);
   m.Kakudo_InSlopeTop = Slope(m.Kakudo_InLen, k.UchiDrop);
   m.Kakudo_OutSlopeBot = Slope(m.Kakudo_OutLen, b);
@@ -268,37 +268,37 @@ void Tenkai_KoubaiErubo() {
   k.DropIn = k.UchiDrop, k.DropOut = k.SotoDrop;
   m.Kakudo_OutSlope = m.Kakudo_OutSlopeTop, m.Kakudo_InSlope = m.Kakudo_InSlopeTop;
   int16_t tc = 1;
-  if (R1 > 1) KoubaiErubo_PlateR(tc);
-  else TenIta_KoubaiUchiChoku(tc);
+  if (R1 > 1) KoubaiErubo_PlateR(s, tc);
+  else TenIta_KoubaiUchiChoku(s, tc);
   // Bottom plate, on the cut kinds the top plate left.
   m.Kakudo_TenChi = 2;
   m.Kakudo_Drop = k.DropIn = k.DropOut = b;
   m.Kakudo_OutSlope = m.Kakudo_OutSlopeBot, m.Kakudo_InSlope = m.Kakudo_InSlopeBot;
   tc = 2;
   if (b != 0) {
-    if (R1 == 1) TenChiIta_OchiUchiChoku(m.Kakudo_DiagX, m.Kakudo_DiagY, m.Kakudo_DiagLen, tc);
-    else TenChiIta_OchiRyouR(tc);
+    if (R1 == 1) TenChiIta_OchiUchiChoku(s, m.Kakudo_DiagX, m.Kakudo_DiagY, m.Kakudo_DiagLen, tc);
+    else TenChiIta_OchiRyouR(s, tc);
   } else {
-    TenChiIta_HiraKoubai(tc);
+    TenChiIta_HiraKoubai(s, tc);
   }
 
   // The two side plates, flat strips with sloped top and bottom edges.
   m.Kakudo_DropSignTop = (k.SotoDrop > 0 || d <= 0) ? 1 : -1;
   m.Kakudo_DropSignBot = -1;
-  Side_Plate(false, m.Kakudo_OutLen, k.SotoDrop, k.SotoH1, k.SotoH2, m.Kakudo_DropSignTop, b, 3);
-  Side_Plate(true, m.Kakudo_InLen, k.UchiDrop, k.UchiH1, k.UchiH2, m.Kakudo_DropSignTop, b, 4);
+  Side_Plate(s, false, m.Kakudo_OutLen, k.SotoDrop, k.SotoH1, k.SotoH2, m.Kakudo_DropSignTop, b, 3);
+  Side_Plate(s, true, m.Kakudo_InLen, k.UchiDrop, k.UchiH1, k.UchiH2, m.Kakudo_DropSignTop, b, 4);
   // The inner side plate ends the part's outline; the count stays on the end mark, which the part's
   // closing writes again.
   if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "Koubai_Outline");
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
-  Making_KoubaiKakudoErubo(m.Kakudo_InArcX, m.Kakudo_InStr2X, m.Piece_TyokuSun1, m.Piece_TyokuSun2, k.EndLen1, k.UchiH1,
+  Making_KoubaiKakudoErubo(s, m.Kakudo_InArcX, m.Kakudo_InStr2X, m.Piece_TyokuSun1, m.Piece_TyokuSun2, k.EndLen1, k.UchiH1,
                            k.SotoH1);
 }
 
 void Register_Tenkai_KoubaiErubo() {
-  Register_Tenkai("Tenkai_KoubaiErubo", [](Tenkai_Args&) { Tenkai_KoubaiErubo(); });
+  Register_Tenkai("Tenkai_KoubaiErubo", [](Tenkai_Args& a) { Tenkai_KoubaiErubo(a.Sizes); });
 }
 
 }  // namespace mrx6

@@ -64,7 +64,7 @@ class Koubai_Plate_Test : public Kakudo_Test {
   static void Develop() {
     Lists_Empty();
     Part_Next();
-    Tenkai_KoubaiErubo();
+    Tenkai_KoubaiErubo(Tenkai_Sizes());
   }
   // Plate 1 again alone into a fresh part, with the top plate's values the run sets before it: the cut
   // kinds it leaves can be read before the side plates clear them.
@@ -75,7 +75,7 @@ class Koubai_Plate_Test : public Kakudo_Test {
     Lists_Empty();
     Part_Next();
     int16_t plate = 1;
-    KoubaiErubo_PlateR(plate);
+    KoubaiErubo_PlateR(Tenkai_Sizes(), plate);
   }
 
   // The plan point of an edge at plan length s from end 1 (x across end 1 towards the outer corner, y
@@ -412,7 +412,7 @@ TEST_F(Koubai_Plate_Test, ChainsBeyondTheListsAreDevelopmentErrors) {
     Part_Next();
     const double counts[] = {Outline_Cnt, Kei_Cnt, Ori_Cnt, Rib_Cnt};
     try {
-      Tenkai_KoubaiErubo();
+      Tenkai_KoubaiErubo(Tenkai_Sizes());
       ADD_FAILURE() << "developed";
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.msg);

@@ -37,7 +37,7 @@ class Koubai_Test : public Kakudo_Test {
   static void Develop_Sloped() {
     Lists_Empty();
     Part_Next();
-    Tenkai_KoubaiErubo();
+    Tenkai_KoubaiErubo(Tenkai_Sizes());
   }
 };
 
@@ -59,7 +59,7 @@ TEST_F(Koubai_Test, HeightsByTheSlopeDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lr) + std::to_string(c.code));
     Sloped(c.lr, c.code, 100);
-    Koubai_Heights();
+    Koubai_Heights(Tenkai_Sizes());
     const Koubai_Values& k = Koubai_M;
     EXPECT_EQ(k.SotoH1, c.soto1);
     EXPECT_EQ(k.SotoH2, c.soto2);
@@ -75,13 +75,13 @@ TEST_F(Koubai_Test, HeightsByTheSlopeDirection) {
   Sloped("左", 2, 100);
   Tenchi_Bottom[0] = -50;
   Tenkai_Size_Set();
-  Koubai_Heights();
+  Koubai_Heights(Tenkai_Sizes());
   EXPECT_EQ(Koubai_M.HgtOut2, 450);
   EXPECT_EQ(Koubai_M.HgtIn2, 350);
   EXPECT_EQ(Koubai_M.HgtOut1, 400);
   Tenchi_Bottom[0] = 50;
   Tenkai_Size_Set();
-  Koubai_Heights();
+  Koubai_Heights(Tenkai_Sizes());
   EXPECT_EQ(Koubai_M.HgtOut1, 450);
   EXPECT_EQ(Koubai_M.HgtIn1, 350);
   EXPECT_EQ(Koubai_M.HgtOut2, 400);

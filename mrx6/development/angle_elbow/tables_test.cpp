@@ -64,7 +64,7 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
     Entered_Sizes[Sym::F1] = c.entered;
     Tenkai_Size_Set();
     Kakudo_Piece_Ends();
-    Kakudo_Plan();
+    Kakudo_Plan(Tenkai_Sizes());
     EXPECT_EQ(SKan_M.Kakudo_InLeg1, c.leg);
     EXPECT_EQ(SKan_M.Kakudo_AddTyoku1, c.add);
   }
@@ -73,7 +73,7 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
   Entered_Sizes[Sym::F1] = Kakudo_T;
   Tenkai_Size_Set();
   Kakudo_Piece_Ends();
-  Kakudo_Plan();
+  Kakudo_Plan(Tenkai_Sizes());
   EXPECT_DOUBLE_EQ(SKan_M.Kakudo_InStr1, 12.34);
   // A radius too large for the shorter leg shrinks to it: the tangent is the leg, the straight only the
   // added part.
@@ -81,13 +81,13 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
   Entered_Sizes[Sym::F1] = 80;
   Tenkai_Size_Set();
   Kakudo_Piece_Ends();
-  Kakudo_Plan();
+  Kakudo_Plan(Tenkai_Sizes());
   EXPECT_NEAR(SKan_M.Kakudo_InR, 130 / std::tan(30 * PI / 180), 1e-9);
   EXPECT_DOUBLE_EQ(SKan_M.Kakudo_InStr1, 50);
   // The chamfer of inner legs 270 and 270 at 60°: √(270² + 270² + 2·270·270·cos 60°).
   Piece(60, 300, 300, 300, 1, 500);
   Kakudo_Piece_Ends();
-  Kakudo_Plan();
+  Kakudo_Plan(Tenkai_Sizes());
   EXPECT_NEAR(SKan_M.Kakudo_DiagLen, std::sqrt(3 * 270.0 * 270.0), 1e-9);
   EXPECT_NEAR(SKan_M.Kakudo_DiagLen, 467.654, 5e-4);
   EXPECT_EQ(SKan_M.Kakudo_InLen, SKan_M.Kakudo_DiagLen);
@@ -123,7 +123,7 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
     m.Kakudo_InStr1 = c.i1, m.Kakudo_InStr2 = c.i2, m.Kakudo_OutStr2 = c.o2, m.Kakudo_OutStr1 = c.o1;
     m.Edge_CutKind_Clear();
     m.Setu_CutKind_1S = m.Setu_CutKind_1E = m.Setu_CutKind_2S = m.Setu_CutKind_2E = "";
-    Edge_CutKind_Set("Ten");
+    Edge_CutKind_Set(Tenkai_Sizes(), "Ten");
     EXPECT_EQ(m.Kakudo_Drop, c.drop);
     std::vector<std::string> got(m.Edge_CutKind.begin() + 1, m.Edge_CutKind.end());
     for (const std::string* s : {&m.Setu_CutKind_1S, &m.Setu_CutKind_1E, &m.Setu_CutKind_2S, &m.Setu_CutKind_2E}) {
@@ -134,7 +134,7 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
   // The bottom plate takes its own drop.
   Tenchi_Bottom[0] = 25;
   Tenkai_Size_Set();
-  Edge_CutKind_Set("Chi");
+  Edge_CutKind_Set(Tenkai_Sizes(), "Chi");
   EXPECT_EQ(SKan_M.Kakudo_Drop, 25);
 }
 
@@ -167,14 +167,14 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
       EXPECT_EQ(e.id(), c.msg);
     }
   }
-  EXPECT_EQ(Kakudo_Plate_Kind(20), "");  // the last case's radii: sharp inner corner
+  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), 20), "");  // the last case's radii: sharp inner corner
   Entered_Sizes[Sym::R1] = 200;
   Tenkai_Size_Set();
-  EXPECT_EQ(Kakudo_Plate_Kind(20), "落ち両R角度ｴﾙﾎﾞ");
+  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), 20), "落ち両R角度ｴﾙﾎﾞ");
   Entered_Sizes[Sym::R1] = 1;
   Tenkai_Size_Set();
-  EXPECT_EQ(Kakudo_Plate_Kind(-20), "落ち内直外R角度ｴﾙﾎﾞ");
-  EXPECT_EQ(Kakudo_Plate_Kind(0), "平角度ｴﾙﾎﾞ");
+  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), -20), "落ち内直外R角度ｴﾙﾎﾞ");
+  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), 0), "平角度ｴﾙﾎﾞ");
   // Plain "可変ｴﾙﾎﾞ" in two pieces has no piece sizes.
   Shape("可変ｴﾙﾎﾞ");
   Bunkatu_Su = {2, 0};
@@ -198,10 +198,10 @@ TEST_F(Kakudo_Test, ASharpSidesTwoStraightsRiseByTheDrop) {
   Entered_Sizes[Sym::H2] = 360;
   Tenkai_Size_Set();
   Kakudo_Piece_Ends();
-  Kakudo_Plan();
+  Kakudo_Plan(Tenkai_Sizes());
   Lists_Empty();
   Part_Next();
-  Kakudo_Side_Plates();
+  Kakudo_Side_Plates(Tenkai_Sizes());
   for (const Erubo_Edge_Table* t : {&Erubo_SotoEdge, &Erubo_UchiEdge}) {
     const bool soto = t == &Erubo_SotoEdge;
     SCOPED_TRACE(soto ? "outer" : "inner");

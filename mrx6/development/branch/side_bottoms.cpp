@@ -18,14 +18,14 @@ bool Side_Set() { return Muki_LR2 == "左" || Muki_LR2 == "右"; }
 
 // The S leg turns its joined end to the side it is offset to: inward offsets join on the inner plate,
 // outward ones on the outer plate, a centred one by the side chosen.
-int R_S_Side_Bottom(bool soto) {
+int R_S_Side_Bottom(const Size_View&, bool soto) {
   if (!Side_Set()) return 0;
   if (Fure_Kind == "内ﾌﾚ") return Pick(soto, 3, 1);
   if (Fure_Kind == "外ﾌﾚ") return Pick(soto, 1, 3);
   return Muki_LR2 == "左" ? Pick(soto, 1, 3) : Pick(soto, 3, 1);
 }
 
-int KR_S_Side_Bottom(bool soto) {
+int KR_S_Side_Bottom(const Size_View&, bool soto) {
   const int16_t p = Part_Count[1];
   if (p == 1) return Pick(soto, 2, 3);
   if (p == 2 && Side_Set() && Fure_Kind == "内ﾌﾚ") return Pick(soto, 3, 1);
@@ -33,9 +33,9 @@ int KR_S_Side_Bottom(bool soto) {
   return 0;
 }
 
-int R_C_Side_Bottom(bool soto) { return Pick(soto, 2, 3); }
+int R_C_Side_Bottom(const Size_View&, bool soto) { return Pick(soto, 2, 3); }
 
-int KR_KR_Side_Bottom(bool soto) {
+int KR_KR_Side_Bottom(const Size_View&, bool soto) {
   const int16_t p = Part_Count[1];
   if (p == 1) return Pick(soto, 2, 3);
   if (p == 2) return Pick(soto, 1, 3);
@@ -43,14 +43,14 @@ int KR_KR_Side_Bottom(bool soto) {
 }
 
 // The second S leg joins on the side its offset F3 turns it to.
-int S_S_Side_Bottom(bool soto) {
+int S_S_Side_Bottom(const Size_View& s, bool soto) {
   const int16_t p = Part_Count[1];
   if (p == 1) return Pick(soto, 2, 3);
-  if (p == 2) return Tenkai_Sizes().F3 >= 0 ? Pick(soto, 1, 3) : Pick(soto, 3, 1);
+  if (p == 2) return s.F3 >= 0 ? Pick(soto, 1, 3) : Pick(soto, 3, 1);
   return 0;
 }
 
-int S_C_Side_Bottom(bool soto) {
+int S_C_Side_Bottom(const Size_View&, bool soto) {
   const int16_t p = Part_Count[1];
   if (p == 1) return Pick(soto, 2, 3);
   if (p == 2) return Pick(soto, 3, 1);
@@ -58,7 +58,7 @@ int S_C_Side_Bottom(bool soto) {
 }
 
 // The two outer legs join their neighbours by the double allowance, the centre leg by the single one.
-int Three_Way_Side_Bottom(bool soto) {
+int Three_Way_Side_Bottom(const Size_View&, bool soto) {
   const int16_t p = Part_Count[1];
   if (p == 1 || p == 2) return Pick(soto, 2, 3);
   if (p == 3) return 1;

@@ -5,12 +5,14 @@
 
 namespace mrx6 {
 
-int R_S_Side_Bottom(bool soto);
-int KR_S_Side_Bottom(bool soto);
-int R_C_Side_Bottom(bool soto);
-int KR_KR_Side_Bottom(bool soto);
-int S_S_Side_Bottom(bool soto);
-int S_C_Side_Bottom(bool soto);
-int Three_Way_Side_Bottom(bool soto);
+struct Size_View;
+
+int R_S_Side_Bottom(const Size_View& s, bool soto);
+int KR_S_Side_Bottom(const Size_View& s, bool soto);
+int R_C_Side_Bottom(const Size_View& s, bool soto);
+int KR_KR_Side_Bottom(const Size_View& s, bool soto);
+int S_S_Side_Bottom(const Size_View& s, bool soto);
+int S_C_Side_Bottom(const Size_View& s, bool soto);
+int Three_Way_Side_Bottom(const Size_View& s, bool soto);
 
 }  // namespace mrx6

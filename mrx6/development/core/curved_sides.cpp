@@ -87,9 +87,9 @@ Draw Piece_Draw(int edge, bool soto, int h, int n) {
 
 // The kind of the bottom edge: 3 a connection end, 1 or 2 the joined end of a branch piece (extended by
 // 抱き合せ_S or _W), 0 none, by the branch's rule.
-int Bottom_Kind(bool soto) {
+int Bottom_Kind(const Size_View& s, bool soto) {
   const Branch_Bottom_Fn bottom = Family_Rows_Of(Shape_Name).branch_bottom;
-  return bottom != nullptr ? bottom(soto) : 3;
+  return bottom != nullptr ? bottom(s, soto) : 3;
 }
 
 // Across the plate from the rib's place along it, on a long edge whose offset is `offset`, measured from
@@ -134,7 +134,7 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
       }
     }
   }
-  const int K = Bottom_Kind(soto);
+  const int K = Bottom_Kind(s, soto);
   if (K == 0) {
     throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
   }
@@ -336,8 +336,6 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
       K == 1 ? Mata23_Set.抱き合せ部_S * a.WidthBottom / 1e6 : K == 2 ? Mata23_Set.抱き合せ部_W * a.WidthBottom / 1e6 : 0;
   Plate_Area(soto ? 3 : 4) = A1 + A2 + A3;
 }
-
-void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) { TumaIta_KahenErubo_SKan(Tenkai_Sizes(), a); }
 
 void Reset_Tenkai_Tuma_Kahen_State() {
   for (auto* t : {&SKanRib_Soto1, &SKanRib_Soto2, &SKanRib_Uchi1, &SKanRib_Uchi2}) {

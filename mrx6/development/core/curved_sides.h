@@ -43,8 +43,6 @@ struct Kahen_Plate_Args {
   int16_t EndNoBottom = 1, EndNoTop = 2, InnerSeam = 0;
 };
 void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a);
-// The same from the part's sizes as the set-up left them, for a development not yet handed them.
-void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a);
 
 void Reset_Tenkai_Tuma_Kahen_State();
 

@@ -20,6 +20,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/core/double_bend_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
@@ -66,7 +67,7 @@ class Tuma_Kahen_Test : public Tenkai_Shapes_Test {
   }
   static void Draw(const std::string& side, int16_t n, int16_t ribs = 0, int16_t inner = 0) {
     const Erubo_Edge_Table& t = side == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
-    TumaIta_KahenErubo_SKan({n, Wd, Wd, side, Total(t), 45, 45, ribs, T, T, 1, 2, inner});
+    TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {n, Wd, Wd, side, Total(t), 45, 45, ribs, T, T, 1, 2, inner});
   }
 };
 
@@ -367,7 +368,7 @@ TEST_F(Tuma_Kahen_Test, RibLinesComeFromTheirShapesSource) {
   SKan_M.Kakudo_RibOut.resize(2);
   SKan_M.Kakudo_RibOut[1].Pos = 200;
   Lists_Empty();
-  TumaIta_KahenErubo_SKan({1, 370, Wd, "Soto", 1000, 60, 60, 1, T, T, 1, 2, 0});
+  TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {1, 370, Wd, "Soto", 1000, 60, 60, 1, T, T, 1, 2, 0});
   const double lean = 200 / std::tan(60 * PI / 180);
   const Entries ribs = Stream(Rib_List, Rib_Cnt);
   ASSERT_EQ(ribs.size(), 12u);
@@ -386,7 +387,7 @@ TEST_F(Tuma_Kahen_Test, ALeaningPlateClosesWithTheTrapezoidsArea) {
   Erubo_Edge_Clear(Erubo_SotoEdge);
   Erubo_SotoEdge[1][1] = {-40, 1000, std::hypot(40, 1000), "", "", 180, 180};
   Erubo_SotoEdge[1][2] = {-30, 1000, std::hypot(30, 1000), "", "", 180, 180};
-  TumaIta_KahenErubo_SKan({1, 370, Wd, "Soto", 1000, 60, 60, 0, T, T, 1, 2, 0});
+  TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {1, 370, Wd, "Soto", 1000, 60, 60, 0, T, T, 1, 2, 0});
   Entries s = Stream(Outline_List, Outline_Cnt);
   EXPECT_EQ(Entries(s.begin(), s.begin() + 4), (Entries{99, 4, 40, 0}));
   s.push_back(253);
@@ -427,7 +428,7 @@ TEST_F(Tuma_Kahen_Test, PlatesThatWouldStayOpenAreDevelopmentErrors) {
     Shape_Name = c.item;
     Corner_RightCut_W = {0, c.n1, c.n2};
     Lists_Empty();
-    EXPECT_THROW(TumaIta_KahenErubo_SKan({c.n, Wd, Wd, c.side, 1000, 45, 45, c.ribs, T, T, 1, 2, 0}), Tenkai_Error);
+    EXPECT_THROW(TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {c.n, Wd, Wd, c.side, 1000, 45, 45, c.ribs, T, T, 1, 2, 0}), Tenkai_Error);
     EXPECT_EQ(Outline_Cnt, 0);
     EXPECT_EQ(Kei_Cnt, 0);
   }

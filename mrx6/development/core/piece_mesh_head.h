@@ -25,10 +25,4 @@ void Piece_Mesh_Head(const Size_View& s, Head& h) {
   h.W1 = s.W1, h.H1 = s.H1, h.W2 = s.W2, h.H2 = s.H2;
 }
 
-// The same from the part's sizes as the set-up left them, for a development not yet handed them.
-template <typename Head>
-void Piece_Mesh_Head(Head& h) {
-  Piece_Mesh_Head(Tenkai_Sizes(), h);
-}
-
 }  // namespace mrx6

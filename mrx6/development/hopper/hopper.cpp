@@ -1,3 +1,4 @@
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/hopper/hopper.h"
 
 #include <array>
@@ -44,7 +45,6 @@ namespace mrx6 {
 namespace hopper_run {
 
 
-double Sz(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 bool Is(const std::string& s, std::initializer_list<const char*> names) {
   for (const char* n : names)
@@ -115,9 +115,9 @@ void Short_Straights() {
 }
 
 // The lengths and angles of the sides from the sloped part's axial length.
-void Side_Lengths(double T, double B) {
+void Side_Lengths(const Size_View& sz, double T, double B) {
   Hopper_Module& m = Hop_M;
-  const double K = m.Hop_SlopeLen, F1 = Sz(Sym::F1), F2 = Sz(Sym::F2);
+  const double K = m.Hop_SlopeLen, F1 = sz.F1, F2 = sz.F2;
   m.Hop_SideLenL = std::sqrt(K * K + F1 * F1);
   m.Hop_SideLenR = std::sqrt(K * K + F2 * F2);
   m.Hop_SideEdgeLT = std::sqrt(m.Hop_SideLenL * m.Hop_SideLenL + T * T);
@@ -132,29 +132,29 @@ void Side_Lengths(double T, double B) {
   m.Hop_AtnSideRB = Atn_Deg(m.Hop_SideLenR, std::fabs(B));
 }
 
-void Geometry() {
+void Geometry(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
   const bool own_widths = Shape_Name == "ﾎｯﾊﾟｰ";
-  const double w1 = own_widths ? Development_Item().sizes[Sym::W1] : Sz(Sym::W1);
-  const double w2 = own_widths ? Development_Item().sizes[Sym::W2] : Sz(Sym::W2);
-  const double F1 = Sz(Sym::F1), F2 = Sz(Sym::F2);
+  const double w1 = own_widths ? Development_Item().sizes[Sym::W1] : sz.W1;
+  const double w2 = own_widths ? Development_Item().sizes[Sym::W2] : sz.W2;
+  const double F1 = sz.F1, F2 = sz.F2;
   m.Hop_FureL = w1 >= w2 ? F1 : -F1;
   m.Hop_FureR = w1 >= w2 ? F2 : -F2;
-  const double S1 = Sz(Sym::S1), S2 = Sz(Sym::S2);
+  const double S1 = sz.S1, S2 = sz.S2;
   m.Hop_Straight1 = S1 > m.Piece_TyokuSun1 ? S1 - m.Piece_TyokuSun1 : 0;
   m.Hop_Straight2 = S2 > m.Piece_TyokuSun2 ? S2 - m.Piece_TyokuSun2 : 0;
   // A stepped piece whose one straight fills its length (S1 = L1, S2 = 0) still has the other end's
   // joint straight: the long straight stops where that joint begins, so the step lies between the two
   // and the piece keeps its length. Left as typed, the straights and joints would run past the piece's
   // length, its sloped part would be negative and no plate would meet its neighbour at the step.
-  const double over = m.Hop_Straight1 + m.Hop_Straight2 + m.Piece_TyokuSun1 + m.Piece_TyokuSun2 - Sz(Sym::L1);
-  if (Hopper_Case_Now() == Hopper_Case::B && over > 0) {
+  const double over = m.Hop_Straight1 + m.Hop_Straight2 + m.Piece_TyokuSun1 + m.Piece_TyokuSun2 - sz.L1;
+  if (Hopper_Case_Now(sz) == Hopper_Case::B && over > 0) {
     (m.Hop_Straight1 >= m.Hop_Straight2 ? m.Hop_Straight1 : m.Hop_Straight2) -= over;
   }
   Short_Straights();
 
-  const double T = Sz(Size_Slot::Tenchi_Top), B = Sz(Size_Slot::Tenchi_Bottom);
-  const double K = Sz(Sym::L1) - m.Hop_Straight1 - m.Hop_Straight2 - m.Piece_TyokuSun1 - m.Piece_TyokuSun2;
+  const double T = sz.Tenchi_Top, B = sz.Tenchi_Bottom;
+  const double K = sz.L1 - m.Hop_Straight1 - m.Hop_Straight2 - m.Piece_TyokuSun1 - m.Piece_TyokuSun2;
   m.Hop_SlopeLen = K;
   m.Hop_Slant1 = std::sqrt(K * K + T * T);
   m.Hop_Slant2 = std::sqrt(K * K + B * B);
@@ -168,19 +168,19 @@ void Geometry() {
   m.Hop_AtnSlant1F2 = Atn_Deg(m.Hop_Slant1, std::fabs(m.Hop_FureR));
   m.Hop_AtnSlant2F1 = Atn_Deg(m.Hop_Slant2, std::fabs(m.Hop_FureL));
   m.Hop_AtnSlant2F2 = Atn_Deg(m.Hop_Slant2, std::fabs(m.Hop_FureR));
-  Side_Lengths(T, B);
+  Side_Lengths(sz, T, B);
 }
 
 // Sizes that cannot close: straights longer than the piece leave its sides without edges, and widths
 // that differ by other than the two offsets leave a gap at the plates' ends. Either would reach the shop
 // as a plate that does not meet its neighbours, so the development stops before any plate.
-void Closing_Check() {
+void Closing_Check(const Size_View& sz) {
   const Hopper_Module& m = Hop_M;
-  const double S1 = Sz(Sym::S1), S2 = Sz(Sym::S2), L1 = Sz(Sym::L1);
+  const double S1 = sz.S1, S2 = sz.S2, L1 = sz.L1;
   if (S1 + S2 > L1) throw Tenkai_Error(Tenkai_Msg::Hopper_Straights_Long, Tenkai_Shape, S1, S2, L1);
-  const double W1 = Sz(Sym::W1), W2 = Sz(Sym::W2);
+  const double W1 = sz.W1, W2 = sz.W2;
   if (std::fabs((W1 - W2) - (m.Hop_FureL + m.Hop_FureR)) > 1e-6) {
-    throw Tenkai_Error(Tenkai_Msg::Hopper_Widths_Open, Tenkai_Shape, W1, W2, Sz(Sym::F1), Sz(Sym::F2));
+    throw Tenkai_Error(Tenkai_Msg::Hopper_Widths_Open, Tenkai_Shape, W1, W2, sz.F1, sz.F2);
   }
 }
 
@@ -222,9 +222,9 @@ void Plate_Cuts() {
 }
 
 // The top/bottom plate split at C1, measured from side 1 at the narrower end.
-void Tenbun_Widths() {
+void Tenbun_Widths(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
-  const double W1 = Sz(Sym::W1), W2 = Sz(Sym::W2), C1 = Sz(Sym::C1), F1 = Sz(Sym::F1);
+  const double W1 = sz.W1, W2 = sz.W2, C1 = sz.C1, F1 = sz.F1;
   if (W1 >= W2) {
     m.Tenbun_A2 = C1, m.Tenbun_B2 = W2 - C1, m.Tenbun_A1 = C1 + F1, m.Tenbun_B1 = W1 - m.Tenbun_A1;
   } else {
@@ -232,10 +232,10 @@ void Tenbun_Widths() {
   }
 }
 
-void Top_Bottom_Plates() {
+void Top_Bottom_Plates(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
   const std::string& t = Tenkai_Shape;
-  const double T = Sz(Size_Slot::Tenchi_Top), B = Sz(Size_Slot::Tenchi_Bottom);
+  const double T = sz.Tenchi_Top, B = sz.Tenchi_Bottom;
   for (m.Hop_PlateNo = 1; m.Hop_PlateNo <= 2; ++m.Hop_PlateNo) {
     m.Edge_CutKind_Clear();
     const bool top = m.Hop_PlateNo == 1;
@@ -245,13 +245,13 @@ void Top_Bottom_Plates() {
     m.Hop_EdgeLenR = top ? m.Hop_TopEdgeR : m.Hop_BotEdgeR;
     Plate_Cuts();
     if (Is(t, {"ﾎｯﾊﾟｰ", "S管_3分割", "ﾊｺﾞｲﾀ", "ﾎｯﾊﾟｰﾂﾏ分割"})) {
-      Tenkai_HopperPlate(m.Hop_PlateNo);
+      Tenkai_HopperPlate(sz, m.Hop_PlateNo);
     } else if (Is(t, {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰ縦分割"})) {
-      Tenbun_Widths();
+      Tenbun_Widths(sz);
       m.Tenbun_PieceNo = top ? 1 : 3;
       int16_t second = static_cast<int16_t>(m.Tenbun_PieceNo + 1);
-      TenchiIta_Hopper_Bun1(m.Tenbun_A1, m.Tenbun_A2, m.Tenbun_PieceNo);
-      TenchiIta_Hopper_Bun2(m.Tenbun_B1, m.Tenbun_B2, second);
+      TenchiIta_Hopper_Bun1(sz, m.Tenbun_A1, m.Tenbun_A2, m.Tenbun_PieceNo);
+      TenchiIta_Hopper_Bun2(sz, m.Tenbun_B1, m.Tenbun_B2, second);
     }
   }
 }
@@ -265,10 +265,10 @@ double Box_Correction() {
 
 // The end plate of a ﾊｺﾞｲﾀ is bent round the box corners: its straight and sloped parts are shortened by
 // half the box size correction; only the values the end plate reads are worked out again.
-void Hagoita_Correction(double v) {
+void Hagoita_Correction(const Size_View& sz, double v) {
   Hopper_Module& m = Hop_M;
-  const double h = v / 2, S1 = Sz(Sym::S1), S2 = Sz(Sym::S2), L1 = Sz(Sym::L1);
-  const bool narrow = Sz(Sym::W1) <= Sz(Sym::W2);
+  const double h = v / 2, S1 = sz.S1, S2 = sz.S2, L1 = sz.L1;
+  const bool narrow = sz.W1 <= sz.W2;
   double d = 0;
   if (S1 + S2 == L1) {
     if (narrow) {
@@ -285,12 +285,12 @@ void Hagoita_Correction(double v) {
     d = h;
   }
   m.Hop_SlopeLen = L1 - m.Hop_Straight1 - m.Hop_Straight2 - m.Piece_TyokuSun1 - m.Piece_TyokuSun2 - d;
-  Side_Lengths(Sz(Size_Slot::Tenchi_Top), Sz(Size_Slot::Tenchi_Bottom));
+  Side_Lengths(sz, sz.Tenchi_Top, sz.Tenchi_Bottom);
 }
 
-void Tumabun_Heights() {
+void Tumabun_Heights(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
-  const double H1 = Sz(Sym::H1), H2 = Sz(Sym::H2), C2 = Sz(Sym::C2), T = Sz(Size_Slot::Tenchi_Top);
+  const double H1 = sz.H1, H2 = sz.H2, C2 = sz.C2, T = sz.Tenchi_Top;
   if (H1 >= H2) {
     m.Tumabun_A2 = C2, m.Tumabun_B2 = H2 - C2;
     m.Tumabun_A1 = T > 0 ? C2 - std::fabs(T) : C2 + std::fabs(T);
@@ -317,21 +317,21 @@ void Side_Values() {
 
 bool Split_Sides() { return Is(Tenkai_Shape, {"ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}); }
 
-void Side_Rib_Points() {
+void Side_Rib_Points(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
   HopRib_Clear(Rib_Pitch_Count);
   for (m.Hop_PlateNo = 1; m.Hop_PlateNo <= 2; ++m.Hop_PlateNo) {
     Side_Values();
     if (Split_Sides()) {
-      TumaRib_Set_Bun1(m.Hop_PlateNo, m.Tumabun_A1, m.Tumabun_A2);
-      TumaRib_Set_Bun2(m.Hop_PlateNo, m.Tumabun_B1, m.Tumabun_B2);
+      TumaRib_Set_Bun1(sz, m.Hop_PlateNo, m.Tumabun_A1, m.Tumabun_A2);
+      TumaRib_Set_Bun2(sz, m.Hop_PlateNo, m.Tumabun_B1, m.Tumabun_B2);
     } else {
-      TumaRib_Set(m.Hop_PlateNo);
+      TumaRib_Set(sz, m.Hop_PlateNo);
     }
   }
 }
 
-void Side_Plates() {
+void Side_Plates(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
   const std::string& t = Tenkai_Shape;
   for (m.Hop_PlateNo = 1; m.Hop_PlateNo <= 2; ++m.Hop_PlateNo) {
@@ -340,21 +340,21 @@ void Side_Plates() {
                         m.Hop_EdgeLenL,    m.Hop_EdgeLenR,    m.Hop_PlateNo,     m.Piece_TyokuSun1,
                         m.Piece_TyokuSun2, m.Piece_EndNo[1],  m.Piece_EndNo[2]};
     if (Is(t, {"ﾎｯﾊﾟｰ", "S管_3分割", "ﾎｯﾊﾟｰ天地分割"})) {
-      TumaIta_Hopper(a);
+      TumaIta_Hopper(sz, a);
     } else if (Split_Sides()) {
       Hopper_Plate_Args upper = a, lower = a;
       upper.SlantLen2 = m.Hop_Slant;
       lower.SlantLen1 = m.Hop_Slant;
-      TumaIta_Hopper_Bun1(upper, m.Tumabun_A1, m.Tumabun_A2);
-      TumaIta_Hopper_Bun2(lower, m.Tumabun_B1, m.Tumabun_B2);
+      TumaIta_Hopper_Bun1(sz, upper, m.Tumabun_A1, m.Tumabun_A2);
+      TumaIta_Hopper_Bun2(sz, lower, m.Tumabun_B1, m.Tumabun_B2);
     }
   }
 }
 
 // The end plate of a ﾊｺﾞｲﾀ, in as many pieces as its developed length asks for unless the user chose.
-void End_Plate(double v) {
+void End_Plate(const Size_View& sz, double v) {
   const Hopper_Module& m = Hop_M;
-  const double length = 2 * Sz(Sym::S2) + 2 * Sz(Sym::S1) + m.Hop_SideLenL + Sz(Sym::W2) + m.Hop_SideLenR;
+  const double length = 2 * sz.S2 + 2 * sz.S1 + m.Hop_SideLenL + sz.W2 + m.Hop_SideLenR;
   if (TumaIta_Bunkatu == 0) {
     if (length <= TumaHago_Set.ﾂﾏ板長さ_1枚取) {
       TumaIta_Bunkatu = 1;
@@ -369,60 +369,60 @@ void End_Plate(double v) {
                        m.Hop_SideEdgeRB, m.Hop_Straight1,  m.Hop_Straight2,  m.Hop_SlopeLen,   m.Piece_TyokuSun1,
                        m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2], -v};
   switch (TumaIta_Bunkatu) {
-    case 1: TumaIta_Hagoita_1Mai(a); break;
-    case 2: TumaIta_Hagoita_2Mai_Corner(a); break;
-    case 3: TumaIta_Hagoita_2Mai_Center(a); break;
-    case 4: TumaIta_Hagoita_3Mai(a); break;
+    case 1: TumaIta_Hagoita_1Mai(sz, a); break;
+    case 2: TumaIta_Hagoita_2Mai_Corner(sz, a); break;
+    case 3: TumaIta_Hagoita_2Mai_Center(sz, a); break;
+    case 4: TumaIta_Hagoita_3Mai(sz, a); break;
     default: break;
   }
 }
 
-void Marking() {
+void Marking(const Size_View& sz) {
   const Hopper_Module& m = Hop_M;
   const std::string& t = Tenkai_Shape;
   const double a1 = m.Piece_TyokuSun1, a2 = m.Piece_TyokuSun2, e1 = m.Piece_EndNo[1], e2 = m.Piece_EndNo[2];
   if (Is(t, {"ﾎｯﾊﾟｰ", "S管_3分割"})) {
-    Making_Hopper(a1, a2, e1, e2);
+    Making_Hopper(sz, a1, a2, e1, e2);
   } else if (t == "ﾊｺﾞｲﾀ") {
-    Making_Hagoita(TumaIta_Bunkatu, m.Hop_Straight1, m.Hop_Straight2, m.Hop_SideLenR, a1);
+    Making_Hagoita(sz, TumaIta_Bunkatu, m.Hop_Straight1, m.Hop_Straight2, m.Hop_SideLenR, a1);
   } else if (t == "ﾎｯﾊﾟｰ天地分割") {
-    Making_HopperTenti(a1, a2, e1, e2, m.Tenbun_A1, m.Tenbun_A2, m.Tenbun_B1, m.Tenbun_B2);
+    Making_HopperTenti(sz, a1, a2, e1, e2, m.Tenbun_A1, m.Tenbun_A2, m.Tenbun_B1, m.Tenbun_B2);
   } else if (t == "ﾎｯﾊﾟｰﾂﾏ分割") {
-    Making_HopperTuma(a1, a2, e1, e2, m.Tumabun_A1, m.Tumabun_A2, m.Tumabun_B1, m.Tumabun_B2);
+    Making_HopperTuma(sz, a1, a2, e1, e2, m.Tumabun_A1, m.Tumabun_A2, m.Tumabun_B1, m.Tumabun_B2);
   } else if (t == "ﾎｯﾊﾟｰ縦分割") {
-    Making_HopperTate(a1, a2, e1, e2, m.Tenbun_A1, m.Tenbun_A2, m.Tenbun_B1, m.Tenbun_B2, m.Tumabun_A1,
+    Making_HopperTate(sz, a1, a2, e1, e2, m.Tenbun_A1, m.Tenbun_A2, m.Tenbun_B1, m.Tenbun_B2, m.Tumabun_A1,
                       m.Tumabun_A2, m.Tumabun_B1, m.Tumabun_B2);
   }
 }
 
-void Run() {
+void Run(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
   Tenkai_ItemSetup();
   m.Piece_SetuEnds_Clear();
   Ends();
-  Geometry();
-  Rib_Pitch_Set(Tenkai_Size[Sym::L1]);
-  Closing_Check();
-  Top_Bottom_Plates();
+  Geometry(sz);
+  Rib_Pitch_Set(sz.L1);
+  Closing_Check(sz);
+  Top_Bottom_Plates(sz);
   const double v = Tenkai_Shape == "ﾊｺﾞｲﾀ" ? Box_Correction() : 0;
-  if (Tenkai_Shape == "ﾊｺﾞｲﾀ") Hagoita_Correction(v);
-  m.Tuma_SgnTop = Sz(Size_Slot::Tenchi_Top) > 0 ? -1 : 1;
-  m.Tuma_SgnBottom = Sz(Size_Slot::Tenchi_Bottom) > 0 ? -1 : 1;
-  if (Split_Sides()) Tumabun_Heights();
-  if (Rib_Ari == -1) Side_Rib_Points();
-  Side_Plates();
-  End_Plate(v);
-  Marking();
+  if (Tenkai_Shape == "ﾊｺﾞｲﾀ") Hagoita_Correction(sz, v);
+  m.Tuma_SgnTop = sz.Tenchi_Top > 0 ? -1 : 1;
+  m.Tuma_SgnBottom = sz.Tenchi_Bottom > 0 ? -1 : 1;
+  if (Split_Sides()) Tumabun_Heights(sz);
+  if (Rib_Ari == -1) Side_Rib_Points(sz);
+  Side_Plates(sz);
+  End_Plate(sz, v);
+  Marking(sz);
 }
 
 }  // namespace hopper_run
 
-void Tenkai_Hopper(int16_t& /*unused*/) { hopper_run::Run(); }
+void Tenkai_Hopper(const Size_View& sz, int16_t& /*unused*/) { hopper_run::Run(sz); }
 
 void Register_Tenkai_Hopper() {
-  Register_Tenkai(shared_tenkai::Hopper_Piece, [](Tenkai_Args&) {
+  Register_Tenkai(shared_tenkai::Hopper_Piece, [](Tenkai_Args& a) {
     int16_t unused = 0;
-    Tenkai_Hopper(unused);
+    Tenkai_Hopper(a.Sizes, unused);
   });
 }
 

@@ -17,8 +17,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The development of one piece; the argument is not read.
-void Tenkai_Hopper(int16_t& unused);
+void Tenkai_Hopper(const Size_View& s, int16_t& unused);
 void Register_Tenkai_Hopper();
 
 }  // namespace mrx6

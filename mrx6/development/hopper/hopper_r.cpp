@@ -202,13 +202,13 @@ struct Piece {
   bool centred = false;
   double cx = 0, cy = 0;
 };
-Piece Piece_Of(int side, int16_t p, int n, bool sloped) {
+Piece Piece_Of(const Size_View& sz, int side, int16_t p, int n, bool sloped) {
   if (!sloped) {
     const HopR_PlanPiece& q = (side == 1 ? HopR_Plan1 : HopR_Plan2)[U(n)];
     return {q[0], q[1], q[5], q[4], q[2]};
   }
   const HopR_DevPiece& d = Dev(side, p, n);
-  const bool arc = (n == 3 || n == 4) && d[11] > 0 && (side == 1 ? Tenkai_Sizes().F1 : Tenkai_Sizes().F2) > 0;
+  const bool arc = (n == 3 || n == 4) && d[11] > 0 && (side == 1 ? sz.F1 : sz.F2) > 0;
   return {d[9], d[10], d[11], d[12], d[5], arc, d[17], d[18]};
 }
 Piece Sum(const Piece& a, const Piece& b) { return {a.dx + b.dx, a.dy + b.dy, 0, 0, a.length + b.length}; }
@@ -284,11 +284,11 @@ struct Edge {
 
 // The edges of one side in outline order: side 1 from end 1 to end 2, side 2 from end 2 back to end 1
 // with every move negated.
-std::vector<Edge> Side_Edges(const Sizes& s, int side, int16_t p, bool sloped) {
+std::vector<Edge> Side_Edges(const Size_View& sz, const Sizes& s, int side, int16_t p, bool sloped) {
   std::vector<Edge> v;
   const double F = side == 1 ? s.F1 : s.F2;
   const Runs r = Side_Runs(s, side);
-  auto P = [&](int n) { return Piece_Of(side, p, n, sloped); };
+  auto P = [&](int n) { return Piece_Of(sz, side, p, n, sloped); };
   auto neg = [](Piece q) {
     // Run backwards, an arc starts at its old end: its centre from there.
     q.cx -= q.dx;
@@ -558,9 +558,9 @@ void Tenkai_HopperR_Tri_Straight(int16_t p, double W1, double, double F1, double
 
 // ---- Ribs.
 
-void Rib_HopperR_Flat(int16_t count) {
+void Rib_HopperR_Flat(const Size_View& sz, int16_t count) {
   using namespace hopper_r;
-  const double F[3] = {0, Tenkai_Sizes().F1, Tenkai_Sizes().F2};
+  const double F[3] = {0, sz.F1, sz.F2};
   for (int side = 1; side <= 2; ++side) {
     const HopR_Plan& plan = side == 1 ? HopR_Plan1 : HopR_Plan2;
     std::vector<HopR_RibFlat_Rec>& out = side == 1 ? HopR_RibFlat1 : HopR_RibFlat2;
@@ -619,10 +619,10 @@ void Rib_HopperR_Slope(int16_t side, int16_t count, double top_slope, double bot
   }
 }
 
-void Rib_HopperR_Dev(int16_t plate, int16_t count, double) {
+void Rib_HopperR_Dev(const Size_View& sz, int16_t plate, int16_t count, double) {
   using namespace hopper_r;
-  const double W1 = Tenkai_Sizes().W1;
-  const double F[3] = {0, Tenkai_Sizes().F1, Tenkai_Sizes().F2};
+  const double W1 = sz.W1;
+  const double F[3] = {0, sz.F1, sz.F2};
   for (int side = 1; side <= 2; ++side) {
     const std::vector<HopR_RibRise_Rec>& rise = HopR_RibRise[U((side - 1) * 2 + plate - 1)];
     std::vector<HopR_RibDev_Rec>& out = side == 1 ? HopR_RibDev1 : HopR_RibDev2;
@@ -672,7 +672,7 @@ void Rib_HopperR_Dev(int16_t plate, int16_t count, double) {
 
 // ---- The development.
 
-void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, double C3Given) {
+void Tenkai_HopperR(const Size_View& sz, double Rs1Given, double C1Given, const double& Rs2Given, double C3Given) {
   using namespace hopper_r;
   // The swings' arcs run to tens of metres of radius over a few degrees: drawn at rounded radii and
   // angles they end tenths of a millimetre off their corners, so they are drawn through their points.
@@ -680,15 +680,15 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   Tenkai_ItemSetup();
   Piece_SetuEnds_Clear();
   Sizes s;
-  s.W1 = Tenkai_Sizes().W1;
-  s.W2 = Tenkai_Sizes().W2;
-  s.F1 = Tenkai_Sizes().F1;
-  s.F2 = Tenkai_Sizes().F2;
-  s.L1 = Tenkai_Sizes().L1;
-  const double R1 = Tenkai_Sizes().R1, R3 = Tenkai_Sizes().R3, C1 = Tenkai_Sizes().C1, C2 = Tenkai_Sizes().C2, C3 = Tenkai_Sizes().C3, C4 = Tenkai_Sizes().C4;
-  const double Ang1 = Tenkai_Sizes().SitaR1, Ang2 = Tenkai_Sizes().SitaR3;
-  s.Vt = Tenkai_Sizes().Tenchi_Top;
-  s.Vb = Tenkai_Sizes().Tenchi_Bottom;
+  s.W1 = sz.W1;
+  s.W2 = sz.W2;
+  s.F1 = sz.F1;
+  s.F2 = sz.F2;
+  s.L1 = sz.L1;
+  const double R1 = sz.R1, R3 = sz.R3, C1 = sz.C1, C2 = sz.C2, C3 = sz.C3, C4 = sz.C4;
+  const double Ang1 = sz.SitaR1, Ang2 = sz.SitaR3;
+  s.Vt = sz.Tenchi_Top;
+  s.Vb = sz.Tenchi_Bottom;
   s.Close = Tenkai_Setu_Names[2] == Word_Close;
   // A side swung inwards has no reverse curve the plates could follow: refuse it rather than leave it out.
   if (s.F1 < 0 || s.F2 < 0) {
@@ -827,7 +827,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     }
     HopR_RibFlat1.clear();
     HopR_RibFlat2.clear();
-    Rib_HopperR_Flat(ribs);
+    Rib_HopperR_Flat(sz, ribs);
     for (auto& r : HopR_RibRise) r.clear();
     Rib_HopperR_Slope(1, ribs, Atn_Deg(std::fabs(s.Vt), Ls1), Atn_Deg(std::fabs(s.Vb), Ls1));
     Rib_HopperR_Slope(2, ribs, Atn_Deg(std::fabs(s.Vt), Ls2), Atn_Deg(std::fabs(s.Vb), Ls2));
@@ -837,8 +837,8 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     const bool sloped = s.Rise(p) != 0;
     Cut_Slots_Clear();
     Plate_Cuts(s, sloped);
-    const std::vector<Edge> e1 = Side_Edges(s, 1, p, sloped);
-    const std::vector<Edge> e2 = Side_Edges(s, 2, p, sloped);
+    const std::vector<Edge> e1 = Side_Edges(sz, s, 1, p, sloped);
+    const std::vector<Edge> e2 = Side_Edges(sz, s, 2, p, sloped);
 
     // End 2 runs from where side 1 ends to where side 2 starts back: on the plan square across the body,
     // on a sloped plate between the laid corners, which lean and stand a little nearer or farther apart
@@ -907,7 +907,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
       if (sloped) {
         HopR_RibDev1.clear();
         HopR_RibDev2.clear();
-        Rib_HopperR_Dev(p, ribs, s.Rise(p));
+        Rib_HopperR_Dev(sz, p, ribs, s.Rise(p));
         Rib_Lines(HopR_RibDev1, HopR_RibDev2, ribs);
       } else {
         Rib_Lines(HopR_RibFlat1, HopR_RibFlat2, ribs);
@@ -921,13 +921,13 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   // Side plates: the two curved walls, or one strip wrapped round from end 1 of side 1 over end 2 to
   // end 1 of side 2.
   const int16_t kind = shape == "ﾎｯﾊﾟｰR" ? 1 : shape == "３又" ? 4 : Muki_LR == "左" ? 2 : Muki_LR == "右" ? 3 : 0;
-  if (rib_on) Side_Plate_Ribs(ribs, Tenkai_Sizes().H1, s.Vt, s.Vb, Ls1, Ls2);
+  if (rib_on) Side_Plate_Ribs(ribs, sz.H1, s.Vt, s.Vb, Ls1, Ls2);
   if (!s.Close) {
-    TumaIta_HopperR("Hidari", kind, Ls1, St1, St2, Setu_No1, Setu_No2, ribs);
+    TumaIta_HopperR(sz, "Hidari", kind, Ls1, St1, St2, Setu_No1, Setu_No2, ribs);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    TumaIta_HopperR("Migi", kind, Ls2, St1, St2, Setu_No1, Setu_No2, ribs);
+    TumaIta_HopperR(sz, "Migi", kind, Ls2, St1, St2, Setu_No1, Setu_No2, ribs);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    Making_HopperR();
+    Making_HopperR(sz);
     return;
   }
   const double total = Ls1 + s.W2 + Ls2;
@@ -942,22 +942,22 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     }
     TumaIta_Bunkatu = type;
   }
-  using Strip_Proc = void (*)(const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
+  using Strip_Proc = void (*)(const Size_View&, const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
   Strip_Proc strip = type == 1   ? TumaIta_HopperR_1Mai
                      : type == 2 ? TumaIta_HopperR_2Mai_Corner
                      : type == 3 ? TumaIta_HopperR_2Mai_Center
                      : type == 4 ? TumaIta_HopperR_3Mai
                                  : nullptr;
   if (strip != nullptr) {
-    strip("0", 0, Ls1, Ls2, St1, St2, Setu_No1, Setu_No2, ribs);
+    strip(sz, "0", 0, Ls1, Ls2, St1, St2, Setu_No1, Setu_No2, ribs);
     // Every split closes its pieces but the last; the last is closed here whatever the split.
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
-  Making_HopperR_Guru();
+  Making_HopperR_Guru(sz);
 }
 
 void Register_Tenkai_HopperR() {
-  Register_Tenkai("Tenkai_HopperR", [](Tenkai_Args& a) { Tenkai_HopperR(a.V[0], a.V[1], a.V[2], a.V[3]); });
+  Register_Tenkai("Tenkai_HopperR", [](Tenkai_Args& a) { Tenkai_HopperR(a.Sizes, a.V[0], a.V[1], a.V[2], a.V[3]); });
 }
 
 void Reset_Tenkai_HopperR_State() {

@@ -19,6 +19,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // One plan piece of a curved side, by field: 0 dx, 1 dy, 2 chord, 3 developed length, 4 angle, 5 radius,
 // 6 arc length, 7 and 8 the end point cumulated from piece 1, 9 the developed length and 10 the chord
 // cumulated from piece 1.
@@ -72,14 +74,14 @@ extern std::array<std::vector<HopR_RibRise_Rec>, 4> HopR_RibRise;
 using HopR_RibDev_Rec = std::array<double, 7>;
 extern std::vector<HopR_RibDev_Rec> HopR_RibDev1, HopR_RibDev2;
 
-void Rib_HopperR_Flat(int16_t count);
+void Rib_HopperR_Flat(const Size_View& s, int16_t count);
 void Rib_HopperR_Slope(int16_t side, int16_t count, double top_slope, double bottom_slope);
-void Rib_HopperR_Dev(int16_t plate, int16_t count, double rise);
+void Rib_HopperR_Dev(const Size_View& s, int16_t plate, int16_t count, double rise);
 
 // The development, as the development run calls it: the first radius and the straight run at end 1 that
 // the elbow piece before a branch body hands over for side 1 (Rs1Given, C1Given) and side 2 (Rs2Given,
 // C3Given); all 0 for a "ﾎｯﾊﾟｰR" item.
-void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, double C3Given);
+void Tenkai_HopperR(const Size_View& s, double Rs1Given, double C1Given, const double& Rs2Given, double C3Given);
 void Register_Tenkai_HopperR();
 
 void Reset_Tenkai_HopperR_State();

@@ -79,7 +79,7 @@ class HopperR_Test : public Tenkai_Shapes_Test {
   static void Develop() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_HopperR(0, 0, 0, 0);
+    Tenkai_HopperR(Tenkai_Sizes(), 0, 0, 0, 0);
   }
 
   // Every contour of the outline from its start entry to its 253, and how many 253s the outline holds.
@@ -467,7 +467,7 @@ TEST_F(HopperR_Test, BranchBodyTakesTheElbowsRadiusAndRun) {
     Muki_Tate = c.tate;
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_HopperR(c.rs1, c.c1, c.rs2, c.c3);
+    Tenkai_HopperR(Tenkai_Sizes(), c.rs1, c.c1, c.rs2, c.c3);
     EXPECT_EQ(Setu_No2, 3);
     EXPECT_EQ(Tyoku_Len2, 40);
     EXPECT_NEAR(HopR_Plan1[2][1], c.want_c1, 1e-12);
@@ -485,7 +485,7 @@ TEST_F(HopperR_Test, BranchBodyTakesTheElbowsRadiusAndRun) {
   // An elbow that hands over a run shorter than the collar would start the curve inside it.
   Item("２又_R-S", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
   Muki_LR2 = "左";
-  EXPECT_THROW(Tenkai_HopperR(300, 20, 0, 0), Tenkai_Error);
+  EXPECT_THROW(Tenkai_HopperR(Tenkai_Sizes(), 300, 20, 0, 0), Tenkai_Error);
 }
 
 // A side swung inwards, and a strip triangle that cannot be formed, stop the development: nothing of the

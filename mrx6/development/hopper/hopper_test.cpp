@@ -121,7 +121,7 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     m.Hop_EdgeLenL = top ? m.Hop_TopEdgeL : m.Hop_BotEdgeL;
     m.Hop_EdgeLenR = top ? m.Hop_TopEdgeR : m.Hop_BotEdgeR;
     Lists_Empty();
-    Tenkai_HopperPlate(m.Hop_PlateNo);
+    Tenkai_HopperPlate(Tenkai_Sizes(), m.Hop_PlateNo);
     return Plate_Area(plate);
   }
   static std::pair<double, double> Halves_Again(int16_t plate) {
@@ -129,8 +129,8 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     Plate_Again(plate);  // the plate's values; its whole outline is not looked at
     int16_t n1 = plate == 1 ? 1 : 3, n2 = static_cast<int16_t>(n1 + 1);
     Lists_Empty();
-    TenchiIta_Hopper_Bun1(m.Tenbun_A1, m.Tenbun_A2, n1);
-    TenchiIta_Hopper_Bun2(m.Tenbun_B1, m.Tenbun_B2, n2);
+    TenchiIta_Hopper_Bun1(Tenkai_Sizes(), m.Tenbun_A1, m.Tenbun_A2, n1);
+    TenchiIta_Hopper_Bun2(Tenkai_Sizes(), m.Tenbun_B1, m.Tenbun_B2, n2);
     return {Plate_Area(n1), Plate_Area(n2)};
   }
 };

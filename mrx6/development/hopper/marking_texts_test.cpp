@@ -20,7 +20,7 @@ TEST_F(Marking_Family_Test, HopperTopBottomAndSides) {
   // Top and bottom past the offset: 400/2 + 50. Sides at 200/2: no offset, so no seam allowance, even
   // with the straight length beyond the reference.
   Tenkai_Size[28] = 500;
-  EXPECT_EQ(Hopper_Texts(100, 0, 0, 0), (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0},
+  EXPECT_EQ(Hopper_Texts(Tenkai_Sizes(), 100, 0, 0, 0), (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0},
                                                       {2, Size_Key_WH, "12-B", 250, 0, 0},
                                                       {3, Size_Key_HW, "12-L", 100, 0, 0},
                                                       {4, Size_Key_HW, "12-R", 100, 0, 0}}));
@@ -28,15 +28,15 @@ TEST_F(Marking_Family_Test, HopperTopBottomAndSides) {
 
 TEST_F(Marking_Family_Test, SplitHoppers) {
   // First piece 220 wide: 110 + 50; second 180: 90. Side pieces 120 and 80 high: 60 and 40.
-  EXPECT_EQ(HopperTenti_Texts(100, 0, 0, 0, 220, 180, 1, 1),
+  EXPECT_EQ(HopperTenti_Texts(Tenkai_Sizes(), 100, 0, 0, 0, 220, 180, 1, 1),
             (Marking_Texts{{1, Size_Key_WH, "12-T1", 160, 0, 0}, {2, Size_Key_WH, "12-T2", 90, 0, 0},
                            {3, Size_Key_WH, "12-B1", 160, 0, 0}, {4, Size_Key_WH, "12-B2", 90, 0, 0},
                            {5, Size_Key_HW, "12-L", 100, 0, 0}, {6, Size_Key_HW, "12-R", 100, 0, 0}}));
-  EXPECT_EQ(HopperTuma_Texts(100, 0, 0, 0, 120, 80, 1, 1),
+  EXPECT_EQ(HopperTuma_Texts(Tenkai_Sizes(), 100, 0, 0, 0, 120, 80, 1, 1),
             (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0}, {2, Size_Key_WH, "12-B", 250, 0, 0},
                            {3, Size_Key_HW, "12-L1", 60, 0, 0}, {4, Size_Key_HW, "12-L2", 40, 0, 0},
                            {5, Size_Key_HW, "12-R1", 60, 0, 0}, {6, Size_Key_HW, "12-R2", 40, 0, 0}}));
-  EXPECT_EQ(HopperTate_Texts(100, 0, 0, 0, 220, 180, 1, 1, 120, 80, 1, 1),
+  EXPECT_EQ(HopperTate_Texts(Tenkai_Sizes(), 100, 0, 0, 0, 220, 180, 1, 1, 120, 80, 1, 1),
             (Marking_Texts{{1, Size_Key_WH, "12-T1", 160, 0, 0}, {2, Size_Key_WH, "12-T2", 90, 0, 0},
                            {3, Size_Key_WH, "12-B1", 160, 0, 0}, {4, Size_Key_WH, "12-B2", 90, 0, 0},
                            {5, Size_Key_HW, "12-L1", 60, 0, 0}, {6, Size_Key_HW, "12-L2", 40, 0, 0},
@@ -65,7 +65,7 @@ TEST_F(Marking_Family_Test, PaddleWrapPiecesByDivision) {
     SCOPED_TRACE(c.division);
     Marking_Texts expected = tenchi;
     expected.insert(expected.end(), c.wrap.begin(), c.wrap.end());
-    EXPECT_EQ(Hagoita_Texts(c.division, 50, 60, 300, 100), expected);
+    EXPECT_EQ(Hagoita_Texts(Tenkai_Sizes(), c.division, 50, 60, 300, 100), expected);
   }
 }
 
@@ -86,14 +86,14 @@ TEST_F(Marking_Family_Test, TwoPlateHopper) {
     SCOPED_TRACE(c.face);
     Hanten_Sentaku = c.face;
     Tenkai_Size[28] = c.straight;
-    EXPECT_EQ(Hopper2Mai_Texts(10, 8), c.rows);
+    EXPECT_EQ(Hopper2Mai_Texts(Tenkai_Sizes(), 10, 8), c.rows);
   }
   Hanten_Sentaku = 0;
 }
 
 TEST_F(Marking_Family_Test, SeparatorBlankWhenTheSettingIsOn) {
   ItaNo_Hyphen = " ";
-  const Marking_Texts rows = Hopper_Texts(100, 0, 0, 0);
+  const Marking_Texts rows = Hopper_Texts(Tenkai_Sizes(), 100, 0, 0, 0);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].Text2, "12 T");
   EXPECT_EQ(rows[3].Text2, "12 R");
@@ -112,19 +112,19 @@ TEST_F(Marking_Later_Test, RHoppersAndTheTwoPlateHopper) {
     return [div] {
       TumaIta_Bunkatu = div;
       Tenkai_Size[52] = 0;
-      return HopperR_Guru_Texts();
+      return HopperR_Guru_Texts(Tenkai_Sizes());
     };
   };
   auto two = [](int16_t hanten, double s28) {
     return [hanten, s28] {
       Hanten_Sentaku = hanten;
       Tenkai_Size[28] = s28;
-      return Hopper2Mai_Texts(12, 9);
+      return Hopper2Mai_Texts(Tenkai_Sizes(), 12, 9);
     };
   };
   Check({
-      {"R hopper", [] { return HopperR_Texts(); }, plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 108, 0, 0}})},
-      {"R hopper with a side offset", [] { Tenkai_Size[52] = 15; return HopperR_Texts(); },
+      {"R hopper", [] { return HopperR_Texts(Tenkai_Sizes()); }, plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 108, 0, 0}})},
+      {"R hopper with a side offset", [] { Tenkai_Size[52] = 15; return HopperR_Texts(Tenkai_Sizes()); },
        plus({{3, Later_HW, "12-L", 100, 0, 0}, {4, Later_HW, "12-R", 100, 0, 0}})},
       {"wrapped end plate whole", guru(1), plus({{3, Later_HW, "12-L", 108, 0, 0}})},
       {"wrapped end plate in three", guru(3), plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 100, 20, 0}})},

@@ -52,9 +52,8 @@ void NoHaze_Cut(int16_t nh, const std::function<void(const std::string&)>& put) 
 const std::string& Beside_S1(int16_t nh) { return nh == -1 ? Tuma_Cut_Square : Tuma_Cut_None; }
 
 // Side 1: the S1 part E1/E14 and the taper or step E2/E13, by the side's offset (F1) and its S1.
-void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear, bool k4,
+void Side1_Cuts(const Size_View& s, const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear, bool k4,
                 int16_t nh) {
-  const Size_View& s = Tenkai_Sizes();
   const std::string &sl = Tuma_Cut_Slope, &sk = Tuma_Cut_Skew, &sq = Tuma_Cut_Square, &v = Tuma_Cut_V,
                     &no = Tuma_Cut_None;
   if (s.F1 != 0 && t1 > 0) {
@@ -155,8 +154,7 @@ void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
 
 // The S2 parts and the crossing part: V notches at every bend that runs straight across, slope cuts where
 // a flare leans the long edge.
-void Middle_Cuts(const Cut_Pairs& c, double t1, double t2, bool step, int16_t nh) {
-  const Size_View& s = Tenkai_Sizes();
+void Middle_Cuts(const Size_View& s, const Cut_Pairs& c, double t1, double t2, bool step, int16_t nh) {
   const std::string &sl = Tuma_Cut_Slope, &v = Tuma_Cut_V, &no = Tuma_Cut_None;
   if (t2 > 0) {
     c.End(3, v);
@@ -189,9 +187,8 @@ void Middle_Cuts(const Cut_Pairs& c, double t1, double t2, bool step, int16_t nh
 }
 
 // Side 2: the taper or step E6/E9 and the S1 part E7/E8, by the side's offset (F2) and S1.
-void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear,
+void Side2_Cuts(const Size_View& s, const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear,
                 int16_t nh) {
-  const Size_View& s = Tenkai_Sizes();
   const std::string &sl = Tuma_Cut_Slope, &sk = Tuma_Cut_Skew, &v = Tuma_Cut_V, &no = Tuma_Cut_None;
   if (s.F2 != 0 && t1 > 0) {
     if (taper) {
@@ -287,8 +284,7 @@ void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
 
 }  // namespace tuma_hagoita
 
-void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
-  const Size_View& s = Tenkai_Sizes();
+void TumaHaze_Hagoita(const Size_View& s, double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
   using namespace tuma_hagoita;
   const Cut_Pairs c{{nullptr, &cuts.TumaCut1_Sta, &cuts.TumaCut2_Sta, &cuts.TumaCut3_Sta, &cuts.TumaCut4_Sta,
                      &cuts.TumaCut5_Sta, &cuts.TumaCut6_Sta, &cuts.TumaCut7_Sta, &cuts.TumaCut8_Sta,
@@ -304,23 +300,20 @@ void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
   // carries ears (ミミ付, ミミ半分), square otherwise.
   const std::string& ear = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   const bool k4 = TumaIta_Bunkatu == 4;
-  Side1_Cuts(c, Tyoku1, Tyoku2, taper, step, ear, k4, Corner_RightCut_W[1]);
-  Middle_Cuts(c, Tyoku1, Tyoku2, step, Corner_RightCut_W[1]);
-  Side2_Cuts(c, Tyoku1, Tyoku2, taper, step, ear, Corner_RightCut_W[1]);
+  Side1_Cuts(s, c, Tyoku1, Tyoku2, taper, step, ear, k4, Corner_RightCut_W[1]);
+  Middle_Cuts(s, c, Tyoku1, Tyoku2, step, Corner_RightCut_W[1]);
+  Side2_Cuts(s, c, Tyoku1, Tyoku2, taper, step, ear, Corner_RightCut_W[1]);
 }
 
-double Hagoita_Args::L2() const {
-  const Size_View& s = Tenkai_Sizes();
+double Hagoita_Args::L2(const Size_View& s) const {
   return s.W2 + MageHosei;
 }
 
-Hagoita_Case Hagoita_Case_Now() {
-  const Size_View& s = Tenkai_Sizes();
+Hagoita_Case Hagoita_Case_Now(const Size_View& s) {
   return s.S1 + s.S2 == s.L1 ? Hagoita_Case::Step : Hagoita_Case::Taper;
 }
 
-void Hagoita_Prepare(Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Prepare(const Size_View& s, Hagoita_Args& a) {
   if (s.S1 + s.S2 > s.L1) {
     throw Tenkai_Error(Tenkai_Msg::End_Plate_Straights, Shape_Name, s.S1, s.S2, s.L1);
   }
@@ -329,7 +322,7 @@ void Hagoita_Prepare(Hagoita_Args& a) {
   }
   TumaCut_Clear();
   Tuma_Cuts cuts = Tuma_Cuts::Now();
-  TumaHaze_Hagoita(a.Tyoku1, a.Tyoku2, cuts);
+  TumaHaze_Hagoita(s, a.Tyoku1, a.Tyoku2, cuts);
   cuts.Keep();
   a.TaperLen = s.L1 - a.Tyoku1 - a.Tyoku2 - a.SetuTyoku1 - a.SetuTyoku2;
   Hop_Ang1 = Atn_Deg(a.TaperLen, std::fabs(s.F1));
@@ -337,8 +330,7 @@ void Hagoita_Prepare(Hagoita_Args& a) {
   Edge_Flag = 0;
 }
 
-void Hagoita_Angles(int k, const Hagoita_Args& a) {
-  const Size_View& sz = Tenkai_Sizes();
+void Hagoita_Angles(const Size_View& sz, int k, const Hagoita_Args& a) {
   // The lean of each slanted part against the strip, 0 where the side has no slanted length.
   const double t1a = a.Slope1 > 0 ? Vec_Deg(a.Slope1, std::fabs(sz.Tenchi_Top)) : 0;
   const double t2a = a.Slope2 > 0 ? Vec_Deg(a.Slope2, std::fabs(sz.Tenchi_Top)) : 0;
@@ -414,16 +406,15 @@ void S1_Piece(double dy, const std::string& cs, const std::string& ce, double le
 
 }  // namespace tuma_hagoita
 
-void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, const std::string* cutEnd) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Piece(const Size_View& s, int k, const Hagoita_Args& a, const std::string* cutSta, const std::string* cutEnd) {
   using namespace tuma_hagoita;
   const double f8 = std::fabs(s.F1), f9 = std::fabs(s.F2);
-  const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;
+  const bool taper = Hagoita_Case_Now(s) == Hagoita_Case::Taper;
   const int16_t nh = Corner_RightCut_W[1];
   const std::string& cs = cutSta ? *cutSta : TumaCut_Sta_Of(k);
   const std::string& ce = cutEnd ? *cutEnd : TumaCut_End_Of(k);
-  const double t1 = a.Tyoku1, t2 = a.Tyoku2, l2 = a.L2();
-  Hagoita_Angles(k, a);
+  const double t1 = a.Tyoku1, t2 = a.Tyoku2, l2 = a.L2(s);
+  Hagoita_Angles(s, k, a);
   switch (k) {
     case 1:
     case 7:
@@ -492,8 +483,7 @@ void Hagoita_Top_Cuts(const Hagoita_Args& a) {
   if (Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
 }
 
-void Hagoita_Top_Edge(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Top_Edge(const Size_View& s, const Hagoita_Args& a) {
   // The corners lean as the slanted parts of side 2 do.
   Setu_Ang1 = a.Slope2 > 0 ? 90 - Vec_Deg(std::fabs(s.Tenchi_Top), a.Slope2) : 0;
   Setu_Ang2 = a.Slope2 > 0 ? 90 - Vec_Deg(std::fabs(s.Tenchi_Bottom), a.Slope2) : 0;
@@ -501,18 +491,16 @@ void Hagoita_Top_Edge(const Hagoita_Args& a) {
   Setu_Edge(90, a.SetuNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, s.H1);
 }
 
-void Hagoita_Bottom_Edge(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Bottom_Edge(const Size_View& s, const Hagoita_Args& a) {
   // Signed: the lean of side 1's slanted edges on either long edge.
-  const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;
+  const bool taper = Hagoita_Case_Now(s) == Hagoita_Case::Taper;
   Setu_Ang1 = taper ? Vec_Deg(-a.Slope1, -s.Tenchi_Top) - 180 : 0;
   Setu_Ang2 = taper ? Vec_Deg(-a.Slope1, s.Tenchi_Bottom) - 180 : 0;
   Hagoita_Bottom_Cuts(a);
   Setu_Edge(270, a.SetuNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, s.H1);
 }
 
-void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Face_Place(const Size_View& s, int16_t face, double ofs, double haze, const Hagoita_Args& a) {
   const auto f = static_cast<std::size_t>(face);
   const double t1 = a.Tyoku1, t2 = a.Tyoku2, taper = a.TaperLen;
   for (Tuma_KaikouNo = 0; Tuma_KaikouNo <= 9; ++Tuma_KaikouNo) {
@@ -595,16 +583,14 @@ struct Side_Walk {
   int lean;
 };
 
-Side_Walk Side_Of(int side, const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+Side_Walk Side_Of(const Size_View& s, int side, const Hagoita_Args& a) {
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   if (side == 1) return {t1, s.H1, t2, s.H2, std::fabs(s.F1), a.Slope1, -1};
   return {t2, s.H2, t1, s.H1, std::fabs(s.F2), a.Slope2, 1};
 }
 
-void Kei_Side_Up(const Side_Walk& w) {
-  const Size_View& s = Tenkai_Sizes();
-  if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
+void Kei_Side_Up(const Size_View& s, const Side_Walk& w) {
+  if (Hagoita_Case_Now(s) == Hagoita_Case::Taper) {
     if (w.near_straight > 0) {
       Kei_Move(0, w.near_straight);
       Kei_Across(w.near_width);
@@ -629,9 +615,8 @@ void Kei_Side_Up(const Side_Walk& w) {
 }
 
 // The same side walked back down, far end first: moves only.
-void Kei_Side_Down(const Side_Walk& w) {
-  const Size_View& s = Tenkai_Sizes();
-  if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
+void Kei_Side_Down(const Size_View& s, const Side_Walk& w) {
+  if (Hagoita_Case_Now(s) == Hagoita_Case::Taper) {
     if (w.far_straight > 0) Kei_Move(0, -w.far_straight);
     Kei_Move(-w.lean * s.Tenchi_Bottom, -w.slope);
     if (w.near_straight > 0) Kei_Move(0, -w.near_straight);
@@ -646,21 +631,19 @@ void Kei_Side_Down(const Side_Walk& w) {
 
 }  // namespace tuma_hagoita
 
-void Hagoita_Kei_Side1_Up(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(tuma_hagoita::Side_Of(1, a)); }
-void Hagoita_Kei_Side2_Up(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(tuma_hagoita::Side_Of(2, a)); }
+void Hagoita_Kei_Side1_Up(const Size_View& s, const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(s, tuma_hagoita::Side_Of(s, 1, a)); }
+void Hagoita_Kei_Side2_Up(const Size_View& s, const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(s, tuma_hagoita::Side_Of(s, 2, a)); }
 
-void Hagoita_Kei_Top_Joint(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Kei_Top_Joint(const Size_View& s, const Hagoita_Args& a) {
   Kei_Move(0, a.SetuTyoku1);
   Kei_Move(s.H1, 0);
   Kei_Move(0, -a.SetuTyoku1);
 }
 
-void Hagoita_Kei_Side2_Down(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down(tuma_hagoita::Side_Of(2, a)); }
-void Hagoita_Kei_Side1_Down(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down(tuma_hagoita::Side_Of(1, a)); }
+void Hagoita_Kei_Side2_Down(const Size_View& s, const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down(s, tuma_hagoita::Side_Of(s, 2, a)); }
+void Hagoita_Kei_Side1_Down(const Size_View& s, const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down(s, tuma_hagoita::Side_Of(s, 1, a)); }
 
-void Hagoita_Kei_Bottom(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Kei_Bottom(const Size_View& s, const Hagoita_Args& a) {
   Kei_End_Straight(-s.H1, -a.SetuTyoku1);
 }
 
@@ -690,8 +673,7 @@ void Hagoita_Rib_Run(int count, double dx, double dy, double width) {
 
 void Hagoita_Ribs_Side1() { tuma_hagoita::Rib_Zigzag(HopRib_Pt1, HopRib_Pt2, 1, Rib_Pitch_Count); }
 
-void Hagoita_Ribs_Side2(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void Hagoita_Ribs_Side2(const Size_View& s, const Hagoita_Args& a) {
   const int16_t r = Rib_Pitch_Count;
   const double w = a.Slope2 + a.Tyoku1 + a.Tyoku2;
   for (int16_t k = 1; k <= r; ++k) {
@@ -712,11 +694,10 @@ void Hagoita_Ribs_Side2(const Hagoita_Args& a) {
   tuma_hagoita::Rib_Zigzag(HopRibRev_Pt1, HopRibRev_Pt2, 2, r);
 }
 
-void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
-  const Size_View& s = Tenkai_Sizes();
+void TumaIta_Hagoita_1Mai(const Size_View& s, const Hagoita_Args& args) {
   Hagoita_Args a = args;  // the taper length is worked out anew into a copy
-  Hagoita_Prepare(a);
-  const double l2 = a.L2();
+  Hagoita_Prepare(s, a);
+  const double l2 = a.L2(s);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The openings measure across from the bottom end's start corner, on its allowance when it is uncut.
   Hagoita_Bottom_Cuts(a);
@@ -740,7 +721,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
     Tuma_KaikouHaze[3] = haze;
     for (int row = 1; row <= 3; ++row) {
       const auto r = static_cast<std::size_t>(row);
-      Hagoita_Face_Place(Tuma_KaikouFace[r].Face, Tuma_KaikouOfs[r], Tuma_KaikouHaze[r], a);
+      Hagoita_Face_Place(s, Tuma_KaikouFace[r].Face, Tuma_KaikouOfs[r], Tuma_KaikouHaze[r], a);
     }
     for (Hop_KaikouFaceCnt[1] = 1; Hop_KaikouFaceCnt[1] <= 3; ++Hop_KaikouFaceCnt[1]) {
       const Tuma_KaikouFace_Rec& f = Tuma_KaikouFace[static_cast<std::size_t>(Hop_KaikouFaceCnt[1])];
@@ -751,24 +732,24 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   const double start = Outline_Cnt;
   const double x0 = s.Tenchi_Top > 0 ? s.Tenchi_Top : 0;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
-  for (int k = 1; k <= 7; ++k) Hagoita_Piece(k, a);
-  Hagoita_Top_Edge(a);
-  for (int k = 8; k <= 14; ++k) Hagoita_Piece(k, a);
-  Hagoita_Bottom_Edge(a);
+  for (int k = 1; k <= 7; ++k) Hagoita_Piece(s, k, a);
+  Hagoita_Top_Edge(s, a);
+  for (int k = 8; k <= 14; ++k) Hagoita_Piece(s, k, a);
+  Hagoita_Bottom_Edge(s, a);
   Tuma_Contour_Check(start, "end plate of " + Shape_Name);
 
   // Fold lines at every bend and both ends, from the bottom end's start corner.
   const double xs = x0 + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, xs, 0});
-  Hagoita_Kei_Side1_Up(a);
+  Hagoita_Kei_Side1_Up(s, a);
   Kei_Move(0, l2);
   Kei_Across(s.H2);
-  Hagoita_Kei_Side2_Up(a);
-  Hagoita_Kei_Top_Joint(a);
-  Hagoita_Kei_Side2_Down(a);
+  Hagoita_Kei_Side2_Up(s, a);
+  Hagoita_Kei_Top_Joint(s, a);
+  Hagoita_Kei_Side2_Down(s, a);
   Kei_Move(0, -l2);
-  Hagoita_Kei_Side1_Down(a);
-  Hagoita_Kei_Bottom(a);
+  Hagoita_Kei_Side1_Down(s, a);
+  Hagoita_Kei_Bottom(s, a);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
@@ -777,7 +758,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, xs, 0});
     Hagoita_Ribs_Side1();
     // The crossing part's own ribs at the 300 pitch, centred on it, reached from side 1's last rib.
-    const int16_t n = Hagoita_Cross_RibCount();
+    const int16_t n = Hagoita_Cross_RibCount(s);
     const double m = n > 0 ? (l2 - (n * 300.0 - 300)) / 2 : l2;
     const int16_t r = Rib_Pitch_Count;
     const double c = a.Slope1 + a.Tyoku1 + a.Tyoku2;
@@ -795,14 +776,14 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
     } else {
       Rib_Move(0, m);
     }
-    Hagoita_Ribs_Side2(a);
+    Hagoita_Ribs_Side2(s, a);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // The net strip and its two end-1 joint strips.
-  const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);
+  const double d1 = Hagoita_D1(s, a), d2 = Hagoita_D2(s, a);
   std::vector<std::pair<double, double>> st;
   if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
   st.emplace_back(-s.Tenchi_Top, d1);
@@ -819,19 +800,16 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   Plate_Area(3) = Hagoita_Area(st) + 2 * s.H1 * a.SetuTyoku1 / 1000000;
 }
 
-int16_t Hagoita_Cross_RibCount() {
-  const Size_View& s = Tenkai_Sizes();
+int16_t Hagoita_Cross_RibCount(const Size_View& s) {
   return static_cast<int16_t>(vb::CInt(Round_Up(s.W2 / 300, 0)) - 1);
 }
 
-double Hagoita_D1(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
-  return Hagoita_Case_Now() == Hagoita_Case::Taper ? a.Slope1 : std::fabs(s.F1);
+double Hagoita_D1(const Size_View& s, const Hagoita_Args& a) {
+  return Hagoita_Case_Now(s) == Hagoita_Case::Taper ? a.Slope1 : std::fabs(s.F1);
 }
 
-double Hagoita_D2(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
-  return Hagoita_Case_Now() == Hagoita_Case::Taper ? a.Slope2 : std::fabs(s.F2);
+double Hagoita_D2(const Size_View& s, const Hagoita_Args& a) {
+  return Hagoita_Case_Now(s) == Hagoita_Case::Taper ? a.Slope2 : std::fabs(s.F2);
 }
 
 double Hagoita_Area(const std::vector<std::pair<double, double>>& steps) {
@@ -843,7 +821,7 @@ double Hagoita_Area(const std::vector<std::pair<double, double>>& steps) {
   return Polygon_Area(dx, dy, static_cast<int16_t>(steps.size())) / 1000000;
 }
 
-void Hagoita_Side1_Piece_Close(const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
+void Hagoita_Side1_Piece_Close(const Size_View& sz, const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
                                double s52, double s53) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
@@ -854,7 +832,7 @@ void Hagoita_Side1_Piece_Close(const Hagoita_Args& a, double x1, double t1, doub
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
-  const double d1 = Hagoita_D1(a);
+  const double d1 = Hagoita_D1(sz, a);
   std::vector<std::pair<double, double>> steps;
   if (t1 > 0) steps.emplace_back(0, t1);
   steps.emplace_back(-s52, d1);

@@ -28,6 +28,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The fourteen arguments every strip routine takes, as the hopper development fills them: the slanted
 // lengths of side 1 and side 2, the true lengths of their slanted edges on the first (A) and second (B)
 // long edge, the straight parts S1 and S2, the taper length (worked out again by the routine), the
@@ -42,33 +44,33 @@ struct Hagoita_Args {
   int16_t SetuNo1 = 1, SetuNo2 = 2;
   double MageHosei = 0;
   // The length of the crossing part along the strip.
-  double L2() const;
+  double L2(const Size_View& s) const;
 };
 
 // Chooses the cut kinds of E1-E14 from the straight parts, the offsets and flares (slots 8, 9, 52, 53),
 // slot 29, the ear setting, the split type and the straight parts drawn without seam. A pair whose rule
 // does not apply is left as it was (the callers clear them first, so it stays empty).
-void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts);
+void TumaHaze_Hagoita(const Size_View& s, double Tyoku1, double Tyoku2, Tuma_Cuts& cuts);
 
 // The strip in one piece: one closed contour with its fold lines, rib lines, openings and its area in
 // plate 3.
-void TumaIta_Hagoita_1Mai(const Hagoita_Args& args);
+void TumaIta_Hagoita_1Mai(const Size_View& s, const Hagoita_Args& args);
 
 // ---- Steps the split strips share with the one-piece strip.
 
 // How the sides run: a taper (slot 28 + slot 29 < slot 12) or a sideways step (the sum equals slot 12).
 enum class Hagoita_Case { Taper, Step };
-Hagoita_Case Hagoita_Case_Now();
+Hagoita_Case Hagoita_Case_Now(const Size_View& s);
 // Refuses a strip whose straights overrun the item (slot 28 + slot 29 > slot 12: its sides could not be
 // drawn and the strip would not close) or whose rib points overrun their tables; then clears and chooses
 // the cut kinds, works out the taper length again and the slope angles Hop_Ang1 and Hop_Ang2.
-void Hagoita_Prepare(Hagoita_Args& a);
+void Hagoita_Prepare(const Size_View& s, Hagoita_Args& a);
 // The corner angles Edge_Angle1 / Edge_Angle2 of piece k (1-14): 180 less the lean of the slanted part
 // where the clockwise contour turns outward, 180 elsewhere.
-void Hagoita_Angles(int k, const Hagoita_Args& a);
+void Hagoita_Angles(const Size_View& s, int k, const Hagoita_Args& a);
 // Piece k (1-14) of the strip with its corner angles, as the one-piece strip draws it; cutSta / cutEnd,
 // when given, take the place of the chosen pair (a split strip cuts its pieces otherwise at the cuts).
-void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta = nullptr,
+void Hagoita_Piece(const Size_View& s, int k, const Hagoita_Args& a, const std::string* cutSta = nullptr,
                    const std::string* cutEnd = nullptr);
 // The corner cuts of connection end 1 at the bottom (side 1) and at the top (side 2) into SetuCut_B: the
 // cuts of the pieces that meet the end; with straights drawn without seam square at both corners.
@@ -76,11 +78,11 @@ void Hagoita_Bottom_Cuts(const Hagoita_Args& a);
 void Hagoita_Top_Cuts(const Hagoita_Args& a);
 // Connection end 1 of side 2 across the top (left to right) and of side 1 across the bottom (right to
 // left), with their corner angles and cuts.
-void Hagoita_Top_Edge(const Hagoita_Args& a);
-void Hagoita_Bottom_Edge(const Hagoita_Args& a);
+void Hagoita_Top_Edge(const Size_View& s, const Hagoita_Args& a);
+void Hagoita_Bottom_Edge(const Size_View& s, const Hagoita_Args& a);
 // Places the openings of `face` (3 side 1, 5 the crossing part, 4 side 2) into Kaikou_PosTable: ofs is
 // added along the strip, haze across it. Stops at the first empty opening.
-void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Args& a);
+void Hagoita_Face_Place(const Size_View& s, int16_t face, double ofs, double haze, const Hagoita_Args& a);
 // The fold lines of side 1 from the pen on its first long edge: the bends at S1 and S3 on a straight side
 // with an offset F8, one crossing on a straight side without, the taper's slope with its folds otherwise;
 // the pen ends where it started.
@@ -88,13 +90,13 @@ void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1
                          double s52, double s53);
 // The inner-shape runs of the sides: side 1 up to its S2 end, side 2 up from its S2 end to connection end
 // 1, the moves round the end-1 joint allowance at the top, side 2 and side 1 back down.
-void Hagoita_Kei_Side1_Up(const Hagoita_Args& a);
-void Hagoita_Kei_Side2_Up(const Hagoita_Args& a);
-void Hagoita_Kei_Top_Joint(const Hagoita_Args& a);
-void Hagoita_Kei_Side2_Down(const Hagoita_Args& a);
-void Hagoita_Kei_Side1_Down(const Hagoita_Args& a);
+void Hagoita_Kei_Side1_Up(const Size_View& s, const Hagoita_Args& a);
+void Hagoita_Kei_Side2_Up(const Size_View& s, const Hagoita_Args& a);
+void Hagoita_Kei_Top_Joint(const Size_View& s, const Hagoita_Args& a);
+void Hagoita_Kei_Side2_Down(const Size_View& s, const Hagoita_Args& a);
+void Hagoita_Kei_Side1_Down(const Size_View& s, const Hagoita_Args& a);
 // The bottom end line and the moves round the bottom joint allowance.
-void Hagoita_Kei_Bottom(const Hagoita_Args& a);
+void Hagoita_Kei_Bottom(const Size_View& s, const Hagoita_Args& a);
 // Rib lines of side 1 from the hopper development's plate-1 points; of side 2 from its plate-2 points
 // turned round into HopRibRev_Pt1 / HopRibRev_Pt2 (reverse order, measured from the crossing part).
 void Hagoita_Ribs_Side1();
@@ -102,19 +104,19 @@ void Hagoita_Ribs_Side1();
 // edge: the pen reaches the first line by (dx, dy) and each next one 300 along, and the lines run across
 // by +width, -width, ... in turn. Nothing for a count of 0 or less.
 void Hagoita_Rib_Run(int count, double dx, double dy, double width);
-void Hagoita_Ribs_Side2(const Hagoita_Args& a);
+void Hagoita_Ribs_Side2(const Size_View& s, const Hagoita_Args& a);
 // Rib lines of the whole crossing part at the 300 pitch: Int(slot 2 / 300 + 0.9) - 1 on the uncorrected
 // slot 2.
-int16_t Hagoita_Cross_RibCount();
+int16_t Hagoita_Cross_RibCount(const Size_View& s);
 // The length along the strip of the taper or step of side 1 and of side 2.
-double Hagoita_D1(const Hagoita_Args& a);
-double Hagoita_D2(const Hagoita_Args& a);
+double Hagoita_D1(const Size_View& s, const Hagoita_Args& a);
+double Hagoita_D2(const Size_View& s, const Hagoita_Args& a);
 // Polygon_Area of the edge increments (dx, dy) in m².
 double Hagoita_Area(const std::vector<std::pair<double, double>>& steps);
 // The end of the side-1 piece of a strip cut into pieces: the rib and fold lists (side 1's rib lines from
 // x1 across the strip when the plate carries ribs), then plate 3's area, the net side with its end-1
 // joint strip and the joining seam at the cut, and the outline closed.
-void Hagoita_Side1_Piece_Close(const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
+void Hagoita_Side1_Piece_Close(const Size_View& s, const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
                                double s52, double s53);
 
 }  // namespace mrx6

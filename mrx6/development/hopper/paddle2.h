@@ -20,9 +20,11 @@
 
 namespace mrx6 {
 
-void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args);
+struct Size_View;
 
-void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args);
+void TumaIta_Hagoita_2Mai_Center(const Size_View& s, const Hagoita_Args& args);
+
+void TumaIta_Hagoita_2Mai_Corner(const Size_View& s, const Hagoita_Args& args);
 
 // The seam-free lengths at the joints of a strip cut at its bends: HN1 at both ends of the crossing part's
 // cut edges, HN2 on its long edges at the cuts, HN1W and HN2W the same on the side pieces. Pattern 1 takes
@@ -36,6 +38,6 @@ Hagoita_Nuki Hagoita_Nuki_Now();
 // their bends): its contour with openings, fold and rib lines and its area in plate 3. `cornerJoin`: the
 // strip of two pieces, whose downward step edge starts with a slope cut where the three-piece strip cuts
 // it square. The caller has prepared the strip (Hagoita_Prepare).
-void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cornerJoin);
+void Hagoita_Side1_Piece(const Size_View& s, const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cornerJoin);
 
 }  // namespace mrx6

@@ -55,8 +55,8 @@ void One_Face(int16_t face, int16_t sideX, int16_t sideY, int16_t turn, double h
   Tuma_KaikouFace[1] = {face, sideX, sideY, turn};
 }
 
-void Place_Face_Rows(const Hagoita_Args& a) {
-  Hagoita_Face_Place(Tuma_KaikouFace[1].Face, Tuma_KaikouOfs[1], Tuma_KaikouHaze[1], a);
+void Place_Face_Rows(const Size_View& sz, const Hagoita_Args& a) {
+  Hagoita_Face_Place(sz, Tuma_KaikouFace[1].Face, Tuma_KaikouOfs[1], Tuma_KaikouHaze[1], a);
   for (Hop_KaikouFaceCnt[1] = 1; Hop_KaikouFaceCnt[1] <= Hop_KaikouFaceCnt[0]; ++Hop_KaikouFaceCnt[1]) {
     const Tuma_KaikouFace_Rec& f = Tuma_KaikouFace[static_cast<std::size_t>(Hop_KaikouFaceCnt[1])];
     Kaikou_Outline_Pos(f.Face, f.SideX, f.SideY, f.Turn);
@@ -75,8 +75,7 @@ void Cut_Edge(double dx, const std::string& seam, bool record, double length, do
 }
 
 // Piece 1: side 1 from connection end 1 up to the cut at the crossing part.
-void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
-  const Size_View& s = Tenkai_Sizes();
+void Piece_Side1(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double f8 = std::fabs(s.F1);
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool nh = Corner_RightCut_W[1] == -1;
@@ -85,7 +84,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   Hagoita_Bottom_Cuts(a);
   if (Shape_Name == "ﾊｺﾞｲﾀ") {
     One_Face(3, 2, 1, 0, SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0, true);
-    Place_Face_Rows(a);
+    Place_Face_Rows(s, a);
   }
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
@@ -94,30 +93,30 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   // side that steps without an offset has neither: its S1 part meets the cut as that part would.
   const bool bare = t2 == 0 && !taper && f8 == 0;
   if (bare) {
-    Hagoita_Piece(1, a, nullptr, &Tuma_Cut_Slope);
+    Hagoita_Piece(s, 1, a, nullptr, &Tuma_Cut_Slope);
   } else {
-    Hagoita_Piece(1, a);
+    Hagoita_Piece(s, 1, a);
   }
   if (t2 > 0) {
     // On a taper the slanted part starts slope-cut beside an S1 drawn without seam.
     const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut2_Sta;
-    Hagoita_Piece(2, a, &c);
-    Hagoita_Angles(3, a);
+    Hagoita_Piece(s, 2, a, &c);
+    Hagoita_Angles(s, 3, a);
     Haze_EdgeR_Box(0, t2, TumaCut3_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, t2, 0, hn.HN2W);
   } else if (!bare) {
-    Hagoita_Angles(2, a);
+    Hagoita_Angles(s, 2, a);
     Haze_EdgeR_Box(-s.Tenchi_Top, a.Slope1, TumaCut2_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge1A, 0, hn.HN2W);
   }
   // The corner angles stay those of the last piece.
   Cut_Edge(s.H2, Seam_Join, true, s.H2, hn.HN1W);
   // Second long edge down: S2, the taper or step, S1.
   if (t2 > 0) {
-    Hagoita_Angles(12, a);
+    Hagoita_Angles(s, 12, a);
     Haze_EdgeR_Box(0, -t2, Tuma_Cut_Slope, TumaCut12_End, Tuma_Seam_Double, t2, hn.HN2W, 0);
     const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut13_End;
-    Hagoita_Piece(13, a, nullptr, &c);
+    Hagoita_Piece(s, 13, a, nullptr, &c);
   } else {
-    Hagoita_Angles(13, a);
+    Hagoita_Angles(s, 13, a);
     if (taper) {
       Haze_EdgeR_Box(s.Tenchi_Bottom, -a.Slope1, Tuma_Cut_Slope, TumaCut13_End, Tuma_Seam_Double, a.Edge1B, hn.HN2W, 0);
     } else if (f8 > 0) {
@@ -125,11 +124,11 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
     }
   }
   if (bare) {
-    Hagoita_Piece(14, a, &Tuma_Cut_Slope);
+    Hagoita_Piece(s, 14, a, &Tuma_Cut_Slope);
   } else {
-    Hagoita_Piece(14, a);
+    Hagoita_Piece(s, 14, a);
   }
-  Hagoita_Bottom_Edge(a);
+  Hagoita_Bottom_Edge(s, a);
   Tuma_Contour_Check(start, "first piece of the end plate of " + Shape_Name);
 
   // Fold lines where the side bends, the joint line of end 1 round its allowance.
@@ -139,19 +138,18 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   Kei_End_Straight(-s.H1, -TyokuSun_W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s.H1, s.H2, s.Tenchi_Top, s.Tenchi_Bottom);
+  Hagoita_Side1_Piece_Close(s, a, x1, t1, t2, s.H1, s.H2, s.Tenchi_Top, s.Tenchi_Bottom);
 }
 
 // Piece 2: the crossing part between its two cuts.
-void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
-  const Size_View& s = Tenkai_Sizes();
-  const double l2 = a.L2();
+void Piece_Cross(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn) {
+  const double l2 = a.L2(s);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     Kaikou_Outline(1, 0, 0, 1, 2, 0);
   } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
     One_Face(5, 2, 2, -1, 0, false);
-    Place_Face_Rows(a);
+    Place_Face_Rows(s, a);
   }
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
@@ -181,7 +179,7 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, 0});
-    const int16_t n = Hagoita_Cross_RibCount();
+    const int16_t n = Hagoita_Cross_RibCount(s);
     const double margin = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
     Hagoita_Rib_Run(n, 0, margin, s.H2);
   }
@@ -193,15 +191,14 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
 }
 
 // Piece 3: side 2 from its cut up to connection end 1.
-void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
-  const Size_View& s = Tenkai_Sizes();
+void Piece_Side2(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool nh = Corner_RightCut_W[1] == -1;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ﾊｺﾞｲﾀ") {
     One_Face(4, 1, 2, 0, 0, false);
-    Place_Face_Rows(a);
+    Place_Face_Rows(s, a);
   }
   const double x3 = s.Tenchi_Top < 0 ? -s.Tenchi_Top : 0;
   const double start = Outline_Cnt;
@@ -211,45 +208,45 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   // has no S2 starts at the cut with its S1 part.
   const bool bare = t2 == 0 && !taper && std::fabs(s.F2) == 0;
   if (t2 > 0) {
-    Hagoita_Angles(5, a);
+    Hagoita_Angles(s, 5, a);
     Haze_EdgeR_Box(0, t2, Tuma_Cut_Slope, TumaCut5_End, Tuma_Seam_Double, t2, hn.HN2W, 0);
     // The slanted part meets S1 at its end: slope-cut there beside an S1 drawn without seam.
     const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut6_End;
-    Hagoita_Piece(6, a, nullptr, &c);
+    Hagoita_Piece(s, 6, a, nullptr, &c);
   } else if (!bare) {
-    Hagoita_Angles(6, a);
+    Hagoita_Angles(s, 6, a);
     Haze_EdgeR_Box(s.Tenchi_Top, a.Slope2, Tuma_Cut_Slope, TumaCut6_End, Tuma_Seam_Double, a.Edge2A, hn.HN2W, 0);
   }
   if (bare) {
-    Hagoita_Piece(7, a, &Tuma_Cut_Slope);
+    Hagoita_Piece(s, 7, a, &Tuma_Cut_Slope);
   } else {
-    Hagoita_Piece(7, a);
+    Hagoita_Piece(s, 7, a);
   }
-  Hagoita_Top_Edge(a);
+  Hagoita_Top_Edge(s, a);
   // Second long edge down to the cut: S1, the taper or step, S2.
   if (bare) {
-    Hagoita_Piece(8, a, nullptr, &Tuma_Cut_Slope);
+    Hagoita_Piece(s, 8, a, nullptr, &Tuma_Cut_Slope);
   } else {
-    Hagoita_Piece(8, a);
+    Hagoita_Piece(s, 8, a);
   }
   if (t2 > 0) {
     const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut9_Sta;
-    Hagoita_Piece(9, a, &c);
-    Hagoita_Angles(10, a);
+    Hagoita_Piece(s, 9, a, &c);
+    Hagoita_Angles(s, 10, a);
     Haze_EdgeR_Box(0, -t2, TumaCut10_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, t2, 0, hn.HN2W);
   } else if (!bare) {
-    Hagoita_Angles(9, a);
+    Hagoita_Angles(s, 9, a);
     Haze_EdgeR_Box(-s.Tenchi_Bottom, -a.Slope2, TumaCut9_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge2B, 0, hn.HN2W);
   }
   Cut_Edge(-s.H2, Seam_Join, true, s.H2, hn.HN1W);
   Tuma_Contour_Check(start, "third piece of the end plate of " + Shape_Name);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x3, 0});
-  Hagoita_Kei_Side2_Up(a);
+  Hagoita_Kei_Side2_Up(s, a);
   Kei_Move(0, TyokuSun_W1);
   Kei_Move(s.H1, 0);
   Kei_Move(0, -TyokuSun_W1);
-  Hagoita_Kei_Side2_Down(a);
+  Hagoita_Kei_Side2_Down(s, a);
   Kei_Move(-s.H2, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
@@ -257,12 +254,12 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x3, 0});
-    Hagoita_Ribs_Side2(a);
+    Hagoita_Ribs_Side2(s, a);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
-  const double d2 = Hagoita_D2(a);
+  const double d2 = Hagoita_D2(s, a);
   std::vector<std::pair<double, double>> steps;
   steps.emplace_back(0, t2);
   steps.emplace_back(s.Tenchi_Top, d2);
@@ -278,14 +275,14 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
 
 }  // namespace tuma_hagoita3
 
-void TumaIta_Hagoita_3Mai(const Hagoita_Args& args) {
+void TumaIta_Hagoita_3Mai(const Size_View& sz, const Hagoita_Args& args) {
   Hagoita_Args a = args;  // the taper length is worked out anew into a copy
-  Hagoita_Prepare(a);
+  Hagoita_Prepare(sz, a);
   const tuma_hagoita3::Seam_Free hn = tuma_hagoita3::Seam_Free_Now();
-  const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;
-  tuma_hagoita3::Piece_Side1(a, hn, taper);
-  tuma_hagoita3::Piece_Cross(a, hn);
-  tuma_hagoita3::Piece_Side2(a, hn, taper);
+  const bool taper = Hagoita_Case_Now(sz) == Hagoita_Case::Taper;
+  tuma_hagoita3::Piece_Side1(sz, a, hn, taper);
+  tuma_hagoita3::Piece_Cross(sz, a, hn);
+  tuma_hagoita3::Piece_Side2(sz, a, hn, taper);
 }
 
 }  // namespace mrx6

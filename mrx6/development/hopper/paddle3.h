@@ -19,6 +19,8 @@
 
 namespace mrx6 {
 
-void TumaIta_Hagoita_3Mai(const Hagoita_Args& args);
+struct Size_View;
+
+void TumaIta_Hagoita_3Mai(const Size_View& s, const Hagoita_Args& args);
 
 }  // namespace mrx6

@@ -77,7 +77,7 @@ TEST_F(Hagoita_Chooser_Test, CutKindsOfEveryPiece) {
     Corner_RightCut_W[1] = c.nh;
     for (int k = 1; k <= 14; ++k) TumaCut_Sta_Of(k) = TumaCut_End_Of(k) = "?";
     Tuma_Cuts cuts = Tuma_Cuts::Now();
-    TumaHaze_Hagoita(c.t1, c.t2, cuts);
+    TumaHaze_Hagoita(Tenkai_Sizes(), c.t1, c.t2, cuts);
     cuts.Keep();
     const std::string want = c.want;
     for (int k = 1; k <= 14; ++k) {

@@ -26,7 +26,7 @@
 
 namespace mrx6 {
 
-using Hagoita_Routine = std::function<void(const Hagoita_Args&)>;
+using Hagoita_Routine = std::function<void(const Size_View&, const Hagoita_Args&)>;
 
 class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
  protected:
@@ -88,7 +88,7 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
   static void Strip(const Hagoita_Routine& routine) {
     Hagoita_Args a = Args();
     a.SetuNo1 = 1, a.SetuNo2 = 2;
-    routine(a);
+    routine(Tenkai_Sizes(), a);
   }
 
   // One rib across the middle of each side, as the hopper development places them: side 1 (plate 1) from

@@ -115,7 +115,7 @@ TEST_F(Hagoita_One_Test, CornerAnglesOfThePieces) {
     Sides(400, 400, c.f52, c.f53);
     Hagoita_Args a = Args();
     a.Tyoku2 = c.t2;
-    Hagoita_Angles(c.piece, a);
+    Hagoita_Angles(Tenkai_Sizes(), c.piece, a);
     EXPECT_NEAR(Edge_Angle1, c.start, 1e-9);
     EXPECT_NEAR(Edge_Angle2, c.end, 1e-9);
   }
@@ -237,9 +237,9 @@ TEST_F(Tuma_Hagoita_Test, TheSidesFoldWalksMirrorEachOtherOnALeaningTaper) {
   const Hagoita_Args a = Args();
   ASSERT_EQ(a.Slope1, 500);  // hypot(300, 400)
   ASSERT_EQ(a.Slope2, 300);
-  const auto walk = [](void (*run)(const Hagoita_Args&), const Hagoita_Args& args) {
+  const auto walk = [](void (*run)(const Size_View&, const Hagoita_Args&), const Hagoita_Args& args) {
     Lists_Empty();
-    run(args);
+    run(Tenkai_Sizes(), args);
     return Stream(Kei_List, Kei_Cnt);
   };
   const double M = Op::Line, P = Op::Kei_Pen_Move;

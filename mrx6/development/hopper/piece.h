@@ -2,7 +2,7 @@
 // branches and of S管_3分割): what the hopper development works out once per piece from the development
 // sizes and leaves for the top/bottom plate routines and the side-plate rib points of the same piece.
 //
-// Sizes read (Tenkai_Size): W1, H1, W2, H2, F1, F2 (the offsets as entered), L1, S1, S2 (the straight
+// Sizes read (as handed): W1, H1, W2, H2, F1, F2 (the offsets as entered), L1, S1, S2 (the straight
 // lengths with the joint's straight length), C1 (split of the top/bottom plates), C2 (split of the side
 // plates) and the rises of the top plate T (slot 52) and of the bottom plate B (slot 53) between the ends.
 //

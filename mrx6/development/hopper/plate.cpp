@@ -1,3 +1,4 @@
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/hopper/plate.h"
 
 #include <algorithm>
@@ -34,7 +35,6 @@ const std::string& Cut_None = Tuma_Cut_None;
 const std::string& Cut_Slope = Tuma_Cut_Slope;
 const std::string& Cut_Square = Tuma_Cut_Square;
 
-double Sz(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 bool Hopper_Group() {
   return Tenkai_Shape == "ﾎｯﾊﾟｰ" || Tenkai_Shape == "ﾎｯﾊﾟｰﾂﾏ分割" || Tenkai_Shape == "S管_3分割";
@@ -90,13 +90,13 @@ void Corner_Cuts() {
 
 // The openings of face p on plate p, the axial positions on the sloped part stretched onto the slanted
 // plate; a ｶﾞﾗﾘﾁｬﾝﾊﾞｰ carries its side faces 2 and 3 turned.
-void Openings(int16_t p) {
+void Openings(const Size_View& sz, int16_t p) {
   const Hopper_Module& m = Hop_M;
   Kaikou_PosTable = {};
   if (Shape_Name == "ﾎｯﾊﾟｰ" || Shape_Name == "ﾊｺﾞｲﾀ") {
     const double o = m.Setu_CutKind[2] == Cut_None ? HazeSiro_S : 0;
     const double a = p == 1 ? m.Hop_AtnSlopeDrop1 : m.Hop_AtnSlopeDrop2;
-    const double S1 = Sz(Sym::S1);
+    const double S1 = sz.S1;
     for (std::size_t n = 0; n <= 9; ++n) {
       const Kaikou_Rec& r = Kaikou_List[static_cast<std::size_t>(p)][n];
       if (r.Keijyou_ID == 0) break;
@@ -131,18 +131,18 @@ bool One_Seam_Side() {
 }
 
 // Side 1, traced upward.
-void Side1(Hopper_Case c, double b1low, double b1up) {
+void Side1(const Size_View& sz, Hopper_Case c, double b1low, double b1up) {
   Hopper_Module& m = Hop_M;
   const auto& K = m.Edge_CutKind;
   const bool hago = !Hopper_Group();
-  const double T1 = m.Hop_Straight1, T2 = m.Hop_Straight2, f1 = Sz(Sym::F1);
+  const double T1 = m.Hop_Straight1, T2 = m.Hop_Straight2, f1 = sz.F1;
   if (c == Hopper_Case::A) {
     if (T1 > 0) Straight(1, 0, T1, K[1], K[2], T1, 180, b1low);
     Seam(m.Hop_FureL, m.Hop_Slant, K[3], hago && T2 == 0 ? Cut_Slope : K[4], m.Hop_EdgeLenL, b1low, b1up);
     if (T2 > 0) Straight(2, 0, T2, K[5], hago ? Tuma_Cut_Corner : K[6], T2, b1up, 180);
   } else if (c == Hopper_Case::B && f1 != 0) {
     const double jog = hago ? std::fabs(m.Hop_FureL) : m.Hop_EdgeLenL;
-    if (Sz(Sym::W1) <= Sz(Sym::W2)) {
+    if (sz.W1 <= sz.W2) {
       if (T1 > 0) Straight(1, 0, T1, K[1], Cut_Slope, T1, hago ? 90 : 180, 90);
       Seam(m.Hop_FureL, 0, Cut_Slope, Tuma_Cut_Corner, jog, 90, hago ? 90 : 180);
       if (hago) {
@@ -174,18 +174,18 @@ void Side1(Hopper_Case c, double b1low, double b1up) {
 }
 
 // Side 2, traced downward.
-void Side2(Hopper_Case c, double b2low, double b2up) {
+void Side2(const Size_View& sz, Hopper_Case c, double b2low, double b2up) {
   Hopper_Module& m = Hop_M;
   const auto& K = m.Edge_CutKind;
   const bool hago = !Hopper_Group();
-  const double T1 = m.Hop_Straight1, T2 = m.Hop_Straight2, f2 = Sz(Sym::F2);
+  const double T1 = m.Hop_Straight1, T2 = m.Hop_Straight2, f2 = sz.F2;
   if (c == Hopper_Case::A) {
     if (T2 > 0) Straight(2, 0, -T2, hago ? Tuma_Cut_Corner : K[7], K[8], T2, 180, b2up);
     Seam(m.Hop_FureR, -m.Hop_Slant, hago && T2 == 0 ? Cut_Slope : K[9], K[10], m.Hop_EdgeLenR, b2up, b2low);
     if (T1 > 0) Straight(1, 0, -T1, K[11], K[12], T1, b2low, 180);
   } else if (c == Hopper_Case::B && f2 != 0) {
     const double jog = hago ? std::fabs(m.Hop_FureR) : m.Hop_EdgeLenR;
-    if (Sz(Sym::W1) <= Sz(Sym::W2)) {
+    if (sz.W1 <= sz.W2) {
       if (hago) {
         Seam_Same(0, -T2, Tuma_Cut_Corner, Tuma_Cut_Corner, T2);
       } else if (T2 > 0) {
@@ -213,9 +213,9 @@ void Side2(Hopper_Case c, double b2low, double b2up) {
 }
 
 // The plate body without allowances, its bend lines and the joint strips of its ends.
-void Inner_Shape(Hopper_Case c, double xs) {
+void Inner_Shape(const Size_View& sz, Hopper_Case c, double xs) {
   const Hopper_Module& m = Hop_M;
-  const double W1 = Sz(Sym::W1), W2 = Sz(Sym::W2), T1 = m.Hop_Straight1, T2 = m.Hop_Straight2;
+  const double W1 = sz.W1, W2 = sz.W2, T1 = m.Hop_Straight1, T2 = m.Hop_Straight2;
   const double a1 = m.Piece_TyokuSun1, a2 = m.Piece_TyokuSun2;
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, xs, 0});
   if (c == Hopper_Case::A) {
@@ -224,7 +224,7 @@ void Inner_Shape(Hopper_Case c, double xs) {
     if (T2 > 0) Kei_Move(W2, 0), Kei_Line(-W2, 0), Kei_Move(0, T2);
   } else if (c == Hopper_Case::B) {
     Kei_Move(0, T1);
-    if (Sz(Sym::F1) != 0) Kei_Move(m.Hop_FureL, 0);
+    if (sz.F1 != 0) Kei_Move(m.Hop_FureL, 0);
     Kei_Move(0, T2);
   }
   if (Hopper_Group()) {
@@ -238,7 +238,7 @@ void Inner_Shape(Hopper_Case c, double xs) {
     if (T1 > 0) Kei_Move(0, -T1);
   } else if (c == Hopper_Case::B) {
     Kei_Move(0, -T2);
-    if (Sz(Sym::F2) != 0) Kei_Move(m.Hop_FureR, 0);
+    if (sz.F2 != 0) Kei_Move(m.Hop_FureR, 0);
     Kei_Move(0, -T1);
   }
   Kei_Move(-W1, 0), Kei_Line(W1, 0), Kei_Move(0, -a1), Kei_Move(-W1, 0), Kei_Move(0, a1);
@@ -255,24 +255,24 @@ double Area(const std::vector<std::pair<double, double>>& steps) {
 }
 
 
-Hopper_Case Case_Now() {
-  const double sum = Sz(Sym::S1) + Sz(Sym::S2), L = Sz(Sym::L1);
+Hopper_Case Case_Now(const Size_View& sz) {
+  const double sum = sz.S1 + sz.S2, L = sz.L1;
   return sum < L ? Hopper_Case::A : sum == L ? Hopper_Case::B : Hopper_Case::C;
 }
 
-double Start_X() {
-  const double W1 = Sz(Sym::W1), W2 = Sz(Sym::W2), f1 = Sz(Sym::F1);
+double Start_X(const Size_View& sz) {
+  const double W1 = sz.W1, W2 = sz.W2, f1 = sz.F1;
   if (W1 >= W2 && f1 < 0) return std::fabs(f1);
   if (W1 < W2 && f1 > 0) return f1;
   return 0;
 }
 
-void Rib_Points(int side, double x_base, double fure, double g, double alpha, double beta, bool flat) {
+void Rib_Points(const Size_View& sz, int side, double x_base, double fure, double g, double alpha, double beta, bool flat) {
   Hopper_Module& m = Hop_M;
   std::vector<TumaRib_Rec>& pts = side == 1 ? m.Rib_PointL : m.Rib_PointR;
   const int16_t n = Rib_Pitch_Count > 0 ? Rib_Pitch_Count : 0;
   pts.assign(static_cast<std::size_t>(n) + 1, TumaRib_Rec{});
-  const Hopper_Case c = Hopper_Case_Now();
+  const Hopper_Case c = Hopper_Case_Now(sz);
   const double T1 = m.Hop_Straight1, K = m.Hop_SlopeLen;
   const double theta = m.Hop_PlateNo == 1 ? m.Hop_AtnSlopeDrop1 : m.Hop_AtnSlopeDrop2;
   // The true length along the sloped side from its lower bend to the rib u further along the axis.
@@ -327,12 +327,12 @@ void Rib_Lines(double x) {
   }
 }
 
-void Plate(int16_t& plate) {
+void Plate(const Size_View& sz, int16_t& plate) {
   Hopper_Module& m = Hop_M;
   const int16_t p = plate;
-  const double W1 = Sz(Sym::W1), W2 = Sz(Sym::W2), f1 = Sz(Sym::F1), f2 = Sz(Sym::F2);
+  const double W1 = sz.W1, W2 = sz.W2, f1 = sz.F1, f2 = sz.F2;
   const bool group = Hopper_Group();
-  const Hopper_Case c = Hopper_Case_Now();
+  const Hopper_Case c = Hopper_Case_Now(sz);
 
   const double th1 = Vec_Deg(m.Hop_Slant, std::fabs(f1)), th2 = Vec_Deg(m.Hop_Slant, std::fabs(f2));
   const bool open1 = (W1 >= W2 && f1 < 0) || (W1 < W2 && f1 >= 0);
@@ -343,8 +343,8 @@ void Plate(int16_t& plate) {
 
   Corner_Cuts();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Openings(p);
-  const double x0 = Hopper_StartX();
+  Openings(sz, p);
+  const double x0 = Hopper_StartX(sz);
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
 
@@ -354,7 +354,7 @@ void Plate(int16_t& plate) {
   } else {
     m.Hop_AngL = m.Hop_AngR = 0;
   }
-  Side1(c, b1low, b1up);
+  Side1(sz, c, b1low, b1up);
   if (group) {
     Setu_Edge(90, m.Piece_EndNo[2], Seam_Single, m.Hop_AngL, m.Hop_AngR, m.Setu_CutKind[3], m.Setu_CutKind[4], W2);
   } else if (c != Hopper_Case::C) {
@@ -367,13 +367,13 @@ void Plate(int16_t& plate) {
   auto lean = [&](double fure) { return m.Hop_Slant == 0 || fure == 0 ? 0.0 : -std::atan(fure / m.Hop_Slant) * 180 / PI; };
   m.Hop_AngL = lean(m.Hop_FureL);
   m.Hop_AngR = lean(m.Hop_FureR);
-  Side2(c, b2low, b2up);
+  Side2(sz, c, b2low, b2up);
   Setu_Edge(270, m.Piece_EndNo[1], Seam_Single, m.Hop_AngR, m.Hop_AngL, m.Setu_CutKind[1], m.Setu_CutKind[2], W1);
   Tuma_Contour_Check(start, (p == 1 ? std::string("top plate of ") : std::string("bottom plate of ")) + Tenkai_Shape);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double xs = x0 + (m.Setu_CutKind[2] == Cut_None ? HazeSiro_S : 0);
-  Inner_Shape(c, xs);
+  Inner_Shape(sz, c, xs);
 
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
@@ -385,8 +385,8 @@ void Plate(int16_t& plate) {
     const double gR = (wide && f2 >= 0) || (!wide && f2 < 0) ? -1 : 1;
     const double aL = p == 1 ? m.Hop_AtnSlant1F1 : m.Hop_AtnSlant2F1;
     const double aR = p == 1 ? m.Hop_AtnSlant1F2 : m.Hop_AtnSlant2F2;
-    Hopper_Rib_Points(1, 0, m.Hop_FureL, gL, m.Hop_AtnSlopeF1, aL, false);
-    Hopper_Rib_Points(2, W1, m.Hop_FureR, gR, m.Hop_AtnSlopeF2, aR, false);
+    Hopper_Rib_Points(sz, 1, 0, m.Hop_FureL, gL, m.Hop_AtnSlopeF1, aL, false);
+    Hopper_Rib_Points(sz, 2, W1, m.Hop_FureR, gR, m.Hop_AtnSlopeF2, aR, false);
     Hopper_Rib_Lines(xs);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
@@ -411,12 +411,12 @@ void Hopper_Bends(double lean, bool opens, double& low, double& up) {
   low = opens ? 180 - lean : 180;
   up = opens ? 180 : 180 - lean;
 }
-Hopper_Case Hopper_Case_Now() { return hopper_plate::Case_Now(); }
-double Hopper_StartX() { return hopper_plate::Start_X(); }
-void Hopper_Rib_Points(int side, double x_base, double fure, double g, double alpha, double beta, bool flat) {
-  hopper_plate::Rib_Points(side, x_base, fure, g, alpha, beta, flat);
+Hopper_Case Hopper_Case_Now(const Size_View& sz) { return hopper_plate::Case_Now(sz); }
+double Hopper_StartX(const Size_View& sz) { return hopper_plate::Start_X(sz); }
+void Hopper_Rib_Points(const Size_View& s, int side, double x_base, double fure, double g, double alpha, double beta, bool flat) {
+  hopper_plate::Rib_Points(s, side, x_base, fure, g, alpha, beta, flat);
 }
 void Hopper_Rib_Lines(double x) { hopper_plate::Rib_Lines(x); }
-void Tenkai_HopperPlate(int16_t& plate) { hopper_plate::Plate(plate); }
+void Tenkai_HopperPlate(const Size_View& s, int16_t& plate) { hopper_plate::Plate(s, plate); }
 
 }  // namespace mrx6

@@ -18,9 +18,11 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // Plate 1 (top) or 2 (bottom) of the piece in Hop_M (hopper/piece.h), into the open part. The caller has
 // filled the plate's Edge_CutKind and its values Hop_Slant, Hop_EdgeLenL, Hop_EdgeLenR.
-void Tenkai_HopperPlate(int16_t& plate);
+void Tenkai_HopperPlate(const Size_View& s, int16_t& plate);
 
 // ---- Shared with the split plate halves.
 
@@ -30,14 +32,14 @@ void Tenkai_HopperPlate(int16_t& plate);
 void Hopper_Bends(double lean, bool opens, double& low, double& up);
 // The three cases of a piece by its straights against its length (slots 28 + 29 against slot 12).
 enum class Hopper_Case { A, B, C };
-Hopper_Case Hopper_Case_Now();
+Hopper_Case Hopper_Case_Now(const Size_View& s);
 // The start abscissa of a side-1 edge: the overhang of side 1 where the plate widens toward end 2.
-double Hopper_StartX();
+double Hopper_StartX(const Size_View& s);
 // The rib ends of the plate in hand on one side (Hop_M.Rib_PointL or Rib_PointR), as the whole plate and
 // the halves measure them: `side` 1 or 2, `x_base` the abscissa of that side at end 1, `fure` its signed
 // offset, `g` the direction it moves across with the slope, `alpha` its slope against the plate's axis
 // and `beta` the slanted plate against the offset. `flat` puts every end at x_base (a split line).
-void Hopper_Rib_Points(int side, double x_base, double fure, double g, double alpha, double beta, bool flat);
+void Hopper_Rib_Points(const Size_View& s, int side, double x_base, double fure, double g, double alpha, double beta, bool flat);
 // The zig-zag rib lines of the plate in hand from Rib_PointL / Rib_PointR, starting at (x, 0).
 void Hopper_Rib_Lines(double x);
 

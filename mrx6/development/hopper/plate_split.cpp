@@ -1,3 +1,4 @@
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/hopper/plate_split.h"
 
 #include <cmath>
@@ -31,7 +32,6 @@ const std::string& Cut_None = Tuma_Cut_None;
 const std::string& Cut_Slope = Tuma_Cut_Slope;
 const std::string& Cut_Square = Tuma_Cut_Square;
 
-double Sz(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 void Seam(double dx, double dy, const std::string& c1, const std::string& c2, const std::string& kind, double len,
           double a1, double a2) {
@@ -80,10 +80,10 @@ bool One_Seam_Side() {
 }
 
 // Side 1 of the plate as the outer edge of the side-1 half, upward.
-void Outer_Side1(Hopper_Case c) {
+void Outer_Side1(const Size_View& sz, Hopper_Case c) {
   const Hopper_Module& m = Hop_M;
   const auto& K = m.Edge_CutKind;
-  const double S1 = m.Hop_Straight1, S2 = m.Hop_Straight2, F1 = m.Hop_FureL, f1 = Sz(Sym::F1);
+  const double S1 = m.Hop_Straight1, S2 = m.Hop_Straight2, F1 = m.Hop_FureL, f1 = sz.F1;
   const double lam = Vec_Deg(m.Hop_Slant, std::fabs(f1));
   const bool outward = F1 < 0;
   if (c == Hopper_Case::A) {
@@ -92,7 +92,7 @@ void Outer_Side1(Hopper_Case c) {
          outward ? 180 : 180 - lam);
     if (S2 > 0) Outer_Straight(2, 0, S2, K[5], K[6], S2, outward ? 180 : 180 - lam, 180);
   } else if (c == Hopper_Case::B && f1 != 0) {
-    if (Sz(Sym::W1) <= Sz(Sym::W2)) {
+    if (sz.W1 <= sz.W2) {
       if (S1 > 0) Outer_Straight(1, 0, S1, K[1], Cut_Slope, S1, 180, 90);
       Seam(F1, 0, Cut_Slope, Tuma_Cut_Corner, Seam_Single, m.Hop_EdgeLenL, 90, 180);
       if (S2 > 0) Outer_Straight(2, 0, S2, Tuma_Cut_Corner, K[6], S2, 180, 180);
@@ -110,10 +110,10 @@ void Outer_Side1(Hopper_Case c) {
 }
 
 // Side 2 of the plate as the outer edge of the side-2 half, downward.
-void Outer_Side2(Hopper_Case c) {
+void Outer_Side2(const Size_View& sz, Hopper_Case c) {
   const Hopper_Module& m = Hop_M;
   const auto& K = m.Edge_CutKind;
-  const double S1 = m.Hop_Straight1, S2 = m.Hop_Straight2, F2 = m.Hop_FureR, f2 = Sz(Sym::F2);
+  const double S1 = m.Hop_Straight1, S2 = m.Hop_Straight2, F2 = m.Hop_FureR, f2 = sz.F2;
   const double lam = Vec_Deg(m.Hop_Slant, std::fabs(f2));
   const bool outward = F2 < 0;
   if (c == Hopper_Case::A) {
@@ -122,7 +122,7 @@ void Outer_Side2(Hopper_Case c) {
          outward ? 180 - lam : 180);
     if (S1 > 0) Outer_Straight(1, 0, -S1, K[11], K[12], S1, outward ? 180 - lam : 180, 180);
   } else if (c == Hopper_Case::B && f2 != 0) {
-    if (Sz(Sym::W1) <= Sz(Sym::W2)) {
+    if (sz.W1 <= sz.W2) {
       if (S2 > 0) Outer_Straight(2, 0, -S2, K[7], Tuma_Cut_Corner, S2, 180, 180);
       Seam(F2, 0, Tuma_Cut_Corner, Cut_Slope, Seam_Single, m.Hop_EdgeLenR, 180, 90);
       if (S1 > 0) Outer_Straight(1, 0, -S1, Cut_Slope, K[12], S1, 90, 180);
@@ -164,13 +164,13 @@ void Upper_Leans() {
 }
 
 // The leans of the end-1 edge, which runs from right to left.
-void Lower_Leans() {
+void Lower_Leans(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
   const double H = m.Hop_Slant;
-  if (Sz(Sym::W1) >= Sz(Sym::W2) && H > 0) {
-    m.Hop_AngL = Sz(Sym::F1) == 0 ? 0 : Vec_Deg(H, -m.Hop_FureL);
-    m.Hop_AngR = Sz(Sym::F2) == 0 ? 0 : Vec_Deg(H, -m.Hop_FureR);
-  } else if (Sz(Sym::W1) < Sz(Sym::W2) && H != 0) {
+  if (sz.W1 >= sz.W2 && H > 0) {
+    m.Hop_AngL = sz.F1 == 0 ? 0 : Vec_Deg(H, -m.Hop_FureL);
+    m.Hop_AngR = sz.F2 == 0 ? 0 : Vec_Deg(H, -m.Hop_FureR);
+  } else if (sz.W1 < sz.W2 && H != 0) {
     m.Hop_AngL = 180 - Vec_Deg(-H, m.Hop_FureL);
     m.Hop_AngR = 180 - Vec_Deg(-H, m.Hop_FureR);
   } else {
@@ -187,16 +187,16 @@ void Joint_Strip_End1(double A, double a1) {
 
 // The ribs of the half: the ends on side 1 and side 2, then the lines from (x, 0). The split line takes
 // the heights of the side whose place it takes, with no shift across.
-void Ribs(double x, double A, bool side1_half) {
+void Ribs(const Size_View& sz, double x, double A, bool side1_half) {
   const Hopper_Module& m = Hop_M;
-  const double W1 = Sz(Sym::W1), W2 = Sz(Sym::W2), f1 = Sz(Sym::F1), f2 = Sz(Sym::F2);
+  const double W1 = sz.W1, W2 = sz.W2, f1 = sz.F1, f2 = sz.F2;
   const bool wide = W1 >= W2;
   const double s1 = (wide && f1 >= 0) || (!wide && f1 < 0) ? 1 : -1;
   const double s2 = (wide && f2 >= 0) || (!wide && f2 < 0) ? -1 : 1;
   const double b1 = m.Hop_PlateNo == 1 ? m.Hop_AtnSlant1F1 : m.Hop_AtnSlant2F1;
   const double b2 = m.Hop_PlateNo == 1 ? m.Hop_AtnSlant1F2 : m.Hop_AtnSlant2F2;
-  Hopper_Rib_Points(1, 0, m.Hop_FureL, s1, m.Hop_AtnSlopeF1, b1, !side1_half);
-  Hopper_Rib_Points(2, A, m.Hop_FureR, s2, m.Hop_AtnSlopeF2, b2, side1_half);
+  Hopper_Rib_Points(sz, 1, 0, m.Hop_FureL, s1, m.Hop_AtnSlopeF1, b1, !side1_half);
+  Hopper_Rib_Points(sz, 2, A, m.Hop_FureR, s2, m.Hop_AtnSlopeF2, b2, side1_half);
   Hopper_Rib_Lines(x);
 }
 
@@ -210,12 +210,12 @@ double Area(const std::vector<std::pair<double, double>>& steps) {
 }
 
 // One half: `side1_half` the side-1 half (outer edge on the left), else the side-2 half.
-void Half(double A, double B, int16_t n, bool side1_half) {
+void Half(const Size_View& sz, double A, double B, int16_t n, bool side1_half) {
   Hopper_Module& m = Hop_M;
-  const Hopper_Case c = Hopper_Case_Now();
+  const Hopper_Case c = Hopper_Case_Now(sz);
   const double S1 = m.Hop_Straight1, S2 = m.Hop_Straight2, H = m.Hop_Slant;
   const double a1 = m.Piece_TyokuSun1, a2 = m.Piece_TyokuSun2;
-  const double x0 = side1_half ? Hopper_StartX() : 0;
+  const double x0 = side1_half ? Hopper_StartX(sz) : 0;
   const bool in_fg = Tenkai_Setu_Names[2] == Word_In_FG;
 
   const double start = Outline_Cnt + 1;
@@ -223,7 +223,7 @@ void Half(double A, double B, int16_t n, bool side1_half) {
   Upper_Leans();
   Corner_Cuts();
   if (side1_half) {
-    Outer_Side1(c);
+    Outer_Side1(sz, c);
     Setu_Edge_Hopper({.dx = B, .angle = 90, .end = m.Piece_EndNo[2], .seam1 = Seam_Single, .seam2 = Seam_Join,
                       .angle1 = m.Hop_AngL, .angle2 = 0, .cut1 = m.Setu_CutKind[3], .cut2 = Cut_Square,
                       .length = B});
@@ -234,7 +234,7 @@ void Half(double A, double B, int16_t n, bool side1_half) {
                       .angle1 = 0, .angle2 = m.Hop_AngR, .cut1 = Cut_Square, .cut2 = m.Setu_CutKind[4],
                       .length = B});
   }
-  Lower_Leans();
+  Lower_Leans(sz);
   if (side1_half) {
     Split_Edge(-1, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", c);
     Setu_Edge_Hopper({.dx = -A, .angle = 270, .end = m.Piece_EndNo[1], .seam1 = Seam_Join, .seam2 = Seam_Single,
@@ -243,11 +243,11 @@ void Half(double A, double B, int16_t n, bool side1_half) {
   } else {
     // An inner flange at end 2 stands inside the plate: the side-2 edge is cut square where it meets it.
     if (in_fg) {
-      const double rise = Tenkai_Size[n == 2 ? Size_Slot::Tenchi_Top : Size_Slot::Tenchi_Bottom];
+      const double rise = (n == 2 ? sz.Tenchi_Top : sz.Tenchi_Bottom);
       m.Edge_CutKind[7] = Cut_Square;
       m.Edge_CutKind[9] = S1 > 0 ? (rise != 0 ? Cut_Slope : Cut_None) : Cut_Square;
     }
-    Outer_Side2(c);
+    Outer_Side2(sz, c);
     Setu_Edge_Hopper({.dx = -A, .angle = 270, .end = m.Piece_EndNo[1], .seam1 = Seam_Single, .seam2 = Seam_Join,
                       .angle1 = m.Hop_AngR, .angle2 = 0, .cut1 = m.Setu_CutKind[1], .cut2 = Cut_Square,
                       .length = A});
@@ -266,7 +266,7 @@ void Half(double A, double B, int16_t n, bool side1_half) {
       if (S2 > 0) Kei_Move(B, 0), Kei_Line(-B, 0), Kei_Move(0, S2);
     } else if (c == Hopper_Case::B) {
       Kei_Move(0, S1);
-      if (Sz(Sym::F1) != 0) Kei_Move(m.Hop_FureL, 0);
+      if (sz.F1 != 0) Kei_Move(m.Hop_FureL, 0);
       Kei_Move(0, S2), Kei_Move(B, 0), Kei_Line(-B, 0);
     }
     Joint_Strip_End2(B, a2);
@@ -284,7 +284,7 @@ void Half(double A, double B, int16_t n, bool side1_half) {
       if (S1 > 0) Kei_Move(0, -S1);
     } else if (c == Hopper_Case::B) {
       Kei_Move(0, -S2);
-      if (Sz(Sym::F2) != 0) Kei_Move(m.Hop_FureR, 0);
+      if (sz.F2 != 0) Kei_Move(m.Hop_FureR, 0);
       Kei_Move(0, -S1), Kei_Move(-A, 0), Kei_Line(A, 0);
     }
   }
@@ -295,7 +295,7 @@ void Half(double A, double B, int16_t n, bool side1_half) {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     m.Rib_Start = Rib_Pitch_Margin - a1;
-    Ribs(xk, A, side1_half);
+    Ribs(sz, xk, A, side1_half);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
@@ -314,7 +314,7 @@ void Half(double A, double B, int16_t n, bool side1_half) {
 
 }  // namespace hopper_plate_split
 
-void TenchiIta_Hopper_Bun1(double& A, double& B, int16_t& n) { hopper_plate_split::Half(A, B, n, true); }
-void TenchiIta_Hopper_Bun2(double& A, double& B, int16_t& n) { hopper_plate_split::Half(A, B, n, false); }
+void TenchiIta_Hopper_Bun1(const Size_View& s, double& A, double& B, int16_t& n) { hopper_plate_split::Half(s, A, B, n, true); }
+void TenchiIta_Hopper_Bun2(const Size_View& s, double& A, double& B, int16_t& n) { hopper_plate_split::Half(s, A, B, n, false); }
 
 }  // namespace mrx6

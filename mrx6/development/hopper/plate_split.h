@@ -10,10 +10,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // A: the half's width at end 1, B: at end 2 (net); n: its index in Plate_Area (1, 2 the top plate's
 // halves, 3, 4 the bottom plate's). The piece data and the plate's values are those of the whole plate
 // (Hop_M, hopper/piece.h).
-void TenchiIta_Hopper_Bun1(double& A, double& B, int16_t& n);
-void TenchiIta_Hopper_Bun2(double& A, double& B, int16_t& n);
+void TenchiIta_Hopper_Bun1(const Size_View& s, double& A, double& B, int16_t& n);
+void TenchiIta_Hopper_Bun2(const Size_View& s, double& A, double& B, int16_t& n);
 
 }  // namespace mrx6

@@ -1,3 +1,4 @@
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/hopper/side_ribs.h"
 
 #include <cmath>
@@ -16,8 +17,8 @@ namespace hopper_side_ribs {
 
 enum class Piece_Kind { Sloped, Stepped, Overlong };
 
-Piece_Kind Kind() {
-  const double sum = Tenkai_Size[Sym::S1] + Tenkai_Size[Sym::S2], L = Tenkai_Size[Sym::L1];
+Piece_Kind Kind(const Size_View& sz) {
+  const double sum = sz.S1 + sz.S2, L = sz.L1;
   return sum < L ? Piece_Kind::Sloped : sum == L ? Piece_Kind::Stepped : Piece_Kind::Overlong;
 }
 
@@ -30,10 +31,10 @@ struct Rib_Edge {
 };
 
 // The rib ends on one edge into `table` (records of side s), each with its step from the previous one.
-void Rib_Ends(int16_t s, const Rib_Edge& e, HopRib_Table& table) {
+void Rib_Ends(const Size_View& sz, int16_t s, const Rib_Edge& e, HopRib_Table& table) {
   const Hopper_Module& m = Hop_M;
   const double S = m.Hop_Straight1, K = m.Hop_SlopeLen, F = std::fabs(m.Hop_Fure);
-  const Piece_Kind kind = Kind();
+  const Piece_Kind kind = Kind(sz);
   auto d = [&](double x) { return Div_Sin(x, m.Tuma_AtnFure); };
   auto shift = [&](double x) {
     if (e.flat || e.rise == 0) return 0.0;
@@ -68,34 +69,34 @@ void Rib_Ends(int16_t s, const Rib_Edge& e, HopRib_Table& table) {
   }
 }
 
-Rib_Edge Top() {
-  return {0, Tenkai_Size[Size_Slot::Tenchi_Top], Hop_M.Tuma_AtnTop, Hop_M.Tuma_SgnTop, false};
+Rib_Edge Top(const Size_View& sz) {
+  return {0, sz.Tenchi_Top, Hop_M.Tuma_AtnTop, Hop_M.Tuma_SgnTop, false};
 }
-Rib_Edge Bottom(double base) {
-  return {base, Tenkai_Size[Size_Slot::Tenchi_Bottom], Hop_M.Tuma_AtnBottom, Hop_M.Tuma_SgnBottom, false};
+Rib_Edge Bottom(const Size_View& sz, double base) {
+  return {base, sz.Tenchi_Bottom, Hop_M.Tuma_AtnBottom, Hop_M.Tuma_SgnBottom, false};
 }
 Rib_Edge Split(double base) { return {base, 0, 0, 1, true}; }
 
 
-void Set_Whole(int16_t s) {
-  Rib_Ends(s, Top(), HopRib_Pt1);
-  Rib_Ends(s, Bottom(Tenkai_Size[Sym::H1]), HopRib_Pt2);
+void Set_Whole(const Size_View& sz, int16_t s) {
+  Rib_Ends(sz, s, Top(sz), HopRib_Pt1);
+  Rib_Ends(sz, s, Bottom(sz, sz.H1), HopRib_Pt2);
 }
 
-void Set_Upper(int16_t s, double h1) {
-  Rib_Ends(s, Top(), HopRibBun1_Pt1);
-  Rib_Ends(s, Split(h1), HopRibBun1_Pt2);
+void Set_Upper(const Size_View& sz, int16_t s, double h1) {
+  Rib_Ends(sz, s, Top(sz), HopRibBun1_Pt1);
+  Rib_Ends(sz, s, Split(h1), HopRibBun1_Pt2);
 }
 
-void Set_Lower(int16_t s, double h1) {
-  Rib_Ends(s, Split(0), HopRibBun2_Pt1);
-  Rib_Ends(s, Bottom(h1), HopRibBun2_Pt2);
+void Set_Lower(const Size_View& sz, int16_t s, double h1) {
+  Rib_Ends(sz, s, Split(0), HopRibBun2_Pt1);
+  Rib_Ends(sz, s, Bottom(sz, h1), HopRibBun2_Pt2);
 }
 
 }  // namespace hopper_side_ribs
 
-void TumaRib_Set(int16_t s) { hopper_side_ribs::Set_Whole(s); }
-void TumaRib_Set_Bun1(int16_t s, double h1, double /*h2*/) { hopper_side_ribs::Set_Upper(s, h1); }
-void TumaRib_Set_Bun2(int16_t s, double h1, double /*h2*/) { hopper_side_ribs::Set_Lower(s, h1); }
+void TumaRib_Set(const Size_View& sz, int16_t s) { hopper_side_ribs::Set_Whole(sz, s); }
+void TumaRib_Set_Bun1(const Size_View& sz, int16_t s, double h1, double /*h2*/) { hopper_side_ribs::Set_Upper(sz, s, h1); }
+void TumaRib_Set_Bun2(const Size_View& sz, int16_t s, double h1, double /*h2*/) { hopper_side_ribs::Set_Lower(sz, s, h1); }
 
 }  // namespace mrx6

@@ -14,11 +14,13 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The side s (1 or 2) of a whole side plate or of the ﾊｺﾞｲﾀ end plate: HopRib_Pt1 / HopRib_Pt2.
-void TumaRib_Set(int16_t s);
+void TumaRib_Set(const Size_View& sizes, int16_t s);
 // The upper piece of a split side plate, h1 high at end 1: its bottom ends lie on the split line.
-void TumaRib_Set_Bun1(int16_t s, double h1, double h2);
+void TumaRib_Set_Bun1(const Size_View& sizes, int16_t s, double h1, double h2);
 // The lower piece, h1 high at end 1: its top ends lie on the split line.
-void TumaRib_Set_Bun2(int16_t s, double h1, double h2);
+void TumaRib_Set_Bun2(const Size_View& sizes, int16_t s, double h1, double h2);
 
 }  // namespace mrx6

@@ -32,12 +32,10 @@ double Hop_TaperLen = 0;
 namespace tuma_hopper {
 
 // The lean of the left and right slanted edges against the plate's axis, degrees.
-double Lean1() {
-  const Size_View& s = Tenkai_Sizes();
+double Lean1(const Size_View& s) {
   return Vec_Deg(std::fabs(Hop_Len), std::fabs(s.Tenchi_Top));
 }
-double Lean2() {
-  const Size_View& s = Tenkai_Sizes();
+double Lean2(const Size_View& s) {
   return Vec_Deg(std::fabs(Hop_Len), std::fabs(s.Tenchi_Bottom));
 }
 
@@ -108,8 +106,7 @@ int16_t Bottom_Kind(int16_t PlateNo) {
 
 // The openings of the plate's face: along the plate, an opening on the taper is stretched onto the
 // slanted plate; one in the end-2 straight part is measured on from the top of the taper.
-void Openings(int16_t PlateNo, double Allow1) {
-  const Size_View& s = Tenkai_Sizes();
+void Openings(const Size_View& s, int16_t PlateNo, double Allow1) {
   Tuma_Kaikou_Clear();
   Hop_KaikouFaceCnt[0] = 1;
   const bool p1 = PlateNo == 1;
@@ -141,9 +138,8 @@ void Openings(int16_t PlateNo, double Allow1) {
 
 }  // namespace tuma_hopper
 
-void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::string& LeftKind,
+void TumaHaze_Hopper(const Size_View& s, double Offset, const std::string& Variant, const std::string& LeftKind,
                      const std::string& RightKind, double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
-  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
   const std::string& N = Tuma_Cut_None;
   const std::string& K = Tuma_Cut_Slope;
@@ -207,8 +203,7 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
   }
 }
 
-void Hop_Prepare(double Tyoku1, double PlateLen, double Tyoku2, double Offset) {
-  const Size_View& s = Tenkai_Sizes();
+void Hop_Prepare(const Size_View& s, double Tyoku1, double PlateLen, double Tyoku2, double Offset) {
   using namespace tuma_hopper;
   const std::string variant = Tyoku1 > 0 ? (Tyoku2 > 0 ? "S1直_S2直" : "S1直_S2無")
                                          : (Tyoku2 > 0 ? "S1無_S2直" : "S1無_S2無");
@@ -221,7 +216,7 @@ void Hop_Prepare(double Tyoku1, double PlateLen, double Tyoku2, double Offset) {
   Hop_FureX2 = s.Tenchi_Bottom;
   TumaCut_Clear();
   Tuma_Cuts cuts = Tuma_Cuts::Now();
-  TumaHaze_Hopper(Offset, variant, left, right, Hop_Tyoku1, Hop_Tyoku2, cuts);
+  TumaHaze_Hopper(s, Offset, variant, left, right, Hop_Tyoku1, Hop_Tyoku2, cuts);
   cuts.Keep();
 }
 
@@ -247,8 +242,7 @@ void Hop_SetuCut_A() {
   if (Corner_RightCut_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
 }
 
-bool Hop_Taper([[maybe_unused]] const std::string& plate) {
-  const Size_View& s = Tenkai_Sizes();
+bool Hop_Taper(const Size_View& s, [[maybe_unused]] const std::string& plate) {
   using namespace tuma_hopper;
   const double sum = s.S1 + s.S2;
   if (sum > s.L1) {
@@ -267,10 +261,9 @@ bool One_Seam_Side() {
 
 }  // namespace tuma_hopper
 
-void Hop_Left_Edge(double Offset, double SlantLen1) {
-  const Size_View& s = Tenkai_Sizes();
+void Hop_Left_Edge(const Size_View& s, double Offset, double SlantLen1) {
   using namespace tuma_hopper;
-  const double t1 = Lean1();
+  const double t1 = Lean1(s);
   const double off = std::fabs(Offset);
   const std::string& V = Tuma_Cut_V;
   if (s.S1 + s.S2 < s.L1) {
@@ -299,10 +292,9 @@ void Hop_Left_Edge(double Offset, double SlantLen1) {
   }
 }
 
-void Hop_Right_Edge(double Offset, double SlantLen2) {
-  const Size_View& s = Tenkai_Sizes();
+void Hop_Right_Edge(const Size_View& s, double Offset, double SlantLen2) {
   using namespace tuma_hopper;
-  const double t2 = Lean2();
+  const double t2 = Lean2(s);
   const double off = std::fabs(Offset);
   const std::string& V = Tuma_Cut_V;
   if (s.S1 + s.S2 < s.L1) {
@@ -329,8 +321,7 @@ void Hop_Right_Edge(double Offset, double SlantLen2) {
   }
 }
 
-double Hop_StartX() {
-  const Size_View& s = Tenkai_Sizes();
+double Hop_StartX(const Size_View& s) {
   using namespace tuma_hopper;
   return (s.Tenchi_Top > 0 ? s.Tenchi_Top : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
 }
@@ -421,23 +412,22 @@ double Hop_Net_Area(double w1, double w3, double Offset, double up_dx, double do
   return Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000;
 }
 
-void TumaIta_Hopper(const Hopper_Plate_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
+void TumaIta_Hopper(const Size_View& s, const Hopper_Plate_Args& a) {
   using namespace tuma_hopper;
   if (a.PlateNo != 1 && a.PlateNo != 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hopper_Plate " + std::to_string(a.PlateNo));
   }
   const std::string plate = "side plate " + std::to_string(a.PlateNo);
-  Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
+  Hop_Prepare(s, a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
   Hop_TaperLen = s.L1 - Hop_Tyoku1 - Hop_Tyoku2 - a.Allow1 - a.Allow2;
   Hop_Ang1 = Atn_Deg(Hop_TaperLen, std::fabs(s.F1));
   Hop_Ang2 = Atn_Deg(Hop_TaperLen, std::fabs(s.F2));
   Hop_SetuCut_B();
   Hop_SetuCut_A();
-  const bool taper = Hop_Taper(plate);
+  const bool taper = Hop_Taper(s, plate);
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  if (Shape_Name == "ﾎｯﾊﾟｰ") Openings(a.PlateNo, a.Allow1);
+  if (Shape_Name == "ﾎｯﾊﾟｰ") Openings(s, a.PlateNo, a.Allow1);
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
 
@@ -448,7 +438,7 @@ void TumaIta_Hopper(const Hopper_Plate_Args& a) {
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
   }
-  Hop_Left_Edge(a.Offset, a.SlantLen1);
+  Hop_Left_Edge(s, a.Offset, a.SlantLen1);
   Setu_Edge(90, a.EndNo2, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s.H2);
   if (Hop_Len > 0 && s.S1 == 0) {
     Setu_Ang1 = std::atan(s.Tenchi_Top / Hop_Len) * 180 / PI;
@@ -456,7 +446,7 @@ void TumaIta_Hopper(const Hopper_Plate_Args& a) {
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
   }
-  Hop_Right_Edge(a.Offset, a.SlantLen2);
+  Hop_Right_Edge(s, a.Offset, a.SlantLen2);
   const int16_t K = Bottom_Kind(a.PlateNo);
   if (K == 1) {
     TumaIta_EdgeW_A(s.H1, a.Allow1, SetuCut_B_Sta, SetuCut_B_End);
@@ -467,7 +457,7 @@ void TumaIta_Hopper(const Hopper_Plate_Args& a) {
   }
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
-  const double x = Hop_StartX();
+  const double x = Hop_StartX(s);
   Hop_Kei_Lines(s.H1, s.H2, a.Allow1, a.Allow2, a.Offset, Hop_FureX1, Hop_FureX2, x, taper);
   Hop_Ribs_Close(HopRib_Pt1, HopRib_Pt2, a.PlateNo, x);
 

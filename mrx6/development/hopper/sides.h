@@ -26,6 +26,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The taper length along the duct axis: slot 12 less the two straight run-outs and the two joint
 // allowances.
 extern double Hop_TaperLen;
@@ -34,7 +36,7 @@ extern double Hop_TaperLen;
 // "S1直_S2無", "S1無_S2直" or "S1無_S2無" by the straight run-outs. LeftKind: "左辺_左ﾌﾚ", "左辺_直" or
 // "左辺_右ﾌﾚ"; RightKind: "右辺_左ﾌﾚ", "右辺_直" or "右辺_右ﾌﾚ". Tyoku1, Tyoku2: the straight run-outs.
 // The cut kinds of pieces 1-6 (start, end) are chosen into `cuts`; a pair no rule covers keeps its value.
-void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::string& LeftKind,
+void TumaHaze_Hopper(const Size_View& s, double Offset, const std::string& Variant, const std::string& LeftKind,
                      const std::string& RightKind, double Tyoku1, double Tyoku2, Tuma_Cuts& cuts);
 
 // The arguments of a side plate. Tyoku1, Tyoku2: straight run-outs at ends 1 and 2 beyond their
@@ -49,25 +51,25 @@ struct Hopper_Plate_Args {
   int16_t EndNo1 = 1, EndNo2 = 2;
 };
 // One side plate into the open part.
-void TumaIta_Hopper(const Hopper_Plate_Args& a);
+void TumaIta_Hopper(const Size_View& s, const Hopper_Plate_Args& a);
 
 // ---- The steps the split side plates share with the whole plate.
 
 // The hopper's module values and the cut kinds of the six pieces from the arguments and the sizes.
-void Hop_Prepare(double Tyoku1, double PlateLen, double Tyoku2, double Offset);
+void Hop_Prepare(const Size_View& s, double Tyoku1, double PlateLen, double Tyoku2, double Offset);
 // The corner cuts of the bottom edge (pair B) and the top edge (pair A); an end drawn without seam
 // allowance gets square cuts at both corners.
 void Hop_SetuCut_B();
 void Hop_SetuCut_A();
 // Whether the piece tapers (slot 28 + slot 29 < slot 12); a piece whose straight parts are longer than
 // itself is a development error naming `plate`.
-bool Hop_Taper(const std::string& plate);
+bool Hop_Taper(const Size_View& s, const std::string& plate);
 // The left long edge upward and the right long edge downward, piece by piece, with their corner angles.
-void Hop_Left_Edge(double Offset, double SlantLen1);
-void Hop_Right_Edge(double Offset, double SlantLen2);
+void Hop_Left_Edge(const Size_View& s, double Offset, double SlantLen1);
+void Hop_Right_Edge(const Size_View& s, double Offset, double SlantLen2);
 // The start abscissa of the shape points and ribs: the left flare when positive, plus the allowance when
 // the bottom-left corner is uncut.
-double Hop_StartX();
+double Hop_StartX(const Size_View& s);
 // The shape points of a plate w1 wide at end 1 and w3 at end 2 whose slanted parts run up by up_dx and
 // down by down_dx: the fold lines at the straight run-outs (or at the step of a straight piece) and the
 // joint-allowance lines of both ends; 99 ... 254.

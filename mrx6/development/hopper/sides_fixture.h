@@ -64,7 +64,7 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
   }
   static void Hopper_Plate(int16_t no) {
     const Args a = Plate_Args(no);
-    TumaIta_Hopper({a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2});
+    TumaIta_Hopper(Tenkai_Sizes(), {a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2});
   }
 
   // Every contour of the outline (each start entry to its 253) comes back to its start.

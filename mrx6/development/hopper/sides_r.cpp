@@ -180,7 +180,7 @@ bool HopR_Ribs_On() { return Rib_Ari == -1; }
 
 }  // namespace tuma_hopper_r
 
-void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, double SetuTyoku1, double SetuTyoku2,
+void TumaIta_HopperR(const Size_View& sz, const std::string& Side, int16_t Kind, double PlateH, double SetuTyoku1, double SetuTyoku2,
                      int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt) {
   using namespace tuma_hopper_r;
   const bool left = Side == "Hidari";
@@ -188,7 +188,7 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_HopperR_Side " + Side);
   }
   HopR_Rib_Check(RibCnt);
-  const double s1 = Tenkai_Sizes().H1, s3 = Tenkai_Sizes().H2, s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
+  const double s1 = sz.H1, s3 = sz.H2, s52 = sz.Tenchi_Top, s53 = sz.Tenchi_Bottom;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
@@ -252,12 +252,12 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
   Plate_Area(left ? 3 : 4) = area;
 }
 
-void TumaIta_HopperR_1Mai(const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
+void TumaIta_HopperR_1Mai(const Size_View& sz, const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
                           double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt) {
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
+  const double s1 = sz.H1, s2 = sz.W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
 
   const double start = HopR_Piece_Start();
@@ -299,13 +299,13 @@ void TumaIta_HopperR_1Mai(const std::string& Text, int16_t Number, double Height
                   1000000;
 }
 
-void TumaIta_HopperR_2Mai_Corner(const std::string& Text, int16_t Number, double HeightL, double HeightR,
+void TumaIta_HopperR_2Mai_Corner(const Size_View& sz, const std::string& Text, int16_t Number, double HeightL, double HeightR,
                                  double SetuTyoku1, double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2,
                                  int16_t RibCnt) {
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
+  const double s1 = sz.H1, s2 = sz.W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square;
   double NW = 0, OW = 0;
   HopR_Free(NW, OW);
@@ -354,13 +354,13 @@ void TumaIta_HopperR_2Mai_Corner(const std::string& Text, int16_t Number, double
                   1000000;
 }
 
-void TumaIta_HopperR_2Mai_Center(const std::string& Text, int16_t Number, double HeightL, double HeightR,
+void TumaIta_HopperR_2Mai_Center(const Size_View& sz, const std::string& Text, int16_t Number, double HeightL, double HeightR,
                                  double SetuTyoku1, double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2,
                                  int16_t RibCnt) {
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1, h = s2 / 2;
+  const double s1 = sz.H1, s2 = sz.W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1, h = s2 / 2;
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square;
 
   // Piece 1: the left wall and the first half of the closing face.
@@ -406,12 +406,12 @@ void TumaIta_HopperR_2Mai_Center(const std::string& Text, int16_t Number, double
       1000000;
 }
 
-void TumaIta_HopperR_3Mai(const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
+void TumaIta_HopperR_3Mai(const Size_View& sz, const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
                           double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt) {
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
+  const double s1 = sz.H1, s2 = sz.W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
   const std::string &N = Tuma_Cut_None, &Q = Tuma_Cut_Square;
   double NW = 0, OW = 0;
   HopR_Free(NW, OW);

@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The rib ends of the two side plates, filled by the hopper-R development before the plates are drawn:
 // by rib number from 1 (0 stays zero), the point on long edge 1 (tables 1) or long edge 2 (tables 2) of the
 // left (L) or right (R) plate, and the pen move to it from the end of the previous rib line (for rib 1
@@ -29,7 +31,7 @@ extern HopRRib_Table HopRRibL_Pt1, HopRRibL_Pt2, HopRRibR_Pt1, HopRRibR_Pt2;
 // end of a branch. PlateH: the developed height; SetuTyoku1 and SetuTyoku2 the straight lengths of the
 // bottom and the top end, SetuNo1 and SetuNo2 their end numbers. The caller ends the contour (253). Area
 // into plate 3 ("Hidari") or 4 ("Migi").
-void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, double SetuTyoku1, double SetuTyoku2,
+void TumaIta_HopperR(const Size_View& s, const std::string& Side, int16_t Kind, double PlateH, double SetuTyoku1, double SetuTyoku2,
                      int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt);
 
 // The wrap-around strip: up the left wall (HeightL), across the closing face (slot 2), down the right wall
@@ -37,15 +39,15 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
 // at the first fold or across the middle of the closing face, or in three cut at both folds. Each routine
 // closes every piece but the last; the caller ends the last. Areas into plates 3, 4 and 5 by piece. The
 // text, the number, SetuTyoku2 and SetuNo2 are the caller's and not read.
-void TumaIta_HopperR_1Mai(const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
+void TumaIta_HopperR_1Mai(const Size_View& s, const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
                           double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt);
-void TumaIta_HopperR_2Mai_Corner(const std::string& Text, int16_t Number, double HeightL, double HeightR,
+void TumaIta_HopperR_2Mai_Corner(const Size_View& s, const std::string& Text, int16_t Number, double HeightL, double HeightR,
                                  double SetuTyoku1, double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2,
                                  int16_t RibCnt);
-void TumaIta_HopperR_2Mai_Center(const std::string& Text, int16_t Number, double HeightL, double HeightR,
+void TumaIta_HopperR_2Mai_Center(const Size_View& s, const std::string& Text, int16_t Number, double HeightL, double HeightR,
                                  double SetuTyoku1, double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2,
                                  int16_t RibCnt);
-void TumaIta_HopperR_3Mai(const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
+void TumaIta_HopperR_3Mai(const Size_View& s, const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
                           double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt);
 
 void Reset_Tenkai_Tuma_HopperR_State();

@@ -95,7 +95,7 @@ TEST_F(Tuma_HopperR_Test, SquareSidePlateGoldenStreams) {
   HopRRibL_Pt1[2] = {0, 400, -S1, 200};
   HopRRibL_Pt2[2] = {S1, 400, 0, 200};
   const Entries top = Setu(90, 2, Uncut, Uncut), bottom = Setu(270, 1, Uncut, Uncut);
-  TumaIta_HopperR("Hidari", 1, H, T1, T2, 1, 2, 2);
+  TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, 0};
@@ -122,7 +122,7 @@ TEST_F(Tuma_HopperR_Test, SquareSidePlateGoldenStreams) {
 // extension (down 15 and 30, across, up 15 and 30, the allowance at both uncut corners).
 TEST_F(Tuma_HopperR_Test, JoinedBottomOfABranchPiece) {
   const Entries top = Setu(90, 2, Uncut, Uncut);
-  TumaIta_HopperR("Migi", 3, H, T1, T2, 1, 2, 0);
+  TumaIta_HopperR(Tenkai_Sizes(), "Migi", 3, H, T1, T2, 1, 2, 0);
   Entries o{99, 4, 0, 0};
   Seam(o, +1, H, Uncut, Uncut, 3073);
   Append(o, top);
@@ -146,7 +146,7 @@ TEST_F(Tuma_HopperR_Test, BranchSeamCaseAndExtensionArea) {
     SCOPED_TRACE(std::string(c.side) + std::to_string(c.kind));
     Lists_Empty();
     Kind_Now = {};
-    TumaIta_HopperR(c.side, c.kind, H, T1, T2, 1, 2, 0);
+    TumaIta_HopperR(Tenkai_Sizes(), c.side, c.kind, H, T1, T2, 1, 2, 0);
     const Entries s = Stream(Outline_List, Outline_Cnt);
     const Entries ext{1, 0, -30};
     EXPECT_EQ(std::search(s.begin(), s.end(), ext.begin(), ext.end()) != s.end(), c.joined);
@@ -182,7 +182,7 @@ TEST_F(Tuma_HopperR_Test, CornerCutsAndAnglesByLean) {
     Tenkai_Size[52] = c.s52;
     Tenkai_Size[53] = c.s53;
     Tenkai_Size[3] = S1 + c.s52 - c.s53;
-    TumaIta_HopperR("Hidari", 1, H, T1, T2, 1, 2, 0);
+    TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 0);
     EXPECT_EQ(TumaCut1_Sta, c.c1s);
     EXPECT_EQ(TumaCut1_End, c.c1e);
     EXPECT_EQ(TumaCut2_Sta, c.c2s);
@@ -198,9 +198,9 @@ TEST_F(Tuma_HopperR_Test, CornerCutsAndAnglesByLean) {
 }
 
 TEST_F(Tuma_HopperR_Test, PlatesOutsideTheTablesAreDevelopmentErrors) {
-  EXPECT_THROW(TumaIta_HopperR("Hidari", 1, H, T1, T2, 1, 2, 11), Tenkai_Error);
-  EXPECT_THROW(TumaIta_HopperR("Ue", 1, H, T1, T2, 1, 2, 0), Tenkai_Error);
-  EXPECT_THROW(TumaIta_HopperR_1Mai("0", 0, HL, HR, T1, 0, 1, 2, 11), Tenkai_Error);
+  EXPECT_THROW(TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 11), Tenkai_Error);
+  EXPECT_THROW(TumaIta_HopperR(Tenkai_Sizes(), "Ue", 1, H, T1, T2, 1, 2, 0), Tenkai_Error);
+  EXPECT_THROW(TumaIta_HopperR_1Mai(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 11), Tenkai_Error);
   EXPECT_EQ(Outline_Cnt, 0);
 }
 
@@ -214,7 +214,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInOneGoldenStreams) {
   HopRRibR_Pt1[1] = {0, 150, 0, 150};
   HopRRibR_Pt2[1] = {S1, 150, S1, 150};
   const Entries top = Setu(90, 1, Uncut, Uncut), bottom = Setu(270, 1, Uncut, Uncut);
-  TumaIta_HopperR_1Mai("0", 0, HL, HR, T1, 0, 1, 2, 1);
+  TumaIta_HopperR_1Mai(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, 0};
@@ -261,7 +261,7 @@ TEST_F(Tuma_HopperR_Test, ClosingFaceRibsByLength) {
     SCOPED_TRACE(c.s2);
     Lists_Empty();
     Tenkai_Size[2] = c.s2;
-    TumaIta_HopperR_1Mai("0", 0, HL, HR, T1, 0, 1, 2, 0);
+    TumaIta_HopperR_1Mai(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 0);
     Entries want{99, 99, 4, D, 0};
     want.insert(want.end(), c.face.begin(), c.face.end());
     Put(want, {253});
@@ -283,7 +283,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
   HopRRibL_Pt2[1] = {S1, 250, S1, 250};
   HopRRibR_Pt1[1] = {0, 150, 0, 150};
   HopRRibR_Pt2[1] = {S1, 150, S1, 150};
-  using Draw = void (*)(const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
+  using Draw = void (*)(const Size_View&, const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
   struct Case {
     const char* name;
     Draw draw;
@@ -313,7 +313,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
     Kind_Now = {};
-    c.draw("0", 0, HL, HR, T1, 0, 1, 2, 1);
+    c.draw(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 1);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const auto starts = Starts();
     ASSERT_EQ(starts.size(), c.areas.size());
@@ -341,7 +341,7 @@ TEST_F(Tuma_HopperR_Test, SeamFreeLengthsOfTheCutEdges) {
     TumaHazeSiro_S = c.s;
     TumaHazeSiro_W = c.w;
     Lists_Empty();
-    TumaIta_HopperR_2Mai_Corner("0", 0, HL, HR, T1, 0, 1, 2, 0);
+    TumaIta_HopperR_2Mai_Corner(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 0);
     // Piece 1's cut edge across the top of the left wall begins with its seam-free run, a plain move.
     const Entries s = Stream(Outline_List, Outline_Cnt);
     const Entries free_run{1, c.nw, 0};
@@ -359,15 +359,15 @@ TEST_F(Tuma_HopperR_Test, PicturesOfTheHopperRPlates) {
   HopRRibL_Pt1[1] = HopRRibR_Pt1[1] = {0, 250, 0, 250};
   HopRRibL_Pt2[1] = HopRRibR_Pt2[1] = {S1, 250, S1, 250};
   Parts_Clear();
-  using Draw = void (*)(const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
+  using Draw = void (*)(const Size_View&, const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
   const std::vector<std::function<void()>> parts = {
       [] {
         Tenkai_Size[52] = -60;
         Tenkai_Size[53] = 60;
         Tenkai_Size[3] = 180;
-        TumaIta_HopperR("Hidari", 1, H, T1, T2, 1, 2, 1);
+        TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 1);
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-        TumaIta_HopperR("Migi", 1, H, T1, T2, 1, 2, 1);
+        TumaIta_HopperR(Tenkai_Sizes(), "Migi", 1, H, T1, T2, 1, 2, 1);
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
         Tenkai_Size[52] = Tenkai_Size[53] = 0;
         Tenkai_Size[3] = S1;
@@ -376,7 +376,7 @@ TEST_F(Tuma_HopperR_Test, PicturesOfTheHopperRPlates) {
   for (Draw d : {TumaIta_HopperR_1Mai, TumaIta_HopperR_2Mai_Corner, TumaIta_HopperR_2Mai_Center,
                  TumaIta_HopperR_3Mai}) {
     all.push_back([d] {
-      d("0", 0, HL, HR, T1, 0, 1, 2, 1);
+      d(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 1);
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     });
   }

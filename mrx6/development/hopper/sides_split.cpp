@@ -61,8 +61,7 @@ void Dividing_Line(double sign, const std::string& seam, double slant, double Of
 }
 
 // The bottom edge's corner angles: the lean of each slanted edge where it meets end 1.
-void Bottom_Angles() {
-  const Size_View& s = Tenkai_Sizes();
+void Bottom_Angles(const Size_View& s) {
   if (Hop_Len > 0) {
     Setu_Ang1 = std::atan(s.Tenchi_Top / Hop_Len) * 180 / PI;
     Setu_Ang2 = std::atan(-s.Tenchi_Bottom / Hop_Len) * 180 / PI;
@@ -88,13 +87,12 @@ void Check_Plate(int16_t PlateNo) {
 
 }  // namespace tuma_hopper_split
 
-void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width2) {
-  const Size_View& s = Tenkai_Sizes();
+void TumaIta_Hopper_Bun1(const Size_View& s, const Hopper_Plate_Args& a, double Width1, double Width2) {
   using namespace tuma_hopper_split;
   Check_Plate(a.PlateNo);
   const std::string plate = "left part of side plate " + std::to_string(a.PlateNo);
-  Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
-  const bool taper = Hop_Taper(plate);
+  Hop_Prepare(s, a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
+  const bool taper = Hop_Taper(s, plate);
   const double start = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
 
@@ -117,13 +115,13 @@ void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width
       TumaCut2_Sta = Tuma_Cut_Square;
     }
   }
-  Hop_Left_Edge(a.Offset, a.SlantLen1);
+  Hop_Left_Edge(s, a.Offset, a.SlantLen1);
   Hop_SetuCut_A();
   Setu_Edge_Hopper({.dx = Width2, .angle = 90, .end = a.EndNo2, .seam1 = Tuma_Seam_Double, .seam2 = Joining,
                     .angle1 = Setu_Ang1, .angle2 = 0, .cut1 = SetuCut_A_Sta, .cut2 = Tuma_Cut_Square,
                     .length = Width2});
   Edge_Angle1 = Edge_Angle2 = 180;
-  Bottom_Angles();
+  Bottom_Angles(s);
   Dividing_Line(-1, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", a.SlantLen2, a.Offset, taper);
   Hop_SetuCut_B();
   if (in_fg) SetuCut_B_End = Tuma_Cut_Square;
@@ -132,19 +130,19 @@ void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width
                     .length = Width1});
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
-  const double x = Hop_StartX();
+  const double x = Hop_StartX(s);
   Hop_Kei_Lines(Width1, Width2, a.Allow1, a.Allow2, a.Offset, Hop_FureX1, 0, x, taper);
   Hop_Ribs_Close(HopRibBun1_Pt1, HopRibBun1_Pt2, a.PlateNo, x);
   const double net = Hop_Net_Area(Width1, Width2, a.Offset, Hop_FureX1, 0, taper);
   Area(1, a.PlateNo, net + (Width1 * a.Allow1 + Width2 * a.Allow2) / 1000000);
 }
 
-void TumaIta_Hopper_Bun2(const Hopper_Plate_Args& a, double Width1, double Width2) {
+void TumaIta_Hopper_Bun2(const Size_View& sz, const Hopper_Plate_Args& a, double Width1, double Width2) {
   using namespace tuma_hopper_split;
   Check_Plate(a.PlateNo);
   const std::string plate = "right part of side plate " + std::to_string(a.PlateNo);
-  Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
-  const bool taper = Hop_Taper(plate);
+  Hop_Prepare(sz, a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
+  const bool taper = Hop_Taper(sz, plate);
   const double start = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
 
@@ -161,8 +159,8 @@ void TumaIta_Hopper_Bun2(const Hopper_Plate_Args& a, double Width1, double Width
                     .angle1 = 0, .angle2 = Setu_Ang2, .cut1 = Tuma_Cut_Square, .cut2 = SetuCut_A_End,
                     .length = Width2});
   if (Hop_Len > 0) Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(Hop_Len, std::fabs(Hop_FureX2));
-  Bottom_Angles();
-  Hop_Right_Edge(a.Offset, a.SlantLen2);
+  Bottom_Angles(sz);
+  Hop_Right_Edge(sz, a.Offset, a.SlantLen2);
   Hop_SetuCut_B();
   Setu_Edge_Hopper({.dx = -Width1, .angle = 270, .end = a.EndNo1, .seam1 = Tuma_Seam_Double, .seam2 = Joining,
                     .angle1 = Setu_Ang2, .angle2 = 0, .cut1 = SetuCut_B_Sta, .cut2 = Tuma_Cut_Square,

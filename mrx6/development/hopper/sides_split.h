@@ -12,10 +12,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The arguments of TumaIta_Hopper, then the part's widths at end 1 and end 2. The caller passes the plate
 // length in place of the slanted length of the long edge the part does not have (SlantLen2 for part 1,
 // SlantLen1 for part 2): the dividing line's seam runs that long.
-void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width2);
-void TumaIta_Hopper_Bun2(const Hopper_Plate_Args& a, double Width1, double Width2);
+void TumaIta_Hopper_Bun1(const Size_View& s, const Hopper_Plate_Args& a, double Width1, double Width2);
+void TumaIta_Hopper_Bun2(const Size_View& s, const Hopper_Plate_Args& a, double Width1, double Width2);
 
 }  // namespace mrx6

@@ -36,10 +36,10 @@ class Tuma_Hopper_Split_Test : public Tuma_Hopper_Test {
     const Args a = Plate_Args(no);
     if (part == 1) {
       const double w2 = w2_part1, w1 = w2 - Tenkai_Size[52];
-      TumaIta_Hopper_Bun1({a.t1, a.len, a.t2, a.offset, a.slant1, a.len, no, A1, A2, 1, 2}, w1, w2);
+      TumaIta_Hopper_Bun1(Tenkai_Sizes(), {a.t1, a.len, a.t2, a.offset, a.slant1, a.len, no, A1, A2, 1, 2}, w1, w2);
     } else {
       const double w2 = Tenkai_Size[3] - w2_part1, w1 = w2 + Tenkai_Size[53];
-      TumaIta_Hopper_Bun2({a.t1, a.len, a.t2, a.offset, a.len, a.slant2, no, A1, A2, 1, 2}, w1, w2);
+      TumaIta_Hopper_Bun2(Tenkai_Sizes(), {a.t1, a.len, a.t2, a.offset, a.len, a.slant2, no, A1, A2, 1, 2}, w1, w2);
     }
   }
 };
@@ -130,8 +130,8 @@ TEST_F(Tuma_Hopper_Split_Test, InnerFlangeAtEnd1CutsPart1Square) {
 
 TEST_F(Tuma_Hopper_Split_Test, RefusesWhatCannotClose) {
   Piece(300, 0, 300, 500, 210, 210);
-  EXPECT_THROW(TumaIta_Hopper_Bun1({210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Hopper_Bun2({210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper_Bun1(Tenkai_Sizes(), {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper_Bun2(Tenkai_Sizes(), {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
 }
 
 // A flared taper hopper's side plate in two parts, and a straight one with an offset step.

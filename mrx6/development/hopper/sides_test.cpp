@@ -61,7 +61,7 @@ TEST(Tuma_Hopper_Cuts, ChooserRules) {
     Corner_RightCut_W = {0, c.nohaze1, c.nohaze2};
     TumaCut_Clear();
     Tuma_Cuts cuts = Tuma_Cuts::Now();
-    TumaHaze_Hopper(c.offset, c.variant, c.left, c.right, c.t1, c.t2, cuts);
+    TumaHaze_Hopper(Tenkai_Sizes(), c.offset, c.variant, c.left, c.right, c.t1, c.t2, cuts);
     cuts.Keep();
     const std::vector<std::string> got = {TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End,
                                           TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta, TumaCut4_End,
@@ -249,9 +249,9 @@ TEST_F(Tuma_Hopper_Test, RibsAlternateAcrossThePlate) {
 TEST_F(Tuma_Hopper_Test, RefusesWhatCannotClose) {
   // Straight parts of 250 + 260 on a piece of 500.
   Piece(300, 0, 300, 500, 210, 210);
-  EXPECT_THROW(TumaIta_Hopper({210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper(Tenkai_Sizes(), {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}), Tenkai_Error);
   Piece(300, 0, 300, 500, 200, 210);
-  EXPECT_THROW(TumaIta_Hopper({200, 0, 210, 0, 0, 0, 3, A1, A2, 1, 2}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper(Tenkai_Sizes(), {200, 0, 210, 0, 0, 0, 3, A1, A2, 1, 2}), Tenkai_Error);
 }
 
 // First a flared taper hopper's two side plates, then an offset taper plate and a straight one.

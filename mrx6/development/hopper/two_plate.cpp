@@ -1,3 +1,4 @@
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/hopper/two_plate.h"
 
 #include <cmath>
@@ -74,16 +75,16 @@ void Closes_Or_Fail(const Hopper2Mai_Sizes& s) {
 
 }  // namespace hopper_2mai
 
-Hopper2Mai_Sizes Hopper2Mai_Sizes_Of() {
+Hopper2Mai_Sizes Hopper2Mai_Sizes_Of(const Size_View& sz) {
   Hopper2Mai_Sizes s;
-  s.W1 = Tenkai_Size[Sym::W1];
-  s.H1 = Tenkai_Size[Sym::H1];
-  s.W2 = Tenkai_Size[Sym::W2];
-  s.H2 = Tenkai_Size[Sym::H2];
-  s.F1 = Tenkai_Size[Sym::F1];
-  s.L1 = Tenkai_Size[Sym::L1];
-  s.S1 = Tenkai_Size[Sym::S1];
-  s.S2 = Tenkai_Size[Sym::S2];
+  s.W1 = sz.W1;
+  s.H1 = sz.H1;
+  s.W2 = sz.W2;
+  s.H2 = sz.H2;
+  s.F1 = sz.F1;
+  s.L1 = sz.L1;
+  s.S1 = sz.S1;
+  s.S2 = sz.S2;
   s.St1 = TyokuSun_W1;
   s.St2 = TyokuSun_W2;
   s.C1 = s.S1 > 0 && s.S1 >= s.St1 ? s.S1 - s.St1 : 0;
@@ -95,10 +96,10 @@ Hopper2Mai_Sizes Hopper2Mai_Sizes_Of() {
   return s;
 }
 
-void Tenkai_Hopper_2Mai() {
+void Tenkai_Hopper_2Mai(const Size_View& sz) {
   using namespace hopper_2mai;
   Tenkai_ItemSetup();
-  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of();
+  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(sz);
   Closes_Or_Fail(s);
   const double F1 = s.F1, C1 = s.C1, C2 = s.C2, Lr = s.Lr, Slant = s.Slant, dev = s.dev;
   Tyoku_Len1 = s.St1;
@@ -299,11 +300,11 @@ void Tenkai_Hopper_2Mai() {
   Rib_Fold_Groups_Empty();
   Plate_Area(2) = (C1 + Slant + C2) * s.H1 / 1000000 + (s.H2 * s.St2 + s.H1 * s.St1) / 1000000;
 
-  Making_Hopper_2Mai(s.St1, allowA, allowB);
+  Making_Hopper_2Mai(sz, s.St1, allowA, allowB);
 }
 
 void Register_Tenkai_Hopper_2Mai() {
-  Register_Tenkai("Tenkai_Hopper_2Mai", [](Tenkai_Args&) { Tenkai_Hopper_2Mai(); });
+  Register_Tenkai("Tenkai_Hopper_2Mai", [](Tenkai_Args& a) { Tenkai_Hopper_2Mai(a.Sizes); });
 }
 
 }  // namespace mrx6

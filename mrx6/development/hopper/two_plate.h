@@ -10,6 +10,8 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The lengths of the current item's two-plate hopper: the straight runs beyond the collars at ends 1 and 2
 // (C1', C2'), the body between the collars (Lb), the sloped part (Lr), the true length of a seam over it
 // (Slant) and its angle to the length axis in degrees (dev).
@@ -18,9 +20,9 @@ struct Hopper2Mai_Sizes {
   double St1 = 0, St2 = 0;
   double C1 = 0, C2 = 0, Lb = 0, Lr = 0, Slant = 0, dev = 0;
 };
-Hopper2Mai_Sizes Hopper2Mai_Sizes_Of();
+Hopper2Mai_Sizes Hopper2Mai_Sizes_Of(const Size_View& s);
 
-void Tenkai_Hopper_2Mai();
+void Tenkai_Hopper_2Mai(const Size_View& s);
 void Register_Tenkai_Hopper_2Mai();
 
 }  // namespace mrx6

@@ -48,7 +48,7 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     Mimi_Set = {0, 1, 1};
-    Tenkai_Hopper_2Mai();
+    Tenkai_Hopper_2Mai(Tenkai_Sizes());
   }
   // The two contours, each from its start entry to its 253.
   static std::vector<Contour_Walk> Walks() { return Walk_Contours(Stream(Outline_List, Outline_Cnt)); }
@@ -67,7 +67,7 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
 // two collars. Plate 2's long edges are as long as plate 1's sloped seams.
 TEST_F(Hopper2Mai_Test, OffsetTowardsEnd2AreasSeamsAndCuts) {
   Develop();
-  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of();
+  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(Tenkai_Sizes());
   const double slant = std::hypot(100.0, 540.0);
   EXPECT_NEAR(slant, 549.181, 5e-4);
   EXPECT_EQ(s.Lr, 540);
@@ -108,7 +108,7 @@ TEST_F(Hopper2Mai_Test, OffsetTowardsEnd1WithStraightRun) {
   Hopper(300, 300, 400, 300, -100, 600, 100, 0);
   Hopper2Mai_Pattern = 1;
   Develop();
-  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of();
+  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(Tenkai_Sizes());
   EXPECT_EQ(s.C1, 70);
   EXPECT_EQ(s.Lr, 470);
   const double slant = std::hypot(100.0, 470.0);

@@ -40,18 +40,14 @@ double Marking_Rule_H(const Size_View& s, double h, double ref_straight) {
   return h / 2 + Marking_Positive(s.Tenchi_Top) + Marking_Seam_W_If(s.S1 >= ref_straight);
 }
 
-double Marking_Rule_T(double h) { return Marking_Rule_T(Tenkai_Sizes(), h); }
-double Marking_Rule_S(double h, double ref_straight) { return Marking_Rule_S(Tenkai_Sizes(), h, ref_straight); }
-double Marking_Rule_H(double h, double ref_straight) { return Marking_Rule_H(Tenkai_Sizes(), h, ref_straight); }
-
 Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
                            double bottom_angle) {
   return Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), top_x, top_y, top_angle},
                {2, Marking_Key_WH, Plate_Label(L::地板), bottom_x, bottom_y, bottom_angle}};
 }
 
-Marking_Texts Sayu_Texts(double ref_straight) {
-  const double x = Marking_Rule_S(Tenkai_Sizes().H1, ref_straight);
+Marking_Texts Sayu_Texts(const Size_View& s, double ref_straight) {
+  const double x = Marking_Rule_S(s, s.H1, ref_straight);
   return Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板), x, 0, 0}, {4, Marking_Key_HW, Plate_Label(L::右板), x, 0, 0}};
 }
 
@@ -59,6 +55,6 @@ void Making_TenChi(double top_x, double top_y, double top_angle, double bottom_x
                    double bottom_angle) {
   Marking_Texts_Store(TenChi_Texts(top_x, top_y, top_angle, bottom_x, bottom_y, bottom_angle));
 }
-void Making_Sayu(double ref_straight) { Marking_Texts_Store(Sayu_Texts(ref_straight)); }
+void Making_Sayu(const Size_View& s, double ref_straight) { Marking_Texts_Store(Sayu_Texts(s, ref_straight)); }
 
 }  // namespace mrx6

@@ -37,20 +37,16 @@ double Marking_Positive(double v);
 double Marking_Rule_T(const Size_View& s, double h);
 double Marking_Rule_S(const Size_View& s, double h, double ref_straight);
 double Marking_Rule_H(const Size_View& s, double h, double ref_straight);
-// The same by the sizes of the part being developed, for the hoppers, which are not handed them yet.
-double Marking_Rule_T(double h);
-double Marking_Rule_S(double h, double ref_straight);
-double Marking_Rule_H(double h, double ref_straight);
 
 // Entries 1 and 2, the top and bottom plates, at the anchors passed in.
 Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
                            double bottom_angle);
 // Entries 3 and 4, the left and right plates, both at rule S with h = H.
-Marking_Texts Sayu_Texts(double ref_straight);
+Marking_Texts Sayu_Texts(const Size_View& s, double ref_straight);
 
 // The same rows stored in the part's marking record (Marking_Texts_Store).
 void Making_TenChi(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
                    double bottom_angle);
-void Making_Sayu(double ref_straight);
+void Making_Sayu(const Size_View& s, double ref_straight);
 
 }  // namespace mrx6

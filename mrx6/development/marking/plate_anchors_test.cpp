@@ -35,9 +35,9 @@ TEST_F(Marking_Family_Test, AnchorRules) {
     SCOPED_TRACE(c.what);
     Tenkai_Size[0] = c.s0, Tenkai_Size[2] = c.s2, Tenkai_Size[8] = c.s8;
     Tenkai_Size[52] = c.s52, Tenkai_Size[28] = c.s28;
-    EXPECT_EQ(Marking_Rule_T(300), c.t);
-    EXPECT_EQ(Marking_Rule_S(200, c.ref), c.s);
-    EXPECT_EQ(Marking_Rule_H(200, c.ref), c.h);
+    EXPECT_EQ(Marking_Rule_T(Tenkai_Sizes(), 300), c.t);
+    EXPECT_EQ(Marking_Rule_S(Tenkai_Sizes(), 200, c.ref), c.s);
+    EXPECT_EQ(Marking_Rule_H(Tenkai_Sizes(), 200, c.ref), c.h);
   }
 }
 
