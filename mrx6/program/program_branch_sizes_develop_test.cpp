@@ -1366,6 +1366,29 @@ TEST_F(BranchSizesDevelopTest, AnInwardSLegsFarRadiusLeavesItsSecondArcBetweenTh
   EXPECT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "3976") << Shown();
 }
 
+// ２又_R-S's inward S leg lays both its sides from where the elbow's outer arc leaves the main run: that
+// arc is R1 83 beyond S1 97, 180 (inside its legs' min(204 - 18, 137 - 18) + min(752, 97) = 216), and
+// leaves it at 752 + 204 - 180 = 776, while C1 shows 752 + 204 - R2 630 = 326. Found by the random sweep
+// typing these boxes in this order: R6 360 was held to the far side's run from C1, 1073 - 326 - 18 = 729
+// (arcs (729² + 424²) / 848 = 838.7), but the side is laid from 776 over 1073 - 776 - 18 = 279, whose arcs
+// add up to (279² + 424²) / 848 = 303.77: its second arc came out -56 and the plate missed its start by
+// 22.33, 14.69 mm. The joints' choice holds R6 to the most that leaves that arc 10 on the run laid,
+// Int(293.77) = 293, and the leg closes.
+TEST_F(BranchSizesDevelopTest, AnRSInwardLegsFarSideIsHeldToTheRunFromTheLaidElbowArc) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"F4", "74"}, {"R2", "528"}, {"R2", "147"}, {"H1", "322"}, {"F2", "137"}, {"F3", "267"}, {"C1", "285"}, {"L1", "1890"}, {"R5", "2663"}, {"S1", "689"}, {"S1", "547"}, {"H2", "816"}, {"F1", "204"}, {"W2", "752"}, {"C2", "127"}, {"W3", "1007"}, {"R6", "334"}, {"H3", "244"}, {"S2", "106"}, {"S2", "97"}, {"S2", "53"}, {"R1", "395"}, {"R1", "83"}, {"W1", "194"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "630") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "326") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1073") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "-424") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、293以下を入力して下さい"), host.said.end());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "293") << Shown();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -134,15 +134,25 @@ double Laid_Least_Length(double offset, double end_straight) {
 // where that arc leaves the main run, at W2 + F1 less that radius; it ends at the longer of the end straight
 // and its joint's straight. The check's own C1 takes R2 unshrunk, so it would hold the side to a longer run
 // and a larger span than the one laid.
+// The elbow's outer radius as it is laid (0 where it has none) and where its arc leaves the main run: both
+// sides of the S leg start their S there, the far side too, whatever C1 shows.
+struct Laid_Elbow_Arc {
+  double radius = 0, start = 0;
+};
+Laid_Elbow_Arc Laid_Inward_Start(const Leg_Fit_Values& v) {
+  if (!(v.Radius > 0)) return {};
+  const double radius = Right_Elbow_Outer_Radius(v.Reference1 - End_Joint_Straight(1),
+                                                 v.Reference2 - End_Joint_Straight(2), v.W2, v.S1, v.Radius);
+  if (!(radius > 0)) return {};
+  return {radius, Max_Of(v.W2 + v.Reference1 - radius, End_Joint_Straight(1))};
+}
+
 double Laid_Inward_Least_Length(const Leg_Fit_Values& v) {
   constexpr double kLeastArc = 10;
   const double offset = std::fabs(v.Offset_A);
-  if (!(offset > 0) || !(v.Radius > 0)) return 0;
-  const double radius = Right_Elbow_Outer_Radius(v.Reference1 - End_Joint_Straight(1),
-                                                 v.Reference2 - End_Joint_Straight(2), v.W2, v.S1, v.Radius);
-  if (!(radius > 0)) return 0;
-  const double start = Max_Of(v.W2 + v.Reference1 - radius, End_Joint_Straight(1));
-  return start + Least_S_Run(offset, radius, kLeastArc) + Max_Of(v.End_Straight, End_Joint_Straight(3));
+  const Laid_Elbow_Arc arc = Laid_Inward_Start(v);
+  if (!(offset > 0) || !(arc.radius > 0)) return 0;
+  return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(v.End_Straight, End_Joint_Straight(3));
 }
 
 }  // namespace
@@ -685,7 +695,14 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   // afterwards, run the check again), one proposed past it takes it.
   auto hold_to_laid = [&](bool held) {
     if (Silent_Check != 0 || b == 0) return;
-    const double most = vb::Int(Laid_Inward_Most_Radius(b, v.Leg_B_Start, v.End_Straight, v.Branch_Length));
+    // ２又_R-S lays its far side from where the elbow's arc, shrunk to its legs, leaves the main run,
+    // which C1 (taken on R2 unshrunk) may show earlier: the run there is the one its second arc is cut on.
+    double start = v.Leg_B_Start;
+    if (Shape_Name == "２又_R-S" && v.Offset_A < 0) {
+      const Laid_Elbow_Arc arc = Laid_Inward_Start(v);
+      if (arc.radius > 0) start = Max_Of(start, arc.start);
+    }
+    const double most = vb::Int(Laid_Inward_Most_Radius(b, start, v.End_Straight, v.Branch_Length));
     if (!(most >= 5) || !(Radius_B > most)) return;
     Radius_B = most;
     if (held) {
