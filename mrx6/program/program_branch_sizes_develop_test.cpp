@@ -1387,6 +1387,13 @@ TEST_F(BranchSizesDevelopTest, AnRSInwardLegsFarSideIsHeldToTheRunFromTheLaidElb
   Develops_Closed(Shown());
   EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、293以下を入力して下さい"), host.said.end());
   EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "293") << Shown();
+  // Typed on the next item, whose joints stand from the first, R6 is held as it is typed.
+  Item_Number("SA", "2");
+  host.said.clear();
+  host.undeveloped.clear();
+  Typed_Sizes("２又_R-S", {{"F4", "74"}, {"R2", "528"}, {"R2", "147"}, {"H1", "322"}, {"F2", "137"}, {"F3", "267"}, {"C1", "285"}, {"L1", "1890"}, {"R5", "2663"}, {"S1", "689"}, {"S1", "547"}, {"H2", "816"}, {"F1", "204"}, {"W2", "752"}, {"C2", "127"}, {"W3", "1007"}, {"R6", "334"}, {"H3", "244"}, {"S2", "106"}, {"S2", "97"}, {"S2", "53"}, {"R1", "395"}, {"R1", "83"}, {"W1", "194"}});
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
 }
 
 }  // namespace
