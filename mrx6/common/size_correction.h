@@ -20,7 +20,7 @@ struct Hosei_Rows {
 };
 
 struct Size_Correction_Context {
-  // The item's development sizes, slot by slot (Tenkai_Size).
+  // The part's development sizes, slot by slot: the block the part's set-up is filling.
   std::array<double, 70>& sizes;
   // The correction of section `sec`, group g (straight ducts 1-7, boxes 1-3; one group elsewhere), row r
   // (1 or 2), for the item's seam and thickness class.

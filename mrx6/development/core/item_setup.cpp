@@ -235,7 +235,7 @@ void Reset_Tenkai_Item_Setup_State() {
 }
 
 void Tenkai_Item_Setup_Install() {
-  Tenkai_Size_Set_Hook = [] { Tenkai_Size_Set(Development_Item()); };
+  Tenkai_Size_Set_Hook = [] { Tenkai_Size_Set(); };
 }
 
 }  // namespace mrx6

@@ -82,14 +82,14 @@ void Correct_Other(const Size_Correction_Context& c) {
 
 }  // namespace
 
-void Tenkai_Size_Hosei() {
+void Tenkai_Size_Hosei(std::array<double, 70>& block) {
   const int s = Seam_Type();
   Hosei_Applied = 0;
   const std::size_t t = Hosei_Column();
   LSun_Hosei_In = LSun_Hosei[1][t];
   LSun_Hosei_Out = LSun_Hosei[2][t];
   const Family_Shape& rows = Family_Rows_Of(Tenkai_Shape);
-  const Size_Correction_Context context{Tenkai_Size, &Item_Hosei_Value, &Set_Applied};
+  const Size_Correction_Context context{block, &Item_Hosei_Value, &Set_Applied};
   // A shape of no family's row takes the other shapes' correction.
   if (s != 0) (rows.size_correction != nullptr ? rows.size_correction : &Correct_Other)(context);
   if (rows.size_after_correction != nullptr) rows.size_after_correction(context);

@@ -17,9 +17,9 @@ void Size_Remap::Turn_End_For_End() {
 
 void Size_Remap::Offsets_Turned() { Offsets(-Top_Offset(0), -Bottom_Offset(0)); }
 
-Size_Remap Run_Size_Remap(const Item_Size& entered) {
+Size_Remap Run_Size_Remap(const Item_Size& entered, std::array<double, 70>& block) {
   return {.entered = entered,
-          .slots = Tenkai_Size,
+          .slots = block,
           .divisions = Bunkatu_Su[0],
           .parts = Part_Count[0],
           .part = Part_Count[1],
@@ -27,9 +27,9 @@ Size_Remap Run_Size_Remap(const Item_Size& entered) {
           .bottoms = Tenchi_Bottom};
 }
 
-void Tenkai_Size_Remap(const Item_Size& entered) {
+void Tenkai_Size_Remap(const Item_Size& entered, std::array<double, 70>& block) {
   if (const Size_Remap_Fn remap = Family_Rows_Of(Shape_Name).size_remap) {
-    Size_Remap r = Run_Size_Remap(entered);
+    Size_Remap r = Run_Size_Remap(entered, block);
     remap(r);
   }
 }

@@ -65,12 +65,12 @@ struct Size_Remap {
   void Offsets_Turned();
 };
 
-// The run's remap of the current part: the item's sizes as entered into the development's slots
-// (Tenkai_Size), by the function the descriptor of the item's shape names.
-void Tenkai_Size_Remap(const Item_Size& entered);
-// The remap the run hands a family: the item's entered sizes, the run's slots, division and part counts,
-// offsets.
-Size_Remap Run_Size_Remap(const Item_Size& entered);
+// The run's remap of the current part: the item's sizes as entered into the development's slots of the
+// block it is handed, by the function the descriptor of the item's shape names.
+void Tenkai_Size_Remap(const Item_Size& entered, std::array<double, 70>& block);
+// The remap the run hands a family: the item's entered sizes, the block's slots, the run's division and
+// part counts, offsets.
+Size_Remap Run_Size_Remap(const Item_Size& entered, std::array<double, 70>& block);
 
 namespace remap {
 // Shape names are matched as exact texts.

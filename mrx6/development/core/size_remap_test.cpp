@@ -73,7 +73,7 @@ void Run_Cases(const std::vector<Remap_Case>& cases, const std::function<void()>
     if (c.setup) c.setup();
     const std::array<double, 70> before = copied();
     Tenkai_Size = before;
-    Tenkai_Size_Remap(Entered_Sizes);
+    Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
     for (int k = 0; k < 70; ++k) {
       const auto it = c.changed.find(k);
       const double want = it != c.changed.end() ? it->second : before[static_cast<std::size_t>(k)];
@@ -285,14 +285,14 @@ TEST_F(Tenkai_Size_Remap_Test, DividedElbowGoesToTheArcDivision) {
   Part_Count = {3, 1};
   I(0, 400), I(1, 300), I(2, 400), I(3, 300), I(16, 200), I(17, 600), I(38, 90);
   Tenkai_Size = Copied();
-  Tenkai_Size_Remap(Entered_Sizes);
+  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
   // The first of three pieces of a 90° elbow spans 30°, not the turned whole elbow.
   EXPECT_NE(Tenkai_Size[0], 1002);
   EXPECT_NE(Tenkai_Size, Copied());
   // A part beyond the division count has no piece: the block stays.
   Part_Count = {3, 4};
   Tenkai_Size = Copied();
-  Tenkai_Size_Remap(Entered_Sizes);
+  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
   EXPECT_EQ(Tenkai_Size, Copied());
 }
 
@@ -398,7 +398,7 @@ TEST_F(Tenkai_Size_Remap_Test, StraightLegOffsetsAddUpToItsWidths) {
       Muki_LR = side;
       I(29, c.s2), I(4, c.w3), I(10, c.f3), I(11, c.f3 + c.w3 - c.s2);
       Tenkai_Size = Copied();
-      Tenkai_Size_Remap(Entered_Sizes);
+      Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
       const double w1 = Tenkai_Size[0], w2 = Tenkai_Size[2];
       EXPECT_EQ(w1, c.s2 - 20);
       EXPECT_EQ(w2, c.w3);
@@ -416,7 +416,7 @@ TEST_F(Tenkai_Size_Remap_Test, SquareBranchPartIsStableOnASecondCall) {
   Tenkai_Size = Copied();
   for (int call = 1; call <= 2; ++call) {
     SCOPED_TRACE(call);
-    Tenkai_Size_Remap(Entered_Sizes);
+    Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
     EXPECT_EQ(Tenkai_Size[16], 250);
     EXPECT_EQ(Tenkai_Size[28], 1028);
     EXPECT_EQ(Tenkai_Size[29], 1029);
@@ -426,9 +426,9 @@ TEST_F(Tenkai_Size_Remap_Test, SquareBranchPartIsStableOnASecondCall) {
   Part_Count[1] = 1;
   I(38, 90);
   Tenkai_Size = Copied();
-  Tenkai_Size_Remap(Entered_Sizes);
+  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
   EXPECT_EQ(Tenkai_Size[16], 0);
-  Tenkai_Size_Remap(Entered_Sizes);
+  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
   EXPECT_EQ(Tenkai_Size[16], 1);
   EXPECT_EQ(Tenkai_Size[28], 0);
   EXPECT_EQ(Tenkai_Size[29], 0);

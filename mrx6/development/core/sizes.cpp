@@ -41,11 +41,9 @@ bool Remapped_Always(const std::string& shape) {
   return row != nullptr && row->remap_always;
 }
 
-double Tenkai_Slot(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
-
-void Report_Sizes() {
+void Report_Sizes(std::array<double, 70>& block) {
   const Family_Shape* row = Family_Shape_Of(Shape_Name);
-  const Size_View& s = Tenkai_Sizes();
+  const Size_View s(block);
   const Part_Report_Sizes sizes =
       row != nullptr && row->size_report != nullptr ? row->size_report(s) : Part_Report_Sizes{s.W1, s.W2, s.H1, s.H2};
   Report_Now.W1 = sizes.W1;
@@ -54,17 +52,18 @@ void Report_Sizes() {
   Report_Now.H2 = sizes.H2;
 }
 
-void Unit_Copies() {
-  for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) Tenkai_Size_CM[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 10;
+void Unit_Copies(const std::array<double, 70>& block) {
+  const auto slot = [&block](int k) { return block[static_cast<std::size_t>(k)]; };
+  for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) Tenkai_Size_CM[static_cast<std::size_t>(k)] = slot(k) / 10;
   // A diameter the marking reads as entered.
   const Family_Shape* row = Family_Shape_Of(Shape_Name);
-  if (row != nullptr && row->r1_as_entered) Tenkai_Size_CM[16] = Tenkai_Slot(16);
+  if (row != nullptr && row->r1_as_entered) Tenkai_Size_CM[16] = slot(16);
 
-  const auto metres = [](int from, int to) {
-    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 1000;
+  const auto metres = [&slot](int from, int to) {
+    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = slot(k) / 1000;
   };
-  const auto as_is = [](int from, int to) {
-    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = Tenkai_Slot(k);
+  const auto as_is = [&slot](int from, int to) {
+    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = slot(k);
   };
   metres(0, 25);
   metres(28, 37);
@@ -78,22 +77,25 @@ int16_t Shown(bool shown) { return shown ? Sizes_True : 0; }
 
 }  // namespace
 
-void Tenkai_Size_Set(const Item& item) {
-  Tenkai_Size = item.sizes;
-  Tenkai_Size[Size_Slot::Tenchi_Top] = Tenchi_Top[0];
-  Tenkai_Size[Size_Slot::Tenchi_Bottom] = Tenchi_Bottom[0];
+void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block) {
+  block = item.sizes;
+  block[Size_Slot::Tenchi_Top] = Tenchi_Top[0];
+  block[Size_Slot::Tenchi_Bottom] = Tenchi_Bottom[0];
   if (Part_Count[0] > 1) Remap_Flag = Sizes_True;
-  if (Remap_Flag == Sizes_True) Tenkai_Size_Remap(item.sizes);
+  if (Remap_Flag == Sizes_True) Tenkai_Size_Remap(item.sizes, block);
   // These shapes are remapped again even when the run's remap already ran (the straight family then
   // takes the flange margins off twice, as the developments of those shapes expect).
-  if (Remapped_Always(Tenkai_Shape)) Tenkai_Size_Remap(item.sizes);
-  Report_Sizes();
+  if (Remapped_Always(Tenkai_Shape)) Tenkai_Size_Remap(item.sizes, block);
+  Report_Sizes(block);
   // The marking and the sheet area count the sizes as remapped, before any correction.
-  Unit_Copies();
-  Tenkai_Size_Hosei();
+  Unit_Copies(block);
+  Tenkai_Size_Hosei(block);
 }
 
-void Tenkai_Size_Set() { Tenkai_Size_Set(Development_Item()); }
+void Tenkai_Size_Set() {
+  const Item& item = Development_Item();
+  Tenkai_Size_Set(item, Tenkai_Size);
+}
 
 void Setu_Info_Get(const Item& item) {
   for (int16_t end = 1; end <= 4; ++end) {

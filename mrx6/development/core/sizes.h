@@ -1,9 +1,10 @@
 // The development sizes of a part: every part of a square-duct development works on its own copy of the
-// item's entered sizes, Tenkai_Size (mrx6/common/development_state.h), never on the item itself.
-// Tenkai_Size_Set rebuilds that copy at the start of every part: it copies the item's sizes, lets the
-// remap move the sizes of the shape and part into the slots the development reads, writes the part's
-// report sizes, keeps centimetre and metre copies of the remapped sizes for the marking and the sheet
-// area, and last adds the size corrections of the item's seam type and thickness (core/size_hosei.h).
+// item's entered sizes, a block of 70 slots, never on the item itself; the run hands the part's
+// procedures its block (Tenkai_Args::Sizes). Tenkai_Size_Set rebuilds the block it is handed at the start
+// of every part: it copies the item's sizes, lets the remap move the sizes of the shape and part into the
+// slots the development reads, writes the part's report sizes, keeps centimetre and metre copies of the
+// remapped sizes for the marking and the sheet area, and last adds the size corrections of the item's
+// seam type and thickness (core/size_hosei.h).
 //
 // Setu_Info_Get is the step before, run by the item classification: it copies the joint texts, plate
 // thicknesses, material, seam kinds, quantity and item number of the item it is given into the item
@@ -37,12 +38,13 @@ extern int16_t Haze2_Visible;
 // The item number: the two item-number boxes joined by one blank.
 extern std::string Tanpin_Text;
 
-// Builds Tenkai_Size from the sizes of the item it is given, its centimetre and metre copies and the
-// report sizes of the current part, then corrects Tenkai_Size. An item of more than one part sets the
-// run's Remap_Flag (core/run.h). Reads the branch set-backs and the cut width as they stand, so the part
-// set-up sets those first.
-void Tenkai_Size_Set(const Item& item);
-// The same for the item the development was handed (Development_Item()).
+// Builds the block it is handed from the sizes of the item it is given, its centimetre and metre copies
+// and the report sizes of the current part, then corrects the block; it touches no other block. An item
+// of more than one part sets the run's Remap_Flag (core/run.h). Reads the branch set-backs and the cut
+// width as they stand, so the part set-up sets those first.
+void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block);
+// The same for the item the development was handed (Development_Item()), into the block the run hands
+// its procedures (Tenkai_Args::Sizes).
 void Tenkai_Size_Set();
 
 // Copies the item's joint, thickness, rib, quantity, material, seam and item-number entries into the

@@ -181,7 +181,7 @@ void Tenkai_Sizes_Test::Run_Cases(const std::vector<Hosei_Case>& cases) {
     Tenkai_Size = Base();
     if (c.setup) c.setup();
     const std::array<double, 70> before = Tenkai_Size;
-    Tenkai_Size_Hosei();
+    Tenkai_Size_Hosei(Tenkai_Size);
     for (int k = 0; k < 70; ++k) {
       const auto it = c.changed.find(k);
       const double want = it != c.changed.end() ? it->second : before[static_cast<std::size_t>(k)];
@@ -354,6 +354,26 @@ TEST_F(Tenkai_Size_Set_Test, CopiesAreOfTheRemappedUncorrectedSizes) {
   EXPECT_EQ(Tenkai_Size_M[40], 0.25);
   EXPECT_EQ(Tenkai_Size_M[52], 0);
   EXPECT_EQ(Remap_Flag, 0);
+}
+
+// A block handed to the set-up is built as the run's own would be: remapped (the run's remap asked for,
+// so twice: the margins 5 + 5 come off twice), then corrected by group 1 (+11, +12); the run's block is
+// left as it stood.
+TEST_F(Tenkai_Size_Set_Test, FillsTheBlockItIsHandedAndNoOther) {
+  Remap_Flag = -1;
+  Tenkai_Size.fill(7);
+  const std::array<double, 70> run_block = Tenkai_Size;
+  std::array<double, 70> block{};
+  block.fill(-1);
+  Tenkai_Size_Set(Development_Item(), block);
+  EXPECT_EQ(block[12], 1980);
+  EXPECT_EQ(block[0], 411);
+  EXPECT_EQ(block[1], 312);
+  EXPECT_EQ(block[52], 12);
+  EXPECT_EQ(block[53], -8);
+  EXPECT_EQ(Report_Now.W1, 400);
+  EXPECT_EQ(Tenkai_Size_M[12], 1.98);
+  EXPECT_EQ(Tenkai_Size, run_block);
 }
 
 // With the run's remap asked for, a straight duct is remapped twice and loses its margins twice; an

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/mirror.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
@@ -334,8 +335,9 @@ void Part_Close() {
   Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
-  // Every call of the developments ends its part here, the part's sizes being the block its set-up filled.
-  const Size_View& s = Tenkai_Sizes();
+  // Every call of the developments ends its part here, the part's sizes being those the run hands the
+  // part's procedures: the block its set-up filled.
+  const Size_View& s = tenkai_step::Args().Sizes;
   if (Part_Guarded()) Outline_Closed_Check(Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
   Mirror_Set(s);
   Part_Mirror();

@@ -35,7 +35,7 @@ void Elbow_Entry(const Tenkai_Row& row) {
   }
   Divided(n, row.scale, [&](int16_t k) {
     Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
-    Arc_Div_Calc(n, k, Development_Item().sizes, Tenchi_Top[0], Tenkai_Size);
+    Arc_Div_Calc(n, k, Development_Item().sizes, Tenchi_Top[0], Args().Sizes.slot);
     Call(row.proc2);
   });
 }
