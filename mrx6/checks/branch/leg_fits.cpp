@@ -522,12 +522,16 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
       (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50 || side_a_unbent()))
     no_room();
-  Radius_A = rollable(vb::Int(SBend_R(run, v.Offset_A, v.W3)));
-  Bend_Straight(run, v.Offset_A, Radius_A, Straight_A, v.Angle_A2, total);
-  v.Angle_A1 = v.Angle_A2;
-  Radius_B = rollable(vb::Int(SBend_R(run, v.Offset_B, v.S2)));
-  Bend_Straight(run, v.Offset_B, Radius_B, Straight_B, v.Angle_B2, total);
-  v.Angle_B1 = v.Angle_B2;
+  // Both sides bent over a run on the radii worked out for it.
+  auto bend_both = [&](double over) {
+    Radius_A = rollable(vb::Int(SBend_R(over, v.Offset_A, v.W3)));
+    Bend_Straight(over, v.Offset_A, Radius_A, Straight_A, v.Angle_A2, total);
+    v.Angle_A1 = v.Angle_A2;
+    Radius_B = rollable(vb::Int(SBend_R(over, v.Offset_B, v.S2)));
+    Bend_Straight(over, v.Offset_B, Radius_B, Straight_B, v.Angle_B2, total);
+    v.Angle_B1 = v.Angle_B2;
+  };
+  bend_both(run);
 
   if (Filled(r.radius_box1)) {
     if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight, r.width3, r.offset_a, r.offset_b, r.split2})) {
@@ -569,12 +573,7 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     no_room();
     const double again = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
     v.Run_A = v.Run_B = again;
-    Radius_A = rollable(vb::Int(SBend_R(again, v.Offset_A, v.W3)));
-    Bend_Straight(again, v.Offset_A, Radius_A, Straight_A, v.Angle_A2, total);
-    v.Angle_A1 = v.Angle_A2;
-    Radius_B = rollable(vb::Int(SBend_R(again, v.Offset_B, v.S2)));
-    Bend_Straight(again, v.Offset_B, Radius_B, Straight_B, v.Angle_B2, total);
-    v.Angle_B1 = v.Angle_B2;
+    bend_both(again);
     if (Filled(r.radius_box1)) Box_Show(r.radius_box1, Radius_B);
     if (Filled(r.radius_box2)) Box_Show(r.radius_box2, Straight_B);
   }

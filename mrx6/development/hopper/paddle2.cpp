@@ -155,6 +155,19 @@ void Side2_Piece_Close(const Size_View& sz, double x, double rise, int count, do
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
+// The end plate's pieces 5 to 10 with the top edge between 7 and 8, and the angles of piece 11: the same
+// on the centre-joined and the corner-joined plate, which differ only in their seam edges at 4 and 11.
+void Middle_Pieces(const Size_View& s, const Hagoita_Args& a) {
+  Hagoita_Piece(s, 5, a);
+  Hagoita_Piece(s, 6, a, nullptr, NoHaze_Slope(s));
+  Hagoita_Piece(s, 7, a);
+  Hagoita_Top_Edge(s, a);
+  Hagoita_Piece(s, 8, a);
+  Hagoita_Piece(s, 9, a, NoHaze_Slope(s));
+  Hagoita_Piece(s, 10, a);
+  Hagoita_Angles(s, 11, a);
+}
+
 }  // namespace tuma_hagoita2
 
 void TumaIta_Hagoita_2Mai_Center(const Size_View& s, const Hagoita_Args& args) {
@@ -240,14 +253,7 @@ void TumaIta_Hagoita_2Mai_Center(const Size_View& s, const Hagoita_Args& args) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
   Hagoita_Angles(s, 4, a);
   Haze_Edge(0, h, Tuma_Cut_Square, TumaCut4_End, Tuma_Seam_Double, h);
-  Hagoita_Piece(s, 5, a);
-  Hagoita_Piece(s, 6, a, nullptr, NoHaze_Slope(s));
-  Hagoita_Piece(s, 7, a);
-  Hagoita_Top_Edge(s, a);
-  Hagoita_Piece(s, 8, a);
-  Hagoita_Piece(s, 9, a, NoHaze_Slope(s));
-  Hagoita_Piece(s, 10, a);
-  Hagoita_Angles(s, 11, a);
+  Middle_Pieces(s, a);
   Haze_Edge(0, -h, TumaCut11_Sta, Tuma_Cut_Square, Tuma_Seam_Double, h);
   Cut_Edge(-s.H2, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s.H2);
   Tuma_Contour_Check(start, "second piece of the end plate of " + Shape_Name);
@@ -380,14 +386,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Size_View& s, const Hagoita_Args& args) {
   } else {
     Haze_Edge(0, l2, sl, TumaCut4_End, seam, l2);
   }
-  Hagoita_Piece(s, 5, a);
-  Hagoita_Piece(s, 6, a, nullptr, NoHaze_Slope(s));
-  Hagoita_Piece(s, 7, a);
-  Hagoita_Top_Edge(s, a);
-  Hagoita_Piece(s, 8, a);
-  Hagoita_Piece(s, 9, a, NoHaze_Slope(s));
-  Hagoita_Piece(s, 10, a);
-  Hagoita_Angles(s, 11, a);
+  Middle_Pieces(s, a);
   if (Tuma_Set.Boxハゼ抜きパターン == 2) {
     Haze_EdgeR_Box(0, -l2, TumaCut11_Sta, sl, seam, l2, 0, hn.HN2);
   } else {
