@@ -53,8 +53,11 @@ class GlimmarkProcessTest : public ::testing::Test {
   }
   void TearDown() override {
     for (Viewer& v : started_) {
+      // One that has ended was reaped by the launcher, and its process id may name another program's
+      // process by now: only one still running is woken and asked to close.
+      if (v.Ended()) continue;
       kill(v.pid, SIGCONT);
-      if (!v.Ended()) vb::SendLocalMessage(Lock(), "close");
+      vb::SendLocalMessage(Lock(), "close");
       for (int i = 0; i < 100 && !v.Ended(); ++i) std::this_thread::sleep_for(50ms);
       if (!v.Ended()) kill(v.pid, SIGKILL);
     }
@@ -122,8 +125,12 @@ TEST_F(GlimmarkProcessTest, AStoppedViewerIsEndedAfterTheWaitAndTheNewOneTakesOv
   const auto start = std::chrono::steady_clock::now();
   Viewer second = Start({"6"});
   ASSERT_TRUE(WaitFor(second, "RUNNING", 40)) << second.Output();
-  // Ten seconds for the close request, then the old viewer is ended by its process id.
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 10s);
+  // Ten seconds for the close request, then the old viewer is ended by its process id. An earlier
+  // takeover means the old viewer let its lock go: its output tells whether it closed by itself (ENDED,
+  // so something resumed it) or went without a word (something else ended it).
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 10s) << "old viewer:\n"
+                                                           << first.Output() << "new viewer:\n"
+                                                           << second.Output();
   EXPECT_TRUE(Has(second.Output(), "LOG Kill : Glimmark ( " + std::to_string(first.pid) + " )")) << second.Output();
   ASSERT_TRUE(WaitEnd(first));
   EXPECT_FALSE(Has(first.Output(), "ENDED"));  // it never got to close
