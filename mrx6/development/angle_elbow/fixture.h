@@ -49,7 +49,8 @@ class Kakudo_Test : public Erubo_Plate_Test {
     Entered_Sizes[Sym::C3] = in1 + w / 2 * t, Entered_Sizes[Sym::C4] = in2 + w / 2 * t;
     Entered_Sizes[Sym::C5] = in1 + w * t, Entered_Sizes[Sym::C6] = in2 + w * t;
     Entered_Sizes[Sym::Sita1] = angle;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   // The whole piece into a fresh part.
   void Develop() {

@@ -58,7 +58,8 @@ class Koubai_Plate_Test : public Kakudo_Test {
     Muki_LR = lr;
     Koubai_Muki = code;
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;  // it rises by its own slot, with no top or bottom drop
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   // The worked plate: W 400, θ 60, L 300 (straights 56.60 on every side, Ri 150, Ro 550), H 200.
   void Worked(double up, const char* lr, int16_t code) { Stored(400, 60, 300, 300, 150, 550, 200, up, lr, code); }

@@ -531,7 +531,8 @@ TEST_F(Hari_Test, RibLayoutByHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Curve_Item();
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the ribs are laid out without a part set-up: its sizes as it makes them
+    // The ribs are laid out without a part set-up: its sizes as it makes them.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     module_ = Hari_Module{};
     Hari_Module& m = module_;
     m.Hari_EndCut1 = m.Hari_EndCut2 = c.ec;

@@ -50,7 +50,8 @@ class Box_T_Test : public Tenkai_Box_Test {
     Entered_Sizes[8] = t.drop_far;
     Entered_Sizes[31] = t.b_far;
     Entered_Sizes[28] = t.a_far;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
 };
 

@@ -87,7 +87,8 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     Tenchi_Top[0] = turned * top, Tenchi_Bottom[0] = turned * bottom;
     Entered_Sizes[Sym::H1] = Shapes_H - top + bottom;
     Entered_Sizes[Sym::H2] = Shapes_H;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
 
   // Develops the piece into a fresh part, checks that every list has one group per plate and that every

@@ -52,7 +52,8 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[2] = 300, Entered_Sizes[3] = 200;
     for (std::size_t k = 32; k <= 35; ++k) Entered_Sizes[k] = 50;
     Entered_Sizes[36] = 10;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop(int16_t plates) {
     Lists_Empty();
@@ -191,7 +192,8 @@ class KiguTanFure_Test : public KiguTan_Test {
     Entered_Sizes[0] = w1, Entered_Sizes[1] = 200, Entered_Sizes[3] = 200 + t - b, Entered_Sizes[2] = w2;
     Entered_Sizes[8] = f1, Entered_Sizes[9] = f2, Entered_Sizes[12] = 200;
     Entered_Sizes[28] = s1, Entered_Sizes[29] = s2, Tenchi_Top[0] = t, Tenchi_Bottom[0] = b;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop_Fure() {
     Lists_Empty();

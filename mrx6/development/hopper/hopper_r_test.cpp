@@ -75,7 +75,8 @@ class HopperR_Test : public Tenkai_Shapes_Test {
     // The stored bend angles, read only by a side without a straight run at end 1.
     Entered_Sizes[41] = Entered_Sizes[43] = Theta;
     Tenchi_Top[0] = top, Tenchi_Bottom[0] = bottom;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop() {
     Lists_Empty();

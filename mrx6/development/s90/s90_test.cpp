@@ -52,7 +52,8 @@ class S90_Test : public Erubo_Plate_Test {
     s[Sym::F1] = f1, s[Sym::F2] = f2, s[Sym::L1] = l1, s[Sym::L2] = l1 - w2;
     s[Sym::R1] = r1, s[Sym::R2] = r2, s[Sym::R3] = r3, s[Sym::R4] = r4;
     Tenchi_Top[0] = top_up, Tenchi_Bottom[0] = bottom_up;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop() {
     Part_Next();

@@ -42,7 +42,8 @@ class SKan_Test : public Erubo_Plate_Test {
     Entered_Sizes[8] = f1, Entered_Sizes[9] = f2, Entered_Sizes[12] = l1;
     for (std::size_t k = 16; k <= 19; ++k) Entered_Sizes[k] = 100;  // the sketch's radii: all above 0
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
 
   // The driver into a fresh part: each list one group per plate (two top/bottom plates when flat, two

@@ -73,7 +73,8 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[32] = chamfer ? c2 : c1;
     Entered_Sizes[33] = c3;
     Entered_Sizes[34] = c4;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop() {
     Lists_Empty();

@@ -65,7 +65,8 @@ class TKan_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[8] = f1, Entered_Sizes[9] = f2;
     Entered_Sizes[12] = l1, Entered_Sizes[13] = l2;
     Entered_Sizes[16] = r1, Entered_Sizes[17] = r2;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   // The cross pipe of the shop check; the taper sizes of 200 serve the tapered corners.
   void Cross_Sizes(const std::string& shape) {
@@ -78,7 +79,8 @@ class TKan_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[12] = Entered_Sizes[13] = Entered_Sizes[14] = 400;
     Entered_Sizes[16] = Entered_Sizes[17] = Entered_Sizes[19] = 100;
     Entered_Sizes[31] = Entered_Sizes[33] = 200;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop(void (*proc)(const Size_View&)) {
     Lists_Empty();

@@ -50,7 +50,8 @@ class L_Box_Test : public Tenkai_Box_Test {
     Entered_Sizes[0] = s.W1, Entered_Sizes[1] = s.H1, Entered_Sizes[8] = s.F1, Entered_Sizes[9] = s.F2;
     Entered_Sizes[12] = s.L1, Entered_Sizes[16] = s.R1, Entered_Sizes[17] = s.R2, Entered_Sizes[31] = s.C1;
     Entered_Sizes[32] = s.C2;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop() {
     Lists_Empty();

@@ -83,7 +83,8 @@ class Variant_Box_Test : public Tenkai_Box_Test {
     Entered_Sizes[Sym::C1] = s.C1;
     Entered_Sizes[Sym::C2] = s.C2;
     Entered_Sizes[Sym::C3] = s.C3;
-    Tenkai_Size_Set(Development_Item(), Part_Block);  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   void Develop() {
     Part_Open();
