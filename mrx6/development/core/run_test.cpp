@@ -512,6 +512,26 @@ TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
   EXPECT_EQ(calls, (std::vector<std::string>{"third", "closing plate", "third"}));
 }
 
+// Each run develops in a block of its own: a procedure finds nothing of the item developed before until its
+// part's set-up fills the block it was handed from the item.
+TEST_F(Tenkai_Run_Test, EachRunDevelopsInABlockOfItsOwn) {
+  std::vector<double> before_setup, after_setup;
+  Register_Tenkai("Tenkai_Tyokkan", [&](Tenkai_Args& a) {
+    before_setup.push_back(a.Sizes.W1);
+    One_Plate(a);
+    after_setup.push_back(a.Sizes.W1);
+  });
+  Entered_Sizes[Sym::W1] = 500;
+  Entered_Sizes[Sym::L1] = 1820;
+  Run("短管");
+  Entered_Sizes[Sym::W1] = 300;
+  Run("短管");
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  // The item has no seam: the set-up corrects nothing and the widths are the entered ones.
+  EXPECT_EQ(before_setup, (std::vector<double>{0, 0}));
+  EXPECT_EQ(after_setup, (std::vector<double>{500, 300}));
+}
+
 TEST_F(Tenkai_Run_Test, TheRuzaHandOverStoresAsTheButtonDoesWithoutDrawingTheWindow) {
   Entered_Sizes[0] = 500;
   Entered_Sizes[12] = 1820;
