@@ -4,6 +4,7 @@
 // on this screen yet, so the sizes it would store stand in). Each develops from the form's 展開図 without
 // an error and is drawn; screenshots go to the test output folder.
 #include <QPushButton>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/common/item.h"
+#include "mrx6/development/core/sizes.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -94,8 +97,12 @@ TEST_F(DevelopmentShapesScreenTest, ADividedChamferElbowWithoutALegOneStraightDe
       },
       [&](Purazuma_F_Form&, QWidget& development) {
         EXPECT_EQ(Part_Count[0], 2);
-        EXPECT_EQ(Tenkai_Size[31], 100);  // the chamfer's straights come exchanged with the ends
-        EXPECT_EQ(Tenkai_Size[32], 0);
+        // The last part's sizes, made from the item the development was handed as the run's set-up
+        // makes them.
+        std::array<double, 70> part{};
+        Tenkai_Size_Set(Development_Item(), part);
+        EXPECT_EQ(part[31], 100);  // the chamfer's straights come exchanged with the ends
+        EXPECT_EQ(part[32], 0);
         Screenshot(&development, "devshapes_sirent_divided.png");
       });
   EXPECT_EQ(code, 0);
@@ -125,7 +132,9 @@ TEST_F(DevelopmentShapesScreenTest, ADroppingInnerCornerSPipeDevelops) {
         Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
       },
       [&](Purazuma_F_Form&, QWidget& development) {
-        EXPECT_EQ(Tenkai_Size[53], 60);
+        std::array<double, 70> part{};
+        Tenkai_Size_Set(Development_Item(), part);
+        EXPECT_EQ(part[53], 60);
         EXPECT_EQ(Part_Count[0], 1);
         Screenshot(&development, "devshapes_skan_inner_drop.png");
       });

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
+#include "mrx6/common/item.h"
+#include "mrx6/development/core/sizes.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/picture/picture.h"
@@ -105,10 +108,13 @@ TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperDrawsItsSketchAndDxfDrawsTheD
     Click(Widget<QPushButton>(f.CB_Tenkai));
     Purazuma_F_Form& window = *Purazuma_F;
     QWidget& development = Window(window);
-    EXPECT_EQ(Tenkai_Size[0], 500);
-    EXPECT_EQ(Tenkai_Size[1], 300);
+    // The part's sizes, made from the item the development was handed as the run's set-up makes them.
+    std::array<double, 70> part{};
+    Tenkai_Size_Set(Development_Item(), part);
+    EXPECT_EQ(part[0], 500);
+    EXPECT_EQ(part[1], 300);
     // The length less the common-plate flange of each end, 18 in a new settings file.
-    EXPECT_EQ(Tenkai_Size[12], 600 - 2 * 18);
+    EXPECT_EQ(part[12], 600 - 2 * 18);
     EXPECT_GT(Drawn_Since_Cleared(window.Pic1), 0);
     Screenshot(&development, "startup_short_duct_plates.png");
     // The entry form is correcting a stored item: 戻る offers to store it (OK stores it as it is).

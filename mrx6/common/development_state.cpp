@@ -6,13 +6,11 @@ std::array<std::string, 5> Tenkai_Setu_Names;
 
 void Reset_Tenkai_Names_State() { Tenkai_Setu_Names = {}; }
 
-std::array<double, 70> Tenkai_Size{};
 int16_t MaruInput_Pattern = 1;
 std::array<double, 2> TumaLong_Split{};
 int16_t Tenkai_Bunkatu_Su = 0;
 
 void Reset_Development_Input_State() {
-  Tenkai_Size.fill(0);
   MaruInput_Pattern = 1;
   TumaLong_Split = {};
   Tenkai_Bunkatu_Su = 0;

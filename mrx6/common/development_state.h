@@ -16,8 +16,6 @@ extern std::array<std::string, 5> Tenkai_Setu_Names;
 void Reset_Tenkai_Names_State();
 
 // ---- Development values that the arc division and the entry-form reset read or write.
-// The development copy of the item size block (70 slots, as Input_Size).
-extern std::array<double, 70> Tenkai_Size;
 // Round-elbow input setting of the round cut settings: 1 = "内R入力", 2 = "センター入力".
 extern int16_t MaruInput_Pattern;
 // The two piece lengths of the split outer end plate of "ｴﾙﾎﾞ" and "内ﾃｰﾊﾟｰｴﾙﾎﾞ" (the first as entered in

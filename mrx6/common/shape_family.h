@@ -426,9 +426,10 @@ struct End_Plate_Item {
 };
 using End_Plate_Division_Fn = int16_t (*)(const End_Plate_Item& item);
 // A step of the development window's set-up that a family takes over: a function of its folder over the
-// window as the families see it (mrx6/development/core/window_panel.h).
+// window as the families see it (mrx6/development/core/window_panel.h), handed the sizes of the item
+// developed (as entered), by which it decides what the window shows.
 class Purazuma_F_Panel;
-using Window_Step_Fn = void (*)(Purazuma_F_Panel& f);
+using Window_Step_Fn = void (*)(Purazuma_F_Panel& f, const Size_View& sizes);
 
 // How the development window is set up for an item: the rows by the item's shape (the frame, the
 // end-plate division, the part buttons and captions) and those by the shape a part is developed as (the

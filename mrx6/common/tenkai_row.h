@@ -10,11 +10,13 @@
 namespace mrx6 {
 
 struct Tenkai_Row;
+struct Tenkai_Run;
 // How a row develops its parts: a function of the development that calls the row's procedures, opens,
-// closes and scales the parts. Most rows name one of the entries every family may use (tenkai_entry::Plain
-// ...); a row developed in a way of its own names its family's function. A row without one develops as
-// tenkai_entry::Plain.
-using Tenkai_Entry = void (*)(const Tenkai_Row&);
+// closes and scales the parts, for the run of one item it is handed (the block of the part being
+// developed and the arguments of the calls over it, mrx6/development/core/run.h). Most rows name one of
+// the entries every family may use (tenkai_entry::Plain ...); a row developed in a way of its own names
+// its family's function. A row without one develops as tenkai_entry::Plain.
+using Tenkai_Entry = void (*)(Tenkai_Run& run, const Tenkai_Row& row);
 
 // The view scale of a part: PS (Preview_Scale), PS2, PSM of two sums of Input_Size slots, PS with the
 // larger of two slots, a fixed scale, or none (the scale stays).

@@ -18,6 +18,7 @@
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "platform/text/vb_string.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -38,16 +39,16 @@ class BL5_Four_Plates_Test : public BL_Box_Test {
     Tuma_Set.ハゼ抜き長さ_重ね回避 = 12;
     Tuma_Set.Box5面ハゼ抜きパターン = 1;
   }
-  static void Box_Sizes(double c1) {
+  void Box_Sizes(double c1) {
     Entered_Sizes[0] = 450, Entered_Sizes[1] = 300, Entered_Sizes[12] = 1200, Entered_Sizes[16] = 50;
     Entered_Sizes[31] = c1;
     Sizes_M();
   }
-  static void Develop() {
+  void Develop() {
     Lists_Empty();
     Kind_Now = {};
     BLBox_Itadori = 6;
-    Tenkai_BL5Box(Tenkai_Sizes());
+    Tenkai_BL5Box(Part_View);
   }
   static std::vector<Entries> Plates(const Tenkai_List& list, double cnt, double end) {
     return Blocks_Ended_By(Stream(list, cnt), end);

@@ -16,6 +16,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -29,7 +30,7 @@ class BL_Box_Test : public Tenkai_Shapes_Test {
     BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
     HazeCut_Table = {};
     Entered_Sizes = {};
-    Tenkai_Size = {};
+    Part_Block = {};
     Rib_Ari = 0;
     Kaikou_List_Erase();
   }

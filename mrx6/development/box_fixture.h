@@ -20,6 +20,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -58,12 +59,12 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
 
   // The box sizes as entered, and the development sizes the part set-up makes of them for the plates
   // built without one (the six- and five-face boxes take their face sizes from W and L).
-  static void Box_Sizes(double w, double l, double h) {
+  void Box_Sizes(double w, double l, double h) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = w;
     Entered_Sizes[Sym::L1] = l;
     Entered_Sizes[Sym::H1] = Entered_Sizes[Sym::H2] = h;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   // Runs a development that must refuse a corner radius the box correction takes below 0, and checks what
   // its message names: the shape, the radius, the correction and the radius after it.

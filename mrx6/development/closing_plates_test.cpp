@@ -10,6 +10,7 @@
 
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/straight/straight.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(Closing_Plates_Test, ClosingPlatesOfAChamber) {
   // Piece 2 closes with 共板 (face 5), piece 3 with FG (face 6).
   Part_Count = {3, 2};
   Lists_Empty();
-  Tenkai_Heishiban(Tenkai_Sizes(), "閉止板共板");
+  Tenkai_Heishiban(Part_View, "閉止板共板");
   // Form 0, R 10, K 8: body 420 × 320 from (8, 8), flaps of 8; openings from R + K = 18.
   Entries want{99};
   const Entries sq = Square_At(18, 18);
@@ -55,7 +56,7 @@ TEST_F(Closing_Plates_Test, ClosingPlatesOfAChamber) {
 
   Part_Count = {3, 3};
   Lists_Empty();
-  Tenkai_Heishiban(Tenkai_Sizes(), "閉止板FG");
+  Tenkai_Heishiban(Part_View, "閉止板FG");
   // F 20: 440 × 340 from (0, 0), every side flagged; openings from (20, 20).
   want = {99};
   const Entries sq2 = Square_At(20, 20);
@@ -66,13 +67,13 @@ TEST_F(Closing_Plates_Test, ClosingPlatesOfAChamber) {
   // A fourth closing plate would read face 8, beyond the openings table: the plate has none.
   Part_Count = {5, 5};
   Lists_Empty();
-  Tenkai_Heishiban(Tenkai_Sizes(), "閉止板FG");
+  Tenkai_Heishiban(Part_View, "閉止板FG");
   EXPECT_EQ(Stream(Outline_List, Outline_Cnt),
             (Entries{99, 4, 0, 0, 2049, 0, 340, 2049, 440, 0, 2049, 0, -340, 2049, -440, 0, 253}));
 
   // An end whose joint is neither 共板 nor FG has no closing plate: nothing in any list.
   Lists_Empty();
-  Tenkai_Heishiban(Tenkai_Sizes(), "閉止板");
+  Tenkai_Heishiban(Part_View, "閉止板");
   EXPECT_EQ(Outline_Cnt + Kei_Cnt + Rib_Cnt + Ori_Cnt, 0);
 }
 
@@ -85,14 +86,14 @@ TEST_F(Closing_Plates_Test, ChamberWithTwoClosingPlatesPictures) {
   Part_Count = {3, 1};
   Part_Next();
   Heibei_Entries_Clear();
-  Tenkai_Tyokkan(Tenkai_Sizes());
-  Part_Close();
+  Tenkai_Tyokkan(Part_View);
+  Part_Close(Part_View);
   const char* names[] = {"閉止板共板", "閉止板FG"};
   for (int16_t p : {2, 3}) {
     Begin_Part(3, p);
     Tenkai_Shape = names[p - 2];
-    Tenkai_Heishiban(Tenkai_Sizes(), Tenkai_Shape);
-    Part_Close();
+    Tenkai_Heishiban(Part_View, Tenkai_Shape);
+    Part_Close(Part_View);
   }
   Png(3, "chamber");
   SUCCEED();
@@ -122,9 +123,9 @@ TEST_F(Closing_Plates_Test, CutPlates) {
     Shape(c.name);
     Lists_Empty();
     if (std::string(c.name) == "切板_丸" || std::string(c.name) == "切板_角") {
-      Tenkai_Kiriita(Tenkai_Sizes(), c.name);
+      Tenkai_Kiriita(Part_View, c.name);
     } else {
-      Tenkai_Kiriita_Kakukaku(Tenkai_Sizes(), c.name);
+      Tenkai_Kiriita_Kakukaku(Part_View, c.name);
     }
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     EXPECT_EQ(s, c.want);
@@ -167,7 +168,7 @@ TEST_F(Closing_Plates_Test, CutPlateCornersComeFromTheEnteredSlots) {
     Shape(c.name);
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_Kiriita_Kakukaku(Tenkai_Sizes(), c.name);
+    Tenkai_Kiriita_Kakukaku(Part_View, c.name);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     EXPECT_EQ(s, c.want);
     const Contour_Walk w = Walk_Contour(s, 1);

@@ -34,6 +34,7 @@
 #include "platform/files/test_folder.h"
 #include "platform/picture/picture.h"
 #include "platform/text/vb_string.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace marking_plates_test {
@@ -209,8 +210,8 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   Entered_Sizes[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
-  Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
-  Part_Close();
+  Tenkai_Erubo(Part_View, ri, ro, leg);
+  Part_Close(Part_View);
   EXPECT_EQ(Draw_And_Check("elbow_cheeks"), 4);
   // A left-hand elbow shows its right cheek first; texts are stored in full width.
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[3].Text2), "１２－Ｒ");
@@ -227,8 +228,8 @@ TEST_F(Marked_Elbow_Test, WrapAroundCheekPiecesCarryTheirTexts) {
   Entered_Sizes[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
-  Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
-  Part_Close();
+  Tenkai_Erubo(Part_View, ri, ro, leg);
+  Part_Close(Part_View);
   EXPECT_EQ(Draw_And_Check("elbow_wrap_around_cheek"), 4);
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[3].Text2), "１２－Ｌ");
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[4].Text2), "１２－Ｒ");
@@ -246,10 +247,10 @@ TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
   Entered_Sizes = {};
   Entered_Sizes[0] = 400;
   Entered_Sizes[1] = 300;
-  for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
+  for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Part_Block[k] / 10;
   Kigu_Itadori = 3;
   Marking_Now = {};
-  Making_KiguTan(Tenkai_Sizes());
+  Making_KiguTan(Part_View);
   EXPECT_EQ(Draw_And_Check("fixture_stub_one_sheet", {Rectangle(1400, 200)}, Marking_Now), 1);
   // Both lines centred on 500: a character is 9 × 3 long, line 2 "12" two characters.
   const Tenkai_Marking_Entry& e = Marking_Now.Marking[1];
@@ -259,7 +260,7 @@ TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
 
   Kigu_Itadori = 1;
   Marking_Now = {};
-  Making_KiguTan(Tenkai_Sizes());
+  Making_KiguTan(Part_View);
   EXPECT_EQ(Draw_And_Check("fixture_stub_four_plates",
                            {Rectangle(400, 200), Rectangle(400, 200), Rectangle(300, 200), Rectangle(300, 200)},
                            Marking_Now),

@@ -27,6 +27,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -60,7 +61,7 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
     Sizes(Erubo_W, Shapes_H, 1000);
     // Entered, and as development sizes for the tests that call a plate's builder without the part set-up.
     Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
-    Tenkai_Size[Sym::F1] = Tenkai_Size[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
+    Part_Block[Sym::F1] = Part_Block[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
     UchiHazeSiro_S = Erubo_U;
     TyokuSun_W1 = TyokuSun_W2 = Erubo_Tyoku;
     Erubo_StraightA = Erubo_StraightB = Erubo_Tyoku;
@@ -73,9 +74,9 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
 
   // The plan of an "ｴﾙﾎﾞ" with radii R1 and R2 as entered: the effective radii are clamped to the legs
   // (inner) and to the legs plus the width (outer), the straights are what the corners leave.
-  static void Plan_R(double R1, double R2) {
-    Tenkai_Size[Sym::R1] = Entered_Sizes[Sym::R1] = R1;
-    Tenkai_Size[Sym::R2] = Entered_Sizes[Sym::R2] = R2;
+  void Plan_R(double R1, double R2) {
+    Part_Block[Sym::R1] = Entered_Sizes[Sym::R1] = R1;
+    Part_Block[Sym::R2] = Entered_Sizes[Sym::R2] = R2;
     Erubo_Ri = std::min(Erubo_Leg, R1);
     Erubo_Ro = std::min(Erubo_Leg + Erubo_W, R2);
     Erubo_OutStraightA = Erubo_OutStraightB = Erubo_W + Erubo_Leg - Erubo_Ro;

@@ -30,6 +30,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -54,7 +55,7 @@ struct Sampler_Seg {
   int16_t style;
 };
 
-class Tenkai_Sampler_Test : public ::testing::Test {
+class Tenkai_Sampler_Test : public ::testing::Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Reset_Development_And_Entry_State();
@@ -151,7 +152,7 @@ class Tenkai_Sampler_Test : public ::testing::Test {
     Sampler_Put(Rib_List, Rib_Cnt, {99, 253});
   }
 
-  static void Build_Part(int16_t part, int16_t cut_face) {
+  void Build_Part(int16_t part, int16_t cut_face) {
     Part_Count = {2, part};  // the part slot the close writes
     Hanten_Sentaku = cut_face;
     Part_Next();
@@ -166,7 +167,7 @@ class Tenkai_Sampler_Test : public ::testing::Test {
     Kind_Now[9] = 0.6 * 0.4;
     Kind_Now[10] = 0.4 * 0.3 - corner;
     Kind_Now[11] = 0.6 * 0.316 - corner;
-    Part_Close();
+    Part_Close(Part_View);
   }
 
   static void Draw(int16_t part, const std::string& name) {

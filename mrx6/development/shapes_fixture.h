@@ -49,6 +49,7 @@
 #include "mrx6/sketch/size_slots.h"
 #include "platform/files/test_folder.h"
 #include "platform/picture/picture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -57,10 +58,12 @@ inline constexpr double Shapes_S = 8, Shapes_D = 10;          // seam allowances
 inline constexpr double Shapes_F = 15, Shapes_K = 5;          // FG flange and return
 inline constexpr double Shapes_CutHalf = 6, Shapes_CutDepth = 11;  // connection cut between faces
 
-class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
+class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
+    // A test that starts again (SetUp once more) starts from a fresh part: its sizes too.
+    Part_Block = {};
     Register_Shape_Families(MRX6_Catalogue());
     testing::New_DataMdb(home_ / "Data.mdb");
     Data_Con.Open(home_ / "Data.mdb");
@@ -92,14 +95,14 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
   static void Families() { Register_Shape_Families(MRX6_Catalogue()); }
   // The entered sizes W, H and L, and the same as development sizes with their metre copy for a test that
   // calls a plate's builder without the part set-up.
-  static void Sizes(double w, double h, double l) {
-    for (std::size_t s : {0, 2}) Tenkai_Size[s] = Entered_Sizes[s] = w;
-    for (std::size_t s : {1, 3}) Tenkai_Size[s] = Entered_Sizes[s] = h;
-    Tenkai_Size[Sym::L1] = Entered_Sizes[Sym::L1] = l;
+  void Sizes(double w, double h, double l) {
+    for (std::size_t s : {0, 2}) Part_Block[s] = Entered_Sizes[s] = w;
+    for (std::size_t s : {1, 3}) Part_Block[s] = Entered_Sizes[s] = h;
+    Part_Block[Sym::L1] = Entered_Sizes[Sym::L1] = l;
     Sizes_M();
   }
-  static void Sizes_M() {
-    for (std::size_t s = 0; s < Tenkai_Size.size(); ++s) Tenkai_Size_M[s] = Tenkai_Size[s] / 1000;
+  void Sizes_M() {
+    for (std::size_t s = 0; s < Part_Block.size(); ++s) Tenkai_Size_M[s] = Part_Block[s] / 1000;
   }
   // Empty lists and strip entries, as a new part starts.
   static void Lists_Empty() {

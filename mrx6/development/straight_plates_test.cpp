@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/sloped_pipe/sloped_pipe.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(Straight_Test, EachPlateTakingGivesItsPlatesEdgesAndGroups) {
     Lists_Empty();
     Kind_Now = {};
     Teisyaku_Itadori = c.taking;
-    Tenkai_Tyokkan(Tenkai_Sizes());
+    Tenkai_Tyokkan(Part_View);
     Entries outline, kei, rib, ori;
     for (const Plate& p : c.plates) {
       const Entries o = Plate_Outline(p, Shapes_L), k = Plate_Kei(p, Shapes_L), r = Plate_Ribs(p, 0, Rib_Margin_1030);
@@ -138,7 +139,7 @@ TEST_F(Straight_Test, FlatPatternsMeasureAsTheDuct) {
     SCOPED_TRACE("plate-taking " + std::to_string(c.taking));
     Lists_Empty();
     Teisyaku_Itadori = c.taking;
-    Tenkai_Tyokkan(Tenkai_Sizes());
+    Tenkai_Tyokkan(Part_View);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     std::size_t at = 0;
     for (const Plate& p : c.plates) {
@@ -172,7 +173,7 @@ TEST_F(Straight_Test, WrapAroundTakingsAndRibCases) {
   for (int16_t t : {5, 6}) {
     Lists_Empty();
     Teisyaku_Itadori = t;
-    Tenkai_Tyokkan(Tenkai_Sizes());
+    Tenkai_Tyokkan(Part_View);
     EXPECT_EQ(Outline_Cnt, 0);
     EXPECT_EQ(Ori_Cnt, 0);
     EXPECT_EQ(Rib_Cnt, 0);
@@ -180,7 +181,7 @@ TEST_F(Straight_Test, WrapAroundTakingsAndRibCases) {
   // Without ribs every plate still has its rib group.
   Lists_Empty();
   Teisyaku_Itadori = 1;
-  Tenkai_Tyokkan(Tenkai_Sizes());
+  Tenkai_Tyokkan(Part_View);
   EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253, 99, 253, 99, 253, 99, 253}));
 
   // A chamber measures its ribs from the joint line of end 1; x0 = 0 puts no first move.
@@ -220,7 +221,7 @@ TEST_F(Straight_Test, RibsKeepTheEnteredLengthWhenThePlateIsCorrected) {
   Teisyaku_Itadori = 4;
   Entered_Sizes[Sym::L1] = 1034;
   Lists_Empty();
-  Tenkai_Tyokkan(Tenkai_Sizes());
+  Tenkai_Tyokkan(Part_View);
   const Plate p{S, {{W, S}, {H, D}, {W, S}, {H, D}}};
   EXPECT_EQ(Stream(Rib_List, Rib_Cnt), Plate_Ribs(p, 0, 217));
   EXPECT_EQ(Stream(Outline_List, Outline_Cnt), Plate_Outline(p, 1004));
@@ -234,7 +235,7 @@ TEST_F(Straight_Test, SlopedShortPipeIsFourPlatesInFaceOrder) {
   Koubai_Muki = 0;
   Rib_Ari = -1;
   Lists_Empty();
-  Tenkai_KoubaiTankan(Tenkai_Sizes());
+  Tenkai_KoubaiTankan(Part_View);
   const std::vector<Plate> plates = {{S, {{410, S}}}, {S, {{W, S}}}, {D, {{390, D}}}, {D, {{H, D}}}};
   Entries outline, kei, rib;
   for (const Plate& p : plates) {
@@ -266,7 +267,7 @@ TEST_F(Straight_Test, ShortPipeWithARectangularAndAnOvalOpening) {
   Put_Opening(1, 0, "四角", 500, 200, 100, 60);
   Put_Opening(3, 0, "ｵｰﾊﾞﾙ", 300, 150, 200, 80);
   Lists_Empty();
-  Tenkai_Tyokkan(Tenkai_Sizes());
+  Tenkai_Tyokkan(Part_View);
   // Face 1 from x0 = 8: centre (8 + 200, 500), 60 across and 100 up, marked at the middle of its left
   // side (178, 500).
   const Entries rect{5, 178, 500, 2049, 0, 50, 1, 60, 0, 1, 0, -100, 1, -60, 0, 1025, 0, 50};
@@ -294,16 +295,16 @@ TEST_F(Straight_Test, PicturesOfEachPlateTaking) {
     Teisyaku_Itadori = t;
     Parts_Clear();
     Begin_Part(1, 1);
-    Tenkai_Tyokkan(Tenkai_Sizes());
-    Part_Close();
+    Tenkai_Tyokkan(Part_View);
+    Part_Close(Part_View);
     Png(1, "teisyaku_taking" + std::to_string(t));
   }
   Shape("勾配_短管");
   Part_Next();
   Heibei_Entries_Clear();
   Setu_SiroRec_Cnt = 0;
-  Tenkai_KoubaiTankan(Tenkai_Sizes());
-  Part_Close();
+  Tenkai_KoubaiTankan(Part_View);
+  Part_Close(Part_View);
   Png(1, "koubai_tankan");
   SUCCEED();
 }

@@ -20,6 +20,7 @@
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -81,13 +82,13 @@ double Setup_TyokuSun(int n) {
   }
 }
 
-void Box_Frames(Purazuma_F_Window& f, Window_Step_Fn kind) {
+void Box_Frames(Purazuma_F_Window& f, Window_Step_Fn kind, const Size_View& sizes) {
   f.F_Box.Visible = true;
   for (vb::Frame* fr : {&f.F_6Box, &f.F_5Box, &f.F_BL5Box, &f.F_BL6Box, &f.F_HBox, &f.F_Ubox, &f.F_Lbox})
     fr->Visible = false;
   f.F_Box_Tunagi.Visible = true;
   f.CB_Box_Rakka.Visible = true;
-  kind(f);
+  kind(f, sizes);
   f.TB_Box_Haze[0].Text = Text_Of(BoxHazeSiro_S);
   f.TB_Box_Haze[1].Text = Text_Of(BoxHazeSiro_W);
   f.TB_Box_TunagiHaze[0].Text = Text_Of(TunagiHazeSiro_S);
@@ -101,21 +102,22 @@ void Box_Frames(Purazuma_F_Window& f, Window_Step_Fn kind) {
   }
 }
 
-void Round_Frames(Purazuma_F_Window& f, const Window_Setup& dev) {
+void Round_Frames(Purazuma_F_Window& f, const Window_Setup& dev, const Size_View& sizes) {
   for (vb::Frame* fr : {&f.F_Maru, &f.F_Maru_Ver2, &f.F_Maru_Ver3, &f.F_Maru_Ver4, &f.F_Maru_ItaBun, &f.F_MaruOval})
     fr->Visible = false;
   if (Input_Kind != "角ダクト入力") return;
   f.F_Public.Visible = false;
-  if (dev.round != nullptr) dev.round(f);
+  if (dev.round != nullptr) dev.round(f, sizes);
   else Round_Seam_Frame(f, true);
 }
 
-void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Window_Setup& dev) {
+void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Window_Setup& dev,
+                       const Size_View& sizes) {
   f.F_TumaLong.Visible = false;
   for (int16_t k = 0; k <= 3; ++k) f.L_Tuma[k].Visible = false;
   f.L_TumaLong_Size[0].Caption = "";
   f.L_TumaLong_Size[1].Caption = "";
-  if (dev.end_lengths != nullptr) dev.end_lengths(f);
+  if (dev.end_lengths != nullptr) dev.end_lengths(f, sizes);
   if (item.fork_parts != nullptr) f.F_TumaLong.Visible = false;
 
   f.F_TumaBun_L.Visible = false;
@@ -137,6 +139,9 @@ void Purazuma_Setup_Run() {
   const Family_Shape& shape = Family_Rows_Of(Shape_Name);
   const Window_Setup& item = shape.window;
   const Window_Setup& dev = Family_Rows_Of(Tenkai_Shape).window;
+  // What the window shows is decided by the item developed: its steps are handed its sizes as entered.
+  Item_Size entered = Development_Item().sizes;
+  const Size_View sizes{entered};
 
   // Values whatever the shape.
   for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = Tenkai_Setu_Names[n + 1];
@@ -197,8 +202,8 @@ void Purazuma_Setup_Run() {
   f.F_SetuCut.Visible = true;
 
   // The main frame by shape.
-  if (item.box_frame != nullptr) Box_Frames(f, item.box_frame);
-  else if (item.frame != nullptr) item.frame(f);
+  if (item.box_frame != nullptr) Box_Frames(f, item.box_frame, sizes);
+  else if (item.frame != nullptr) item.frame(f, sizes);
   else f.F_Public.Visible = true;
 
   // End-plate division.
@@ -223,7 +228,7 @@ void Purazuma_Setup_Run() {
   // Part buttons and branch margins.
   f.F_BunNum.Visible = false;
   f.F_23Mata.Visible = false;
-  if (item.parts != nullptr) item.parts(f);
+  if (item.parts != nullptr) item.parts(f, sizes);
 
   // Joint rows.
   for (int16_t n = 3; n <= 4; ++n) {
@@ -264,9 +269,9 @@ void Purazuma_Setup_Run() {
   for (vb::Frame* fr : {&f.F_Hopper_Haze, &f.F_KiguTan_Ita, &f.F_BunKatu, &f.F_Gaku, &f.F_Jingasa_Kaku, &f.F_Jingasa})
     fr->Visible = false;
   Face_Caption_Set();
-  if (dev.option != nullptr) dev.option(f);
-  Round_Frames(f, dev);
-  End_Plate_Lengths(f, shape, dev);
+  if (dev.option != nullptr) dev.option(f, sizes);
+  Round_Frames(f, dev, sizes);
+  End_Plate_Lengths(f, shape, dev, sizes);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();
   // An item that could not be developed leaves an empty drawing: the user is told why.

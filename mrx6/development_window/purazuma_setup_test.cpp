@@ -331,8 +331,8 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
        {&f.F_Public, &f.CB_Box_Rakka, &f.F_6Box, &f.F_Lbox}, {&f.CB_Ubox_Bun}, {&f.CB_Ubox_Bun[3]}, {}},
       {"変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_T", [] { Box_ItaTori = 2; }, {&f.F_Box, &f.F_HBox, &f.CB_Box_Rakka},
        {&f.F_Public, &f.F_Ubox}, {&f.CB_Hbox_Bun}, {&f.CB_Hbox_Bun[1]}, {}},
-      // The louvre box shows the division seams when its C1 is 1.
-      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Tenkai_Size[Sym::C1] = 1; }, {&f.F_Public, &f.F_BunKatu},
+      // The louvre box shows the division seams when the item's C1 is 1.
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Entered_Sizes[Sym::C1] = 1; }, {&f.F_Public, &f.F_BunKatu},
        {&f.F_Hopper_Haze}, {}, {}, {}},
       {"陣笠_丸", "陣笠_丸", [] { TunagiHazeSiro_S = 6.5; }, {&f.F_Jingasa}, {&f.F_Public, &f.F_Jingasa_Kaku}, {},
        {}, {{&f.TB_Jingasa[0], "6.5"}}},

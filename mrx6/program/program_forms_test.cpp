@@ -2,6 +2,7 @@
 // form's fabrication outputs and the menu's batch correction, and the sketch when one shape follows another.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,8 @@
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/program/program_fixture.h"
+#include "mrx6/common/item.h"
+#include "mrx6/development/core/sizes.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -171,13 +174,16 @@ TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnOffersToStoreThe
 
   f.CB_Tenkai.UserClick();
   ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
-  // The four faces as typed.
-  EXPECT_EQ(Tenkai_Size[0], 500);
-  EXPECT_EQ(Tenkai_Size[1], 300);
-  EXPECT_EQ(Tenkai_Size[2], 500);
-  EXPECT_EQ(Tenkai_Size[3], 300);
+  // The part's sizes, made from the item the development was handed as the run's set-up makes them: the
+  // four faces as typed.
+  std::array<double, 70> part{};
+  Tenkai_Size_Set(Development_Item(), part);
+  EXPECT_EQ(part[0], 500);
+  EXPECT_EQ(part[1], 300);
+  EXPECT_EQ(part[2], 500);
+  EXPECT_EQ(part[3], 300);
   // The length less the common-plate flange of each end, 18 in a new settings file.
-  EXPECT_EQ(Tenkai_Size[12], 600 - 2 * 18);
+  EXPECT_EQ(part[12], 600 - 2 * 18);
   // The trace draws lines away from the origin.
   bool moved = false;
   for (int i = 0; i < Purazuma_F->List1.ListCount(); ++i) {

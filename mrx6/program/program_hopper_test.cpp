@@ -2,6 +2,7 @@
 // Enter, then the development button.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -24,6 +25,8 @@
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/common/item.h"
+#include "mrx6/development/core/sizes.h"
 
 namespace mrx6 {
 namespace hopper_program_test {
@@ -509,8 +512,11 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersSlopedPlateClosesAtTheKinksOfItsFittedA
       ASSERT_EQ(Figure_Ready, -1);
       f.CB_Tenkai.UserClick();
       ASSERT_EQ(Tenkai_Error_Text, "");
-      EXPECT_EQ(Tenkai_Size[Size_Slot::Tenchi_Top], setting == 2 ? rise : 0);
-      EXPECT_EQ(Tenkai_Size[Size_Slot::Tenchi_Bottom], setting == 2 ? 0 : -rise);
+      // The part's offsets, made from the item the development was handed as the run's set-up makes them.
+      std::array<double, 70> part{};
+      Tenkai_Size_Set(Development_Item(), part);
+      EXPECT_EQ(part[Size_Slot::Tenchi_Top], setting == 2 ? rise : 0);
+      EXPECT_EQ(part[Size_Slot::Tenchi_Bottom], setting == 2 ? 0 : -rise);
       const auto gaps = Outline_Gaps();
       EXPECT_EQ(gaps.size(), 4u);
       for (std::size_t k = 0; k < gaps.size(); ++k)

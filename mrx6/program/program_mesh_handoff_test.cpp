@@ -20,6 +20,7 @@
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/program/program_install.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   Item("S管_R", 500, 500, 300, 300, 1000);
   Tenchi_Top[0] = 40;
   Entered_Sizes[3] = 340;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Double_Seam_Cut();
   Develop(4);
   EXPECT_EQ(built, (std::vector<int16_t>{1}));
@@ -92,7 +93,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   Tenkai_Setu_Names[2] = "共板";
   Setu_Steel_Sizes[0] = "5*50";
   Setu_Steel_Sizes[1] = "3*40";
-  SKan_Mesh_HandOff(Tenkai_Sizes());
+  SKan_Mesh_HandOff(Part_View);
   EXPECT_EQ(r.Head.JointKind1, 2);
   EXPECT_EQ(r.Head.FlangeW1, 50);
   EXPECT_EQ(r.Head.JointKind2, 1);
@@ -119,7 +120,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   // 両角: the corner straights and diagonals, the run left alone.
   Item("S管_両角", 500, 500, 300, 300, 1000);
   Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Mesh3D_SKanKaku.L = 999;
   built.clear();
   Develop(4);
@@ -138,7 +139,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   Item("S管_内角", 500, 500, 300, 300, 1000);
   Entered_Sizes[17] = Entered_Sizes[19] = 200, Entered_Sizes[42] = Entered_Sizes[44] = 90;
   Entered_Sizes[31] = Entered_Sizes[32] = 400;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   built.clear();
   Develop(4);
   EXPECT_EQ(built, (std::vector<int16_t>{2}));
@@ -152,7 +153,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   built.clear();
   Item("S管_両角", 500, 500, 300, 300, 1000);
   Entered_Sizes[31] = 50;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Develop(4);
   EXPECT_TRUE(built.empty());
   EXPECT_EQ(Mesh3D_SKanKaku.KakuB1, 100);

@@ -23,8 +23,10 @@ class ArcDivision : public ::testing::Test {
  protected:
   void SetUp() override { Reset_Sketch_State(); }
 
-  // Piece k of the N pieces of the elbow entered, from end 1's top offset, into the development sizes.
-  void Divide(double N, double k) { Arc_Div_Calc(N, k, entered, Tenchi_Top[0], Tenkai_Size); }
+  // Piece k of the N pieces of the elbow entered, from end 1's top offset, into the part's block of
+  // development sizes.
+  void Divide(double N, double k) { Arc_Div_Calc(N, k, entered, Tenchi_Top[0], Part_Block); }
+  Item_Size Part_Block{};
 
   // The elbow entered.
   void Elbow(double w1, double h1, double w2, double h2, double f1, double f2, double r1, double sita1,
@@ -49,10 +51,10 @@ TEST_F(ArcDivision, TwoEqualPiecesOfAnEvenElbow) {
   Elbow(300, 400, 300, 400, 500, 600, 150, 45, 45);
   const double t = 150 * std::tan(M_PI / 8);
   const double x = 450 * std::tan(M_PI / 8);
-  Tenkai_Size[Sym::F1] = 99;
+  Part_Block[Sym::F1] = 99;
 
   Divide(2, 1);
-  const Item_Size& d = Tenkai_Size;
+  const Item_Size& d = Part_Block;
   EXPECT_EQ(d[Sym::W1], 300);
   EXPECT_EQ(d[Sym::W2], 300);
   EXPECT_EQ(d[Sym::H1], 400);
@@ -89,9 +91,9 @@ TEST_F(ArcDivision, JointWidthsFollowTheOverrunAtTheJointAngles) {
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     Divide(3, k);
-    EXPECT_EQ(Tenkai_Size[Sym::W1], widths[k - 1][0]);
-    EXPECT_EQ(Tenkai_Size[Sym::W2], widths[k - 1][1]);
-    EXPECT_EQ(Tenkai_Size[Sym::Sita1], 30);  // the middle piece takes 90 - 30 - 30
+    EXPECT_EQ(Part_Block[Sym::W1], widths[k - 1][0]);
+    EXPECT_EQ(Part_Block[Sym::W2], widths[k - 1][1]);
+    EXPECT_EQ(Part_Block[Sym::Sita1], 30);  // the middle piece takes 90 - 30 - 30
   }
 }
 
@@ -110,8 +112,8 @@ TEST_F(ArcDivision, HeightsAreSpreadByPieceCount) {
     for (int k = 1; k <= 4; ++k) {
       Divide(4, k);
       const double end = k == 4 ? c.h2 : c.joints[k - 1];
-      EXPECT_EQ(Tenkai_Size[Sym::H1], start) << k;
-      EXPECT_EQ(Tenkai_Size[Sym::H2], end) << k;
+      EXPECT_EQ(Part_Block[Sym::H1], start) << k;
+      EXPECT_EQ(Part_Block[Sym::H2], end) << k;
       start = end;
     }
   }
@@ -126,8 +128,8 @@ TEST_F(ArcDivision, TopAndBottomStepsOfThePieces) {
   double steps3[] = {33, 33, 34};
   for (int k = 1; k <= 3; ++k) {
     Divide(3, k);
-    EXPECT_EQ(Tenkai_Size[52], -steps3[k - 1]) << k;
-    EXPECT_EQ(Tenkai_Size[53], -steps3[k - 1]) << k;
+    EXPECT_EQ(Part_Block[52], -steps3[k - 1]) << k;
+    EXPECT_EQ(Part_Block[53], -steps3[k - 1]) << k;
   }
   // Top offset -1 over 4: Int(-0.25) = -1 three times, the rest +2. A negative top subtracts the step's
   // size from the height change: bottom steps -1, -1, -1 and -2.
@@ -137,16 +139,16 @@ TEST_F(ArcDivision, TopAndBottomStepsOfThePieces) {
   double bottom4[] = {-1, -1, -1, -2};
   for (int k = 1; k <= 4; ++k) {
     Divide(4, k);
-    EXPECT_EQ(Tenkai_Size[52], -top4[k - 1]) << k;
-    EXPECT_EQ(Tenkai_Size[53], -bottom4[k - 1]) << k;
+    EXPECT_EQ(Part_Block[52], -top4[k - 1]) << k;
+    EXPECT_EQ(Part_Block[53], -bottom4[k - 1]) << k;
   }
   // With a height change 500 -> 300 over 2 pieces and top offset 40: top steps 20, 20; bottom steps
   // 20 + (400 - 500) = -80 and 20 + (300 - 400) = -80.
   Elbow(300, 500, 300, 300, 300, 300, 100, 45, 45);
   Tenchi_Top[0] = 40;
   Divide(2, 1);
-  EXPECT_EQ(Tenkai_Size[52], -20);
-  EXPECT_EQ(Tenkai_Size[53], 80);
+  EXPECT_EQ(Part_Block[52], -20);
+  EXPECT_EQ(Part_Block[53], 80);
 }
 
 // The rule holds past five pieces. Six pieces of an elbow 300 wide, inner radius 100, first and last
@@ -158,7 +160,7 @@ TEST_F(ArcDivision, SixPiecesShareTheMiddleAngleEvenly) {
   Elbow(300, 600, 300, 300, 200, 300, 100, 15, 15);
   Tenchi_Top[0] = 100;
   const double t = 100 * std::tan(M_PI / 24), x = 400 * std::tan(M_PI / 24);
-  const Item_Size& d = Tenkai_Size;
+  const Item_Size& d = Part_Block;
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
     Divide(6, k);
@@ -211,7 +213,7 @@ TEST_F(ArcDivision, EveryCountSharesTheMiddleAngleEvenly) {
     for (int k = 1; k <= c.n; ++k) {
       SCOPED_TRACE(k);
       Divide(c.n, k);
-      const Item_Size& d = Tenkai_Size;
+      const Item_Size& d = Part_Block;
       const double phi = c.angles[static_cast<std::size_t>(k - 1)];
       at += phi;
       const double end = k == c.n ? w2 : joint_width(at);
@@ -255,7 +257,7 @@ TEST_F(ArcDivision, ThePiecesOfALongDivisionCloseOnTheElbow) {
     for (int k = 1; k <= n; ++k) {
       SCOPED_TRACE(k);
       Divide(n, k);
-      const Item_Size& d = Tenkai_Size;
+      const Item_Size& d = Part_Block;
       const double phi = d[Sym::Sita1];
       in.Go(d[Sym::C1]);
       in.heading += phi;
@@ -288,7 +290,7 @@ TEST_F(ArcDivision, LaterPiecesReadTheTableOfPieceOne) {
   Divide(2, 1);
   entered[Sym::W2] = 999;  // read again only when piece 1 is prepared
   Divide(2, 2);
-  EXPECT_EQ(Tenkai_Size[Sym::W2], 300);
+  EXPECT_EQ(Part_Block[Sym::W2], 300);
   EXPECT_THROW(Divide(1, 1), std::out_of_range);
   EXPECT_THROW(Divide(3, 4), std::out_of_range);
 }

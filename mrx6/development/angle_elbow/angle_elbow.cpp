@@ -170,7 +170,7 @@ void Tenkai_KahenErubo(const Size_View& s, double& in_r, double& out_r, double& 
   SKan_Module& m = SKan_M;
   // Plain "可変ｴﾙﾎﾞ" has no sizes for its pieces: each would be the whole elbow.
   if (Shape_Name == "可変ｴﾙﾎﾞ" && Bunkatu_Su[0] == 2) throw Tenkai_Error(Tenkai_Msg::Kahen_Two_Pieces, Shape_Name);
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   m.Piece_SetuEnds_Clear();
   Kakudo_Piece_Ends();
   Kakudo_Plan(s);

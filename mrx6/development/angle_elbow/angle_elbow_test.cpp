@@ -14,6 +14,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace kakudo_test {
@@ -84,7 +85,7 @@ class Kakudo_Worked_Test : public Kakudo_Test {
 
 TEST_F(Kakudo_Worked_Test, ThePlanOfTheWorkedPiece) {
   Kakudo_Piece_Ends();
-  Kakudo_Plan(Tenkai_Sizes());
+  Kakudo_Plan(Part_View);
   const SKan_Module& m = SKan_M;
   EXPECT_EQ(m.Piece_EndNo[1], 1);
   EXPECT_EQ(m.Piece_EndNo[2], 2);
@@ -222,7 +223,7 @@ TEST_F(Kakudo_Test, AnInnerEdgeElbowWithASharpOuterCornerCloses) {
     Entered_Sizes[Sym::C5] = leg(c.c1, c.w1, c.w2), Entered_Sizes[Sym::C6] = leg(c.c2, c.w2, c.w1);
     ASSERT_GT(Entered_Sizes[Sym::C5], 20);
     ASSERT_GT(Entered_Sizes[Sym::C6], 20);
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Develop();
     for (const Contour_Gap& g : Outline_Gaps(0, Outline_Cnt, c.within)) {
       ADD_FAILURE() << "contour at " << g.at << " misses by " << g.dx << ", " << g.dy;

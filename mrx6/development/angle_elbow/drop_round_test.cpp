@@ -22,6 +22,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace kakudo_drop_test {
@@ -78,7 +79,7 @@ std::vector<double> Without_Joins(const std::vector<double>& got, const std::vec
 class Kakudo_Drop_Test : public Kakudo_Test {
  protected:
   // The worked piece (90°, W 300, R1 200, R2 500, all four straights 69.99) with its top plate dropping.
-  static void Worked(double top) {
+  void Worked(double top) {
     Piece(90, 300, 300, 300, 200, 500);
     Tenchi_Top[0] = top;
   }
@@ -250,7 +251,7 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
         fans += Heron(Flat(fx, fy, q.FX, q.FY), Flat(fx, fy, qfx, qfy), Flat(qfx, qfy, q.FX, q.FY));
       }
     };
-    const double W1 = Tenkai_Size[Sym::W1];
+    const double W1 = Part_Block[Sym::W1];
     check(L.Run_A, 0, 0, 0, 0, 0, W1, 0, 0, W1, 0);
     if (chamfer) {
       // The middle triangle: O'E' the chamfer's true length, M'E' the true |ME|.
@@ -617,7 +618,7 @@ TEST_F(Kakudo_Drop_Test, APlateThatDoesNotCloseIsADevelopmentError) {
     SCOPED_TRACE(r1);
     Piece(90, 300, 300, 300, r1, 500);
     Entered_Sizes[Sym::W2] = 310;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Tenchi_Top[0] = Tenchi_Bottom[0] = 100;
     try {
       Develop();

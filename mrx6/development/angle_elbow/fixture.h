@@ -19,6 +19,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -37,7 +38,7 @@ class Kakudo_Test : public Erubo_Plate_Test {
     // The side plates' double seams slope-cut by a run of 10, as a shop sets them.
     HazeCut_Table[2].勾配カット_ha1 = 10;
   }
-  static void Piece(double angle, double w, double in1, double in2, double r1, double r2) {
+  void Piece(double angle, double w, double in1, double in2, double r1, double r2) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = Entered_Sizes[Sym::W2] = w;
     Entered_Sizes[Sym::H1] = Entered_Sizes[Sym::H2] = Kakudo_H;
@@ -48,14 +49,15 @@ class Kakudo_Test : public Erubo_Plate_Test {
     Entered_Sizes[Sym::C3] = in1 + w / 2 * t, Entered_Sizes[Sym::C4] = in2 + w / 2 * t;
     Entered_Sizes[Sym::C5] = in1 + w * t, Entered_Sizes[Sym::C6] = in2 + w * t;
     Entered_Sizes[Sym::Sita1] = angle;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   // The whole piece into a fresh part.
-  static void Develop() {
+  void Develop() {
     Lists_Empty();
     Part_Next();
     double a = 0, b = 0, c = 0;
-    Tenkai_KahenErubo(Tenkai_Sizes(), a, b, c);
+    Tenkai_KahenErubo(Part_View, a, b, c);
   }
 };
 

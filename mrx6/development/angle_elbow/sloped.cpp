@@ -236,7 +236,7 @@ void Tenkai_KoubaiErubo(const Size_View& s) {
   using namespace koubai_detail;
   SKan_Module& m = SKan_M;
   Koubai_Values& k = Koubai_M;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   m.Piece_SetuEnds_Clear();
   m.Piece_EndNo[1] = 1, m.Piece_EndNo[2] = 2;
   m.Piece_TyokuSun1 = End_TyokuSun(1);

@@ -21,6 +21,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace koubai_plate_test {
@@ -37,7 +38,7 @@ class Koubai_Plate_Test : public Kakudo_Test {
   // A stored "勾配角度ｴﾙﾎﾞ_R" as its figure enters it: W at both ends, H high, the bend
   // θ placed by the straights L1 and L2, the corner offsets and the radius limits by the check's
   // formulas, the radii, the rise; direction and slope code.
-  static void Stored(double w, double th, double l1, double l2, double r1, double r2, double h, double up,
+  void Stored(double w, double th, double l1, double l2, double r1, double r2, double h, double up,
                      const char* lr, int16_t code) {
     Entered_Sizes = {};
     const double t = std::tan(th * Deg), c = std::cos(th * Deg);
@@ -57,31 +58,32 @@ class Koubai_Plate_Test : public Kakudo_Test {
     Muki_LR = lr;
     Koubai_Muki = code;
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;  // it rises by its own slot, with no top or bottom drop
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   // The worked plate: W 400, θ 60, L 300 (straights 56.60 on every side, Ri 150, Ro 550), H 200.
-  static void Worked(double up, const char* lr, int16_t code) { Stored(400, 60, 300, 300, 150, 550, 200, up, lr, code); }
-  static void Develop() {
+  void Worked(double up, const char* lr, int16_t code) { Stored(400, 60, 300, 300, 150, 550, 200, up, lr, code); }
+  void Develop() {
     Lists_Empty();
     Part_Next();
-    Tenkai_KoubaiErubo(Tenkai_Sizes());
+    Tenkai_KoubaiErubo(Part_View);
   }
   // Plate 1 again alone into a fresh part, with the top plate's values the run sets before it: the cut
   // kinds it leaves can be read before the side plates clear them.
-  static void Plate_Again() {
+  void Plate_Again() {
     SKan_Module& m = SKan_M;
     Koubai_M.DropIn = Koubai_M.UchiDrop, Koubai_M.DropOut = Koubai_M.SotoDrop;
     m.Kakudo_OutSlope = m.Kakudo_OutSlopeTop, m.Kakudo_InSlope = m.Kakudo_InSlopeTop;
     Lists_Empty();
     Part_Next();
     int16_t plate = 1;
-    KoubaiErubo_PlateR(Tenkai_Sizes(), plate);
+    KoubaiErubo_PlateR(Part_View, plate);
   }
 
   // The plan point of an edge at plan length s from end 1 (x across end 1 towards the outer corner, y
   // along the run of end 1), the edge starting at x0 with a straight `s1`, an arc of radius r through θ.
-  static void Plan(double x0, double s1, double r, double s, double& x, double& y) {
-    const double th = Tenkai_Size[Sym::Sita1], arc = r * th * Deg;
+  void Plan(double x0, double s1, double r, double s, double& x, double& y) {
+    const double th = Part_Block[Sym::Sita1], arc = r * th * Deg;
     if (s <= s1) {
       x = x0, y = s;
     } else if (s <= s1 + arc) {
@@ -98,14 +100,14 @@ class Koubai_Plate_Test : public Kakudo_Test {
   struct P3 {
     double x, y, z;
   };
-  static P3 Outer(double s) {
+  P3 Outer(double s) {
     const SKan_Module& m = SKan_M;
     P3 p{};
-    Plan(Tenkai_Size[Sym::W1], m.Kakudo_OutStr1, m.Kakudo_OutR, s, p.x, p.y);
+    Plan(Part_Block[Sym::W1], m.Kakudo_OutStr1, m.Kakudo_OutR, s, p.x, p.y);
     p.z = Koubai_M.HgtOut1 - Koubai_M.SotoDrop * s / m.Kakudo_OutLen;
     return p;
   }
-  static P3 Inner(double s) {
+  P3 Inner(double s) {
     const SKan_Module& m = SKan_M;
     P3 p{};
     Plan(0, m.Kakudo_InStr1, m.Kakudo_InR, s, p.x, p.y);
@@ -126,7 +128,7 @@ class Koubai_Plate_Test : public Kakudo_Test {
   // Each flat step as long as the straight line in space between its two points of the edge, and each
   // fan ray as long as the apex distance in space. The outline's net shape and
   // the end lengths: the end-2 edge as long as the connection edge on the slope.
-  static void Expect_Exact(double end2_tol = 1e-9) {
+  void Expect_Exact(double end2_tol = 1e-9) {
     const SKan_Module& m = SKan_M;
     const Kakudo_Drop_Layout& L = Kakudo_DropW;
     const double Lo = m.Kakudo_OutLen, Li = m.Kakudo_InLen;
@@ -407,12 +409,12 @@ TEST_F(Koubai_Plate_Test, ChainsBeyondTheListsAreDevelopmentErrors) {
     const double t = std::tan(c.th / 2 * Deg);
     Entered_Sizes[Sym::C1] = c.c1, Entered_Sizes[Sym::C2] = c.c2;
     Entered_Sizes[Sym::C5] = c.c1 + c.w * t, Entered_Sizes[Sym::C6] = c.c2 + c.w * t;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Lists_Empty();
     Part_Next();
     const double counts[] = {Outline_Cnt, Kei_Cnt, Ori_Cnt, Rib_Cnt};
     try {
-      Tenkai_KoubaiErubo(Tenkai_Sizes());
+      Tenkai_KoubaiErubo(Part_View);
       ADD_FAILURE() << "developed";
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.msg);

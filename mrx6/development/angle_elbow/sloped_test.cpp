@@ -16,6 +16,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace koubai_test {
@@ -27,17 +28,17 @@ class Koubai_Test : public Kakudo_Test {
     Shape("勾配角度ｴﾙﾎﾞ_内");
   }
   // The worked piece (90°, W 300, legs 300, outer radius 500) with the chamfer, sloped by h.
-  static void Sloped(const char* lr, int16_t code, double h) {
+  void Sloped(const char* lr, int16_t code, double h) {
     Piece(90, 300, 300, 300, 1, 500);
     Entered_Sizes[Sym::UP] = h;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Muki_LR = lr;
     Koubai_Muki = code;
   }
-  static void Develop_Sloped() {
+  void Develop_Sloped() {
     Lists_Empty();
     Part_Next();
-    Tenkai_KoubaiErubo(Tenkai_Sizes());
+    Tenkai_KoubaiErubo(Part_View);
   }
 };
 
@@ -59,7 +60,7 @@ TEST_F(Koubai_Test, HeightsByTheSlopeDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lr) + std::to_string(c.code));
     Sloped(c.lr, c.code, 100);
-    Koubai_Heights(Tenkai_Sizes());
+    Koubai_Heights(Part_View);
     const Koubai_Values& k = Koubai_M;
     EXPECT_EQ(k.SotoH1, c.soto1);
     EXPECT_EQ(k.SotoH2, c.soto2);
@@ -74,14 +75,14 @@ TEST_F(Koubai_Test, HeightsByTheSlopeDirection) {
   // A bottom drop below 0 raises the heights at end 2, above 0 those at end 1.
   Sloped("左", 2, 100);
   Tenchi_Bottom[0] = -50;
-  Tenkai_Size_Set();
-  Koubai_Heights(Tenkai_Sizes());
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  Koubai_Heights(Part_View);
   EXPECT_EQ(Koubai_M.HgtOut2, 450);
   EXPECT_EQ(Koubai_M.HgtIn2, 350);
   EXPECT_EQ(Koubai_M.HgtOut1, 400);
   Tenchi_Bottom[0] = 50;
-  Tenkai_Size_Set();
-  Koubai_Heights(Tenkai_Sizes());
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  Koubai_Heights(Part_View);
   EXPECT_EQ(Koubai_M.HgtOut1, 450);
   EXPECT_EQ(Koubai_M.HgtIn1, 350);
   EXPECT_EQ(Koubai_M.HgtOut2, 400);
@@ -162,7 +163,7 @@ TEST_F(Koubai_Test, SizesWithoutATopPlateAreDevelopmentErrors) {
     SCOPED_TRACE(c.name);
     Sloped("左", c.code, 100);
     Entered_Sizes[Sym::R1] = c.r1;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     try {
       Develop_Sloped();
       ADD_FAILURE() << "developed";

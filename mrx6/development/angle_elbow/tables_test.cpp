@@ -17,6 +17,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace kakudo_tables_test {
@@ -62,32 +63,32 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
     SCOPED_TRACE(c.entered);
     Piece(90, 300, 300, 300, 200, 500);
     Entered_Sizes[Sym::F1] = c.entered;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Kakudo_Piece_Ends();
-    Kakudo_Plan(Tenkai_Sizes());
+    Kakudo_Plan(Part_View);
     EXPECT_EQ(SKan_M.Kakudo_InLeg1, c.leg);
     EXPECT_EQ(SKan_M.Kakudo_AddTyoku1, c.add);
   }
   // Straights are cut to hundredths, not rounded: a leg of 12.349 beside a sharp corner is 12.34.
   Piece(90, 300, 12.349, 300, 0, 500);
   Entered_Sizes[Sym::F1] = Kakudo_T;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Kakudo_Piece_Ends();
-  Kakudo_Plan(Tenkai_Sizes());
+  Kakudo_Plan(Part_View);
   EXPECT_DOUBLE_EQ(SKan_M.Kakudo_InStr1, 12.34);
   // A radius too large for the shorter leg shrinks to it: the tangent is the leg, the straight only the
   // added part.
   Piece(60, 300, 130, 330, 400, 900);
   Entered_Sizes[Sym::F1] = 80;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Kakudo_Piece_Ends();
-  Kakudo_Plan(Tenkai_Sizes());
+  Kakudo_Plan(Part_View);
   EXPECT_NEAR(SKan_M.Kakudo_InR, 130 / std::tan(30 * PI / 180), 1e-9);
   EXPECT_DOUBLE_EQ(SKan_M.Kakudo_InStr1, 50);
   // The chamfer of inner legs 270 and 270 at 60°: √(270² + 270² + 2·270·270·cos 60°).
   Piece(60, 300, 300, 300, 1, 500);
   Kakudo_Piece_Ends();
-  Kakudo_Plan(Tenkai_Sizes());
+  Kakudo_Plan(Part_View);
   EXPECT_NEAR(SKan_M.Kakudo_DiagLen, std::sqrt(3 * 270.0 * 270.0), 1e-9);
   EXPECT_NEAR(SKan_M.Kakudo_DiagLen, 467.654, 5e-4);
   EXPECT_EQ(SKan_M.Kakudo_InLen, SKan_M.Kakudo_DiagLen);
@@ -117,13 +118,13 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Entered_Sizes[Sym::R1] = c.r1, Entered_Sizes[Sym::R2] = c.r2, Tenchi_Top[0] = c.drop;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Mimi_Set[1] = c.ears;
     SKan_Module& m = SKan_M;
     m.Kakudo_InStr1 = c.i1, m.Kakudo_InStr2 = c.i2, m.Kakudo_OutStr2 = c.o2, m.Kakudo_OutStr1 = c.o1;
     m.Edge_CutKind_Clear();
     m.Setu_CutKind_1S = m.Setu_CutKind_1E = m.Setu_CutKind_2S = m.Setu_CutKind_2E = "";
-    Edge_CutKind_Set(Tenkai_Sizes(), "Ten");
+    Edge_CutKind_Set(Part_View, "Ten");
     EXPECT_EQ(m.Kakudo_Drop, c.drop);
     std::vector<std::string> got(m.Edge_CutKind.begin() + 1, m.Edge_CutKind.end());
     for (const std::string* s : {&m.Setu_CutKind_1S, &m.Setu_CutKind_1E, &m.Setu_CutKind_2S, &m.Setu_CutKind_2E}) {
@@ -133,8 +134,8 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
   }
   // The bottom plate takes its own drop.
   Tenchi_Bottom[0] = 25;
-  Tenkai_Size_Set();
-  Edge_CutKind_Set(Tenkai_Sizes(), "Chi");
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  Edge_CutKind_Set(Part_View, "Chi");
   EXPECT_EQ(SKan_M.Kakudo_Drop, 25);
 }
 
@@ -159,7 +160,7 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
     Piece(90, 300, c.in1, c.in2, c.r1, c.r2);
     Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
     Entered_Sizes[Sym::F1] = c.straight1;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     try {
       Develop();
       ADD_FAILURE() << "developed";
@@ -167,14 +168,14 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
       EXPECT_EQ(e.id(), c.msg);
     }
   }
-  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), 20), "");  // the last case's radii: sharp inner corner
+  EXPECT_EQ(Kakudo_Plate_Kind(Part_View, 20), "");  // the last case's radii: sharp inner corner
   Entered_Sizes[Sym::R1] = 200;
-  Tenkai_Size_Set();
-  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), 20), "落ち両R角度ｴﾙﾎﾞ");
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  EXPECT_EQ(Kakudo_Plate_Kind(Part_View, 20), "落ち両R角度ｴﾙﾎﾞ");
   Entered_Sizes[Sym::R1] = 1;
-  Tenkai_Size_Set();
-  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), -20), "落ち内直外R角度ｴﾙﾎﾞ");
-  EXPECT_EQ(Kakudo_Plate_Kind(Tenkai_Sizes(), 0), "平角度ｴﾙﾎﾞ");
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  EXPECT_EQ(Kakudo_Plate_Kind(Part_View, -20), "落ち内直外R角度ｴﾙﾎﾞ");
+  EXPECT_EQ(Kakudo_Plate_Kind(Part_View, 0), "平角度ｴﾙﾎﾞ");
   // Plain "可変ｴﾙﾎﾞ" in two pieces has no piece sizes.
   Shape("可変ｴﾙﾎﾞ");
   Bunkatu_Su = {2, 0};
@@ -193,15 +194,15 @@ TEST_F(Kakudo_Test, ASharpSidesTwoStraightsRiseByTheDrop) {
   Piece(75, 300, 400, 500, 0, 0);
   Tenchi_Top[0] = 36;
   Tenchi_Bottom[0] = -24;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   // The top falling by 36 and the bottom by -24 leave end 2 300 + 36 + 24 high.
   Entered_Sizes[Sym::H2] = 360;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Kakudo_Piece_Ends();
-  Kakudo_Plan(Tenkai_Sizes());
+  Kakudo_Plan(Part_View);
   Lists_Empty();
   Part_Next();
-  Kakudo_Side_Plates(Tenkai_Sizes());
+  Kakudo_Side_Plates(Part_View);
   for (const Erubo_Edge_Table* t : {&Erubo_SotoEdge, &Erubo_UchiEdge}) {
     const bool soto = t == &Erubo_SotoEdge;
     SCOPED_TRACE(soto ? "outer" : "inner");
@@ -224,7 +225,7 @@ TEST_F(Kakudo_Test, ASharpSidesTwoStraightsRiseByTheDrop) {
 // pieces when piece 1 is prepared, as the run prepares it first. The joint straights of 30 come off those
 // legs, so the piece's radii shrink to 36.99 / tan 15° = 138.04 and 438.04, still 300 apart about one
 // centre.
-void Enter_Second_Piece(const std::string& shape) {
+void Enter_Second_Piece(const std::string& shape, std::array<double, 70>& block) {
   const auto& in = Entered_Sizes;
   struct Move {
     int to, from;
@@ -248,7 +249,7 @@ void Enter_Second_Piece(const std::string& shape) {
     in[Sym::Sita1] = in[Sym::Sita2] = 30;
     const std::array<int16_t, 2> piece = Part_Count;
     Part_Count = {piece[0], 1};
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), block);
     Part_Count = piece;
   }
 }
@@ -284,7 +285,7 @@ TEST_F(Kakudo_Test, PiecesAsAShopChecksThem) {
     // A divided shape's row is one piece of it, with the sizes the part set-up gives that piece.
     Part_Count = {c.N, c.n};
     Bunkatu_Su = {c.N, 0};
-    if (c.N > 1) Enter_Second_Piece(c.shape);
+    if (c.N > 1) Enter_Second_Piece(c.shape, Part_Block);
     Develop();
     const SKan_Module& m = SKan_M;
     // Each plate closes within the hundredths its straights are cut to (two straights of one side, when

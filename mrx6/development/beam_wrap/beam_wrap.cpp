@@ -120,7 +120,7 @@ Hari_Module Develop_Hari(const Size_View& s) {
   // that shape, are read only by it. Within a development a field an edge does not set keeps the value of
   // the edge before (the single edge work record), as the edge tables rely on.
   Hari_Module m;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Copy_Sizes(m, s);
   Ends(m);
 

@@ -29,6 +29,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/detour_sides.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hari_test {
@@ -105,7 +106,7 @@ class Hari_Test : public Erubo_Plate_Test {
   }
   // ﾊﾘﾏｷ_内角 with both sides at 90: runs of 500, 300 and 500, offsets 300, radii 100 / 50 / 50 / 100, end
   // straights 100, no allowances.
-  static void Uchi_Item() {
+  void Uchi_Item() {
     Base("ﾊﾘﾏｷ_内角");
     auto& s = Entered_Sizes;
     s[8] = s[9] = s[10] = s[11] = 300;
@@ -118,7 +119,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // ﾊﾘﾏｷ_R with S-bends on both sides: offsets 300 over runs of 400 (415 less the joint's 15), radii 100.
   // tan(θ/2) = 300 / 400 gives θ = 73.740°, sin θ = 0.96, cos θ = 0.28; the outer radius (400 - 96) / 0.96 =
   // 316.667 travels (228, 304), the inner one of 100 travels (72, 96).
-  static void Curve_Item(double middle = 500) {
+  void Curve_Item(double middle = 500) {
     Base("ﾊﾘﾏｷ_R");
     auto& s = Entered_Sizes;
     s[8] = s[9] = s[10] = s[11] = 300;
@@ -131,7 +132,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // The same with side 1 square (angle 90), its wrap-plate bend sharp (R2 0) and R1 40: half offset (300 -
   // 200) / 2 = 50, straights 115 - 15 = 100 and 100, outer radii min(200, 200) + 40 = 240 and min(500, 400 -
   // 100 - 100) = 200; clearances G1 60, G2 10, G3 50, G4 100, G5 60, G6 10, G7 50, G8 100.
-  static void Square_Item() {
+  void Square_Item() {
     Curve_Item();
     auto& s = Entered_Sizes;
     s[38] = 90;
@@ -145,7 +146,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // its groups; the wrap plates measured as a shop would.
   void Develop(const std::string& picture = "", double shrink = 1) {
     Part_Next();
-    module_ = Develop_Hari(Tenkai_Sizes());
+    module_ = Develop_Hari(Part_View);
     Expect_Plate_Groups(4);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
@@ -155,9 +156,9 @@ class Hari_Test : public Erubo_Plate_Test {
     area_ = {Plate_Area(1), Plate_Area(2)};
     Shop_Checks();
     if (!picture.empty()) {
-      Part_Close();
-      View_Scale = shrink * Preview_Scale(Tenkai_Size[0] + Tenkai_Size[8] + Tenkai_Size[10],
-                                          Tenkai_Size[12] + Tenkai_Size[13] + Tenkai_Size[14]);
+      Part_Close(Part_View);
+      View_Scale = shrink * Preview_Scale(Part_Block[0] + Part_Block[8] + Part_Block[10],
+                                          Part_Block[12] + Part_Block[13] + Part_Block[14]);
       Png(1, picture);
     }
   }
@@ -530,7 +531,8 @@ TEST_F(Hari_Test, RibLayoutByHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Curve_Item();
-    Tenkai_Size_Set();  // the ribs are laid out without a part set-up: its sizes as it makes them
+    // The ribs are laid out without a part set-up: its sizes as it makes them.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     module_ = Hari_Module{};
     Hari_Module& m = module_;
     m.Hari_EndCut1 = m.Hari_EndCut2 = c.ec;
@@ -540,7 +542,7 @@ TEST_F(Hari_Test, RibLayoutByHand) {
     for (int k = 1; k <= 8; ++k) m.Hari_ArcLen[k] = c.arc;
     m.Hari_ArcLen[2] = c.inner2;
     int16_t n = 0;
-    Hari_R_Ribs(Tenkai_Sizes(), module_, n);
+    Hari_R_Ribs(Part_View, module_, n);
     ASSERT_EQ(n, c.n);
     for (int i = 1; i <= n; ++i) {
       EXPECT_NEAR(m.Hari_RibA[i].Pos, c.a_pos[i - 1], 1e-9) << i;
@@ -558,7 +560,7 @@ TEST_F(Hari_Test, RibLayoutByHand) {
   module_.Hari_RunM = 100;
   module_.Hari_ArcLen.fill(50);
   int16_t n = 5;
-  Hari_R_Ribs(Tenkai_Sizes(), module_, n);
+  Hari_R_Ribs(Part_View, module_, n);
   EXPECT_EQ(n, 0);
 }
 
@@ -642,7 +644,7 @@ TEST_F(Hari_Test, ShortEndFlags) {
     Corner_RightCut_S = {0, 0, 0};
     Corner_RightCut_W = {0, 0, 0};
     Part_Next();
-    module_ = Develop_Hari(Tenkai_Sizes());
+    module_ = Develop_Hari(Part_View);
     EXPECT_EQ(Corner_RightCut_S[1], c.s);
     EXPECT_EQ(Corner_RightCut_W[1], c.w);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
@@ -660,7 +662,7 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   Entered_Sizes[20] = 310;
   Part_Next();
   try {
-    module_ = Develop_Hari(Tenkai_Sizes());
+    module_ = Develop_Hari(Part_View);
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("の1側の"), std::string::npos) << e.what();

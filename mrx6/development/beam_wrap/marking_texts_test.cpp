@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/marking/texts_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(Marking_Bends_Test, BothAngledWrapMovesItsSideTexts) {
   Size(1, 200);
   Tenkai_Shape = "ﾊﾘﾏｷ_両角";
   Size(0, 300), Size(4, 400), Size(10, 20);
-  EXPECT_EQ(Hari_Texts(Tenkai_Sizes()), (Marking_Texts{{1, HW, "12-T", 100, 0, 0},
+  EXPECT_EQ(Hari_Texts(Part_View), (Marking_Texts{{1, HW, "12-T", 100, 0, 0},
                                          {2, HW, "12-B", 100, 0, 0},
                                          {3, WH, "12-L", 218, 0, 0},
                                          {4, WH, "12-R", 218, 0, 0}}));

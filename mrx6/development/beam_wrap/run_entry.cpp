@@ -14,7 +14,7 @@
 
 namespace mrx6 {
 
-void Beam_Wrap_In_Three_Entry(const Tenkai_Row& row) {
+void Beam_Wrap_In_Three_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   using tenkai_scale::PS;
   using tenkai_scale::Sl;
@@ -26,22 +26,22 @@ void Beam_Wrap_In_Three_Entry(const Tenkai_Row& row) {
     } else {
       Next_Part();
     }
-    Tenkai_Args a = Args();
+    Tenkai_Args a = run.Args();
     if (k == 2) {
       Tenkai_Shape = "U字管";
-      Call(row.proc2);
+      Call(run, row.proc2);
     } else {
       Muki_LR = "右";
       const std::size_t angle = k == 1 ? Sym::Sita1 : Sym::Sita2, r = k == 1 ? Sym::R1 : Sym::R4;
       if (Development_Item().sizes[angle] != 90) {
         Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
-        Call(row.proc);
+        Call(run, row.proc);
       } else {
         Elbow_By_Slot(r, a);
       }
     }
     Scale_Set(scales[static_cast<std::size_t>(k - 1)]);
-    Part_Close();
+    Part_Close(run.Sizes);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_hari_test {
@@ -64,14 +65,14 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateOneGoldenStreams) {
   Edge(1, 2, 1, 0, -200, None, None);
   Edge(1, 2, 2, 100, -300, None, None);
   Edge(1, 2, 3, 0, -200, None, None);
-  for (std::size_t s : {8, 9}) Tenkai_Size[s] = 100;
-  for (std::size_t s : {38, 39}) Tenkai_Size[s] = 45;
+  for (std::size_t s : {8, 9}) Part_Block[s] = 100;
+  for (std::size_t s : {38, 39}) Part_Block[s] = 45;
   Rib_Ari = -1;
   HariRib1_Pt1[1] = {0, 100, 0, 100};
   HariRib1_Pt2[1] = {Wd, 100, Wd, 100};
   HariRib1_Pt1[2] = {-50, 350, -50, 250};
   HariRib1_Pt2[2] = {Wd - 50, 350, -50, 250};
-  TumaIta_Harimaki(Tenkai_Sizes(), {3, 3, Wd, Wd, 1, 0, 0, 0, T1, T2, 2});
+  TumaIta_Harimaki(Part_View, {3, 3, Wd, Wd, 1, 0, 0, 0, T1, T2, 2});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
@@ -100,12 +101,12 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateOneGoldenStreams) {
 // corners of end 1 are square-cut whatever the rules say; end 2 (an arc at its end, slot 19) stays uncut.
 TEST_F(Tuma_Hari_Test, RoundWrapPlateTwoWithAShortStraightAtEndOne) {
   Corner_RightCut_W = {0, -1, 0};
-  Tenkai_Size[19] = 100;
+  Part_Block[19] = 100;
   Edge(2, 1, 1, 0, 8, Square, Square);
   Edge(2, 1, 2, 0, 500, Square, None);
   Edge(2, 2, 1, 0, -500, None, Square);
   Edge(2, 2, 2, 0, -8, Square, Square);
-  TumaIta_Harimaki(Tenkai_Sizes(), {2, 2, Wd, Wd, 2, 0, 0, 0, T1, T2, 0});
+  TumaIta_Harimaki(Part_View, {2, 2, Wd, Wd, 2, 0, 0, 0, T1, T2, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
@@ -159,13 +160,13 @@ TEST_F(Tuma_Hari_Test, CornerCutRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape(c.shape);
-    for (std::size_t s = 4; s < 70; ++s) Tenkai_Size[s] = 0;
-    for (auto [s, v] : c.slots) Tenkai_Size[static_cast<std::size_t>(s)] = v;
+    for (std::size_t s = 4; s < 70; ++s) Part_Block[s] = 0;
+    for (auto [s, v] : c.slots) Part_Block[static_cast<std::size_t>(s)] = v;
     Mimi_Set[2] = c.mimi;
     const std::string cut = c.mimi == 1 ? Square : Slope;
     auto want = [&](const char* k) { return std::string(k) == "" ? None : std::string(k) == "c" ? cut : ""; };
     std::string a1 = "x", a2 = "x", b1 = "x", b2 = "x";
-    Hari_Corner_Cuts(Tenkai_Sizes(), c.plate, T1, T2, a1, a2, b1, b2);
+    Hari_Corner_Cuts(Part_View, c.plate, T1, T2, a1, a2, b1, b2);
     EXPECT_EQ(a1, want(c.a1));
     EXPECT_EQ(a2, want(c.a2));
     EXPECT_EQ(b1, want(c.b1));
@@ -180,8 +181,8 @@ TEST_F(Tuma_Hari_Test, CornerCutRules) {
 // Long side 1: up 100, out (-100, 100), up 300, in (100, 100), up 100; long side 2 straight down 700.
 TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
   Shape("ﾊﾘﾏｷ_両角");
-  Tenkai_Size[4] = 600;
-  Tenkai_Size[31] = Tenkai_Size[36] = 100;  // straights longer than the joints': uncut
+  Part_Block[4] = 600;
+  Part_Block[31] = Part_Block[36] = 100;  // straights longer than the joints': uncut
   Edge(1, 1, 1, 0, 100, None, None);
   Edge(1, 1, 2, -100, 100, None, None);
   Edge(1, 1, 3, 0, 300, None, None);
@@ -189,7 +190,7 @@ TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
   Edge(1, 1, 5, 0, 100, None, None);
   Edge(1, 2, 1, 0, -700, None, None);
   Hari_Edge[1][1][1].Ang_E = 150;
-  TumaIta_Harimaki(Tenkai_Sizes(), {5, 1, Wd, Wd, 1, 2, 1, 1, T1, T2, 0});
+  TumaIta_Harimaki(Part_View, {5, 1, Wd, Wd, 1, 2, 1, 1, T1, T2, 0});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   EXPECT_EQ(Outline_List[2], 100);
   EXPECT_TRUE(Contour().closed);
@@ -212,8 +213,8 @@ TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
   // corner takes the slant of edge 1's end.
   Lists_Empty();
   Hari_Edge[2] = Hari_Edge[1];
-  Tenkai_Size[32] = 0;
-  TumaIta_Harimaki(Tenkai_Sizes(), {5, 1, Wd, Wd, 2, 2, 1, 1, T1, T2, 0});
+  Part_Block[32] = 0;
+  TumaIta_Harimaki(Part_View, {5, 1, Wd, Wd, 2, 2, 1, 1, T1, T2, 0});
   EXPECT_EQ(Setu_Ang2, 30);
   EXPECT_EQ(Setu_Ang1, 0);
 }
@@ -223,10 +224,10 @@ TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
 // the one at end B.
 TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Shape("U字管");
-  Tenkai_Size[16] = 1;
+  Part_Block[16] = 1;
   Edge(1, 1, 1, 0, 600, Square, None);
   Edge(1, 2, 1, 0, -600, None, Square);
-  TumaIta_UKan(Tenkai_Sizes(), 1, 1, Wd, Wd, 1, T1, T2, 1, 2);
+  TumaIta_UKan(Part_View, 1, 1, Wd, Wd, 1, T1, T2, 1, 2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
@@ -247,7 +248,7 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Lists_Empty();
   Edge(2, 1, 1, 0, 600, None, None);
   Edge(2, 2, 1, 0, -600, None, None);
-  TumaIta_UKan(Tenkai_Sizes(), 1, 1, Wd, Wd, 2, T1, T2, 1, 2);
+  TumaIta_UKan(Part_View, 1, 1, Wd, Wd, 2, T1, T2, 1, 2);
   EXPECT_EQ(Kei_List[2], D);
   EXPECT_NEAR(Kind_Now[12], 0.276, 1e-12);
 }
@@ -255,16 +256,16 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
 TEST_F(Tuma_Hari_Test, PlatesTheTablesCannotHoldAreDevelopmentErrors) {
   Edge(1, 1, 1, 0, 500, None, None);
   Edge(1, 2, 1, 0, -500, None, None);
-  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {6, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 3, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 16}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_UKan(Tenkai_Sizes(), 1, 6, Wd, Wd, 1, T1, T2, 1, 2), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Part_View, {6, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Part_View, {1, 1, Wd, Wd, 3, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Part_View, {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 16}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_UKan(Part_View, 1, 6, Wd, Wd, 1, T1, T2, 1, 2), Tenkai_Error);
   Shape("ﾊﾘﾏｷ_分割");
-  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Part_View, {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
   // Long side 2 shorter than long side 1: the contour stays open by 100.
   Shape("ﾊﾘﾏｷ_R");
   Edge(1, 2, 1, 0, -400, None, None);
-  EXPECT_THROW(TumaIta_Harimaki(Tenkai_Sizes(), {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Harimaki(Part_View, {1, 1, Wd, Wd, 1, 0, 0, 0, T1, T2, 0}), Tenkai_Error);
 }
 
 // Part 1: both plates of a round beam wrap; part 2: both plates of a U-pipe.
@@ -278,21 +279,21 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
     Edge(p, 2, 2, 100, -300, Square, Square);
     Edge(p, 2, 3, 0, -200, Square, None);
   }
-  Tenkai_Size[19] = Tenkai_Size[16] = 100;
+  Part_Block[19] = Part_Block[16] = 100;
   Begin_Part(2, 1);
   for (int16_t p : {1, 2}) {
-    TumaIta_Harimaki(Tenkai_Sizes(), {3, 3, Wd, Wd, p, 0, 0, 0, T1, T2, 0});
+    TumaIta_Harimaki(Part_View, {3, 3, Wd, Wd, p, 0, 0, 0, T1, T2, 0});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
-  Part_Close();
+  Part_Close(Part_View);
   Shape("U字管");
-  Tenkai_Size[16] = 0;
+  Part_Block[16] = 0;
   Begin_Part(2, 2);
   for (int16_t p : {1, 2}) {
-    TumaIta_UKan(Tenkai_Sizes(), 3, 3, Wd, Wd, p, T1, T2, 1, 2);
+    TumaIta_UKan(Part_View, 3, 3, Wd, Wd, p, T1, T2, 1, 2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
-  Part_Close();
+  Part_Close(Part_View);
   View_Scale = Preview_Scale(3 * Wd, 800);
   Png(2, "hari_ukan_side_plates");
   SUCCEED();

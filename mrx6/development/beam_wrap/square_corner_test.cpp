@@ -22,6 +22,7 @@
 #include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hari_ryo_test {
@@ -65,7 +66,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
   // bottom plate's to the lines 2).
   void Develop(const std::string& picture = "") {
     Part_Next();
-    module_ = Develop_Hari(Tenkai_Sizes());
+    module_ = Develop_Hari(Part_View);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     const Hari_Module& m = module_;
     const auto wrap_line = [&](int side, int line) {
@@ -132,7 +133,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
       }
     }
     if (!picture.empty()) {
-      Part_Close();
+      Part_Close(Part_View);
       View_Scale = Preview_Scale(1600, 1400);
       Png(1, picture);
     }
@@ -534,7 +535,7 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
     Entered_Sizes[static_cast<std::size_t>(c.slot)] = c.value;
     Part_Next();
     try {
-      module_ = Develop_Hari(Tenkai_Sizes());
+      module_ = Develop_Hari(Part_View);
       ADD_FAILURE() << static_cast<int>(c.says);
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.says) << e.what();
@@ -564,7 +565,7 @@ TEST_F(Hari_Ryo_Test, AJointStraightPastTheEndLevelLengthLeavesTheSlopeTheRest) 
   Entered_Sizes[34] = 463;
   Part_Next();
   int16_t flag = 0;
-  EXPECT_THROW(Tenkai_Hari(Tenkai_Sizes(), flag), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Hari(Part_View, flag), Tenkai_Error);
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ void Tenkai_BL5Box(const Size_View& sizes) {
   Edge_Angle1 = Edge_Angle2 = 180;
   const double e = Development_Item().sizes[BL5_Slot::Extension];
   Ochi_CutLen_Set();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Making_TyokkanBox(sizes, 0);
   const int16_t pattern = BLBox_Itadori;
   Heibei_BL5Box(pattern);

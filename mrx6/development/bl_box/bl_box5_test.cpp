@@ -13,6 +13,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -30,11 +31,11 @@ class BL5_Box_Test : public BL_Box_Test {
     Sizes_M();
     Entered_Sizes[16] = 40;
   }
-  static void Develop(int16_t pattern) {
+  void Develop(int16_t pattern) {
     Lists_Empty();
     Kind_Now = {};
     BLBox_Itadori = pattern;
-    Tenkai_BL5Box(Tenkai_Sizes());
+    Tenkai_BL5Box(Part_View);
   }
 };
 
@@ -139,7 +140,7 @@ TEST_F(BL5_Box_Test, UnseamedLengthsOnlyBesideADoubleSeam) {
 TEST_F(BL5_Box_Test, PatternSixGoesToTheVariantBoxesAndOtherValuesDevelopNothing) {
   BLBox_Itadori = 6;
   Lists_Empty();
-  EXPECT_THROW(Tenkai_BL5Box(Tenkai_Sizes()), Tenkai_Error);
+  EXPECT_THROW(Tenkai_BL5Box(Part_View), Tenkai_Error);
   Install_Tenkai();
   Develop(6);
   const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);

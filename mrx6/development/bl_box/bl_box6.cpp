@@ -399,7 +399,7 @@ void Tenkai_BL6Box(const Size_View& sizes) {
   Angles(180);
   const double fold = Development_Item().sizes[BL6_Slot::Fold];
   Ochi_CutLen_Set();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Making_TyokkanBox(sizes, 0);
   switch (BLBox_Itadori) {
     case 1:

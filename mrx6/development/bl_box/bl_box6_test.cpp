@@ -12,6 +12,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -33,11 +34,11 @@ class BL6_Box_Test : public BL_Box_Test {
     // The BL corrections c1 = 1 and c2 = 2.
     Entered_Sizes[64] = W1 + 1, Entered_Sizes[65] = W1 + 2, Entered_Sizes[68] = L1 + 1, Entered_Sizes[69] = L1 + 2;
   }
-  static void Develop(int16_t pattern) {
+  void Develop(int16_t pattern) {
     Lists_Empty();
     Kind_Now = {};
     BLBox_Itadori = pattern;
-    Tenkai_BL6Box(Tenkai_Sizes());
+    Tenkai_BL6Box(Part_View);
   }
 };
 
@@ -320,7 +321,7 @@ TEST_F(BL6_Box_Test, CollarSeparatedKindsRefuseACollarOverTheEdgeAndOtherValuesD
   Lists_Empty();
   BLBox_Itadori = 5;
   try {
-    Tenkai_BL6Box(Tenkai_Sizes());
+    Tenkai_BL6Box(Part_View);
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("カラー 400×700"), std::string::npos) << e.what();

@@ -6,9 +6,9 @@
 
 namespace mrx6 {
 
-void BL6_Box_Divided_Entry(const Tenkai_Row& row) {
+void BL6_Box_Divided_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   Part_Count[0] = Bunkatu_Su[0];
-  tenkai_step::Call(row.proc);
+  tenkai_step::Call(run, row.proc);
 }
 
 }  // namespace mrx6

@@ -5,6 +5,6 @@
 namespace mrx6 {
 
 // As many parts as Bunkatu_Su: the procedure develops, closes and advances them itself.
-void BL6_Box_Divided_Entry(const Tenkai_Row& row);
+void BL6_Box_Divided_Entry(Tenkai_Run& run, const Tenkai_Row& row);
 
 }  // namespace mrx6

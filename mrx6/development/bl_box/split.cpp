@@ -135,7 +135,7 @@ void Tenkai_BL6Box_Bunkatu(const Size_View& sizes) {
   // The piece set-up makes the development copy of the sizes: the pieces' lengths, the scale and the
   // checks below read it, so it is made before them, not left from the item developed before.
   Part_Count[1] = 1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   const Size_View& z = sizes;
   const double W1 = z.W1, H1 = z.H1, H2 = z.H2, C1 = z.C1, C2 = z.C2, C3 = z.C3;
   int16_t a = 0;
@@ -175,7 +175,7 @@ void Tenkai_BL6Box_Bunkatu(const Size_View& sizes) {
   for (int16_t i = 1; i <= pieces; ++i) {
     if (i > 1) Part_Next();
     Part_Count[1] = i;
-    Tenkai_ItemSetup();
+    Tenkai_ItemSetup(sizes);
     Making_TyokkanBox(sizes, 0);
     int16_t plates = a;
     if (apart) {
@@ -193,7 +193,7 @@ void Tenkai_BL6Box_Bunkatu(const Size_View& sizes) {
       plates = static_cast<int16_t>(slot - 9);
       b += length;
       Ori_Blank_Add(plates);
-      Part_Close();
+      Part_Close(sizes);
       continue;
     }
     if (i == 1) {
@@ -211,7 +211,7 @@ void Tenkai_BL6Box_Bunkatu(const Size_View& sizes) {
     }
     Rib_Blank_Add(plates);
     Ori_Blank_Add(plates);
-    Part_Close();
+    Part_Close(sizes);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -39,11 +40,11 @@ class BL6_Split_Test : public BL_Box_Test {
   }
   // The entered sizes, and the development sizes the part set-up makes of them for the plates built
   // without one.
-  static void Box(double F1, double F2, double L2, double C1, double C2, double C3) {
+  void Box(double F1, double F2, double L2, double C1, double C2, double C3) {
     auto& z = Entered_Sizes;
     z[0] = 600, z[1] = 300, z[2] = 400, z[3] = 100, z[8] = F1, z[9] = F2, z[12] = 2000, z[13] = L2;
     z[31] = C1, z[32] = C2, z[33] = C3;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   static void Fresh() {
     Lists_Empty();
@@ -69,7 +70,7 @@ TEST_F(BL6_Split_Test, MiddlePieceSleevesAndTheirAreas) {
   // Pattern 2: the t-side plate round fold 15, H2 100, t 120 and H1 300 (girth 535), the W1 plate, the
   // w-side plate round H1, w 80, H2 and fold (girth 495), each 600 long.
   Fresh();
-  BL6Bun_MiddlePlates(Tenkai_Sizes(), 700, 3, Single, Double, 15);
+  BL6Bun_MiddlePlates(Part_View, 700, 3, Single, Double, 15);
   const Entries kei{99, 4, 0, 0, 1, 0, 535, 1, 600, 0, 1, 0, -535, 1, -600, 0,
                     20, 0, 15, 1, 600, 0, 20, 0, 100, 1, -600, 0, 20, 0, 120, 1, 600, 0, 20, 0, 300, 1, -600, 0,
                     1, 0, -535, 254,
@@ -85,7 +86,7 @@ TEST_F(BL6_Split_Test, MiddlePieceSleevesAndTheirAreas) {
   // Pattern 1: one plate round the whole girth 2·15 + 2·100 + 120 + 2·300 + 600 + 80 = 1630; its eight
   // fold lines stop one fold margin below the top.
   Fresh();
-  BL6Bun_MiddlePlates(Tenkai_Sizes(), 700, 1, Single, Double, 15);
+  BL6Bun_MiddlePlates(Part_View, 700, 1, Single, Double, 15);
   const Entries wrap{99, 4, 0, 0, 1, 0, 1630, 1, 600, 0, 1, 0, -1630, 1, -600, 0,
                      20, 0, 15, 1, 600, 0, 20, 0, 100, 1, -600, 0, 20, 0, 120, 1, 600, 0, 20, 0, 300, 1, -600, 0,
                      20, 0, 600, 1, 600, 0, 20, 0, 300, 1, -600, 0, 20, 0, 80, 1, 600, 0, 20, 0, 100, 1, -600, 0,
@@ -98,14 +99,14 @@ TEST_F(BL6_Split_Test, MiddlePieceSleevesAndTheirAreas) {
   // each square-cut corner, so its plates close in either plate taking.
   for (int16_t a : {1, 3}) {
     Fresh();
-    BL6Bun_MiddlePlates(Tenkai_Sizes(), 700, a, Single, Double, 15);
+    BL6Bun_MiddlePlates(Part_View, 700, a, Single, Double, 15);
     const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
     for (std::size_t st : Plate_Starts(o)) EXPECT_TRUE(Walk_Contour(o, st).closed);
   }
 
   // Any other plate count draws nothing.
   Fresh();
-  BL6Bun_MiddlePlates(Tenkai_Sizes(), 700, 2, Single, Double, 15);
+  BL6Bun_MiddlePlates(Part_View, 700, 2, Single, Double, 15);
   EXPECT_EQ(Outline_Cnt, 0);
   EXPECT_EQ(Kind_Now[9], 0);
 }
@@ -116,7 +117,7 @@ TEST_F(BL6_Split_Test, FirstAndLastPiecePlatesCloseTheBoxEnds) {
   // 5 along. Area 700·520 less the collar's set-back 120·100 and the chamfer 5·120/2, plus the fold strip
   // 580·15: 351 700 + 8 700 mm².
   Fresh();
-  BL6Bun_EndPlates(Tenkai_Sizes(), 0, 3, Single, Double, 15, "左");
+  BL6Bun_EndPlates(Part_View, 0, 3, Single, Double, 15, "左");
   const Entries kei_first{99, 4, 120, 0, 1, 0, 100, 1, -115, 0, 1, -5, 120, 1, 0, 300, 1, 700, 0, 1, 0, -520,
                           1, -580, 0, 20, 0, 100, 1, 580, 0, 20, 0, 120, 1, -700, 0, 20, 0, 300, 1, 700, 0,
                           20, -580, -520, 254,
@@ -130,7 +131,7 @@ TEST_F(BL6_Split_Test, FirstAndLastPiecePlatesCloseTheBoxEnds) {
 
   // Last piece: joint at the left, the end shoulder E = 180 at the right.
   Fresh();
-  BL6Bun_EndPlates(Tenkai_Sizes(), 1300, 3, Single, Double, 15, "右");
+  BL6Bun_EndPlates(Part_View, 1300, 3, Single, Double, 15, "右");
   const Entries kei_last_t{99, 4, 0, 0, 1, 0, 520, 1, 700, 0, 1, 0, -300, 1, -5, -120, 1, -175, 0, 1, 0, -100,
                            1, -520, 0, 20, 0, 100, 1, 520, 0, 20, 180, 120, 1, -700, 0, 20, 0, -220, 254};
   const std::vector<double> kei = Stream(Kei_List, Kei_Cnt);
@@ -140,7 +141,7 @@ TEST_F(BL6_Split_Test, FirstAndLastPiecePlatesCloseTheBoxEnds) {
 
   // A side other than the two ends draws nothing.
   Fresh();
-  BL6Bun_EndPlates(Tenkai_Sizes(), 0, 3, Single, Double, 15, "中");
+  BL6Bun_EndPlates(Part_View, 0, 3, Single, Double, 15, "中");
   EXPECT_EQ(Outline_Cnt, 0);
 }
 
@@ -148,7 +149,7 @@ TEST_F(BL6_Split_Test, EndWallsOfTheFirstAndLastPiece) {
   // End 1: A = F1 = 80, B = 120, C = F2 = 120; end 2: A = 120, B = 80, C = E = 180. Wall 600·300, collar
   // end 400·100, shoulder (400 + 600)/2·C, fold strip 400·15.
   Fresh();
-  BL6Bun_EndWall(Tenkai_Sizes(), Single, 15, 1);
+  BL6Bun_EndWall(Part_View, Single, 15, 1);
   EXPECT_EQ(Stream(Kei_List, Kei_Cnt),
             (Entries{99, 4, 80, 0, 1, 0, 100, 1, -80, 120, 1, 0, 300, 1, 600, 0, 1, 0, -300, 1, -120, -120, 1, 0, -100,
                      1, -400, 0, 20, 0, 100, 1, 400, 0, 20, 120, 120, 1, -600, 0, 20, 80, -220, 254}));
@@ -157,14 +158,14 @@ TEST_F(BL6_Split_Test, EndWallsOfTheFirstAndLastPiece) {
   EXPECT_EQ(o, (Entries{99, 4, 80, 0, 1, 0, 100, 1, -80, 120, 1, 0, 300, 3073, 600, 0, 1, 0, -300, 1, -120, -120,
                         1, 0, -100, 1, 0, -15, 3073, -400, 0, 1, 0, 15, 253}));
   Fresh();
-  BL6Bun_EndWall(Tenkai_Sizes(), Single, 15, 2);
+  BL6Bun_EndWall(Part_View, Single, 15, 2);
   EXPECT_NEAR(Kind_Now[9], 0.316, 1e-12);
 
   // Flush with the box start (F2 = 0) and the collar against the side (F1 = 0): the shoulder edges are
   // seam edges along the wall's top, the left one absent (A = 0), the right one B = 200 long.
   Box(0, 0, 1700, 700, 700, 600);
   Fresh();
-  BL6Bun_EndWall(Tenkai_Sizes(), Single, 15, 1);
+  BL6Bun_EndWall(Part_View, Single, 15, 1);
   const std::vector<double> flush = Stream(Outline_List, Outline_Cnt);
   EXPECT_EQ(flush, (Entries{99, 4, 0, 0, 1, 0, 100, 1, 0, 300, 3073, 600, 0, 1, 0, -300, 1, -200, 0, 1, 0, -100,
                             1, 0, -15, 3073, -400, 0, 1, 0, 15, 253}));
@@ -240,7 +241,7 @@ TEST_F(BL6_Split_Test, ShoulderJoinedFromThirty) {
     SCOPED_TRACE(t);
     Box(200 - t, 120, 1700, 700, 700, 600);
     Fresh();
-    BL6Bun_MiddlePlates(Tenkai_Sizes(), 700, 3, Single, Double, 15);
+    BL6Bun_MiddlePlates(Part_View, 700, 3, Single, Double, 15);
     const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
     // The plain t edge is one move (1, 0, t) after the collar wall (1, 0, 100).
     bool plain = false;
@@ -276,7 +277,7 @@ TEST_F(BL6_Split_Test, UnseamedLengthsFollowTheDoubleSeam) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
     Fresh();
-    BL6Bun_EndPlates(Tenkai_Sizes(), 0, 3, c.seam_s, c.seam_r, 15, "左");
+    BL6Bun_EndPlates(Part_View, 0, 3, c.seam_s, c.seam_r, 15, "左");
     const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
     const std::vector<std::size_t> starts = Plate_Starts(o);
     ASSERT_EQ(starts.size(), 3u);
@@ -292,7 +293,7 @@ TEST_F(BL6_Split_Test, UnseamedLengthsFollowTheDoubleSeam) {
   // Without the double body seam's allowance nothing stays unseamed.
   BoxHazeSiro_W = 0;
   Fresh();
-  BL6Bun_EndPlates(Tenkai_Sizes(), 0, 3, Single, Double, 15, "左");
+  BL6Bun_EndPlates(Part_View, 0, 3, Single, Double, 15, "左");
   const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
   const std::size_t t_wall = Plate_Starts(o)[0] + 3 + 3 * 3;
   EXPECT_EQ(std::vector<double>(o.begin() + static_cast<long>(t_wall), o.begin() + static_cast<long>(t_wall + 3)),
@@ -306,7 +307,7 @@ TEST_F(BL6_Split_Test, ReturnMarginShapesTheJointEnds) {
     SCOPED_TRACE(r1);
     FG_Siro[1].FG_Kaesi = r1;
     Fresh();
-    BL6Bun_MiddlePlates(Tenkai_Sizes(), 700, 3, Single, Double, 15);
+    BL6Bun_MiddlePlates(Part_View, 700, 3, Single, Double, 15);
     const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
     const std::vector<std::size_t> starts = Plate_Starts(o);
     ASSERT_EQ(starts.size(), 3u);
@@ -381,7 +382,7 @@ TEST_F(BL6_Split_Test, DevelopmentErrors) {
 // band W2 400 is 1800; the sleeves with the end walls cover the box's surface less the hole.
 TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreSleevesWithTheirStretchOfTheHole) {
   Fresh();
-  BL6Bun_BunriSleeve(Tenkai_Sizes(), 0, 700, true, false, 10);
+  BL6Bun_BunriSleeve(Part_View, 0, 700, true, false, 10);
   const Entries kei{99, 4, 0, 0, 1, 0, 1800, 1, 120, 0, 1, 0, -400, 1, 580, 0, 1, 0, -1400, 1, -700, 0,
                     20, 0, 120, 1, 700, 0, 20, 0, 300, 1, -700, 0, 20, 0, 600, 1, 700, 0, 20, 0, 300, 1, -700, 0,
                     20, 0, -1320, 254};
@@ -389,8 +390,8 @@ TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreSleevesWithTheirStretchOfTheHole)
   EXPECT_NEAR(Kind_Now[10], (700 * 1400 + 400 * 120) / 1e6, 1e-12);
   // The three sleeves and the two end walls 600 × 300: 2·(600·2000 + 600·300 + 2000·300) less the hole
   // 400·1700.
-  BL6Bun_BunriSleeve(Tenkai_Sizes(), 700, 600, false, false, 11);
-  BL6Bun_BunriSleeve(Tenkai_Sizes(), 1300, 700, false, true, 12);
+  BL6Bun_BunriSleeve(Part_View, 700, 600, false, false, 11);
+  BL6Bun_BunriSleeve(Part_View, 1300, 700, false, true, 12);
   EXPECT_NEAR(Kind_Now[10] + Kind_Now[11] + Kind_Now[12] + 2 * 0.18, 3.28, 1e-12);
 
   for (int16_t pattern : {4, 5, 6}) {
@@ -437,7 +438,7 @@ TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreAsLongAsTheBoxEdgesTheyWrap) {
   for (const auto& p : pieces) {
     SCOPED_TRACE(p.b);
     Fresh();
-    BL6Bun_BunriSleeve(Tenkai_Sizes(), p.b, p.C, p.start, p.end, 9);
+    BL6Bun_BunriSleeve(Part_View, p.b, p.C, p.start, p.end, 9);
     const std::vector<Kei_Plate> plates = Kei_Plates(Stream(Kei_List, Kei_Cnt));
     ASSERT_EQ(plates.size(), 1u);
     // A piece wholly along the hole is bridged by the collar over the hole's width.
@@ -462,7 +463,7 @@ TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreAsLongAsTheBoxEdgesTheyWrap) {
   Box_End_Plate(-1, 600, 300, 1);
   Expect_Lengths(Sides(Kei_Plates(Stream(Kei_List, Kei_Cnt)).at(0)), box.section);
   Fresh();
-  Tenkai_BL6Box_Collar(Tenkai_Sizes(), 15, 9);
+  Tenkai_BL6Box_Collar(Part_View, 15, 9);
   Expect_Band_Wraps(Kei_Plates(Stream(Kei_List, Kei_Cnt)), 0, box.hole);
 }
 

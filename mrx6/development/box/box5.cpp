@@ -115,7 +115,7 @@ void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::stri
 
 void Tenkai_5Box(const Size_View& s) {
   Ochi_CutLen_Set();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Making_TyokkanBox(s, 0);
   const int16_t kind = Box_ItaTori;
   Heibei_5Box(kind);

@@ -12,6 +12,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace box5_tests {
@@ -29,7 +30,7 @@ class Box5_Test : public Tenkai_Box_Test {
     Shape("5面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
     Entered_Sizes[31] = A;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha1 = Nuki;
     Part_Open();
   }
@@ -65,7 +66,7 @@ Entries Body_Plate_WL() {
 TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
   // The body's joining strips take their ears by the box's descriptor row.
   Box_ItaTori = 3;
-  Tenkai_5Box(Tenkai_Sizes());
+  Tenkai_5Box(Part_View);
   Entries want{98, 1};
   for (const Entries& p : {Top_Plate(), Body_Plate_WL(), Body_Plate_WL()}) want.insert(want.end(), p.begin(), p.end());
   Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), want);
@@ -84,7 +85,7 @@ TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
 // corner cuts on three sides, the open edge plain.
 TEST_F(Box5_Test, Folded_Plate_Golden_Streams) {
   Box_ItaTori = 5;
-  Tenkai_5Box(Tenkai_Sizes());
+  Tenkai_5Box(Part_View);
   const Cut sl = Slope_Cut(Box_D), v = V_Cut(Box_D);
   Entries folded{99, 4, 0, 0};
   for (int deg : {90, 270}) {
@@ -133,7 +134,7 @@ TEST_F(Box5_Test, Every_Taking_Keeps_Its_Groups_In_Step_And_Closes) {
       Part_Open();
       Rakka_Haze = rakka ? -1 : 0;
       Box_ItaTori = c.taking;
-      Tenkai_5Box(Tenkai_Sizes());
+      Tenkai_5Box(Part_View);
       const std::size_t n = c.net_areas.size();
       EXPECT_EQ(Group_Count(Outline_List, Outline_Cnt), n);
       EXPECT_EQ(Group_Count(Kei_List, Kei_Cnt), n);
@@ -178,7 +179,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
     Part_Open();
     Box_ItaTori = c.taking;
-    Tenkai_5Box(Tenkai_Sizes());
+    Tenkai_5Box(Part_View);
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), c.plates.size());
     for (std::size_t k = 0; k < plates.size(); ++k) {
@@ -203,7 +204,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   for (int16_t taking : {1, 5}) {
     Part_Open();
     Box_ItaTori = taking;
-    Tenkai_5Box(Tenkai_Sizes());
+    Tenkai_5Box(Part_View);
     const auto g = Plates()[0];
     EXPECT_EQ((std::vector<double>(g.begin() + 1, g.begin() + 4)),
               taking == 1 ? (std::vector<double>{5, 152, 202}) : (std::vector<double>{5, 153, H + 4 + 200}));
@@ -213,7 +214,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   Kaikou_List_Erase();
   Part_Open();
   Box_ItaTori = 1;
-  Tenkai_5Box(Tenkai_Sizes());
+  Tenkai_5Box(Part_View);
   EXPECT_EQ(Plates()[0][1], 4);
 }
 
@@ -221,7 +222,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
 TEST_F(Box5_Test, Spot_Welded_Folded_Plate_Cuts_Its_Folds_At_45_Degrees) {
   Box_ItaTori = 5;
   Haze_Name = Word_SpotWeld;
-  Tenkai_5Box(Tenkai_Sizes());
+  Tenkai_5Box(Part_View);
   const auto g = Plates()[0];
   // Up the first long side: the unseamed 50, the slope, the run, then the fold's cut (10 across, 10 up).
   EXPECT_EQ((std::vector<double>(g.begin() + 13, g.begin() + 16)), (std::vector<double>{4097, 10, 10}));

@@ -34,7 +34,7 @@ constexpr std::array<Box_Single_Plate, 4> Six_Single_Plates{{
 
 void Tenkai_6Box(const Size_View& s) {
   Ochi_CutLen_Set();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Making_TyokkanBox(s, 0);
   const int16_t kind = Box_ItaTori;
   Heibei_6Box(kind);

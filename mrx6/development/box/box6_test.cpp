@@ -16,6 +16,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/entry/item_inputs.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace box6_tests {
@@ -62,7 +63,7 @@ Entries Side_Plate_WL() {
 
 TEST_F(Box6_Test, Two_Side_Plates_Corner_Joined_Golden_Streams) {
   Box_ItaTori = 3;
-  Tenkai_6Box(Tenkai_Sizes());
+  Tenkai_6Box(Part_View);
   const Entries end_plate = End_Plate(), side = Side_Plate_WL();
   Entries want{98, 1};
   for (const Entries* p : {&end_plate, &end_plate, &side, &side}) want.insert(want.end(), p->begin(), p->end());
@@ -108,7 +109,7 @@ TEST_F(Box6_Test, Every_Taking_Keeps_Its_Groups_In_Step_And_Closes) {
       Part_Open();
       Rakka_Haze = rakka ? -1 : 0;
       Box_ItaTori = c.taking;
-      Tenkai_6Box(Tenkai_Sizes());
+      Tenkai_6Box(Part_View);
       const std::size_t n = c.net_areas.size();
       EXPECT_EQ(Group_Count(Outline_List, Outline_Cnt), n);
       EXPECT_EQ(Group_Count(Kei_List, Kei_Cnt), n);
@@ -154,7 +155,7 @@ TEST_F(Box6_Test, Fall_Prevention_Tabs_By_Taking_And_Ear) {
     Tuma_Set.ﾊｾﾞ抜きミミ = c.end_plate_ear ? 1 : 0;
     Tuma_Set.ハゼ抜き長さ_重ね回避_W = c.end_plate_ear ? 25 : 0;
     Box_ItaTori = c.taking;
-    Tenkai_6Box(Tenkai_Sizes());
+    Tenkai_6Box(Part_View);
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), 2 + c.tabs.size());
     for (std::size_t k = 0; k < c.tabs.size(); ++k) {
@@ -201,7 +202,7 @@ TEST_F(Box6_Test, Openings_Go_To_The_Plate_Of_Their_Face) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
     Part_Open();
     Box_ItaTori = c.taking;
-    Tenkai_6Box(Tenkai_Sizes());
+    Tenkai_6Box(Part_View);
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), c.plates.size());
     for (std::size_t k = 0; k < plates.size(); ++k) {
@@ -224,10 +225,10 @@ TEST_F(Box6_Test, Centre_Join_Drops_The_Unseamed_Parts) {
   Tuma_Set.Boxハゼ抜きパターン = 1;
   Tuma_Set.ハゼ抜き長さ_W = 30;
   Tuma_Set.ハゼ抜き長さ = 20;
-  auto top_end_starts_with_free_piece = [](int16_t taking) {
+  auto top_end_starts_with_free_piece = [&](int16_t taking) {
     Part_Open();
     Box_ItaTori = taking;
-    Tenkai_6Box(Tenkai_Sizes());
+    Tenkai_6Box(Part_View);
     const auto g = Plates()[2];
     // The top end follows the first long side: find its first move along +x.
     for (std::size_t i = 4; i + 2 < g.size(); i += 3)

@@ -139,7 +139,7 @@ void Tenkai_HBox_T(const Size_View& sz) {
     throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, taking);
   }
   Ochi_CutLen_Set();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sz);
   T_Closes_Or_Fail(sz);
   Making_TyokkanBox(sz, 0);
   Heibei_HBoxT(taking);

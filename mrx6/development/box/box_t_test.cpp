@@ -15,6 +15,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace box_t_tests {
@@ -37,7 +38,7 @@ class Box_T_Test : public Tenkai_Box_Test {
     T(Symmetric);
     Part_Open();
   }
-  static void T(const T_Sizes& t) {
+  void T(const T_Sizes& t) {
     Entered_Sizes = {};
     Entered_Sizes[0] = t.W;
     Entered_Sizes[1] = T_H;
@@ -49,7 +50,8 @@ class Box_T_Test : public Tenkai_Box_Test {
     Entered_Sizes[8] = t.drop_far;
     Entered_Sizes[31] = t.b_far;
     Entered_Sizes[28] = t.a_far;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
 };
 
@@ -79,7 +81,7 @@ void Tab_Down(Entries& e) { Put(e, {1, 6, 0, 1, 0, -4, 1, -6, -16}); }
 TEST_F(Box_T_Test, Two_Body_Plates_With_Fall_Prevention_Golden_Streams) {
   Box_ItaTori = 2;
   Rakka_Haze = -1;  // and no ear: every fold of the base plate and the stem plate's end get the tab
-  Tenkai_HBox_T(Tenkai_Sizes());
+  Tenkai_HBox_T(Part_View);
   const Cut sl = Slope_Cut(Box_D), v = V_Cut(Box_D);
   const double tab = 20;  // the tab makes up the last 20 of a flagged segment
   Entries want{98, 1};
@@ -143,10 +145,10 @@ TEST_F(Box_T_Test, Two_Body_Plates_With_Fall_Prevention_Golden_Streams) {
   EXPECT_NEAR(Net_Area(kei[2]), (350 + 1000 + 350) * T_H / 1e6, 1e-12);
   EXPECT_NEAR(Net_Area(kei[3]), (300 + 250 + 400 + 250 + 300) * T_H / 1e6, 1e-12);
   // The working slots the body read.
-  EXPECT_EQ(Tenkai_Size[54], 300);
-  EXPECT_EQ(Tenkai_Size[63], 350);
-  EXPECT_EQ(Tenkai_Size[13], 1000);
-  EXPECT_EQ(Tenkai_Size[2], 600);
+  EXPECT_EQ(Part_Block[54], 300);
+  EXPECT_EQ(Part_Block[63], 350);
+  EXPECT_EQ(Part_Block[13], 1000);
+  EXPECT_EQ(Part_Block[2], 600);
 }
 
 // Asymmetric shoulders: plate 1 starts at the start-side base (300), plate 2 at the far side (500) with
@@ -154,7 +156,7 @@ TEST_F(Box_T_Test, Two_Body_Plates_With_Fall_Prevention_Golden_Streams) {
 TEST_F(Box_T_Test, Asymmetric_T_Mirrors_Its_Second_End_Plate) {
   T({600, 1000, 300, 200, 300, 400, 100, 400, 500});
   Box_ItaTori = 1;
-  Tenkai_HBox_T(Tenkai_Sizes());
+  Tenkai_HBox_T(Part_View);
   const auto kei = Kei_Plates();
   ASSERT_EQ(kei.size(), 3U);
   EXPECT_EQ(kei[0], (Entries{99, 4, 0, 0, 1, 0, 300, 1, 200, 0, 1, 0, 300, 1, 400, 0, 1, 0, -100, 1, 400, 0, 1, 0, -500,
@@ -186,7 +188,7 @@ TEST_F(Box_T_Test, One_Body_Plate_Tabs_And_Openings) {
     SCOPED_TRACE(c.ear ? "with ear" : "without ear");
     Tuma_Set.Boxハゼ抜きパターン = c.ear ? 2 : 4;
     Part_Open();
-    Tenkai_HBox_T(Tenkai_Sizes());
+    Tenkai_HBox_T(Part_View);
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), 3U);
     const auto& g = plates[2];
@@ -228,19 +230,19 @@ TEST_F(Box_T_Test, Takings_And_Sizes_That_Cannot_Close_Are_Development_Errors) {
     Part_Open();
     T(c.sizes);
     Box_ItaTori = c.taking;
-    EXPECT_THROW(Tenkai_HBox_T(Tenkai_Sizes()), Tenkai_Error);
+    EXPECT_THROW(Tenkai_HBox_T(Part_View), Tenkai_Error);
   }
 }
 
 TEST_F(Box_T_Test, Slot_Copy_Is_For_The_T_Box_Only) {
   Shape("変形ﾎﾞｯｸｽ_U");
-  Tenkai_Size_Set();  // the U box's sizes as its part set-up makes them
-  HBox_Size_Copy(Tenkai_Sizes());
-  EXPECT_EQ(Tenkai_Size[54], 0);
+  Tenkai_Size_Set(Development_Item(), Part_Block);  // the U box's sizes as its part set-up makes them
+  HBox_Size_Copy(Part_View);
+  EXPECT_EQ(Part_Block[54], 0);
   Shape("変形ﾎﾞｯｸｽ_T");
-  HBox_Size_Copy(Tenkai_Sizes());
-  EXPECT_EQ(Tenkai_Size[54], 300);
-  EXPECT_EQ(Tenkai_Size[57], 0);
+  HBox_Size_Copy(Part_View);
+  EXPECT_EQ(Part_Block[54], 300);
+  EXPECT_EQ(Part_Block[57], 0);
 }
 
 // Through the development run: the T box entered, its plate areas, the refused taking reported; a PNG of

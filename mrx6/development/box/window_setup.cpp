@@ -6,17 +6,17 @@
 
 namespace mrx6 {
 
-void Box6_Frame(Purazuma_F_Panel& f) {
+void Box6_Frame(Purazuma_F_Panel& f, const Size_View&) {
   f.F_6Box.Visible = true;
   f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
 }
 
-void Box5_Frame(Purazuma_F_Panel& f) {
+void Box5_Frame(Purazuma_F_Panel& f, const Size_View&) {
   f.F_5Box.Visible = true;
   f.BoxKind_5_Select(static_cast<int16_t>(Box_ItaTori - 1));
 }
 
-void Box_T_Frame(Purazuma_F_Panel& f) {
+void Box_T_Frame(Purazuma_F_Panel& f, const Size_View&) {
   f.F_HBox.Visible = true;
   f.HBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
 }

@@ -23,7 +23,6 @@ namespace mrx6 {
 
 namespace {
 
-using tenkai_step::Args;
 using tenkai_step::Call;
 using tenkai_step::Elbow_By_Slot;
 using tenkai_step::First_Part;
@@ -59,10 +58,10 @@ void Fure_Set(const Fork_Item& item, std::size_t s1, std::size_t s2) {
 void Centre_Leg(const Fork_Item& item, std::size_t s1, std::size_t s2, const std::array<double, 4>& values) {
   if (item.entered[s1] == 0 && item.entered[s2] == 0) {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call(shared_tenkai::Hopper_Piece);
+    Call(item.run, shared_tenkai::Hopper_Piece);
   } else {
     Tenkai_Shape = "ﾎｯﾊﾟｰR";
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     a.V = values;
     Call(shared_tenkai::R_Hopper, a);
   }
@@ -75,10 +74,10 @@ std::array<double, 4> Pair_By_Side(const Fork_Item& item, double x, double y) {
   return {};
 }
 
-void S_Pipe(const std::string& side) {
+void S_Pipe(Tenkai_Run& run, const std::string& side) {
   Tenkai_Shape = "S管_R_中直";
   Muki_LR = side;
-  Call(shared_tenkai::S_Pipe);
+  Call(run, shared_tenkai::S_Pipe);
 }
 
 // The second leg of the S-S and KR-S forks: by the offset kind, the centre leg or an S pipe to one side.
@@ -86,13 +85,14 @@ void S_Second_Leg(const Fork_Item& item, std::size_t s1, std::size_t s2, const s
   if (Fure_Kind == "芯ﾌﾚ") {
     Centre_Leg(item, s1, s2, centre);
   } else if (Fure_Kind == "内ﾌﾚ") {
-    S_Pipe(item.side);
+    S_Pipe(item.run, item.side);
   } else if (Fure_Kind == "外ﾌﾚ") {
-    S_Pipe(Other_Side(item.side));
+    S_Pipe(item.run, Other_Side(item.side));
   }
 }
 
-void Branch_Part(int16_t k, int16_t n, const std::function<void()>& step, const Scale_Rule* scale = nullptr) {
+void Branch_Part(Tenkai_Run& run, int16_t k, int16_t n, const std::function<void()>& step,
+                 const Scale_Rule* scale = nullptr) {
   if (k == 1) {
     First_Part(n);
   } else {
@@ -104,16 +104,16 @@ void Branch_Part(int16_t k, int16_t n, const std::function<void()>& step, const 
   } else {
     View_Scale = 4;
   }
-  Part_Close();
+  Part_Close(run.Sizes);
 }
 
 // The first leg of the KR-S and R-C forks, a leg by its angle to the side chosen, which hands its three
 // results on to the second.
 void KR_First_Leg(const Fork_Item& item) {
   const std::string same = item.side;
-  Branch_Part(1, 2, [&] {
+  Branch_Part(item.run, 1, 2, [&] {
     Muki_LR = same;
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Leg_By_Angle(item, Sym::Sita1, Sym::R1, a);
     Mata_A1 = a.V[0];
     Mata_A2 = a.V[1];
@@ -124,8 +124,9 @@ void KR_First_Leg(const Fork_Item& item) {
 
 }  // namespace
 
-void Branch_Entry(const Tenkai_Row&) {
-  if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts) legs({Development_Item().sizes, Muki_LR2, Muki_Tate});
+void Branch_Entry(Tenkai_Run& run, const Tenkai_Row&) {
+  if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts)
+    legs({run, Development_Item().sizes, Muki_LR2, Muki_Tate});
 }
 
 void Tenkai_Fork_RR(const Fork_Item& item) {
@@ -135,16 +136,16 @@ void Tenkai_Fork_RR(const Fork_Item& item) {
   const bool known = item.rise == "横" || item.rise == "立下げ" || item.rise == "立上げ";
   const Scale_Rule s1 = known ? PS(Sl(Sym::W2), Sl(Sym::S1)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
   const Scale_Rule s2 = known ? PS(Sl(Sym::W3), Sl(Sym::S2)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
-  Branch_Part(1, 2, [&] {
+  Branch_Part(item.run, 1, 2, [&] {
     if (!known) return;
     Muki_LR = item.rise == "立上げ" ? same : "左";
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Elbow_By_Slot(Sym::R1, a);
   }, &s1);
-  Branch_Part(2, 2, [&] {
+  Branch_Part(item.run, 2, 2, [&] {
     if (!known) return;
     Muki_LR = item.rise == "立上げ" ? same : "右";
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Elbow_By_Slot(Sym::R3, a);
   }, &s2);
 }
@@ -155,8 +156,8 @@ void Tenkai_Fork_RS(const Fork_Item& item) {
   if (Fure_Kind != "芯ﾌﾚ" && Fure_Kind != "内ﾌﾚ" && Fure_Kind != "外ﾌﾚ") return;
   const bool yoko = item.rise == "横";
   const bool tate = item.rise == "立上げ" || item.rise == "立下げ";
-  Branch_Part(1, 2, [&] {
-    Tenkai_Args a = Args();
+  Branch_Part(item.run, 1, 2, [&] {
+    Tenkai_Args a = item.run.Args();
     bool third_only = false;
     if (Fure_Kind == "芯ﾌﾚ") {
       if (yoko) {
@@ -185,7 +186,7 @@ void Tenkai_Fork_RS(const Fork_Item& item) {
     }
     Mata_A3 = a.V[2];
   });
-  Branch_Part(2, 2, [&] {
+  Branch_Part(item.run, 2, 2, [&] {
     if (Fure_Kind == "芯ﾌﾚ") {
       if (yoko) {
         Centre_Leg(item, Sym::F3, Sym::F4, Pair_By_Side(item, Mata_A2, Mata_A3));
@@ -195,16 +196,16 @@ void Tenkai_Fork_RS(const Fork_Item& item) {
         } else {
           // Standing legs hand only the third result; the centre keeps the hopper's name.
           Tenkai_Shape = "ﾎｯﾊﾟｰ";
-          Tenkai_Args a = Args();
+          Tenkai_Args a = item.run.Args();
           if (item.side == "左") a.V[1] = Mata_A3;
           if (item.side == "右") a.V[3] = Mata_A3;
           Call(shared_tenkai::R_Hopper, a);
         }
       }
     } else if (Fure_Kind == "内ﾌﾚ") {
-      S_Pipe(same);
+      S_Pipe(item.run, same);
     } else if (yoko || tate) {
-      S_Pipe(Other_Side(same));
+      S_Pipe(item.run, Other_Side(same));
     }
   });
 }
@@ -212,14 +213,14 @@ void Tenkai_Fork_RS(const Fork_Item& item) {
 void Tenkai_Fork_SS(const Fork_Item& item) {
   const std::string same = item.side;
   Fure_Set(item, Sym::F3, Sym::F4);
-  Branch_Part(1, 2, [&] {
+  Branch_Part(item.run, 1, 2, [&] {
     Tenkai_Shape = "S管_R_中直";
     Muki_LR = same;
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Call(shared_tenkai::S_Pipe, a);
     Mata_A2 = a.V[1];
   });
-  Branch_Part(2, 2, [&] {
+  Branch_Part(item.run, 2, 2, [&] {
     std::array<double, 4> centre{};
     if (item.side == "左") centre[0] = Mata_A2;
     if (item.side == "右") centre[2] = Mata_A2;
@@ -229,30 +230,30 @@ void Tenkai_Fork_SS(const Fork_Item& item) {
 
 void Tenkai_Fork_SC(const Fork_Item& item) {
   const std::string same = item.side;
-  Branch_Part(1, 2, [&] { S_Pipe(same); });
-  Branch_Part(2, 2, [&] {
+  Branch_Part(item.run, 1, 2, [&] { S_Pipe(item.run, same); });
+  Branch_Part(item.run, 2, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call(shared_tenkai::Hopper_Piece);
+    Call(item.run, shared_tenkai::Hopper_Piece);
   });
 }
 
-void Tenkai_Fork_CC(const Fork_Item&) {
-  Branch_Part(1, 2, [&] {
+void Tenkai_Fork_CC(const Fork_Item& item) {
+  Branch_Part(item.run, 1, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call(shared_tenkai::Hopper_Piece);
+    Call(item.run, shared_tenkai::Hopper_Piece);
   });
-  Branch_Part(2, 2, [&] { Call(shared_tenkai::Hopper_Piece); });
+  Branch_Part(item.run, 2, 2, [&] { Call(item.run, shared_tenkai::Hopper_Piece); });
 }
 
 void Tenkai_Fork_KRKR(const Fork_Item& item) {
-  Branch_Part(1, 2, [&] {
+  Branch_Part(item.run, 1, 2, [&] {
     Muki_LR = "左";
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Leg_By_Angle(item, Sym::Sita1, Sym::R1, a);
   });
-  Branch_Part(2, 2, [&] {
+  Branch_Part(item.run, 2, 2, [&] {
     Muki_LR = "右";
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Leg_By_Angle(item, Sym::Sita2, Sym::R3, a);
   });
 }
@@ -260,42 +261,42 @@ void Tenkai_Fork_KRKR(const Fork_Item& item) {
 void Tenkai_Fork_KRS(const Fork_Item& item) {
   KR_First_Leg(item);
   Fure_Set(item, Sym::F1, Sym::F2);
-  Branch_Part(2, 2, [&] { S_Second_Leg(item, Sym::F1, Sym::F2, Pair_By_Side(item, Mata_A2, Mata_A3)); });
+  Branch_Part(item.run, 2, 2, [&] { S_Second_Leg(item, Sym::F1, Sym::F2, Pair_By_Side(item, Mata_A2, Mata_A3)); });
 }
 
 void Tenkai_Fork_RC(const Fork_Item& item) {
   KR_First_Leg(item);
-  Branch_Part(2, 2, [&] {
+  Branch_Part(item.run, 2, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call(shared_tenkai::Hopper_Piece);
+    Call(item.run, shared_tenkai::Hopper_Piece);
   });
 }
 
 void Tenkai_Fork_3(const Fork_Item& item) {
-  Branch_Part(1, 3, [&] {
+  Branch_Part(item.run, 1, 3, [&] {
     Muki_LR = "左";
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Leg_By_Angle(item, Sym::Sita1, Sym::R1, a);
     Mata_A1 = a.V[0];
     Mata_A2 = a.V[1];
     Mata_C3 = a.V[2];
   });
-  Branch_Part(2, 3, [&] {
+  Branch_Part(item.run, 2, 3, [&] {
     Muki_LR = "右";
-    Tenkai_Args a = Args();
+    Tenkai_Args a = item.run.Args();
     Leg_By_Angle(item, Sym::Sita2, Sym::R3, a);
     Mata_B1 = a.V[0];
     Mata_B2 = a.V[1];
     Mata_B3 = a.V[2];
   });
   Fure_Set(item, Sym::F1, Sym::F2);
-  Branch_Part(3, 3, [&] {
+  Branch_Part(item.run, 3, 3, [&] {
     if (Fure_Kind == "芯ﾌﾚ") {
       Centre_Leg(item, Sym::F1, Sym::F2, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
     } else if (Fure_Kind == "内ﾌﾚ") {
-      S_Pipe("左");
+      S_Pipe(item.run, "左");
     } else if (Fure_Kind == "外ﾌﾚ") {
-      S_Pipe("右");
+      S_Pipe(item.run, "右");
     }
   });
 }

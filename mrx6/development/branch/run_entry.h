@@ -11,16 +11,17 @@
 
 namespace mrx6 {
 
-// What a fork's legs are developed from: the item's sizes as entered, its side (右, 左) and whether it
-// lies or rises (横, 立上げ, 立下げ).
+// What a fork's legs are developed from: the run they are parts of, the item's sizes as entered, its side
+// (右, 左) and whether it lies or rises (横, 立上げ, 立下げ).
 struct Fork_Item {
+  Tenkai_Run& run;
   const Item_Size& entered;
   const std::string& side;
   const std::string& rise;
 };
 
 // The branch rows' entry: the legs of the shape's descriptor, nothing for a shape without them.
-void Branch_Entry(const Tenkai_Row& row);
+void Branch_Entry(Tenkai_Run& run, const Tenkai_Row& row);
 
 void Tenkai_Fork_RR(const Fork_Item& item);
 void Tenkai_Fork_RS(const Fork_Item& item);

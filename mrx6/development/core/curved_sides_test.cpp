@@ -22,6 +22,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_kahen_test {
@@ -37,9 +38,9 @@ class Tuma_Kahen_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("可変ｴﾙﾎﾞ_半径");
-    Tenkai_Size[1] = Tenkai_Size[3] = Wd;
-    Tenkai_Size[16] = 0;
-    Tenkai_Size[17] = 500;
+    Part_Block[1] = Part_Block[3] = Wd;
+    Part_Block[16] = 0;
+    Part_Block[17] = 500;
     UchiHazeSiro_W = DU;
     HazeCut_Table[2].Vノッチ_ha1 = 6;
     HazeCut_Table[2].勾配カット_ha1 = 4;
@@ -65,9 +66,9 @@ class Tuma_Kahen_Test : public Tenkai_Shapes_Test {
     for (std::size_t k = 1; k <= 3; ++k) s += t[k][1].dy;
     return s;
   }
-  static void Draw(const std::string& side, int16_t n, int16_t ribs = 0, int16_t inner = 0) {
+  void Draw(const std::string& side, int16_t n, int16_t ribs = 0, int16_t inner = 0) {
     const Erubo_Edge_Table& t = side == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
-    TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {n, Wd, Wd, side, Total(t), 45, 45, ribs, T, T, 1, 2, inner});
+    TumaIta_KahenErubo_SKan(Part_View, {n, Wd, Wd, side, Total(t), 45, 45, ribs, T, T, 1, 2, inner});
   }
 };
 
@@ -226,11 +227,11 @@ TEST_F(Tuma_Kahen_Test, TheInnerPlateOfAnInnerVariableElbowSquaresTheEndThatIsAl
       {"both", T, T, N, K, K, N, R, R, N, N},
   };
   Shape("可変ｴﾙﾎﾞ_内");
-  Tenkai_Size[16] = 300;
+  Part_Block[16] = 300;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tenkai_Size[31] = c.s31;
-    Tenkai_Size[32] = c.s32;
+    Part_Block[31] = c.s31;
+    Part_Block[32] = c.s32;
     Pieces(Erubo_UchiEdge, {1000});
     const Entries out = Expected_Outline(DU, {{'S', 1000, c.p11s, c.p11e}}, {{'S', 1000, c.p12s, c.p12e}}, c.a1, c.a2,
                                          c.b1, c.b2, true);
@@ -268,7 +269,7 @@ TEST_F(Tuma_Kahen_Test, TheBottomEdgeOfABranchPieceIsItsJoinedEnd) {
       {"３又", 3, "", "", 0, 1, 1},             {"S管_2分割", 1, "", "", 0, 3, 3},
   };
   // Both radii set: the one-piece plates of either side are uncut at every corner.
-  Tenkai_Size[16] = 300;
+  Part_Block[16] = 300;
   const double base = (Wd * 1000 + 2 * T * Wd) / 1e6;
   const double extension[4] = {0, 30 * Wd / 1e6, 50 * Wd / 1e6, 0};
   for (const Case& c : cases) {
@@ -276,7 +277,7 @@ TEST_F(Tuma_Kahen_Test, TheBottomEdgeOfABranchPieceIsItsJoinedEnd) {
     Part_Count[1] = c.piece;
     Fure_Kind = c.fure;
     Muki_LR2 = c.lr2;
-    Tenkai_Size[10] = c.s10;
+    Part_Block[10] = c.s10;
     for (const char* side : {"Soto", "Uchi"}) {
       SCOPED_TRACE(std::string(c.shape) + " piece " + std::to_string(c.piece) + " " + c.fure + c.lr2 + " " + side);
       const int want = std::string(side) == "Soto" ? c.soto : c.uchi;
@@ -347,8 +348,8 @@ TEST_F(Tuma_Kahen_Test, RibLinesComeFromTheirShapesSource) {
     SCOPED_TRACE(c.name);
     Tenkai_Shape = c.shape;
     Shape_Name = c.item;
-    Tenkai_Size[16] = c.s16;
-    Tenkai_Size[17] = c.s17;
+    Part_Block[16] = c.s16;
+    Part_Block[17] = c.s17;
     Rib_Ari = c.rib_ari;
     Corner_RightCut_W = {0, 0, 0};
     Lists_Empty();
@@ -360,15 +361,15 @@ TEST_F(Tuma_Kahen_Test, RibLinesComeFromTheirShapesSource) {
   // Leaning edges: slot 52 = 40 leans long edge 1 back by Y / tan 60°, slot 53 = -30 leans edge 2 out by
   // Y / tan 60° from slot 1; the rib list starts at the offset.
   Shape("可変ｴﾙﾎﾞ_半径");
-  Tenkai_Size[16] = 0;
-  Tenkai_Size[17] = 500;
-  Tenkai_Size[52] = 40;
-  Tenkai_Size[53] = -30;
+  Part_Block[16] = 0;
+  Part_Block[17] = 500;
+  Part_Block[52] = 40;
+  Part_Block[53] = -30;
   Rib_Ari = -1;
   SKan_M.Kakudo_RibOut.resize(2);
   SKan_M.Kakudo_RibOut[1].Pos = 200;
   Lists_Empty();
-  TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {1, 370, Wd, "Soto", 1000, 60, 60, 1, T, T, 1, 2, 0});
+  TumaIta_KahenErubo_SKan(Part_View, {1, 370, Wd, "Soto", 1000, 60, 60, 1, T, T, 1, 2, 0});
   const double lean = 200 / std::tan(60 * PI / 180);
   const Entries ribs = Stream(Rib_List, Rib_Cnt);
   ASSERT_EQ(ribs.size(), 12u);
@@ -382,12 +383,12 @@ TEST_F(Tuma_Kahen_Test, RibLinesComeFromTheirShapesSource) {
 // A trapezoid plate (bottom 300 from x = 40, top 370 from x = 0, 1000 high): the outline closes, and the
 // area is the trapezoid's (300 + 370) / 2 × 1000 with the straights at both ends.
 TEST_F(Tuma_Kahen_Test, ALeaningPlateClosesWithTheTrapezoidsArea) {
-  Tenkai_Size[52] = 40;
-  Tenkai_Size[53] = -30;
+  Part_Block[52] = 40;
+  Part_Block[53] = -30;
   Erubo_Edge_Clear(Erubo_SotoEdge);
   Erubo_SotoEdge[1][1] = {-40, 1000, std::hypot(40, 1000), "", "", 180, 180};
   Erubo_SotoEdge[1][2] = {-30, 1000, std::hypot(30, 1000), "", "", 180, 180};
-  TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {1, 370, Wd, "Soto", 1000, 60, 60, 0, T, T, 1, 2, 0});
+  TumaIta_KahenErubo_SKan(Part_View, {1, 370, Wd, "Soto", 1000, 60, 60, 0, T, T, 1, 2, 0});
   Entries s = Stream(Outline_List, Outline_Cnt);
   EXPECT_EQ(Entries(s.begin(), s.begin() + 4), (Entries{99, 4, 40, 0}));
   s.push_back(253);
@@ -428,7 +429,7 @@ TEST_F(Tuma_Kahen_Test, PlatesThatWouldStayOpenAreDevelopmentErrors) {
     Shape_Name = c.item;
     Corner_RightCut_W = {0, c.n1, c.n2};
     Lists_Empty();
-    EXPECT_THROW(TumaIta_KahenErubo_SKan(Tenkai_Sizes(), {c.n, Wd, Wd, c.side, 1000, 45, 45, c.ribs, T, T, 1, 2, 0}), Tenkai_Error);
+    EXPECT_THROW(TumaIta_KahenErubo_SKan(Part_View, {c.n, Wd, Wd, c.side, 1000, 45, 45, c.ribs, T, T, 1, 2, 0}), Tenkai_Error);
     EXPECT_EQ(Outline_Cnt, 0);
     EXPECT_EQ(Kei_Cnt, 0);
   }
@@ -472,7 +473,7 @@ TEST_F(Tuma_Kahen_Test, PicturesOfTheFamilies) {
       Draw(side, static_cast<int16_t>(c.lengths.size()), 3);
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     }
-    Part_Close();
+    Part_Close(Part_View);
     EXPECT_GT(Item_Zahyou_Last[1], 0);
     Png(1, std::string("tuma_") + c.name);
   }

@@ -18,11 +18,12 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "platform/forms/forms_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class Tenkai_Heibei_Test : public vb::FormsTest {
+class Tenkai_Heibei_Test : public vb::FormsTest, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
@@ -145,7 +146,7 @@ TEST_F(Tenkai_Heibei_Test, ClosedPartCarriesItsRoundedPlates) {
   Heibei_Add(1000, 30, 0, "接続口");  // left out: 接続口㎡ is off
   Kei_Move(10, 0);
   Heibei_Add(2000, 7, 0, "ハゼ");
-  Part_Close();
+  Part_Close(Part_View);
   const auto& k = Item_Kind[1];
   EXPECT_EQ(std::vector<double>(k.begin() + 9, k.begin() + 17), (std::vector<double>{2.01, 1.01, 1, 0.5, 0.5, 0, 0, 0}));
 }

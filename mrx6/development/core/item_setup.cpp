@@ -15,6 +15,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/round_settings.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -40,7 +41,7 @@ double Maru_CutWidth = 0;
 int16_t Rib_Pitch_Count = 0;
 double Rib_Pitch_Margin = 0;
 std::function<void(const Size_View&, int16_t)> Making_TyokkanBox;
-std::function<void()> Tenkai_Size_Set_Hook;
+std::function<void(std::array<double, 70>& block)> Tenkai_Size_Set_Hook;
 
 namespace {
 
@@ -96,7 +97,7 @@ double Piece_Thick(int16_t p) {
   return vb::Val(Tenkai_ItaAtsu[static_cast<std::size_t>(p)]);
 }
 
-void Tenkai_ItemSetup() {
+void Tenkai_ItemSetup(const Size_View& sizes) {
   const int16_t piece = Part_Count[1];
 
   const Family_Shape& developed = Family_Rows_Of(Tenkai_Shape);
@@ -167,7 +168,7 @@ void Tenkai_ItemSetup() {
   for (std::size_t leg = 1; leg <= 3; ++leg) Hikae_Leg[leg] = Hikae_Of(Tenkai_ItaAtsu[leg]);
   Maru_CutWidth = Maru_Duct.切幅[static_cast<std::size_t>(Thickness_Class())];
 
-  if (Tenkai_Size_Set_Hook) Tenkai_Size_Set_Hook();
+  if (Tenkai_Size_Set_Hook) Tenkai_Size_Set_Hook(sizes.slot);
 
   Heibei_Entries_Clear();
   Setu_SiroRec_Open = 0;
@@ -235,7 +236,7 @@ void Reset_Tenkai_Item_Setup_State() {
 }
 
 void Tenkai_Item_Setup_Install() {
-  Tenkai_Size_Set_Hook = [] { Tenkai_Size_Set(); };
+  Tenkai_Size_Set_Hook = [](std::array<double, 70>& block) { Tenkai_Size_Set(Development_Item(), block); };
 }
 
 }  // namespace mrx6

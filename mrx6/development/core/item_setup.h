@@ -38,9 +38,10 @@ extern double Maru_CutWidth;
 // The thickness of part p (0-3) of the item: the value of its thickness name (Tenkai_ItaAtsu).
 double Piece_Thick(int16_t p);
 
-// Fills the part's records and prepares the development sizes, as described above. A development shape
-// that has no row in the shape table of the job database cannot be handed to Ruza: Tenkai_Error.
-void Tenkai_ItemSetup();
+// Fills the part's records and prepares the development sizes in the block of the sizes it is handed (the
+// block the run hands the part's procedures), as described above. A development shape that has no row in
+// the shape table of the job database cannot be handed to Ruza: Tenkai_Error.
+void Tenkai_ItemSetup(const Size_View& sizes);
 
 // Appends count empty groups (99, 253) to the fold lines, or to the rib lines; none for count <= 0.
 void Ori_Blank_Add(int16_t count);
@@ -59,10 +60,10 @@ void Marking_Clear();
 // The marking entries of the plates of a straight duct, box or plate part of those sizes.
 extern std::function<void(const Size_View&, int16_t)> Making_TyokkanBox;
 
-// The development sizes of the part (copy, remap, corrections, the report sizes): Tenkai_Size_Set
-// (core/sizes.h) of the item handed to the development, after a reset; a test may watch the set-up
-// through it.
-extern std::function<void()> Tenkai_Size_Set_Hook;
+// The development sizes of the part (copy, remap, corrections, the report sizes) into the block the set-up
+// is handed: Tenkai_Size_Set (core/sizes.h) of the item handed to the development, after a reset; a test
+// may watch the set-up through it.
+extern std::function<void(std::array<double, 70>& block)> Tenkai_Size_Set_Hook;
 // Points Tenkai_Size_Set_Hook at Tenkai_Size_Set: without it every part develops from zero sizes. The
 // program's start-up and the reset below both call it.
 void Tenkai_Item_Setup_Install();

@@ -19,11 +19,12 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class Tenkai_Mirror_Test : public ::testing::Test {
+class Tenkai_Mirror_Test : public ::testing::Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Reset_Development_And_Entry_State();
@@ -123,8 +124,8 @@ TEST_F(Tenkai_Mirror_Test, TheCutFaceDecidesThePiecesByShapeAndDirection) {
     TumaIta_Bunkatu = c.split;
     Part_Count[1] = c.part;
     Tenkai_Setu_Names[2] = c.wrapped ? Word_Close : "FG";
-    Tenkai_Size[31] = c.slot31;
-    Mirror_Set(Tenkai_Sizes());
+    Part_Block[31] = c.slot31;
+    Mirror_Set(Part_View);
     EXPECT_EQ(Flagged(), c.pieces);
   }
 }
@@ -133,7 +134,7 @@ TEST_F(Tenkai_Mirror_Test, AnUnknownCutFaceLeavesThePreviousDecision) {
   Tenkai_Shape = "定尺";
   Mirror_List[5] = {-1, 30};
   Hanten_Sentaku = 1;
-  Mirror_Set(Tenkai_Sizes());
+  Mirror_Set(Part_View);
   EXPECT_EQ(Flagged(), (std::vector<int>{5}));
   EXPECT_EQ(Mirror_List[5].Width, 30);
 }
@@ -191,7 +192,7 @@ TEST_F(Tenkai_Mirror_Test, AMirroredPieceIsTheHandMirroredPlate) {
   Ori_Cnt = 25;
   Rib_Cnt = 12;
 
-  Mirror_Set(Tenkai_Sizes());
+  Mirror_Set(Part_View);
   Part_Mirror();
 
   EXPECT_EQ(Head(Outline_List, 61),
@@ -232,7 +233,7 @@ TEST_F(Tenkai_Mirror_Test, AClosedInnerShapeStartsAcrossTheWidthFromItsOldStart)
   // A 20 × 20 square from (10, 10), anticlockwise.
   Fill(Kei_List, {99, 4, 10, 10, 1, 20, 0, 1, 0, 20, 1, -20, 0, 1, 0, -20, 254});
   Kei_Cnt = 17;
-  Mirror_Set(Tenkai_Sizes());
+  Mirror_Set(Part_View);
   Part_Mirror();
   // The square now at x 70-90, from (90, 10), still anticlockwise.
   EXPECT_EQ(Head(Kei_List, 17),
@@ -243,7 +244,7 @@ TEST_F(Tenkai_Mirror_Test, ACircleInAMirroredContourGrowsAndAPortBeforeAHoleIsNo
   Tenkai_Shape = "ﾌｰﾄﾞ角";
   Hanten_Sentaku = -1;
   Fill(Outline_List, {98, 1, 99, 5, 10, 10, 2049, 0, 5, 1025, 4, 0, 8, 30, 5, 4, 0, 0, 1, 40, 0, 6, 5, 253, 254});
-  Mirror_Set(Tenkai_Sizes());
+  Mirror_Set(Part_View);
   Part_Mirror();
   // Width 40. The opening run is mirrored in x but, the hole following it, not walked back.
   EXPECT_EQ(Head(Outline_List, 25), (std::vector<double>{98, 1, 99, 5, 30, 10, 2049, -0.0, 5, 1025, -4, 0, 8, 10, 5,
@@ -258,7 +259,7 @@ TEST_F(Tenkai_Mirror_Test, TheMirroredPieceIsWhatThePartStores) {
   Fill(Rib_List, {98, 3});
   Fill(Ori_List, {98, 3});
   Rib_Cnt = Ori_Cnt = 2;
-  Part_Close();
+  Part_Close(Part_View);
   std::vector<double> stored;
   stored.reserve(20);
   for (int j = 0; j < 20; ++j) stored.push_back(Item_Zahyou(1, j));
@@ -268,7 +269,7 @@ TEST_F(Tenkai_Mirror_Test, TheMirroredPieceIsWhatThePartStores) {
 TEST_F(Tenkai_Mirror_Test, LimitsOfAPartEndTheRun) {
   Tenkai_Shape = "ﾌｰﾄﾞ角";
   Hanten_Sentaku = -1;
-  Mirror_Set(Tenkai_Sizes());
+  Mirror_Set(Part_View);
   {
     SCOPED_TRACE("21 pieces");
     std::vector<double> v{98, 1};

@@ -78,11 +78,9 @@ double Slot_Sum(const std::array<int8_t, 4>& slots) {
 
 }  // namespace
 
-namespace tenkai_step {
+Tenkai_Args Tenkai_Run::Args() const { return Tenkai_Args{Tenkai_Shape, 0, {}, Sizes}; }
 
-// The sizes go to the procedures from here: a procedure that reads them from its arguments no longer
-// needs the block to be a global.
-Tenkai_Args Args() { return Tenkai_Args{Tenkai_Shape, 0, {}, Tenkai_Sizes()}; }
+namespace tenkai_step {
 
 void Call(const char* name, Tenkai_Args& args) {
   auto at = Resolved().find(name);
@@ -94,8 +92,8 @@ void Call(const char* name, Tenkai_Args& args) {
   at->second->second(args);
 }
 
-void Call(const char* name) {
-  Tenkai_Args a = Args();
+void Call(Tenkai_Run& run, const char* name) {
+  Tenkai_Args a = run.Args();
   Call(name, a);
 }
 
@@ -149,38 +147,38 @@ namespace tenkai_entry {
 
 using namespace tenkai_step;
 
-void Plain(const Tenkai_Row& row) {
-  Tenkai_Args a = Args();
+void Plain(Tenkai_Run& run, const Tenkai_Row& row) {
+  Tenkai_Args a = run.Args();
   Call(row.proc, a);
   Scale_Set(row.scale);
-  Part_Close();
+  Part_Close(run.Sizes);
 }
 
-void Ears(const Tenkai_Row& row) {
+void Ears(Tenkai_Run& run, const Tenkai_Row& row) {
   Ears_1();
-  Plain(row);
+  Plain(run, row);
 }
 
-void Text(const Tenkai_Row& row) {
-  Tenkai_Args a = Args();
+void Text(Tenkai_Run& run, const Tenkai_Row& row) {
+  Tenkai_Args a = run.Args();
   a.Shape = row.text;
   Call(row.proc, a);
   Scale_Set(row.scale);
-  Part_Close();
+  Part_Close(run.Sizes);
 }
 
-void Remap(const Tenkai_Row& row) {
+void Remap(Tenkai_Run& run, const Tenkai_Row& row) {
   Remap_Flag = -1;
   Part_Count[0] = 1;
   if (row.text != nullptr) Tenkai_Shape = row.text;
-  Call(row.proc);
+  Call(run, row.proc);
   Scale_Set(row.scale);
-  Part_Close();
+  Part_Close(run.Sizes);
 }
 
-void One_Or_Two_Parts(const Tenkai_Row& row) {
+void One_Or_Two_Parts(Tenkai_Run& run, const Tenkai_Row& row) {
   const int16_t n = Bunkatu_Su[0];
-  if (n == 1 || n == 2) Divided(n, row.scale, [&](int16_t) { Call(row.proc); });
+  if (n == 1 || n == 2) Divided(run, n, row.scale, [&](int16_t) { Call(run, row.proc); });
 }
 
 }  // namespace tenkai_entry
@@ -188,7 +186,9 @@ void One_Or_Two_Parts(const Tenkai_Row& row) {
 namespace {
 
 // A row without an entry develops as a plain one.
-void Run_Entry(const Tenkai_Row& row) { (row.entry != nullptr ? row.entry : &tenkai_entry::Plain)(row); }
+void Run_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
+  (row.entry != nullptr ? row.entry : &tenkai_entry::Plain)(run, row);
+}
 
 // Back to a run that stored nothing: item streams and records empty, one part counted, the working lists
 // holding only their headers.
@@ -312,8 +312,10 @@ bool Developed_Finite() {
 
 void Tenkai_Run_Item() {
   Run_Start();
+  // The block of the part being developed belongs to this run: each part's set-up refills it from the item.
+  Tenkai_Run run;
   try {
-    if (const Tenkai_Row* row = Tenkai_Row_Of(Tenkai_Shape)) Run_Entry(*row);
+    if (const Tenkai_Row* row = Tenkai_Row_Of(Tenkai_Shape)) Run_Entry(run, *row);
     if (!Developed_Finite()) {
       Nothing_Stored();
       Part_Count = {0, 0};

@@ -41,8 +41,9 @@ bool Is_Tenkai_Proc(std::string_view name);
 // What a procedure is called with: the shape text it develops (Tenkai_Shape unless the row fixes it),
 // the piece of a two-piece development (1 or 2), the four values by reference (the elbows' three
 // results, the S-pipe's result in V[1], the R hopper's left a, left b, right a, right b) and the run's
-// sizes of the part being developed by name. Every part's set-up refills those sizes in place, so a
-// procedure reads them, and hands them to the helpers it calls, after its set-up.
+// sizes of the part being developed by name. Every part's set-up refills those sizes in place
+// (Tenkai_ItemSetup, handed them), so a procedure reads them, and hands them to the helpers it calls,
+// after its set-up.
 struct Tenkai_Args {
   std::string Shape;
   int16_t Piece = 0;
@@ -50,6 +51,17 @@ struct Tenkai_Args {
   const Size_View& Sizes;
 };
 using Tenkai_Proc = std::function<void(Tenkai_Args&)>;
+
+// The run of one item, made by Tenkai_Run_Item and handed to the row's entry: the block of the part
+// being developed (the item's sizes as the part's set-up remaps and corrects them, refilled in place at
+// every part), its view by name, and the arguments of the calls of the row's procedures over it. The
+// block lives as long as the run: nothing outside it names the block, a procedure is handed it.
+struct Tenkai_Run {
+  std::array<double, 70> Size{};
+  const Size_View Sizes{Size};
+  // The arguments of a call with nothing fixed: the current shape text, no piece, no values.
+  Tenkai_Args Args() const;
+};
 
 // Registers a development procedure of the table; a later registration replaces an earlier one, an empty
 // procedure removes it. Once families are registered, a name no row calls is refused

@@ -17,11 +17,10 @@ namespace mrx6 {
 
 namespace tenkai_step {
 
-// The arguments of a call with nothing fixed: the current shape text, no piece, no values.
-Tenkai_Args Args();
-// Calls the registered procedure of that name; a name not registered ends the run as "not developed yet".
+// Calls the registered procedure of that name, with the arguments given or with the run's arguments
+// with nothing fixed; a name not registered ends the run as "not developed yet".
 void Call(const char* name, Tenkai_Args& args);
-void Call(const char* name);
+void Call(Tenkai_Run& run, const char* name);
 
 // Sets the view scale of the part by the rule.
 void Scale_Set(const Scale_Rule& rule);
@@ -32,10 +31,10 @@ void Ears_1();
 void First_Part(int16_t parts);
 void Next_Part();
 
-// Parts 1 to n, each by its own step (called with the part's number), with the scale of the row after
-// each and each part closed.
+// Parts 1 to n of the run, each by its own step (called with the part's number), with the scale of the
+// row after each and each part closed.
 template <typename Step>
-void Divided(int16_t n, const Scale_Rule& scale, Step step) {
+void Divided(Tenkai_Run& run, int16_t n, const Scale_Rule& scale, Step step) {
   for (int16_t k = 1; k <= n; ++k) {
     if (k == 1) {
       First_Part(n);
@@ -44,7 +43,7 @@ void Divided(int16_t n, const Scale_Rule& scale, Step step) {
     }
     step(k);
     Scale_Set(scale);
-    Part_Close();
+    Part_Close(run.Sizes);
   }
 }
 
@@ -60,15 +59,15 @@ void Elbow_By_Slot(std::size_t r_slot, Tenkai_Args& a);
 namespace tenkai_entry {
 
 // The procedure, the scale, the close.
-void Plain(const Tenkai_Row& row);
+void Plain(Tenkai_Run& run, const Tenkai_Row& row);
 // Ears 1, then as Plain.
-void Ears(const Tenkai_Row& row);
+void Ears(Tenkai_Run& run, const Tenkai_Row& row);
 // The procedure with the row's fixed shape text.
-void Text(const Tenkai_Row& row);
+void Text(Tenkai_Run& run, const Tenkai_Row& row);
 // The slot remap, one part, Tenkai_Shape the row's text when it has one.
-void Remap(const Tenkai_Row& row);
+void Remap(Tenkai_Run& run, const Tenkai_Row& row);
 // By Bunkatu_Su: one or two parts of the procedure; any other count nothing.
-void One_Or_Two_Parts(const Tenkai_Row& row);
+void One_Or_Two_Parts(Tenkai_Run& run, const Tenkai_Row& row);
 
 }  // namespace tenkai_entry
 

@@ -46,6 +46,7 @@
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/shell/entry_item.h"
 #include "platform/db/recordset.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -60,7 +61,7 @@ Item Entered_Form_Item() {
 // A new Data.mdb (the shape table) and 展開Data.mdb (material codes) open; material 13 has the codes
 // 75 for 0.5 mm, 69 for 0.6 mm and 12 for 1.0 mm. The run is installed with no family registered, so
 // that each test registers the stand-in procedures it watches.
-class Tenkai_Run_Test : public testing::Tenkai_Settings_Test {
+class Tenkai_Run_Test : public testing::Tenkai_Settings_Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
@@ -84,8 +85,8 @@ class Tenkai_Run_Test : public testing::Tenkai_Settings_Test {
     return Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名(角）] WHERE 形状名 = ?", {name}).AsDouble();
   }
   // A procedure that develops one plate: its header group, one edge, and the plate's area in plate 1.
-  static void One_Plate(Tenkai_Args&) {
-    Tenkai_ItemSetup();
+  static void One_Plate(Tenkai_Args& a) {
+    Tenkai_ItemSetup(a.Sizes);
     Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 99;
     Outline_Cnt += 1;
     Outline_Add(100, 0, 0);
@@ -141,7 +142,7 @@ TEST_F(Tenkai_Run_Test, SetUpFillsTheThreeRecords) {
     Nest_Mode = c.nest_mode;
     Rib_Ari = c.rib;
     Hanten_Sentaku = c.hanten;
-    Tenkai_ItemSetup();
+    Tenkai_ItemSetup(Part_View);
     EXPECT_EQ(Kind_Now[0], 99.0);
     EXPECT_EQ(Kind_Now[1], 17);
     EXPECT_EQ(Kind_Now[2], 4);
@@ -179,19 +180,19 @@ TEST_F(Tenkai_Run_Test, SetUpTakesItsShapeRulesFromTheDescriptors) {
     Shape_Name = "２又_R-S";
     Tenkai_Shape = "ｴﾙﾎﾞ";
     Part_Count = {2, 2};
-    Tenkai_ItemSetup();
+    Tenkai_ItemSetup(Part_View);
     EXPECT_EQ(Kind_Now[7], registered ? 69 : 15);
     Shape_Name = Tenkai_Shape = "角丸";
     Part_Count = {0, 0};
-    Tenkai_ItemSetup();
+    Tenkai_ItemSetup(Part_View);
     EXPECT_EQ(Kind_Now[19], registered ? 0.0 : 1.0);
     Shape_Name = Tenkai_Shape = "勾配_ｴﾙﾎﾞ";
     if (registered) {
-      Tenkai_ItemSetup();
+      Tenkai_ItemSetup(Part_View);
       EXPECT_EQ(Kind_Now[4], Shape_Id("勾配_ｴﾙﾎ"));
       EXPECT_EQ(Kind_Now[4], 58);
     } else {
-      EXPECT_THROW(Tenkai_ItemSetup(), Tenkai_Error);
+      EXPECT_THROW(Tenkai_ItemSetup(Part_View), Tenkai_Error);
     }
   }
 }
@@ -212,7 +213,7 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
   Tenkai_ItaAtsu = {"", "1.0", "1.6", "0.8"};
 
   Part_Count = {1, 0};
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(Part_View);
   EXPECT_EQ(Marking_ItemText, "from the hand-over");  // an item not split keeps the hand-over's text
   EXPECT_EQ(Report_Now.現場名, std::string(40, 'A'));
   EXPECT_EQ(Report_Now.単品番号1, "系統Ａ" + std::string(37, ' '));
@@ -227,18 +228,18 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
   EXPECT_EQ(Maru_CutWidth, 1.4);  // thickness 1.0 is class 4
 
   Part_Count = {2, 2};
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(Part_View);
   EXPECT_EQ(Marking_ItemText, "系統Ａ-12 2");
 
   // A round shape: the round marking option "not printed" (0) turns setting 1 into 3.
   Tenkai_Shape = "丸短管";
   Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 1;
   Maru_Marking_Mode = 0;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(Part_View);
   EXPECT_EQ(Marking_Now.ﾏｰｷﾝｸﾞ印字設定, 3);
   Maru_Marking_Mode = 1;
   Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 2;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(Part_View);
   EXPECT_EQ(Marking_Now.ﾏｰｷﾝｸﾞ印字設定, 0);
 }
 
@@ -264,7 +265,7 @@ TEST_F(Tenkai_Run_Test, EachPartsReportCarriesItsItemsSiteAndNumber) {
     Item_GenbaName = c.site;
     Item_TanpinNo1 = c.number;
     Report_Now = {};
-    Tenkai_ItemSetup();
+    Tenkai_ItemSetup(Part_View);
     EXPECT_EQ(Report_Now.現場名, c.site40);
     EXPECT_EQ(Report_Now.単品番号1, c.number40);
   }
@@ -289,7 +290,7 @@ TEST_F(Tenkai_Run_Test, TheItemTextWritesTheSecondNumberAsTheGeneralNumberText) 
   for (const auto& [v, text] : cases) {
     SCOPED_TRACE(v);
     Item_TanpinNo2 = v;
-    Tenkai_ItemSetup();
+    Tenkai_ItemSetup(Part_View);
     EXPECT_EQ(Marking_ItemText, text);
   }
 }
@@ -302,15 +303,15 @@ TEST_F(Tenkai_Run_Test, SetBacksAreTheItemsWhenTheSizesAreMade) {
   Tenkai_Shape = Shape_Name = "２又_R-R";
   std::array<double, 4> seen{};
   double cut = 0;
-  Tenkai_Size_Set_Hook = [&, real = Tenkai_Size_Set_Hook] {
+  Tenkai_Size_Set_Hook = [&, real = Tenkai_Size_Set_Hook](std::array<double, 70>& block) {
     seen = Hikae_Leg;
     cut = Maru_CutWidth;
-    real();
+    real(block);
   };
   Tenkai_ItaAtsu = {"", "0.5", "0.5", "0.5"};
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(Part_View);
   Tenkai_ItaAtsu = {"", "1.2", "0.6", "2.3"};
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(Part_View);
   EXPECT_EQ(seen, (std::array<double, 4>{0, 12, 6, 16}));
   EXPECT_EQ(cut, 1.5);
 }
@@ -320,13 +321,13 @@ TEST_F(Tenkai_Run_Test, SetUpClearsTheStripEntriesAndRefusesAShapeWithoutId) {
   Heibei_Haze[1] = 0.5;
   Heibei_Index = 3;
   Setu_SiroRec_Cnt = 2;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(Part_View);
   EXPECT_EQ(Heibei_Haze[1], 0);
   EXPECT_EQ(Heibei_Index, 0);
   EXPECT_EQ(Setu_SiroRec_Cnt, 0);
 
   Tenkai_Shape = "定尺 ";  // a name is exact text
-  EXPECT_THROW(Tenkai_ItemSetup(), Tenkai_Error);
+  EXPECT_THROW(Tenkai_ItemSetup(Part_View), Tenkai_Error);
 }
 
 TEST_F(Tenkai_Run_Test, BlankGroupsAndRibPitch) {
@@ -478,7 +479,7 @@ TEST_F(Tenkai_Run_Test, AProcedureIsHandedTheSizesOfTheItemTheRunDevelops) {
 TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
   std::vector<std::string> calls;
   auto proc = [&](const std::string& name) {
-    return [&calls, name](Tenkai_Args& a) {
+    return [this, &calls, name](Tenkai_Args& a) {
       calls.push_back(name);
       One_Plate(a);
     };
@@ -501,7 +502,7 @@ TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
   Register_Tenkai("Tenkai_Heishiban", proc("closing plate"));
   calls.clear();
   std::array<char, 32> name{};
-  Tenkai_Args a = tenkai_step::Args();
+  Tenkai_Args a{"", 0, {}, Part_View};
   for (const char* text : {"Tenkai_Tyokkan", "Tenkai_Heishiban", "Tenkai_Tyokkan"}) {
     std::snprintf(name.data(), name.size(), "%s", text);
     tenkai_step::Call(name.data(), a);
@@ -511,10 +512,30 @@ TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
   EXPECT_EQ(calls, (std::vector<std::string>{"third", "closing plate", "third"}));
 }
 
+// Each run develops in a block of its own: a procedure finds nothing of the item developed before until its
+// part's set-up fills the block it was handed from the item.
+TEST_F(Tenkai_Run_Test, EachRunDevelopsInABlockOfItsOwn) {
+  std::vector<double> before_setup, after_setup;
+  Register_Tenkai("Tenkai_Tyokkan", [&](Tenkai_Args& a) {
+    before_setup.push_back(a.Sizes.W1);
+    One_Plate(a);
+    after_setup.push_back(a.Sizes.W1);
+  });
+  Entered_Sizes[Sym::W1] = 500;
+  Entered_Sizes[Sym::L1] = 1820;
+  Run("短管");
+  Entered_Sizes[Sym::W1] = 300;
+  Run("短管");
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  // The item has no seam: the set-up corrects nothing and the widths are the entered ones.
+  EXPECT_EQ(before_setup, (std::vector<double>{0, 0}));
+  EXPECT_EQ(after_setup, (std::vector<double>{500, 300}));
+}
+
 TEST_F(Tenkai_Run_Test, TheRuzaHandOverStoresAsTheButtonDoesWithoutDrawingTheWindow) {
   Entered_Sizes[0] = 500;
   Entered_Sizes[12] = 1820;
-  Register_Tenkai("Tenkai_Tyokkan", [](Tenkai_Args& a) { One_Plate(a); });
+  Register_Tenkai("Tenkai_Tyokkan", [&](Tenkai_Args& a) { One_Plate(a); });
   // The stored part as the button's run leaves it.
   auto stored = [] {
     std::vector<double> values;
@@ -551,18 +572,18 @@ TEST_F(Tenkai_Run_Test, ADevelopmentErrorStoresNothingAndKeepsTheReason) {
     std::string reason;
   };
   const Case cases[] = {
-      {"短管", [](Tenkai_Args& a) {
+      {"短管", [&](Tenkai_Args& a) {
          One_Plate(a);
          throw Tenkai_Error(Tenkai_Msg::Too_Many_Parts, 6);
        }, "単品の分割は5つまでです（6）。"},
-      {"短管", [](Tenkai_Args& a) {
+      {"短管", [&](Tenkai_Args& a) {
          One_Plate(a);
          Div_Checked(1, 0);
        }, ""},
       // A plate whose geometry gave a length that is no number (the root of a negative no one caught)
       // does not make the shape: nothing of it reaches the window or the hand-over.
-      {"短管", [](Tenkai_Args&) {
-         Tenkai_ItemSetup();
+      {"短管", [](Tenkai_Args& a) {
+         Tenkai_ItemSetup(a.Sizes);
          Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 99;
          Outline_Cnt += 1;
          Outline_Add(std::sqrt(-1.0), 0, 0);
@@ -643,7 +664,7 @@ TEST_F(Tenkai_Run_Test, ADividedElbowGivesItsPieces) {
   Register_Tenkai("Tenkai_Erubo", [&](Tenkai_Args& a) { calls.push_back("E " + a.Shape); });
   Register_Tenkai("Tenkai_KahenErubo", [&](Tenkai_Args& a) {
     calls.push_back("K " + a.Shape + " " + std::to_string(Part_Count[1]));
-    Tenkai_ItemSetup();
+    Tenkai_ItemSetup(a.Sizes);
   });
   Entered_Sizes[0] = 400;
   Entered_Sizes[2] = 300;

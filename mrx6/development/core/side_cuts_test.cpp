@@ -19,6 +19,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -47,7 +48,7 @@ struct Case {
   std::vector<std::string> corners;  // corners 1 to 4
 };
 
-class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
+class Tenkai_Tuma_Cuts_Test : public ::testing::Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Reset_Development_And_Entry_State();
@@ -57,15 +58,16 @@ class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
 
   // Fills the piece table with the kinds a previous plate left, decides both edges and compares.
   // setup runs after the reset, for the state a case needs beyond its slots.
-  static void Check(const Case& c, const std::function<void()>& setup = {}) {
+  void Check(const Case& c, const std::function<void()>& setup = {}) {
     SCOPED_TRACE(c.name);
     Reset_Development_And_Entry_State();
+    Part_Block = {};  // each case starts from a fresh part
     // The shapes' side-plate rows are their descriptors', as the program's start-up registers them.
     Register_Shape_Families(MRX6_Catalogue());
     Word_In_FG = "内FG";  // as the start-up sets the joint words
     if (setup) setup();
     Tenkai_Shape = Shape_Name = c.shape;
-    for (const Slot_Value& s : c.slots) Tenkai_Size[static_cast<std::size_t>(s.slot)] = s.value;
+    for (const Slot_Value& s : c.slots) Part_Block[static_cast<std::size_t>(s.slot)] = s.value;
     Mimi_Set[2] = c.ears;
     for (auto* table : {&Erubo_SotoEdge, &Erubo_UchiEdge}) {
       for (auto& piece : *table) {
@@ -74,8 +76,8 @@ class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
     }
     TumaR_CutA = TumaR_CutB = "stale";
     TumaR_Cut1 = TumaR_Cut2 = TumaR_Cut3 = TumaR_Cut4 = "stale";
-    TumaR_Cut_Select(Tenkai_Sizes(), c.n, c.side, 1);
-    TumaR_Cut_Select(Tenkai_Sizes(), c.n, c.side, 2);
+    TumaR_Cut_Select(Part_View, c.n, c.side, 1);
+    TumaR_Cut_Select(Part_View, c.n, c.side, 2);
     const Erubo_Edge_Table& t = c.side == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
     for (int h = 1; h <= c.n; ++h) {
       SCOPED_TRACE(h);
@@ -211,7 +213,7 @@ TEST_F(Tenkai_Tuma_Cuts_Test, TheCutRuleIsTheShapesFamilyRow) {
     SCOPED_TRACE(shape);
     Tenkai_Shape = Shape_Name = shape;
     Erubo_SotoEdge[1][1].Cut_S = "stale";
-    TumaR_Cut_Select(Tenkai_Sizes(), 1, "Soto", 1);
+    TumaR_Cut_Select(Part_View, 1, "Soto", 1);
     EXPECT_EQ(Erubo_SotoEdge[1][1].Cut_S != "stale", cut);
   }
 }
@@ -380,17 +382,17 @@ TEST_F(Tenkai_Tuma_Cuts_Test, ShapeOutsideTheFamiliesLeavesEveryStringAsItWas) {
   Tenkai_Shape = "消音ｴﾙﾎﾞ";
   Soto_Cut = {"", Sq, Sl, Sk, V};
   Erubo_SotoEdge[1][1].Cut_S = "kept";
-  TumaR_Cut_Select(Tenkai_Sizes(), 1, "Soto", 1);
-  TumaR_Cut_Select(Tenkai_Sizes(), 1, "Soto", 2);
+  TumaR_Cut_Select(Part_View, 1, "Soto", 1);
+  TumaR_Cut_Select(Part_View, 1, "Soto", 2);
   EXPECT_EQ(Soto_Cut, (std::array<std::string, 5>{"", Sq, Sl, Sk, V}));
   EXPECT_EQ(Erubo_SotoEdge[1][1].Cut_S, "kept");
 }
 
 TEST_F(Tenkai_Tuma_Cuts_Test, PieceCountOrEdgeOutsideTheTableIsADevelopmentError) {
   Tenkai_Shape = "ｴﾙﾎﾞ";
-  EXPECT_THROW(TumaR_Cut_Select(Tenkai_Sizes(), 4, "Soto", 1), Tenkai_Error);
-  EXPECT_THROW(TumaR_Cut_Select(Tenkai_Sizes(), 0, "Soto", 1), Tenkai_Error);
-  EXPECT_THROW(TumaR_Cut_Select(Tenkai_Sizes(), 2, "Soto", 3), Tenkai_Error);
+  EXPECT_THROW(TumaR_Cut_Select(Part_View, 4, "Soto", 1), Tenkai_Error);
+  EXPECT_THROW(TumaR_Cut_Select(Part_View, 0, "Soto", 1), Tenkai_Error);
+  EXPECT_THROW(TumaR_Cut_Select(Part_View, 2, "Soto", 3), Tenkai_Error);
 }
 
 }  // namespace

@@ -18,13 +18,14 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
 
 // Every entered slot k holds 1000 + k, so a moved value shows where it came from; the offsets of the
 // item are Top 11-14 and Bottom 21-24, the set-backs 10, 20 and 30, the values handed over 501-505.
-class Tenkai_Size_Remap_Test : public ::testing::Test {
+class Tenkai_Size_Remap_Test : public ::testing::Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Reset_Development_And_Entry_State();
@@ -72,12 +73,12 @@ void Run_Cases(const std::vector<Remap_Case>& cases, const std::function<void()>
     Part_Count[1] = c.part;
     if (c.setup) c.setup();
     const std::array<double, 70> before = copied();
-    Tenkai_Size = before;
-    Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
+    std::array<double, 70> block = before;
+    Tenkai_Size_Remap(Entered_Sizes, block);
     for (int k = 0; k < 70; ++k) {
       const auto it = c.changed.find(k);
       const double want = it != c.changed.end() ? it->second : before[static_cast<std::size_t>(k)];
-      EXPECT_NEAR(Tenkai_Size[static_cast<std::size_t>(k)], want, 1e-9) << "slot " << k;
+      EXPECT_NEAR(block[static_cast<std::size_t>(k)], want, 1e-9) << "slot " << k;
     }
   }
 }
@@ -240,9 +241,9 @@ TEST_F(Tenkai_Size_Remap_Test, TheRowIsTheRegisteredDescriptors) {
 TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
   const Size_Remap_Fn remap = Family_Rows_Of("ｴﾙﾎﾞ").size_remap;
   ASSERT_NE(remap, nullptr);
-  Tenkai_Size = Copied();
+  Part_Block = Copied();
   const Item_Size run_entered = Entered_Sizes;
-  const std::array<double, 70> run_slots = Tenkai_Size;
+  const std::array<double, 70> run_slots = Part_Block;
   Item_Size entered{};
   for (int k = 0; k < 70; ++k) entered[static_cast<std::size_t>(k)] = 2000 + k;
   std::array<double, 70> slots = entered;
@@ -259,7 +260,7 @@ TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
   EXPECT_EQ(slots[52], -31);
   EXPECT_EQ(slots[53], -41);
   EXPECT_EQ(Entered_Sizes, run_entered);
-  EXPECT_EQ(Tenkai_Size, run_slots);
+  EXPECT_EQ(Part_Block, run_slots);
 
   // The first of three pieces of a divided elbow, which the arc division works out, lands in the given
   // slots as well: it starts at the entered end 1 with the entered radius, and takes a third of the given
@@ -276,7 +277,7 @@ TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
   EXPECT_EQ(piece[16], 200);
   EXPECT_EQ(piece[52], -10);
   EXPECT_EQ(Entered_Sizes, run_entered);
-  EXPECT_EQ(Tenkai_Size, run_slots);
+  EXPECT_EQ(Part_Block, run_slots);
 }
 
 TEST_F(Tenkai_Size_Remap_Test, DividedElbowGoesToTheArcDivision) {
@@ -284,16 +285,16 @@ TEST_F(Tenkai_Size_Remap_Test, DividedElbowGoesToTheArcDivision) {
   Bunkatu_Su[0] = 3;
   Part_Count = {3, 1};
   I(0, 400), I(1, 300), I(2, 400), I(3, 300), I(16, 200), I(17, 600), I(38, 90);
-  Tenkai_Size = Copied();
-  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
+  Part_Block = Copied();
+  Tenkai_Size_Remap(Entered_Sizes, Part_Block);
   // The first of three pieces of a 90° elbow spans 30°, not the turned whole elbow.
-  EXPECT_NE(Tenkai_Size[0], 1002);
-  EXPECT_NE(Tenkai_Size, Copied());
+  EXPECT_NE(Part_Block[0], 1002);
+  EXPECT_NE(Part_Block, Copied());
   // A part beyond the division count has no piece: the block stays.
   Part_Count = {3, 4};
-  Tenkai_Size = Copied();
-  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
-  EXPECT_EQ(Tenkai_Size, Copied());
+  Part_Block = Copied();
+  Tenkai_Size_Remap(Entered_Sizes, Part_Block);
+  EXPECT_EQ(Part_Block, Copied());
 }
 
 TEST_F(Tenkai_Size_Remap_Test, Branches) {
@@ -397,13 +398,13 @@ TEST_F(Tenkai_Size_Remap_Test, StraightLegOffsetsAddUpToItsWidths) {
       Part_Count[1] = 2;
       Muki_LR = side;
       I(29, c.s2), I(4, c.w3), I(10, c.f3), I(11, c.f3 + c.w3 - c.s2);
-      Tenkai_Size = Copied();
-      Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
-      const double w1 = Tenkai_Size[0], w2 = Tenkai_Size[2];
+      Part_Block = Copied();
+      Tenkai_Size_Remap(Entered_Sizes, Part_Block);
+      const double w1 = Part_Block[0], w2 = Part_Block[2];
       EXPECT_EQ(w1, c.s2 - 20);
       EXPECT_EQ(w2, c.w3);
       const double turned = w1 >= w2 ? 1 : -1;
-      EXPECT_EQ(turned * (Tenkai_Size[8] + Tenkai_Size[9]), w1 - w2);
+      EXPECT_EQ(turned * (Part_Block[8] + Part_Block[9]), w1 - w2);
     }
   }
 }
@@ -413,25 +414,25 @@ TEST_F(Tenkai_Size_Remap_Test, SquareBranchPartIsStableOnASecondCall) {
   Shape_Name = "３又";
   Part_Count[1] = 2;
   I(39, 90), I(16, 1), I(18, 250);
-  Tenkai_Size = Copied();
+  Part_Block = Copied();
   for (int call = 1; call <= 2; ++call) {
     SCOPED_TRACE(call);
-    Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
-    EXPECT_EQ(Tenkai_Size[16], 250);
-    EXPECT_EQ(Tenkai_Size[28], 1028);
-    EXPECT_EQ(Tenkai_Size[29], 1029);
-    EXPECT_EQ(Tenkai_Size[2], 1030 - 20);
+    Tenkai_Size_Remap(Entered_Sizes, Part_Block);
+    EXPECT_EQ(Part_Block[16], 250);
+    EXPECT_EQ(Part_Block[28], 1028);
+    EXPECT_EQ(Part_Block[29], 1029);
+    EXPECT_EQ(Part_Block[2], 1030 - 20);
   }
   // Part 1 at 90° with R1 = 1: the second call restates R1 and leaves S1, S2 at 0.
   Part_Count[1] = 1;
   I(38, 90);
-  Tenkai_Size = Copied();
-  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
-  EXPECT_EQ(Tenkai_Size[16], 0);
-  Tenkai_Size_Remap(Entered_Sizes, Tenkai_Size);
-  EXPECT_EQ(Tenkai_Size[16], 1);
-  EXPECT_EQ(Tenkai_Size[28], 0);
-  EXPECT_EQ(Tenkai_Size[29], 0);
+  Part_Block = Copied();
+  Tenkai_Size_Remap(Entered_Sizes, Part_Block);
+  EXPECT_EQ(Part_Block[16], 0);
+  Tenkai_Size_Remap(Entered_Sizes, Part_Block);
+  EXPECT_EQ(Part_Block[16], 1);
+  EXPECT_EQ(Part_Block[28], 0);
+  EXPECT_EQ(Part_Block[29], 0);
 }
 
 }  // namespace

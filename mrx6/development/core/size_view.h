@@ -93,14 +93,6 @@ struct Size_View {
   double& At(int k) const { return slot[static_cast<std::size_t>(k)]; }
 };
 
-// The sizes of the part being developed (Tenkai_Size) by name: one view over the one block, which every
-// part's set-up refills in place. The run hands this view to the procedures (Tenkai_Args::Sizes); a
-// procedure that reads its sizes from there, and hands them down, needs neither the block nor this.
-inline const Size_View &Tenkai_Sizes() {
-  static const Size_View view(Tenkai_Size);
-  return view;
-}
-
 // Grows a size that the item has: a radius or leg of 0 stays 0.
 inline void Add_If_Positive(double& size, double v) {
   if (size > 0) size += v;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "mrx6/common/development_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -15,9 +15,10 @@ namespace {
 
 // Each member of the view is the slot of the symbol it is named for, as the symbol table spells the
 // name: a member wired to its neighbour's slot would develop a part on the wrong size without a
-// compile error. The view is the one every family reads, over the development's own sizes.
+// compile error. The view is the one every family reads, over a part's block of sizes.
 TEST(Size_View, EachMemberIsTheSlotOfTheSymbolOfItsName) {
-  const Size_View& s = Tenkai_Sizes();
+  std::array<double, 70> block{};
+  const Size_View s{block};
   const std::vector<std::pair<const char*, const double*>> members = {
       {"W1", &s.W1},   {"H1", &s.H1},   {"W2", &s.W2},   {"H2", &s.H2},       {"W3", &s.W3},       {"H3", &s.H3},
       {"W4", &s.W4},   {"H4", &s.H4},   {"F1", &s.F1},   {"F2", &s.F2},       {"F3", &s.F3},       {"F4", &s.F4},
@@ -31,14 +32,14 @@ TEST(Size_View, EachMemberIsTheSlotOfTheSymbolOfItsName) {
     SCOPED_TRACE(name);
     const int k = Size_Symbol_Index(name);
     ASSERT_GE(k, 0);
-    EXPECT_EQ(member, &Tenkai_Size[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(member, &block[static_cast<std::size_t>(k)]);
   }
   // The slots past the symbols: the angle radii, the radius limits, the swing, the part's offsets.
-  EXPECT_EQ(&s.SitaR1, &Tenkai_Size[41]);
-  EXPECT_EQ(&s.SitaR8, &Tenkai_Size[48]);
-  EXPECT_EQ(&s.Sin_Fure, &Tenkai_Size[51]);
-  EXPECT_EQ(&s.Tenchi_Top, &Tenkai_Size[52]);
-  EXPECT_EQ(&s.Tenchi_Bottom, &Tenkai_Size[53]);
+  EXPECT_EQ(&s.SitaR1, &block[41]);
+  EXPECT_EQ(&s.SitaR8, &block[48]);
+  EXPECT_EQ(&s.Sin_Fure, &block[51]);
+  EXPECT_EQ(&s.Tenchi_Top, &block[52]);
+  EXPECT_EQ(&s.Tenchi_Bottom, &block[53]);
 }
 
 }  // namespace

@@ -92,11 +92,6 @@ void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block) {
   Tenkai_Size_Hosei(block);
 }
 
-void Tenkai_Size_Set() {
-  const Item& item = Development_Item();
-  Tenkai_Size_Set(item, Tenkai_Size);
-}
-
 void Setu_Info_Get(const Item& item) {
   for (int16_t end = 1; end <= 4; ++end) {
     const Item_End& e = item.ends[static_cast<std::size_t>(end - 1)];

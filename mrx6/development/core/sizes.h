@@ -43,9 +43,6 @@ extern std::string Tanpin_Text;
 // of more than one part sets the run's Remap_Flag (core/run.h). Reads the branch set-backs and the cut
 // width as they stand, so the part set-up sets those first.
 void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block);
-// The same for the item the development was handed (Development_Item()), into the block the run hands
-// its procedures (Tenkai_Args::Sizes).
-void Tenkai_Size_Set();
 
 // Copies the item's joint, thickness, rib, quantity, material, seam and item-number entries into the
 // item values (the joints into Tenkai_Setu_Names, the seams into Haze_Name and UchiHaze_Name).

@@ -33,6 +33,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/shell/entry_item.h"
 #include "platform/forms/forms_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -50,7 +51,7 @@ struct Hosei_Case {
 // 12.5 in column 6. BP straight group g row r holds 10g + r, 三井
 // 100 + 10g + r; boxes: BP group g row r 20g + r; other shapes BP a = 4, b = 6; two-plate hoppers BP
 // a = 8, b = 9. Column 6 (other thicknesses) holds the straight BP values doubled.
-class Tenkai_Sizes_Test : public vb::FormsTest {
+class Tenkai_Sizes_Test : public vb::FormsTest, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
@@ -126,15 +127,15 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
       {"BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BP", [] { BLBox_Itadori = 1; },
        {{64, 161}, {66, 162}, {68, 173}, {65, 162}, {67, 163}, {69, 174}}, 0},
       {"ｴﾙﾎﾞ: radii and offsets moved only where positive", "ｴﾙﾎﾞ", "BP",
-       [] {
-         Tenkai_Size[16] = 0;
-         Tenkai_Size[17] = -5;
+       [&] {
+         Part_Block[16] = 0;
+         Part_Block[17] = -5;
        },
        {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {16, 0}, {17, -5}, {8, 106}, {9, 107}}, 4},
       {"U字管 turns h through half of each angle", "U字管", "BP",
-       [] {
-         Tenkai_Size[38] = 90;
-         Tenkai_Size[39] = 0;  // no angle: no move
+       [&] {
+         Part_Block[38] = 90;
+         Part_Block[39] = 0;  // no angle: no move
        },
        {{1, 105}, {3, 107}, {5, 109}, {0, 106}, {38, 90}, {39, 0}, {31, 131 - t45}, {32, 132 - t45},
         {35, 135 + t45}, {36, 136 + t45}},
@@ -148,20 +149,20 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
       {"ﾎｯﾊﾟｰ2枚取り with the seam on the W plate", "ﾎｯﾊﾟｰ2枚取り", "BP", [] { Hopper2Mai_Pattern = 0; },
        {{1, 101 + 9}, {3, 103 + 8}}, 0},
       {"ﾊｺﾞｲﾀ whose S1 and S2 make up L1", "ﾊｺﾞｲﾀ", "BP",
-       [] {
-         Tenkai_Size[28] = 50;
-         Tenkai_Size[29] = 62;  // 50 + 62 = slot 12
+       [&] {
+         Part_Block[28] = 50;
+         Part_Block[29] = 62;  // 50 + 62 = slot 12
        },
        // a = 21, h = 10.5, W1 <= W2: S1 - h, S2 + a; L1 + h
        {{0, 121}, {2, 123}, {28, 39.5}, {29, 83}, {12, 122.5}, {1, 123}, {3, 125}}, 0},
       {"丸短管 is never corrected", "丸短管", "BP", nullptr, {}, 0},
       {"閉止板FG reads a section nobody fills", "閉止板FG", "BP", nullptr, {}, 0},
-      {"切板_角R: a negative radius ends at 0", "切板_角R", "BP", [] { Tenkai_Size[31] = -3; }, {{31, 0}}, 0},
+      {"切板_角R: a negative radius ends at 0", "切板_角R", "BP", [&] { Part_Block[31] = -3; }, {{31, 0}}, 0},
       {"a seam of neither type: no correction", "ｴﾙﾎﾞ", "溶接", nullptr, {}, 0},
       {"勾配_短管 without correction still runs along the slope", "勾配_短管", "溶接",
-       [] {
-         Tenkai_Size[0] = 300;
-         Tenkai_Size[40] = 400;
+       [&] {
+         Part_Block[0] = 300;
+         Part_Block[40] = 400;
          Koubai_Muki = 0;
        },
        {{0, 500}, {40, 400}, {1, 101 + 400}}, 0},
@@ -178,21 +179,21 @@ void Tenkai_Sizes_Test::Run_Cases(const std::vector<Hosei_Case>& cases) {
     Tenkai_Shape = c.shape;
     Haze_Name = c.seam;
     Hosei_Applied = 99;
-    Tenkai_Size = Base();
+    Part_Block = Base();
     if (c.setup) c.setup();
-    const std::array<double, 70> before = Tenkai_Size;
-    Tenkai_Size_Hosei(Tenkai_Size);
+    const std::array<double, 70> before = Part_Block;
+    Tenkai_Size_Hosei(Part_Block);
     for (int k = 0; k < 70; ++k) {
       const auto it = c.changed.find(k);
       const double want = it != c.changed.end() ? it->second : before[static_cast<std::size_t>(k)];
-      EXPECT_NEAR(Tenkai_Size[static_cast<std::size_t>(k)], want, 1e-9) << "slot " << k;
+      EXPECT_NEAR(Part_Block[static_cast<std::size_t>(k)], want, 1e-9) << "slot " << k;
     }
     EXPECT_EQ(Hosei_Applied, c.applied);
     // A straight duct's faces grow by what its openings are moved by half of: the two readings agree.
     const std::string shape = c.shape;
     if ((shape == "定尺" || shape == "短管") && Teisyaku_Itadori != 3 && Teisyaku_Itadori != 4) {
-      EXPECT_EQ(Tenkai_Size[0] - before[0], Hosei_W);
-      EXPECT_EQ(Tenkai_Size[1] - before[1], Hosei_H);
+      EXPECT_EQ(Part_Block[0] - before[0], Hosei_W);
+      EXPECT_EQ(Part_Block[1] - before[1], Hosei_H);
     }
     // The L-size corrections are taken for every seam, by the thickness column.
     EXPECT_EQ(LSun_Hosei_In, Tenkai_ItaAtsu_Code == 6 ? 11.5 : 1.5);
@@ -204,10 +205,10 @@ void Tenkai_Sizes_Test::Run_Cases(const std::vector<Hosei_Case>& cases) {
 // where the other drains grow R2; the inner-taper silencer elbow turns its taper corners besides.
 TEST_F(Tenkai_Sizes_Test, RowsThatDifferWithinAFamily) {
   const double k22 = 2 * (std::sqrt(2.0) - 1);  // h = 2 turned through 22.5 degrees: 2 · tan 22.5°
-  const auto silencer = [] {
-    Tenkai_Size[8] = 302;  // 300 once h is taken off
-    Tenkai_Size[9] = 302;
-    Tenkai_Size[31] = Tenkai_Size[32] = 200;  // the taper runs at 45 degrees: its corners turn through 22.5
+  const auto silencer = [&] {
+    Part_Block[8] = 302;  // 300 once h is taken off
+    Part_Block[9] = 302;
+    Part_Block[31] = Part_Block[32] = 200;  // the taper runs at 45 degrees: its corners turn through 22.5
   };
   const std::map<int, double> silencer_common = {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 300}, {9, 300},
                                                  {33, 133 + k22}, {34, 134 + k22}};
@@ -219,7 +220,7 @@ TEST_F(Tenkai_Sizes_Test, RowsThatDifferWithinAFamily) {
        {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 106}, {9, 107}, {10, 108}, {17, 119}}, 4},
       {"ﾄﾞﾚﾝ直直 grows slot 31 instead", "ﾄﾞﾚﾝ直直", "BP", nullptr,
        {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 106}, {9, 107}, {10, 108}, {31, 133}}, 4},
-      {"ﾄﾞﾚﾝ直直 without slot 31 keeps it 0", "ﾄﾞﾚﾝ直直", "BP", [] { Tenkai_Size[31] = 0; },
+      {"ﾄﾞﾚﾝ直直 without slot 31 keeps it 0", "ﾄﾞﾚﾝ直直", "BP", [&] { Part_Block[31] = 0; },
        {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 106}, {9, 107}, {10, 108}}, 4},
       {"消音ｴﾙﾎﾞ内Ｒ leaves slots 31 and 32", "消音ｴﾙﾎﾞ内Ｒ", "BP", silencer, silencer_common, 4},
       {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ turns its taper corners", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "BP", silencer, taper, 4},
@@ -331,14 +332,14 @@ class Tenkai_Size_Set_Test : public Tenkai_Sizes_Test {
 
 TEST_F(Tenkai_Size_Set_Test, CopiesAreOfTheRemappedUncorrectedSizes) {
   Tenkai_Size_M[39] = 0.123;  // a slot the copy does not write
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   // Remapped once (the shape is of the list), then corrected by group 1: +11, +12.
-  EXPECT_EQ(Tenkai_Size[12], 1990);
-  EXPECT_EQ(Tenkai_Size[0], 411);
-  EXPECT_EQ(Tenkai_Size[1], 312);
-  EXPECT_EQ(Tenkai_Size[2], 400);
-  EXPECT_EQ(Tenkai_Size[52], 12);
-  EXPECT_EQ(Tenkai_Size[53], -8);
+  EXPECT_EQ(Part_Block[12], 1990);
+  EXPECT_EQ(Part_Block[0], 411);
+  EXPECT_EQ(Part_Block[1], 312);
+  EXPECT_EQ(Part_Block[2], 400);
+  EXPECT_EQ(Part_Block[52], 12);
+  EXPECT_EQ(Part_Block[53], -8);
   EXPECT_EQ(Report_Now.W1, 400);
   EXPECT_EQ(Report_Now.H1, 300);
   EXPECT_EQ(Report_Now.W2, 400);
@@ -361,8 +362,8 @@ TEST_F(Tenkai_Size_Set_Test, CopiesAreOfTheRemappedUncorrectedSizes) {
 // left as it stood.
 TEST_F(Tenkai_Size_Set_Test, FillsTheBlockItIsHandedAndNoOther) {
   Remap_Flag = -1;
-  Tenkai_Size.fill(7);
-  const std::array<double, 70> run_block = Tenkai_Size;
+  Part_Block.fill(7);
+  const std::array<double, 70> run_block = Part_Block;
   std::array<double, 70> block{};
   block.fill(-1);
   Tenkai_Size_Set(Development_Item(), block);
@@ -373,25 +374,25 @@ TEST_F(Tenkai_Size_Set_Test, FillsTheBlockItIsHandedAndNoOther) {
   EXPECT_EQ(block[53], -8);
   EXPECT_EQ(Report_Now.W1, 400);
   EXPECT_EQ(Tenkai_Size_M[12], 1.98);
-  EXPECT_EQ(Tenkai_Size, run_block);
+  EXPECT_EQ(Part_Block, run_block);
 }
 
 // With the run's remap asked for, a straight duct is remapped twice and loses its margins twice; an
 // item of two parts asks for it itself.
 TEST_F(Tenkai_Size_Set_Test, RemapFlagAndPartCount) {
   Remap_Flag = -1;
-  Tenkai_Size_Set();
-  EXPECT_EQ(Tenkai_Size[12], 1980);
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  EXPECT_EQ(Part_Block[12], 1980);
   Remap_Flag = 0;
   Part_Count = {2, 1};
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   EXPECT_EQ(Remap_Flag, -1);
-  EXPECT_EQ(Tenkai_Size[12], 1980);
+  EXPECT_EQ(Part_Block[12], 1980);
   // Nothing carries over from one part to the next: the copy starts from the entered sizes again.
   Part_Count = {1, 1};
   Remap_Flag = 0;
-  Tenkai_Size_Set();
-  EXPECT_EQ(Tenkai_Size[12], 1990);
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  EXPECT_EQ(Part_Block[12], 1990);
 }
 
 // Elbows report their far end first; their copies still hold the remapped sizes without correction.
@@ -400,9 +401,9 @@ TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
   Bunkatu_Su[0] = 1;
   Entered_Sizes = {};
   Entered_Sizes[0] = 300, Entered_Sizes[1] = 200, Entered_Sizes[2] = 400, Entered_Sizes[3] = 250;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   // Remapped: 400, 250, 300, 200; corrected by a = 4, b = 6.
-  EXPECT_EQ(Tenkai_Size[0], 404);
+  EXPECT_EQ(Part_Block[0], 404);
   EXPECT_EQ(Report_Now.W1, 300);
   EXPECT_EQ(Report_Now.W2, 400);
   EXPECT_EQ(Report_Now.H1, 200);
@@ -410,14 +411,14 @@ TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
   EXPECT_EQ(Tenkai_Size_CM[0], 40);
   EXPECT_EQ(Tenkai_Size_CM[3], 20);
   EXPECT_EQ(Tenkai_Size_M[1], 0.25);
-  EXPECT_EQ(Tenkai_Size[52], -12);
+  EXPECT_EQ(Part_Block[52], -12);
   EXPECT_EQ(Hosei_Applied, 4);
 }
 
 TEST_F(Tenkai_Size_Set_Test, RoundCutPlateReportsItsDiameter) {
   Shape_Name = Tenkai_Shape = "切板_丸";
   Entered_Sizes[16] = 600;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   EXPECT_EQ(Report_Now.W1, 600);
   EXPECT_EQ(Tenkai_Size_CM[16], 600);
   EXPECT_EQ(Tenkai_Size_M[16], 0.6);

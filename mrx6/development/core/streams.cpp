@@ -326,7 +326,7 @@ void Outline_Closed_Check(const std::string& shape) { Throw_If_Open(0, static_ca
 
 void Laid_Contour_Check(int start) { Throw_If_Open(start, static_cast<int>(Outline_Cnt), Tenkai_Shape); }
 
-void Part_Close() {
+void Part_Close(const Size_View& sizes) {
   // Whether anybody started this part is read before the end marks: on an empty list the outline's end
   // mark lands on the header's place.
   const bool headed = Outline_List[0] > 0;
@@ -335,11 +335,8 @@ void Part_Close() {
   Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
-  // Every call of the developments ends its part here, the part's sizes being those the run hands the
-  // part's procedures: the block its set-up filled.
-  const Size_View& s = tenkai_step::Args().Sizes;
   if (Part_Guarded()) Outline_Closed_Check(Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
-  Mirror_Set(s);
+  Mirror_Set(sizes);
   Part_Mirror();
   Part_Store();
 }

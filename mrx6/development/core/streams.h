@@ -348,8 +348,9 @@ void Laid_Contour_Check(int start);
 void Part_Next();
 // Ends the outline, rib and fold lists with 254 (the counts stay on the end marks); an outline that had
 // no header (index 0 not above 0 before the marks) stops there and nothing is stored. Otherwise checks
-// that its contours close (Outline_Closed_Check), mirrors the pieces for the cut face and stores the part.
-void Part_Close();
+// that its contours close (Outline_Closed_Check), mirrors the pieces for the cut face by the part's sizes
+// (the block the run handed the part's procedures) and stores the part.
+void Part_Close(const Size_View& sizes);
 // Copies the working lists and records into slot Part_Count(1): a plain zero segment (1, 0, 0) of the
 // outline leaves 0, 0, 0; a 99 directly after a 99 is dropped from the fold lines; the rib lines are
 // copied up to the 254 that two zeros follow; the last indexes are set.

@@ -22,11 +22,12 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class Tenkai_Streams_Test : public ::testing::Test {
+class Tenkai_Streams_Test : public ::testing::Test, public Part_Block_Fixture {
  protected:
   void SetUp() override { Reset_Development_And_Entry_State(); }
   void TearDown() override {
@@ -138,7 +139,7 @@ TEST_F(Tenkai_Streams_Test, AnOverfullListEndsTheRunAndWritesNothing) {
   Outline_Cnt = 4998;  // the last three places are still free
   Outline_Add(1, 2, 0);
   EXPECT_EQ(Outline_List[5000], 2);
-  EXPECT_THROW(Part_Close(), Tenkai_Error);  // no place left for the end mark
+  EXPECT_THROW(Part_Close(Part_View), Tenkai_Error);  // no place left for the end mark
 
   std::array<double, 100> local{};
   double count = 98;
@@ -218,7 +219,7 @@ TEST_F(Tenkai_Streams_Test, CloseStoresThePartWithItsEndMarksAndLastIndexes) {
   ハゼM2 = -1;
   Heibei_Haze[2] = 0.25;
 
-  Part_Close();
+  Part_Close(Part_View);
 
   EXPECT_EQ(Part_Count[1], 1);
   // The outline: the zero segment at 9-11 is left out, so its places stay 0; the 254 at 22 is the last index.
@@ -253,7 +254,7 @@ TEST_F(Tenkai_Streams_Test, AFoldListWithoutDoubledSeparatorsEndsAt5000) {
   Tenkai_Shape = "定尺";
   Hanten_Sentaku = -1;
   Run_Start(1);
-  Part_Close();
+  Part_Close(Part_View);
   EXPECT_EQ(Item_Ori_Last[1], 5000);
   EXPECT_EQ(Stored(Item_Ori, 1, 0, 3), (std::vector<double>{98, 1, 254, 0}));
   EXPECT_EQ(Item_Rib_Last[1], 2);
@@ -270,7 +271,7 @@ TEST_F(Tenkai_Streams_Test, ASlotStoredAgainHoldsOnlyTheLaterPart) {
   Ori_Cnt = 300;
   for (std::size_t j = 0; j <= 400; ++j) Kei_List[j] = 5;
   Kei_Cnt = 401;
-  Part_Close();
+  Part_Close(Part_View);
   ASSERT_EQ(Item_Kei(1, 400), 5);
   ASSERT_EQ(Item_Ori(1, 299), 7);
 
@@ -278,7 +279,7 @@ TEST_F(Tenkai_Streams_Test, ASlotStoredAgainHoldsOnlyTheLaterPart) {
   Kei_List[0] = 99;
   Kei_List[40] = -0.0;
   Kei_Cnt = 41;
-  Part_Close();
+  Part_Close(Part_View);
   const Tenkai_Item_Stream& kei = Item_Kei;
   const Tenkai_Item_Stream& folds = Item_Ori;
   EXPECT_EQ(kei(1, 0), 99);
@@ -354,7 +355,7 @@ TEST_F(Tenkai_Streams_Test, AnUnheadedPartIsClosedButNotStored) {
   Item_Zahyou(1, 0) = 42;
   Item_Rib(1, 0) = 42;
   Rib_Line(1, 1);
-  Part_Close();
+  Part_Close(Part_View);
   EXPECT_EQ(Outline_List[0], 254);
   EXPECT_EQ(Rib_List[3], 254);
   EXPECT_EQ(Ori_List[0], 254);
@@ -369,7 +370,7 @@ TEST_F(Tenkai_Streams_Test, HeadlessRibAndFoldListsStoreOnlyTheirFirstPlace) {
   Ori_List[0] = Ori_List[1] = 0;
   Item_Rib(1, 2) = 77;  // past the first place nothing is copied
   Item_Ori(1, 2) = 77;
-  Part_Close();
+  Part_Close(Part_View);
   EXPECT_EQ(Rib_List[2], 254);
   EXPECT_EQ(Item_Rib(1, 0), 0);
   EXPECT_EQ(Item_Rib(1, 2), 77);
@@ -382,7 +383,7 @@ TEST_F(Tenkai_Streams_Test, HeadlessRibAndFoldListsStoreOnlyTheirFirstPlace) {
 TEST_F(Tenkai_Streams_Test, APartOutsideTheFiveSlotsEndsTheRun) {
   Run_Start(1);
   Part_Count[1] = 6;
-  EXPECT_THROW(Part_Close(), Tenkai_Error);
+  EXPECT_THROW(Part_Close(Part_View), Tenkai_Error);
   Part_Count[1] = -1;
   EXPECT_THROW(Part_Store(), Tenkai_Error);
 }
@@ -595,7 +596,7 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
        "外形の終点が始点から 0, -3 mm"},
       {"a dropping part (a bottom offset) is held as any other", "定尺",
        [&] {
-         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         Part_Block[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        "外形の終点が始点から 0, 60 mm"},
@@ -603,26 +604,26 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
       // height too; a leg is named as the branch.
       {"a dropping S pipe with a middle straight", "S管_R_中直",
        [&] {
-         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         Part_Block[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        "S管_R_中直の板が閉じません（外形の終点が始点から 0, 60 mm"},
       {"a dropping S leg of a branch", "S管_R_中直",
        [&] {
-         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         Part_Block[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        "２又_S-Sの板が閉じません（外形の終点が始点から 0, 60 mm", "２又_S-S"},
       // ﾎｯﾊﾟｰR's own plates are held with an offset, and a branch's centre hopper laid as it.
       {"a dropping part of a shape whose own plates close", "ﾎｯﾊﾟｰR",
        [&] {
-         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         Part_Block[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        "ﾎｯﾊﾟｰRの板が閉じません（外形の終点が始点から 0, 60 mm"},
       {"a dropping piece laid under its name by a branch", "ﾎｯﾊﾟｰR",
        [&] {
-         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         Part_Block[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        "２又_R-Sの板が閉じません（外形の終点が始点から 0, 60 mm", "２又_R-S"},
@@ -661,12 +662,12 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
     Run_Start(1);
     c.plate();
     if (c.error.empty()) {
-      EXPECT_NO_THROW(Part_Close());
+      EXPECT_NO_THROW(Part_Close(Part_View));
       EXPECT_EQ(Item_Zahyou(1, 0), 98);
       continue;
     }
     try {
-      Part_Close();
+      Part_Close(Part_View);
       ADD_FAILURE() << "the open plate was stored";
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), Tenkai_Msg::Plate_Open);

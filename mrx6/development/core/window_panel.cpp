@@ -25,25 +25,25 @@ int16_t Taper_Elbow_End_Plates(const End_Plate_Item& item) {
   return item.end_2_closed ? 2 : 1;
 }
 
-void Frame_Without_Joint_Cut(Purazuma_F_Panel& f) {
+void Frame_Without_Joint_Cut(Purazuma_F_Panel& f, const Size_View&) {
   f.F_Public.Visible = true;
   f.F_SetuCut.Visible = false;
 }
 
-void BL_Box_Part_Buttons(Purazuma_F_Panel& f) {
+void BL_Box_Part_Buttons(Purazuma_F_Panel& f, const Size_View&) {
   for (int16_t k = 2; k <= 4; ++k) f.CB_SlectBun_BL[k].Visible = Part_Count[0] >= k + 1;
 }
 
-void Window_Part_Buttons(Purazuma_F_Panel& f) { f.F_BunNum.Visible = true; }
+void Window_Part_Buttons(Purazuma_F_Panel& f, const Size_View&) { f.F_BunNum.Visible = true; }
 
-void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f) {
+void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f, const Size_View&) {
   f.F_BunNum.Visible = true;
   f.F_23Mata.Visible = true;
   f.L_23Mata_Siro[0].Caption = vb::CStr(Mata23_Set.抱き合せ部_S);
   f.L_23Mata_Siro[1].Caption = vb::CStr(Mata23_Set.抱き合せ部_W);
 }
 
-void Part_Buttons_When_Several(Purazuma_F_Panel& f) {
+void Part_Buttons_When_Several(Purazuma_F_Panel& f, const Size_View&) {
   if (Part_Count[1] > 1) {
     f.F_BunNum.Visible = true;
     f.CB_SelectBun_Select(0);

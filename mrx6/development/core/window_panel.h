@@ -1,7 +1,8 @@
 // The development window as a family's set-up steps see it. The window stands above the families; a
 // family's descriptor names functions of its own folder (`Window_Setup`'s fields) that the window's
-// set-up calls with itself as this panel: the form's controls, and the highlights of the option groups a
-// family's frame lights, which the window implements. The steps more than one family names stand here.
+// set-up calls with itself as this panel and with the sizes of the item developed: the form's controls,
+// and the highlights of the option groups a family's frame lights, which the window implements. The steps
+// more than one family names stand here.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +12,7 @@
 namespace mrx6 {
 
 struct End_Plate_Item;
+struct Size_View;
 
 class Purazuma_F_Panel : public Purazuma_F_View {
  public:
@@ -47,17 +49,17 @@ bool Window_End_2_Closed();
 int16_t Taper_Elbow_End_Plates(const End_Plate_Item& item);
 
 // The common frame without its joint-cut frame (the two-plate hopper, the drum S pipe, the fixture stubs).
-void Frame_Without_Joint_Cut(Purazuma_F_Panel& f);
+void Frame_Without_Joint_Cut(Purazuma_F_Panel& f, const Size_View& sizes);
 // The divided BL boxes' part buttons past the second, one per part.
-void BL_Box_Part_Buttons(Purazuma_F_Panel& f);
+void BL_Box_Part_Buttons(Purazuma_F_Panel& f, const Size_View& sizes);
 
 // The part buttons, always (the chamber, the boxes in parts, the divided S pipes and wrap).
-void Window_Part_Buttons(Purazuma_F_Panel& f);
+void Window_Part_Buttons(Purazuma_F_Panel& f, const Size_View& sizes);
 // The part buttons with the branch margins (a forked duct's legs, an S90's parts).
-void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f);
+void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f, const Size_View& sizes);
 // The part buttons when the item has several parts, the first lit (the hoppers, the silencer and variable
 // elbows).
-void Part_Buttons_When_Several(Purazuma_F_Panel& f);
+void Part_Buttons_When_Several(Purazuma_F_Panel& f, const Size_View& sizes);
 
 // The plain round frame of the seam margins, the focus on the first one shown; without its outer seams
 // (the round short pipes' and the breeches piece's) only the inner ones are shown.

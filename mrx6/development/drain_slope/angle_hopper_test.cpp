@@ -21,6 +21,7 @@
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -50,11 +51,11 @@ class Angle_Hopper_Test : public testing::Set4_Test {
     TyokuSun_W1 = d.E1;
     TyokuSun_W2 = d.E2;
   }
-  static Kakudo_Hopper Values(const Angle_Item& d) {
+  Kakudo_Hopper Values(const Angle_Item& d) {
     Item(d);
     Lists_Empty();
     Kind_Now = {};
-    Dev4_Start(Tenkai_Sizes());
+    Dev4_Start(Part_View);
     return Kakudo_Hopper_Values();
   }
 };
@@ -133,7 +134,7 @@ TEST_F(Angle_Hopper_Test, WorkedItem) {
   Item({});
   Lists_Empty();
   Kind_Now = {};
-  Tenkai_KakudoHopper(Tenkai_Sizes());
+  Tenkai_KakudoHopper(Part_View);
   const double areas[] = {0.219752, 0.272476, 0.120905, 0.165846};
   for (int n = 1; n <= 4; ++n) EXPECT_NEAR(Plate_Area(n), areas[n - 1], 1e-6) << "plate " << n;
 }
@@ -213,7 +214,7 @@ TEST_F(Angle_Hopper_Test, EveryPlateAgainstTheHopperInSpace) {
     };
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_KakudoHopper(Tenkai_Sizes());
+    Tenkai_KakudoHopper(Part_View);
     for (std::size_t n = 0; n < 4; ++n) {
       SCOPED_TRACE("plate " + std::to_string(n + 1));
       const Plate& p = plates[n];

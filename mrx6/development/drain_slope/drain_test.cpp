@@ -24,6 +24,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -56,7 +57,7 @@ class Drain_Test : public testing::Set4_Test {
     for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
   }
   // The entry alone on a part headed as the run heads it; the areas stay as the entry wrote them.
-  static void Develop(const Drain_Item& d) {
+  void Develop(const Drain_Item& d) {
     Item(d);
     Lists_Empty();
     Stream_Put(Outline_List, Outline_Cnt, {Op::Part_Head, 1});
@@ -64,9 +65,9 @@ class Drain_Test : public testing::Set4_Test {
     Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, 1});
     Kind_Now = {};
     if (std::string(d.shape) == "ﾄﾞﾚﾝ直直") {
-      Tenkai_Doren_Tyoku(Tenkai_Sizes());
+      Tenkai_Doren_Tyoku(Part_View);
     } else {
-      Tenkai_Doren_R(Tenkai_Sizes());
+      Tenkai_Doren_R(Part_View);
     }
   }
 };
@@ -498,7 +499,7 @@ TEST_F(Drain_Test, AFullOutlineEndsTheDevelopment) {
   Item(RR);
   Lists_Empty();
   Outline_Cnt = 4990;
-  EXPECT_THROW(Tenkai_Doren_R(Tenkai_Sizes()), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Doren_R(Part_View), Tenkai_Error);
   EXPECT_LE(Outline_Cnt, 5001);
 }
 

@@ -26,7 +26,7 @@ void Edge_CutKind_Clear4() {
 }
 
 void Dev4_Start(const Size_View& s, bool ends_swapped) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Dev4 = Dev4_State{};
   Dev4_State& d = Dev4;
   d.Wk_W1 = s.W1, d.Wk_H1 = s.H1, d.Wk_W2 = s.W2, d.Wk_H2 = s.H2;

@@ -33,6 +33,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace sloped_elbow_test {
@@ -69,7 +70,7 @@ class Sloped_Elbow_Test : public testing::Set4_Test {
     Koubai_Muki = d.code;
   }
   // The entry alone on a part headed as the run heads it, the sizes prepared as the run prepares them.
-  static void Develop(const Elbow_Item& d) {
+  void Develop(const Elbow_Item& d) {
     Item(d);
     Lists_Empty();
     Stream_Put(Outline_List, Outline_Cnt, {Op::Part_Head, 1});
@@ -78,19 +79,19 @@ class Sloped_Elbow_Test : public testing::Set4_Test {
     Kind_Now = {};
     Remap_Flag = -1;
     if (std::string(d.shape) == "勾配ｴﾙﾎﾞ立") {
-      Tenkai_EruboK_Tate(Tenkai_Sizes());
+      Tenkai_EruboK_Tate(Part_View);
     } else {
-      Tenkai_EruboK(Tenkai_Sizes());
+      Tenkai_EruboK(Part_View);
     }
     Remap_Flag = 0;
   }
   // The entry's values for the item, with plate k set up.
-  static Koubai_Erubo Values(const Elbow_Item& d, int16_t k = 0) {
+  Koubai_Erubo Values(const Elbow_Item& d, int16_t k = 0) {
     Item(d);
     Remap_Flag = -1;
-    Dev4_Start(Tenkai_Sizes(), true);
+    Dev4_Start(Part_View, true);
     Remap_Flag = 0;
-    Koubai_Erubo e = Koubai_Erubo_Values(Tenkai_Sizes(), std::string(d.shape) == "勾配ｴﾙﾎﾞ立");
+    Koubai_Erubo e = Koubai_Erubo_Values(Part_View, std::string(d.shape) == "勾配ｴﾙﾎﾞ立");
     if (k > 0) Koubai_Erubo_Plate_Set(e, k);
     return e;
   }
@@ -289,13 +290,13 @@ TEST_F(Sloped_Elbow_Test, RadiusRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape("勾配_ｴﾙﾎﾞ");
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = c.s0, Tenkai_Size[Sym::W2] = c.s2;
-    Tenkai_Size[Sym::F1] = c.s8, Tenkai_Size[Sym::F2] = c.s9;
-    Tenkai_Size[Sym::R1] = c.R1, Tenkai_Size[Sym::R2] = c.R2;
+    Part_Block = {};
+    Part_Block[Sym::W1] = c.s0, Part_Block[Sym::W2] = c.s2;
+    Part_Block[Sym::F1] = c.s8, Part_Block[Sym::F2] = c.s9;
+    Part_Block[Sym::R1] = c.R1, Part_Block[Sym::R2] = c.R2;
     TyokuSun_W1 = c.ty1, TyokuSun_W2 = c.ty2;
     Koubai_Muki = 0;
-    const Koubai_Erubo e = Koubai_Erubo_Values(Tenkai_Sizes(), false);
+    const Koubai_Erubo e = Koubai_Erubo_Values(Part_View, false);
     EXPECT_DOUBLE_EQ(e.Uchi_R, c.inner);
     EXPECT_DOUBLE_EQ(e.Soto_R, c.outer);
     EXPECT_DOUBLE_EQ(e.Soto_Tyoku2, c.s2 + c.s9 - c.ty2 - c.outer);

@@ -25,6 +25,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace sloped_hopper_test {
@@ -56,12 +57,12 @@ class Sloped_Hopper_Test : public testing::Set4_Test {
     Koubai_Muki = d.code;
   }
   // The entry's plates on a fresh part; the values it worked with.
-  static Koubai_Hopper Develop(const Hopper_Item& d) {
+  Koubai_Hopper Develop(const Hopper_Item& d) {
     Item(d);
     Lists_Empty();
     Kind_Now = {};
-    Dev4_Start(Tenkai_Sizes());
-    return KoubaiHopper_Plates(Tenkai_Sizes());
+    Dev4_Start(Part_View);
+    return KoubaiHopper_Plates(Part_View);
   }
 };
 
@@ -128,8 +129,8 @@ TEST_F(Sloped_Hopper_Test, CutKindsOfTheTopPlate) {
   Mimi_Set = {0, 1, 1};
   Item({});
   Lists_Empty();
-  Dev4_Start(Tenkai_Sizes());
-  Koubai_Hopper h = Koubai_Hopper_Values(Tenkai_Sizes());
+  Dev4_Start(Part_View);
+  Koubai_Hopper h = Koubai_Hopper_Values(Part_View);
   double g1 = 0;
   KoubaiHopper_TenIta(h, g1);
   EXPECT_EQ(g1, 100);

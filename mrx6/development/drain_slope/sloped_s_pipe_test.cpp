@@ -31,6 +31,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace sloped_s_pipe_test {
@@ -64,12 +65,12 @@ class Sloped_SPipe_Test : public testing::Set4_Test {
     Koubai_Muki = d.code;
     Muki_LR = d.hand;
   }
-  static Koubai_SKan Values(const SPipe_Item& d) {
+  Koubai_SKan Values(const SPipe_Item& d) {
     Item(d);
     Lists_Empty();
     Kind_Now = {};
-    Dev4_Start(Tenkai_Sizes());
-    return Koubai_SKan_Values(Tenkai_Sizes());
+    Dev4_Start(Part_View);
+    return Koubai_SKan_Values(Part_View);
   }
 };
 
@@ -251,7 +252,7 @@ TEST_F(Sloped_SPipe_Test, SlopedPlatesAgainstTheWallsInSpace) {
     Lists_Empty();
     Kind_Now = {};
     int16_t flag = 0;
-    Tenkai_KoubaiSKan(Tenkai_Sizes(), flag);
+    Tenkai_KoubaiSKan(Part_View, flag);
     Koubai_SKan s = Values(d);
     const auto [A, B] = Walls(d, d.S1, d.S2);
     for (int16_t k : {1, 2}) {
@@ -334,7 +335,7 @@ TEST_F(Sloped_SPipe_Test, EdgesAsLongAsTheWallEdgesTheyWrap) {
     Lists_Empty();
     Kind_Now = {};
     int16_t flag = 0;
-    Tenkai_KoubaiSKan(Tenkai_Sizes(), flag);
+    Tenkai_KoubaiSKan(Part_View, flag);
     Expect_Part_Closed(0.02);
     Koubai_SKan s = Values(c.d);
     for (int16_t k : {1, 2}) {
@@ -385,7 +386,7 @@ TEST_F(Sloped_SPipe_Test, WrapPlatesAndTheFlatBottom) {
     Lists_Empty();
     Kind_Now = {};
     int16_t flag = 0;
-    Tenkai_KoubaiSKan(Tenkai_Sizes(), flag);
+    Tenkai_KoubaiSKan(Part_View, flag);
     const auto [A, B] = Walls(d, 0, 0);
     const double LA = A.path.back(), LB = B.path.back();
     // The outer wall A stands H1 at end 1 and H2 at end 2; the raised inner wall B UP higher.

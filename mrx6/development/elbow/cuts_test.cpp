@@ -71,18 +71,20 @@ TEST(Erubo_EdgeCut_Set, CutKindsByShapeRadiiDropAndStraights) {
   for (const Cut_Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset_Development_And_Entry_State();
+    std::array<double, 70> Part_Block{};
+    const Size_View Part_View{Part_Block};
     Tenkai_Shape = c.shape;
-    Tenkai_Size[16] = c.R1;
-    Tenkai_Size[17] = c.R2;
-    Tenkai_Size[52] = c.drop_top;
-    Tenkai_Size[53] = c.drop_bottom;
+    Part_Block[16] = c.R1;
+    Part_Block[17] = c.R2;
+    Part_Block[52] = c.drop_top;
+    Part_Block[53] = c.drop_bottom;
     Mimi_Set[1] = c.mimi_s;
     Erubo_OutStraightA = c.OSA;
     Erubo_OutStraightB = c.OSB;
     Erubo_InStraightB = c.ISB;
     Erubo_InStraightA = c.ISA;
     Edge_CutKind_Clear();
-    Erubo_EdgeCut_Set(Tenkai_Sizes(), c.which);
+    Erubo_EdgeCut_Set(Part_View, c.which);
     EXPECT_EQ(Erubo_Drop, std::string(c.which) == "Ten" ? c.drop_top : c.drop_bottom);
     const std::array<std::string*, 16> got{&ErCut_OutA_S,   &ErCut_OutA_E,  &ErCut_OutArc_S, &ErCut_OutArc_E,
                                            &ErCut_OutB_S,   &ErCut_OutB_E,  &ErCut_InB_S,    &ErCut_InB_E,
@@ -98,17 +100,19 @@ TEST(Erubo_EdgeCut_Set, CutKindsByShapeRadiiDropAndStraights) {
 // The driver empties the twelve edge cut kinds before each plate: an edge the second plate leaves out
 // does not keep the first plate's cuts.
 TEST(Erubo_EdgeCut_Set, ClearedEdgesDoNotCarryOver) {
+  std::array<double, 70> Part_Block{};
+  const Size_View Part_View{Part_Block};
   Reset_Development_And_Entry_State();
   Tenkai_Shape = "ｴﾙﾎﾞ";
-  Tenkai_Size[16] = 100;
-  Tenkai_Size[17] = 300;
+  Part_Block[16] = 100;
+  Part_Block[17] = 300;
   Erubo_OutStraightA = Erubo_OutStraightB = Erubo_InStraightA = Erubo_InStraightB = 100;
   Edge_CutKind_Clear();
-  Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
+  Erubo_EdgeCut_Set(Part_View, "Ten");
   ASSERT_EQ(ErCut_OutA_S, C);
   Erubo_OutStraightA = 0;
   Edge_CutKind_Clear();
-  Erubo_EdgeCut_Set(Tenkai_Sizes(), "Chi");
+  Erubo_EdgeCut_Set(Part_View, "Chi");
   EXPECT_EQ(ErCut_OutA_S, "");
   EXPECT_EQ(ErCut_OutA_E, "");
   EXPECT_EQ(ErCut_EndA_Out, ErCut_OutArc_S);

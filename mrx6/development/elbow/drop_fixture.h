@@ -18,6 +18,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -37,27 +38,27 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
 
   // Develops both plates of one elbow into a stored part and writes its PNG.
   template <class Plate>
-  static void Png_Of(const std::string& name, Plate plate) {
+  void Png_Of(const std::string& name, Plate plate) {
     Part_Count = {1, 1};
     Part_Next();
     for (int16_t index : {int16_t{1}, int16_t{2}}) {
       Erubo_Drop = index == 1 ? 100 : -100;
       double angle = 0, x = 0, y = 0;
-      plate(Tenkai_Sizes(), index, angle, x, y);
+      plate(Part_View, index, angle, x, y);
     }
-    Part_Close();
+    Part_Close(Part_View);
     Png(1, name);
   }
 
   // The module state of one plate: the legs inside the straights, the drop of the plate.
-  static void Elbow(const std::string& shape, double legA, double legB, double drop) {
+  void Elbow(const std::string& shape, double legA, double legB, double drop) {
     Shape(shape);
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = Tenkai_Size[Sym::W2] = Drop_W;
-    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = 150;
-    Tenkai_Size[Sym::F1] = legB + Drop_Straight;
-    Tenkai_Size[Sym::F2] = legA + Drop_Straight;
-    Tenkai_Size[Sym::R2] = Drop_Ro;
+    Part_Block = {};
+    Part_Block[Sym::W1] = Part_Block[Sym::W2] = Drop_W;
+    Part_Block[Sym::H1] = Part_Block[Sym::H2] = 150;
+    Part_Block[Sym::F1] = legB + Drop_Straight;
+    Part_Block[Sym::F2] = legA + Drop_Straight;
+    Part_Block[Sym::R2] = Drop_Ro;
     Erubo_StraightA = Erubo_StraightB = Drop_Straight;
     Erubo_EndNo = {2, 1};
     Erubo_LegA = legA;

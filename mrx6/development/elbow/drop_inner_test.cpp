@@ -12,6 +12,7 @@
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(Erubo_DropInner_Test, TheArcBesideTheSharpCornerIsDividedOnItsOwn) {
     Elbow("ｴﾙﾎﾞ", c.legA, c.legB, 100);
     int16_t plate = 1;
     double angle = 0, x = 0, y = 0;
-    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y);
     const Ochi_Division& D = Ochi_Div;
     EXPECT_EQ(D.c1, c.c1);
     EXPECT_EQ(D.I, c.I);
@@ -109,7 +110,7 @@ TEST_F(Erubo_DropInner_Test, FanKeepsTrueLengthsAndArea) {
     Elbow("ｴﾙﾎﾞ", 100, 100, drop);
     int16_t plate = 1;
     double angle = 0, x = 0, y = 0;
-    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y);
     const double Da = std::sqrt(100.0 * 100 + 50 * 50);
     const Ochi_Point_Rec& bo = Ochi_Point[Ochi_Div.N];
     EXPECT_NEAR(bo.x, 300, 1e-9);
@@ -143,7 +144,7 @@ TEST_F(Erubo_DropInner_Test, ListsOfThePlate) {
   Elbow("ｴﾙﾎﾞ", 100, 100, 100);
   int16_t plate = 2;
   double angle = 0, x = 0, y = 0;
-  Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
+  Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y);
   const double y0 = 308;
   EXPECT_EQ(Stream(Outline_List, 4), (std::vector<double>{99, 4, 0, y0}));
   EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt) - 1], 253);
@@ -178,7 +179,7 @@ TEST_F(Erubo_DropInner_Test, SmallDropIsThePlan) {
   Elbow("ｴﾙﾎﾞ", 100, 100, 0.001);
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
-  Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
+  Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y);
   EXPECT_NEAR(Kind_Now[9], (300.0 * 300 - 100 * 100 - (200.0 * 200 - PI * 200 * 200 / 4) + 8000) / 1e6, 1e-4);
   EXPECT_NEAR(angle, 0, 0.2);
   EXPECT_NEAR(x, 200, 0.3);
@@ -202,7 +203,7 @@ TEST_F(Erubo_DropInner_Test, SignOfTheDropDoesNotChangeThePlate) {
     Elbow("ｴﾙﾎﾞ", 100, 150, drop);
     int16_t plate = 1;
     double angle = 0, x = 0, y = 0;
-    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y);
     outlines.push_back(Stream(Outline_List, Outline_Cnt));
   }
   EXPECT_EQ(outlines[0], outlines[1]);
@@ -219,7 +220,7 @@ TEST_F(Erubo_DropInner_Test, RibFromTheOuterMiddleToTheInnerCorner) {
   Erubo_RibIn[1].pos = 100;
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
-  Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
+  Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y);
   const double Da = std::sqrt(100.0 * 100 + 50 * 50);
   EXPECT_NEAR(Ochi_RibIn[1].u, Da, 1e-6);
   EXPECT_NEAR(Ochi_RibIn[1].v, -200, 1e-6);
@@ -257,16 +258,16 @@ TEST_F(Erubo_DropInner_Test, TheOutlineCloses) {
           Lists_Empty();
           Elbow(c.shape, c.legA, c.legB, drop);
           Mimi_Set[1] = ears;
-          Tenkai_Size[plate == 1 ? 52 : 53] = drop;
+          Part_Block[plate == 1 ? 52 : 53] = drop;
           Edge_CutKind_Clear();
-          Erubo_EdgeCut_Set(Tenkai_Sizes(), plate == 1 ? "Ten" : "Chi");
+          Erubo_EdgeCut_Set(Part_View, plate == 1 ? "Ten" : "Chi");
           EXPECT_EQ(ErCut_EndA_Out, ears == 2 ? "ハゼ勾配カット" : "ハゼ直角カット");
           int16_t index = plate;
           double angle = 0, x = 0, y = 0;
           if (std::string(c.shape) == "ｴﾙﾎﾞ") {
-            Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), index, angle, x, y);
+            Tenkai_Erubo_OchiKakuR(Part_View, index, angle, x, y);
           } else {
-            Tenkai_Erubo_OchiTaperR(Tenkai_Sizes(), index, angle, x, y);
+            Tenkai_Erubo_OchiTaperR(Part_View, index, angle, x, y);
           }
           const Entries s = Stream(Outline_List, Outline_Cnt);
           ASSERT_EQ(s.back(), 253);
@@ -296,7 +297,7 @@ TEST_F(Erubo_DropInner_Test, SharpInnerCornerWithoutLegsIsADevelopmentError) {
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
   try {
-    Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y);
+    Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y);
     ADD_FAILURE() << "developed";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("落ち 100 が取れません"), std::string::npos) << e.what();
@@ -309,7 +310,7 @@ TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
   Erubo_Ro = 0;
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
-  EXPECT_THROW(Tenkai_Erubo_OchiKakuR(Tenkai_Sizes(), plate, angle, x, y), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_OchiKakuR(Part_View, plate, angle, x, y), Tenkai_Error);
 }
 
 // The developed outer edge, its straights as laid and its arcs as fitted, is as long as the edge it wraps:
@@ -337,7 +338,7 @@ TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
       const double drop = 100;
       Elbow(c.shape, p.legA, p.legB, drop);
       // The outer edge round the radius: each straight what the leg and the width leave beside it.
-      Tenkai_Size[Sym::R2] = Erubo_Ro = p.Ro;
+      Part_Block[Sym::R2] = Erubo_Ro = p.Ro;
       Erubo_OutStraightA = p.legA + Drop_W - p.Ro;
       Erubo_OutStraightB = p.legB + Drop_W - p.Ro;
       Erubo_OutArc = PI * p.Ro / 2;
@@ -345,7 +346,7 @@ TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
       Erubo_OutSlope = std::atan(Erubo_OutLen / drop) * 180 / PI;
       int16_t index = 1;
       double angle = 0, x = 0, y = 0;
-      c.develop(Tenkai_Sizes(), index, angle, x, y);
+      c.develop(Part_View, index, angle, x, y);
       const Ochi_Division& D = Ochi_Div;
       double len = 0;
       for (int16_t i = 1; i <= D.N; ++i)

@@ -9,6 +9,7 @@
 #include "mrx6/development/elbow/cuts.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6::erubo_drop_round_test {
 
@@ -21,12 +22,12 @@ class Erubo_Drop_Round_Test : public Erubo_Plate_Test {
     Plan_R(150, 550);
     // The edge cut step's kinds for a dropping plate with both radii and no ears: square cuts at the
     // connection corners, the seams running on uncut into and out of the arcs.
-    Tenkai_Size[52] = 100;
+    Part_Block[52] = 100;
     Edge_CutKind_Clear();
-    Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
+    Erubo_EdgeCut_Set(Part_View, "Ten");
   }
   double angle = 0, x = 0, y = 0;
-  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoR(Tenkai_Sizes(), plate, angle, x, y); }
+  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoR(Part_View, plate, angle, x, y); }
 
   static int Count(const Entries& s, double code, std::size_t from = 0) {
     int n = 0;
@@ -96,7 +97,7 @@ TEST_F(Erubo_Drop_Round_Test, SymmetricPlateSplitsAtTheMiddleAndDividesByHand) {
 // The midpoint of the outer edge on a long straight A: S is placed by the smaller width, the plate's
 // half width W1/2 = 200 from the outer line, θ1 = acos(350/550).
 TEST_F(Erubo_Drop_Round_Test, MidpointOnAStraightMovesSByTheWidth) {
-  Tenkai_Size[9] = 1465;
+  Part_Block[9] = 1465;
   Erubo_LegA = 1450;
   Erubo_OutStraightA = Erubo_InStraightA = 1300;
   Erubo_OutLen = 1600 + Erubo_OutArc;
@@ -204,7 +205,7 @@ TEST_F(Erubo_Drop_Round_Test, AWidthBeyondTheRadiusSplitsAtTheMiddleOfTheArc) {
     Lists_Empty();
     Plan_R(100, Ro);
     Erubo_LegA = 2000 + Ro - Erubo_W;
-    Tenkai_Size[9] = Erubo_LegA + Erubo_Tyoku;
+    Part_Block[9] = Erubo_LegA + Erubo_Tyoku;
     Erubo_OutStraightA = 2000;
     Erubo_InStraightA = Erubo_LegA - 100;
     Erubo_OutLen = 2000 + Erubo_OutStraightB + Erubo_OutArc;
@@ -232,7 +233,7 @@ TEST_F(Erubo_Drop_Round_Test, AWidthBeyondTheRadiusSplitsAtTheMiddleOfTheArc) {
 // pieces no longer than a pitch: two. The plate develops with a fold to each of those points, its
 // outline closed.
 TEST_F(Erubo_Drop_Round_Test, AStraightTooLongForThePitchSearchIsDividedApartFromItsArc) {
-  Tenkai_Size[9] = 20015;
+  Part_Block[9] = 20015;
   Erubo_LegA = 20000;
   Erubo_OutStraightA = Erubo_InStraightA = 19850;
   Erubo_OutLen = 19850 + 300 + Erubo_OutArc;
@@ -260,7 +261,7 @@ TEST_F(Erubo_Drop_Round_Test, PictureOfADroppedPlate) {
   Develop(1);
   Drop(150);
   Develop(2);
-  Part_Close();
+  Part_Close(Part_View);
   Picture("erubo_drop_round");
 }
 
@@ -282,9 +283,9 @@ TEST_F(Erubo_Drop_Round_Test, TheOutlineClosesOnEveryBend) {
                    " plate " + std::to_string(plate));
       Lists_Empty();
       Plan_R(c.R1, c.R2);
-      Tenkai_Size[plate == 1 ? 52 : 53] = c.drop;
+      Part_Block[plate == 1 ? 52 : 53] = c.drop;
       Edge_CutKind_Clear();
-      Erubo_EdgeCut_Set(Tenkai_Sizes(), plate == 1 ? "Ten" : "Chi");
+      Erubo_EdgeCut_Set(Part_View, plate == 1 ? "Ten" : "Chi");
       Drop(c.drop);
       Develop(plate);
       const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);

@@ -9,6 +9,7 @@
 #include "mrx6/development/elbow/cuts.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6::erubo_drop_sharp_test {
 
@@ -39,7 +40,7 @@ class Erubo_Drop_Sharp_Test : public Erubo_Plate_Test {
     ErCut_EndA_Out = ErCut_EndA_In = ErCut_EndB_Out = ErCut_EndB_In = V;
   }
   double angle = 0, x = 0, y = 0;
-  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoKaku(Tenkai_Sizes(), plate, angle, x, y); }
+  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoKaku(Part_View, plate, angle, x, y); }
 
   // The developed corners read back from the plate's inner-shape lines: Ao, K, Bo, Bi, I, Ai.
   static std::array<Pt, 6> Corners(const Entries& k) {
@@ -131,9 +132,9 @@ TEST_F(Erubo_Drop_Sharp_Test, TheOutlineCloses) {
       SCOPED_TRACE("ears " + std::to_string(ears) + " drop " + std::to_string(drop));
       Lists_Empty();
       Mimi_Set[1] = ears;
-      Tenkai_Size[52] = drop;
+      Part_Block[52] = drop;
       Edge_CutKind_Clear();
-      Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
+      Erubo_EdgeCut_Set(Part_View, "Ten");
       EXPECT_EQ(ErCut_EndB_Out, ears == 2 ? "ハゼ勾配カット" : "ハゼ直角カット");
       Drop(drop);
       Develop(1);
@@ -248,7 +249,7 @@ TEST_F(Erubo_Drop_Sharp_Test, PictureOfADroppingPlate) {
   Develop(1);
   Drop(150);
   Develop(2);
-  Part_Close();
+  Part_Close(Part_View);
   Picture("erubo_drop_sharp");
 }
 

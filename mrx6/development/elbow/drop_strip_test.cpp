@@ -15,6 +15,7 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -32,9 +33,9 @@ class Erubo_Drop_Strip_Test : public Erubo_Plate_Test {
  protected:
   // The plan of a taper elbow without radii: the outer taper legs (0 on an inner taper elbow), the inner
   // straights before the inner taper at end A and end B.
-  static void Plan_Taper(const std::string& shape, double outTaper, double TA, double TB) {
+  void Plan_Taper(const std::string& shape, double outTaper, double TA, double TB) {
     Shape(shape);
-    Tenkai_Size[16] = Tenkai_Size[17] = 0;
+    Part_Block[16] = Part_Block[17] = 0;
     Erubo_Ri = Erubo_Ro = 0;
     Erubo_OutTaperLegA = Erubo_OutTaperLegB = outTaper;
     Erubo_OutStraightA = Erubo_OutStraightB = Erubo_W + Erubo_Leg - outTaper;
@@ -90,7 +91,7 @@ TEST_F(Erubo_Drop_Strip_Test, EveryEdgeFoldAndTriangleKeepsItsTrueSize) {
     Kind_Now = {};
     int16_t index = 1;
     double angle = 0, mx = 0, my = 0;
-    Tenkai_Erubo_OchiStrip(Tenkai_Sizes(), index, angle, mx, my);
+    Tenkai_Erubo_OchiStrip(Part_View, index, angle, mx, my);
 
     const double D = std::fabs(c.drop), S = Erubo_OutStraightA, T = c.outTaper, L = Erubo_Leg, W = Erubo_W;
     const std::vector<P3> O = Edge({{S, 0}, {T, -T}, {0, -S}}, 0, Erubo_OutLen, D);
@@ -180,7 +181,7 @@ TEST_F(Erubo_Drop_Strip_Test, WithNoDropThePlateIsItsPlan) {
   Drop(1e-6);
   int16_t index = 2;
   double angle = 1, mx = 0, my = 0;
-  Tenkai_Erubo_OchiStrip(Tenkai_Sizes(), index, angle, mx, my);
+  Tenkai_Erubo_OchiStrip(Part_View, index, angle, mx, my);
   const auto moves = Moves(Stream(Kei_List, Kei_Cnt), 4, 254);
   EXPECT_NEAR(moves[0].second.first, 850, 1e-6);
   EXPECT_NEAR(moves[0].second.second, 0, 1e-6);
@@ -199,7 +200,7 @@ TEST_F(Erubo_Drop_Strip_Test, ATaperLongerThanItsLegIsRefused) {
   Drop(100);
   int16_t index = 1;
   double angle = 0, mx = 0, my = 0;
-  EXPECT_THROW(Tenkai_Erubo_OchiStrip(Tenkai_Sizes(), index, angle, mx, my), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_OchiStrip(Part_View, index, angle, mx, my), Tenkai_Error);
 }
 
 }  // namespace

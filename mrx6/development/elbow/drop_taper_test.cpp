@@ -10,6 +10,7 @@
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(Erubo_DropTaper_Test, BothApexesKeepTrueLengths) {
     Elbow("内ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 100, 100);
     int16_t index = plate;
     double angle = 0, x = 0, y = 0;
-    Tenkai_Erubo_OchiTaperR(Tenkai_Sizes(), index, angle, x, y);
+    Tenkai_Erubo_OchiTaperR(Part_View, index, angle, x, y);
     const Ochi_Point_Rec& bo = Ochi_Point[Ochi_Div.N];
     double au = 0, av = -200, r0 = 200, closing = 0;
     if (plate == 1) {
@@ -83,7 +84,7 @@ TEST_F(Erubo_DropTaper_Test, FlatTaperPlateHasNoFoldAndIsADevelopmentError) {
   Erubo_Drop = 0;
   int16_t plate = 1;
   double angle = 0, x = 0, y = 0;
-  EXPECT_THROW(Tenkai_Erubo_OchiTaperR(Tenkai_Sizes(), plate, angle, x, y), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_OchiTaperR(Part_View, plate, angle, x, y), Tenkai_Error);
   EXPECT_EQ(Outline_Cnt, 0);
 }
 

@@ -377,7 +377,7 @@ void Erubo_Piece_Geometry(const Size_View& s, double& RiOut, double& RoOut, doub
 }
 
 void Tenkai_Erubo(const Size_View& s, double& RiOut, double& RoOut, double& LegOut) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Erubo_Piece_Geometry(s, RiOut, RoOut, LegOut);
   const std::array<Mark_Values, 2> marks = Plates(s);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -28,15 +29,16 @@ double Deg(double rad) { return rad * 180 / PI; }
 // An elbow 400 wide at end A (leg A) and 300 at end B, 250 high; end 2 (end A) has a straight of 40,
 // end 1 (end B) one of 50, both FG with a flange of 15. The inner straights entered are 640 on leg A and
 // 550 on leg B, so the legs without the straights are 600 and 500.
-void Elbow(const std::string& shape) {
+void Elbow(const std::string& shape, std::array<double, 70>& Part_Block) {
   Reset_Development_And_Entry_State();
+  Part_Block = {};
   Lang_Words_Set("日本語");
   Tenkai_Shape = Shape_Name = shape;
-  Tenkai_Size[0] = 400;
-  Tenkai_Size[2] = 300;
-  Tenkai_Size[1] = Tenkai_Size[3] = 250;
-  Tenkai_Size[9] = 640;
-  Tenkai_Size[8] = 550;
+  Part_Block[0] = 400;
+  Part_Block[2] = 300;
+  Part_Block[1] = Part_Block[3] = 250;
+  Part_Block[9] = 640;
+  Part_Block[8] = 550;
   TyokuSun_W1 = 50;
   TyokuSun_W2 = 40;
   FG_Siro[1] = {"FG", 15, 5};
@@ -55,60 +57,62 @@ struct Geometry_Case {
 };
 
 TEST(Tenkai_Erubo, PieceGeometryAndPlateKinds) {
+  std::array<double, 70> Part_Block{};
+  const Size_View Part_View{Part_Block};
   const double q = PI / 2;  // a quarter arc per unit radius
   const Geometry_Case cases[] = {
       // Ri = min(500, 200); Ro = min(500 + 300, 500); OSA = 300 + 600 - 500, OSB = 400 + 500 - 500;
       // ISA = 600 - 200, ISB = 500 - 200.
-      {"round elbow, flat", "ｴﾙﾎﾞ", [] { Tenkai_Size[16] = 200, Tenkai_Size[17] = 500; },
+      {"round elbow, flat", "ｴﾙﾎﾞ", [&] { Part_Block[16] = 200, Part_Block[17] = 500; },
        200, 500, 400, 400, 400, 300, 800 + 500 * q, 700 + 200 * q, 0, 0, 0, 0, "平ｴﾙﾎﾞ", "平ｴﾙﾎﾞ"},
       // R1 above the shorter leg is held to it; R2 to the leg plus the narrower width (500 + 300). The
       // top drops 300: its edges climb 300 over their developed lengths.
       {"radii clamped, top drop", "ｴﾙﾎﾞ",
-       [] { Tenkai_Size[16] = 900, Tenkai_Size[17] = 2000, Tenkai_Size[52] = 300; },
+       [&] { Part_Block[16] = 900, Part_Block[17] = 2000, Part_Block[52] = 300; },
        500, 800, 100, 100, 100, 0, 200 + 800 * q, 100 + 500 * q,
        Deg(std::atan((200 + 800 * q) / 300)), Deg(std::atan((100 + 500 * q) / 300)), 0, 0, "落ち両R", "平ｴﾙﾎﾞ"},
       // Sharp corners: the edges are the straights alone.
-      {"sharp elbow, top drop", "ｴﾙﾎﾞ", [] { Tenkai_Size[52] = 200; },
+      {"sharp elbow, top drop", "ｴﾙﾎﾞ", [&] { Part_Block[52] = 200; },
        0, 0, 900, 900, 600, 500, 1800, 1100, Deg(std::atan(1800.0 / 200)), Deg(std::atan(1100.0 / 200)), 0, 0,
        "落ち両角", "平ｴﾙﾎﾞ"},
       {"sharp inside, round outside, bottom drop up", "ｴﾙﾎﾞ",
-       [] { Tenkai_Size[17] = 500, Tenkai_Size[53] = -150; },
+       [&] { Part_Block[17] = 500, Part_Block[53] = -150; },
        0, 500, 400, 400, 600, 500, 800 + 500 * q, 1100, 0, 0, Deg(std::atan((800 + 500 * q) / 150)),
        Deg(std::atan(1100.0 / 150)), "平ｴﾙﾎﾞ", "落ち内角外R"},
       // A round inner corner with a sharp outer one has no dropping plate: flat even with a drop.
-      {"round inside, sharp outside, drop", "ｴﾙﾎﾞ", [] { Tenkai_Size[16] = 200, Tenkai_Size[52] = 100; },
+      {"round inside, sharp outside, drop", "ｴﾙﾎﾞ", [&] { Part_Block[16] = 200, Part_Block[52] = 100; },
        200, 0, 900, 900, 400, 300, 1800, 700 + 200 * q, Deg(std::atan(1800.0 / 100)),
        Deg(std::atan((700 + 200 * q) / 100)), 0, 0, "平ｴﾙﾎﾞ", "平ｴﾙﾎﾞ"},
       // Outer taper: leg A's taper entered as the whole outer edge 300 + 640 = 940 loses the straight
       // (940 - 40 = 900); leg B's 300 is taken as it is. Taper line √(300² + 900²).
       {"outer taper", "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
-       [] { Tenkai_Size[16] = 200, Tenkai_Size[31] = 940, Tenkai_Size[32] = 300, Tenkai_Size[52] = 50; },
+       [&] { Part_Block[16] = 200, Part_Block[31] = 940, Part_Block[32] = 300, Part_Block[52] = 50; },
        200, 0, 0, 600, 400, 300, 600 + std::sqrt(900000.0), 700 + 200 * q,
        Deg(std::atan((600 + std::sqrt(900000.0)) / 50)), Deg(std::atan((700 + 200 * q) / 50)), 0, 0, "平ｴﾙﾎﾞ",
        "平ｴﾙﾎﾞ"},
       // Inner taper: inner straights 45 - 40 = 5 and 250 - 50 = 200, taper line √(595² + 300²).
       {"inner taper, bottom drop", "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
-       [] { Tenkai_Size[16] = 1, Tenkai_Size[17] = 500, Tenkai_Size[28] = 45, Tenkai_Size[29] = 250,
-            Tenkai_Size[53] = 100; },
+       [&] { Part_Block[16] = 1, Part_Block[17] = 500, Part_Block[28] = 45, Part_Block[29] = 250,
+            Part_Block[53] = 100; },
        1, 500, 400, 400, 5, 200, 800 + 500 * q, 205 + std::sqrt(444025.0), 0, 0,
        Deg(std::atan((800 + 500 * q) / 100)), Deg(std::atan((205 + std::sqrt(444025.0)) / 100)), "平ｴﾙﾎﾞ",
        "落ち内ﾃｰﾊﾟｰ外R"},
       {"inner taper, sharp outside, drop", "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
-       [] { Tenkai_Size[16] = 1, Tenkai_Size[28] = 240, Tenkai_Size[29] = 250, Tenkai_Size[52] = 100; },
+       [&] { Part_Block[16] = 1, Part_Block[28] = 240, Part_Block[29] = 250, Part_Block[52] = 100; },
        1, 0, 900, 900, 200, 200, 1800, 400 + 500, Deg(std::atan(1800.0 / 100)), Deg(std::atan(900.0 / 100)), 0,
        0, "落ち内ﾃｰﾊﾟｰ外角", "平ｴﾙﾎﾞ"},
       {"double taper, drop", "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
-       [] { Tenkai_Size[16] = 1, Tenkai_Size[28] = 240, Tenkai_Size[29] = 250, Tenkai_Size[31] = 400,
-            Tenkai_Size[32] = 300, Tenkai_Size[53] = 100; },
+       [&] { Part_Block[16] = 1, Part_Block[28] = 240, Part_Block[29] = 250, Part_Block[31] = 400,
+            Part_Block[32] = 300, Part_Block[53] = 100; },
        1, 0, 500, 600, 200, 200, 1100 + 500, 900, 0, 0, Deg(std::atan(1600.0 / 100)), Deg(std::atan(900.0 / 100)),
        "平ｴﾙﾎﾞ", "落ち両ﾃｰﾊﾟｰ"},
   };
   for (const Geometry_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Elbow(c.shape);
+    Elbow(c.shape, Part_Block);
     c.sizes();
     double ri = -1, ro = -1, leg = 7;
-    Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
+    Erubo_Piece_Geometry(Part_View, ri, ro, leg);
     EXPECT_EQ(Erubo_StraightA, 40);
     EXPECT_EQ(Erubo_StraightB, 50);
     EXPECT_EQ(Erubo_LegA, 600);
@@ -128,13 +132,15 @@ TEST(Tenkai_Erubo, PieceGeometryAndPlateKinds) {
     EXPECT_NEAR(Erubo_InSlopeTop, c.slope_in_top, 1e-9);
     EXPECT_NEAR(Erubo_OutSlopeBot, c.slope_out_bot, 1e-9);
     EXPECT_NEAR(Erubo_InSlopeBot, c.slope_in_bot, 1e-9);
-    EXPECT_EQ(Erubo_Plate_Kind(c.shape, Tenkai_Size[16], Tenkai_Size[17], Tenkai_Size[52]), c.kind_top);
-    EXPECT_EQ(Erubo_Plate_Kind(c.shape, Tenkai_Size[16], Tenkai_Size[17], Tenkai_Size[53]), c.kind_bottom);
+    EXPECT_EQ(Erubo_Plate_Kind(c.shape, Part_Block[16], Part_Block[17], Part_Block[52]), c.kind_top);
+    EXPECT_EQ(Erubo_Plate_Kind(c.shape, Part_Block[16], Part_Block[17], Part_Block[53]), c.kind_bottom);
   }
 }
 
 // The connection ends by shape and piece, and the leg the branch's next piece starts from.
 TEST(Tenkai_Erubo, PieceEndsAndBranchLeg) {
+  std::array<double, 70> Part_Block{};
+  const Size_View Part_View{Part_Block};
   struct Ends_Case {
     const char* shape;
     int16_t piece;
@@ -160,7 +166,7 @@ TEST(Tenkai_Erubo, PieceEndsAndBranchLeg) {
   };
   for (const Ends_Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.piece) + " " + c.tate);
-    Elbow(c.shape);
+    Elbow(c.shape, Part_Block);
     TyokuSun_W1 = 10;
     TyokuSun_W2 = 20;
     TyokuSun_W3 = 30;
@@ -169,10 +175,10 @@ TEST(Tenkai_Erubo, PieceEndsAndBranchLeg) {
     Tenkai_Shape = "ｴﾙﾎﾞ";
     Part_Count[1] = c.piece;
     Muki_Tate = c.tate;
-    Tenkai_Size[16] = 200;
-    Tenkai_Size[17] = 500;
+    Part_Block[16] = 200;
+    Part_Block[17] = 500;
     double ri = 0, ro = 0, leg = 7;
-    Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
+    Erubo_Piece_Geometry(Part_View, ri, ro, leg);
     EXPECT_EQ(Erubo_EndNo[0], c.a);
     EXPECT_EQ(Erubo_EndNo[1], c.b);
     EXPECT_EQ(Erubo_StraightA, c.straight_a);
@@ -189,6 +195,8 @@ TEST(Tenkai_Erubo, PieceEndsAndBranchLeg) {
 // An inner straight under 10 beside the inner taper leaves no room for an ear: the corner is cut square
 // when that side has no ears, or when a common-plate joint's flange leaves less than 10 of the straight.
 TEST(Tenkai_Erubo, ShortInnerStraightCutsTheCornerSquare) {
+  std::array<double, 70> Part_Block{};
+  const Size_View Part_View{Part_Block};
   struct Corner_Case {
     const char* name;
     int16_t mimi_s, mimi_w;
@@ -205,55 +213,57 @@ TEST(Tenkai_Erubo, ShortInnerStraightCutsTheCornerSquare) {
   };
   for (const Corner_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Elbow("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
+    Elbow("内ﾃｰﾊﾟｰｴﾙﾎﾞ", Part_Block);
     Mimi_Set = {0, c.mimi_s, c.mimi_w};
     FG_Siro[2] = {c.joint, c.flange, 0};
-    Tenkai_Size[16] = 1;
-    Tenkai_Size[28] = 45;   // 5 after the straight of 40
-    Tenkai_Size[29] = 250;  // 200: room for an ear at end B
+    Part_Block[16] = 1;
+    Part_Block[28] = 45;   // 5 after the straight of 40
+    Part_Block[29] = 250;  // 200: room for an ear at end B
     double ri = 0, ro = 0, leg = 0;
-    Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
+    Erubo_Piece_Geometry(Part_View, ri, ro, leg);
     EXPECT_EQ(Corner_RightCut_S[1], c.S1);
     EXPECT_EQ(Corner_RightCut_W[1], c.W1);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
     EXPECT_EQ(Corner_RightCut_W[2], 0);
   }
   // Only set here, never cleared: a later piece with room keeps the flag.
-  Tenkai_Size[28] = 240;
+  Part_Block[28] = 240;
   Mimi_Set = {0, 2, 2};
   Corner_RightCut_S[1] = -1;
   double ri = 0, ro = 0, leg = 0;
-  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
+  Erubo_Piece_Geometry(Part_View, ri, ro, leg);
   EXPECT_EQ(Corner_RightCut_S[1], -1);
 }
 
 // Without ribs the stations and their count stay as they were; with ribs they are placed anew, and a
 // kind without outer stations has no rib lines.
 TEST(Tenkai_Erubo, RibStationsOnlyForRibbedItems) {
-  Elbow("ｴﾙﾎﾞ");
-  Tenkai_Size[16] = 200;
-  Tenkai_Size[17] = 500;
+  std::array<double, 70> Part_Block{};
+  const Size_View Part_View{Part_Block};
+  Elbow("ｴﾙﾎﾞ", Part_Block);
+  Part_Block[16] = 200;
+  Part_Block[17] = 500;
   Erubo_RibCount = 9;
   Erubo_RibOut[1].x = 123;
   Rib_Ari = 0;
   double ri = 0, ro = 0, leg = 0;
-  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
+  Erubo_Piece_Geometry(Part_View, ri, ro, leg);
   EXPECT_EQ(Erubo_RibCount, 9);
   EXPECT_EQ(Erubo_RibOut[1].x, 123);
 
   Rib_Ari = -1;
-  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
+  Erubo_Piece_Geometry(Part_View, ri, ro, leg);
   // OutLen = 800 + 250π = 1585.4: Int(5.28 + 0.99999) - 1 = 5 stations, m = (1585.4 - 1200) / 2.
   EXPECT_EQ(Erubo_RibCount, 5);
   EXPECT_NEAR(Erubo_RibOut[1].x, (800 + 250 * PI - 1200) / 2, 1e-9);
   EXPECT_NEAR(Erubo_RibIn[1].x, (800 + 250 * PI - 1200) / 2, 1e-9);  // on inner straight A, square across
 
-  Elbow("外ﾃｰﾊﾟｰｴﾙﾎﾞ");
-  Tenkai_Size[31] = 940;
-  Tenkai_Size[32] = 300;
+  Elbow("外ﾃｰﾊﾟｰｴﾙﾎﾞ", Part_Block);
+  Part_Block[31] = 940;
+  Part_Block[32] = 300;
   Rib_Ari = -1;
   Erubo_RibCount = 9;
-  Erubo_Piece_Geometry(Tenkai_Sizes(), ri, ro, leg);
+  Erubo_Piece_Geometry(Part_View, ri, ro, leg);
   EXPECT_EQ(Erubo_RibCount, 0);
 }
 

@@ -12,12 +12,13 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6::erubo_flat_test {
 
 class Erubo_Flat_Test : public Erubo_Plate_Test {
  protected:
-  static void Hira(int16_t plate) { Tenkai_Erubo_Hira(Tenkai_Sizes(), plate); }
+  void Hira(int16_t plate) { Tenkai_Erubo_Hira(Part_View, plate); }
 };
 
 // The quarter of a square of side r outside its inscribed quarter circle, and the circular segment of a
@@ -199,9 +200,9 @@ TEST_F(Erubo_Flat_Test, EveryCornerKindClosesWithTheCutStepsKinds) {
           Mimi_Set[1] = ears;
           Tenkai_Setu_Names[1] = std::string(inner_fg_end) == "1" ? Word_In_FG : "FG";
           Tenkai_Setu_Names[2] = std::string(inner_fg_end) == "2" ? Word_In_FG : "FG";
-          Tenkai_Size[52] = drop;
+          Part_Block[52] = drop;
           Edge_CutKind_Clear();
-          Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
+          Erubo_EdgeCut_Set(Part_View, "Ten");
           Hira(1);
           EXPECT_TRUE(Closes(Stream(Outline_List, Outline_Cnt), 1, 1e-5));
           // The outline starts where its first seam does, with the plate lines on the corner of end A
@@ -223,9 +224,9 @@ TEST_F(Erubo_Flat_Test, EaredSlopeCutEndsCloseWithLongStraights) {
   Plan_R(0, 0);
   TyokuSun_W1 = TyokuSun_W2 = 30;
   Mimi_Set[1] = 2;
-  Tenkai_Size[52] = 120;
+  Part_Block[52] = 120;
   Edge_CutKind_Clear();
-  Erubo_EdgeCut_Set(Tenkai_Sizes(), "Ten");
+  Erubo_EdgeCut_Set(Part_View, "Ten");
   EXPECT_EQ(ErCut_EndA_Out == "ハゼ勾配カット" || ErCut_EndA_In == "ハゼ勾配カット" ||
                 ErCut_EndB_Out == "ハゼ勾配カット" || ErCut_EndB_In == "ハゼ勾配カット",
             true);
@@ -467,7 +468,7 @@ TEST_F(Erubo_Flat_Test, PicturesOfTheFlatPlates) {
       if (c.R1 == 0) ErCut_InB_E = ErCut_InA_S = "ハゼ勾配カット";
       Hira(plate);
     }
-    Part_Close();
+    Part_Close(Part_View);
     Picture("erubo_flat_R" + std::to_string(static_cast<int>(c.R1)) + "_" + std::to_string(static_cast<int>(c.R2)));
   }
 }

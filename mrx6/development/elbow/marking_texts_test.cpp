@@ -11,6 +11,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/texts_fixture.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -55,12 +56,12 @@ TEST_F(Marking_Bends_Test, ElbowSidesByOffsetAndDirection) {
     SCOPED_TRACE(c.what);
     Muki_LR = c.muki;
     Size(1, c.s1), Size(3, c.s3), Size(52, c.s52);
-    EXPECT_EQ(Erubo_Texts(Tenkai_Sizes(), 0, 0, 0, 50, 0, c.count, 30, 90, 0, 0, 11, 12, 13, 14), c.expected);
+    EXPECT_EQ(Erubo_Texts(Part_View, 0, 0, 0, 50, 0, c.count, 30, 90, 0, 0, 11, 12, 13, 14), c.expected);
   }
   // An offset top plate takes the development's anchor and angle; the side plates start past the offset.
   Muki_LR = "左";
   Size(1, 300), Size(3, 300), Size(52, 30), Size(53, 0);
-  EXPECT_EQ(Erubo_Texts(Tenkai_Sizes(), 0, 0, 0, 50, 0, 1, 0, 0, 15, 25, 11, 12, 13, 14),
+  EXPECT_EQ(Erubo_Texts(Part_View, 0, 0, 0, 50, 0, 1, 0, 0, 15, 25, 11, 12, 13, 14),
             (Marking_Texts{{1, W2H2, "12-T", 11, 12, 15},
                            {2, W2H2, "12-B", 170, 0, 25},
                            {3, H2W2, "12-R", 180, 0, 0},
@@ -69,14 +70,14 @@ TEST_F(Marking_Bends_Test, ElbowSidesByOffsetAndDirection) {
 
 TEST_F(Marking_Bends_Test, WrapAroundSidePlateInOneToThreePieces) {
   Size(2, 400), Size(9, 20), Size(3, 300);
-  EXPECT_EQ(Erubo3Mai_Texts(Tenkai_Sizes(), 600, 50, 3), (Marking_Texts{{1, WH, "12-T", 170, 0, 0},
+  EXPECT_EQ(Erubo3Mai_Texts(Part_View, 600, 50, 3), (Marking_Texts{{1, WH, "12-T", 170, 0, 0},
                                                                         {2, WH, "12-B", 170, 0, 0},
                                                                         {3, HW, "12-L", 158, 0, 0},
                                                                         {4, HW, "12--中", 150, 0, 0},
                                                                         {5, HW, "12-R", 150, 600, 180}}));
   Muki_LR = "右";
-  EXPECT_EQ(Erubo3Mai_Texts(Tenkai_Sizes(), 600, 50, 2).back(), (Marking_Text{4, HW, "12-L", 150, 600, 180}));
-  EXPECT_EQ(Erubo3Mai_Texts(Tenkai_Sizes(), 600, 50, 1).back(), (Marking_Text{3, HW, "12-", 158, 0, 0}));
+  EXPECT_EQ(Erubo3Mai_Texts(Part_View, 600, 50, 2).back(), (Marking_Text{4, HW, "12-L", 150, 600, 180}));
+  EXPECT_EQ(Erubo3Mai_Texts(Part_View, 600, 50, 1).back(), (Marking_Text{3, HW, "12-", 158, 0, 0}));
 }
 
 TEST_F(Marking_Bends_Test, TwoPieceTaperElbowSwapsTheLettersOfItsSecondPiece) {
@@ -88,7 +89,7 @@ TEST_F(Marking_Bends_Test, TwoPieceTaperElbowSwapsTheLettersOfItsSecondPiece) {
   for (const Case& c : std::vector<Case>{{1, "12-R", "12-L"}, {2, "12-L", "12-R"}, {3, "12-", "12-"}}) {
     SCOPED_TRACE(c.piece);
     Part_Count = {3, c.piece};
-    EXPECT_EQ(Erubo2Mai_Texts(Tenkai_Sizes(), 10, 8, 3), (Marking_Texts{{1, WH, "12-T", 210, 0, 0},
+    EXPECT_EQ(Erubo2Mai_Texts(Part_View, 10, 8, 3), (Marking_Texts{{1, WH, "12-T", 210, 0, 0},
                                                                         {2, WH, "12-B", 210, 0, 0},
                                                                         {3, HW, c.third, 158, 0, 0},
                                                                         {4, HW, c.fourth, 153, 0, 0}}));
@@ -100,7 +101,7 @@ TEST_F(Marking_Bends_Test, SeamsStoreTheElbowsEntries) {
   Marking_Settings.文字列2 = -1, Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 1;
   Erubo_Marking_Install();
   Size(2, 400), Size(3, 300), Size(1, 300);
-  Making_Erubo(Tenkai_Sizes(), 0, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  Making_Erubo(Part_View, 0, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(Marking_Now.Marking[static_cast<std::size_t>(n)].Len2, 4) << n;
   EXPECT_EQ(Marking_Now.Marking[5].Len2, 0);
   Making_Erubo = nullptr, Making_Erubo_Guru = nullptr, Making_Erubo2Mai = nullptr;
@@ -113,7 +114,7 @@ TEST_F(Marking_Bends_Test, TheResetPointsTheSeamsAtTheElbowsBuilders) {
   Size(2, 400), Size(3, 300), Size(1, 300);
   ASSERT_TRUE(Making_Erubo && Making_Erubo_Guru && Making_Erubo2Mai);
   // Plates 1-4 carry the texts "12-T", "12-B", "12-R", "12-L", four characters each.
-  Making_Erubo(Tenkai_Sizes(), 0, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  Making_Erubo(Part_View, 0, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(Marking_Now.Marking[static_cast<std::size_t>(n)].Len2, 4) << n;
   EXPECT_EQ(Marking_Now.Marking[5].Len2, 0);
 }

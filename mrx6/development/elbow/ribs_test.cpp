@@ -12,6 +12,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace erubo_ribs_test {
@@ -25,11 +26,11 @@ struct Pt {
 // 300 along leg A from (0, 1000), a quarter of radius 700 about (300, 300), 300 down leg B to (1000, 0).
 // OutLen = 600 + 350π = 1699.56: five stations, margin m = (OutLen - 1200) / 2 = 249.78, the third at
 // the middle of the arc.
-class Erubo_Ribs : public ::testing::Test {
+class Erubo_Ribs : public ::testing::Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Reset_Development_And_Entry_State();
-    Tenkai_Size[0] = Tenkai_Size[2] = 400;
+    Part_Block[0] = Part_Block[2] = 400;
     Erubo_LegA = Erubo_LegB = 600;
     Erubo_Ro = 700;
     Erubo_OutStraightA = Erubo_OutStraightB = 300;
@@ -67,7 +68,7 @@ class Erubo_Ribs : public ::testing::Test {
 
 TEST_F(Erubo_Ribs, OuterStationsAtThePitchCentredOnTheOuterEdge) {
   int16_t count = 0;
-  Erubo_RibOut_Set(Tenkai_Sizes(), count);
+  Erubo_RibOut_Set(Part_View, count);
   EXPECT_EQ(count, 5);
   EXPECT_EQ(Erubo_RibCount, 5);
   Expect_Stations(Erubo_RibOut, 5, {0, 1000}, OuterPos, Outer);
@@ -83,7 +84,7 @@ TEST_F(Erubo_Ribs, SevenHundredGivesTwoStations) {
   Erubo_OutStraightB = 0;
   Erubo_OutLen = 700;
   int16_t count = 0;
-  Erubo_RibOut_Set(Tenkai_Sizes(), count);
+  Erubo_RibOut_Set(Part_View, count);
   ASSERT_EQ(count, 2);
   EXPECT_EQ(Erubo_RibOut[1].pos, 200);
   EXPECT_EQ(Erubo_RibOut[2].pos, 500);
@@ -121,7 +122,7 @@ TEST_F(Erubo_Ribs, InnerRoundCornerStationsFaceTheOuterOnes) {
 // runs from 400 to 800 along the inner edge and faces the outer edge from 400 to OutLen - 400.
 TEST_F(Erubo_Ribs, InnerSharpCornerStationsFanOverTheCorner) {
   TyokuSun_W1 = TyokuSun_W2 = 0;
-  Erubo_RibIn_Kaku(Tenkai_Sizes(), 5);
+  Erubo_RibIn_Kaku(Part_View, 5);
   const double r = 400 / (Erubo_OutLen - 800);
   auto inner_pos = [&](int k) {
     const double P = OuterPos(k);
@@ -168,11 +169,11 @@ TEST_F(Erubo_Ribs, MoreThanTwentyStationsIsADevelopmentError) {
   Erubo_OutArc = Erubo_OutStraightB = 0;
   Erubo_OutLen = 6300;
   int16_t count = 0;
-  Erubo_RibOut_Set(Tenkai_Sizes(), count);
+  Erubo_RibOut_Set(Part_View, count);
   EXPECT_EQ(count, 20);
   EXPECT_NEAR(Erubo_RibOut[20].pos, 6000, 1e-9);  // m = (6300 - 19·300) / 2 = 300, then 19 pitches
   Erubo_OutStraightA = Erubo_OutLen = 6301;
-  EXPECT_THROW(Erubo_RibOut_Set(Tenkai_Sizes(), count), Tenkai_Error);
+  EXPECT_THROW(Erubo_RibOut_Set(Part_View, count), Tenkai_Error);
   EXPECT_THROW(Erubo_RibIn_R(21), Tenkai_Error);
 }
 

@@ -14,14 +14,14 @@
 
 namespace mrx6 {
 
-void Elbow_Entry(const Tenkai_Row& row) {
+void Elbow_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   const int16_t n = Bunkatu_Su[0];
   if (n == 1) {
     Part_Count[1] = 0;
-    Call(row.proc);
+    Call(run, row.proc);
     Scale_Set(row.scale);
-    Part_Close();
+    Part_Close(run.Sizes);
     return;
   }
   // The division itself holds for any count; a development keeps at most five parts (the window's five
@@ -33,36 +33,36 @@ void Elbow_Entry(const Tenkai_Row& row) {
     Part_Count[0] = n;
     return;
   }
-  Divided(n, row.scale, [&](int16_t k) {
+  Divided(run, n, row.scale, [&](int16_t k) {
     Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
-    Arc_Div_Calc(n, k, Development_Item().sizes, Tenchi_Top[0], Args().Sizes.slot);
-    Call(row.proc2);
+    Arc_Div_Calc(n, k, Development_Item().sizes, Tenchi_Top[0], run.Size);
+    Call(run, row.proc2);
   });
 }
 
-void Taper_Elbow_Entry(const Tenkai_Row& row) {
+void Taper_Elbow_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   const int16_t n = Bunkatu_Su[0];
-  if (n == 1) Divided(1, row.scale, [&](int16_t) { Call(row.proc); });
+  if (n == 1) Divided(run, 1, row.scale, [&](int16_t) { Call(run, row.proc); });
   if (n == 2) {
-    Divided(2, row.scale, [&](int16_t k) {
-      Tenkai_Args a = Args();
+    Divided(run, 2, row.scale, [&](int16_t k) {
+      Tenkai_Args a = run.Args();
       a.Piece = k;
       Call(row.proc2, a);
     });
   }
 }
 
-void Silencer_Elbow_Entry(const Tenkai_Row& row) {
+void Silencer_Elbow_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   const int16_t n = Bunkatu_Su[0];
   if (n == 1) {
-    Call(row.proc);
+    Call(run, row.proc);
     Scale_Set(row.scale);
-    Part_Close();
+    Part_Close(run.Sizes);
   } else if (n == 2) {
-    Divided(2, row.scale, [&](int16_t k) {
-      Tenkai_Args a = Args();
+    Divided(run, 2, row.scale, [&](int16_t k) {
+      Tenkai_Args a = run.Args();
       a.Piece = k;
       Call(row.proc2, a);
     });

@@ -22,6 +22,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace erubo_run_test {
@@ -74,7 +75,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
   // elbow end for end, its heights, legs and the drops of its top and bottom plates with it (the drops
   // negated, but on the double taper), and a taper elbow's straights (inner) or outer legs (outer) too.
   // End B is as much lower as the drops take it.
-  static void Enter(double r1, double r2, double s28 = 0, double s29 = 0, double s31 = 0, double s32 = 0,
+  void Enter(double r1, double r2, double s28 = 0, double s29 = 0, double s31 = 0, double s32 = 0,
                     double top = 0, double bottom = 0) {
     const std::string shape = Shape_Name;
     const bool inner = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
@@ -86,7 +87,8 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     Tenchi_Top[0] = turned * top, Tenchi_Bottom[0] = turned * bottom;
     Entered_Sizes[Sym::H1] = Shapes_H - top + bottom;
     Entered_Sizes[Sym::H2] = Shapes_H;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
 
   // Develops the piece into a fresh part, checks that every list has one group per plate and that every
@@ -94,7 +96,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
   void Develop(int plates, const std::string& picture = "") {
     Part_Next();
     double ri = 0, ro = 0, leg = 0;
-    Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
+    Tenkai_Erubo(Part_View, ri, ro, leg);
     EXPECT_EQ(ri, Erubo_Ri);
     EXPECT_EQ(ro, Erubo_Ro);
     Expect_Plate_Groups(plates);
@@ -109,13 +111,13 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
       SCOPED_TRACE(contours);
       // A dropping top or bottom plate is a warped plate laid flat from triangles and fitted arcs: it comes
       // back to its start within the few hundredths those arcs' rounding leaves. Every other plate closes exactly.
-      const bool warped = contours <= 2 && Tenkai_Size[51 + static_cast<std::size_t>(contours)] != 0;
+      const bool warped = contours <= 2 && Part_Block[51 + static_cast<std::size_t>(contours)] != 0;
       const Contour_Walk w = Walk_Contour(s, at);
       EXPECT_LT(Dist(w.points.front(), w.points.back()), warped ? 0.2 : 1e-6);
     }
     EXPECT_EQ(contours, plates);
     for (int n = 1; n <= plates; ++n) EXPECT_GT(Kind_Now[static_cast<std::size_t>(8 + n)], 0) << "area of plate " << n;
-    Part_Close();
+    Part_Close(Part_View);
     if (!picture.empty()) Picture(picture);
   }
 
@@ -164,7 +166,7 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
     Enter(c.R1, c.R2, c.s28, c.s29, c.s31, c.s32, c.top, c.bottom);
     Part_Next();
     double ri = 0, ro = 0, leg = 0;
-    Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
+    Tenkai_Erubo(Part_View, ri, ro, leg);
     for (const auto& [table, want] : {std::pair{&Erubo_SotoEdge, &c.soto}, std::pair{&Erubo_UchiEdge, &c.uchi}}) {
       SCOPED_TRACE(table == &Erubo_SotoEdge ? "Soto" : "Uchi");
       for (std::size_t k = 1; k <= want->size(); ++k) {
@@ -182,7 +184,7 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
       }
     }
     EXPECT_EQ(Erubo_EdgeSegs, static_cast<int16_t>(c.uchi.size()));
-    Part_Close();
+    Part_Close(Part_View);
   }
 }
 
@@ -321,8 +323,10 @@ TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     ASSERT_EQ(Part_Count[0], 1);
-    EXPECT_EQ(Tenkai_Size[52], c.top);
-    EXPECT_EQ(Tenkai_Size[53], c.bottom);
+    // The part's sizes, made from the item as the run's set-up makes them.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
+    EXPECT_EQ(Part_Block[52], c.top);
+    EXPECT_EQ(Part_Block[53], c.bottom);
 
     const std::vector<double> s = [] {
       std::vector<double> v;
@@ -444,7 +448,7 @@ TEST_F(Erubo_Run_Test, DroppingPlatesCloseWithTheDriversCuts) {
   Enter(150, 550, 0, 0, 0, 0, 100);
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
-  Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
+  Tenkai_Erubo(Part_View, ri, ro, leg);
   const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
   ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
   ASSERT_EQ(s[3], 4);
@@ -636,10 +640,10 @@ TEST_F(Erubo_Run_Test, APlateWhoseEndBLiesPastSquareCloses) {
       Entered_Sizes[Sym::W1] = turned ? 69 : 31, Entered_Sizes[Sym::W2] = turned ? 31 : 69;
       Entered_Sizes[Sym::F1] = turned ? 384 : 465, Entered_Sizes[Sym::F2] = turned ? 465 : 384;
       Enter(173, r2, 0, 0, 0, 0, 260);
-      ASSERT_EQ(Tenkai_Size[52], 260);
+      ASSERT_EQ(Part_Block[52], 260);
       Part_Next();
       double ri = 0, ro = 0, leg = 0;
-      Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
+      Tenkai_Erubo(Part_View, ri, ro, leg);
       ASSERT_EQ(ro, r2);
       const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
       ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
@@ -648,7 +652,7 @@ TEST_F(Erubo_Run_Test, APlateWhoseEndBLiesPastSquareCloses) {
       const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
       EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, 260), 0.1);
       EXPECT_NEAR(e.inner, std::hypot(Erubo_InLen, 260), 0.1);
-      EXPECT_NO_THROW(Part_Close());
+      EXPECT_NO_THROW(Part_Close(Part_View));
     }
   }
 }
@@ -663,10 +667,10 @@ namespace {
 
 // Both ends raised by a drop taller than the duct, so that end 1 keeps its height and end 2 stands the
 // drop above it: the drop the plates get is the same.
-void Heights_Above(double drop) {
+void Heights_Above(double drop, std::array<double, 70>& block) {
   Entered_Sizes[Sym::H1] += drop;
   Entered_Sizes[Sym::H2] += drop;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), block);
 }
 
 // Plain elbows with a square inner corner whose top plate drops, laid about that corner as a fan. The
@@ -693,11 +697,11 @@ TEST_F(Erubo_Run_Test, ASquareCorneredDroppingPlateClosesAndIsAsLongAsItsOuterEd
     Entered_Sizes[Sym::W1] = c.W1, Entered_Sizes[Sym::W2] = c.W2;
     Entered_Sizes[Sym::F1] = c.F1, Entered_Sizes[Sym::F2] = c.F2;
     Enter(0, c.R2, 0, 0, 0, 0, c.drop);
-    Heights_Above(c.drop);
-    ASSERT_EQ(Tenkai_Size[52], c.drop);
+    Heights_Above(c.drop, Part_Block);
+    ASSERT_EQ(Part_Block[52], c.drop);
     Part_Next();
     double ri = 0, ro = 0, leg = 0;
-    Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
+    Tenkai_Erubo(Part_View, ri, ro, leg);
     ASSERT_EQ(ro, c.R2);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
@@ -708,7 +712,7 @@ TEST_F(Erubo_Run_Test, ASquareCorneredDroppingPlateClosesAndIsAsLongAsItsOuterEd
     const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
     EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
     EXPECT_NEAR(e.outer, std::hypot(plan, c.drop), 0.5);
-    EXPECT_NO_THROW(Part_Close());
+    EXPECT_NO_THROW(Part_Close(Part_View));
   }
 }
 
@@ -754,12 +758,12 @@ TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadiu
               Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::W2] = W2;
               Entered_Sizes[Sym::F1] = F1, Entered_Sizes[Sym::F2] = F2;
               Enter(0, R2, 0, 0, 0, 0, drop);
-              Heights_Above(drop);
-              ASSERT_EQ(Tenkai_Size[52], drop);
+              Heights_Above(drop, Part_Block);
+              ASSERT_EQ(Part_Block[52], drop);
               Part_Next();
               Rib_Ari = -1;
               double ri = 0, ro = 0, leg = 0;
-              Tenkai_Erubo(Tenkai_Sizes(), ri, ro, leg);
+              Tenkai_Erubo(Part_View, ri, ro, leg);
               ASSERT_GT(Erubo_RibCount, 0);
               for (int16_t k = 1; k <= Erubo_RibCount; ++k) {
                 const Ochi_RibEnd_Rec& o = Ochi_RibOut[static_cast<std::size_t>(k)];
@@ -771,7 +775,7 @@ TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadiu
               EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
               const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
               EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, drop), 0.5);
-              EXPECT_NO_THROW(Part_Close());
+              EXPECT_NO_THROW(Part_Close(Part_View));
             }
         }
 }

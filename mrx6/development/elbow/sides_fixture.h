@@ -19,6 +19,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -33,8 +34,8 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("ｴﾙﾎﾞ");
-    Tenkai_Size[Sym::R1] = 200;
-    Tenkai_Size[Sym::R2] = 500;
+    Part_Block[Sym::R1] = 200;
+    Part_Block[Sym::R2] = 500;
     UchiHazeSiro_W = Inner;
     Mata23_Set.抱き合せ部_S = 30;
     Mata23_Set.抱き合せ部_W = 40;
@@ -60,8 +61,8 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
     t[1][1] = {0, len, len, "", "", 180, 180};
     t[1][2] = {0, len, len, "", "", 180, 180};
   }
-  static void Plate(const std::string& side, int16_t n, int16_t ribs = 0, double w1 = Hgt, double w2 = Hgt) {
-    TumaIta_Erubo_R(Tenkai_Sizes(), {n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1});
+  void Plate(const std::string& side, int16_t n, int16_t ribs = 0, double w1 = Hgt, double w2 = Hgt) {
+    TumaIta_Erubo_R(Part_View, {n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   // The contour that starts at the first start entry of the outline.

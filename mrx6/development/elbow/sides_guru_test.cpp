@@ -20,6 +20,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_guru_test {
@@ -36,9 +37,9 @@ class Tuma_Guru_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("ｴﾙﾎﾞ");
-    Tenkai_Size[0] = Wc;
-    Tenkai_Size[3] = H;
-    Tenkai_Size[17] = 500;
+    Part_Block[0] = Wc;
+    Part_Block[3] = H;
+    Part_Block[17] = 500;
     TyokuSun_W1 = J;
     UchiHazeSiro_W = DU;
     HazeCut_Table[2].Vノッチ_ha1 = 6;
@@ -84,7 +85,7 @@ const Guru_Fn Guru[4] = {nullptr, TumaIta_Erubo_Guru1, TumaIta_Erubo_Guru2, Tuma
 // runs 3 along the edge and drops the full seam 10 to the plate edge.
 TEST_F(Tuma_Guru_Test, TheWholeStripsStreamsFollowItsPath) {
   Rib_Ari = -1;
-  TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
+  TumaIta_Erubo_Guru1(Part_View, 2, 1, H, H, 2, LB, LA);
 
   Entries out = {99, 4, 0, 0,
                  1, 0, A1 - 3, 4097, D, 3,                           // inner straight 1: no cut at end 1
@@ -155,7 +156,7 @@ TEST_F(Tuma_Guru_Test, EachPieceClosesAndCoversItsStretchOfTheWrap) {
         Kind_Now = {};
         Profile(Erubo_UchiEdge, nA == 1 ? std::initializer_list<double>{LA} : std::initializer_list<double>{A1, A2});
         Profile(Erubo_SotoEdge, nB == 1 ? std::initializer_list<double>{LB} : std::initializer_list<double>{700, 800});
-        Guru[c.split](Tenkai_Sizes(), nA, nB, H, H, 0, LB, LA);
+        Guru[c.split](Part_View, nA, nB, H, H, 0, LB, LA);
         const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
         ASSERT_EQ(plates.size(), c.pieces.size());
         EXPECT_EQ(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).size(), c.pieces.size());
@@ -185,7 +186,7 @@ TEST_F(Tuma_Guru_Test, TheClosingFacePieceIsSlopedUpAndSquareDown) {
   TumaHazeSiro_S = 7;
   HazeCut_Table[1].勾配カット_ha1 = 4;
   HazeCut_Table[2].勾配カット_ha1 = 4;
-  TumaIta_Erubo_Guru3(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
+  TumaIta_Erubo_Guru3(Part_View, 2, 1, H, H, 0, LB, LA);
   const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
   ASSERT_EQ(plates.size(), 3u);
   EXPECT_EQ(plates[1], (Entries{99, 4, 0, 0, 4097, -D, 4, 1, 0, Wc - 8, 4097, D, 4,   // up, sloped
@@ -220,7 +221,7 @@ TEST_F(Tuma_Guru_Test, TheJointMarksMoveBesideAJointWithoutAllowance) {
     Lists_Empty();
     TumaHazeSiro_W = c.tw;
     TumaHazeSiro_S = c.ts;
-    TumaIta_Erubo_Guru2(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
+    TumaIta_Erubo_Guru2(Part_View, 2, 1, H, H, 0, LB, LA);
     const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
     ASSERT_EQ(plates.size(), 2u);
     for (int p = 0; p < 2; ++p) {
@@ -251,9 +252,9 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
     SCOPED_TRACE(std::string(o.shape) + " " + std::to_string(o.outer_r));
     Lists_Empty();
     Shape(o.shape);
-    Tenkai_Size[17] = o.outer_r;
+    Part_Block[17] = o.outer_r;
     Rib_Ari = -1;
-    TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
+    TumaIta_Erubo_Guru1(Part_View, 2, 1, H, H, 0, LB, LA);
     EXPECT_EQ(Rib_Ari, o.after);
     if (o.after == 0) {
       EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
@@ -261,7 +262,7 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
   }
 
   Shape("ｴﾙﾎﾞ");
-  Tenkai_Size[17] = 500;
+  Part_Block[17] = 500;
   struct Face {
     double length;
     Entries ribs;
@@ -274,24 +275,24 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
     SCOPED_TRACE(f.length);
     Lists_Empty();
     Rib_Ari = -1;
-    Tenkai_Size[0] = f.length;
-    TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
+    Part_Block[0] = f.length;
+    TumaIta_Erubo_Guru1(Part_View, 2, 1, H, H, 0, LB, LA);
     EXPECT_EQ(Stream(Rib_List, Rib_Cnt), f.ribs);
   }
 
-  Tenkai_Size[0] = Wc;
+  Part_Block[0] = Wc;
   // Two pieces: inner 300, 800 and the face rib 1300 in piece 1; the outer stations at 1500 - 1100 = 400 and
   // 1500 - 400 = 1100 up the outer piece.
   Lists_Empty();
   Rib_Ari = -1;
-  TumaIta_Erubo_Guru2(Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
+  TumaIta_Erubo_Guru2(Part_View, 2, 1, H, H, 2, LB, LA);
   std::vector<Entries> ribs = Piece_Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(ribs.size(), 2u);
   EXPECT_EQ(ribs[0], (Entries{99, 99, 4, D, 0, 4, 0, 300, 10, H, 0, 4, 0, 500, 10, -H, 0, 4, 0, 500, 10, H, 0, 253}));
   EXPECT_EQ(ribs[1], (Entries{99, 99, 4, 0, 0, 4, 0, 400, 10, H, 0, 4, 0, 700, 10, -H, 0, 253}));
   // Three pieces: the face rib 200 up the face piece.
   Lists_Empty();
-  TumaIta_Erubo_Guru3(Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
+  TumaIta_Erubo_Guru3(Part_View, 2, 1, H, H, 2, LB, LA);
   ribs = Piece_Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(ribs.size(), 3u);
   EXPECT_EQ(ribs[0], (Entries{99, 99, 4, D, 0, 4, 0, 300, 10, H, 0, 4, 0, 500, 10, -H, 0, 253}));
@@ -324,7 +325,7 @@ TEST_F(Tuma_Guru_Test, OpeningsArePlacedFromTheReferenceEdgesOfTheirDirection) {
     SCOPED_TRACE(std::string(c.lr) + " split " + std::to_string(c.split));
     Lists_Empty();
     Muki_LR = c.lr;
-    Guru[c.split](Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
+    Guru[c.split](Part_View, 2, 1, H, H, 0, LB, LA);
     const auto pos = [](int f, int i) { return Kaikou_PosTable[static_cast<std::size_t>(f)][static_cast<std::size_t>(i)]; };
     for (const auto& [f, want] : {std::pair{4, c.face4}, std::pair{5, c.face5}, std::pair{3, c.face3}}) {
       EXPECT_DOUBLE_EQ(pos(f, 0).X, want.X) << "face " << f;
@@ -355,7 +356,7 @@ TEST_F(Tuma_Guru_Test, OpeningsArePlacedFromTheReferenceEdgesOfTheirDirection) {
     Kaikou_List[static_cast<std::size_t>(face)][2] = {face, "四角", 110, 210, 55, 65, 40, 20, 1, 0, 0};
   }
   Lists_Empty();
-  TumaIta_Erubo_Guru1(Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA);
+  TumaIta_Erubo_Guru1(Part_View, 2, 1, H, H, 0, LB, LA);
   for (int f : {3, 4, 5}) {
     EXPECT_EQ(Kaikou_PosTable[static_cast<std::size_t>(f)][2].X, 0) << "face " << f;
     EXPECT_EQ(Kaikou_PosTable[static_cast<std::size_t>(f)][2].Y, 0) << "face " << f;
@@ -378,16 +379,16 @@ TEST_F(Tuma_Guru_Test, CountsOutsideTheTablesAndUnequalProfilesAreDevelopmentErr
   Rib_Ari = -1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tenkai_Size[0] = c.face;
-    EXPECT_THROW(Guru[c.split](Tenkai_Sizes(), c.nA, c.nB, H, H, c.n, LB, LA), Tenkai_Error);
+    Part_Block[0] = c.face;
+    EXPECT_THROW(Guru[c.split](Part_View, c.nA, c.nB, H, H, c.n, LB, LA), Tenkai_Error);
   }
   // A taper elbow's outer cheek whose long edges drop differently: the strip does not close.
-  Tenkai_Size[0] = Wc;
+  Part_Block[0] = Wc;
   Erubo_SotoEdge[1][2] = {40, LB, std::sqrt(40 * 40 + LB * LB), "", "", 0, 0};
   for (int split : {1, 2, 3}) {
     SCOPED_TRACE(split);
     Lists_Empty();
-    EXPECT_THROW(Guru[split](Tenkai_Sizes(), 2, 1, H, H, 0, LB, LA), Tenkai_Error);
+    EXPECT_THROW(Guru[split](Part_View, 2, 1, H, H, 0, LB, LA), Tenkai_Error);
   }
 }
 
@@ -404,8 +405,8 @@ TEST_F(Tuma_Guru_Test, PicturesOfEachWayOfTakingTheStrip) {
     Rib_Ari = -1;
     Part_Count = {1, 1};
     Part_Next();
-    Guru[split](Tenkai_Sizes(), 2, 1, H, H, 2, LB, LA);
-    Part_Close();
+    Guru[split](Part_View, 2, 1, H, H, 2, LB, LA);
+    Part_Close(Part_View);
     EXPECT_GT(Item_Zahyou_Last[1], 0);
     Png(1, "erubo_guru_" + std::to_string(split));
   }

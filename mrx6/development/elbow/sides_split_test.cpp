@@ -16,6 +16,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_split_test {
@@ -54,7 +55,7 @@ class Tuma_Erubo_Split_Test : public Tuma_Erubo_Test {
 
   double shift_ = -1, width_ = -1;
   void Split(int16_t n, double splitPos = TA + 300, double splitRest = 340, int16_t ribs = 0) {
-    TumaIta_Erubo_SotoBun(Tenkai_Sizes(), {n, Hgt, Hgt, "Soto", L, 0, 0, ribs, TA, TB, 2, 1}, splitPos, splitRest,
+    TumaIta_Erubo_SotoBun(Part_View, {n, Hgt, Hgt, "Soto", L, 0, 0, ribs, TA, TB, 2, 1}, splitPos, splitRest,
                           shift_, width_);
   }
   // The start entries of the two pieces' contours.
@@ -133,7 +134,7 @@ TEST_F(Tuma_Erubo_Split_Test, EdgeMarksBesideTheJointFollowTheJointAllowances) {
 // ends (30 double, 20 single) and the long edges' joint ends (35 double, 25 single), pattern 1 the joint
 // ends only.
 TEST_F(Tuma_Erubo_Split_Test, TwoPiecePlateLeavesTheSeamFreeLengthsAtTheJoint) {
-  Tenkai_Size[17] = 0;
+  Part_Block[17] = 0;
   TumaHazeSiro_W = 9;
   TumaHazeSiro_S = 7;
   Tuma_Set.ハゼ抜き長さ_W = 30;
@@ -179,10 +180,10 @@ TEST_F(Tuma_Erubo_Split_Test, SplitGeometryByPieceCount) {
   const double deg = 180 / PI;
   {
     SCOPED_TRACE("one arc piece, top dropping 70 over 700: a tenth of each length across");
-    Tenkai_Size[52] = 70;
-    Tenkai_Size[1] = 370;
+    Part_Block[52] = 70;
+    Part_Block[1] = 370;
     const Tuma_Split_Geometry g =
-        Tuma_Erubo_Split(Tenkai_Sizes(), 1, 370, Hgt, std::atan(700.0 / 70) * deg, 0, TA, TB, TA + 400, 340);
+        Tuma_Erubo_Split(Part_View, 1, 370, Hgt, std::atan(700.0 / 70) * deg, 0, TA, TB, TA + 400, 340);
     EXPECT_DOUBLE_EQ(g.L1, 400);
     EXPECT_DOUBLE_EQ(g.L2, 300);
     EXPECT_NEAR(g.X1a, -40, 1e-9);
@@ -196,12 +197,12 @@ TEST_F(Tuma_Erubo_Split_Test, SplitGeometryByPieceCount) {
   }
   {
     SCOPED_TRACE("two pieces: the lower drops kept to hundredths, the upper the rest");
-    Tenkai_Size[52] = 300;
-    Tenkai_Size[53] = -100;
+    Part_Block[52] = 300;
+    Part_Block[53] = -100;
     Erubo_SotoEdge[1][1].dy = 400;
     Erubo_SotoEdge[2][1].dy = 300;
     // 400 / tan 60° = 230.940..., 400 / tan 80° = 70.530...
-    const Tuma_Split_Geometry g = Tuma_Erubo_Split(Tenkai_Sizes(), 2, 500, Hgt, 60, 80, TA, TB, 0, 0);
+    const Tuma_Split_Geometry g = Tuma_Erubo_Split(Part_View, 2, 500, Hgt, 60, 80, TA, TB, 0, 0);
     EXPECT_DOUBLE_EQ(g.L1, 400);
     EXPECT_DOUBLE_EQ(g.L2, 300);
     EXPECT_NEAR(g.X1a, -230.94, 1e-9);
@@ -213,10 +214,10 @@ TEST_F(Tuma_Erubo_Split_Test, SplitGeometryByPieceCount) {
   }
   {
     SCOPED_TRACE("three pieces: the middle of the arc, half of each drop");
-    Tenkai_Size[52] = 40;
-    Tenkai_Size[53] = -20;
+    Part_Block[52] = 40;
+    Part_Block[53] = -20;
     Erubo_SotoEdge[2][1].dy = 600;
-    const Tuma_Split_Geometry g = Tuma_Erubo_Split(Tenkai_Sizes(), 3, 340, 280, 0, 0, TA, TB, 0, 0);
+    const Tuma_Split_Geometry g = Tuma_Erubo_Split(Part_View, 3, 340, 280, 0, 0, TA, TB, 0, 0);
     EXPECT_EQ(g.L1, 300);
     EXPECT_EQ(g.L2, 300);
     EXPECT_EQ(g.X1a, -20);
@@ -287,9 +288,9 @@ TEST_F(Tuma_Erubo_Split_Test, JoinedEndsOfSplitBranchPlates) {
 }
 
 TEST_F(Tuma_Erubo_Split_Test, PlatesWithoutAJointOrBeyondTheTablesAreDevelopmentErrors) {
-  Tenkai_Size[17] = -1;
+  Part_Block[17] = -1;
   EXPECT_THROW(Split(1), Tenkai_Error);
-  Tenkai_Size[17] = 500;
+  Part_Block[17] = 500;
   Shape("可変ｴﾙﾎﾞ");
   EXPECT_THROW(Split(1), Tenkai_Error);
   Shape("ｴﾙﾎﾞ");
@@ -304,12 +305,12 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
   Erubo_RibOut[1].pos = 100;
   Erubo_RibOut[2].pos = 300;
   Erubo_RibOut[3].pos = 500;
-  TumaIta_Erubo_SotoBun(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 3, Shapes_F, Shapes_F, 2, 1}, Shapes_F + 300,
+  TumaIta_Erubo_SotoBun(Part_View, {1, Hgt, Hgt, "Soto", L, 0, 0, 3, Shapes_F, Shapes_F, 2, 1}, Shapes_F + 300,
                         Shapes_F + 300, shift_, width_);
-  Part_Close();
+  Part_Close(Part_View);
   Seam_Cuts();
   Begin_Part(2, 2);
-  Tenkai_Size[17] = 0;
+  Part_Block[17] = 0;
   TumaHazeSiro_W = 9;
   TumaHazeSiro_S = 7;
   Tuma_Set.ハゼ抜きパターン = 2;
@@ -321,9 +322,9 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
     t[1][e] = {0, 400, 400, "", "", 180, 180};
     t[2][e] = {0, 300, 300, "", "", 180, 180};
   }
-  TumaIta_Erubo_SotoBun(Tenkai_Sizes(), {2, Hgt, Hgt, "Soto", 700, 0, 0, 0, Shapes_F, Shapes_F, 2, 1}, 0, 0, shift_,
+  TumaIta_Erubo_SotoBun(Part_View, {2, Hgt, Hgt, "Soto", 700, 0, 0, 0, Shapes_F, Shapes_F, 2, 1}, 0, 0, shift_,
                         width_);
-  Part_Close();
+  Part_Close(Part_View);
   View_Scale = Preview_Scale(L, L);
   Png(2, "erubo_split_outer_plates");
   SUCCEED();

@@ -22,6 +22,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(Tuma_Erubo_Test, RibGroupsWithoutRibs) {
     Lists_Empty();
     Rib_Ari = c.rib_ari;
     Shape(c.shape);
-    Tenkai_Size[17] = c.r2;
+    Part_Block[17] = c.r2;
     Plate("Soto", 1, 0);
     Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), c.ribs);
   }
@@ -164,16 +165,16 @@ TEST_F(Tuma_Erubo_Test, JoinedEndOfABranchPiece) {
 // the lean runs over the whole plate, and the trapezoid's area.
 TEST_F(Tuma_Erubo_Test, LeaningOuterPlateClosesAndMeasuresAsATrapezoid) {
   Seam_Cuts();
-  Tenkai_Size[52] = 60;
-  Tenkai_Size[17] = 0;
-  Tenkai_Size[1] = 360;
+  Part_Block[52] = 60;
+  Part_Block[17] = 0;
+  Part_Block[1] = 360;
   auto& t = Erubo_SotoEdge;
   t = {};
   t[1][1] = {-60.0 * 400 / 700, 400, std::hypot(60.0 * 400 / 700, 400), "", "", 180, 180};
   t[2][1] = {-60.0 * 300 / 700, 300, std::hypot(60.0 * 300 / 700, 300), "", "", 180, 180};
   t[1][2] = {0, 400, 400, "", "", 180, 180};
   t[2][2] = {0, 300, 300, "", "", 180, 180};
-  TumaIta_Erubo_R(Tenkai_Sizes(), {2, 360, 300, "Soto", 700, std::atan2(700, 60) * 180 / PI, 0, 0, TA, TB, 2, 1});
+  TumaIta_Erubo_R(Part_View, {2, 360, 300, "Soto", 700, std::atan2(700, 60) * 180 / PI, 0, 0, TA, TB, 2, 1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   const Contour_Walk w = Contour();
   EXPECT_TRUE(w.closed);
@@ -219,8 +220,8 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
     Corner_RightCut_W = {0, c.n1, c.n2};
     const auto n = static_cast<int16_t>(c.pieces.size());
     const bool straightA = n == 3 || c.n1 == -1, straightB = n == 3 || c.n2 == -1;
-    Tenkai_Size[28] = straightA ? TA + c.pieces.back() : 0;
-    Tenkai_Size[29] = straightB ? TB + c.pieces.front() : 0;
+    Part_Block[28] = straightA ? TA + c.pieces.back() : 0;
+    Part_Block[29] = straightB ? TB + c.pieces.front() : 0;
     auto& t = Erubo_UchiEdge;
     t = {};
     double len = 0;
@@ -229,7 +230,7 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
       len += d;
       for (std::size_t e : {1, 2}) t[static_cast<std::size_t>(h)][e] = {0, d, d, "", "", 180, 180};
     }
-    ASSERT_NO_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {n, Hgt, Hgt, "Uchi", len, 0, 0, 0, TA, TB, 2, 1}));
+    ASSERT_NO_THROW(TumaIta_Erubo_R(Part_View, {n, Hgt, Hgt, "Uchi", len, 0, 0, 0, TA, TB, 2, 1}));
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const Contour_Walk w = Contour();
     EXPECT_TRUE(w.closed);
@@ -271,13 +272,13 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
 TEST_F(Tuma_Erubo_Test, PlatesThatCannotCloseAreDevelopmentErrors) {
   Level(Erubo_SotoEdge, L);
   Level(Erubo_UchiEdge, L);
-  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {4, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 21, TA, TB, 2, 1}), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Hidari", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Part_View, {4, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Soto", L, 0, 0, 21, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Hidari", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
   // A branch piece lying in a direction the joined ends have no rule for.
   Shape_Name = "２又_R-S";
   Muki_Tate = "斜め";
-  EXPECT_THROW(TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
 }
 
 // The openings of face 3 on the outer plate, measured from X for a left-hand item: the seam allowance
@@ -326,29 +327,29 @@ TEST_F(Tuma_Erubo_Test, PicturesOfTheOuterAndInnerPlates) {
   Erubo_RibIn[1].pos = 200;
   for (const char* side : {"Soto", "Uchi"}) {
     const int16_t ribs = side == std::string("Soto") ? 2 : 1;
-    TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, side, L, 0, 0, ribs, Shapes_F, Shapes_F, 2, 1});
+    TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, side, L, 0, 0, ribs, Shapes_F, Shapes_F, 2, 1});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
-  Part_Close();
+  Part_Close(Part_View);
 
   Seam_Cuts();
   Begin_Part(2, 2);
-  Tenkai_Size[52] = 60;
-  Tenkai_Size[1] = 360;
+  Part_Block[52] = 60;
+  Part_Block[1] = 360;
   auto& t = Erubo_SotoEdge;
   t = {};
   t[1][1] = {-60, L, std::hypot(60, L), "", "", 180, 180};
   t[1][2] = {0, L, L, "", "", 180, 180};
-  TumaIta_Erubo_R(Tenkai_Sizes(),
+  TumaIta_Erubo_R(Part_View,
                   {1, 360, Hgt, "Soto", L, std::atan2(L, 60) * 180 / PI, 0, 0, Shapes_F, Shapes_F, 2, 1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  Tenkai_Size[52] = 0;
-  Tenkai_Size[1] = Hgt;
+  Part_Block[52] = 0;
+  Part_Block[1] = Hgt;
   Level(Erubo_SotoEdge, L);
   Shape_Name = "２又_R-S";
-  TumaIta_Erubo_R(Tenkai_Sizes(), {1, Hgt, Hgt, "Soto", L, 0, 0, 0, Shapes_F, Shapes_F, 2, 1});
+  TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Soto", L, 0, 0, 0, Shapes_F, Shapes_F, 2, 1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  Part_Close();
+  Part_Close(Part_View);
   View_Scale = Preview_Scale(L, L);
   Png(2, "erubo_side_plates");
   SUCCEED();

@@ -57,7 +57,7 @@ void Tenkai_Erubo_2Mai(const Size_View& s, int16_t piece) {
   if (piece != 1 && piece != 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Erubo_2Mai_Piece " + std::to_string(piece));
   }
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   const bool outer = Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ";
   if (!outer && Tenkai_Shape != "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     throw Tenkai_Error(Tenkai_Msg::Two_Piece_Shape, Tenkai_Shape);

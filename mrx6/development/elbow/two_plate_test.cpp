@@ -19,6 +19,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(Erubo_2Mai_Test, PlatesOfAnOuterTaperPiece) {
     marking = {a, b, c, t1, t2, t3};
     if (real) real(s, a, b, c, t1, t2, t3);
   };
-  Tenkai_Erubo_2Mai(Tenkai_Sizes(), 1);
+  Tenkai_Erubo_2Mai(Part_View, 1);
   // Areas: plates 1 and 2 the polygon (0, 300), (-8.075, 19.496), (229.289, 229.289), (78.786, -78.786),
   // (0, -470), (-300, 0) of 137175.684 mm², the strips 300·30 + 324.264·30, less the inner arc's segment
   // 27.572²/2 (π/4 - sin 45) = 29.76 mm², rounded to 0.00003 m².
@@ -127,9 +128,9 @@ TEST_F(Erubo_2Mai_Test, RunDevelopsTwoPieces) {
 }
 
 TEST_F(Erubo_2Mai_Test, OtherShapeOrPieceIsADevelopmentError) {
-  EXPECT_THROW(Tenkai_Erubo_2Mai(Tenkai_Sizes(), 3), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_2Mai(Part_View, 3), Tenkai_Error);
   Shape("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
-  EXPECT_THROW(Tenkai_Erubo_2Mai(Tenkai_Sizes(), 1), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_2Mai(Part_View, 1), Tenkai_Error);
 }
 
 // Both pieces of the outer taper and of the double taper, with inner straights (P = 70) and without
@@ -150,7 +151,7 @@ TEST_F(Erubo_2Mai_Test, EveryPlateOfBothPiecesCloses) {
       Entered_Sizes[28] = Entered_Sizes[29] = c.S;
       Lists_Empty();
       Kind_Now = {};
-      Tenkai_Erubo_2Mai(Tenkai_Sizes(), piece);
+      Tenkai_Erubo_2Mai(Part_View, piece);
       const std::vector<Contour_Walk> plates = Plate_Contours();
       ASSERT_EQ(plates.size(), 4u);
       for (std::size_t n = 0; n < 4; ++n) {
@@ -175,7 +176,7 @@ TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
   Seam_Cuts();
   Shape("両ﾃｰﾊﾟｰｴﾙﾎﾞ");
   Entered_Sizes[28] = Entered_Sizes[29] = 100;
-  Tenkai_Erubo_2Mai(Tenkai_Sizes(), 1);
+  Tenkai_Erubo_2Mai(Part_View, 1);
   const double c45 = std::cos(PI / 4), J = 349.999, K = 78.786, t = 30 * c45;
   const std::vector<double> top = {99,   4,  182.132 * c45 + 6, 0,     1,      0,  70, 1, -128.786, 128.786,
                                    1,    J,  J,                 20,    -J,     -J, 1,  -t, t,       1,
@@ -198,7 +199,7 @@ TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
   Entered_Sizes[28] = Entered_Sizes[29] = 0;
   Lists_Empty();
   Kind_Now = {};
-  Tenkai_Erubo_2Mai(Tenkai_Sizes(), 1);
+  Tenkai_Erubo_2Mai(Part_View, 1);
   EXPECT_NEAR(Kei_List[2], 231.629 * c45, 1e-9);
   EXPECT_NEAR(Kind_Now[12], (231.629 * 200 + 12000) / 1e6, 1e-12);
   EXPECT_NEAR(Kind_Now[9], 0.189224052428, 1e-9);
@@ -208,7 +209,7 @@ TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
 // edges: different heights would leave them open, so they are refused before anything is drawn.
 TEST_F(Erubo_2Mai_Test, DifferentHeightsAreRefused) {
   Entered_Sizes[3] = 250;
-  EXPECT_THROW(Tenkai_Erubo_2Mai(Tenkai_Sizes(), 1), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Erubo_2Mai(Part_View, 1), Tenkai_Error);
   EXPECT_EQ(Outline_Cnt, 0);
 }
 

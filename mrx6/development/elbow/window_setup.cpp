@@ -11,7 +11,7 @@
 
 namespace mrx6 {
 
-void Elbow_End_Lengths(Purazuma_F_Panel& f) {
+void Elbow_End_Lengths(Purazuma_F_Panel& f, const Size_View&) {
   Item_Size entered = Development_Item().sizes;
   const Size_View s{entered};
   if (s.R1 > 1) {
@@ -32,11 +32,11 @@ int16_t Elbow_End_Plates(const End_Plate_Item& item) {
 
 int16_t One_Part_End_Plates(const End_Plate_Item& item) { return item.parts == 1 ? 1 : 0; }
 
-void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f) {
+void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f, const Size_View&) {
   if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
 }
 
-void Silencer_Elbow_Option(Purazuma_F_Panel& f) {
+void Silencer_Elbow_Option(Purazuma_F_Panel& f, const Size_View&) {
   f.Frame2.Visible = false;
   Window_Focus_Select(f, f.TB_Haze_Siro[0]);
 }

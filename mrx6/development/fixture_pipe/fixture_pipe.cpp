@@ -296,7 +296,7 @@ void KiguTan_1Mai(const Size_View& s, const std::string& cut) {
 
 void Tenkai_KiguTan(const Size_View& s) {
   using namespace kigutan;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Tyoku_Len1 = FG_Siro[1].FG_W;
   Setu_No1 = 1;
   const std::string cut = Collar_End() ? Tuma_Cut_Square : Tuma_Cut_None;
@@ -391,7 +391,7 @@ void KiguTanFure_Cuts(const Size_View& s, const double& off) {
 
 void Tenkai_KiguTan_Fure(const Size_View& sizes) {
   using namespace kigutan;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Sizes_Guarded([&] {
     const Fure_Sizes z = Fure_Sizes_Of(sizes);
     Tyoku_Len1 = z.A;

@@ -20,6 +20,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace kigutan_test {
@@ -44,20 +45,21 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
     HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2 = 15;
     Stub("器具短管", 400, 300, 150, 30);
   }
-  static void Stub(const std::string& shape, double w1, double h1, double l1, double c1) {
+  void Stub(const std::string& shape, double w1, double h1, double l1, double c1) {
     Shape(shape);
     Entered_Sizes = {};
     Entered_Sizes[0] = w1, Entered_Sizes[1] = h1, Entered_Sizes[12] = l1, Entered_Sizes[31] = c1;
     Entered_Sizes[2] = 300, Entered_Sizes[3] = 200;
     for (std::size_t k = 32; k <= 35; ++k) Entered_Sizes[k] = 50;
     Entered_Sizes[36] = 10;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop(int16_t plates) {
+  void Develop(int16_t plates) {
     Lists_Empty();
     Kind_Now = {};
     Kigu_Itadori = plates;
-    Tenkai_KiguTan(Tenkai_Sizes());
+    Tenkai_KiguTan(Part_View);
   }
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   static void Expect_Closed(std::size_t count) {
@@ -183,19 +185,20 @@ class KiguTanFure_Test : public KiguTan_Test {
     TyokuSun_W1 = 0;
     Fure(300, 200, 50, 50, 20, 30, 0, 0);
   }
-  static void Fure(double w1, double w2, double f1, double f2, double s1, double s2, double t, double b) {
+  void Fure(double w1, double w2, double f1, double f2, double s1, double s2, double t, double b) {
     Shape("器具短管ﾌﾚ");
     Entered_Sizes = {};
     // The top end is as much higher than the bottom as the top plate rises above the bottom plate.
     Entered_Sizes[0] = w1, Entered_Sizes[1] = 200, Entered_Sizes[3] = 200 + t - b, Entered_Sizes[2] = w2;
     Entered_Sizes[8] = f1, Entered_Sizes[9] = f2, Entered_Sizes[12] = 200;
     Entered_Sizes[28] = s1, Entered_Sizes[29] = s2, Tenchi_Top[0] = t, Tenchi_Bottom[0] = b;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop_Fure() {
+  void Develop_Fure() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_KiguTan_Fure(Tenkai_Sizes());
+    Tenkai_KiguTan_Fure(Part_View);
   }
 };
 
@@ -265,16 +268,16 @@ TEST_F(KiguTanFure_Test, CutSlotTable) {
     SCOPED_TRACE(c.name);
     Fure(c.w1, c.w2, c.f1, c.f2, c.s1, c.s2, 0, 0);
     Entered_Sizes[31] = c.c1;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Cut_Slots_Clear();
-    KiguTanFure_Cuts(Tenkai_Sizes(), c.off);
+    KiguTanFure_Cuts(Part_View, c.off);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(Cut_Slots[i], c.slots[i]) << "slot " << i;
   }
   // Ears on the double seam turn the ear word sloped.
   Mimi_Set[2] = 2;
   Fure(300, 200, 50, 50, 20, 0, 0, 0);
   Cut_Slots_Clear();
-  KiguTanFure_Cuts(Tenkai_Sizes(), 0);
+  KiguTanFure_Cuts(Part_View, 0);
   EXPECT_EQ(Cut_Slots[3], G);
   EXPECT_EQ(Cut_Slots[8], G);
 }

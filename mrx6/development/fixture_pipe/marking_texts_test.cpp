@@ -5,19 +5,20 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/marking/texts_fixture.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
 
 // S8 = -50 leans toward the narrower end 2: flanged stubs at 200 + 50; S52 = 20 moves their sides.
 TEST_F(Marking_Later_Test, FixtureStubsByShapeAndPlateTaking) {
-  Tenkai_Size[8] = -50;
-  Tenkai_Size[52] = 20;
-  auto stub = [](const char* shape, int16_t taking) {
-    return [shape, taking] {
+  Part_Block[8] = -50;
+  Part_Block[52] = 20;
+  auto stub = [&](const char* shape, int16_t taking) {
+    return [this, shape, taking] {
       Tenkai_Shape = shape;
       Kigu_Itadori = taking;
-      return KiguTan_Texts(Tenkai_Sizes());
+      return KiguTan_Texts(Part_View);
     };
   };
   // Taken in one or two sheets the text stands past the first side face: 400/2 + 200.

@@ -21,6 +21,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_kigutan_test {
@@ -40,10 +41,10 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("器具短管");
-    Tenkai_Size[1] = W;
-    Tenkai_Size[3] = 200;
-    Tenkai_Size[5] = 200;
-    Tenkai_Size[12] = Len;
+    Part_Block[1] = W;
+    Part_Block[3] = 200;
+    Part_Block[5] = 200;
+    Part_Block[12] = Len;
     TyokuSun_W1 = T1;
     for (std::size_t row : {1, 2}) {
       HazeCut_Table[row].Vノッチ_ha1 = 10;
@@ -67,28 +68,28 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
 
   // The straight pipe's development: plate length slot 12 less the top straight, profile 1 on both plates,
   // each plate ended by 253.
-  static void Straight_Pipe(double rise1, double rise2) {
-    const double len = Tenkai_Size[12] - TyokuSun_W1;
-    TumaIta_KiguTan(Tenkai_Sizes(), TyokuSun_W1, 1, len, {1, NL, NR, rise1, Step}, 1);
+  void Straight_Pipe(double rise1, double rise2) {
+    const double len = Part_Block[12] - TyokuSun_W1;
+    TumaIta_KiguTan(Part_View, TyokuSun_W1, 1, len, {1, NL, NR, rise1, Step}, 1);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    TumaIta_KiguTan(Tenkai_Sizes(), TyokuSun_W1, 1, len, {1, NL, NR, rise2, Step}, 2);
+    TumaIta_KiguTan(Part_View, TyokuSun_W1, 1, len, {1, NL, NR, rise2, Step}, 2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   // The flared pipe's part of the straight under the top edge beyond the connection end's own straight, and
   // the flared part's length along the pipe.
-  static double Top_Straight() { return Tenkai_Size[29] > TyokuSun_W1 ? Tenkai_Size[29] - TyokuSun_W1 : 0; }
-  static double Flare_Run() { return Tenkai_Size[12] - TyokuSun_W1 - Top_Straight() - Tenkai_Size[28]; }
+  double Top_Straight() { return Part_Block[29] > TyokuSun_W1 ? Part_Block[29] - TyokuSun_W1 : 0; }
+  double Flare_Run() { return Part_Block[12] - TyokuSun_W1 - Top_Straight() - Part_Block[28]; }
   // The developed height of a flared part: its run along the pipe and the offset across the duct.
-  static double Fure_H(const std::string& side) {
-    return std::hypot(Flare_Run(), Tenkai_Size[side == "Hidari" ? 8 : 9]);
+  double Fure_H(const std::string& side) {
+    return std::hypot(Flare_Run(), Part_Block[side == "Hidari" ? 8 : 9]);
   }
-  static void Flared_Plate(const std::string& side, double rise) {
+  void Flared_Plate(const std::string& side, double rise) {
     const int16_t kind = side == "Hidari" ? 1 : 2;
-    TumaIta_KiguTanFure(Tenkai_Sizes(), side, TyokuSun_W1, 1, Tenkai_Size[28], Top_Straight(), Fure_H(side),
+    TumaIta_KiguTanFure(Part_View, side, TyokuSun_W1, 1, Part_Block[28], Top_Straight(), Fure_H(side),
                         {kind, NL, NR, rise, Step});
   }
   // The flared pipe's development: left plate with profile 1, right plate with profile 2, each ended by 253.
-  static void Flared_Pipe(double riseL, double riseR) {
+  void Flared_Pipe(double riseL, double riseR) {
     Flared_Plate("Hidari", riseL);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Flared_Plate("Migi", riseR);
@@ -125,9 +126,9 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
 // right seam mirrors it; the bottom edge is a cut edge (both marks). Body 300 × 210 and the straight
 // 300 × 40.
 TEST_F(Tuma_KiguTan_Test, StraightPlateWithAConnectionEdgeGoldenStreams) {
-  Tenkai_Size[31] = 30;
+  Part_Block[31] = 30;
   const double len = Len - T1;  // 210
-  TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 15, Step}, 1);
+  TumaIta_KiguTan(Part_View, T1, 1, len, {1, NL, NR, 15, Step}, 1);
 
   Entries outline{99, 4, 0, 0, 1, 0, 30, 4097, -Shapes_D, 0, 1, 0, len - 30};
   FG_Top(outline, W);
@@ -151,7 +152,7 @@ TEST_F(Tuma_KiguTan_Test, StraightPlateWithAConnectionEdgeGoldenStreams) {
 TEST_F(Tuma_KiguTan_Test, StraightPlateWithTheRaisedTopGoldenStreams) {
   Raised_Top();
   const double len = Len - T1;
-  TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 10, Step}, 2);
+  TumaIta_KiguTan(Part_View, T1, 1, len, {1, NL, NR, 10, Step}, 2);
 
   // Left seam: square out, the marked run, square back to the corner; the profile (rises 10 over 50, steps
   // 5 at the opening, falls 10 over the last 7); the right seam the same way down; the plain bottom.
@@ -170,7 +171,7 @@ TEST_F(Tuma_KiguTan_Test, StraightPlateWithTheRaisedTopGoldenStreams) {
 // area follows each plate's own rise (15: 5062.5 mm², 10: 3705 mm²).
 TEST_F(Tuma_KiguTan_Test, StraightPipeDevelopsBothPlates) {
   Raised_Top();
-  Tenkai_Size[31] = 20;
+  Part_Block[31] = 20;
   Straight_Pipe(15, 10);
   const std::vector<Contour_Walk> plates = Plates();
   ASSERT_EQ(plates.size(), 2u);
@@ -217,16 +218,16 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateCutChooser) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tenkai_Size[52] = c.f1;
-    Tenkai_Size[53] = c.f2;
-    Tenkai_Size[28] = c.s28;
-    Tenkai_Size[29] = c.s29;
-    Tenkai_Size[31] = c.k;
+    Part_Block[52] = c.f1;
+    Part_Block[53] = c.f2;
+    Part_Block[28] = c.s28;
+    Part_Block[29] = c.s29;
+    Part_Block[31] = c.k;
     FG_Siro[1].Kouhou = c.raised ? "内ﾋｮｯﾄｺ" : "FG";
     Mimi_Set[2] = c.ear;
     TumaCut_Clear();
     Tuma_Cuts cuts = Tuma_Cuts::Now();
-    TumaHaze_KiguTanFure(Tenkai_Sizes(), c.offset, cuts);
+    TumaHaze_KiguTanFure(Part_View, c.offset, cuts);
     cuts.Keep();
     EXPECT_EQ(Cuts(), c.cuts);
   }
@@ -240,12 +241,12 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateCutChooser) {
 // offset part is a fold: V notches on both sides.
 TEST_F(Tuma_KiguTan_Test, OffsetRightPlateGoldenStreams) {
   Shape("器具短管ﾌﾚ");
-  Tenkai_Size[3] = W;
-  Tenkai_Size[9] = 70;
-  Tenkai_Size[28] = 50;
-  Tenkai_Size[29] = 100;
-  Tenkai_Size[31] = 20;
-  Tenkai_Size[12] = 40 + 60 + 240 + 50;
+  Part_Block[3] = W;
+  Part_Block[9] = 70;
+  Part_Block[28] = 50;
+  Part_Block[29] = 100;
+  Part_Block[31] = 20;
+  Part_Block[12] = 40 + 60 + 240 + 50;
   ASSERT_DOUBLE_EQ(Fure_H("Migi"), 250);
   Flared_Plate("Migi", 10);
   EXPECT_EQ(Cuts(), (std::vector<std::string>{R, V, V, V, V, N, N, V, V, V, V, R}));
@@ -281,9 +282,9 @@ TEST_F(Tuma_KiguTan_Test, OffsetRightPlateGoldenStreams) {
 TEST_F(Tuma_KiguTan_Test, RaisedLeftPlateWithoutBottomStraightGoldenStreams) {
   Shape("器具短管ﾌﾚ内ﾋｮｯﾄｺ");
   Raised_Top();
-  Tenkai_Size[3] = W;
-  Tenkai_Size[29] = 100;
-  Tenkai_Size[12] = 300;
+  Part_Block[3] = W;
+  Part_Block[29] = 100;
+  Part_Block[12] = 300;
   Flared_Plate("Hidari", 15);
   EXPECT_EQ(Cuts(), (std::vector<std::string>{E, E, R, N, N, R, R, N, N, R, E, E}));
 
@@ -307,15 +308,15 @@ TEST_F(Tuma_KiguTan_Test, RaisedLeftPlateWithoutBottomStraightGoldenStreams) {
 // rectangles and the trapezoid of the body plus the connection end's straight.
 TEST_F(Tuma_KiguTan_Test, LeaningOffsetPlatesCloseAndMeasureTrue) {
   Shape("器具短管ﾌﾚ");
-  Tenkai_Size[3] = 400;
-  Tenkai_Size[52] = 60;
-  Tenkai_Size[53] = -40;
-  Tenkai_Size[8] = 30;
-  Tenkai_Size[9] = 50;
-  Tenkai_Size[28] = 50;
-  Tenkai_Size[29] = 100;
-  Tenkai_Size[31] = 20;
-  Tenkai_Size[12] = 40 + 60 + 240 + 50;
+  Part_Block[3] = 400;
+  Part_Block[52] = 60;
+  Part_Block[53] = -40;
+  Part_Block[8] = 30;
+  Part_Block[9] = 50;
+  Part_Block[28] = 50;
+  Part_Block[29] = 100;
+  Part_Block[31] = 20;
+  Part_Block[12] = 40 + 60 + 240 + 50;
   for (const char* side : {"Hidari", "Migi"}) {
     SCOPED_TRACE(side);
     Lists_Empty();
@@ -367,14 +368,14 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateEdgeCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
-    Tenkai_Size[52] = c.f1;
-    Tenkai_Size[53] = c.f2;
-    Tenkai_Size[3] = W + c.f1 - c.f2;
-    Tenkai_Size[28] = c.s28;
-    Tenkai_Size[29] = c.s29;
-    Tenkai_Size[31] = c.k;
-    Tenkai_Size[12] = 40 + Top_Straight() + 240 + c.s28;
-    Tenkai_Size[8] = c.offset;
+    Part_Block[52] = c.f1;
+    Part_Block[53] = c.f2;
+    Part_Block[3] = W + c.f1 - c.f2;
+    Part_Block[28] = c.s28;
+    Part_Block[29] = c.s29;
+    Part_Block[31] = c.k;
+    Part_Block[12] = 40 + Top_Straight() + 240 + c.s28;
+    Part_Block[8] = c.offset;
     Flared_Plate("Hidari", 10);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     EXPECT_TRUE(Plates().at(0).closed);
@@ -413,36 +414,36 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a side the pipe has not", [] {}, [] { TumaIta_KiguTanFure(Tenkai_Sizes(), "Soto", T1, 1, 0, 0, 200, {1, NL, NR, 10, Step}); },
+      {"a side the pipe has not", [] {}, [&] { TumaIta_KiguTanFure(Part_View, "Soto", T1, 1, 0, 0, 200, {1, NL, NR, 10, Step}); },
        "Tuma_KiguTan_Side Soto"},
-      {"a third straight plate", [] {}, [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 10, Step}, 3); },
+      {"a third straight plate", [] {}, [&] { TumaIta_KiguTan(Part_View, T1, 1, len, {1, NL, NR, 10, Step}, 3); },
        "Tuma_KiguTan_Plate 3"},
-      {"negative free run, straight", [] { Tenkai_Size[31] = -5; },
-       [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR, 10, Step}, 1); }, "マイナス（-5）"},
-      {"negative free run, flared", [] { Tenkai_Size[31] = -5; },
-       [] { TumaIta_KiguTanFure(Tenkai_Sizes(), "Hidari", T1, 1, 50, 0, 200, {1, NL, NR, 10, Step}); }, "マイナス（-5）"},
+      {"negative free run, straight", [&] { Part_Block[31] = -5; },
+       [&] { TumaIta_KiguTan(Part_View, T1, 1, len, {1, NL, NR, 10, Step}, 1); }, "マイナス（-5）"},
+      {"negative free run, flared", [&] { Part_Block[31] = -5; },
+       [&] { TumaIta_KiguTanFure(Part_View, "Hidari", T1, 1, 50, 0, 200, {1, NL, NR, 10, Step}); }, "マイナス（-5）"},
       // A raised top with no profile kind leaves the top open; a profile narrower than the plate too.
       {"raised top without profile", [] { Raised_Top(); },
-       [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {3, NL, NR, 10, Step}, 1); }, "閉じません"},
+       [&] { TumaIta_KiguTan(Part_View, T1, 1, len, {3, NL, NR, 10, Step}, 1); }, "閉じません"},
       {"raised profile too narrow", [] { Raised_Top(); },
-       [&] { TumaIta_KiguTan(Tenkai_Sizes(), T1, 1, len, {1, NL, NR - 10, 10, Step}, 1); }, "閉じません"},
+       [&] { TumaIta_KiguTan(Part_View, T1, 1, len, {1, NL, NR - 10, 10, Step}, 1); }, "閉じません"},
       // An upright flared plate whose bottom straight is seamed with no free run but shorter than 10: the
       // straight's seam runs through at the bend while the flared part slopes out again.
       {"short seamed bottom straight",
-       [] {
+       [&] {
          Shape("器具短管ﾌﾚ");
-         Tenkai_Size[3] = W;
-         Tenkai_Size[28] = 8;
-         Tenkai_Size[29] = 100;
-         Tenkai_Size[12] = 40 + 60 + 240 + 8;
+         Part_Block[3] = W;
+         Part_Block[28] = 8;
+         Part_Block[29] = 100;
+         Part_Block[12] = 40 + 60 + 240 + 8;
        },
-       [] { Flared_Plate("Hidari", 10); }, "閉じません"},
+       [&] { Flared_Plate("Hidari", 10); }, "閉じません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
     FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "FG";
-    Tenkai_Size[31] = 0;
+    Part_Block[31] = 0;
     c.set_up();
     EXPECT_NE(Stop_Reason(c.develop).find(c.reason), std::string::npos) << Stop_Reason(c.develop);
   }
@@ -452,33 +453,33 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
 // leaning and offset with an FG top, and upright under a raised top.
 TEST_F(Tuma_KiguTan_Test, PicturesOfTheFixturePipes) {
   Parts_Clear();
-  auto part = [](int16_t p, const std::function<void()>& draw) {
+  auto part = [&](int16_t p, const std::function<void()>& draw) {
     Begin_Part(4, p);
     draw();
-    Part_Close();
+    Part_Close(Part_View);
   };
-  Tenkai_Size[31] = 20;
-  part(1, [] { Straight_Pipe(15, 10); });
-  part(2, [] {
+  Part_Block[31] = 20;
+  part(1, [&] { Straight_Pipe(15, 10); });
+  part(2, [&] {
     Raised_Top();
     Straight_Pipe(15, 10);
   });
   FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "FG";
   Shape("器具短管ﾌﾚ");
-  Tenkai_Size[3] = 400;
-  Tenkai_Size[52] = 60;
-  Tenkai_Size[53] = -40;
-  Tenkai_Size[8] = 30;
-  Tenkai_Size[9] = 50;
-  Tenkai_Size[28] = 50;
-  Tenkai_Size[29] = 100;
-  Tenkai_Size[12] = 390;
-  part(3, [] { Flared_Pipe(15, 10); });
+  Part_Block[3] = 400;
+  Part_Block[52] = 60;
+  Part_Block[53] = -40;
+  Part_Block[8] = 30;
+  Part_Block[9] = 50;
+  Part_Block[28] = 50;
+  Part_Block[29] = 100;
+  Part_Block[12] = 390;
+  part(3, [&] { Flared_Pipe(15, 10); });
   Shape("器具短管ﾌﾚ内ﾋｮｯﾄｺ");
   Raised_Top();
-  Tenkai_Size[3] = W;
-  Tenkai_Size[52] = Tenkai_Size[53] = Tenkai_Size[8] = Tenkai_Size[9] = 0;
-  part(4, [] { Flared_Pipe(15, 10); });
+  Part_Block[3] = W;
+  Part_Block[52] = Part_Block[53] = Part_Block[8] = Part_Block[9] = 0;
+  part(4, [&] { Flared_Pipe(15, 10); });
   for (int16_t p = 1; p <= 4; ++p) EXPECT_GT(Item_Zahyou_Last[static_cast<std::size_t>(p)], 0) << "part " << p;
   View_Scale = 6;
   Png(4, "tuma_kigutan");

@@ -4,7 +4,7 @@
 
 namespace mrx6 {
 
-void Fixture_Stub_Option(Purazuma_F_Panel& f) {
+void Fixture_Stub_Option(Purazuma_F_Panel& f, const Size_View&) {
   f.F_KiguTan_Ita.Visible = true;
   f.CB_KiguTan_Ita_Select(static_cast<int16_t>(Kigu_Itadori - 1));
 }

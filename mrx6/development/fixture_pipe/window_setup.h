@@ -7,6 +7,6 @@
 namespace mrx6 {
 
 // The fixture stubs' option frame: their plate taking.
-void Fixture_Stub_Option(Purazuma_F_Panel& f);
+void Fixture_Stub_Option(Purazuma_F_Panel& f, const Size_View& sizes);
 
 }  // namespace mrx6

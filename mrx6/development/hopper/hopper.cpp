@@ -397,7 +397,7 @@ void Marking(const Size_View& sz) {
 
 void Run(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sz);
   m.Piece_SetuEnds_Clear();
   Ends();
   Geometry(sz);

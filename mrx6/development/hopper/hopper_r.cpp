@@ -677,7 +677,7 @@ void Tenkai_HopperR(const Size_View& sz, double Rs1Given, double C1Given, const 
   // The swings' arcs run to tens of metres of radius over a few degrees: drawn at rounded radii and
   // angles they end tenths of a millimetre off their corners, so they are drawn through their points.
   const Arcs_Through through;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sz);
   Piece_SetuEnds_Clear();
   Sizes s;
   s.W1 = sz.W1;

@@ -23,6 +23,7 @@
 #include "mrx6/development/hopper/sides_r.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hopper_r_test {
@@ -61,7 +62,7 @@ class HopperR_Test : public Tenkai_Shapes_Test {
   }
   // The hopper's sizes: offsets, straight runs and the top rise; end 2 is taller by the rise so that the
   // side plates close (H2 = H1 + top rise - bottom rise).
-  static void Item(const std::string& shape, double f1, double f2, double c1, double c2, double c3, double c4,
+  void Item(const std::string& shape, double f1, double f2, double c1, double c2, double c3, double c4,
                    double top, double bottom = 0) {
     Shape(shape);
     Entered_Sizes = {};
@@ -74,12 +75,13 @@ class HopperR_Test : public Tenkai_Shapes_Test {
     // The stored bend angles, read only by a side without a straight run at end 1.
     Entered_Sizes[41] = Entered_Sizes[43] = Theta;
     Tenchi_Top[0] = top, Tenchi_Bottom[0] = bottom;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop() {
+  void Develop() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_HopperR(Tenkai_Sizes(), 0, 0, 0, 0);
+    Tenkai_HopperR(Part_View, 0, 0, 0, 0);
   }
 
   // Every contour of the outline from its start entry to its 253, and how many 253s the outline holds.
@@ -467,7 +469,7 @@ TEST_F(HopperR_Test, BranchBodyTakesTheElbowsRadiusAndRun) {
     Muki_Tate = c.tate;
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_HopperR(Tenkai_Sizes(), c.rs1, c.c1, c.rs2, c.c3);
+    Tenkai_HopperR(Part_View, c.rs1, c.c1, c.rs2, c.c3);
     EXPECT_EQ(Setu_No2, 3);
     EXPECT_EQ(Tyoku_Len2, 40);
     EXPECT_NEAR(HopR_Plan1[2][1], c.want_c1, 1e-12);
@@ -485,7 +487,7 @@ TEST_F(HopperR_Test, BranchBodyTakesTheElbowsRadiusAndRun) {
   // An elbow that hands over a run shorter than the collar would start the curve inside it.
   Item("２又_R-S", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
   Muki_LR2 = "左";
-  EXPECT_THROW(Tenkai_HopperR(Tenkai_Sizes(), 300, 20, 0, 0), Tenkai_Error);
+  EXPECT_THROW(Tenkai_HopperR(Part_View, 300, 20, 0, 0), Tenkai_Error);
 }
 
 // A side swung inwards, and a strip triangle that cannot be formed, stop the development: nothing of the
@@ -598,7 +600,7 @@ TEST_F(HopperR_Test, LongSwingsOnLargeRadiiClose) {
     Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3;
     Entered_Sizes[31] = Entered_Sizes[33] = c.c1, Entered_Sizes[32] = Entered_Sizes[34] = c.c2;
     Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Develop();
     int ends = 0;
     const auto walks = Walks(ends);
@@ -642,7 +644,7 @@ TEST_F(HopperR_Test, SlopedPlatesArcsAndEnd2FollowTheirLaidCorners) {
     Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3;
     Entered_Sizes[31] = Entered_Sizes[33] = c.c1, Entered_Sizes[32] = Entered_Sizes[34] = c.c2;
     Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Develop();
     int ends = 0;
     const auto walks = Walks(ends);

@@ -31,6 +31,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -94,7 +95,7 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     Expect_Contours_Closed(contours);
     return contours.size();
   }
-  static std::size_t Closed_Contours(int part) {
+  std::size_t Closed_Contours(int part) {
     const auto contours = Split_Contours(Stored(Item_Zahyou, part, Item_Zahyou_Last[static_cast<std::size_t>(part)]));
     Expect_Contours_Closed(contours);
     return contours.size();
@@ -113,7 +114,9 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
   }
   // The stored areas are rounded to 0.01 m² by the part's close; the plate routines' own areas are read
   // by developing the plates of the piece again from the piece data the run left.
-  static double Plate_Again(int16_t plate) {
+  double Plate_Again(int16_t plate) {
+    // The part's sizes as the run's set-up made them from the item.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Hopper_Module& m = Hop_M;
     const bool top = plate == 1;
     m.Hop_PlateNo = plate;
@@ -121,16 +124,16 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     m.Hop_EdgeLenL = top ? m.Hop_TopEdgeL : m.Hop_BotEdgeL;
     m.Hop_EdgeLenR = top ? m.Hop_TopEdgeR : m.Hop_BotEdgeR;
     Lists_Empty();
-    Tenkai_HopperPlate(Tenkai_Sizes(), m.Hop_PlateNo);
+    Tenkai_HopperPlate(Part_View, m.Hop_PlateNo);
     return Plate_Area(plate);
   }
-  static std::pair<double, double> Halves_Again(int16_t plate) {
+  std::pair<double, double> Halves_Again(int16_t plate) {
     Hopper_Module& m = Hop_M;
     Plate_Again(plate);  // the plate's values; its whole outline is not looked at
     int16_t n1 = plate == 1 ? 1 : 3, n2 = static_cast<int16_t>(n1 + 1);
     Lists_Empty();
-    TenchiIta_Hopper_Bun1(Tenkai_Sizes(), m.Tenbun_A1, m.Tenbun_A2, n1);
-    TenchiIta_Hopper_Bun2(Tenkai_Sizes(), m.Tenbun_B1, m.Tenbun_B2, n2);
+    TenchiIta_Hopper_Bun1(Part_View, m.Tenbun_A1, m.Tenbun_A2, n1);
+    TenchiIta_Hopper_Bun2(Part_View, m.Tenbun_B1, m.Tenbun_B2, n2);
     return {Plate_Area(n1), Plate_Area(n2)};
   }
 };
@@ -448,7 +451,7 @@ TEST_F(Hopper_Run_Test, TheHagoitasDividedEndPlatesCloseBesideAPlainStraight) {
       {500, 600, 100, 0, 980, 20, 2, 1040 + 940},
   };
   // The end plate's pieces follow the two plates in the part. The y-extent of each piece's fold lines:
-  auto bodies = []() {
+  auto bodies = [&]() {
     const std::vector<double> s = Stored(Item_Kei, 1);
     std::vector<double> out;
     for (std::size_t i = 0; i + 3 < s.size(); ++i) {
@@ -466,7 +469,7 @@ TEST_F(Hopper_Run_Test, TheHagoitasDividedEndPlatesCloseBesideAPlainStraight) {
   };
   // Each piece back at its start within half a millimetre, and across the strip as wide as the item is
   // high (level, 300) with the seam allowance of 10 on either long edge.
-  auto closed = []() {
+  auto closed = [&]() {
     const auto contours = Split_Contours(Stored(Item_Zahyou, 1, Item_Zahyou_Last[1]));
     if (contours.size() < 2) return std::size_t{0};
     for (std::size_t c = 2; c < contours.size(); ++c) {
@@ -523,8 +526,10 @@ TEST_F(Hopper_Run_Test, TheHagoitaEndPlateTakesHalfTheBoxCorrectionBack) {
   Item("ﾊｺﾞｲﾀ", 0, 470, 700);
   Develop();
   const Hopper_Module& m = Hop_M;
-  ASSERT_EQ(Tenkai_Size[Sym::W1], W1 + 4);
-  EXPECT_EQ(Tenkai_Size[Sym::S2], 472);
+  // The part's sizes, made from the item as the run's set-up makes them.
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  ASSERT_EQ(Part_Block[Sym::W1], W1 + 4);
+  EXPECT_EQ(Part_Block[Sym::S2], 472);
   EXPECT_EQ(m.Hop_Straight2, 472 - 2 - A);
   EXPECT_EQ(m.Hop_SlopeLen, 702 - 442 - 2 * A);
   Closed_Contours(1);

@@ -12,6 +12,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 TEST_F(Marking_Family_Test, HopperTopBottomAndSides) {
   // Top and bottom past the offset: 400/2 + 50. Sides at 200/2: no offset, so no seam allowance, even
   // with the straight length beyond the reference.
-  Tenkai_Size[28] = 500;
-  EXPECT_EQ(Hopper_Texts(Tenkai_Sizes(), 100, 0, 0, 0), (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0},
+  Part_Block[28] = 500;
+  EXPECT_EQ(Hopper_Texts(Part_View, 100, 0, 0, 0), (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0},
                                                       {2, Size_Key_WH, "12-B", 250, 0, 0},
                                                       {3, Size_Key_HW, "12-L", 100, 0, 0},
                                                       {4, Size_Key_HW, "12-R", 100, 0, 0}}));
@@ -28,15 +29,15 @@ TEST_F(Marking_Family_Test, HopperTopBottomAndSides) {
 
 TEST_F(Marking_Family_Test, SplitHoppers) {
   // First piece 220 wide: 110 + 50; second 180: 90. Side pieces 120 and 80 high: 60 and 40.
-  EXPECT_EQ(HopperTenti_Texts(Tenkai_Sizes(), 100, 0, 0, 0, 220, 180, 1, 1),
+  EXPECT_EQ(HopperTenti_Texts(Part_View, 100, 0, 0, 0, 220, 180, 1, 1),
             (Marking_Texts{{1, Size_Key_WH, "12-T1", 160, 0, 0}, {2, Size_Key_WH, "12-T2", 90, 0, 0},
                            {3, Size_Key_WH, "12-B1", 160, 0, 0}, {4, Size_Key_WH, "12-B2", 90, 0, 0},
                            {5, Size_Key_HW, "12-L", 100, 0, 0}, {6, Size_Key_HW, "12-R", 100, 0, 0}}));
-  EXPECT_EQ(HopperTuma_Texts(Tenkai_Sizes(), 100, 0, 0, 0, 120, 80, 1, 1),
+  EXPECT_EQ(HopperTuma_Texts(Part_View, 100, 0, 0, 0, 120, 80, 1, 1),
             (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0}, {2, Size_Key_WH, "12-B", 250, 0, 0},
                            {3, Size_Key_HW, "12-L1", 60, 0, 0}, {4, Size_Key_HW, "12-L2", 40, 0, 0},
                            {5, Size_Key_HW, "12-R1", 60, 0, 0}, {6, Size_Key_HW, "12-R2", 40, 0, 0}}));
-  EXPECT_EQ(HopperTate_Texts(Tenkai_Sizes(), 100, 0, 0, 0, 220, 180, 1, 1, 120, 80, 1, 1),
+  EXPECT_EQ(HopperTate_Texts(Part_View, 100, 0, 0, 0, 220, 180, 1, 1, 120, 80, 1, 1),
             (Marking_Texts{{1, Size_Key_WH, "12-T1", 160, 0, 0}, {2, Size_Key_WH, "12-T2", 90, 0, 0},
                            {3, Size_Key_WH, "12-B1", 160, 0, 0}, {4, Size_Key_WH, "12-B2", 90, 0, 0},
                            {5, Size_Key_HW, "12-L1", 60, 0, 0}, {6, Size_Key_HW, "12-L2", 40, 0, 0},
@@ -46,8 +47,8 @@ TEST_F(Marking_Family_Test, SplitHoppers) {
 // Paddle with H 200, S3 260, the straight run reaching the reference (seam 8 on the first wrap piece);
 // extensions 50 and 60 and slant 300 put the last piece's text at 50 + 60 + 300 - 100 = 310 up the run.
 TEST_F(Marking_Family_Test, PaddleWrapPiecesByDivision) {
-  Tenkai_Size[8] = 0;
-  Tenkai_Size[28] = 100;
+  Part_Block[8] = 0;
+  Part_Block[28] = 100;
   const Marking_Texts tenchi = {{1, Size_Key_WH, "12-T", 200, 0, 0}, {2, Size_Key_WH, "12-B", 200, 0, 0}};
   struct Case {
     int16_t division;
@@ -65,7 +66,7 @@ TEST_F(Marking_Family_Test, PaddleWrapPiecesByDivision) {
     SCOPED_TRACE(c.division);
     Marking_Texts expected = tenchi;
     expected.insert(expected.end(), c.wrap.begin(), c.wrap.end());
-    EXPECT_EQ(Hagoita_Texts(Tenkai_Sizes(), c.division, 50, 60, 300, 100), expected);
+    EXPECT_EQ(Hagoita_Texts(Part_View, c.division, 50, 60, 300, 100), expected);
   }
 }
 
@@ -85,15 +86,15 @@ TEST_F(Marking_Family_Test, TwoPlateHopper) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.face);
     Hanten_Sentaku = c.face;
-    Tenkai_Size[28] = c.straight;
-    EXPECT_EQ(Hopper2Mai_Texts(Tenkai_Sizes(), 10, 8), c.rows);
+    Part_Block[28] = c.straight;
+    EXPECT_EQ(Hopper2Mai_Texts(Part_View, 10, 8), c.rows);
   }
   Hanten_Sentaku = 0;
 }
 
 TEST_F(Marking_Family_Test, SeparatorBlankWhenTheSettingIsOn) {
   ItaNo_Hyphen = " ";
-  const Marking_Texts rows = Hopper_Texts(Tenkai_Sizes(), 100, 0, 0, 0);
+  const Marking_Texts rows = Hopper_Texts(Part_View, 100, 0, 0, 0);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].Text2, "12 T");
   EXPECT_EQ(rows[3].Text2, "12 R");
@@ -101,30 +102,30 @@ TEST_F(Marking_Family_Test, SeparatorBlankWhenTheSettingIsOn) {
 
 // S8 = 30: top and bottom at 200 + 30. The side plates take the double seam only without side offset.
 TEST_F(Marking_Later_Test, RHoppersAndTheTwoPlateHopper) {
-  Tenkai_Size[8] = 30;
+  Part_Block[8] = 30;
   const Marking_Texts tenchi = {{1, Later_WH, "12-T", 230, 0, 0}, {2, Later_WH, "12-B", 230, 0, 0}};
   auto plus = [&](const Marking_Texts& rest) {
     Marking_Texts all = tenchi;
     all.insert(all.end(), rest.begin(), rest.end());
     return all;
   };
-  auto guru = [](int16_t div) {
-    return [div] {
+  auto guru = [&](int16_t div) {
+    return [this, div] {
       TumaIta_Bunkatu = div;
-      Tenkai_Size[52] = 0;
-      return HopperR_Guru_Texts(Tenkai_Sizes());
+      Part_Block[52] = 0;
+      return HopperR_Guru_Texts(Part_View);
     };
   };
-  auto two = [](int16_t hanten, double s28) {
-    return [hanten, s28] {
+  auto two = [&](int16_t hanten, double s28) {
+    return [this, hanten, s28] {
       Hanten_Sentaku = hanten;
-      Tenkai_Size[28] = s28;
-      return Hopper2Mai_Texts(Tenkai_Sizes(), 12, 9);
+      Part_Block[28] = s28;
+      return Hopper2Mai_Texts(Part_View, 12, 9);
     };
   };
   Check({
-      {"R hopper", [] { return HopperR_Texts(Tenkai_Sizes()); }, plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 108, 0, 0}})},
-      {"R hopper with a side offset", [] { Tenkai_Size[52] = 15; return HopperR_Texts(Tenkai_Sizes()); },
+      {"R hopper", [&] { return HopperR_Texts(Part_View); }, plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 108, 0, 0}})},
+      {"R hopper with a side offset", [&] { Part_Block[52] = 15; return HopperR_Texts(Part_View); },
        plus({{3, Later_HW, "12-L", 100, 0, 0}, {4, Later_HW, "12-R", 100, 0, 0}})},
       {"wrapped end plate whole", guru(1), plus({{3, Later_HW, "12-L", 108, 0, 0}})},
       {"wrapped end plate in three", guru(3), plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 100, 20, 0}})},

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hagoita_two_test {
@@ -31,8 +32,8 @@ class Hagoita_Two_Test : public Tuma_Hagoita_Test {
     Tuma_Set.ハゼ抜きパターン = 0;
     Tuma_Set.Boxハゼ抜きパターン = 0;
   }
-  static void Center() { Strip(TumaIta_Hagoita_2Mai_Center); }
-  static void Corner() { Strip(TumaIta_Hagoita_2Mai_Corner); }
+  void Center() { Strip(TumaIta_Hagoita_2Mai_Center); }
+  void Corner() { Strip(TumaIta_Hagoita_2Mai_Corner); }
   // The entries of contour group g (1 or 2) of the outline: from its 99 to its 253.
   static Entries Group(int g) {
     const Entries s = Stream(Outline_List, Outline_Cnt);
@@ -48,7 +49,7 @@ class Hagoita_Two_Test : public Tuma_Hagoita_Test {
 // the top end and back down to the cut, which it closes with the single centre seam (6).
 TEST_F(Hagoita_Two_Test, CentreJoinedGoldenStreams) {
   Sides(0, 0, 0, 0);
-  Tenkai_Size[2] = 1000;
+  Part_Block[2] = 1000;
   One_Rib(215);
   Center();
   EXPECT_EQ(Closed_Contours(), 2);
@@ -98,7 +99,7 @@ TEST_F(Hagoita_Two_Test, CentreJoinedCrossingRibs) {
     SCOPED_TRACE(c.cross);
     Lists_Empty();
     Sides(0, 0, 0, 0);
-    Tenkai_Size[2] = c.cross;
+    Part_Block[2] = c.cross;
     One_Rib(215);
     Center();
     const Entries r = Stream(Rib_List, Rib_Cnt);
@@ -122,7 +123,7 @@ TEST_F(Hagoita_Two_Test, CentreJoinedCrossingRibs) {
 // the half that holds them; one across the cut cannot be cut from either piece.
 TEST_F(Hagoita_Two_Test, CentreJoinedOpeningsGoToTheirHalves) {
   Sides(0, 0, 0, 0);
-  Tenkai_Size[2] = 1000;  // halves of 495
+  Part_Block[2] = 1000;  // halves of 495
   Kaikou_List[3][0] = {3, "丸", 0, 80, 100, 0, 40, 40, 2, 0, 0};
   Kaikou_List[4][0] = {4, "丸", 110, 50, 0, 0, 40, 40, 2, 0, 0};
   Kaikou_List[5][0] = {5, "丸", 0, 0, 200, 90, 100, 100, 2, 0, 0};  // 150 to 250 along: piece 1
@@ -295,7 +296,7 @@ TEST_F(Hagoita_Two_Test, CornerJoinedCrossingRibs) {
     SCOPED_TRACE(c.cross);
     Lists_Empty();
     Sides(0, 0, 0, 0);
-    Tenkai_Size[2] = c.cross;
+    Part_Block[2] = c.cross;
     One_Rib(215);
     Corner();
     const Entries r = Stream(Rib_List, Rib_Cnt);
@@ -310,9 +311,9 @@ TEST_F(Hagoita_Two_Test, CornerJoinedCrossingRibs) {
 // The step case without S2: side 1's slanted edge runs into the cut and its step edge leaves it; both
 // pieces close.
 TEST_F(Hagoita_Two_Test, CornerJoinedStepWithoutS2Closes) {
-  Tenkai_Size[28] = 250;
-  Tenkai_Size[29] = A2;  // S2 = 0
-  Tenkai_Size[12] = 250 + A2;
+  Part_Block[28] = 250;
+  Part_Block[29] = A2;  // S2 = 0
+  Part_Block[12] = 250 + A2;
   Sides(20, 20, 0, 0);
   Corner();
   EXPECT_EQ(Closed_Contours(), 2);
@@ -328,7 +329,7 @@ TEST_F(Hagoita_Two_Test, StripsThatCannotCloseAreRefused) {
     bool written;  // the refusal comes only once the contour is drawn
   };
   const Case cases[] = {
-      {"overrun", [] { Tenkai_Size[28] = Tenkai_Size[29] = 300; }, false},
+      {"overrun", [&] { Part_Block[28] = Part_Block[29] = 300; }, false},
       {"21 ribs",
        [] {
          One_Rib(215);
@@ -343,7 +344,7 @@ TEST_F(Hagoita_Two_Test, StripsThatCannotCloseAreRefused) {
                                      Hagoita_Routine(TumaIta_Hagoita_2Mai_Corner)}) {
       SCOPED_TRACE(c.name);
       Lists_Empty();
-      Tenkai_Size[28] = Tenkai_Size[29] = 100;
+      Part_Block[28] = Part_Block[29] = 100;
       Rib_Ari = 0;
       Rib_Pitch_Count = 0;
       Corner_RightCut_W = {0, 0, 0};
@@ -370,7 +371,7 @@ TEST_F(Hagoita_Two_Test, PicturesOfPaddleEndPlates) {
                                    Hagoita_Routine(TumaIta_Hagoita_2Mai_Corner)}) {
     Begin_Part(3, p++);
     Strip(r);
-    Part_Close();
+    Part_Close(Part_View);
   }
   View_Scale = Preview_Scale(800, 800);
   Png(3, "hagoita_end_plates");

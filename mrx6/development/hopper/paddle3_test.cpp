@@ -13,6 +13,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hagoita_three_test {
@@ -30,7 +31,7 @@ class Hagoita_Three_Test : public Tuma_Hagoita_Test {
     TumaHazeSiro_S = JS;
     for (std::size_t row : {1, 2}) HazeCut_Table[row].勾配カット_ha1 = 1;
   }
-  static void Three() { Strip(TumaIta_Hagoita_3Mai); }
+  void Three() { Strip(TumaIta_Hagoita_3Mai); }
   // An FG tab with uncut corners, as FG_Edge of the shapes fixture, whose steps over the allowance follow
   // the seam slope: they climb the slope cut's run 1 over the allowance, so the flange below stands 1
   // shorter.
@@ -177,7 +178,7 @@ TEST_F(Hagoita_Three_Test, FlaredTaperPiecesCloseAndMeasure) {
 // there; the fold at the top of the taper is the cut, so the side's inner shape has no line there.
 TEST_F(Hagoita_Three_Test, NoStraightBeforeTheCut) {
   Sides(0, 0, 0, 0);
-  Tenkai_Size[29] = A2;
+  Part_Block[29] = A2;
   Three();
   EXPECT_EQ(Closed_Contours(), 3);
   const double taper = Len - T1 - A1 - A2;  // 370
@@ -197,8 +198,8 @@ TEST_F(Hagoita_Three_Test, NoStraightBeforeTheCut) {
 // seam: the S1 parts are plain moves, the step edges of side 1 are cut slope then V notch going up and V
 // notch then slope going down, both end-1 corners of each side square-cut.
 TEST_F(Hagoita_Three_Test, StepCaseWithShortStraightsAtEndOne) {
-  Tenkai_Size[28] = 250;
-  Tenkai_Size[29] = 250;
+  Part_Block[28] = 250;
+  Part_Block[29] = 250;
   Sides(20, 20, 0, 0);
   Corner_RightCut_W = {0, -1, 0};
   Three();
@@ -277,7 +278,7 @@ TEST_F(Hagoita_Three_Test, RibsOfTheSidesAndTheCrossingPiece) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cross);
     Lists_Empty();
-    Tenkai_Size[2] = c.cross;
+    Part_Block[2] = c.cross;
     Three();
     const Entries r = Stream(Rib_List, Rib_Cnt);
     const Entries side1{99, 99, 4, D, 0, 4, 0, 215, 10, W, 0, 253};
@@ -293,10 +294,10 @@ TEST_F(Hagoita_Three_Test, RibsOfTheSidesAndTheCrossingPiece) {
 // them: both stop the development.
 TEST_F(Hagoita_Three_Test, StripsThatCannotBeDrawnAreDevelopmentErrors) {
   Sides(0, 0, 0, 0);
-  Tenkai_Size[28] = 300;
-  Tenkai_Size[29] = 201;
+  Part_Block[28] = 300;
+  Part_Block[29] = 201;
   EXPECT_THROW(Three(), Tenkai_Error);
-  Tenkai_Size[29] = 100;
+  Part_Block[29] = 100;
   Rib_Ari = -1;
   Rib_Pitch_Count = 21;
   EXPECT_THROW(Three(), Tenkai_Error);
@@ -309,12 +310,12 @@ TEST_F(Hagoita_Three_Test, PicturesOfTheThreePieces) {
   Sides(0, 0, 0, 0);
   One_Rib(215);
   Three();
-  Part_Close();
+  Part_Close(Part_View);
   Begin_Part(2, 2);
   Rib_Ari = 0;
   Sides(400, 400, 30, 10);
   Three();
-  Part_Close();
+  Part_Close(Part_View);
   View_Scale = Preview_Scale(3 * W + 600, 700);
   Png(2, "hagoita_three_pieces");
   SUCCEED();

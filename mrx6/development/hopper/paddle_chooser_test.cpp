@@ -10,6 +10,7 @@
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/hopper/paddle.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hagoita_chooser_test {
@@ -65,19 +66,19 @@ TEST_F(Hagoita_Chooser_Test, CutKindsOfEveryPiece) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tenkai_Size[12] = 1000;
-    Tenkai_Size[28] = c.s28;
-    Tenkai_Size[29] = c.s29;
-    Tenkai_Size[8] = c.f8;
-    Tenkai_Size[9] = c.f9;
-    Tenkai_Size[52] = c.f52;
-    Tenkai_Size[53] = c.f53;
+    Part_Block[12] = 1000;
+    Part_Block[28] = c.s28;
+    Part_Block[29] = c.s29;
+    Part_Block[8] = c.f8;
+    Part_Block[9] = c.f9;
+    Part_Block[52] = c.f52;
+    Part_Block[53] = c.f53;
     Mimi_Set[2] = c.ear;
     TumaIta_Bunkatu = c.split;
     Corner_RightCut_W[1] = c.nh;
     for (int k = 1; k <= 14; ++k) TumaCut_Sta_Of(k) = TumaCut_End_Of(k) = "?";
     Tuma_Cuts cuts = Tuma_Cuts::Now();
-    TumaHaze_Hagoita(Tenkai_Sizes(), c.t1, c.t2, cuts);
+    TumaHaze_Hagoita(Part_View, c.t1, c.t2, cuts);
     cuts.Keep();
     const std::string want = c.want;
     for (int k = 1; k <= 14; ++k) {

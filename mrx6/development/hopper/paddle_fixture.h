@@ -23,6 +23,7 @@
 #include "mrx6/development/hopper/paddle.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -37,11 +38,11 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("ﾊｺﾞｲﾀ");
-    for (int s : {1, 3}) Tenkai_Size[static_cast<std::size_t>(s)] = W;
-    Tenkai_Size[Sym::W2] = Cross;
-    Tenkai_Size[Sym::L1] = Len;
-    Tenkai_Size[Sym::S1] = 100;
-    Tenkai_Size[Sym::S2] = 100;
+    for (int s : {1, 3}) Part_Block[static_cast<std::size_t>(s)] = W;
+    Part_Block[Sym::W2] = Cross;
+    Part_Block[Sym::L1] = Len;
+    Part_Block[Sym::S1] = 100;
+    Part_Block[Sym::S2] = 100;
     TyokuSun_W1 = A1;
     TyokuSun_W2 = A2;
     Corner_RightCut_W = {0, 0, 0};
@@ -59,36 +60,36 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
   }
 
   // Offsets and flares of the sides; slot 3 follows from slot 1 and the flares.
-  static void Sides(double f8, double f9, double f52, double f53) {
-    Tenkai_Size[Sym::F1] = f8;
-    Tenkai_Size[Sym::F2] = f9;
-    Tenkai_Size[Size_Slot::Tenchi_Top] = f52;
-    Tenkai_Size[Size_Slot::Tenchi_Bottom] = f53;
-    Tenkai_Size[Sym::H2] = W + f52 - f53;
+  void Sides(double f8, double f9, double f52, double f53) {
+    Part_Block[Sym::F1] = f8;
+    Part_Block[Sym::F2] = f9;
+    Part_Block[Size_Slot::Tenchi_Top] = f52;
+    Part_Block[Size_Slot::Tenchi_Bottom] = f53;
+    Part_Block[Sym::H2] = W + f52 - f53;
   }
 
   // The arguments as the hopper development works them out from the slots.
-  static Hagoita_Args Args() {
+  Hagoita_Args Args() {
     Hagoita_Args a;
-    a.Tyoku1 = std::max(Tenkai_Size[Sym::S1] - TyokuSun_W1, 0.0);
-    a.Tyoku2 = std::max(Tenkai_Size[Sym::S2] - TyokuSun_W2, 0.0);
-    const double lp = Tenkai_Size[Sym::L1] - a.Tyoku1 - a.Tyoku2 - TyokuSun_W1 - TyokuSun_W2;
-    a.Slope1 = std::hypot(lp, Tenkai_Size[Sym::F1]);
-    a.Slope2 = std::hypot(lp, Tenkai_Size[Sym::F2]);
-    a.Edge1A = std::hypot(a.Slope1, Tenkai_Size[Size_Slot::Tenchi_Top]);
-    a.Edge1B = std::hypot(Tenkai_Size[Size_Slot::Tenchi_Bottom], a.Slope1);
-    a.Edge2A = std::hypot(a.Slope2, Tenkai_Size[Size_Slot::Tenchi_Top]);
-    a.Edge2B = std::hypot(Tenkai_Size[Size_Slot::Tenchi_Bottom], a.Slope2);
+    a.Tyoku1 = std::max(Part_Block[Sym::S1] - TyokuSun_W1, 0.0);
+    a.Tyoku2 = std::max(Part_Block[Sym::S2] - TyokuSun_W2, 0.0);
+    const double lp = Part_Block[Sym::L1] - a.Tyoku1 - a.Tyoku2 - TyokuSun_W1 - TyokuSun_W2;
+    a.Slope1 = std::hypot(lp, Part_Block[Sym::F1]);
+    a.Slope2 = std::hypot(lp, Part_Block[Sym::F2]);
+    a.Edge1A = std::hypot(a.Slope1, Part_Block[Size_Slot::Tenchi_Top]);
+    a.Edge1B = std::hypot(Part_Block[Size_Slot::Tenchi_Bottom], a.Slope1);
+    a.Edge2A = std::hypot(a.Slope2, Part_Block[Size_Slot::Tenchi_Top]);
+    a.Edge2B = std::hypot(Part_Block[Size_Slot::Tenchi_Bottom], a.Slope2);
     a.TaperLen = lp;
     a.SetuTyoku1 = TyokuSun_W1;
     a.SetuTyoku2 = TyokuSun_W2;
     a.MageHosei = Hosei;
     return a;
   }
-  static void Strip(const Hagoita_Routine& routine) {
+  void Strip(const Hagoita_Routine& routine) {
     Hagoita_Args a = Args();
     a.SetuNo1 = 1, a.SetuNo2 = 2;
-    routine(Tenkai_Sizes(), a);
+    routine(Part_View, a);
   }
 
   // One rib across the middle of each side, as the hopper development places them: side 1 (plate 1) from

@@ -8,13 +8,14 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/hopper/paddle_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hagoita_one_test {
 
 class Hagoita_One_Test : public Tuma_Hagoita_Test {
  protected:
-  static void One() { Strip(TumaIta_Hagoita_1Mai); }
+  void One() { Strip(TumaIta_Hagoita_1Mai); }
 };
 
 // A level strip without offsets: S1 60, taper 300, S2 70 on each side and the crossing part 590 between.
@@ -115,7 +116,7 @@ TEST_F(Hagoita_One_Test, CornerAnglesOfThePieces) {
     Sides(400, 400, c.f52, c.f53);
     Hagoita_Args a = Args();
     a.Tyoku2 = c.t2;
-    Hagoita_Angles(Tenkai_Sizes(), c.piece, a);
+    Hagoita_Angles(Part_View, c.piece, a);
     EXPECT_NEAR(Edge_Angle1, c.start, 1e-9);
     EXPECT_NEAR(Edge_Angle2, c.end, 1e-9);
   }
@@ -125,8 +126,8 @@ TEST_F(Hagoita_One_Test, CornerAnglesOfThePieces) {
 // seam the S1 pieces are plain moves along the plate's edge and the ends' corners are square, whether or
 // not the side steps. Side 1 gets three fold lines, side 2 one.
 TEST_F(Hagoita_One_Test, StepCaseWithPlainStraights) {
-  Tenkai_Size[28] = 250;
-  Tenkai_Size[29] = 250;
+  Part_Block[28] = 250;
+  Part_Block[29] = 250;
   Sides(20, 0, 0, 0);
   Corner_RightCut_W[1] = -1;
   One();
@@ -200,7 +201,7 @@ TEST_F(Hagoita_One_Test, CrossingRibs) {
     SCOPED_TRACE(c.cross);
     Lists_Empty();
     Sides(0, 0, 0, 0);
-    Tenkai_Size[2] = c.cross;
+    Part_Block[2] = c.cross;
     One_Rib(215);
     One();
     const Entries r = Stream(Rib_List, Rib_Cnt);
@@ -223,8 +224,8 @@ TEST_F(Hagoita_One_Test, CrossingRibs) {
 // An item whose straights overrun its length leaves the strip without sides: refused, nothing written.
 TEST_F(Hagoita_One_Test, OverlongStraightsAreRefused) {
   Sides(0, 0, 0, 0);
-  Tenkai_Size[28] = 300;
-  Tenkai_Size[29] = 300;
+  Part_Block[28] = 300;
+  Part_Block[29] = 300;
   EXPECT_THROW(One(), Tenkai_Error);
   EXPECT_EQ(Outline_Cnt, 0);
 }
@@ -237,9 +238,9 @@ TEST_F(Tuma_Hagoita_Test, TheSidesFoldWalksMirrorEachOtherOnALeaningTaper) {
   const Hagoita_Args a = Args();
   ASSERT_EQ(a.Slope1, 500);  // hypot(300, 400)
   ASSERT_EQ(a.Slope2, 300);
-  const auto walk = [](void (*run)(const Size_View&, const Hagoita_Args&), const Hagoita_Args& args) {
+  const auto walk = [&](void (*run)(const Size_View&, const Hagoita_Args&), const Hagoita_Args& args) {
     Lists_Empty();
-    run(Tenkai_Sizes(), args);
+    run(Part_View, args);
     return Stream(Kei_List, Kei_Cnt);
   };
   const double M = Op::Line, P = Op::Kei_Pen_Move;

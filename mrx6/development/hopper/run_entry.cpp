@@ -9,18 +9,18 @@
 
 namespace mrx6 {
 
-void Hopper_R_Entry(const Tenkai_Row& row) {
+void Hopper_R_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   if (Development_Item().sizes[Sym::F1] == 0 && Development_Item().sizes[Sym::F2] == 0) {
     Remap_Flag = -1;
     Part_Count[0] = 1;
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call(row.proc);
+    Call(run, row.proc);
   } else {
-    Call(row.proc2);
+    Call(run, row.proc2);
   }
   Scale_Set(row.scale);
-  Part_Close();
+  Part_Close(run.Sizes);
 }
 
 }  // namespace mrx6

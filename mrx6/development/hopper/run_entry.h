@@ -6,6 +6,6 @@ namespace mrx6 {
 
 // "ﾎｯﾊﾟｰ" by the plain hopper's procedure (remapped) when both R sizes are 0, else the R hopper (proc2);
 // one part.
-void Hopper_R_Entry(const Tenkai_Row& row);
+void Hopper_R_Entry(Tenkai_Run& run, const Tenkai_Row& row);
 
 }  // namespace mrx6

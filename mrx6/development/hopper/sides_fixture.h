@@ -18,6 +18,7 @@
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/hopper/sides.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -40,31 +41,31 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
 
   // A piece w1 wide at end 1 and w3 at end 2 (slot 52 the left flare, slot 53 = w1 + s52 - w3), `len`
   // long, with straight run-outs t1 and t2 beyond the allowances; offsets s8 and s9.
-  static void Piece(double w1, double s52, double w3, double len, double t1, double t2, double s8 = 0, double s9 = 0) {
-    Tenkai_Size[Sym::H1] = w1;
-    Tenkai_Size[Sym::H2] = w3;
-    Tenkai_Size[Size_Slot::Tenchi_Top] = s52;
-    Tenkai_Size[Size_Slot::Tenchi_Bottom] = w1 + s52 - w3;
-    Tenkai_Size[Sym::L1] = len;
-    Tenkai_Size[Sym::S1] = t1 + A1;
-    Tenkai_Size[Sym::S2] = t2 + A2;
-    Tenkai_Size[Sym::F1] = s8;
-    Tenkai_Size[Sym::F2] = s9;
+  void Piece(double w1, double s52, double w3, double len, double t1, double t2, double s8 = 0, double s9 = 0) {
+    Part_Block[Sym::H1] = w1;
+    Part_Block[Sym::H2] = w3;
+    Part_Block[Size_Slot::Tenchi_Top] = s52;
+    Part_Block[Size_Slot::Tenchi_Bottom] = w1 + s52 - w3;
+    Part_Block[Sym::L1] = len;
+    Part_Block[Sym::S1] = t1 + A1;
+    Part_Block[Sym::S2] = t2 + A2;
+    Part_Block[Sym::F1] = s8;
+    Part_Block[Sym::F2] = s9;
   }
   // The arguments the hopper development gives plate `no` of the piece.
   struct Args {
     double t1, len, t2, offset, slant1, slant2;
   };
-  static Args Plate_Args(int16_t no) {
-    const double t1 = Tenkai_Size[Sym::S1] - A1, t2 = Tenkai_Size[Sym::S2] - A2;
-    const double off = no == 1 ? Tenkai_Size[Sym::F1] : Tenkai_Size[Sym::F2];
-    const double axial = Tenkai_Size[Sym::L1] - t1 - t2 - A1 - A2;
+  Args Plate_Args(int16_t no) {
+    const double t1 = Part_Block[Sym::S1] - A1, t2 = Part_Block[Sym::S2] - A2;
+    const double off = no == 1 ? Part_Block[Sym::F1] : Part_Block[Sym::F2];
+    const double axial = Part_Block[Sym::L1] - t1 - t2 - A1 - A2;
     const double len = std::hypot(axial, off);
-    return {t1, len, t2, off, std::hypot(len, Tenkai_Size[Size_Slot::Tenchi_Top]), std::hypot(Tenkai_Size[Size_Slot::Tenchi_Bottom], len)};
+    return {t1, len, t2, off, std::hypot(len, Part_Block[Size_Slot::Tenchi_Top]), std::hypot(Part_Block[Size_Slot::Tenchi_Bottom], len)};
   }
-  static void Hopper_Plate(int16_t no) {
+  void Hopper_Plate(int16_t no) {
     const Args a = Plate_Args(no);
-    TumaIta_Hopper(Tenkai_Sizes(), {a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2});
+    TumaIta_Hopper(Part_View, {a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2});
   }
 
   // Every contour of the outline (each start entry to its 253) comes back to its start.

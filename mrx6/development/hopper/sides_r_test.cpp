@@ -16,6 +16,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_hopper_r_test {
@@ -41,8 +42,8 @@ class Tuma_HopperR_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("ﾎｯﾊﾟｰR");
-    Tenkai_Size[1] = Tenkai_Size[3] = S1;
-    Tenkai_Size[2] = S2;
+    Part_Block[1] = Part_Block[3] = S1;
+    Part_Block[2] = S2;
     Mata23_Set.抱き合せ部_S = 30;
     FG_Siro[2].FG_W = T2;
     TyokuSun_W1 = T1;
@@ -95,7 +96,7 @@ TEST_F(Tuma_HopperR_Test, SquareSidePlateGoldenStreams) {
   HopRRibL_Pt1[2] = {0, 400, -S1, 200};
   HopRRibL_Pt2[2] = {S1, 400, 0, 200};
   const Entries top = Setu(90, 2, Uncut, Uncut), bottom = Setu(270, 1, Uncut, Uncut);
-  TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 2);
+  TumaIta_HopperR(Part_View, "Hidari", 1, H, T1, T2, 1, 2, 2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, 0};
@@ -122,7 +123,7 @@ TEST_F(Tuma_HopperR_Test, SquareSidePlateGoldenStreams) {
 // extension (down 15 and 30, across, up 15 and 30, the allowance at both uncut corners).
 TEST_F(Tuma_HopperR_Test, JoinedBottomOfABranchPiece) {
   const Entries top = Setu(90, 2, Uncut, Uncut);
-  TumaIta_HopperR(Tenkai_Sizes(), "Migi", 3, H, T1, T2, 1, 2, 0);
+  TumaIta_HopperR(Part_View, "Migi", 3, H, T1, T2, 1, 2, 0);
   Entries o{99, 4, 0, 0};
   Seam(o, +1, H, Uncut, Uncut, 3073);
   Append(o, top);
@@ -146,7 +147,7 @@ TEST_F(Tuma_HopperR_Test, BranchSeamCaseAndExtensionArea) {
     SCOPED_TRACE(std::string(c.side) + std::to_string(c.kind));
     Lists_Empty();
     Kind_Now = {};
-    TumaIta_HopperR(Tenkai_Sizes(), c.side, c.kind, H, T1, T2, 1, 2, 0);
+    TumaIta_HopperR(Part_View, c.side, c.kind, H, T1, T2, 1, 2, 0);
     const Entries s = Stream(Outline_List, Outline_Cnt);
     const Entries ext{1, 0, -30};
     EXPECT_EQ(std::search(s.begin(), s.end(), ext.begin(), ext.end()) != s.end(), c.joined);
@@ -179,10 +180,10 @@ TEST_F(Tuma_HopperR_Test, CornerCutsAndAnglesByLean) {
     Lists_Empty();
     Kind_Now = {};
     Mimi_Set[2] = c.ear;
-    Tenkai_Size[52] = c.s52;
-    Tenkai_Size[53] = c.s53;
-    Tenkai_Size[3] = S1 + c.s52 - c.s53;
-    TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 0);
+    Part_Block[52] = c.s52;
+    Part_Block[53] = c.s53;
+    Part_Block[3] = S1 + c.s52 - c.s53;
+    TumaIta_HopperR(Part_View, "Hidari", 1, H, T1, T2, 1, 2, 0);
     EXPECT_EQ(TumaCut1_Sta, c.c1s);
     EXPECT_EQ(TumaCut1_End, c.c1e);
     EXPECT_EQ(TumaCut2_Sta, c.c2s);
@@ -190,7 +191,7 @@ TEST_F(Tuma_HopperR_Test, CornerCutsAndAnglesByLean) {
     EXPECT_NEAR(Setu_Ang1, c.a1, 1e-9);
     EXPECT_NEAR(Setu_Ang2, c.a2, 1e-9);
     EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), 1).closed);
-    const double s3 = Tenkai_Size[3];
+    const double s3 = Part_Block[3];
     EXPECT_NEAR(Kind_Now[11], ((S1 + s3) / 2 * H + S1 * T1 + s3 * T2) / 1e6, 1e-12);
     // The inner shapes and ribs start on the body's corner: the allowance in only when it runs through.
     EXPECT_EQ(Kei_List[2], c.s52 == 0 ? D : 0);
@@ -198,9 +199,9 @@ TEST_F(Tuma_HopperR_Test, CornerCutsAndAnglesByLean) {
 }
 
 TEST_F(Tuma_HopperR_Test, PlatesOutsideTheTablesAreDevelopmentErrors) {
-  EXPECT_THROW(TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 11), Tenkai_Error);
-  EXPECT_THROW(TumaIta_HopperR(Tenkai_Sizes(), "Ue", 1, H, T1, T2, 1, 2, 0), Tenkai_Error);
-  EXPECT_THROW(TumaIta_HopperR_1Mai(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 11), Tenkai_Error);
+  EXPECT_THROW(TumaIta_HopperR(Part_View, "Hidari", 1, H, T1, T2, 1, 2, 11), Tenkai_Error);
+  EXPECT_THROW(TumaIta_HopperR(Part_View, "Ue", 1, H, T1, T2, 1, 2, 0), Tenkai_Error);
+  EXPECT_THROW(TumaIta_HopperR_1Mai(Part_View, "0", 0, HL, HR, T1, 0, 1, 2, 11), Tenkai_Error);
   EXPECT_EQ(Outline_Cnt, 0);
 }
 
@@ -214,7 +215,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInOneGoldenStreams) {
   HopRRibR_Pt1[1] = {0, 150, 0, 150};
   HopRRibR_Pt2[1] = {S1, 150, S1, 150};
   const Entries top = Setu(90, 1, Uncut, Uncut), bottom = Setu(270, 1, Uncut, Uncut);
-  TumaIta_HopperR_1Mai(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 1);
+  TumaIta_HopperR_1Mai(Part_View, "0", 0, HL, HR, T1, 0, 1, 2, 1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, 0};
@@ -260,8 +261,8 @@ TEST_F(Tuma_HopperR_Test, ClosingFaceRibsByLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.s2);
     Lists_Empty();
-    Tenkai_Size[2] = c.s2;
-    TumaIta_HopperR_1Mai(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 0);
+    Part_Block[2] = c.s2;
+    TumaIta_HopperR_1Mai(Part_View, "0", 0, HL, HR, T1, 0, 1, 2, 0);
     Entries want{99, 99, 4, D, 0};
     want.insert(want.end(), c.face.begin(), c.face.end());
     Put(want, {253});
@@ -313,7 +314,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
     Kind_Now = {};
-    c.draw(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 1);
+    c.draw(Part_View, "0", 0, HL, HR, T1, 0, 1, 2, 1);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const auto starts = Starts();
     ASSERT_EQ(starts.size(), c.areas.size());
@@ -341,7 +342,7 @@ TEST_F(Tuma_HopperR_Test, SeamFreeLengthsOfTheCutEdges) {
     TumaHazeSiro_S = c.s;
     TumaHazeSiro_W = c.w;
     Lists_Empty();
-    TumaIta_HopperR_2Mai_Corner(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 0);
+    TumaIta_HopperR_2Mai_Corner(Part_View, "0", 0, HL, HR, T1, 0, 1, 2, 0);
     // Piece 1's cut edge across the top of the left wall begins with its seam-free run, a plain move.
     const Entries s = Stream(Outline_List, Outline_Cnt);
     const Entries free_run{1, c.nw, 0};
@@ -361,29 +362,29 @@ TEST_F(Tuma_HopperR_Test, PicturesOfTheHopperRPlates) {
   Parts_Clear();
   using Draw = void (*)(const Size_View&, const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
   const std::vector<std::function<void()>> parts = {
-      [] {
-        Tenkai_Size[52] = -60;
-        Tenkai_Size[53] = 60;
-        Tenkai_Size[3] = 180;
-        TumaIta_HopperR(Tenkai_Sizes(), "Hidari", 1, H, T1, T2, 1, 2, 1);
+      [&] {
+        Part_Block[52] = -60;
+        Part_Block[53] = 60;
+        Part_Block[3] = 180;
+        TumaIta_HopperR(Part_View, "Hidari", 1, H, T1, T2, 1, 2, 1);
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-        TumaIta_HopperR(Tenkai_Sizes(), "Migi", 1, H, T1, T2, 1, 2, 1);
+        TumaIta_HopperR(Part_View, "Migi", 1, H, T1, T2, 1, 2, 1);
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-        Tenkai_Size[52] = Tenkai_Size[53] = 0;
-        Tenkai_Size[3] = S1;
+        Part_Block[52] = Part_Block[53] = 0;
+        Part_Block[3] = S1;
       }};
   std::vector<std::function<void()>> all = parts;
   for (Draw d : {TumaIta_HopperR_1Mai, TumaIta_HopperR_2Mai_Corner, TumaIta_HopperR_2Mai_Center,
                  TumaIta_HopperR_3Mai}) {
-    all.push_back([d] {
-      d(Tenkai_Sizes(), "0", 0, HL, HR, T1, 0, 1, 2, 1);
+    all.push_back([this, d] {
+      d(Part_View, "0", 0, HL, HR, T1, 0, 1, 2, 1);
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     });
   }
   for (std::size_t p = 0; p < all.size(); ++p) {
     Begin_Part(static_cast<int16_t>(all.size()), static_cast<int16_t>(p + 1));
     all[p]();
-    Part_Close();
+    Part_Close(Part_View);
   }
   View_Scale = Preview_Scale(1800, 1800);
   Png(static_cast<int16_t>(all.size()), "hopper_r_plates");

@@ -11,6 +11,7 @@
 #include "mrx6/development/hopper/sides_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_hopper_split_test {
@@ -32,14 +33,14 @@ class Tuma_Hopper_Split_Test : public Tuma_Hopper_Test {
     Tuma_Hopper_Test::TearDown();
   }
   // Part `part` of plate `no`, the dividing line `w2_part1` from the left at end 2.
-  static void Split_Plate(int16_t part, int16_t no, double w2_part1) {
+  void Split_Plate(int16_t part, int16_t no, double w2_part1) {
     const Args a = Plate_Args(no);
     if (part == 1) {
-      const double w2 = w2_part1, w1 = w2 - Tenkai_Size[52];
-      TumaIta_Hopper_Bun1(Tenkai_Sizes(), {a.t1, a.len, a.t2, a.offset, a.slant1, a.len, no, A1, A2, 1, 2}, w1, w2);
+      const double w2 = w2_part1, w1 = w2 - Part_Block[52];
+      TumaIta_Hopper_Bun1(Part_View, {a.t1, a.len, a.t2, a.offset, a.slant1, a.len, no, A1, A2, 1, 2}, w1, w2);
     } else {
-      const double w2 = Tenkai_Size[3] - w2_part1, w1 = w2 + Tenkai_Size[53];
-      TumaIta_Hopper_Bun2(Tenkai_Sizes(), {a.t1, a.len, a.t2, a.offset, a.len, a.slant2, no, A1, A2, 1, 2}, w1, w2);
+      const double w2 = Part_Block[3] - w2_part1, w1 = w2 + Part_Block[53];
+      TumaIta_Hopper_Bun2(Part_View, {a.t1, a.len, a.t2, a.offset, a.len, a.slant2, no, A1, A2, 1, 2}, w1, w2);
     }
   }
 };
@@ -130,8 +131,8 @@ TEST_F(Tuma_Hopper_Split_Test, InnerFlangeAtEnd1CutsPart1Square) {
 
 TEST_F(Tuma_Hopper_Split_Test, RefusesWhatCannotClose) {
   Piece(300, 0, 300, 500, 210, 210);
-  EXPECT_THROW(TumaIta_Hopper_Bun1(Tenkai_Sizes(), {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
-  EXPECT_THROW(TumaIta_Hopper_Bun2(Tenkai_Sizes(), {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper_Bun1(Part_View, {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper_Bun2(Part_View, {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}, 150, 150), Tenkai_Error);
 }
 
 // A flared taper hopper's side plate in two parts, and a straight one with an offset step.
@@ -144,7 +145,7 @@ TEST_F(Tuma_Hopper_Split_Test, PicturesOfSplitSidePlates) {
   Piece(300, 0, 300, 500, 200, 210, 80);
   Split_Plate(1, 1, 150);
   Split_Plate(2, 1, 150);
-  Part_Close();
+  Part_Close(Part_View);
   View_Scale = Preview_Scale(350, 350);
   Png(1, "hopper_split_side_plates");
   SUCCEED();

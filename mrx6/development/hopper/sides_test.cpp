@@ -15,6 +15,7 @@
 #include "mrx6/development/hopper/sides_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_hopper_test {
@@ -22,6 +23,8 @@ namespace tuma_hopper_test {
 const std::string N = Tuma_Cut_None, K = Tuma_Cut_Slope, S = Tuma_Cut_Skew, Q = Tuma_Cut_Square;
 
 TEST(Tuma_Hopper_Cuts, ChooserRules) {
+  std::array<double, 70> Part_Block{};
+  const Size_View Part_View{Part_Block};
   struct Case {
     const char* what;
     double offset, s52, s53;
@@ -55,20 +58,20 @@ TEST(Tuma_Hopper_Cuts, ChooserRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Tenkai_Size[52] = c.s52;
-    Tenkai_Size[53] = c.s53;
+    Part_Block[52] = c.s52;
+    Part_Block[53] = c.s53;
     Mimi_Set[2] = c.ears;
     Corner_RightCut_W = {0, c.nohaze1, c.nohaze2};
     TumaCut_Clear();
     Tuma_Cuts cuts = Tuma_Cuts::Now();
-    TumaHaze_Hopper(Tenkai_Sizes(), c.offset, c.variant, c.left, c.right, c.t1, c.t2, cuts);
+    TumaHaze_Hopper(Part_View, c.offset, c.variant, c.left, c.right, c.t1, c.t2, cuts);
     cuts.Keep();
     const std::vector<std::string> got = {TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End,
                                           TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta, TumaCut4_End,
                                           TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End};
     EXPECT_EQ(got, c.want);
   }
-  Tenkai_Size = {};
+  Part_Block = {};
   Mimi_Set = {0, 1, 1};
   Corner_RightCut_W = {0, 0, 0};
 }
@@ -249,9 +252,9 @@ TEST_F(Tuma_Hopper_Test, RibsAlternateAcrossThePlate) {
 TEST_F(Tuma_Hopper_Test, RefusesWhatCannotClose) {
   // Straight parts of 250 + 260 on a piece of 500.
   Piece(300, 0, 300, 500, 210, 210);
-  EXPECT_THROW(TumaIta_Hopper(Tenkai_Sizes(), {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper(Part_View, {210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}), Tenkai_Error);
   Piece(300, 0, 300, 500, 200, 210);
-  EXPECT_THROW(TumaIta_Hopper(Tenkai_Sizes(), {200, 0, 210, 0, 0, 0, 3, A1, A2, 1, 2}), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper(Part_View, {200, 0, 210, 0, 0, 0, 3, A1, A2, 1, 2}), Tenkai_Error);
 }
 
 // First a flared taper hopper's two side plates, then an offset taper plate and a straight one.
@@ -261,13 +264,13 @@ TEST_F(Tuma_Hopper_Test, PicturesOfHopperSidePlates) {
   Piece(300, 50, 380, 600, 60, 40, 80, -80);
   Hopper_Plate(1);
   Hopper_Plate(2);
-  Part_Close();
+  Part_Close(Part_View);
   Begin_Part(2, 2);
   Piece(300, 0, 300, 500, 60, 0, 120);
   Hopper_Plate(1);
   Piece(300, 0, 300, 500, 200, 210);
   Hopper_Plate(2);
-  Part_Close();
+  Part_Close(Part_View);
   View_Scale = Preview_Scale(350, 350);
   Png(2, "hopper_side_plates");
   SUCCEED();

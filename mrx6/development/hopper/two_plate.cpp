@@ -98,7 +98,7 @@ Hopper2Mai_Sizes Hopper2Mai_Sizes_Of(const Size_View& sz) {
 
 void Tenkai_Hopper_2Mai(const Size_View& sz) {
   using namespace hopper_2mai;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sz);
   const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(sz);
   Closes_Or_Fail(s);
   const double F1 = s.F1, C1 = s.C1, C2 = s.C2, Lr = s.Lr, Slant = s.Slant, dev = s.dev;

@@ -15,6 +15,7 @@
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace hopper_2mai_test {
@@ -36,7 +37,7 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
     EnkoBun_Tbl[1].分割数 = 72;
     Hopper(400, 300, 300, 300, 100, 600, 0, 0);
   }
-  static void Hopper(double w1, double h1, double w2, double h2, double f1, double l1, double s1, double s2) {
+  void Hopper(double w1, double h1, double w2, double h2, double f1, double l1, double s1, double s2) {
     Shape("ﾎｯﾊﾟｰ2枚取り");
     Entered_Sizes = {};
     Entered_Sizes[0] = w1, Entered_Sizes[1] = h1, Entered_Sizes[2] = w2, Entered_Sizes[3] = h2;
@@ -44,11 +45,11 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
     Sizes_M();
   }
   // The development on its own, with the ears the run sets.
-  static void Develop() {
+  void Develop() {
     Lists_Empty();
     Kind_Now = {};
     Mimi_Set = {0, 1, 1};
-    Tenkai_Hopper_2Mai(Tenkai_Sizes());
+    Tenkai_Hopper_2Mai(Part_View);
   }
   // The two contours, each from its start entry to its 253.
   static std::vector<Contour_Walk> Walks() { return Walk_Contours(Stream(Outline_List, Outline_Cnt)); }
@@ -67,7 +68,7 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
 // two collars. Plate 2's long edges are as long as plate 1's sloped seams.
 TEST_F(Hopper2Mai_Test, OffsetTowardsEnd2AreasSeamsAndCuts) {
   Develop();
-  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(Tenkai_Sizes());
+  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(Part_View);
   const double slant = std::hypot(100.0, 540.0);
   EXPECT_NEAR(slant, 549.181, 5e-4);
   EXPECT_EQ(s.Lr, 540);
@@ -108,7 +109,7 @@ TEST_F(Hopper2Mai_Test, OffsetTowardsEnd1WithStraightRun) {
   Hopper(300, 300, 400, 300, -100, 600, 100, 0);
   Hopper2Mai_Pattern = 1;
   Develop();
-  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(Tenkai_Sizes());
+  const Hopper2Mai_Sizes s = Hopper2Mai_Sizes_Of(Part_View);
   EXPECT_EQ(s.C1, 70);
   EXPECT_EQ(s.Lr, 470);
   const double slant = std::hypot(100.0, 470.0);

@@ -11,8 +11,8 @@ struct End_Plate_Item;
 // The R hopper's end-plate division: in two when end 2 is closed, else none.
 int16_t Hopper_R_End_Plates(const End_Plate_Item& item);
 // The two-plate hopper's option frame: its seam pattern.
-void Two_Plate_Hopper_Option(Purazuma_F_Panel& f);
+void Two_Plate_Hopper_Option(Purazuma_F_Panel& f, const Size_View& sizes);
 // The divided hoppers' option frame: the division seams.
-void Divided_Hopper_Option(Purazuma_F_Panel& f);
+void Divided_Hopper_Option(Purazuma_F_Panel& f, const Size_View& sizes);
 
 }  // namespace mrx6

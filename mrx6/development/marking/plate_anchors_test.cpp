@@ -12,6 +12,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -33,11 +34,11 @@ TEST_F(Marking_Family_Test, AnchorRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Tenkai_Size[0] = c.s0, Tenkai_Size[2] = c.s2, Tenkai_Size[8] = c.s8;
-    Tenkai_Size[52] = c.s52, Tenkai_Size[28] = c.s28;
-    EXPECT_EQ(Marking_Rule_T(Tenkai_Sizes(), 300), c.t);
-    EXPECT_EQ(Marking_Rule_S(Tenkai_Sizes(), 200, c.ref), c.s);
-    EXPECT_EQ(Marking_Rule_H(Tenkai_Sizes(), 200, c.ref), c.h);
+    Part_Block[0] = c.s0, Part_Block[2] = c.s2, Part_Block[8] = c.s8;
+    Part_Block[52] = c.s52, Part_Block[28] = c.s28;
+    EXPECT_EQ(Marking_Rule_T(Part_View, 300), c.t);
+    EXPECT_EQ(Marking_Rule_S(Part_View, 200, c.ref), c.s);
+    EXPECT_EQ(Marking_Rule_H(Part_View, 200, c.ref), c.h);
   }
 }
 

@@ -29,6 +29,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -42,7 +43,7 @@ inline void Reset_Marking_Texts_Inputs() {
   Register_Shape_Families(MRX6_Catalogue());
 }
 
-class Marking_Texts_Test : public ::testing::Test {
+class Marking_Texts_Test : public ::testing::Test, public Part_Block_Fixture {
  protected:
   void SetUp() override {
     Reset_Marking_Texts_Inputs();
@@ -59,11 +60,11 @@ class Marking_Texts_Test : public ::testing::Test {
     Setu_SiroRec[2].Start = e2;
     Setu_SiroRec[3].Start = e3;
   }
-  static void Sizes(double w, double h, double w2 = 0, double h2 = 0) {
-    Tenkai_Size[Sym::W1] = w;
-    Tenkai_Size[Sym::H1] = h;
-    Tenkai_Size[Sym::W2] = w2;
-    Tenkai_Size[Sym::H2] = h2;
+  void Sizes(double w, double h, double w2 = 0, double h2 = 0) {
+    Part_Block[Sym::W1] = w;
+    Part_Block[Sym::H1] = h;
+    Part_Block[Sym::W2] = w2;
+    Part_Block[Sym::H2] = h2;
   }
 };
 
@@ -75,7 +76,7 @@ class Marking_Family_Test : public Marking_Texts_Test {
     HazeSiro_S = 6;
     HazeSiro_W = 8;
     Sizes(400, 200, 300, 260);
-    Tenkai_Size[8] = -50;
+    Part_Block[8] = -50;
   }
 };
 
@@ -110,13 +111,13 @@ class Marking_Later_Test : public Marking_Texts_Test {
 
   // Letters 1 × 1 and both lines on, line 2 without the size but with the free text: line 1 stays shown
   // whatever a row's own line 1 holds.
-  static void Store_Line_One_As_Is() {
+  void Store_Line_One_As_Is() {
     Marking_Values& s = Marking_Settings;
     s.ﾏｰｷﾝｸﾞ横 = 1, s.ﾏｰｷﾝｸﾞ縦 = 1, s.ﾏｰｷﾝｸﾞ移動距離 = 10, s.ﾏｰｷﾝｸﾞ行間 = 5;
     s.印刷_表示横 = 1, s.印刷_表示縦 = 1, s.印刷_表示移動距離 = 10, s.印刷_表示行間 = 5;
     s.文字列1 = -1, s.文字列2 = -1, s.文字列2_サイズ = 0, s.文字列2_自由文字 = 1, s.ﾏｰｷﾝｸﾞ印字設定 = 1;
     Sizes(450, 300, 0, 0);
-    Tenkai_Size[12] = 1200;
+    Part_Block[12] = 1200;
   }
 
   // The top and bottom plates' rows at x on the base line, and rows a followed by rows b.
@@ -153,7 +154,7 @@ class Marking_Bends_Test : public Marking_Texts_Test {
     Tenkai_Shape.clear();
     Marking_Texts_Test::TearDown();
   }
-  static void Size(int k, double v) { Tenkai_Size[static_cast<std::size_t>(k)] = v; }
+  void Size(int k, double v) { Part_Block[static_cast<std::size_t>(k)] = v; }
 };
 
 }  // namespace mrx6

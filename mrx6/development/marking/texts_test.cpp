@@ -18,6 +18,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 
 #include "mrx6/development/marking/texts_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -84,8 +85,8 @@ TEST_F(Marking_Texts_Test, StraightDuctsAndBoxesByKind) {
     Box_ItaTori = c.box;
     BLBox_Itadori = c.blbox;
     Sizes(c.w, c.h, c.w2, c.h2);
-    Tenkai_Size[12] = 700;
-    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), c.expected);
+    Part_Block[12] = 700;
+    EXPECT_EQ(Tyokkan_Box_Texts(Part_View), c.expected);
   }
 }
 
@@ -93,7 +94,7 @@ TEST_F(Marking_Texts_Test, StraightDuctsAndBoxesByKind) {
 // back plates: W 1000, W2 200, side offset S8 50, S9 20, S13 300.
 TEST_F(Marking_Texts_Test, BoxesAlongTheBodyLength) {
   Sizes(1000, 300, 200, 0);
-  Tenkai_Size[8] = 50, Tenkai_Size[9] = 20, Tenkai_Size[12] = 700, Tenkai_Size[13] = 300;
+  Part_Block[8] = 50, Part_Block[9] = 20, Part_Block[12] = 700, Part_Block[13] = 300;
   struct Case {
     std::string shape;
     int16_t box, blbox;
@@ -115,7 +116,7 @@ TEST_F(Marking_Texts_Test, BoxesAlongTheBodyLength) {
     Tenkai_Shape = c.shape;
     Box_ItaTori = c.box;
     BLBox_Itadori = c.blbox;
-    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), c.expected);
+    EXPECT_EQ(Tyokkan_Box_Texts(Part_View), c.expected);
   }
 }
 
@@ -124,13 +125,13 @@ TEST_F(Marking_Texts_Test, PlatesAnchoredAboveTheBaseLine) {
   Heishiban_Set.共板返しシロ = 8;
   Heishiban_Set.フランジふかしシロ = 20;
   Sizes(400, 300);
-  Tenkai_Size[16] = 300;
+  Part_Block[16] = 300;
   Tenkai_Shape = "閉止板共板";
-  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, "閉止板共板", "12", 200, 18, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Part_View), (Marking_Texts{{1, "閉止板共板", "12", 200, 18, 0}}));
   Tenkai_Shape = "閉止板FG";
-  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, "閉止板FG", "12", 200, 20, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Part_View), (Marking_Texts{{1, "閉止板FG", "12", 200, 20, 0}}));
   Tenkai_Shape = "切板_丸";  // the centre of the round plate
-  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, "切板_丸", "12", 150, 150, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Part_View), (Marking_Texts{{1, "切板_丸", "12", 150, 150, 0}}));
 }
 
 // A split BL six-face box of three parts with the side plates taken apart: the first and last parts
@@ -139,11 +140,11 @@ TEST_F(Marking_Texts_Test, SplitBLBoxByPart) {
   Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
   BLBox_Itadori = 2;
   Sizes(1000, 300, 200, 0);
-  Tenkai_Size[8] = 50;
-  Tenkai_Size[10] = 30;
-  Tenkai_Size[31] = 600;
-  Tenkai_Size[32] = 500;
-  Tenkai_Size[33] = 800;
+  Part_Block[8] = 50;
+  Part_Block[10] = 30;
+  Part_Block[31] = 600;
+  Part_Block[32] = 500;
+  Part_Block[33] = 800;
   const std::string K = "BL6面ﾎﾞｯｸｽ分割";
   const std::vector<Marking_Texts> by_part = {
       // 600/2; 200/2 + 50; (600 - 50)/2 + 50
@@ -155,11 +156,11 @@ TEST_F(Marking_Texts_Test, SplitBLBoxByPart) {
   for (int16_t p = 1; p <= 3; ++p) {
     SCOPED_TRACE(p);
     Part_Count = {3, p};
-    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), by_part[static_cast<std::size_t>(p - 1)]);
+    EXPECT_EQ(Tyokkan_Box_Texts(Part_View), by_part[static_cast<std::size_t>(p - 1)]);
   }
   BLBox_Itadori = 1;  // one-piece kind: the middle part has its top plate only, at 800/2
   Part_Count = {3, 2};
-  EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()), (Marking_Texts{{1, K, "12-T", 400, 0, 0}}));
+  EXPECT_EQ(Tyokkan_Box_Texts(Part_View), (Marking_Texts{{1, K, "12-T", 400, 0, 0}}));
 }
 
 TEST_F(Marking_Texts_Test, LineTwoKeepsTheSeparatorOfAnEmptyLetter) {
@@ -167,7 +168,7 @@ TEST_F(Marking_Texts_Test, LineTwoKeepsTheSeparatorOfAnEmptyLetter) {
   Sizes(400, 200);
   Marking_PlateText[0] = "";
   ItaNo_Hyphen = " ";
-  const Marking_Texts texts = Tyokkan_Box_Texts(Tenkai_Sizes());
+  const Marking_Texts texts = Tyokkan_Box_Texts(Part_View);
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0].Text2, "12 ");
   EXPECT_EQ(texts[1].Text2, "12 B");
@@ -185,7 +186,7 @@ TEST_F(Marking_Texts_Test, StraightDuctSeamStoresTheEntries) {
   Tenkai_Shape = "定尺";
   Teisyaku_Itadori = 1;
   Sizes(400, 150);
-  Making_TyokkanBox(Tenkai_Sizes(), 0);
+  Making_TyokkanBox(Part_View, 0);
   const Tenkai_Marking_Entry& top = Marking_Now.Marking[1];
   EXPECT_EQ(top.Len2, 4);
   EXPECT_GT(top.Len1, 0);
@@ -217,7 +218,7 @@ TEST_F(Marking_Texts_Test, TheShapesDescriptorRowChoosesItsTexts) {
     Marking_SizeText(text, "定尺");
     EXPECT_EQ(text, registered ? "40ｘ20" : "");
     // One sheet: the label alone at W/2 + E1 + W + H along the wrap.
-    EXPECT_EQ(Tyokkan_Box_Texts(Tenkai_Sizes()),
+    EXPECT_EQ(Tyokkan_Box_Texts(Part_View),
               registered ? (Marking_Texts{{1, "定尺", "12", 200 + 10 + 400 + 200, 0, 0}}) : Marking_Texts{});
   }
 }

@@ -32,7 +32,7 @@ void Corner(double dx, double dy) { Tenkai_Add(dx, dy, Op::Line, Outline_List, O
 }  // namespace
 
 void Tenkai_Heishiban(const Size_View& s, const std::string& name) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   const bool fg = name == "閉止板FG";
   const bool tomo = name == "閉止板共板";
   // A chamber end whose joint is neither 共板 nor FG has no closing plate: no plate rather than a start
@@ -108,7 +108,7 @@ void Tenkai_Heishiban(const Size_View& s, const std::string& name) {
 }
 
 void Tenkai_Kiriita(const Size_View& s, const std::string& name) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Plate_Groups_Blank();
   Making_TyokkanBox(s, 0);
   Heibei_KiriIta(name);
@@ -131,7 +131,7 @@ void Tenkai_Kiriita(const Size_View& s, const std::string& name) {
 }
 
 void Tenkai_Kiriita_Kakukaku(const Size_View& s, const std::string& name) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Plate_Groups_Blank();
   Making_TyokkanBox(s, 0);
   Heibei_KiriIta(name);

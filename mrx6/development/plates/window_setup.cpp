@@ -2,6 +2,6 @@
 
 namespace mrx6 {
 
-void Plate_Frame(Purazuma_F_Panel& /*f*/) {}
+void Plate_Frame(Purazuma_F_Panel& /*f*/, const Size_View&) {}
 
 }  // namespace mrx6

@@ -5,6 +5,6 @@
 namespace mrx6 {
 
 // Their main frame: none, the plates have no options.
-void Plate_Frame(Purazuma_F_Panel& f);
+void Plate_Frame(Purazuma_F_Panel& f, const Size_View& sizes);
 
 }  // namespace mrx6

@@ -20,9 +20,9 @@ struct Size_View;
 
 // ---- The state, filled by an entry in this order.
 
-// The part set-up (ribbed) and a clean state: the pattern-B state and the round unit's branch tables
-// emptied.
-void Maru2_Begin();
+// The part set-up (ribbed) of the sizes handed and a clean state: the pattern-B state and the round unit's
+// branch tables emptied.
+void Maru2_Begin(const Size_View& sizes);
 // The part's sizes that the current shape (Shape_Name) has.
 void Maru2_Copy_Sizes(const Size_View& sizes);
 // The division N of the branch (N3 of the second branch of 丸ｸﾛｽ管 and 丸RT管, else 0) and what follows

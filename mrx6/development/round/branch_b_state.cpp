@@ -67,9 +67,9 @@ void Not_Negative(const char* setting, double v) {
 
 }  // namespace maru2_state
 
-void Maru2_Begin() {
+void Maru2_Begin(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Maru_M.Maru2 = Maru2_State{};
   Maru_Kousa_Erase();
 }

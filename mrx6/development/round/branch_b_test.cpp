@@ -16,6 +16,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru2_test {
@@ -43,10 +44,10 @@ TEST_F(Maru2_Test, TheTYCorrectionIsDroppedWhenTheWidenedBranchPassesTheMainRadi
   // h = 10: 10 + 125 ≤ 175 keeps it, 10 + 170 > 175 drops it.
   for (const auto& [W2, want] : {std::pair{250.0, 10.0}, std::pair{340.0, 0.0}}) {
     SCOPED_TRACE(W2);
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 350, Tenkai_Size[Sym::W2] = W2;
+    Part_Block = {};
+    Part_Block[Sym::W1] = 350, Part_Block[Sym::W2] = W2;
     M() = {};
-    Maru2_Copy_Sizes(Tenkai_Sizes());
+    Maru2_Copy_Sizes(Part_View);
     Maru2_Derive(24);
     Maru2_HoleCorr_TY(M().Maru2_Rad2);
     EXPECT_EQ(M().Maru2_HoleCorrY, want);
@@ -59,10 +60,10 @@ TEST_F(Maru2_Test, TheTYCorrectionIsDroppedWhenTheWidenedBranchPassesTheMainRadi
 }
 
 TEST_F(Maru2_Test, EachShapeCopiesOnlyTheSizesItHasAndTheTYBendFollows) {
-  Tenkai_Size = {};
-  for (std::size_t s = 0; s < 40; ++s) Tenkai_Size[s] = 1000 + static_cast<double>(s);
+  Part_Block = {};
+  for (std::size_t s = 0; s < 40; ++s) Part_Block[s] = 1000 + static_cast<double>(s);
   Shape("丸ﾋﾟﾝｷｰ");
-  Maru2_Copy_Sizes(Tenkai_Sizes());
+  Maru2_Copy_Sizes(Part_View);
   EXPECT_EQ(M().Maru2_C4, 1034);
   EXPECT_EQ(M().Maru2_Sita1, 1038);
   EXPECT_EQ(M().Maru2_L2, 0);  // a pad has no second length
@@ -71,12 +72,12 @@ TEST_F(Maru2_Test, EachShapeCopiesOnlyTheSizesItHasAndTheTYBendFollows) {
 
   // The TY: W2 250 at 45°, bend radius 250, outlet 300: tangent 250·tan 22.5°, gores (250 ∓ 125)·tan
   // 11.25°, the stub from the crown F2 / cos 45° − R / sin 45° − the tangent.
-  Tenkai_Size = {};
-  Tenkai_Size[Sym::W1] = 350, Tenkai_Size[Sym::W2] = 250, Tenkai_Size[Sym::Sita1] = 45;
-  Tenkai_Size[Sym::R1] = 250, Tenkai_Size[Sym::F2] = 400, Tenkai_Size[Sym::F4] = 300;
+  Part_Block = {};
+  Part_Block[Sym::W1] = 350, Part_Block[Sym::W2] = 250, Part_Block[Sym::Sita1] = 45;
+  Part_Block[Sym::R1] = 250, Part_Block[Sym::F2] = 400, Part_Block[Sym::F4] = 300;
   Shape("丸TY管");
   M() = {};
-  Maru2_Copy_Sizes(Tenkai_Sizes());
+  Maru2_Copy_Sizes(Part_View);
   Maru2_Derive(60);
   Maru2_Bend_Fields(M().Maru2_Rad2);
   const double tan_half = std::tan(22.5 * Deg), tan_q = std::tan(11.25 * Deg);

@@ -15,9 +15,9 @@ inline constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
 Maru_Branch_Values& V();
 Maru_Kousa_Tables& Tables();
-// The part's kind record (ribbed), a frame of its own with empty tables, the seam strips' settings, the
-// take-off allowance and the marking-line setting.
-void Start();
+// The part's kind record (ribbed) and its sizes in the block handed, a frame of its own with empty tables,
+// the seam strips' settings, the take-off allowance and the marking-line setting.
+void Start(const Size_View& sizes);
 bool Marking_Lines();
 std::size_t Rows(double n);
 // The hole enlargement k of a branch of radius r at P across the main pipe of radius R.

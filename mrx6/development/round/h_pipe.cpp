@@ -250,7 +250,7 @@ double Branch_Pipe(double S) {
 
 void Tenkai_MaruHKan(const Size_View& sizes) {
   using namespace maru_hkan;
-  maru_tee::Start();
+  maru_tee::Start(sizes);
   Maru_HKan_Values& h = H();
   const auto& t = sizes.slot;
   h.Maru_D1 = t[Sym::W1], h.Maru_D2 = t[Sym::W2], h.Maru_D3 = t[Sym::W3], h.Maru_D4 = t[Sym::W4];

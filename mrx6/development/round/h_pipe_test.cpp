@@ -19,6 +19,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_hkan_test {
@@ -59,13 +60,13 @@ class Maru_HKan_Test : public Tenkai_Shapes_Test {
     p.W2 = 300, p.W4 = 100, p.L2 = 700, p.L4 = 200, p.S2 = p.S3 = 1, p.C3 = 250, p.C5 = 150;
     return p;
   }
-  static void Develop(const Pipes& p) {
+  void Develop(const Pipes& p) {
     Sizes(p);
     Shape("丸H管");
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruHKan(Tenkai_Sizes());
+    Tenkai_MaruHKan(Part_View);
   }
   static std::vector<std::vector<Contour>> Outline() { return Figures(Stream(Outline_List, Outline_Cnt)); }
 };
@@ -152,7 +153,7 @@ TEST_F(Maru_HKan_Test, FourPipesOnEightArcsStreamByStream) {
   // The marks, numbered in figure order, half along each figure.
   const Tenkai_Marking_Rec made = Marking_Now;
   Marking_Clear();
-  Making_MaruHKan(Tenkai_Sizes(), 400, 250, 350, G4 / 2);
+  Making_MaruHKan(Part_View, 400, 250, 350, G4 / 2);
   for (std::size_t k = 1; k <= 4; ++k) {
     EXPECT_NE(made.Marking[k].Text2, std::string(40, '\0')) << k;
     EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;
@@ -263,7 +264,7 @@ class Maru_HKan_Run_Test : public Maru_HKan_Test {
     Maru_HKan_Test::SetUp();
     Install_Catalogue();
   }
-  static void Run(const Pipes& p) {
+  void Run(const Pipes& p) {
     Sizes(p);
     Shape("丸H管");
     Tenkai_Call_Item();

@@ -455,7 +455,7 @@ void Flange_Plate(Maru_Oval& s, double K) {
 
 void Tenkai_MaruOCollar(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Maru_Oval& s = Maru_M.OV;
   s = Maru_Oval{};
   const auto& t = sizes.slot;

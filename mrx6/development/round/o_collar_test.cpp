@@ -20,6 +20,7 @@
 #include "mrx6/development/round/wot.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_ocollar_test {
@@ -93,19 +94,19 @@ class OCollar_Test : public Reducing_Test {
     }
   }
   // W1 250 to an oval 100 longer over 150, on a flange plate 350 × 450 with 50 all round.
-  static void Item(double S1 = 0, double C2 = 50) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = W1, Tenkai_Size[Sym::F1] = F1, Tenkai_Size[Sym::C1] = C1, Tenkai_Size[Sym::S1] = S1;
-    Tenkai_Size[Sym::C2] = C2, Tenkai_Size[Sym::C3] = 50, Tenkai_Size[Sym::C4] = 50, Tenkai_Size[Sym::C5] = 50;
-    Tenkai_Size[Sym::L1] = C1 + W1 + C2 + 50, Tenkai_Size[Sym::L2] = W1 + 100;
+  void Item(double S1 = 0, double C2 = 50) {
+    Part_Block = {};
+    Part_Block[Sym::W1] = W1, Part_Block[Sym::F1] = F1, Part_Block[Sym::C1] = C1, Part_Block[Sym::S1] = S1;
+    Part_Block[Sym::C2] = C2, Part_Block[Sym::C3] = 50, Part_Block[Sym::C4] = 50, Part_Block[Sym::C5] = 50;
+    Part_Block[Sym::L1] = C1 + W1 + C2 + 50, Part_Block[Sym::L2] = W1 + 100;
   }
-  static void Develop() {
+  void Develop() {
     Lists_Clear();
-    Entered_Sizes = Tenkai_Size;
-    Tenkai_MaruOCollar(Tenkai_Sizes());
+    Entered_Sizes = Part_Block;
+    Tenkai_MaruOCollar(Part_View);
   }
-  static void Run() {
-    Entered_Sizes = Tenkai_Size;
+  void Run() {
+    Entered_Sizes = Part_Block;
     Shape("丸Oｶﾗｰ");
     Tenkai_Call_Item();
   }
@@ -339,7 +340,7 @@ TEST_F(OCollar_Test, RefusedSizesSayWhy) {
     for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = c.divisions;
     Maru_Duct.T管開口補正ｻｲｽﾞ = c.K;
     Item(0, c.C2);
-    Tenkai_Size[Sym::C1] = c.C1;
+    Part_Block[Sym::C1] = c.C1;
     try {
       Develop();
       ADD_FAILURE() << "developed";

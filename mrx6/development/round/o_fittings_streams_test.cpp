@@ -50,6 +50,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/round/wot.h"
 #include "mrx6/development/settings/round_settings.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_oval_streams_test {
@@ -110,16 +111,16 @@ class Oval_Streams_Test : public Reducing_Test {
     for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 16;
     Maru_Duct = {};
     Maru_Marking_Mode = 2;
-    Tenkai_Size = {};
+    Part_Block = {};
   }
-  static void OCollar() {
+  void OCollar() {
     Shape("丸Oｶﾗｰ");
     Maru_Duct.T管開口補正ｻｲｽﾞ = 23;
     Allowances(7, 11, 13, 17);
     Maru_Haze_TY = 19;
-    Tenkai_Size[Sym::W1] = 250, Tenkai_Size[Sym::F1] = 150, Tenkai_Size[Sym::C1] = 100, Tenkai_Size[Sym::S1] = 110;
-    Tenkai_Size[Sym::C2] = 50, Tenkai_Size[Sym::C3] = 50, Tenkai_Size[Sym::C4] = 50, Tenkai_Size[Sym::C5] = 50;
-    Tenkai_Size[Sym::L1] = 450, Tenkai_Size[Sym::L2] = 350;
+    Part_Block[Sym::W1] = 250, Part_Block[Sym::F1] = 150, Part_Block[Sym::C1] = 100, Part_Block[Sym::S1] = 110;
+    Part_Block[Sym::C2] = 50, Part_Block[Sym::C3] = 50, Part_Block[Sym::C4] = 50, Part_Block[Sym::C5] = 50;
+    Part_Block[Sym::L1] = 450, Part_Block[Sym::L2] = 350;
   }
   // 丸Oｶﾗｰ's plate taking, its collar's treatment at all four seam corners and its pipe's strip corners.
   static void OCollar_Cuts(int16_t taking, int16_t corners, int16_t pipe) {
@@ -136,18 +137,18 @@ class Oval_Streams_Test : public Reducing_Test {
       Maru_RCut[s].上限サイズ = {0, 350, 99999};
     }
   }
-  static void OPinky() {
+  void OPinky() {
     Shape("丸Oﾋﾟﾝｷｰ");
     Maru_Duct.T管開口補正ｻｲｽﾞ = 10;
     Allowances(5, 11, 13, 17);
     Maru_Haze_TY = 8;
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::S1] = 110;
-    Tenkai_Size[Sym::C1] = 50, Tenkai_Size[Sym::C2] = 60, Tenkai_Size[Sym::C3] = 50, Tenkai_Size[Sym::C4] = 40;
+    Part_Block[Sym::W1] = 400, Part_Block[Sym::W2] = 200, Part_Block[Sym::F1] = 100, Part_Block[Sym::S1] = 110;
+    Part_Block[Sym::C1] = 50, Part_Block[Sym::C2] = 60, Part_Block[Sym::C3] = 50, Part_Block[Sym::C4] = 40;
   }
-  static void Develop(void (*entry)(const Size_View&)) {
+  void Develop(void (*entry)(const Size_View&)) {
     Lists_Clear();
-    Entered_Sizes = Tenkai_Size;
-    entry(Tenkai_Sizes());
+    Entered_Sizes = Part_Block;
+    entry(Part_View);
   }
   // The part's streams: the first plate, then the others; no fold lines on any plate; the plates' areas.
   static void Expect_Streams(const Streams& first, const Streams& rest, const Entries& areas) {

@@ -23,7 +23,7 @@ namespace mrx6 {
 
 void Tenkai_MaruOPinky(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Maru_Oval& s = Maru_M.OV;
   s = Maru_Oval{};
   const auto& t = sizes.slot;

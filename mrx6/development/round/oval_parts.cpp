@@ -355,7 +355,7 @@ void Tenkai_OvalPart2B() { Oval_Part_Two_Plates(Maru_M.OV.OvalB, Maru_M.OV.Port_
 
 void Tenkai_MaruWOT(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   MaruWOT_Tables(sizes);
   MaruWOT_Main_Plate();
   const Maru_Oval& s = Maru_M.OV;

@@ -51,7 +51,7 @@ void Pad(std::size_t n, double X, double o, double Yh) {
 
 void Tenkai_MaruPinky_B(const Size_View& sizes) {
   using namespace maru2_pinky;
-  Maru2_Begin();
+  Maru2_Begin(sizes);
   Maru2_Copy_Sizes(sizes);
   Maru2_State& m = Maru_M.Maru2;
   Maru2_Derive(Maru_BunkatuSu(m.Maru2_W2));

@@ -22,6 +22,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru2_pinky_test {
@@ -82,12 +83,12 @@ class Maru_Pinky_B_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::C1] = c, Entered_Sizes[Sym::C2] = c, Entered_Sizes[Sym::C3] = c == 0 ? 0 : 50;
     Entered_Sizes[Sym::L1] = c == 0 ? 0 : 340;
   }
-  static void Develop() {
+  void Develop() {
     Shape("丸ﾋﾟﾝｷｰ");
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruPinky_B(Tenkai_Sizes());
+    Tenkai_MaruPinky_B(Part_View);
   }
   static std::vector<Entries> Outline() { return Blocks(Stream(Outline_List, Outline_Cnt), Op::Piece_End); }
   // The collar's saddle height at φ (square, centred): F1 and the main pipe's drop under the generator.

@@ -511,7 +511,7 @@ double Outlet_Piece(double G, double L, double J, double HZ1, double HZ2, bool t
 
 void Tenkai_MaruRKan(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Tenkai_DrawMode = "描画_上";
   Maru_M = Maru_Module{};
   Maru_Strip_Settings_Copy();

@@ -690,7 +690,7 @@ void MaruIkeiErubo_Layout5(int16_t i) { maru_ikei::Layout_Middle(i, false); }
 
 void Tenkai_MaruIkeiErubo(const Size_View& sizes) {
   using namespace maru_ikei;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Maru_Module& m = Maru_M;
   m = Maru_Module{};
   Maru_IkeiErubo_Tables& e = m.IE;

@@ -20,6 +20,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/round/reducing_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_ikei_test {
@@ -50,9 +51,9 @@ class Ikei_Test : public Reducing_Test {
     Entered_Sizes[Sym::S1] = S1, Entered_Sizes[Sym::S2] = S2, Entered_Sizes[Sym::C1] = P;
     Entered_Sizes[Sym::Sita1] = theta;
   }
-  static void Develop() {
+  void Develop() {
     Lists_Clear();
-    Tenkai_MaruIkeiErubo(Tenkai_Sizes());
+    Tenkai_MaruIkeiErubo(Part_View);
   }
   static const Maru_IkeiErubo_Tables& IE() { return Maru_M.IE; }
 };
@@ -207,7 +208,7 @@ TEST_F(Ikei_Test, EqualDiametersDevelopAsThePlainElbow) {
   Entered_Sizes[Sym::L3] = 750 * std::tan(15 * Deg), Entered_Sizes[Sym::L4] = 1500 * std::tan(15 * Deg);
   Shape("丸ｴﾙﾎﾞ_内繋ぎ");
   Lists_Empty();
-  Tenkai_MaruErubo(Tenkai_Sizes());
+  Tenkai_MaruErubo(Part_View);
   Expect_Entries(reducing, Outlines().at(0));
 }
 
@@ -351,7 +352,7 @@ TEST_F(Ikei_Test, EveryOutlineClosesForEveryCornerTreatment) {
   for (const Real_Case& c : kReal) {
     SCOPED_TRACE(c.label);
     Elbow(c.D1, c.D2, c.R1, c.S1, c.S2, c.theta, c.P);
-    Expect_Closed_For_Every_Corner(Develop);
+    Expect_Closed_For_Every_Corner([&] { Develop(); });
     // The area polygons close: with plain corners, no notch and no strips on the middle pieces, each is
     // its outline.
     Cuts(0, 0);

@@ -673,7 +673,7 @@ void MaruIkeiSKan_Layout1(int16_t piece) {
 
 void Tenkai_MaruIkeiSKan(const Size_View& sizes) {
   using namespace maru_ikeis;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Maru_Module& m = Maru_M;
   m = Maru_Module{};
   maru_ikeis::Sizes(sizes);

@@ -20,6 +20,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/round/reducing_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_ikeis_test {
@@ -54,9 +55,9 @@ class IkeiS_Test : public Reducing_Test {
   }
   // The input form's defaults for D1 200.
   static void Defaults(double e = 25, double P = 3) { Pipe(200, 150, 200, e, 400, 125, 125, 60, P); }
-  static void Develop() {
+  void Develop() {
     Lists_Clear();
-    Tenkai_MaruIkeiSKan(Tenkai_Sizes());
+    Tenkai_MaruIkeiSKan(Part_View);
   }
   static const Maru_IkeiSKan_Tables& IS() { return Maru_M.IS; }
 };
@@ -67,7 +68,7 @@ TEST_F(IkeiS_Test, TheDefaultPipeHasItsLengthsAndEndPieceAreas) {
   Defaults();
   Develop();
   const Maru_IkeiSKan_Tables& t = IS();
-  EXPECT_NEAR(Tenkai_Size[Sym::Sita1], 53.130, 5e-4);
+  EXPECT_NEAR(Part_Block[Sym::Sita1], 53.130, 5e-4);
   EXPECT_NEAR(t.Alpha, 26.565, 5e-4);
   EXPECT_NEAR(t.Lt1, 75, 1e-9);
   EXPECT_NEAR(t.Lh1, 175, 1e-9);
@@ -228,7 +229,7 @@ TEST_F(IkeiS_Test, EveryOutlineClosesForEveryCornerTreatment) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.label);
     Defaults(c.e, c.P);
-    Expect_Closed_For_Every_Corner(Develop);
+    Expect_Closed_For_Every_Corner([&] { Develop(); });
   }
 }
 

@@ -771,7 +771,7 @@ namespace maru_m {
 }  // namespace maru_m
 
 void Tenkai_MaruErubo(const Size_View& sizes) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Maru_Erubo_Frame(sizes);
   const Maru_Module& m = Maru_M;
   const std::string& shape = Tenkai_Shape;

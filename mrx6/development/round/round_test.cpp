@@ -21,6 +21,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_test {
@@ -63,7 +64,7 @@ class Maru_Test : public Tenkai_Shapes_Test {
     Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
   }
   // The round-elbow figure's slots of an elbow D with throat radius R1 bent by θ in P pieces.
-  static void Elbow(double D, double R1, double theta, double P, double S1, double S2) {
+  void Elbow(double D, double R1, double theta, double P, double S1, double S2) {
     const double a = theta / (2 * (P - 1));
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::S1] = S1;
@@ -71,25 +72,25 @@ class Maru_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::Sita2] = a;
     Throat_Heel(R1 * std::tan(a * Deg), (R1 + D) * std::tan(a * Deg));
   }
-  static void Throat_Heel(double Lt, double Lh) {
+  void Throat_Heel(double Lt, double Lh) {
     Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh;
     Entered_Sizes[Sym::L4] = 2 * Lh;
-    Tenkai_Size_Set();  // for the frame and the cut tables read without a part set-up
+    Tenkai_Size_Set(Development_Item(), Part_Block);  // for the frame and the cut tables read without a part set-up
   }
   // The sizes of a shop's worked areas: D 300 in 8 arcs (row 4 set to 8), α 11.25°.
-  static void Worked(double P, double Lt, double Lh, double S1, double S2) {
+  void Worked(double P, double Lt, double Lh, double S1, double S2) {
     EnkoBun_Tbl[4].丸ダクト分割数 = 8;
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = 300, Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita2] = 11.25;
     Entered_Sizes[Sym::S1] = S1, Entered_Sizes[Sym::S2] = S2;
     Throat_Heel(Lt, Lh);
   }
-  static void Develop(const std::string& shape) {
+  void Develop(const std::string& shape) {
     Shape(shape);
     Lists_Empty();
     Maru_Piece_List = {};
     Kind_Now = {};
-    Tenkai_MaruErubo(Tenkai_Sizes());
+    Tenkai_MaruErubo(Part_View);
   }
   static std::vector<Mvs> Pieces() {
     std::vector<Mvs> out;
@@ -152,7 +153,7 @@ TEST_F(Maru_Test, ACountOffAMultipleOfFourIsRaisedToTheNextAndNoneIsRefused) {
 
 TEST_F(Maru_Test, TheCutTablesOfAThreeHundredDuctInEightArcs) {
   Worked(3, 120, 160, 25, 27);
-  Maru_Erubo_Frame(Tenkai_Sizes());
+  Maru_Erubo_Frame(Part_View);
   const Maru_Module& m = Maru_M;
   EXPECT_EQ(m.N, 8);
   EXPECT_EQ(m.n, 4);
@@ -241,7 +242,7 @@ TEST_F(Maru_Test, EachShapeAndSettingChoosesItsLayoutBuilderAndOrientation) {
     EXPECT_NEAR(Pieces().at(0).at(1).dy, c.first_edge, 1e-9);
     const Tenkai_Marking_Rec made = Marking_Now;
     Marking_Clear();
-    c.builder(Tenkai_Sizes(), x, Maru_M.Lh - Maru_M.Lt);
+    c.builder(Part_View, x, Maru_M.Lh - Maru_M.Lt);
     for (std::size_t e = 0; e < made.Marking.size(); ++e) {
       EXPECT_EQ(made.Marking[e].Text2, Marking_Now.Marking[e].Text2) << e;
       EXPECT_EQ(made.Marking[e].X1, Marking_Now.Marking[e].X1) << e;
@@ -612,7 +613,7 @@ class Maru_Run_Test : public Maru_Test {
     Maru_Test::SetUp();
     Install_Catalogue();
   }
-  static void Entered(double P) {
+  void Entered(double P) {
     Elbow(300, 450, 90, P, 50, 50);
   }
 };

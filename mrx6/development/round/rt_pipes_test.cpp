@@ -25,6 +25,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_rt_test {
@@ -69,12 +70,12 @@ class Maru_RT_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::L1] = 600, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 250;
     Entered_Sizes[Sym::C1] = 200, Entered_Sizes[Sym::C2] = 600 - 200 - D3, Entered_Sizes[Sym::Sita1] = theta;
   }
-  static void Develop(void (*entry)(const Size_View&)) {
+  void Develop(void (*entry)(const Size_View&)) {
     Shape("丸RT管");
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    entry(Tenkai_Sizes());
+    entry(Part_View);
   }
   static std::vector<Figure> Outline() { return Figures(Stream(Outline_List, Outline_Cnt)); }
   // The first figure's entries of a stream, up to and with its end marker.
@@ -297,7 +298,7 @@ TEST_F(Maru_RT_Test, TheReducerTheBranchPlateTheOutletAndTheMarks) {
     const Tenkai_Marking_Rec made = Marking_Now;
     const double X2 = Rejyu_Mark_X(Maru_M.RJ);
     Marking_Clear();
-    Making_MaruRTKan(Tenkai_Sizes(), 0, G1, PI * 200, PI * 150, X2);
+    Making_MaruRTKan(Part_View, 0, G1, PI * 200, PI * 150, X2);
     for (std::size_t k = 1; k <= 4; ++k) {
       EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;
       EXPECT_EQ(made.Marking[k].Y1, Marking_Now.Marking[k].Y1) << k;

@@ -8,19 +8,19 @@
 
 namespace mrx6 {
 
-void Round_Joint_Pattern_Entry(const Tenkai_Row& row) {
+void Round_Joint_Pattern_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   const double pattern = Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定;
   if (pattern == 0) {
-    Call(row.proc);
+    Call(run, row.proc);
   } else if (pattern == 1) {
-    Call(row.proc2);
+    Call(run, row.proc2);
   } else {
     // Any other value chooses no joint pattern: closed empty, the part would pass for developed.
     throw Tenkai_Error(Tenkai_Msg::Maru_No_Layout, Tenkai_Shape, "丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定", pattern);
   }
   Scale_Set(row.scale);
-  Part_Close();
+  Part_Close(run.Sizes);
 }
 
 }  // namespace mrx6

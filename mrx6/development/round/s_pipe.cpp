@@ -65,7 +65,7 @@ void Frame(const Size_View& sizes) {
 }  // namespace maru_skan
 
 void Tenkai_MaruSKan(const Size_View& sizes) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   maru_skan::Frame(sizes);
   const Maru_Module& m = Maru_M;
   if (Tenkai_Shape == "丸S管") {

@@ -18,6 +18,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_skan_test {
@@ -89,15 +90,15 @@ class Maru_SKan_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh;
     Entered_Sizes[Sym::L4] = 2 * Lh;
   }
-  static void Develop(const std::string& shape) {
+  void Develop(const std::string& shape) {
     Shape(shape);
     Lists_Empty();
     Maru_Piece_List = {};
     Kind_Now = {};
     if (shape == Elbow1) {
-      Tenkai_MaruErubo(Tenkai_Sizes());
+      Tenkai_MaruErubo(Part_View);
     } else {
-      Tenkai_MaruSKan(Tenkai_Sizes());
+      Tenkai_MaruSKan(Part_View);
     }
   }
   static Entries Outline() { return Stream(Outline_List, Outline_Cnt); }
@@ -271,7 +272,7 @@ TEST_F(Maru_SKan_Test, TheCentreNotchAndTheCentreLinesFollowEachPiecesCuts) {
   // The marking gets the seam strip plus half the girth and the heel height of the cut.
   const Tenkai_Marking_Rec made = Marking_Now;
   Marking_Clear();
-  Making_MaruSKan(Tenkai_Sizes(), 9 + t.G, t.h);
+  Making_MaruSKan(Part_View, 9 + t.G, t.h);
   ASSERT_EQ(made.Marking.size(), Marking_Now.Marking.size());
   for (std::size_t e = 0; e < made.Marking.size(); ++e) {
     EXPECT_EQ(made.Marking[e].Text2, Marking_Now.Marking[e].Text2) << e;

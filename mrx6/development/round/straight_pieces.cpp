@@ -105,7 +105,7 @@ void Cut_Run(Area_Polygon* area) {
 void Tenkai_MaruTankan(const Size_View& sizes) {
   using namespace maru_straight;
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   const auto& t = sizes.slot;
   const double D = t[W1], L = t[L1], NP = t[C1], ND = t[C2], theta = t[Sita1];
   const double C = PI * D, H = L + ND;
@@ -230,7 +230,7 @@ void Tenkai_MaruTankan(const Size_View& sizes) {
 void Tenkai_MaruRyoKakudoTankan(const Size_View& sizes) {
   using namespace maru_straight;
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   const auto& t = sizes.slot;
   const double D = t[W1], L = t[L1], rho1 = t[L2], rho2 = t[L3], T = t[L4];
   const double E1 = t[C1], E2 = t[C2], J = t[C3], theta1 = t[Sita1], theta2 = t[Sita2];
@@ -488,7 +488,7 @@ void MaruFG_Bunkatu() {
 
 void Tenkai_MaruFG(const Size_View& sizes) {
   using namespace maru_straight;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   const auto& t = sizes.slot;
   Maru_Flange& f = Maru_M.FG;
   f = Maru_Flange{};

@@ -17,6 +17,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_straight_test {
@@ -64,11 +65,11 @@ class Maru_Straight_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::W2] = Do, Entered_Sizes[Sym::W3] = Dp;
     Entered_Sizes[Sym::C1] = Nd, Entered_Sizes[Sym::C2] = Nh, Entered_Sizes[Sym::C3] = dh;
   }
-  static void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
+  void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
     Shape(shape);
     Lists_Empty();
     Kind_Now = {};
-    entry(Tenkai_Sizes());
+    entry(Part_View);
   }
   static Entries Outline() { return Stream(Outline_List, Outline_Cnt); }
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Outline()); }

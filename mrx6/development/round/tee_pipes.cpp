@@ -39,9 +39,9 @@ Maru_Kousa_Tables& Tables() { return Maru_M.Kousa; }
 
 // Every branch development starts the same way: the part's kind record (ribbed), a frame of its own with
 // empty tables, the seam strips' settings, the take-off allowance and the marking-line setting.
-void Start() {
+void Start(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Maru_M = Maru_Module{};
   Maru_Strip_Settings_Copy();
   V().Maru_SetuSiro = Maru_Haze_TY;
@@ -336,7 +336,7 @@ double Hole_Start_X(double P, double e, double o, double R, double alpha) {
 
 void Tenkai_MaruTKan(const Size_View& sizes) {
   using namespace maru_tee;
-  Start();
+  Start(sizes);
   Branch_Sizes(sizes);
   Maru_Branch_Values& v = V();
   const auto& t = sizes.slot;
@@ -348,7 +348,7 @@ void Tenkai_MaruTKan(const Size_View& sizes) {
 
 void Tenkai_MaruYKan(const Size_View& sizes) {
   using namespace maru_tee;
-  Start();
+  Start(sizes);
   Branch_Sizes(sizes);
   Maru_Branch_Values& v = V();
   const auto& t = sizes.slot;
@@ -360,7 +360,7 @@ void Tenkai_MaruYKan(const Size_View& sizes) {
 
 void Tenkai_MaruCross(const Size_View& sizes) {
   using namespace maru_tee;
-  Start();
+  Start(sizes);
   Maru_Branch_Values& v = V();
   Maru_Kousa_Tables& tb = Tables();
   const auto& t = sizes.slot;
@@ -414,7 +414,7 @@ void Tenkai_MaruCross(const Size_View& sizes) {
 
 void Tenkai_MaruRTKan(const Size_View& sizes) {
   using namespace maru_tee;
-  Start();
+  Start(sizes);
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   Maru_Branch_Values& v = V();

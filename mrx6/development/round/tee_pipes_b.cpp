@@ -218,7 +218,7 @@ void Tee_Or_Wye_B(double L, double theta, double e) {
 // `branch` (W2, the RT pipe's W3), the allowances and cuts; the main pipe's strips and marking lines as
 // pattern A draws them.
 void Start_B(const Size_View& sizes, double Maru2_State::*branch = &Maru2_State::Maru2_W2) {
-  Maru2_Begin();
+  Maru2_Begin(sizes);
   Maru2_Copy_Sizes(sizes);
   Maru2_State& m = Maru_M.Maru2;
   Maru2_Derive(Maru_BunkatuSu(m.*branch));
@@ -257,7 +257,7 @@ void Tenkai_MaruYKan_B(const Size_View& sizes) {
 
 void Tenkai_MaruCross_B(const Size_View& sizes) {
   using namespace maru2_tee;
-  Maru2_Begin();
+  Maru2_Begin(sizes);
   Maru2_Copy_Sizes(sizes);
   Maru2_State& m = Maru_M.Maru2;
   Maru2_Derive(Maru_BunkatuSu(m.Maru2_W2), Maru_BunkatuSu(m.Maru2_W3));

@@ -17,6 +17,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_tee_b_offset_test {
@@ -47,7 +48,7 @@ class Maru_Tee_B_Offset_Test : public Tenkai_Shapes_Test {
     Maru_Marking_Mode = 2;
     Maru_Haze_TY = 0;
   }
-  static void Develop(double P, int16_t pattern, double HS1, double HS2) {
+  void Develop(double P, int16_t pattern, double HS1, double HS2) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 100, Entered_Sizes[Sym::F1] = 100;
     Entered_Sizes[Sym::F2] = P;
@@ -58,7 +59,7 @@ class Maru_Tee_B_Offset_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruTKan_B(Tenkai_Sizes());
+    Tenkai_MaruTKan_B(Part_View);
   }
 };
 

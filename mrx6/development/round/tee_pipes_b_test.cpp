@@ -18,6 +18,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_tee_b_test {
@@ -59,12 +60,12 @@ class Maru_Tee_B_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 1000 - 300 - D2;
     Entered_Sizes[Sym::Sita1] = alpha;
   }
-  static void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
+  void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
     Shape(shape);
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    entry(Tenkai_Sizes());
+    entry(Part_View);
   }
   static std::vector<Figure> Outline() { return Figures(Stream(Outline_List, Outline_Cnt)); }
 };

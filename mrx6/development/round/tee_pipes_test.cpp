@@ -25,6 +25,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "platform/geometry/point2.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_tee_test {
@@ -86,12 +87,12 @@ class Maru_Tee_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::W3] = l.D, Entered_Sizes[Sym::F2] = l.H, Entered_Sizes[Sym::F4] = l.C, Entered_Sizes[Sym::C2] = l.P,
     Entered_Sizes[Sym::Sita2] = l.A;
   }
-  static void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
+  void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
     Shape(shape);
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    entry(Tenkai_Sizes());
+    entry(Part_View);
   }
   static std::vector<Figure> Outline() { return Figures(Stream(Outline_List, Outline_Cnt)); }
 };
@@ -269,13 +270,13 @@ TEST_F(Maru_Tee_Test, TheWorkedTeeMeasuresAsTheShopWouldMeasureIt) {
   // The marks: the main pipe at (L/2, −10), the branch at (G2/2, −10).
   const Tenkai_Marking_Rec made = Marking_Now;
   Marking_Clear();
-  Making_MaruTKan(Tenkai_Sizes(), PI * 400, PI * 200);
+  Making_MaruTKan(Part_View, PI * 400, PI * 200);
   for (std::size_t k : {1, 2}) {
     EXPECT_FALSE(made.Marking[k].Text2.empty()) << k;
     EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;
     EXPECT_EQ(made.Marking[k].Y1, Marking_Now.Marking[k].Y1) << k;
   }
-  EXPECT_EQ(MaruTKan_Marks(Tenkai_Sizes(), PI * 400, PI * 200).at(0).X, 400);
+  EXPECT_EQ(MaruTKan_Marks(Part_View, PI * 400, PI * 200).at(0).X, 400);
 }
 
 // T管開口補正ｻｲｽﾞ 10 enlarges the hole by 5 all round where the enlarged branch still fits.
@@ -498,7 +499,7 @@ TEST_F(Maru_Tee_Run_Test, AJointPatternOtherThanAOrBAndABranchOutsideTheMainAreR
 TEST_F(Maru_Tee_Run_Test, PicturesOfTheTeeTheWyeAndTheCross) {
   Cuts(1);
   Maru_Marking_Mode = 2;
-  const auto picture = [](const std::string& shape, const char* file) {
+  const auto picture = [&](const std::string& shape, const char* file) {
     Run(shape);
     ASSERT_EQ(Tenkai_Error_Text, "");
     Png(1, file);
@@ -868,7 +869,7 @@ TEST_F(Maru_Reducer_Test, TheRoundReducerItsCollarsAndItsJointAllowances) {
     EXPECT_EQ(Maru_M.RJ.Jr, c.Jr);
     for (std::size_t k = 1; k <= c.figures; ++k) EXPECT_GT(Kind_Now[8 + k], 0) << k;
     EXPECT_EQ(Kind_Now[9 + c.figures], 0);
-    const Round_Marks want = MaruRKan_Marks(Tenkai_Sizes(), PI * 400, PI * 200, Rejyu_Mark_X(Maru_M.RJ));
+    const Round_Marks want = MaruRKan_Marks(Part_View, PI * 400, PI * 200, Rejyu_Mark_X(Maru_M.RJ));
     EXPECT_EQ(want.size(), c.figures);
     for (const Round_Mark& m : want) EXPECT_FALSE(Marking_Now.Marking[static_cast<std::size_t>(m.N)].Text2.empty());
     if (c.L28 > 0) {
@@ -905,12 +906,12 @@ TEST_F(Maru_Reducer_Test, AnRTPipeWithAndWithoutItsOutlet) {
     EXPECT_NEAR(Kind_Now[12], L3 > 0 ? (20 + PI * 200) * (L3 + 12) / 1e6 : 0, 1e-12);
     // The marks: main pipe, reducer at |x| of its large-end allowance point, branch, and the outlet only
     // when there is one.
-    const Round_Marks marks = MaruRTKan_Marks(Tenkai_Sizes(), PI * 200, PI * 150, Rejyu_Mark_X(Maru_M.RJ));
+    const Round_Marks marks = MaruRTKan_Marks(Part_View, PI * 200, PI * 150, Rejyu_Mark_X(Maru_M.RJ));
     ASSERT_EQ(marks.size(), L3 > 0 ? 4u : 3u);
     EXPECT_EQ(marks[1].X, std::fabs(Maru_M.RJ.Rejyu_Siro[2][8].x));
     const Tenkai_Marking_Rec made = Marking_Now;
     Marking_Clear();
-    Making_MaruRTKan(Tenkai_Sizes(), 0, PI * 400, PI * 200, PI * 150, Rejyu_Mark_X(Maru_M.RJ));
+    Making_MaruRTKan(Part_View, 0, PI * 400, PI * 200, PI * 150, Rejyu_Mark_X(Maru_M.RJ));
     for (std::size_t k = 1; k <= 4; ++k) EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;
   }
 }

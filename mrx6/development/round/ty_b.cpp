@@ -340,7 +340,7 @@ void Gore_Plate(const Frame& f) {
 // Both TY entries: the state, the branch tables, the opening and the branch's four plates; the reducing
 // TY (`rty`) has its branch W3, divides by the smaller of W2 and W3 and overlaps its cone.
 void Develop(const Size_View& sizes, bool rty) {
-  Maru2_Begin();
+  Maru2_Begin(sizes);
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   Maru2_Copy_Sizes(sizes);

@@ -23,6 +23,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru2_ty_test {
@@ -81,12 +82,12 @@ class Maru_TY_B_Test : public Tenkai_Shapes_Test {
     const double C1 = 300 + 175 - 125 / std::sin(45 * Deg), C2 = 250 / std::sin(45 * Deg);
     Entered_Sizes[Sym::C1] = C1, Entered_Sizes[Sym::C2] = C2, Entered_Sizes[Sym::C3] = 1000 - C1 - C2;
   }
-  static void Develop() {
+  void Develop() {
     Shape("丸TY管");
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruTYKan_B(Tenkai_Sizes());
+    Tenkai_MaruTYKan_B(Part_View);
   }
   static const Maru2_State& M() { return Maru_M.Maru2; }
   static double Width(const Contour& c) {
@@ -481,16 +482,16 @@ class Maru_RTY_B_Test : public Maru_TY_B_Test {
     RTY_Item(110);
   }
   // The TY's item with the branch as W3 250, the cone to W2 250 over L2 200 and the collar L3.
-  static void RTY_Item(double L3) {
+  void RTY_Item(double L3) {
     Item();
     Entered_Sizes[Sym::W3] = 250, Entered_Sizes[Sym::L2] = 200, Entered_Sizes[Sym::L3] = L3;
   }
-  static void Develop() {
+  void Develop() {
     Shape("丸RTY管");
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    Tenkai_MaruRTYKan_B(Tenkai_Sizes());
+    Tenkai_MaruRTYKan_B(Part_View);
   }
 };
 

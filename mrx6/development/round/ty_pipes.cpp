@@ -373,7 +373,7 @@ void Centred_Hole(double S, double e, double R, std::size_t n) {
 // The TY and RTY pipes start alike: the branch development's start, the display's first row of two
 // pieces, the centre notch's settings, the strips checked. The bend's sizes follow.
 void TY_Start(const Size_View& sizes) {
-  maru_tee::Start();
+  maru_tee::Start(sizes);
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   Centre_Cut_Settings();
@@ -464,7 +464,7 @@ void Tenkai_MaruRTYKan(const Size_View& sizes) {
 
 void Tenkai_MaruPinky(const Size_View& sizes) {
   using namespace maru_ty;
-  maru_tee::Start();
+  maru_tee::Start(sizes);
   Strips_Checked();
   Maru_Branch_Values& v = maru_tee::V();
   const auto& t = sizes.slot;

@@ -22,6 +22,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_ty_test {
@@ -79,12 +80,12 @@ class Maru_TY_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::L1] = L1;
     Entered_Sizes[Sym::C1] = m31, Entered_Sizes[Sym::C2] = m32, Entered_Sizes[Sym::C3] = m33;
   }
-  static void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
+  void Develop(const std::string& shape, void (*entry)(const Size_View&)) {
     Shape(shape);
     Lists_Empty();
     Kind_Now = {};
     Marking_Clear();
-    entry(Tenkai_Sizes());
+    entry(Part_View);
   }
   static std::vector<Figure> Outline() { return Figures(Stream(Outline_List, Outline_Cnt)); }
 };
@@ -268,7 +269,7 @@ TEST_F(Maru_TY_Test, NeighbouringBendPiecesMeetOnCurvesOfOneLength) {
   const double K = Maru_M.TY.TY_ShiftMax - Maru_M.Kousa.TY_Shift0;
   const Tenkai_Marking_Rec made = Marking_Now;
   Marking_Clear();
-  Making_MaruTYKan(Tenkai_Sizes(), 0, PI * 200, PI * 100, K);
+  Making_MaruTYKan(Part_View, 0, PI * 200, PI * 100, K);
   for (std::size_t k = 1; k <= 4; ++k) {
     EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;
     EXPECT_EQ(made.Marking[k].Y1, Marking_Now.Marking[k].Y1) << k;
@@ -349,12 +350,12 @@ TEST_F(Maru_TY_Test, AnRTYPipeHasSixPiecesWithItsOutletAndFiveWithout) {
     double w = 0;
     for (const auto& m : f[1][0].moves) w += m[1] > 0 ? m[1] : 0;
     EXPECT_NEAR(w, 10 + PI * 200 + 10, 1e-9);
-    const Round_Marks marks = MaruRTYKan_Marks(Tenkai_Sizes(), PI * 150, PI * 100, Maru_M.TY.TY_ShiftMax - Maru_M.Kousa.TY_Shift0,
+    const Round_Marks marks = MaruRTYKan_Marks(Part_View, PI * 150, PI * 100, Maru_M.TY.TY_ShiftMax - Maru_M.Kousa.TY_Shift0,
                                                Rejyu_Mark_X(Maru_M.RJ));
     ASSERT_EQ(marks.size(), L3 > 0 ? 6u : 5u);
     const Tenkai_Marking_Rec made = Marking_Now;
     Marking_Clear();
-    Making_MaruRTYKan(Tenkai_Sizes(), 0, PI * 200, PI * 150, PI * 100, Maru_M.TY.TY_ShiftMax - Maru_M.Kousa.TY_Shift0,
+    Making_MaruRTYKan(Part_View, 0, PI * 200, PI * 150, PI * 100, Maru_M.TY.TY_ShiftMax - Maru_M.Kousa.TY_Shift0,
                       std::fabs(Maru_M.RJ.Rejyu_Siro[2][8].x));
     for (std::size_t k = 1; k <= 6; ++k) {
       EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;
@@ -429,7 +430,7 @@ TEST_F(Maru_TY_Test, ACollarWithItsHolePlate) {
   EXPECT_EQ(Kind_Now[10], 0);
   const Tenkai_Marking_Rec made = Marking_Now;
   Marking_Clear();
-  Making_MaruPinky(Tenkai_Sizes(), 0, 309, PI * 200);
+  Making_MaruPinky(Part_View, 0, 309, PI * 200);
   for (std::size_t k = 1; k <= 2; ++k) {
     EXPECT_EQ(made.Marking[k].X1, Marking_Now.Marking[k].X1) << k;
     EXPECT_EQ(made.Marking[k].Text2, Marking_Now.Marking[k].Text2) << k;
@@ -502,7 +503,7 @@ TEST_F(Maru_TY_Run_Test, PicturesOfTheTYTheRTYAndTheCollar) {
   Strip_Cuts(1);
   Centre_Cut(1);
   Maru_Marking_Mode = 2;
-  const auto picture = [](const std::string& shape, const char* file) {
+  const auto picture = [&](const std::string& shape, const char* file) {
     Run(shape);
     ASSERT_EQ(Tenkai_Error_Text, "");
     Png(1, file);

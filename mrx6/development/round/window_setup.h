@@ -6,14 +6,14 @@
 namespace mrx6 {
 
 // The one-stroke elbow's: the plain frame with the division choice.
-void Round_One_Stroke_Frame(Purazuma_F_Panel& f);
+void Round_One_Stroke_Frame(Purazuma_F_Panel& f, const Size_View& sizes);
 // The round short pipes' and the breeches piece's: the plain frame without its outer seams.
-void Round_Inner_Seams_Frame(Purazuma_F_Panel& f);
+void Round_Inner_Seams_Frame(Purazuma_F_Panel& f, const Size_View& sizes);
 // The tee pipes': the inner seams and the tee's own.
-void Round_Tee_Frame(Purazuma_F_Panel& f);
+void Round_Tee_Frame(Purazuma_F_Panel& f, const Size_View& sizes);
 // The branch fittings': the outer and inner seams and the tee's.
-void Round_Branch_Frame(Purazuma_F_Panel& f);
+void Round_Branch_Frame(Purazuma_F_Panel& f, const Size_View& sizes);
 // The flange ring's: none.
-void No_Round_Frame(Purazuma_F_Panel& f);
+void No_Round_Frame(Purazuma_F_Panel& f, const Size_View& sizes);
 
 }  // namespace mrx6

@@ -21,6 +21,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_wot_test {
@@ -38,17 +39,17 @@ class Wot_Test : public Reducing_Test {
   }
   // The shop's example: W1 400 × L1 1500, port 1 W2 200 standing 100 with a heel of 60 at 200, port 2 W3
   // 150 standing 80 with a heel of 40 at 800, 510 left behind it.
-  static void Item(double W2 = 200, double W3 = 150, double S1 = 0, double S2 = 0) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::L1] = 1500;
-    Tenkai_Size[Sym::W2] = W2, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::C1] = 200, Tenkai_Size[Sym::C2] = 60;
-    Tenkai_Size[Sym::W3] = W3, Tenkai_Size[Sym::F2] = 80, Tenkai_Size[Sym::C4] = 800, Tenkai_Size[Sym::C5] = 40;
-    Tenkai_Size[Sym::C6] = 510, Tenkai_Size[Sym::S1] = S1, Tenkai_Size[Sym::S2] = S2;
+  void Item(double W2 = 200, double W3 = 150, double S1 = 0, double S2 = 0) {
+    Part_Block = {};
+    Part_Block[Sym::W1] = 400, Part_Block[Sym::L1] = 1500;
+    Part_Block[Sym::W2] = W2, Part_Block[Sym::F1] = 100, Part_Block[Sym::C1] = 200, Part_Block[Sym::C2] = 60;
+    Part_Block[Sym::W3] = W3, Part_Block[Sym::F2] = 80, Part_Block[Sym::C4] = 800, Part_Block[Sym::C5] = 40;
+    Part_Block[Sym::C6] = 510, Part_Block[Sym::S1] = S1, Part_Block[Sym::S2] = S2;
   }
   static const Maru_Oval& S() { return Maru_M.OV; }
-  static void Plates() {
+  void Plates() {
     Lists_Clear();
-    MaruWOT_Tables(Tenkai_Sizes());
+    MaruWOT_Tables(Part_View);
     MaruWOT_Main_Plate();
   }
 };
@@ -133,7 +134,7 @@ TEST_F(Wot_Test, AnglesOpeningsAndTheMainPlateOfTheShopsExample) {
 TEST_F(Wot_Test, TheCollarsFootIsAsLongAsItsOpeningAndTheFootInSpace) {
   Item(200, 0);
   Lists_Clear();
-  MaruWOT_Tables(Tenkai_Sizes());
+  MaruWOT_Tables(Part_View);
   const Maru_Oval& s = S();
   const Oval_Set& A = s.OvalA;
   const double foot = 2 * Half_Length(A.Up1, A.Up2);
@@ -234,18 +235,18 @@ TEST_F(Wot_Test, StubPlatesTheirAreasAndAStubWithoutItsPort) {
 TEST_F(Wot_Test, RefusedSizesAndSettingsSayWhy) {
   Item();
   EnkoBun_Tbl[4].丸ダクト分割数 = 0;  // W2 200 lies in band 4
-  EXPECT_THROW(MaruWOT_Tables(Tenkai_Sizes()), Tenkai_Error);
+  EXPECT_THROW(MaruWOT_Tables(Part_View), Tenkai_Error);
   EnkoBun_Tbl[4].丸ダクト分割数 = 60;
   Allowances(0, 0, -1, 17);
   try {
-    MaruWOT_Tables(Tenkai_Sizes());
+    MaruWOT_Tables(Part_View);
     ADD_FAILURE();
   } catch (const Tenkai_Error& e) {
     EXPECT_EQ(std::string(e.what()).find("丸WOTの内ﾊｾﾞｼﾛ_Sが -1 とマイナスのため"), 0u) << e.what();
   }
   Allowances(0, 0, 13, 17);
   Item(500, 150);  // a port wider than the main duct
-  EXPECT_THROW(MaruWOT_Tables(Tenkai_Sizes()), Tenkai_Error);
+  EXPECT_THROW(MaruWOT_Tables(Part_View), Tenkai_Error);
 }
 
 TEST_F(Wot_Test, AFineDivisionSizesItsTables) {
@@ -264,11 +265,11 @@ TEST_F(Wot_Test, AFineDivisionSizesItsTables) {
 class Oval_Part_Test : public Wot_Test {
  protected:
   // Port 1 alone on N 16 (N4 4), the tables of the shop's example.
-  static void Tables(double W3 = 0) {
+  void Tables(double W3 = 0) {
     for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 16;
     Item(200, W3);
     Lists_Clear();
-    MaruWOT_Tables(Tenkai_Sizes());
+    MaruWOT_Tables(Part_View);
     Maru_M.OV.Plate_Area_Idx = 1;
   }
   static Entries Codes(const Entries& contour) {
@@ -326,10 +327,10 @@ TEST_F(Oval_Part_Test, EqualSetsGiveEqualPlates) {
   Cuts(0, 0, 1, 2, 2, 1);
   for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 16;
   Item(200, 200);
-  Tenkai_Size[Sym::F2] = 100, Tenkai_Size[Sym::C5] = 60;
+  Part_Block[Sym::F2] = 100, Part_Block[Sym::C5] = 60;
   for (int two = 0; two < 2; ++two) {
     Lists_Clear();
-    MaruWOT_Tables(Tenkai_Sizes());
+    MaruWOT_Tables(Part_View);
     two ? Tenkai_OvalPart2A() : Tenkai_OvalPart1A();
     const Entries a = Stream(Outline_List, Outline_Cnt);
     Lists_Clear();
@@ -370,8 +371,8 @@ class Wot_Run_Test : public Wot_Test {
     Wot_Test::SetUp();
     Install_Catalogue();
   }
-  static void Run() {
-    Entered_Sizes = Tenkai_Size;
+  void Run() {
+    Entered_Sizes = Part_Block;
     Shape("丸WOT");
     Tenkai_Call_Item();
   }
@@ -412,19 +413,19 @@ TEST_F(Wot_Run_Test, PlatesByPlateTakingWithTheirMarks) {
 class Pinky_Test : public Wot_Run_Test {
  protected:
   // W1 400, W2 200 standing 100 with a heel of 60; the saddle 50 before, 50 behind and 40 beside the port.
-  static void Pinky(double W2 = 200, double S1 = 0) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = W2, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::S1] = S1;
-    Tenkai_Size[Sym::C1] = 50, Tenkai_Size[Sym::C2] = 60, Tenkai_Size[Sym::C3] = 50, Tenkai_Size[Sym::C4] = 40;
+  void Pinky(double W2 = 200, double S1 = 0) {
+    Part_Block = {};
+    Part_Block[Sym::W1] = 400, Part_Block[Sym::W2] = W2, Part_Block[Sym::F1] = 100, Part_Block[Sym::S1] = S1;
+    Part_Block[Sym::C1] = 50, Part_Block[Sym::C2] = 60, Part_Block[Sym::C3] = 50, Part_Block[Sym::C4] = 40;
   }
   // The entry as the run calls it, the part set-up taking the sizes from the item.
-  static void Develop() {
+  void Develop() {
     Lists_Clear();
-    Entered_Sizes = Tenkai_Size;
-    Tenkai_MaruOPinky(Tenkai_Sizes());
+    Entered_Sizes = Part_Block;
+    Tenkai_MaruOPinky(Part_View);
   }
-  static void Run() {
-    Entered_Sizes = Tenkai_Size;
+  void Run() {
+    Entered_Sizes = Part_Block;
     Shape("丸Oﾋﾟﾝｷｰ");
     Tenkai_Call_Item();
   }

@@ -642,7 +642,7 @@ double MaruWre_Branch_Piece(int k) {
 
 void Tenkai_MaruWRE(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   MaruWre_State(sizes);
   maru_pieces::Store_Area(1, MaruWre_Main());
   for (int k : {2, 3}) {

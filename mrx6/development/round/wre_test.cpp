@@ -22,6 +22,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "platform/geometry/point3.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_wre_test {
@@ -143,10 +144,10 @@ class Wre_Test : public Reducing_Test {
     const int slots[] = {Sym::C2, Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::C7};
     for (std::size_t k = 0; k < 6; ++k) Entered_Sizes[static_cast<std::size_t>(slots[k])] = C[k];
   }
-  static void Default_Item(std::array<double, 6> C = {}) { Item(400, 300, 300, 30, 300, 400, 400, C); }
-  static void Develop() {
+  void Default_Item(std::array<double, 6> C = {}) { Item(400, 300, 300, 30, 300, 400, 400, C); }
+  void Develop() {
     Lists_Clear();
-    Tenkai_MaruWRE(Tenkai_Sizes());
+    Tenkai_MaruWRE(Part_View);
   }
   static const Maru_Wre& S() { return Maru_M.WRE; }
   static std::vector<Entries> Kei_Blocks() { return Blocks(Kei_List, Kei_Cnt, Op::Kei_Piece_End); }
@@ -286,7 +287,7 @@ TEST_F(Wre_Test, EqualBranchesGiveCongruentPiecesAndEveryBlockCloses) {
   }
   // Every corner treatment of the main pipe and of the four branch corners, and one strip left off on
   // either side.
-  Expect_Closed_For_Every_Corner([] { Develop(); });
+  Expect_Closed_For_Every_Corner([&] { Develop(); });
 }
 
 // ---- Allowances and corners, by hand.

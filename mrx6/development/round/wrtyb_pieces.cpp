@@ -206,7 +206,7 @@ void MaruWrtyb_Pipe(int branch) {
 
 void Tenkai_MaruWRTYB(const Size_View& sizes) {
   Rib_Ari = -1;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   MaruWrtyb_State(sizes);
   Maru_Wrtyb& m = Maru_M.WRTYB;
   // The window lays the cone sheets in the first row and the collars and pipes after them; without

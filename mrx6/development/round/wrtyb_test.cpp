@@ -22,6 +22,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace maru_wrtyb_test {
@@ -39,19 +40,19 @@ class Wrtyb_Test : public Reducing_Test {
     Maru_Haze_TY = 0;
   }
   // The sizes as the input check stores them: the taper from W1, W2 and L, the openings' slant lengths.
-  static void Item(double W1, double W2, double L, double W3 = 0, double a3 = 0, double W4 = 0, double a4 = 0,
+  void Item(double W1, double W2, double L, double W3 = 0, double a3 = 0, double W4 = 0, double a4 = 0,
                    double sheets = 1) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = W1, Tenkai_Size[Sym::W2] = W2, Tenkai_Size[Sym::W3] = W3, Tenkai_Size[Sym::W4] = W4;
-    Tenkai_Size[Sym::Sita1] = a3, Tenkai_Size[Sym::Sita2] = a4;
-    Tenkai_Size[Sym::L1] = L;
+    Part_Block = {};
+    Part_Block[Sym::W1] = W1, Part_Block[Sym::W2] = W2, Part_Block[Sym::W3] = W3, Part_Block[Sym::W4] = W4;
+    Part_Block[Sym::Sita1] = a3, Part_Block[Sym::Sita2] = a4;
+    Part_Block[Sym::L1] = L;
     const double taper = std::atan2((W1 - W2) / 2, L) / Deg;
-    Tenkai_Size[Size_Slot::SitaR1] = taper;
-    Tenkai_Size[Sym::L2] = L / std::cos(taper * Deg);
-    Tenkai_Size[Sym::R1] = sheets;
-    Tenkai_Size[Sym::C1] = 100, Tenkai_Size[Sym::C2] = 100;
-    Tenkai_Size[Sym::C3] = W3, Tenkai_Size[Sym::C5] = W4;
-    Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = 100;
+    Part_Block[Size_Slot::SitaR1] = taper;
+    Part_Block[Sym::L2] = L / std::cos(taper * Deg);
+    Part_Block[Sym::R1] = sheets;
+    Part_Block[Sym::C1] = 100, Part_Block[Sym::C2] = 100;
+    Part_Block[Sym::C3] = W3, Part_Block[Sym::C5] = W4;
+    Part_Block[Sym::F1] = 100, Part_Block[Sym::F2] = 100;
   }
   static const Maru_Wrtyb& S() { return Maru_M.WRTYB; }
 };
@@ -59,7 +60,7 @@ class Wrtyb_Test : public Reducing_Test {
 TEST_F(Wrtyb_Test, DivisionFromW2AloneAndThePitchesOfEveryCircle) {
   EnkoBun_Tbl[5].丸ダクト分割数 = 40;  // band 5 holds W1 500; W2 300 lies in band 4
   Item(500, 300, 400, 150, 90, 200, 60);
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   EXPECT_EQ(S().Maru_DivHalf, 30);
   EXPECT_EQ(S().Maru_DivQuarter, 15);
   EXPECT_DOUBLE_EQ(S().Maru_StepAng, 6);
@@ -69,7 +70,7 @@ TEST_F(Wrtyb_Test, DivisionFromW2AloneAndThePitchesOfEveryCircle) {
   EXPECT_NEAR(S().Maru_Rad2, 150, 1e-12);
   EXPECT_EQ(S().Maru_OffsX, 0);
   Item(500, 400, 400);  // W2 400 in band 5
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   EXPECT_EQ(S().Maru_DivHalf, 20);
 }
 
@@ -84,7 +85,7 @@ TEST_F(Wrtyb_Test, SeamDistributionByTheJointForm) {
     SCOPED_TRACE(c.form);
     Maru_Duct.R_RTﾊｾﾞ形式 = c.form;
     Item(500, 300, 400);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     EXPECT_EQ(S().Maru_SeamE1, c.E1);
     EXPECT_EQ(S().Maru_SeamC1, c.C1);
     EXPECT_EQ(S().Maru_SeamE2, 7);
@@ -96,7 +97,7 @@ TEST_F(Wrtyb_Test, SizeClassStrictlyAboveTheLimit) {
   Cuts(1, 0, 2, 2, 2, 2);
   for (const auto& [W1, cls] : {std::pair<double, int>{350, 1}, {351, 2}}) {
     Item(W1, 200, 400);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     EXPECT_EQ(S().Maru_SizeClass, cls) << W1;
     EXPECT_EQ(S().Maru_RCornerWL, cls == 1 ? 6 : 9) << W1;
   }
@@ -105,15 +106,15 @@ TEST_F(Wrtyb_Test, SizeClassStrictlyAboveTheLimit) {
 TEST_F(Wrtyb_Test, OpeningClearanceByTheBranchAngleAndDroppedPastTheCone) {
   Maru_Duct.T管開口補正ｻｲｽﾞ = 4, Maru_Duct.Y管開口補正ｻｲｽﾞ = 6;
   Item(500, 300, 400, 150, 90, 150, 60);
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   EXPECT_EQ(S().Maru_Clear3, 2);
   EXPECT_EQ(S().Maru_Clear4, 3);
   // The cone's radius at the far side of the opening: 250 − (100 + open)·sin T (sin T = 0.24254): an
   // opening 620 long ends at 75.37, past the widened half width 75 + 2; one 600 long at 80.22.
   for (const auto& [open, kept] : {std::pair<double, bool>{620, false}, {600, true}}) {
     Item(500, 300, 400, 150, 90);
-    Tenkai_Size[Sym::C3] = open;
-    MaruWrtyb_State(Tenkai_Sizes());
+    Part_Block[Sym::C3] = open;
+    MaruWrtyb_State(Part_View);
     EXPECT_EQ(S().Maru_Clear3, kept ? 2 : 0) << open;
   }
 }
@@ -121,7 +122,7 @@ TEST_F(Wrtyb_Test, OpeningClearanceByTheBranchAngleAndDroppedPastTheCone) {
 TEST_F(Wrtyb_Test, ASheetCountOtherThanOneOrTwoIsADevelopmentError) {
   for (double sheets : {0.0, 3.0}) {
     Item(500, 300, 400, 0, 0, 0, 0, sheets);
-    EXPECT_THROW(MaruWrtyb_State(Tenkai_Sizes()), Tenkai_Error) << sheets;
+    EXPECT_THROW(MaruWrtyb_State(Part_View), Tenkai_Error) << sheets;
   }
 }
 
@@ -129,7 +130,7 @@ TEST_F(Wrtyb_Test, ASheetCountOtherThanOneOrTwoIsADevelopmentError) {
 // apex, and the fan 360·250/559.017 = 160.997°.
 TEST_F(Wrtyb_Test, TheConeNetIsTheFrustumsFan) {
   Item(500, 300, 200);
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   const Maru_Cone_Tables& t = S().Cone;
   const auto H = static_cast<std::size_t>(S().Maru_DivHalf);
   const double slant = std::sqrt(100.0 * 100 + 200 * 200), rho1 = 250 * slant / 100;
@@ -175,7 +176,7 @@ TEST_F(Wrtyb_Test, PipeGeneratorsReachTheConeInSpace) {
   for (const Branch_Case& c : Branch_Cases) {
     SCOPED_TRACE(c.angle);
     Item(c.W1, c.W2, c.L, c.W3, c.angle);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     const branch_3d::Cone_Branch m = Model(c);
     const int H = S().Maru_DivHalf;
     const double end = Along(m, m.Meet(PI)) + 100;
@@ -198,7 +199,7 @@ TEST_F(Wrtyb_Test, PipeSaddleAsLongAsTheJointInSpace) {
   for (const Want& w : {Want{Branch_Cases[0], 482.701}, Want{Branch_Cases[2], 690.846}}) {
     SCOPED_TRACE(w.c.angle);
     Item(w.c.W1, w.c.W2, w.c.L, w.c.W3, w.c.angle);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     const auto& p = S().Maru_Pipe3;
     if (w.c.angle == 90) {
       EXPECT_NEAR(p.front()[1], 62.5, 1e-6);
@@ -221,7 +222,7 @@ TEST_F(Wrtyb_Test, OpeningPointsLieOnTheWidenedBranch) {
     for (const Branch_Case& c : Branch_Cases) {
       SCOPED_TRACE(::testing::Message() << c.angle << " " << clearance);
       Item(c.W1, c.W2, c.L, c.W3, c.angle);
-      MaruWrtyb_State(Tenkai_Sizes());
+      MaruWrtyb_State(Part_View);
       ASSERT_EQ(S().Maru_Clear3, clearance / 2);
       const branch_3d::Cone_Branch m = Model(c, clearance / 2);
       const auto& h = S().Maru_Hole3;
@@ -248,7 +249,7 @@ TEST_F(Wrtyb_Test, W4HalvesLieOnTheirEndGeneratorsAndInsideTheSheet) {
   for (const double angle : {90.0, 60.0}) {
     SCOPED_TRACE(angle);
     Item(500, 300, 400, 0, 0, 200, angle);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     const Maru_Cone_Tables& t = S().Cone;
     const auto H = static_cast<std::size_t>(S().Maru_DivHalf);
     struct Half {
@@ -276,7 +277,7 @@ TEST_F(Wrtyb_Test, OneSheetClosesForEveryCorner) {
     SCOPED_TRACE(branches);
     Expect_Closed_For_Every_Corner([&] {
       Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0);
-      MaruWrtyb_State(Tenkai_Sizes());
+      MaruWrtyb_State(Part_View);
       Lists_Clear();
       Tenkai_MaruWRTYB_1Mai();
     });
@@ -288,7 +289,7 @@ TEST_F(Wrtyb_Test, OneSheetClosesForEveryCorner) {
 // 60 steps. The triangulated W1 points lie up to 0.02 off their circle: 0.02·π·500 mm² = 3e-5 m².
 TEST_F(Wrtyb_Test, OneSheetAreaIsTheFrustumsSurface) {
   Item(500, 300, 200);
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   Lists_Clear();
   Tenkai_MaruWRTYB_1Mai();
   const double slant = std::sqrt(100.0 * 100 + 200 * 200), rho1 = 2.5 * slant, rho2 = 1.5 * slant;
@@ -305,7 +306,7 @@ TEST_F(Wrtyb_Test, TwoSheetsCloseForEveryCorner) {
     SCOPED_TRACE(branches);
     Expect_Closed_For_Every_Corner([&] {
       Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0, 2);
-      MaruWrtyb_State(Tenkai_Sizes());
+      MaruWrtyb_State(Part_View);
       Lists_Clear();
       Tenkai_MaruWRTYB_2Mai();
       ASSERT_EQ(Outlines().size(), 2u);
@@ -321,12 +322,12 @@ TEST_F(Wrtyb_Test, TwoSheetsAreTheOneSheetAndTheStripsAlongTheW3Line) {
   Allowances(7, 8, 13, 17);
   Cuts(0, 0, 1, 2, 2, 1);
   Item(500, 300, 400, 150, 90, 200, 60);
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   Lists_Clear();
   Tenkai_MaruWRTYB_1Mai();
   const double one = Kind_Now[9];
   Item(500, 300, 400, 150, 90, 200, 60, 2);
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   Lists_Clear();
   Tenkai_MaruWRTYB_2Mai();
   const double end_line = std::sqrt(400.0 * 400 + 100 * 100) + 8 + 7;
@@ -345,7 +346,7 @@ TEST_F(Wrtyb_Test, TheSheetsHalvesTraceEachOpeningOnce) {
     SCOPED_TRACE(s);
     Allowances(0, 0, s, s);
     Item(500, 300, 400, 150, 90, 200, 60, 2);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     Lists_Clear();
     Tenkai_MaruWRTYB_2Mai();
     const std::vector<Entries> o = Outlines();
@@ -381,7 +382,7 @@ TEST_F(Wrtyb_Test, BothHalvesDrawJointLinesOnlyWhenTheShopMarksThem) {
     Allowances(0, 0, c.s, c.w);
     Maru_Marking_Mode = c.marking;
     Item(500, 300, 400, 150, 90, 200, 60, 2);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     Lists_Clear();
     Rib_Ari = -1;
     Tenkai_MaruWRTYB_2Mai();
@@ -428,10 +429,10 @@ class Wrtyb_Golden_Test : public Wrtyb_Test {
   static double End_Line() { return std::sqrt(400.0 * 400 + 100 * 100) + 8 + 7; }
   // The cone of W1 500, W2 300, L 400 with the four R管等 corner patterns, both branches (W3 150 at 90°, W4
   // 200 at 60°) or none, in one sheet or two.
-  static void Cone(int16_t su, int16_t sl, int16_t wu, int16_t wl, bool branches, double sheets) {
+  void Cone(int16_t su, int16_t sl, int16_t wu, int16_t wl, bool branches, double sheets) {
     Cuts(0, 0, su, sl, wu, wl);
     Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0, sheets);
-    MaruWrtyb_State(Tenkai_Sizes());
+    MaruWrtyb_State(Part_View);
     Lists_Clear();
     if (sheets == 2) {
       Tenkai_MaruWRTYB_2Mai();
@@ -558,8 +559,8 @@ TEST_F(Wrtyb_Golden_Test, TheW2CollarByHand) {
   Cuts(1, 0);
   Maru_Marking_Mode = 2;
   Item(500, 300, 400, 0, 0, 0, 0, 1);
-  Tenkai_Size[Sym::S2] = 50;
-  MaruWrtyb_State(Tenkai_Sizes());
+  Part_Block[Sym::S2] = 50;
+  MaruWrtyb_State(Part_View);
   Lists_Clear();
   MaruWrtyb_Collar2();
   const double P = PI * 300, h = 58;
@@ -574,8 +575,8 @@ TEST_F(Wrtyb_Golden_Test, TheW2CollarByHand) {
   // left off.
   Cuts(2, 0);
   Allowances(7, 8, 0, 17);
-  Tenkai_Size[Sym::S1] = 40;
-  MaruWrtyb_State(Tenkai_Sizes());
+  Part_Block[Sym::S1] = 40;
+  MaruWrtyb_State(Part_View);
   Lists_Clear();
   MaruWrtyb_Collar1();
   const double P1 = PI * 500, h1 = 47;
@@ -595,7 +596,7 @@ TEST_F(Wrtyb_Golden_Test, TheW3PipeByHand) {
   Maru_Haze_TY = 6;
   Maru_Marking_Mode = 3;
   Item(500, 300, 400, 150, 90, 0, 0, 1);
-  MaruWrtyb_State(Tenkai_Sizes());
+  MaruWrtyb_State(Part_View);
   Lists_Clear();
   MaruWrtyb_Pipe(3);
   const double z0 = 100 * 400 / std::sqrt(170000.0);
@@ -636,16 +637,16 @@ class Wrtyb_Run_Test : public Wrtyb_Test {
     Wrtyb_Test::SetUp();
     Install_Catalogue();
   }
-  static void Run() {
-    Entered_Sizes = Tenkai_Size;
+  void Run() {
+    Entered_Sizes = Part_Block;
     Shape("丸WRTYB管");
     Tenkai_Call_Item();
   }
   // The entry alone into empty lists, the part set-up taking the sizes from the item.
-  static void Entry() {
-    Entered_Sizes = Tenkai_Size;
+  void Entry() {
+    Entered_Sizes = Part_Block;
     Lists_Clear();
-    Tenkai_MaruWRTYB(Tenkai_Sizes());
+    Tenkai_MaruWRTYB(Part_View);
   }
   // Each piece's outer contour, from its start entry to its end: a W3 opening cut first in the piece is
   // passed over.
@@ -701,7 +702,7 @@ TEST_F(Wrtyb_Run_Test, PiecesLayoutAndAreaEntriesForEveryLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.sheets << " " << c.collar1 << " " << c.collar2);
     Item(500, 300, 400, 150, 90, 200, 60, c.sheets);
-    Tenkai_Size[Sym::S1] = c.collar1, Tenkai_Size[Sym::S2] = c.collar2;
+    Part_Block[Sym::S1] = c.collar1, Part_Block[Sym::S2] = c.collar2;
     Draw_Rows = {}, Draw_Count = 0;
     Entry();
     const std::vector<Entries> o = Pieces();
@@ -744,7 +745,7 @@ TEST_F(Wrtyb_Run_Test, ThePartItsAreasAndMarksInBothLayouts) {
   for (const double sheets : {1.0, 2.0}) {
     SCOPED_TRACE(sheets);
     Item(500, 300, 400, 150, 90, 200, 60, sheets);
-    Tenkai_Size[Sym::S1] = 60, Tenkai_Size[Sym::S2] = 50;
+    Part_Block[Sym::S1] = 60, Part_Block[Sym::S2] = 50;
     Run();
     ASSERT_EQ(Tenkai_Error_Text, "");
     ASSERT_EQ(Part_Count[0], 1);

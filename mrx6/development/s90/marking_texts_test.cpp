@@ -12,14 +12,15 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
 
 TEST_F(Marking_Family_Test, S90TextsTenUp) {
   // S90: every text 10 up; the bottom plate has an offset S53, so no seam allowance there.
-  Tenkai_Size[52] = 0, Tenkai_Size[53] = 5;
-  EXPECT_EQ(S90_Texts(Tenkai_Sizes()), (Marking_Texts{{1, Size_Key_WH, "12-T", 206, 10, 0}, {2, Size_Key_WH, "12-B", 200, 10, 0},
+  Part_Block[52] = 0, Part_Block[53] = 5;
+  EXPECT_EQ(S90_Texts(Part_View), (Marking_Texts{{1, Size_Key_WH, "12-T", 206, 10, 0}, {2, Size_Key_WH, "12-B", 200, 10, 0},
                                         {3, Size_Key_HW, "12-L", 108, 10, 0}, {4, Size_Key_HW, "12-R", 108, 10, 0}}));
 }
 

@@ -153,7 +153,7 @@ void S90_Rise_Check() {
 }
 
 void Tenkai_S90(const Size_View& s) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Reset_Tenkai_S90_State();
   S90_Module& m = S90_M;
   m.S90_W1 = s.W1, m.S90_H1 = s.H1, m.S90_W2 = s.W2, m.S90_H2 = s.H2;

@@ -22,6 +22,7 @@
 #include "mrx6/development/s90/state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace s90_test {
@@ -43,7 +44,7 @@ class S90_Test : public Erubo_Plate_Test {
   }
   // A plain crank: legs and middle run 300 wide, legs 500 long with 30 of straight at
   // each end, the legs 900 apart (600 clear), inner radii 100 and outer 400 at both bends.
-  static void Item(double w1, double h1, double w2, double w3, double f1, double f2, double l1, double r1,
+  void Item(double w1, double h1, double w2, double w3, double f1, double f2, double l1, double r1,
                    double r2, double r3, double r4, double top_up = 0, double bottom_up = 0) {
     auto& s = Entered_Sizes;
     s.fill(0);
@@ -51,12 +52,13 @@ class S90_Test : public Erubo_Plate_Test {
     s[Sym::F1] = f1, s[Sym::F2] = f2, s[Sym::L1] = l1, s[Sym::L2] = l1 - w2;
     s[Sym::R1] = r1, s[Sym::R2] = r2, s[Sym::R3] = r3, s[Sym::R4] = r4;
     Tenchi_Top[0] = top_up, Tenchi_Bottom[0] = bottom_up;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop() {
+  void Develop() {
     Part_Next();
     Kind_Now = {};
-    Tenkai_S90(Tenkai_Sizes());
+    Tenkai_S90(Part_View);
   }
   // The n-th plate (1-4) of a list: from its 99 to the code that ends it (253, or 254 for the inner
   // shape), entries stepped by their widths so that no coordinate is read as a code.

@@ -19,6 +19,7 @@
 #include "mrx6/development/s_pipe/s_pipe.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 
@@ -34,14 +35,15 @@ class SKan_Test : public Erubo_Plate_Test {
     Muki_LR = "左";
     Part_Count = {1, 1};
   }
-  static void Item(const std::string& shape, double w1, double w2, double f1, double f2, double l1) {
+  void Item(const std::string& shape, double w1, double w2, double f1, double f2, double l1) {
     Shape(shape);
     Entered_Sizes = {};
     Entered_Sizes[0] = w1, Entered_Sizes[2] = w2, Entered_Sizes[1] = Entered_Sizes[3] = 300;
     Entered_Sizes[8] = f1, Entered_Sizes[9] = f2, Entered_Sizes[12] = l1;
     for (std::size_t k = 16; k <= 19; ++k) Entered_Sizes[k] = 100;  // the sketch's radii: all above 0
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
 
   // The driver into a fresh part: each list one group per plate (two top/bottom plates when flat, two
@@ -50,7 +52,7 @@ class SKan_Test : public Erubo_Plate_Test {
     Part_Next();
     int16_t flag = 0;
     double radius = 0;
-    Tenkai_SKan(Tenkai_Sizes(), flag, radius);
+    Tenkai_SKan(Part_View, flag, radius);
     Expect_Plate_Groups(plates);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
@@ -71,8 +73,8 @@ class SKan_Test : public Erubo_Plate_Test {
     ori_ = Stream(Ori_List, Ori_Cnt);
     area_ = {Plate_Area(1), Plate_Area(2)};
     if (!picture.empty()) {
-      Part_Close();
-      View_Scale = Preview_Scale(Tenkai_Size[0] + Tenkai_Size[8], Tenkai_Size[12]);
+      Part_Close(Part_View);
+      View_Scale = Preview_Scale(Part_Block[0] + Part_Block[8], Part_Block[12]);
       Png(1, picture);
     }
     return radius;
@@ -83,10 +85,10 @@ class SKan_Test : public Erubo_Plate_Test {
   static void Double_Seam_Cut() { HazeCut_Table[2].勾配カット_ha1 = 10; }
   // The drops of plate 1 and plate 2 with the side plates' height at end 2 that they leave (H2 = H1 + D1
   // - D2, the side plates' long edges falling by -D1 and D2).
-  static void Drops(double d1, double d2) {
+  void Drops(double d1, double d2) {
     Tenchi_Top[0] = d1, Tenchi_Bottom[0] = d2;
     Entered_Sizes[3] = Entered_Sizes[1] + d1 - d2;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Double_Seam_Cut();
   }
 

@@ -11,24 +11,24 @@ namespace mrx6 {
 namespace {
 
 // The bends to each side, and the hopper between them when there are three parts.
-void S_Pipe_Parts(const Tenkai_Row& row, int16_t parts) {
+void S_Pipe_Parts(Tenkai_Run& run, const Tenkai_Row& row, int16_t parts) {
   using namespace tenkai_step;
-  Divided(parts, row.scale, [&](int16_t k) {
+  Divided(run, parts, row.scale, [&](int16_t k) {
     if (k == 1) {
       if (Muki_LR3 == "右" || Muki_LR3 == "左") Muki_LR = Muki_LR3;
-      Call(row.proc);
+      Call(run, row.proc);
     } else if (k == parts) {
       Muki_LR = Other_Side(Muki_LR);
-      Call(row.proc);
+      Call(run, row.proc);
     } else {
-      Call(row.proc2);
+      Call(run, row.proc2);
     }
   });
 }
 
 }  // namespace
 
-void S_Pipe_In_Two_Entry(const Tenkai_Row& row) { S_Pipe_Parts(row, 2); }
-void S_Pipe_In_Three_Entry(const Tenkai_Row& row) { S_Pipe_Parts(row, 3); }
+void S_Pipe_In_Two_Entry(Tenkai_Run& run, const Tenkai_Row& row) { S_Pipe_Parts(run, row, 2); }
+void S_Pipe_In_Three_Entry(Tenkai_Run& run, const Tenkai_Row& row) { S_Pipe_Parts(run, row, 3); }
 
 }  // namespace mrx6

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -53,7 +54,9 @@ TEST_F(SKan_Run_Test, ADroppingInnerCornerSPipeIsDevelopedAndStored) {
   Shape_Name = Tenkai_Shape = "S管_内角";
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
-  EXPECT_EQ(Tenkai_Size[53], 60);
+  // The part's sizes, made from the item as the run's set-up makes them.
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  EXPECT_EQ(Part_Block[53], 60);
   ASSERT_EQ(Part_Count[0], 1);
   const std::vector<std::vector<double>> contours = Split_Contours(Stored_Outline(1));
   ASSERT_EQ(contours.size(), 4u);

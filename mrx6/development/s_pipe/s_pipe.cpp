@@ -176,7 +176,7 @@ std::string SKan_Plate_Variant(const Size_View& s, const std::string& shape, dou
 void Tenkai_SKan(const Size_View& s, int16_t& /*flag*/, double& radius) {
   using namespace skan_driver_detail;
   SKan_Module& m = SKan_M;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   m.Piece_SetuEnds_Clear();
   Piece_Ends(m);
   End_Straights(s, m);

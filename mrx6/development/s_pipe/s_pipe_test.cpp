@@ -28,6 +28,7 @@
 #include "mrx6/development/core/curved_sides.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace skan_test {
@@ -47,7 +48,7 @@ double Rad(double deg) { return deg * PI / 180; }
 TEST_F(SKan_Test, RadiusedCurveSolvedByHand) {
   const double RB1 = 790000.0 / 1200, th = Deg(std::asin(1000 / 1816.6666666666667)), RA1 = 1000 / std::tan(Rad(th)) + 300 - RB1;
   SKan_M.SKan_L = 1000;
-  SKan_Curve_Solve(Tenkai_Sizes());
+  SKan_Curve_Solve(Part_View);
   SKan_Side_Lengths();
   const SKan_Module& m = SKan_M;
   EXPECT_NEAR(RB1, 658.333, 1e-3);
@@ -79,9 +80,9 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     SCOPED_TRACE("S管_R_中直");
     Item("S管_R_中直", 500, 500, 300, 300, 1000);
     Entered_Sizes[16] = Entered_Sizes[18] = 200;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     SKan_M.SKan_L = 1000;
-    SKan_Curve_Solve(Tenkai_Sizes());
+    SKan_Curve_Solve(Part_View);
     SKan_Side_Lengths();
     const double th = m.SKan_ArcA1.Ang, T = m.SKan_DiagA.Len;
     EXPECT_NEAR(m.SKan_ArcA1.R, 700, 1e-12);
@@ -102,8 +103,8 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     Entered_Sizes[17] = Entered_Sizes[19] = 200;
     Entered_Sizes[42] = Entered_Sizes[44] = 90;
     Entered_Sizes[31] = Entered_Sizes[32] = 400;
-    Tenkai_Size_Set();
-    SKan_Curve_Solve(Tenkai_Sizes());
+    Tenkai_Size_Set(Development_Item(), Part_Block);
+    SKan_Curve_Solve(Part_View);
     SKan_Side_Lengths();
     EXPECT_NEAR(m.SKan_TanA, 200, 1e-9);
     EXPECT_NEAR(m.SKan_InA1, 200, 1e-9);
@@ -124,9 +125,9 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     SCOPED_TRACE("S管_両角");
     Item("S管_両角", 500, 500, 300, 300, 1000);
     Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     SKan_M.SKan_L = 1000;
-    SKan_Curve_Solve(Tenkai_Sizes());
+    SKan_Curve_Solve(Part_View);
     SKan_Side_Lengths();
     EXPECT_EQ(m.SKan_KakuB1, 100);
     EXPECT_EQ(m.SKan_KakuA1, 200);
@@ -137,7 +138,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     // A corner straight shorter than the end's straight length counts as 0, not negative.
     TyokuSun_W1 = 150;
     SKan_M.Piece_TyokuSun1 = 150;
-    SKan_Curve_Solve(Tenkai_Sizes());
+    SKan_Curve_Solve(Part_View);
     EXPECT_EQ(m.SKan_KakuB1, 0);
     EXPECT_EQ(m.SKan_KakuA1, 50);
   }
@@ -147,7 +148,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     SCOPED_TRACE("S管_ﾀｲｺ");
     Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
     SKan_M.SKan_L = 1000;
-    SKan_Curve_Solve(Tenkai_Sizes());
+    SKan_Curve_Solve(Part_View);
     SKan_Side_Lengths();
     EXPECT_NEAR(m.SKan_ArcA1.R, 1816.667, 1e-3);
     EXPECT_NEAR(m.SKan_ArcA1.Ang, 33.3985, 1e-4);
@@ -157,7 +158,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     // Radius (200² + 300²) / 600 = 216.667 < 300, 2·atan(300 / 200) = 112.62°: the arc's centre lies R
     // from both its ends.
     SKan_M.SKan_L = 200;
-    SKan_Curve_Solve(Tenkai_Sizes());
+    SKan_Curve_Solve(Part_View);
     EXPECT_NEAR(m.SKan_ArcA1.R, 216.6666666666667, 1e-9);
     EXPECT_NEAR(m.SKan_ArcA1.Ang, Deg(2 * std::atan(1.5)), 1e-9);
     EXPECT_NEAR(std::hypot(300 - m.SKan_ArcA1.CX, 200 - m.SKan_ArcA1.CY), m.SKan_ArcA1.R, 1e-9);
@@ -183,12 +184,12 @@ TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
     SCOPED_TRACE(c.name);
     Item(c.shape, 500, 500, c.f, c.f, c.l1);
     Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Part_Next();
     int16_t flag = 0;
     double radius = 0;
     try {
-      Tenkai_SKan(Tenkai_Sizes(), flag, radius);
+      Tenkai_SKan(Part_View, flag, radius);
       ADD_FAILURE() << "no error";
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.says) << e.what();
@@ -279,7 +280,7 @@ TEST_F(SKan_Test, RibCountAndFirstRibByOuterLength) {
       a->R = 100 * 180 / (90 * PI), a->Len = 100, a->Ang = 90;
     }
     int16_t n = -5;
-    SKan_Rib_Pos(Tenkai_Sizes(), n);
+    SKan_Rib_Pos(Part_View, n);
     EXPECT_EQ(n, c.n);
     if (n < 1) continue;
     ASSERT_GT(m.SKan_RibPos1.size(), static_cast<std::size_t>(n));
@@ -287,7 +288,7 @@ TEST_F(SKan_Test, RibCountAndFirstRibByOuterLength) {
     // Ribs on the straight at end 1 lie 300 apart, the last one too when beyond 15.
     if (c.first + (n - 1) * 300 <= m.SKan_S1) {
       EXPECT_NEAR(m.SKan_RibPos1[static_cast<std::size_t>(n)].Y, c.first + (n - 1) * 300, 1e-9);
-      EXPECT_NEAR(m.SKan_RibPos2[static_cast<std::size_t>(n)].X, Tenkai_Size[0], 1e-12);
+      EXPECT_NEAR(m.SKan_RibPos2[static_cast<std::size_t>(n)].X, Part_Block[0], 1e-12);
     }
   }
 }
@@ -385,7 +386,7 @@ TEST_F(SKan_Test, FlatRadiusedPipeByShopChecks) {
 TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
   Entered_Sizes[28] = 130;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   TyokuSun_W1 = 30;
   Rib_Ari = -1;
   Develop(4, "skan_r_small");
@@ -436,7 +437,7 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
 TEST_F(SKan_Test, FlatSquarePipe) {
   Item("S管_両角", 500, 500, 300, 300, 1000);
   Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Develop(4, "skan_ryokaku");
   EXPECT_NEAR(area_[0], 0.53, 1e-9);
   const double d = std::hypot(300, 700);
@@ -484,7 +485,7 @@ TEST_F(SKan_Test, EveryVariantDevelops) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
     for (const auto& [k, v] : c.slots) Entered_Sizes[k] = v;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Rib_Ari = -1;
     Develop(4, std::string("skan_") + std::to_string(&c - cases));
     // Sides as drawn as long as the side plates' long edges; the area as the shop measures the plan.
@@ -533,7 +534,7 @@ TEST_F(SKan_Test, EarsOnTheSeamKeepEveryPlateClosed) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
     for (const auto& [k, v] : c.slots) Entered_Sizes[k] = v;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Mimi_Set[1] = 2;
     Develop(4);
     EXPECT_EQ(SKan_M.Setu_CutKind_2S, c.cut2s);
@@ -574,7 +575,7 @@ TEST_F(SKan_Test, ShortEndFlags) {
     Entered_Sizes[42] = Entered_Sizes[44] = 90;
     Entered_Sizes[31] = Entered_Sizes[32] = 400;
     Entered_Sizes[28] = c.s28;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     TyokuSun_W1 = 20;
     FG_Siro[1].FG_W = c.fg;
     Mimi_Set[1] = c.mimi_s, Mimi_Set[2] = c.mimi_w;
@@ -582,7 +583,7 @@ TEST_F(SKan_Test, ShortEndFlags) {
     Part_Next();
     int16_t flag = 0;
     double radius = 0;
-    Tenkai_SKan(Tenkai_Sizes(), flag, radius);
+    Tenkai_SKan(Part_View, flag, radius);
     EXPECT_EQ(Corner_RightCut_S[1], c.want_s);
     EXPECT_EQ(Corner_RightCut_W[1], c.want_w);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
@@ -618,12 +619,12 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
                  std::to_string(c.drop));
     Tenchi_Top[0] = c.plate == 1 ? c.drop : 0;
     Tenchi_Bottom[0] = c.plate == 2 ? c.drop : 0;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     m.SKan_KakuA1 = c.ka1, m.SKan_KakuA2 = c.ka2, m.SKan_DiagA.Len = 700;
     m.SKan_SotoRun = 700;
-    SKan_Drop_Angles(Tenkai_Sizes());
+    SKan_Drop_Angles(Part_View);
     Erubo_Edge_Clear(Erubo_SotoEdge);
-    const int16_t n = SKan_Side_Edge(Tenkai_Sizes(), true, c.plate);
+    const int16_t n = SKan_Side_Edge(Part_View, true, c.plate);
     ASSERT_EQ(n, static_cast<int16_t>(c.want.size()));
     double rise = 0;
     for (std::size_t k = 0; k < c.want.size(); ++k) {
@@ -644,20 +645,20 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
   m.SKan_ArcA1.Len = 400, m.SKan_S1 = 0, m.SKan_DiagA.Len = 200, m.SKan_S2 = 200, m.SKan_SotoLen = 800;
   m.SKan_UchiLen = 800;
   Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
-  Tenkai_Size_Set();
-  SKan_Drop_Angles(Tenkai_Sizes());
+  Tenkai_Size_Set(Development_Item(), Part_Block);
+  SKan_Drop_Angles(Part_View);
   Erubo_Edge_Clear(Erubo_SotoEdge);
-  ASSERT_EQ(SKan_Side_Edge(Tenkai_Sizes(), true, 2), 2);
+  ASSERT_EQ(SKan_Side_Edge(Part_View, true, 2), 2);
   EXPECT_NEAR(Erubo_SotoEdge[1][2].dx, 45, 1e-9);
   EXPECT_NEAR(Erubo_SotoEdge[2][2].dx, 15, 1e-9);
   EXPECT_NEAR(Erubo_SotoEdge[1][2].Angle_E, 180 - Deg(std::atan(60.0 / 600)), 1e-9);
   EXPECT_EQ(Erubo_SotoEdge[1][2].Angle_S, 180);
   Erubo_Edge_Clear(Erubo_UchiEdge);
-  ASSERT_EQ(SKan_Side_Edge(Tenkai_Sizes(), false, 2), 1);
+  ASSERT_EQ(SKan_Side_Edge(Part_View, false, 2), 1);
   EXPECT_NEAR(Erubo_UchiEdge[1][2].dx, 60, 1e-12);
   EXPECT_EQ(Erubo_UchiEdge[1][2].Angle_E, 180);
   // No drop: flat, straight on.
-  ASSERT_EQ(SKan_Side_Edge(Tenkai_Sizes(), true, 1), 2);
+  ASSERT_EQ(SKan_Side_Edge(Part_View, true, 1), 2);
   EXPECT_EQ(Erubo_SotoEdge[1][1].dx, 0);
   EXPECT_EQ(Erubo_SotoEdge[1][1].Angle_S, 180);
   EXPECT_EQ(Erubo_SotoEdge[1][1].Angle_E, 180);
@@ -670,7 +671,7 @@ TEST_F(SKan_Test, LongPipeCarriesAllItsRibs) {
     SCOPED_TRACE(drop);
     Entered_Sizes[28] = 4000;
     Entered_Sizes[12] = 5000;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     // Dropping, plate 1 takes its 17 rib points from its developed sides.
     if (drop > 0) Drops(drop, 0);
     Rib_Ari = -1;
@@ -789,7 +790,7 @@ TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   Double_Seam_Cut();
   Item("S管_両角", 400, 400, 300, 300, 1000);
   Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Drops(150, 0);
   Develop(4, "skan_ryokaku_drop");
   const double c1 = std::hypot(150, std::hypot(300, 700)), c2 = std::sqrt(100 * 100 + 800 * 800 + 150 * 150);
@@ -830,7 +831,7 @@ TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   // edge tilted with its part, is 368,404.3 mm² (the untilted (W2, 0) would give 367,280.8).
   Item("S管_両角", 400, 300, 300, 400, 1000);
   Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 150, Entered_Sizes[34] = 120;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Drops(0, 150);
   Develop(4);
   const std::vector<Kei_Entry> k2 = Kei_Entries(Group(kei_, 2, 254));
@@ -861,7 +862,7 @@ TEST_F(SKan_Test, SquareSidePlateSlopingFromItsEndCloses) {
     TyokuSun_W1 = c.t1;
     Item("S管_両角", 400, 400, 300, 300, 1000);
     Entered_Sizes[31] = c.c1, Entered_Sizes[32] = c.c2, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Drops(c.top, c.bottom);
     Develop(4);
     const bool inner = c.c1 <= c.t1;
@@ -1085,7 +1086,7 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
     for (const auto& [k, v] : c.slots) Entered_Sizes[k] = v;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Drops(c.plate == 1 ? c.drop : 0, c.plate == 2 ? c.drop : 0);
     Rib_Ari = -1;
     Develop(4, std::string("skan_drop_") + std::to_string(&c - cases));
@@ -1347,7 +1348,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
 TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
   Entered_Sizes[28] = 130;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   TyokuSun_W1 = 30;
   Drops(60, 0);
   Develop(4, "skan_r_small_drop");
@@ -1433,7 +1434,7 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
 TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   SKan_Module& m = SKan_M;
   Entered_Sizes[0] = 300;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   const double q = 50 * PI;
   for (auto* side : {&m.SKan_DevA, &m.SKan_DevB}) {
     const double x0 = side == &m.SKan_DevA ? 0 : 300;
@@ -1451,7 +1452,7 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
     e->assign(16, {});
     for (std::size_t i = 0; i < sums.size(); ++i) (*e)[i + 1].SlantSum = sums[i] + (e == &m.SKan_RibEnd1B ? 1000 : 0);
   }
-  SKan_DevRibPoints(Tenkai_Sizes(), 0, 4, 3, 4, 3, 4, 1);
+  SKan_DevRibPoints(Part_View, 0, 4, 3, 4, 3, 4, 1);
   const double r = 100 / std::sqrt(2.0);
   const std::vector<std::pair<double, double>> want = {
       {0, 100}, {100 - r, 100 + r}, {100 + r, 300 - r}, {100 + r, 300 - r}};
@@ -1469,7 +1470,7 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   EXPECT_EQ(m.SKan_DevRibA[4].DY, 0);
   EXPECT_NEAR(m.SKan_DevRibA[2].Ang, 45, 1e-3);
   // Plate 2: side A's distances are all beyond the side, so every point stays at the start.
-  SKan_DevRibPoints(Tenkai_Sizes(), 0, 4, 3, 4, 3, 4, 2);
+  SKan_DevRibPoints(Part_View, 0, 4, 3, 4, 3, 4, 2);
   EXPECT_EQ(m.SKan_DevRibA[4].X, 0);
   EXPECT_EQ(m.SKan_DevRibA[4].Y, 0);
   EXPECT_NEAR(m.SKan_DevRibB[2].Y, 100 + r, 5e-4);
@@ -1503,12 +1504,12 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   // A dropping pipe with a middle straight and one inner radius only.
   Item("S管_R_中直", 500, 500, 300, 300, 1000);
   Entered_Sizes[16] = 0;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   Drops(100, 0);
   Part_Next();
   int16_t flag = 0;
   double r = 0;
-  EXPECT_THROW(Tenkai_SKan(Tenkai_Sizes(), flag, r), Tenkai_Error);
+  EXPECT_THROW(Tenkai_SKan(Part_View, flag, r), Tenkai_Error);
   // A drum side whose arc has shrunk to nothing: its three developed points fall together, no arc runs
   // through them.
   Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
@@ -1516,7 +1517,7 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   SKan_M.SKan_L = 1000;
   SKan_M.SKan_ArcA1 = {};
   SKan_M.SKan_ArcB2 = {0, 0, 0, 0, 1816.667, 1058.96, 33.4};
-  EXPECT_THROW(SKan_Plate_OchiTaiko(Tenkai_Sizes(), 100, 80, 80, 1), Tenkai_Error);
+  EXPECT_THROW(SKan_Plate_OchiTaiko(Part_View, 100, 80, 80, 1), Tenkai_Error);
 }
 
 // An offset beyond the run between the end straights: a side's S curve (or the drum's one arc) must turn
@@ -1537,7 +1538,7 @@ TEST_F(SKan_Test, OffsetsBeyondTheRunTurnTheBendsPastAQuarter) {
     SCOPED_TRACE(::testing::Message() << c.shape << " F2 " << c.f2 << " L1 " << c.l1);
     Item(c.shape, c.w1, c.w2, c.f1, c.f2, c.l1);
     Entered_Sizes[28] = c.s1, Entered_Sizes[29] = c.s2;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Develop(4);
     const double L = c.l1 - c.s1 - c.s2;
     const auto side = [L](double f) { return (L * L + f * f) / (2 * f) * 2 * std::atan(f / L); };

@@ -6,7 +6,7 @@
 
 namespace mrx6 {
 
-void S_Pipe_End_Lengths(Purazuma_F_Panel& f) {
+void S_Pipe_End_Lengths(Purazuma_F_Panel& f, const Size_View&) {
   f.L_TumaLong_Size[0].Caption = vb::CStr(Round_Off(TumaLong_UchiR, -2));
   f.L_Tuma[2].Visible = true;
   f.L_TumaLong_Size[1].Caption = vb::CStr(Round_Off(TumaLong_SotoR, -2));

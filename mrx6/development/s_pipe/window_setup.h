@@ -5,6 +5,6 @@
 namespace mrx6 {
 
 // The end plates' inner and outer lengths, always.
-void S_Pipe_End_Lengths(Purazuma_F_Panel& f);
+void S_Pipe_End_Lengths(Purazuma_F_Panel& f, const Size_View& sizes);
 
 }  // namespace mrx6

@@ -18,6 +18,7 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6::set5_test {
 
@@ -44,13 +45,13 @@ class Set5_Test : public Tenkai_Shapes_Test {
   static void Run() { Tenkai_Call_Item(); }
   // The entry alone on a part headed as the run heads it.
   template <typename Entry>
-  static void Develop(Entry entry) {
+  void Develop(Entry entry) {
     Lists_Empty();
     Stream_Put(Outline_List, Outline_Cnt, {Op::Part_Head, 1});
     Stream_Put(Rib_List, Rib_Cnt, {Op::Part_Head, 1});
     Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, 1});
     Kind_Now = {};
-    entry(Tenkai_Sizes());
+    entry(Part_View);
   }
 
   // The item developed by the run and drawn in the development view as the run scaled it, written as a

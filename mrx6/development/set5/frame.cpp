@@ -107,7 +107,7 @@ std::span<const Dev5_Entry_Row> Dev5_Rows() { return kRows; }
 const Dev5_Entry_Row& Dev5_Row(Dev5_Entry entry) { return kRows[static_cast<std::size_t>(entry)]; }
 
 void Dev5_Start(const Size_View& sizes, Dev5_Entry entry) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   const Dev5_Entry_Row& row = Dev5_Row(entry);
   for (int8_t slot : row.symbols) {
     if (slot < 0) break;

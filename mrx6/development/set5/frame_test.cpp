@@ -11,6 +11,7 @@
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6::set5_test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(Frame_Test, AnEntryCopiesOnlyItsSymbols) {
   Shape("勾配閉止板_FG");
   Dev5.Dims = {};
   Dev5.Dims.W2 = Dev5.Dims.L1 = -1;
-  Dev5_Start(Tenkai_Sizes(), Dev5_Entry::KoubaiHeishiban);
+  Dev5_Start(Part_View, Dev5_Entry::KoubaiHeishiban);
   EXPECT_EQ(Dev5.Dims.W1, 100);
   EXPECT_EQ(Dev5.Dims.H1, 101);
   EXPECT_EQ(Dev5.Dims.H2, 103);
@@ -84,7 +85,7 @@ TEST_F(Frame_Test, AnEntryCopiesOnlyItsSymbols) {
   TyokuSun_W2 = 30;
   Dev5.Dims = {};
   Dev5.Dims.C1 = -1;
-  Dev5_Start(Tenkai_Sizes(), Dev5_Entry::SirentTankan);
+  Dev5_Start(Part_View, Dev5_Entry::SirentTankan);
   EXPECT_EQ(Dev5.Dims.W2, 100);
   EXPECT_EQ(Dev5.Dims.H2, 101);
   EXPECT_EQ(Dev5.Dims.L4, 115);
@@ -98,7 +99,7 @@ TEST_F(Frame_Test, AnEntryCopiesOnlyItsSymbols) {
   // The sloped-end short duct takes the flange margin of end 1 as its first straight length.
   Shape("短管_管末勾配");
   FG_Siro[1].FG_W = 15;
-  Dev5_Start(Tenkai_Sizes(), Dev5_Entry::Tankan_KanmatuKoubai);
+  Dev5_Start(Part_View, Dev5_Entry::Tankan_KanmatuKoubai);
   EXPECT_EQ(Dev5.TyokuSun1, 15);
   EXPECT_EQ(Dev5.TyokuSun2, 30);
 }

@@ -137,7 +137,7 @@ TEST_F(Paddle_Test, UnseamedLengthsByPattern) {
   Tuma_Set.ハゼ抜き長さ_W = 5, Tuma_Set.ハゼ抜き長さ = 4;
   Tuma_Set.ハゼ抜き長さ_重ね回避_W = 3, Tuma_Set.ハゼ抜き長さ_重ね回避 = 2;
   KataR(150);
-  auto strips = [](int16_t pattern, double tuma_s) {
+  auto strips = [&](int16_t pattern, double tuma_s) {
     Tuma_Set.ハゼ抜きパターン = pattern;
     TumaHazeSiro_W = 12, TumaHazeSiro_S = tuma_s;
     TumaIta_Bunkatu = 2;

@@ -222,7 +222,7 @@ TEST_F(Silencer_Box_Test, JointCornerMarksOnlyWithoutAllowance) {
 TEST_F(Silencer_Box_Test, UnseamedLengthsByPattern) {
   Tuma_Set.ハゼ抜き長さ_W = 5, Tuma_Set.ハゼ抜き長さ_重ね回避_W = 3;
   Worked();
-  const auto strip = [](int16_t pattern, double tuma_s) {
+  const auto strip = [&](int16_t pattern, double tuma_s) {
     Tuma_Set.ハゼ抜きパターン = pattern;
     TumaHazeSiro_S = tuma_s;
     Develop(Tenkai_SirentE_Box);

@@ -263,7 +263,7 @@ TEST_F(Sloped_Box_Test, EnteredZerosWithACorrection) {
 TEST_F(Sloped_Box_Test, UnseamedSidesAtDoubleJoints) {
   TumaHazeSiro_S = 8, TumaHazeSiro_W = 12;
   Tuma_Set.ハゼ抜き長さ = 4, Tuma_Set.ハゼ抜き長さ_W = 5, Tuma_Set.ハゼ抜き長さ_重ね回避_W = 7;
-  const auto plates = [](int16_t p) {
+  const auto plates = [&](int16_t p) {
     Tuma_Set.Boxハゼ抜きパターン = p;
     TumaIta_Bunkatu = 4;
     Box();

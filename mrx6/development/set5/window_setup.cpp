@@ -11,13 +11,13 @@ namespace mrx6 {
 
 int16_t Sloped_End_Duct_End_Plates(const End_Plate_Item& item) { return item.end_2_closed ? 1 : 0; }
 
-void Frame_Collar_Option(Purazuma_F_Panel& f) {
+void Frame_Collar_Option(Purazuma_F_Panel& f, const Size_View&) {
   f.F_Gaku.Visible = true;
   f.F_Public.Visible = false;
   f.CB_Gaku_Ita_Select(Teisyaku_Itadori);
 }
 
-void Round_Rain_Cap_Option(Purazuma_F_Panel& f) {
+void Round_Rain_Cap_Option(Purazuma_F_Panel& f, const Size_View&) {
   f.F_Public.Visible = false;
   f.F_Jingasa.Visible = true;
   f.TB_Jingasa[0].Text = vb::CStr(TunagiHazeSiro_S);
@@ -25,13 +25,13 @@ void Round_Rain_Cap_Option(Purazuma_F_Panel& f) {
   Window_Focus_Select(f, f.TB_Jingasa[0]);
 }
 
-void Square_Rain_Cap_Option(Purazuma_F_Panel& f) {
-  Round_Rain_Cap_Option(f);
+void Square_Rain_Cap_Option(Purazuma_F_Panel& f, const Size_View& sizes) {
+  Round_Rain_Cap_Option(f, sizes);
   f.F_Jingasa_Kaku.Visible = true;
   f.CB_Jingasa_Ita_Select(Jingasa_Itadori);
 }
 
-void Sloped_Box_Frame(Purazuma_F_Panel& f) {
+void Sloped_Box_Frame(Purazuma_F_Panel& f, const Size_View&) {
   f.F_KBox_Bun.Visible = true;
   f.BoxKind_K_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
   f.CB_Box_Rakka.Visible = false;

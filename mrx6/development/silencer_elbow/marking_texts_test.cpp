@@ -9,6 +9,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/marking/texts_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 // Top and bottom at S2/2 + S9 = 165, 50 + 5 up; end plates on the neck at 20 + 250/2 = 145, 5 up; the
 // second piece of a divided end plate at H/2 + 8 = 108, 55 up.
 TEST_F(Marking_Later_Test, SilencerElbowInOnePieceByDirectionAndDivision) {
-  Tenkai_Size[3] = 250;
-  Tenkai_Size[9] = 15;
+  Part_Block[3] = 250;
+  Part_Block[9] = 15;
   TyokuSun_W2 = 50;
   FG_Siro[2].FG_Kaesi = 5;
   Sirent_NeckEar = 20;
@@ -28,11 +29,11 @@ TEST_F(Marking_Later_Test, SilencerElbowInOnePieceByDirectionAndDivision) {
     all.insert(all.end(), rest.begin(), rest.end());
     return all;
   };
-  auto case_of = [](const char* dir, int16_t div) {
-    return [dir, div] {
+  auto case_of = [&](const char* dir, int16_t div) {
+    return [this, dir, div] {
       Muki_LR = dir;
       TumaIta_Bunkatu = div;
-      return SirentE_Texts(Tenkai_Sizes());
+      return SirentE_Texts(Part_View);
     };
   };
   Check({
@@ -51,13 +52,13 @@ TEST_F(Marking_Later_Test, SilencerElbowInOnePieceByDirectionAndDivision) {
 // Piece 1 below end 1's flange margin 30: W/2 = 200, H/2 + 7 = 107. Piece 2 below end 2's 35: S2/2 = 150,
 // S3/2 + 7 = 137, in either direction.
 TEST_F(Marking_Later_Test, SilencerElbowPiecesSitBelowTheirOwnFlange) {
-  Tenkai_Size[3] = 260;
+  Part_Block[3] = 260;
   FG_Siro[1].FG_W = 30;
   FG_Siro[2].FG_W = 35;
-  auto piece = [](const char* dir, int16_t p) {
-    return [dir, p] {
+  auto piece = [&](const char* dir, int16_t p) {
+    return [this, dir, p] {
       Muki_LR = dir;
-      return SirentE_Bun_Texts(Tenkai_Sizes(), p, 7);
+      return SirentE_Bun_Texts(Part_View, p, 7);
     };
   };
   const Marking_Texts second = {{1, Later_WH, "12-T", 150, -35, 0}, {2, Later_WH, "12-B", 150, -35, 0},

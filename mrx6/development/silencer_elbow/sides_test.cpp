@@ -15,6 +15,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_sirent_test {
@@ -37,8 +38,8 @@ class Tuma_Sirent_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_All();
     Shape("消音ｴﾙﾎﾞ内Ｒ");
-    Tenkai_Size[1] = Tenkai_Size[3] = W;
-    Tenkai_Size[28] = T;
+    Part_Block[1] = Part_Block[3] = W;
+    Part_Block[28] = T;
     FG_Siro[1] = {"共板", 15, 5};
     FG_Siro[2] = {"FG", 12, 4};
     FG_Siro[3] = {"FG", 15, 5};
@@ -106,7 +107,7 @@ class Tuma_Sirent_Test : public Tenkai_Shapes_Test {
 // The outer plate of the fixture in one piece. Across: the necks span 0 to 340 (20 + 300 + 20), the body
 // -5 to 345 (20 - 25 to 20 + 300 + 25).
 TEST_F(Tuma_Sirent_Test, OuterPlateInOneGoldenStreams) {
-  TumaIta_SirentE(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto");
+  TumaIta_SirentE(Part_View, 2, Neck2, Neck1, 0, 0, "Soto");
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, T + Neck1};
@@ -152,7 +153,7 @@ TEST_F(Tuma_Sirent_Test, OuterPlateInOneGoldenStreams) {
 TEST_F(Tuma_Sirent_Test, AreaElementsAndConnectionStrips) {
   const double base = (350.0 * 950 + 340.0 * 35 + 1600 + 1600 + 340.0 * 25 + 340.0 * 12) / 1e6;
   接続口M2 = -1;
-  TumaIta_SirentE(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto");
+  TumaIta_SirentE(Part_View, 2, Neck2, Neck1, 0, 0, "Soto");
   EXPECT_NEAR(Kind_Now[11], base + (6000 + 1200) / 1e6, 1e-12);
 
   接続口M2 = 0;
@@ -168,7 +169,7 @@ TEST_F(Tuma_Sirent_Test, AreaElementsAndConnectionStrips) {
     Kind_Now = {};
     Lists_Empty();
     TumaIta_Bunkatu = c.split;
-    TumaIta_SirentE(Tenkai_Sizes(), 1, Neck2, Neck1, 0, 0, "Uchi");
+    TumaIta_SirentE(Part_View, 1, Neck2, Neck1, 0, 0, "Uchi");
     EXPECT_NEAR(Kind_Now[c.element], base, 1e-12);
     Expect_Closed(1);
   }
@@ -193,7 +194,7 @@ TEST_F(Tuma_Sirent_Test, UnseamedRunsOfTheInnerTaper) {
     auto& t = std::string(c.side) == "Soto" ? SirentE_RPiece_Soto : SirentE_RPiece_Uchi;
     t = {};
     t[1][1] = t[1][2] = {0, 900, 900, Slope, Slope, 180, 180};
-    TumaIta_SirentE(Tenkai_Sizes(), 1, Neck2, Neck1, 10, 15, c.side);
+    TumaIta_SirentE(Part_View, 1, Neck2, Neck1, 10, 15, c.side);
     const Entries s = Stream(Outline_List, Outline_Cnt);
     EXPECT_EQ(s[4 + 3 * 3 + 2], c.tb);  // the fourth move: up the bottom run
     Expect_Closed(1);
@@ -210,29 +211,29 @@ TEST_F(Tuma_Sirent_Test, PlatesThatCannotBeCutAreDevelopmentErrors) {
   };
   double ear = 0;
   const Case cases[] = {
-      {"ends differ", [] { Tenkai_Size[1] = 320; TumaIta_SirentE(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto"); }},
-      {"split ends differ", [] { Tenkai_Size[1] = 320; TumaIta_SirentE_SotoBun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto"); }},
+      {"ends differ", [&] { Part_Block[1] = 320; TumaIta_SirentE(Part_View, 2, Neck2, Neck1, 0, 0, "Soto"); }},
+      {"split ends differ", [&] { Part_Block[1] = 320; TumaIta_SirentE_SotoBun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto"); }},
       {"divided piece 2 ends differ",
-       [&] { Tenkai_Size[1] = 320; TumaIta_SirentE_Bun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto", 2, ear); }},
-      {"no pieces", [] { TumaIta_SirentE(Tenkai_Sizes(), 0, Neck2, Neck1, 0, 0, "Soto"); }},
-      {"four pieces", [] { TumaIta_SirentE(Tenkai_Sizes(), 4, Neck2, Neck1, 0, 0, "Uchi"); }},
-      {"other side", [] { TumaIta_SirentE(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Hidari"); }},
-      {"divided piece 3", [&] { TumaIta_SirentE_Bun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto", 3, ear); }},
+       [&] { Part_Block[1] = 320; TumaIta_SirentE_Bun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto", 2, ear); }},
+      {"no pieces", [&] { TumaIta_SirentE(Part_View, 0, Neck2, Neck1, 0, 0, "Soto"); }},
+      {"four pieces", [&] { TumaIta_SirentE(Part_View, 4, Neck2, Neck1, 0, 0, "Uchi"); }},
+      {"other side", [&] { TumaIta_SirentE(Part_View, 2, Neck2, Neck1, 0, 0, "Hidari"); }},
+      {"divided piece 3", [&] { TumaIta_SirentE_Bun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto", 3, ear); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Tenkai_Size[1] = W;
+    Part_Block[1] = W;
     Lists_Empty();
     EXPECT_THROW(c.draw(), Tenkai_Error);
     EXPECT_EQ(Outline_Cnt, 0);
   }
   // Piece 1 of a divided elbow ends in the division flange as wide as end 2, so its ends may differ.
-  Tenkai_Size[3] = 280;
+  Part_Block[3] = 280;
   SirentBun_RPiece_Soto1 = {};
   SirentBun_RPiece_Soto1[1][1] = {0, 300, 300, Slope, Uncut, 180, 180};
   SirentBun_RPiece_Soto1[1][2] = {0, 300, 300, Uncut, Slope, 180, 180};
   Lists_Empty();
-  TumaIta_SirentE_Bun(Tenkai_Sizes(), 1, Neck2, Neck1, 0, 0, "Soto", 1, ear);
+  TumaIta_SirentE_Bun(Part_View, 1, Neck2, Neck1, 0, 0, "Soto", 1, ear);
   Expect_Closed(1);
 }
 
@@ -245,7 +246,7 @@ TEST_F(Tuma_Sirent_Test, SplitOuterPlateGoldenStreams) {
   Tuma_Set.ハゼ抜きパターン = 0;
   const Entries join1 = Edge(3072, [] { Haze_EdgeR(350, 0, Square, Square, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", 350, 0, 0); });
   const Entries join2 = Edge(3072, [] { Haze_EdgeR_Box(-350, 0, Square, Square, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", 350, 0, 0); });
-  TumaIta_SirentE_SotoBun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto");
+  TumaIta_SirentE_SotoBun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto");
 
   Entries o{99, 4, 0, T + Neck1};
   Moves(o, {{0, 35}, {20, 5}, {-25, 0}, {0, 25}});
@@ -310,7 +311,7 @@ TEST_F(Tuma_Sirent_Test, SplitOuterPlateSeamFreeLengths) {
     const Entries join1 = Edge(3072, [&] { Haze_EdgeR(350, 0, Square, Square, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", 350, c.ns, c.ns); });
     const Entries join2 = Edge(3072, [&] { Haze_EdgeR_Box(-350, 0, Square, Square, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", 350, c.nw, c.nw); });
     plate1.insert(plate1.end(), join1.begin(), join1.end());
-    TumaIta_SirentE_SotoBun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto");
+    TumaIta_SirentE_SotoBun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto");
     const Entries s = Stream(Outline_List, Outline_Cnt);
     // Plate 1's first long edge and its joint follow the four left-side moves.
     const Entries got1(s.begin() + 4 + 12, s.begin() + 4 + 12 + static_cast<long>(plate1.size()));
@@ -332,7 +333,7 @@ TEST_F(Tuma_Sirent_Test, DividedPlateGoldenStreams) {
   t[2][2] = {0, 200, 200, Uncut, VCut, 180, 180};
   t[1][2] = {0, Leg1, Leg1, VCut, Slope, 180, 180};
   double ear = 0;
-  TumaIta_SirentE_Bun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto", 1, ear);
+  TumaIta_SirentE_Bun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto", 1, ear);
   EXPECT_EQ(ear, 20);
 
   Entries o{99, 4, 0, 0};
@@ -385,7 +386,7 @@ TEST_F(Tuma_Sirent_Test, DividedPlateTabsAndPieces) {
     Kind_Now = {};
     Lists_Empty();
     double ear = 0;
-    TumaIta_SirentE_Bun(Tenkai_Sizes(), 1, Neck2, Neck1, 0, 0, "Uchi", 2, ear);
+    TumaIta_SirentE_Bun(Part_View, 1, Neck2, Neck1, 0, 0, "Uchi", 2, ear);
     Expect_Closed(1);
     EXPECT_NEAR(Kind_Now[12], -sum / 2 / 1e6, 1e-12);
   }
@@ -409,29 +410,29 @@ TEST_F(Tuma_Sirent_Test, PicturesOfTheSilencerPlates) {
   TumaHazeSiro_W = 9;
   Parts_Clear();
   const std::vector<std::function<void()>> parts = {
-      [] {
-        TumaIta_SirentE(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto");
+      [&] {
+        TumaIta_SirentE(Part_View, 2, Neck2, Neck1, 0, 0, "Soto");
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-        TumaIta_SirentE(Tenkai_Sizes(), 1, Neck2, Neck1, 0, 0, "Uchi");
+        TumaIta_SirentE(Part_View, 1, Neck2, Neck1, 0, 0, "Uchi");
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
       },
-      [] {
+      [&] {
         TumaIta_Bunkatu = 2;
-        TumaIta_SirentE_SotoBun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto");
-        TumaIta_SirentE(Tenkai_Sizes(), 1, Neck2, Neck1, 0, 0, "Uchi");
+        TumaIta_SirentE_SotoBun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto");
+        TumaIta_SirentE(Part_View, 1, Neck2, Neck1, 0, 0, "Uchi");
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
       },
-      [] {
+      [&] {
         double ear = 0;
-        TumaIta_SirentE_Bun(Tenkai_Sizes(), 2, Neck2, Neck1, 0, 0, "Soto", 1, ear);
+        TumaIta_SirentE_Bun(Part_View, 2, Neck2, Neck1, 0, 0, "Soto", 1, ear);
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-        TumaIta_SirentE_Bun(Tenkai_Sizes(), 1, Neck2, Neck1, 0, 0, "Uchi", 1, ear);
+        TumaIta_SirentE_Bun(Part_View, 1, Neck2, Neck1, 0, 0, "Uchi", 1, ear);
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
       }};
   for (std::size_t p = 0; p < parts.size(); ++p) {
     Begin_Part(static_cast<int16_t>(parts.size()), static_cast<int16_t>(p + 1));
     parts[p]();
-    Part_Close();
+    Part_Close(Part_View);
   }
   View_Scale = Preview_Scale(1200, 1200);
   Png(static_cast<int16_t>(parts.size()), "sirent_plates");

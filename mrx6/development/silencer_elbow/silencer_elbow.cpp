@@ -560,7 +560,7 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
 
 void Tenkai_SirentE(const Size_View& sizes, int16_t& /*piece*/) {
   using namespace sirent;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Sizes_Guarded([&] {
     const Sirent_Sizes s = Sirent_Sizes_Of(sizes, Tenkai_Shape);
     Inner_Slots(s);
@@ -610,7 +610,7 @@ void Tenkai_SirentE(const Size_View& sizes, int16_t& /*piece*/) {
 
 void Tenkai_SirentE_Bun(const Size_View& sizes, int16_t& piece) {
   using namespace sirent;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Sizes_Guarded([&] {
     const Sirent_Sizes s = Sirent_Sizes_Of(sizes, Tenkai_Shape);
     if (s.corner == Sirent_Corner::Square) {

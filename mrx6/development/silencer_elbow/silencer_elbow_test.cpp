@@ -24,6 +24,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace sirent_test {
@@ -58,7 +59,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
   // Entered: W1, H1, F1, L1 of end 1 in slots 0, 1, 8, 12, end 2's in 2, 3, 9, 13, C1 - C4 in 31 - 34. The
   // part set-up exchanges the ends, so end 2 comes to the end-1 slots, and the chamfer elbow's C1 and C2
   // with them: the development holds the chamfer's C2, C1 in 31, 32.
-  static void Elbow(const std::string& shape, double r1, double c1, double c2, double c3 = 0, double c4 = 0) {
+  void Elbow(const std::string& shape, double r1, double c1, double c2, double c3 = 0, double c4 = 0) {
     Shape(shape);
     const bool chamfer = shape == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
     Entered_Sizes = {};
@@ -72,18 +73,19 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[32] = chamfer ? c2 : c1;
     Entered_Sizes[33] = c3;
     Entered_Sizes[34] = c4;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop() {
+  void Develop() {
     Lists_Empty();
     Kind_Now = {};
     int16_t piece = 0;
-    Tenkai_SirentE(Tenkai_Sizes(), piece);
+    Tenkai_SirentE(Part_View, piece);
   }
-  static void Develop_Piece(int16_t piece) {
+  void Develop_Piece(int16_t piece) {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_SirentE_Bun(Tenkai_Sizes(), piece);
+    Tenkai_SirentE_Bun(Part_View, piece);
   }
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // Shop check: every contour comes back to its start; the top and bottom plates are the same contour.
@@ -111,7 +113,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
 // y0 = 300 + 600 + 70 + 50 = 1020. The body is the L of 825 × 825 less the inner 475 × 475, the necks
 // trapezoids 300 to 350 over 25, the straights 300 × 70 and the joint parts 300 × A (or A + B).
 TEST_F(SirentE_Test, SquareCornerGoldenAreasAndSideTables) {
-  const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内角");
+  const Sirent_Sizes s = Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ内角");
   EXPECT_EQ(s.o1, 825);
   EXPECT_EQ(s.o2, 825);
   EXPECT_EQ(s.g1, 475);
@@ -236,7 +238,7 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
     FG_Siro[3] = {c.joint, 0, 10};
     接続口M2 = c.m2;
-    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内Ｒ");
+    const Sirent_Sizes s = Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ内Ｒ");
     EXPECT_NEAR(Sirent_Half_Of(s, 1).vd, vd, 1e-9);
     EXPECT_NEAR(s.hh, 50 * std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(Sirent_Half_Of(s, 2).al, 25 * Pi, 1e-9);
@@ -285,7 +287,7 @@ TEST_F(SirentE_Test, DividedWithAllowanceAndChamfer) {
       SCOPED_TRACE(joint + " " + shape);
       Elbow(shape, 100, 100, 100, 100, 100);
       FG_Siro[3] = {joint, 30, 10};
-      EXPECT_NEAR(Sirent_Sizes_Of(Tenkai_Sizes(), shape).hh, std::sqrt(20000.0) / 2 - 30, 1e-9);
+      EXPECT_NEAR(Sirent_Sizes_Of(Part_View, shape).hh, std::sqrt(20000.0) / 2 - 30, 1e-9);
       std::vector<std::vector<double>> kei;
       std::vector<double> area;
       for (int16_t piece : {1, 2}) {
@@ -318,7 +320,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     SCOPED_TRACE("round corner, end 2 wider: W1 = 300, W2 = 350, R1 = 100");
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
     Entered_Sizes[2] = 350;  // W2
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     FG_Siro[3] = {Word_TFD, 0, 10};
     // Bodies 350 and 400 wide; the arc's centre (-450, -500). On y = x: (p + 450)² + (p + 500)² = 100²,
     // with a = p + 475: 2a² + 1250 = 10000, a = √4375, the point (a - 475, a - 475) seen from the centre
@@ -326,7 +328,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     const double a = std::sqrt(4375.0);
     const double ang2 = std::atan2(a + 25, a - 25) * 180 / Pi, ang1 = 90 - ang2;
     const double vd = r2 * (425 - a);  // from the chord's middle (-50, -50) to the arc
-    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内Ｒ");
+    const Sirent_Sizes s = Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ内Ｒ");
     const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
     EXPECT_NEAR(h1.vd, vd, 1e-9);
     EXPECT_NEAR(h2.vd, vd, 1e-9);
@@ -356,7 +358,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     for (int16_t piece : {1, 2}) {
       Develop_Piece(piece);
       Expect_Closed(4);
-      const Sirent_Half h = Sirent_Half_Of(Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ内Ｒ"), piece);
+      const Sirent_Half h = Sirent_Half_Of(Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ内Ｒ"), piece);
       EXPECT_NEAR(h.ar, 100, 1e-9);
       const double ang = (piece == 1 ? 90 - h.aa : h.aa) * Pi / 180;  // from the centre, leg 1's end at 0
       const double x = -450 + 100 * std::cos(ang), y = -500 + 100 * std::sin(ang);
@@ -371,7 +373,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     SCOPED_TRACE("chamfer with C1 = 0, C2 = 100, F1 = " + std::to_string(F1));
     Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
     Entered_Sizes[8] = F1;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     FG_Siro[3] = {Word_TFD, 0, 10};
     const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
     const double q1 = 25 * std::hypot(u1, u2) / u1;
@@ -379,7 +381,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     const double ex = Pc.first - Pb.first, ey = Pc.second - Pb.second, d = std::hypot(ex, ey);
     const double σ = (Pb.first - Pb.second) / (ey - ex);  // Pb + σ(Pc - Pb) on y = x
     const std::pair<double, double> X{Pb.first + σ * ex, Pb.second + σ * ey};
-    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    const Sirent_Sizes s = Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
     const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
     EXPECT_NEAR(h2.hd, σ * d, 1e-9);
     EXPECT_NEAR(h1.hd, (1 - σ) * d, 1e-9);
@@ -400,7 +402,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     // between the two fold lines is 2·A3 / sin of its angle to the division, the rest is the pieces'.
     FG_Siro[3] = {"FG", 30, 10};
     const double sin_a = std::fabs(ex - ey) / r2 / d;  // |e × (1, 1)/√2| / |e|
-    const Sirent_Sizes sa = Sirent_Sizes_Of(Tenkai_Sizes(), "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    const Sirent_Sizes sa = Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
     EXPECT_NEAR(Sirent_Half_Of(sa, 1).hd + Sirent_Half_Of(sa, 2).hd + 2 * 30 / sin_a, d, 1e-9);
     for (int16_t piece : {1, 2}) {
       Develop_Piece(piece);
@@ -584,7 +586,7 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
     const bool round = std::string(c.shape) == R;
     Elbow(c.shape, c.R1, c.C1, c.C2, c.C3, c.C4);
     Entered_Sizes[0] = c.W1, Entered_Sizes[2] = c.W2, Entered_Sizes[8] = c.F1, Entered_Sizes[9] = c.F2;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     FG_Siro[3] = {c.joint, c.A3, c.B3};
     接続口M2 = c.m2;
     const Sirent_Plan plan = Plan_Of(round, c.W1, c.W2, c.F1, c.F2, c.R1, c.C1, c.C2, c.C3, c.C4, c.A3);
@@ -705,7 +707,7 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   // A division that passes the inner corner and both its straights leaves the piece no inner edge.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
   Entered_Sizes[2] = 2000;
-  Tenkai_Size_Set();
+  Tenkai_Size_Set(Development_Item(), Part_Block);
   try {
     Develop_Piece(1);
     ADD_FAILURE() << "no error";
@@ -745,7 +747,7 @@ TEST_F(SirentE_Test, RunPictures) {
     SCOPED_TRACE(name);
     Elbow(c.shape, c.r1, c.c1, c.c2, 100, c.c4);
     Entered_Sizes[2] = c.w2;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Shape_Name = c.shape;
     Bunkatu_Su[0] = c.div;
     Tenkai_Call_Item();

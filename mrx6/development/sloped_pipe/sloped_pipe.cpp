@@ -25,7 +25,7 @@ constexpr std::array<Straight_Plate, 4> Sloped_Plates{{
 }  // namespace
 
 void Tenkai_KoubaiTankan(const Size_View& s) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Heibei_KoubaiTankan();
   Ori_Blank_Add(4);
   // Unlike the straight duct, the ribs are spaced over the corrected length.

@@ -172,7 +172,7 @@ void Tenkai_Kakumaru(const Size_View& s) {
   Allowance_Check("繋ぎﾊｾﾞ_S", KakuMaru_Set.Haze_S);
   Allowance_Check("円弧ﾊｾﾞ", KakuMaru_Set.Arc_Haze);
 
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   m.KakuMaru_W = s.W1;
   m.KakuMaru_H = s.H1;
   m.KakuMaru_L = s.L1;

@@ -31,6 +31,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/forms/input_f.h"
 #include "platform/text/vb_string.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace kakumaru_test {
@@ -151,11 +152,11 @@ class Kakumaru_Test : public Tenkai_Shapes_Test {
     KakuMaru_Set.Haze_S = ss;
     KakuMaru_Set.Arc_Haze = e;
   }
-  static void Develop(int16_t layout) {
+  void Develop(int16_t layout) {
     KakuMaru_Set.Itadori = layout;
     Part_Count = {1, 1};
     Lists_Empty();
-    Tenkai_Kakumaru(Tenkai_Sizes());
+    Tenkai_Kakumaru(Part_View);
   }
   static std::vector<std::vector<double>> Outlines() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // A contour's points in pattern coordinates (its start point taken off, then `at` put in its place).

@@ -10,7 +10,7 @@
 
 namespace mrx6 {
 
-void Square_To_Round_Frame(Purazuma_F_Panel& f) {
+void Square_To_Round_Frame(Purazuma_F_Panel& f, const Size_View&) {
   f.F_Kakumaru.Visible = true;
   f.F_Public.Visible = false;
   const KakuMaru_Set_Type& k = KakuMaru_Set;

@@ -338,7 +338,7 @@ void Tenkai_Guru_TumaIta(const Size_View& s, int16_t& plates, double& half, doub
 
 void Tenkai_Tyokkan_Guru(const Size_View& s) {
   using namespace straight_guru_detail;
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   if (TumaIta_Bunkatu < 0 || TumaIta_Bunkatu > 2) {
     throw Tenkai_Error(Tenkai_Msg::Guru_End_Split, TumaIta_Bunkatu);
   }

@@ -14,6 +14,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/select.h"
 #include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace straight_guru_test {
@@ -53,10 +54,10 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
     Tenkai_Setu_Names[open] = "FG";
     FG_Siro[open] = {"FG", Shapes_F, Shapes_K};
   }
-  static void Run() {
+  void Run() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_Tyokkan_Guru(Tenkai_Sizes());
+    Tenkai_Tyokkan_Guru(Part_View);
   }
   static bool Lit(int16_t k) { return vb::Color(Purazuma_F->CB_TumaBun[k].BackColor) == Purazuma_Chosen_Color; }
 };

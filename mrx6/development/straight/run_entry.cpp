@@ -18,10 +18,10 @@ namespace {
 
 bool Wrap_Around_End() { return Tenkai_Setu_Names[1] == Word_Close || Tenkai_Setu_Names[2] == Word_Close; }
 
-void Straight_Body(const Tenkai_Row& row) {
+void Straight_Body(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   Ears_1();
-  Tenkai_Args a = Args();
+  Tenkai_Args a = run.Args();
   Call(Wrap_Around_End() ? row.proc2 : row.proc, a);
 }
 
@@ -34,23 +34,23 @@ std::string Closing_Plate_Of(const std::string& joint) {
 
 }  // namespace
 
-void Straight_Entry(const Tenkai_Row& row) {
+void Straight_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
-  Straight_Body(row);
+  Straight_Body(run, row);
   Scale_Set(row.scale);
-  Part_Close();
+  Part_Close(run.Sizes);
 }
 
-void Chamber_Entry(const Tenkai_Row& row) {
+void Chamber_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   // Only a joint that maps to a closing plate gets one: another joint has no plate to cut.
   bool plates = false;
   for (std::size_t i = 1; i <= 4; ++i)
     if (Mekura_End[i].Blanked && !Closing_Plate_Of(Mekura_End[i].Joint).empty()) plates = true;
   if (plates) Part_Count[1] = static_cast<int16_t>(Part_Count[1] + 1);
-  Straight_Body(row);
+  Straight_Body(run, row);
   Scale_Set(row.scale);
-  Part_Close();
+  Part_Close(run.Sizes);
   for (std::size_t i = 1; i <= 4; ++i) {
     if (!Mekura_End[i].Blanked) continue;
     const std::string plate = Closing_Plate_Of(Mekura_End[i].Joint);
@@ -58,8 +58,8 @@ void Chamber_Entry(const Tenkai_Row& row) {
     Part_Count[0] = static_cast<int16_t>(Part_Count[0] + 1);
     Next_Part();
     Tenkai_Shape = plate;
-    Call(shared_tenkai::Closing_Plate);
-    Part_Close();
+    Call(run, shared_tenkai::Closing_Plate);
+    Part_Close(run.Sizes);
   }
 }
 

@@ -61,7 +61,7 @@ int16_t Straight_Taking(int16_t t) { return t == 0 ? 1 : t; }
 }  // namespace
 
 void Tenkai_Tyokkan(const Size_View& s) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Heibei_Tyokkan();
   const int16_t taking = Straight_Taking(Teisyaku_Itadori);
   int16_t plates = 0;

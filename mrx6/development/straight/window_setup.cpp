@@ -4,7 +4,7 @@
 
 namespace mrx6 {
 
-void Straight_Duct_Frame(Purazuma_F_Panel& f) {
+void Straight_Duct_Frame(Purazuma_F_Panel& f, const Size_View&) {
   if (Teisyaku_Itadori == 0) f.F_TumaBun.Visible = true;
   f.F_Public.Visible = true;
   f.F_SetuCut.Visible = false;

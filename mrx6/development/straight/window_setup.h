@@ -6,6 +6,6 @@ namespace mrx6 {
 
 // Their main frame: the common one without the joint-cut frame, and the end-plate division while no
 // plate taking is set.
-void Straight_Duct_Frame(Purazuma_F_Panel& f);
+void Straight_Duct_Frame(Purazuma_F_Panel& f, const Size_View& sizes);
 
 }  // namespace mrx6

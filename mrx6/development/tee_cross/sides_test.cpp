@@ -11,6 +11,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tuma_tkan_test {
@@ -31,7 +32,7 @@ class Tuma_TKan_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     Shape("ｸﾛｽ管両R");
     for (std::size_t e = 1; e <= 4; ++e) {
-      Tenkai_Size[2 * e - 1] = W[e];
+      Part_Block[2 * e - 1] = W[e];
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
       Tenkai_Setu_Names[e] = "FG";
     }
@@ -64,7 +65,7 @@ class Tuma_TKan_Test : public Tenkai_Shapes_Test {
 // corners the seam steps back to the plate and the tab starts there.
 TEST_F(Tuma_TKan_Test, CrossCornerGoldenStreams) {
   const double w = W[2];
-  Tenkai_Size[1] = w;
+  Part_Block[1] = w;
   auto& t = Tuma_Seg_LD;
   t = {};
   t[1][1] = {0, 200, 200, None, None};
@@ -72,7 +73,7 @@ TEST_F(Tuma_TKan_Test, CrossCornerGoldenStreams) {
   t[1][2] = {0, 200, 200, None, None};
   t[2][2] = {0, 300, 300, Square, None};
   std::string s2e = "x", s1s = "x", s1e = "x", s2s = "x";
-  TumaIta_Cross(Tenkai_Sizes(), 2, "LD", s2e, s1s, s1e, s2s, 3);
+  TumaIta_Cross(Part_View, 2, "LD", s2e, s1s, s1e, s2s, 3);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   EXPECT_EQ(s1s, None);
@@ -109,7 +110,7 @@ TEST_F(Tuma_TKan_Test, TPipeCornerFoldsInwardsAndCountsEachStraightOnce) {
   Shape("T管両R");
   Trapezoid(Tuma_Seg_LD, W[3], W[1]);
   std::string a, b, c, d;
-  TumaIta_TKan(Tenkai_Sizes(), 1, "LD", a, b, c, d, 3);
+  TumaIta_TKan(Part_View, 1, "LD", a, b, c, d, 3);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries outline{99, 4, 0, 0, 1, 0, L};
@@ -150,9 +151,9 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
     std::string a, b, c, d;
     const int16_t area = k.cross ? 6 : 5;
     if (k.cross) {
-      TumaIta_Cross(Tenkai_Sizes(), 1, k.corner, a, b, c, d, area);
+      TumaIta_Cross(Part_View, 1, k.corner, a, b, c, d, area);
     } else {
-      TumaIta_TKan(Tenkai_Sizes(), 1, k.corner, a, b, c, d, area);
+      TumaIta_TKan(Part_View, 1, k.corner, a, b, c, d, area);
     }
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     EXPECT_TRUE(Contour().closed);
@@ -182,15 +183,15 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
 TEST_F(Tuma_TKan_Test, CornersTheFamilyCannotDrawAreDevelopmentErrors) {
   Trapezoid(Tuma_Seg_RZ, W[2], W[1]);
   std::string a = "a", b = "b", c = "c", d = "d";
-  EXPECT_THROW(TumaIta_Cross(Tenkai_Sizes(), 1, "RZ", a, b, c, d, 3), Tenkai_Error);
-  EXPECT_THROW(TumaIta_TKan(Tenkai_Sizes(), 1, "RD", a, b, c, d, 3), Tenkai_Error);
-  EXPECT_THROW(TumaIta_TKan(Tenkai_Sizes(), 4, "RZ", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Cross(Part_View, 1, "RZ", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_TKan(Part_View, 1, "RD", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_TKan(Part_View, 4, "RZ", a, b, c, d, 3), Tenkai_Error);
   Tuma_Seg_RZ[1][2].dx = 0;  // long side 2 misses the start by 40
-  EXPECT_THROW(TumaIta_TKan(Tenkai_Sizes(), 1, "RZ", a, b, c, d, 3), Tenkai_Error);
+  EXPECT_THROW(TumaIta_TKan(Part_View, 1, "RZ", a, b, c, d, 3), Tenkai_Error);
 
   Lists_Empty();
   a = "a", b = "b", c = "c", d = "d";
-  TumaIta_TKan(Tenkai_Sizes(), 0, "RZ", a, b, c, d, 4);
+  TumaIta_TKan(Part_View, 0, "RZ", a, b, c, d, 4);
   EXPECT_EQ(a + b + c + d, "abcd");
   EXPECT_NEAR(Kind_Now[12], (50 * 340 + 40 * 300) / 1e6, 1e-12);
 }
@@ -199,14 +200,14 @@ TEST_F(Tuma_TKan_Test, CornersTheFamilyCannotDrawAreDevelopmentErrors) {
 // long side 1 square-cut.
 TEST_F(Tuma_TKan_Test, PicturesOfTheCornerPlates) {
   Parts_Clear();
-  auto draw = [](bool cross, const char* corner, Tuma_Seg_Table& t, double w1, double w2, int16_t area) {
+  auto draw = [&](bool cross, const char* corner, Tuma_Seg_Table& t, double w1, double w2, int16_t area) {
     Trapezoid(t, w1, w2);
     t[1][1].Cut_S = t[1][1].Cut_E = Square;
     std::string a, b, c, d;
     if (cross) {
-      TumaIta_Cross(Tenkai_Sizes(), 1, corner, a, b, c, d, area);
+      TumaIta_Cross(Part_View, 1, corner, a, b, c, d, area);
     } else {
-      TumaIta_TKan(Tenkai_Sizes(), 1, corner, a, b, c, d, area);
+      TumaIta_TKan(Part_View, 1, corner, a, b, c, d, area);
     }
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   };
@@ -215,13 +216,13 @@ TEST_F(Tuma_TKan_Test, PicturesOfTheCornerPlates) {
   draw(true, "LU", Tuma_Seg_LU, W[4], W[2], 4);
   draw(true, "RD", Tuma_Seg_RD, W[3], W[1], 5);
   draw(true, "RU", Tuma_Seg_RU, W[4], W[3], 6);
-  Part_Close();
+  Part_Close(Part_View);
   Shape("T管両R");
   Begin_Part(2, 2);
   draw(false, "LD", Tuma_Seg_LD, W[3], W[1], 3);
   draw(false, "LU", Tuma_Seg_LU, W[2], W[3], 4);
   draw(false, "RZ", Tuma_Seg_RZ, W[2], W[1], 5);
-  Part_Close();
+  Part_Close(Part_View);
   View_Scale = Preview_Scale(4 * W[4], L);
   Png(2, "tkan_cross_side_plates");
   SUCCEED();

@@ -321,7 +321,7 @@ int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, do
 // (`what` names the pipe in the error of a body that does not close), the straight lengths of ends 1
 // and 2, the cut slots by `slots`, and the top and bottom plates 1 and 2.
 TKan_Sizes Top_Bottom_Plates(const Size_View& sizes, const std::string& what, void (*slots)(const TKan_Sizes&)) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   const TKan_Sizes s = TKan_Sizes_Of(sizes, Tenkai_Shape);
   const std::vector<TKan_Edge> body = TKan_Body(s);
   Body_Closes_Or_Fail(body, what + Tenkai_Shape);

@@ -25,6 +25,7 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/arc_division.h"
 #include "platform/files/text_file.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace tkan_test {
@@ -55,7 +56,7 @@ class TKan_Test : public Tenkai_Shapes_Test {
     EnkoBun_Tbl[1].分割数 = 72;
     T_Sizes("T管両R", 500, 500, 300, 300, 300, 400, 400, 100, 100);
   }
-  static void T_Sizes(const std::string& shape, double w1, double w2, double w3, double f1, double f2, double l1,
+  void T_Sizes(const std::string& shape, double w1, double w2, double w3, double f1, double f2, double l1,
                       double l2, double r1, double r2) {
     Shape(shape);
     Entered_Sizes = {};
@@ -64,10 +65,11 @@ class TKan_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[8] = f1, Entered_Sizes[9] = f2;
     Entered_Sizes[12] = l1, Entered_Sizes[13] = l2;
     Entered_Sizes[16] = r1, Entered_Sizes[17] = r2;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
   // The cross pipe of the shop check; the taper sizes of 200 serve the tapered corners.
-  static void Cross_Sizes(const std::string& shape) {
+  void Cross_Sizes(const std::string& shape) {
     Shape(shape);
     Entered_Sizes = {};
     Entered_Sizes[0] = Entered_Sizes[6] = 500;
@@ -77,12 +79,13 @@ class TKan_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[12] = Entered_Sizes[13] = Entered_Sizes[14] = 400;
     Entered_Sizes[16] = Entered_Sizes[17] = Entered_Sizes[19] = 100;
     Entered_Sizes[31] = Entered_Sizes[33] = 200;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
+    // The sizes the part set-up makes, for the tables read without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop(void (*proc)(const Size_View&)) {
+  void Develop(void (*proc)(const Size_View&)) {
     Lists_Empty();
     Kind_Now = {};
-    proc(Tenkai_Sizes());
+    proc(Part_View);
   }
 
   // The body's corner points from (F1, 0), arcs by their ends.
@@ -115,7 +118,7 @@ class TKan_Test : public Tenkai_Shapes_Test {
 // The shop check's T pipe. dF = 300 - 30 = 270, dL = 400 - 30 = 370, Span = 370 + 370 + 300 = 1040; the
 // radius 100 fits (L 400 > F 300, 100 < dF), so U = 370 - 100 = 270 and B = 270 - 100 = 170 at both corners.
 TEST_F(TKan_Test, BothRoundGoldenAndShopChecks) {
-  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "T管両R");
+  const TKan_Sizes s = TKan_Sizes_Of(Part_View, "T管両R");
   EXPECT_EQ(s.Span, 1040);
   EXPECT_EQ(s.R1e, 100);
   EXPECT_EQ(s.R2e, 100);
@@ -227,7 +230,7 @@ TEST_F(TKan_Test, VariantsSlotsTablesAndAreas) {
     Entered_Sizes[31] = c.c1;
     Entered_Sizes[32] = c.c2;
     Develop(Tenkai_TKan);
-    const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), c.shape);
+    const TKan_Sizes s = TKan_Sizes_Of(Part_View, c.shape);
     Expect_Points(Points(TKan_Body(s), 300), c.points);
     Expect_Slots(c.slots);
     Expect_Table(Tuma_Seg_LD, c.ld);
@@ -244,7 +247,7 @@ TEST_F(TKan_Test, StraightPartWithoutOffsetGivesOneBackEdge) {
   Entered_Sizes[28] = 100;
   Entered_Sizes[29] = 80;
   Develop(Tenkai_TKan);
-  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "T管両R");
+  const TKan_Sizes s = TKan_Sizes_Of(Part_View, "T管両R");
   EXPECT_EQ(s.S1e, 70);
   EXPECT_EQ(s.Sb1, 0);
   EXPECT_EQ(s.Len4, 1040);
@@ -265,7 +268,7 @@ TEST_F(TKan_Test, OffsetBackSideWithStraights) {
   Entered_Sizes[28] = 130;
   Entered_Sizes[29] = 230;
   Develop(Tenkai_TKan);
-  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "T管両R");
+  const TKan_Sizes s = TKan_Sizes_Of(Part_View, "T管両R");
   // S1e = 100, S2e = 200, o = 1040 - 300 = 740, O = √(740² + 100²).
   const double O = std::hypot(740.0, 100.0);
   EXPECT_NEAR(s.O, O, 1e-9);
@@ -285,7 +288,7 @@ TEST_F(TKan_Test, OffsetBackSideWithStraights) {
 TEST_F(TKan_Test, CrossRoundAndTaperGoldenAndShopChecks) {
   Cross_Sizes("ｸﾛｽ管Rﾃｰﾊﾟｰ");
   Develop(Tenkai_Cross);
-  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Sizes(), "ｸﾛｽ管Rﾃｰﾊﾟｰ");
+  const TKan_Sizes s = TKan_Sizes_Of(Part_View, "ｸﾛｽ管Rﾃｰﾊﾟｰ");
   EXPECT_EQ(s.L4, 400);
   EXPECT_EQ(s.C3e, 200);
   EXPECT_EQ(s.U3, 170);
@@ -367,7 +370,7 @@ TEST_F(TKan_Test, CrossSharpAndFlushTaperVariants) {
     for (std::size_t k : {16, 17, 18, 19}) Entered_Sizes[k] = c.r;
     Entered_Sizes[31] = Entered_Sizes[33] = c.c;
     Develop(Tenkai_Cross);
-    Expect_Points(Points(TKan_Body(TKan_Sizes_Of(Tenkai_Sizes(), c.shape)), 300), c.points);
+    Expect_Points(Points(TKan_Body(TKan_Sizes_Of(Part_View, c.shape)), 300), c.points);
     Expect_Slots(c.slots);
     Expect_Table(Tuma_Seg_LD, c.ld);
     Expect_Table(Tuma_Seg_LU, c.lu);
@@ -395,14 +398,14 @@ TEST_F(TKan_Test, RadiusTooLongForItsCornerGivesASharpCornerThatCloses) {
       {"ｸﾛｽ管両R", 19, Tenkai_Cross},    {"ｸﾛｽ管Rﾃｰﾊﾟｰ", 16, Tenkai_Cross}, {"ｸﾛｽ管ﾃｰﾊﾟｰR", 18, Tenkai_Cross},
       {"ｸﾛｽ管両ﾃｰﾊﾟｰ", 19, Tenkai_Cross}, {"T管両R", 16, Tenkai_TKan},      {"T管両R", 17, Tenkai_TKan},
   };
-  const auto develop = [](const Case& c, double r) {
+  const auto develop = [&](const Case& c, double r) {
     if (c.proc == Tenkai_Cross) {
       Cross_Sizes(c.shape);
     } else {
       T_Sizes(c.shape, 500, 500, 300, 300, 300, 400, 400, 100, 100);
     }
     Entered_Sizes[c.radius] = r;
-    Tenkai_Size_Set();
+    Tenkai_Size_Set(Development_Item(), Part_Block);
     Develop(c.proc);
     return std::vector<double>(Outline_List.begin(), Outline_List.begin() + static_cast<long>(Outline_Cnt));
   };

@@ -63,7 +63,7 @@ void Copy_Sizes(Hari_Module& m, const Size_View& s) {
 }
 
 void Develop(Hari_Module& m, const Size_View& s) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(s);
   Copy_Sizes(m, s);
   if (Shape_Name == "U字管") {
     m.Hari_SetuAllow1 = TyokuSun_W1, m.Hari_SetuAllow2 = TyokuSun_W2;

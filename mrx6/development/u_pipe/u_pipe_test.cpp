@@ -24,6 +24,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/detour_sides.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace ukan_test {
@@ -76,7 +77,7 @@ class UKan_Test : public Erubo_Plate_Test {
   // The U pipe worked by hand: arms 200 wide turning by 90 on both sides, a middle of 300 along the inner
   // edge, inner straights 125 and outer 325 beside each turn, radii 100 inside and 200 outside, no joint
   // allowances. Each inner arc leaves 25 of its straights, each outer arc 125.
-  static void Hand_Item() {
+  void Hand_Item() {
     Shape("U字管");
     auto& s = Entered_Sizes;
     s = {};
@@ -94,7 +95,7 @@ class UKan_Test : public Erubo_Plate_Test {
   // Both turns sloped (a1, a2) with sharp-corner sizes that close: inner straights 125 from each inner
   // corner, arms 200 wide and a middle 200 wide. The outer corner of a turn by a lies beyond the inner one
   // by h_mid / sin a - h_leg / tan a along the leg and h_leg / sin a - h_mid / tan a along the middle.
-  static void Sloped(double a1, double a2) {
+  void Sloped(double a1, double a2) {
     auto& s = Entered_Sizes;
     const double h = 200, r1 = a1 * PI / 180, r2 = a2 * PI / 180;
     s[5] = h;
@@ -108,7 +109,7 @@ class UKan_Test : public Erubo_Plate_Test {
   // plates measured as a shop would.
   void Develop(const std::string& picture = "") {
     Part_Next();
-    module_ = Develop_UjiKan(Tenkai_Sizes());
+    module_ = Develop_UjiKan(Part_View);
     const Hari_Module& m = module_;
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
@@ -135,8 +136,8 @@ class UKan_Test : public Erubo_Plate_Test {
       EXPECT_NEAR(Hari_Edge_Sum(2, l, m.Hari_PlateOut[3]), walk_.outer, 0.01);
     }
     if (!picture.empty()) {
-      Part_Close();
-      View_Scale = Preview_Scale(Tenkai_Size[0] + 2 * Tenkai_Size[1], Tenkai_Size[12] + 2 * Tenkai_Size[3] + 600);
+      Part_Close(Part_View);
+      View_Scale = Preview_Scale(Part_Block[0] + 2 * Part_Block[1], Part_Block[12] + 2 * Part_Block[3] + 600);
       Png(1, picture);
     }
   }
@@ -311,7 +312,7 @@ TEST_F(UKan_Test, StraightsAndRadiusLimits) {
   s[18] = 500;
   TyokuSun_W1 = TyokuSun_W2 = 15;
   Part_Next();
-  module_ = Develop_UjiKan(Tenkai_Sizes());
+  module_ = Develop_UjiKan(Part_View);
   const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_Str[1], 15);
   EXPECT_EQ(m.Hari_Str[4], 110);
@@ -328,7 +329,7 @@ TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
   TyokuSun_W1 = TyokuSun_W2 = 50;
   TyokuSun_W3 = 10, TyokuSun_W4 = 20;
   Part_Next();
-  module_ = Develop_UjiKan(Tenkai_Sizes());
+  module_ = Develop_UjiKan(Part_View);
   const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_SetuNo1, 3);
   EXPECT_EQ(m.Hari_SetuNo2, 4);
@@ -342,9 +343,9 @@ TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
 // end-1 straight allowance moves that point along the leg, the end-2 allowance (which shortens only the
 // end-2 leg) moves no mark. With the turns of 90° the mark stands at |X0| - (S31 - A1) + 70 across.
 TEST_F(UKan_Test, BothUPlatesAreMarkedOnTheirEnd1Leg) {
-  const auto marks = [] {
+  const auto marks = [&] {
     Part_Next();
-    Tenkai_UjiKan(Tenkai_Sizes());
+    Tenkai_UjiKan(Part_View);
     std::vector<Pt> out;
     for (int n = 1; n <= 4; ++n) out.push_back({Marking_Now.Marking[n].X1, Marking_Now.Marking[n].Y1});
     return out;
@@ -378,7 +379,7 @@ TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
     Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3, Entered_Sizes[17] = c.r2;
     Part_Next();
     try {
-      module_ = Develop_UjiKan(Tenkai_Sizes());
+      module_ = Develop_UjiKan(Part_View);
       ADD_FAILURE() << c.says;
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(std::string(e.what()), c.says);

@@ -374,7 +374,7 @@ void Tenkai_BL6Bunri_Body5() {
 void Tenkai_BL6Box_Bunri1(const Size_View& sizes) {
   using namespace variant_box_bl6_separated;
   Reset_Box_Unit_State();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Box_Unit_Data& u = Box_Unit;
   Size_Copy(sizes);
   u.BoxHontaiHaze_S = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
@@ -441,7 +441,7 @@ void Tenkai_BL6Bunri_Tankan4() {
 void Tenkai_BL6Bunri_Tankan(const Size_View& sizes) {
   using namespace variant_box_bl6_separated;
   Reset_Box_Unit_State();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   SKan_M.Piece_SetuEnds_Clear();
   Box_Unit_Data& u = Box_Unit;
   Size_Copy(sizes);

@@ -24,6 +24,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -46,26 +47,26 @@ class BL6_Separated_Test : public BL_Box_Test {
     Tuma_Set.Boxハゼ抜きパターン = 2;
     Sizes_Set(4, 1, 1);
   }
-  static void Sizes_Set(double hosei, double seam, double plates) {
-    Tenkai_Size = {};
-    Tenkai_Size[0] = W1, Tenkai_Size[1] = H1, Tenkai_Size[12] = L1;
-    Tenkai_Size[2] = W2, Tenkai_Size[13] = L2, Tenkai_Size[3] = H2;
-    Tenkai_Size[8] = F1, Tenkai_Size[9] = F2;
-    Tenkai_Size[31] = 20, Tenkai_Size[16] = 15, Tenkai_Size[17] = seam, Tenkai_Size[18] = plates;
-    Tenkai_Size[19] = hosei;
-    Entered_Sizes = Tenkai_Size;
+  void Sizes_Set(double hosei, double seam, double plates) {
+    Part_Block = {};
+    Part_Block[0] = W1, Part_Block[1] = H1, Part_Block[12] = L1;
+    Part_Block[2] = W2, Part_Block[13] = L2, Part_Block[3] = H2;
+    Part_Block[8] = F1, Part_Block[9] = F2;
+    Part_Block[31] = 20, Part_Block[16] = 15, Part_Block[17] = seam, Part_Block[18] = plates;
+    Part_Block[19] = hosei;
+    Entered_Sizes = Part_Block;
     Sizes_M();
   }
-  static void Develop_Box(int16_t kind) {
+  void Develop_Box(int16_t kind) {
     Lists_Empty();
     Kind_Now = {};
     Box_ItaTori = kind;
-    Tenkai_BL6Box_Bunri1(Tenkai_Sizes());
+    Tenkai_BL6Box_Bunri1(Part_View);
   }
-  static void Develop_Pipe() {
+  void Develop_Pipe() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_BL6Bunri_Tankan(Tenkai_Sizes());
+    Tenkai_BL6Bunri_Tankan(Part_View);
   }
   // The plate groups of a list from each 99 to its end mark, entries whole.
   static std::vector<Entries> Groups(const Tenkai_List& list, double cnt, bool kei) {
@@ -305,7 +306,7 @@ TEST_F(BL6_Separated_Test, PipePlatesByPlateTaking) {
   }
   EXPECT_NEAR(Kind_Now[9], 0.0495, 1e-12);  // the W2 face of four, 300 × 165
   Sizes_Set(4, 1, 2);
-  Tenkai_Size[3] = 150;
+  Part_Block[3] = 150;
   Develop_Pipe();
   EXPECT_NEAR(Kind_Now[9], 0.0825, 1e-12);
   EXPECT_NEAR(Kind_Now[10], 0.0825, 1e-12);

@@ -129,7 +129,7 @@ void Plate_Write(const Size_View& sizes, int16_t p, const Plate_Def& d) {
 }  // namespace
 
 void Tenkai_UtiTomoMen(const Size_View& sizes) {
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Box_Unit_Data& u = Box_Unit;
   u.Box_W1 = sizes.W1, u.Box_W2 = sizes.W2, u.Box_H1 = sizes.H1, u.Box_H2 = sizes.H2;
   u.Box_L1 = sizes.L1;

@@ -22,6 +22,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -38,10 +39,10 @@ class Inner_Flange_Faces_Test : public Tenkai_Shapes_Test {
     TyokuSun_W1 = TyokuSun_W2 = 30;
     Rib_Ari = 0;
   }
-  static void Develop() {
+  void Develop() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_UtiTomoMen(Tenkai_Sizes());
+    Tenkai_UtiTomoMen(Part_View);
   }
   // The outline of plate p (1-4) as the edges would draw it on their own: the long edges plain, each end
   // edge a plain connection edge for codes (1, 1) and an inner-flange edge with the codes otherwise.

@@ -18,6 +18,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace l_box_tests {
@@ -44,17 +45,18 @@ class L_Box_Test : public Tenkai_Box_Test {
     Box_ItaTori = 0;
     Sizes(Worked);
   }
-  static void Sizes(const L_Sizes& s) {
+  void Sizes(const L_Sizes& s) {
     Entered_Sizes = {};
     Entered_Sizes[0] = s.W1, Entered_Sizes[1] = s.H1, Entered_Sizes[8] = s.F1, Entered_Sizes[9] = s.F2;
     Entered_Sizes[12] = s.L1, Entered_Sizes[16] = s.R1, Entered_Sizes[17] = s.R2, Entered_Sizes[31] = s.C1;
     Entered_Sizes[32] = s.C2;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop() {
+  void Develop() {
     Lists_Empty();
     Kind_Now = {};
-    Tenkai_HBox_L(Tenkai_Sizes());
+    Tenkai_HBox_L(Part_View);
   }
   // The y of each drawn line across a band plate (a fold between two segments) in its inner shape.
   static std::vector<double> Folds(const std::vector<double>& kei, double H) {
@@ -225,17 +227,17 @@ TEST_F(L_Box_Test, AnOuterRadiusBelowHalfTheCorrectionIsADevelopmentError) {
   s.R2 = 1;
   Sizes(s);
   Box_ItaTori = 1;
-  Expect_Radius_Refused(Develop, {"変形ﾎﾞｯｸｽ_L", "R2", "-4", "-1"});
+  Expect_Radius_Refused([&] { Develop(); }, {"変形ﾎﾞｯｸｽ_L", "R2", "-4", "-1"});
   SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
   Sizes(s);
   Develop();
-  EXPECT_EQ(Tenkai_Size[17], 1 + 2);
+  EXPECT_EQ(Part_Block[17], 1 + 2);
   EXPECT_EQ(Box_Unit.Box_R2, 1);
   Sizes(Worked);
   Develop();
-  EXPECT_EQ(Tenkai_Size[16], 100 - 2);
-  EXPECT_EQ(Tenkai_Size[17], 200 + 2);
-  EXPECT_EQ(Tenkai_Size[0], 800 + 4);
+  EXPECT_EQ(Part_Block[16], 100 - 2);
+  EXPECT_EQ(Part_Block[17], 200 + 2);
+  EXPECT_EQ(Part_Block[0], 800 + 4);
   EXPECT_EQ(Box_Unit.Box_R1, 100);
   EXPECT_EQ(Box_Unit.Box_R2, 200);
   EXPECT_EQ(Box_Unit.Box_W1, 800);

@@ -562,7 +562,7 @@ void Nuki_Set() {
 void Tenkai_Garari_Box(const Size_View& sizes) {
   const Size_View& s = sizes;
   Reset_Box_Unit_State();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   SKan_M.Piece_SetuEnds_Clear();
   Box_Unit_Data& u = Box_Unit;
   u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_W2 = s.W2, u.Box_H2 = s.H2;

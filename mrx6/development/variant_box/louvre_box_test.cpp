@@ -22,6 +22,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -48,23 +49,23 @@ class Louvre_Box_Test : public BL_Box_Test {
     Tuma_Set.ハゼ抜き長さ_重ね回避 = 12;
     Tuma_Set.ハゼ抜き長さ_重ね回避_W = 15;
   }
-  static void Develop(const Louvre& b) {
-    Tenkai_Size = {};
-    Tenkai_Size[0] = b.W1, Tenkai_Size[1] = b.H1, Tenkai_Size[2] = b.W2, Tenkai_Size[3] = b.H2;
-    Tenkai_Size[8] = b.F1, Tenkai_Size[9] = b.F2(), Tenkai_Size[10] = b.F3, Tenkai_Size[11] = b.F4();
-    Tenkai_Size[12] = b.L1, Tenkai_Size[13] = b.L1 - b.S1 - b.S2, Tenkai_Size[28] = b.S1, Tenkai_Size[29] = b.S2;
-    Tenkai_Size[31] = b.C1, Tenkai_Size[32] = b.C2;
-    Entered_Sizes = Tenkai_Size;
+  void Develop(const Louvre& b) {
+    Part_Block = {};
+    Part_Block[0] = b.W1, Part_Block[1] = b.H1, Part_Block[2] = b.W2, Part_Block[3] = b.H2;
+    Part_Block[8] = b.F1, Part_Block[9] = b.F2(), Part_Block[10] = b.F3, Part_Block[11] = b.F4();
+    Part_Block[12] = b.L1, Part_Block[13] = b.L1 - b.S1 - b.S2, Part_Block[28] = b.S1, Part_Block[29] = b.S2;
+    Part_Block[31] = b.C1, Part_Block[32] = b.C2;
+    Entered_Sizes = Part_Block;
     Sizes_M();
     Lists_Empty();
     Kind_Now = {};
     Corner_RightCut_Clear();
-    Tenkai_Garari_Box(Tenkai_Sizes());
+    Tenkai_Garari_Box(Part_View);
   }
   static std::vector<std::vector<double>> Outlines() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // The corners of plate p's outline, and its sides with the collinear moves of one side merged.
   static std::vector<std::pair<double, double>> Points(std::size_t p) { return Walk_Contour(Outlines()[p], 0).points; }
-  static std::vector<double> Sides_Of(std::size_t p) {
+  std::vector<double> Sides_Of(std::size_t p) {
     Kei_Plate k;
     k.net = Points(p);
     return Sides(k);

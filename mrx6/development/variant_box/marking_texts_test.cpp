@@ -8,16 +8,17 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/marking/texts_fixture.h"
 #include "platform/text/vb_string.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace {
 
 // The louvre box's side and front plates whole or in two; the inner common faces as four plates.
 TEST_F(Marking_Later_Test, LouvreBoxAndInnerCommonFaces) {
-  auto garari = [](double s31) {
-    return [s31] {
-      Tenkai_Size[31] = s31;
-      return GarariBox_Texts(Tenkai_Sizes(), 300, 200, 120, 140);
+  auto garari = [&](double s31) {
+    return [this, s31] {
+      Part_Block[31] = s31;
+      return GarariBox_Texts(Part_View, 300, 200, 120, 140);
     };
   };
   const Marking_Texts tenchi = Top_And_Bottom(200);
@@ -30,14 +31,14 @@ TEST_F(Marking_Later_Test, LouvreBoxAndInnerCommonFaces) {
        plus({{3, Later_HW, "12-L 1", 150, 0, 0}, {4, Later_HW, "12-L 2", 100, 0, 0}, {5, Later_HW, "12-R 1", 150, 0, 0},
              {6, Later_HW, "12-R 2", 100, 0, 0}, {7, Later_HW, "12-F 1", 70, 0, 0}, {8, Later_HW, "12-F 2", 60, 0, 0}})},
       {"louvre box, other division", garari(2), tenchi},
-      {"inner common plate faces", [] { return UchiTomoMen_Texts(Tenkai_Sizes()); },
+      {"inner common plate faces", [&] { return UchiTomoMen_Texts(Part_View); },
        plus({{3, Later_HW, "12-L", 100, 0, 0}, {4, Later_HW, "12-R", 100, 0, 0}})},
   });
 }
 
 // The variant boxes number their plates: 1 and 2 the body at L1/2 = 450, the end plates from 3 at H/2.
 TEST_F(Marking_Later_Test, VariantBoxesNumberTheirPlates) {
-  Tenkai_Size[12] = 900;
+  Part_Block[12] = 900;
   struct Variant {
     const char* what;
     bool u;
@@ -59,36 +60,36 @@ TEST_F(Marking_Later_Test, VariantBoxesNumberTheirPlates) {
   for (const Variant& c : cases) {
     SCOPED_TRACE(c.what);
     Box_ItaTori = c.taking;
-    Tenkai_Size[16] = c.s16;
-    Tenkai_Size[17] = c.s17;
+    Part_Block[16] = c.s16;
+    Part_Block[17] = c.s17;
     Marking_Texts expected;
     for (int16_t n = 1; n <= c.plates; ++n) {
       expected.push_back({n, n <= 2 ? Later_WH : Later_HW, "12-" + std::to_string(n), n <= 2 ? 450.0 : 100.0, 0, 0});
     }
-    EXPECT_EQ(c.u ? HenkeiBoxU_Texts(Tenkai_Sizes()) : HenkeiBoxL_Texts(Tenkai_Sizes()), expected);
+    EXPECT_EQ(c.u ? HenkeiBoxU_Texts(Part_View) : HenkeiBoxL_Texts(Part_View), expected);
   }
 }
 
 // The BL boxes write their working sizes in centimetres: H 300, W 450, L1 1200 → 30ｘ120 and 30ｘ45.
 TEST_F(Marking_Later_Test, BLBoxesWriteTheirSizesInCentimetres) {
   Sizes(450, 300, 400, 0);
-  Tenkai_Size[12] = 1200;
-  Tenkai_Size[13] = 700;
-  auto split = [](int16_t taking, double w) {
-    return [taking, w] {
+  Part_Block[12] = 1200;
+  Part_Block[13] = 700;
+  auto split = [&](int16_t taking, double w) {
+    return [this, taking, w] {
       Box_ItaTori = taking;
-      Tenkai_Size[0] = w;
-      return BL6BoxBunri_Texts(Tenkai_Sizes());
+      Part_Block[0] = w;
+      return BL6BoxBunri_Texts(Part_View);
     };
   };
-  auto second = [](double kind) {
-    return [kind] {
-      Tenkai_Size[18] = kind;
-      return BL6BoxBunri2_Texts(Tenkai_Sizes());
+  auto second = [&](double kind) {
+    return [this, kind] {
+      Part_Block[18] = kind;
+      return BL6BoxBunri2_Texts(Part_View);
     };
   };
   Check({
-      {"five-face box of five plates", [] { return BL5Box_Texts(Tenkai_Sizes()); },
+      {"five-face box of five plates", [&] { return BL5Box_Texts(Part_View); },
        {Later_Own(1, "30ｘ120", "12-1", 600), Later_Own(2, "30ｘ120", "12-2", 600), Later_Own(3, "30ｘ45", "12-3", 225),
         Later_Own(4, "30ｘ45", "12-4", 225)}},
       // 305 mm is 30.5 cm.
@@ -115,7 +116,7 @@ TEST_F(Marking_Later_Test, BLBoxesWriteTheirSizesInCentimetres) {
 // keeps line 1 shown).
 TEST_F(Marking_Later_Test, BLBoxOwnLineOneIsStoredAsItStands) {
   Store_Line_One_As_Is();
-  Making_BL5Box(Tenkai_Sizes());
+  Making_BL5Box(Part_View);
   const auto& m = Marking_Now.Marking;
   EXPECT_EQ(m[1].Len1, 6);
   EXPECT_EQ(vb::Left(m[1].Text1, 6), "３０ｘ１２０");

@@ -7,10 +7,10 @@
 
 namespace mrx6 {
 
-void BL6_Box_Separated_Entry(const Tenkai_Row& row) {
+void BL6_Box_Separated_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
   Bunkatu_Su[0] = 2;
-  Divided(2, row.scale, [&](int16_t k) { Call(k == 1 ? row.proc : row.proc2); });
+  Divided(run, 2, row.scale, [&](int16_t k) { Call(run, k == 1 ? row.proc : row.proc2); });
 }
 
 }  // namespace mrx6

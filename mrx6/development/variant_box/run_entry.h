@@ -5,6 +5,6 @@
 namespace mrx6 {
 
 // Two parts, one by each procedure (proc, proc2).
-void BL6_Box_Separated_Entry(const Tenkai_Row& row);
+void BL6_Box_Separated_Entry(Tenkai_Run& run, const Tenkai_Row& row);
 
 }  // namespace mrx6

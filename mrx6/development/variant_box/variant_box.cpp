@@ -671,7 +671,7 @@ void Tenkai_HBox_U(const Size_View& sizes) {
   // would leave the faces without their band.
   if (Box_ItaTori < 0 || Box_ItaTori > 4) throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, Box_ItaTori);
   Reset_Box_Unit_State();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   Size_Copy(sizes);
   Nuki_Set();
   Face_Plate(1);
@@ -1031,7 +1031,7 @@ void Tenkai_HBoxL_Band4() {
 void Tenkai_HBox_L(const Size_View& sizes) {
   if (Box_ItaTori < 0 || Box_ItaTori > 4) throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, Box_ItaTori);
   Reset_Box_Unit_State();
-  Tenkai_ItemSetup();
+  Tenkai_ItemSetup(sizes);
   hbox_l::Size_Copy(sizes);
   hbox_u::Nuki_Set();
   hbox_l::Side_Plate(1);

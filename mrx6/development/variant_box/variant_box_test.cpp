@@ -18,6 +18,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/development/part_block_fixture.h"
 
 namespace mrx6 {
 namespace variant_box_tests {
@@ -68,7 +69,7 @@ class Variant_Box_Test : public Tenkai_Box_Test {
     Box_ItaTori = 0;
     Sizes(Worked);
   }
-  static void Sizes(const U_Sizes& s) {
+  void Sizes(const U_Sizes& s) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = s.W1;
     Entered_Sizes[Sym::H1] = s.H1;
@@ -82,11 +83,12 @@ class Variant_Box_Test : public Tenkai_Box_Test {
     Entered_Sizes[Sym::C1] = s.C1;
     Entered_Sizes[Sym::C2] = s.C2;
     Entered_Sizes[Sym::C3] = s.C3;
-    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
+    // The sizes the part set-up makes, for the plates built without one.
+    Tenkai_Size_Set(Development_Item(), Part_Block);
   }
-  static void Develop() {
+  void Develop() {
     Part_Open();
-    Tenkai_HBox_U(Tenkai_Sizes());
+    Tenkai_HBox_U(Part_View);
   }
   // The outline of the part after its head, as a replay of hand-written primitive calls leaves it.
   static std::vector<double> Replay(const std::function<void()>& calls) {
@@ -595,11 +597,11 @@ TEST_F(Variant_Box_Test, ARadiusBelowHalfTheCorrectionIsADevelopmentError) {
   Box_ItaTori = 4;
   SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = -4;
   Sizes(s);
-  Expect_Radius_Refused(Develop, {"変形ﾎﾞｯｸｽ_U", "R2", "-4", "-1"});
+  Expect_Radius_Refused([&] { Develop(); }, {"変形ﾎﾞｯｸｽ_U", "R2", "-4", "-1"});
   SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
   Sizes(s);
   Develop();
-  EXPECT_EQ(Tenkai_Size[Sym::R2], 1 + 2);
+  EXPECT_EQ(Part_Block[Sym::R2], 1 + 2);
   EXPECT_EQ(Box_Unit.Box_R2, 1 + 2 - 2);
 }
 
