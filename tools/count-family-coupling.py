@@ -53,15 +53,13 @@ Rules (each figure is printed on its own line, with the files behind it under --
   declarations and definitions left out, and the calls that hand the sizes by name (a list of designated
   sizes, `Call_Figure(Shape_Name, {.W1 = s.W1, .L1 = s.L1})`, or a name the file declares a
   `Figure_Sizes` or `std::optional<Figure_Sizes>`, handed as `sizes` or `*sizes`, which it fills size by
-  size, `Figure_Size_Named(sizes, n) = v`) left out, and those that hand none by name
+  size, `Figure_Size_Named(sizes, n) = v`, with or without a further argument after it, as the printed
+  sheet's redraw hands `Sizes_Handed::Leading`) left out, and those that hand none by name
   (`Call_Figure(sketch, Figure_Sizes{})`, which the dispatcher refuses for a figure that takes any size)
   left out: every other such call hands the sizes over as a list in the figure's parameter order
-  (an empty list too: that figure reads the size block). The one left is the printed sheet's redraw
-  (mrx6/reports/print_size_call.cpp): it hands the list a shape's sheet sketch text works out (the
-  descriptors' Sheet_Sketch arguments), texts that put constants, sums and other stored sizes in the
-  places of sizes the figure names without naming them (the RS fork's "... 0d C1 C2 C4 C3 ..."), and
-  it hands some figures their first parameters only; handed by name, those texts need the name of the
-  size each such item stands for written before it, as the recalculation rows have it ("C3=C4").
+  (an empty list too: that figure reads the size block). None is left: the printed sheet's redraw
+  hands the sizes its descriptors' Sheet_Sketch texts name ("C3=C4", "Error=0i"), or those the family
+  works out by name (own_arguments).
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
@@ -79,29 +77,24 @@ Rules (each figure is printed on its own line, with the files behind it under --
   the block copied or bound (`const auto& s = Input_Size;`, `Fill(Input_Size)`: the line of the binding
   counts, not the later uses of its name); not a line that only writes it (`Input_Size[k] = v`,
   `Input_Size = sizes`, `Input_Size.fill(0)`), not its declaration (`extern Item_Size Input_Size;`) or
-  definition, not a member `x.Input_Size` of something else. The reads left, and why each stays until
-  the entry form's pass is handed the item it works on:
-  - mrx6/checks/shape_dispatch.cpp (3): the pass (NumSet_Call) runs the shape's check, a procedure
-    without a parameter, on the entry form's block, and hands its figure that block as the figure's item
-    (Figure_Item), so the block is the pass's item; the shared rule that a T pipe with sides (F3, F4)
-    takes no reinforcement reads it there too.
-  - mrx6/checks/bl_box/bl_box_checks.cpp, mrx6/checks/box/deformed_box_checks.cpp (1 each): a refused
-    size goes back into its box from the block, which holds it as the pass before left it, while the
-    check's remembered size (Sumi_Size) already holds the refused value just read.
-  - mrx6/shell/division_defaults.cpp (1): the job's spec presets of the divisions run inside the pass
-    (Siyo_Set_Hook), which takes no item.
-  - mrx6/sketch/figure_scale.cpp (4): the scale ladders keyed on the item's W1, H1, L1 and L4 (Key::IS0
-    ...) are asked by every drawing call of the figure layer, which is not handed the figure's item.
-  - mrx6/sketch/size_slots.cpp (1): a family's rule of the box map (the round elbow's Rx box, the RS
-    branch's further boxes) reads the block; Set_SizeSlots is called by every form and printed sheet that
-    shows a shape, none of which hands it an item.
-  - mrx6/reports/print_size_call.cpp (1): the printed sheet's redraw prepares the stored sizes in the
-    block (Input_Size_FromPrint, the shape's prep), which its figure then reads as its item.
+  definition, not a member `x.Input_Size` of something else. The pass (NumSet_Call), the checks it runs
+  (Check_Proc), the specification refresh (Siyo_Refresh) and the division presets in it are handed the
+  block of the form they work on; a figure runs on the block its caller binds (Figure_Block_Held: the
+  pass's, the printed sheet's own), and the figure layer reads the item its drawing call handed the
+  figure (Drawn_Item). The reads left, and why each stays until the entry form owns its block:
+  - mrx6/checks/shape_dispatch.cpp (1): a figure called outside a pass or a redraw (the round fittings'
+    form draws its sketches so, Byouga_Maru_Call) runs on the entry form's block.
+  - mrx6/sketch/figure_scale.cpp (1): a scale ladder keyed on the item's W1, H1, L1 or L4 asked outside
+    a figure's run (a scale worked out again once the figure has drawn) reads the entry form's block,
+    which such a figure drew.
+  - mrx6/sketch/size_slots.cpp (1): a family's rule of the box map (the RS branch's further boxes) reads
+    the block; Set_SizeSlots is called by every form and printed sheet that shows a shape and by the
+    entry forms' resets, none of which is handed an item.
   - mrx6/shell/entry_item.cpp (1): Item_Of_Entry_Form is the entry form's own filling of the item value,
     from its boxes and its block alike.
-  - mrx6/cadlink (5: fill/fill_frame.cpp 3, fill/shape_select.cpp 1, import/cadlinkerr_f.cpp 1): the CAD
-    link's import fills the entry form as a user would, typing the imported sizes into its boxes and
-    running its check, and reads back what the check left in the form's block.
+  - mrx6/cadlink/fill/fill_frame.cpp (1): the CAD link's import fills the entry form as a user would,
+    typing the imported sizes into its boxes and running its check, and reads back what the check left
+    in the form's block, through one place (Form_Sizes), which it also hands each check it runs.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -412,7 +405,7 @@ def Count(root):
                 continue  # a declaration or definition
             if named.match(text, m.end()):
                 continue  # the sizes handed by name
-            handed = re.match(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*\*?(\w+)\s*\)', text[m.end():])
+            handed = re.match(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*\*?(\w+)\s*[,)]', text[m.end():])
             if handed and handed.group(1) in by_name:
                 continue  # a value of sizes by name
             k += 1

@@ -101,7 +101,9 @@ void NumSet_Erubo() {
   Call_Figure(Shape_Name, *sizes);
   Figure_Sizes named;
   Call_Figure_Sizes(Shape_Name, named);
+  Call_Figure(Shape_Name, named, Sizes_Handed::Leading);
   Call_Figure(Shape_Name, values);
+  Call_Figure(Shape_Name, values, Sizes_Handed::Leading);
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1});
   Call_Figure("丸T管",
               { .W1 = s.W1 });
@@ -207,9 +209,10 @@ EXPECTED = {
     "positional_size_strings": 4,                  # "0 1 12", "12-28 #40", the 12 the next literal of a
                                                    # named text adds and the rows' "3 W1"; not "#40 #1.5 0i
                                                    # 0d" nor the named texts
-    "call_figure_positional_calls": 5,             # the five calls (Figure_Sizes{s.W1} by position, a list
-                                                   # `values`), not the named ones, the values of sizes by
-                                                   # name, none by name, the comment or the declarations
+    "call_figure_positional_calls": 6,             # the six calls (Figure_Sizes{s.W1} by position, a list
+                                                   # `values` twice), not the named ones, the values of sizes
+                                                   # by name (with a further argument too), none by name, the
+                                                   # comment or the declarations
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "development_input_size_uses": 5,              # the hopper's two lines, its test, the fixture, the window;
                                                    # not Input_Size_Read, a comment, members, the bench
@@ -304,8 +307,8 @@ class CountFamilyCoupling(unittest.TestCase):
     def test_without_the_measured_commit_every_file_behind_the_figure_is_named(self):
         code, out, err = self.hold("call_figure_positional_calls 2\npositional_size_strings 4\n")
         self.assertEqual(code, 1)
-        self.assertIn("call_figure_positional_calls (Call_Figure calls with positional lists): 5, above its ceiling 2\n"
-                      "  the files behind it:\n    mrx6/checks/elbow_checks.cpp: 5\n", err)
+        self.assertIn("call_figure_positional_calls (Call_Figure calls with positional lists): 6, above its ceiling 2\n"
+                      "  the files behind it:\n    mrx6/checks/elbow_checks.cpp: 6\n", err)
         self.assertNotIn("positional_size_strings", err)
 
     def test_a_ceiling_of_no_figure_fails(self):

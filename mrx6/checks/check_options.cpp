@@ -37,38 +37,38 @@ int16_t Division_Count(const std::string& word) {
   return 0;
 }
 
-void Side_Reinforcement_Taken() {
+void Side_Reinforcement_Taken(Item_Size& sizes) {
   auto& f = *Input_F;
   Yoko_Hokyo[0] = -1;
   if (YokoHo_Enable == -1) {
     f.CB_Yoko_Ho.Visible = true;
     f.LB_Yoko_Ho.Visible = true;
   }
-  if (Size_Entered == 0) NumSet_Call();
+  if (Size_Entered == 0) NumSet_Call(sizes);
 }
 
-void Guide_Vanes_Taken() {
+void Guide_Vanes_Taken(Item_Size& sizes) {
   Guide_Ari = -1;
-  if (Size_Entered == 0) NumSet_Call();
+  if (Size_Entered == 0) NumSet_Call(sizes);
 }
 
-void Guide_Vanes_Dropped() {
+void Guide_Vanes_Dropped(Item_Size& sizes) {
   Guide_Ari = 0;
   Guide_Len = 0;
-  if (Size_Entered == 0) NumSet_Call();
+  if (Size_Entered == 0) NumSet_Call(sizes);
 }
 
-void Side_Reinforcement_Dropped() {
+void Side_Reinforcement_Dropped(Item_Size& sizes) {
   auto& f = *Input_F;
   Yoko_Hokyo[0] = 0;
   Yoko_Hokyo_Su = 0;
   Yoko_Hokyo_List.clear();
   f.CB_Yoko_Ho.Visible = false;
   f.LB_Yoko_Ho.Visible = false;
-  if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call();
+  if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call(sizes);
 }
 
-void Division_Chosen(const Item_Size& sizes, const std::function<void()>& reinforcement_off) {
+void Division_Chosen(Item_Size& sizes, const std::function<void()>& reinforcement_off) {
   auto& f = *Input_F;
   const auto text_of = [](const vb::EditControl& c) -> std::string { return c.Text; };
   if (const int16_t n = Division_Count(text_of(f.CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
@@ -83,7 +83,12 @@ void Division_Chosen(const Item_Size& sizes, const std::function<void()>& reinfo
     if (count < 2) {
       f.F_Yoko_Ho.Visible = true;
     } else {
-      if (rule.reinforcement_off_when_divided) reinforcement_off();
+      if (rule.reinforcement_off_when_divided) {
+        if (reinforcement_off)
+          reinforcement_off();
+        else
+          Side_Reinforcement_Dropped(sizes);
+      }
       f.F_Yoko_Ho.Visible = false;
       Yoko_Hokyo[0] = 0;
     }
@@ -101,7 +106,7 @@ void Division_Chosen(const Item_Size& sizes, const std::function<void()>& reinfo
   if (count == 1) Bunkatu_Kuti_Set(0, sizes);
   for (int16_t k = 0; k <= 5; ++k) f.L_Num[k].Visible = false;
   Option_Changed = -1;
-  NumSet_Call();
+  NumSet_Call(sizes);
 }
 
 }  // namespace mrx6

@@ -18,26 +18,26 @@ void Division_To_First();
 // The division count a division word stands for; 0 for any other text.
 int16_t Division_Count(const std::string& word);
 
+// `sizes` is the item's size block, which the check run again is handed.
 // The side reinforcement chosen: its kind list shown where the job lets the kind be chosen, and the item
 // checked again where no box is being entered.
-void Side_Reinforcement_Taken();
+void Side_Reinforcement_Taken(Item_Size& sizes);
 
 // The side reinforcement turned off: none chosen, its kind list hidden, and the item checked again
 // where sizes stand and no first pass runs.
-void Side_Reinforcement_Dropped();
+void Side_Reinforcement_Dropped(Item_Size& sizes);
 
 // Guide vanes chosen, or none (their length cleared): the item checked again where no box is being
 // entered.
-void Guide_Vanes_Taken();
-void Guide_Vanes_Dropped();
+void Guide_Vanes_Taken(Item_Size& sizes);
+void Guide_Vanes_Dropped(Item_Size& sizes);
 
 // The division combo's choice taken: the count stored, the pieces' angles shared evenly, the side
 // reinforcement and the angle boxes shown or hidden as the shape's division rule says, the ends'
 // division set, and the item checked again. `sizes` the item's sizes as the checks leave them (the angle
 // boxes follow its R2, the inner joints of a split shape its widths); `reinforcement_off` is what turns
 // the side reinforcement off where the rule wants it off when divided (the entry form's option handler,
-// which also moves the focus).
-void Division_Chosen(const Item_Size& sizes,
-                     const std::function<void()>& reinforcement_off = Side_Reinforcement_Dropped);
+// which also moves the focus; none: Side_Reinforcement_Dropped).
+void Division_Chosen(Item_Size& sizes, const std::function<void()>& reinforcement_off = nullptr);
 
 }  // namespace mrx6

@@ -74,10 +74,10 @@ class CheckTest : public vb::FormsTest {
   static void Option_Choices_Taken() {
     auto& form = *Input_F;
     form.CB_Bunkatu.Click = [] { Division_Chosen(Input_Size); };
-    form.OB_Ho_Yoko_Ari.Click = [] { Side_Reinforcement_Taken(); };
-    form.OB_Ho_Yoko_Nasi.Click = [] { Side_Reinforcement_Dropped(); };
-    form.OB_Guide_Ari.Click = [] { Guide_Vanes_Taken(); };
-    form.OB_Guide_Nasi.Click = [] { Guide_Vanes_Dropped(); };
+    form.OB_Ho_Yoko_Ari.Click = [] { Side_Reinforcement_Taken(Input_Size); };
+    form.OB_Ho_Yoko_Nasi.Click = [] { Side_Reinforcement_Dropped(Input_Size); };
+    form.OB_Guide_Ari.Click = [] { Guide_Vanes_Taken(Input_Size); };
+    form.OB_Guide_Nasi.Click = [] { Guide_Vanes_Dropped(Input_Size); };
   }
 
   // An option chosen as the completion's presets choose it: the choice is stored and the pass that
@@ -157,13 +157,13 @@ class CheckTest : public vb::FormsTest {
     Size_Index = 0;
     Next_Size_Index = 99;
     Set_SizeSlots();
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
   // The user types into a symbol's box and presses Enter.
   void Enter(int sym, const std::string& text) {
     Size_Index = Box_Index(sym);
     Box(sym).Text = text;
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
   std::string Shown(int sym) { return std::string(Box(sym).Text); }
   // Queues an OK answer for a box that must show exactly this text and title.

@@ -50,6 +50,37 @@ TEST_F(FigureWorked, WhatAFigureWorksOutIsStoredByTheDispatcherThatRanIt) {
   EXPECT_EQ(Input_Size[Sym::L1], 550);
 }
 
+// A figure runs on the block its caller binds (a pass its form's, a printed sheet its own): it reads that
+// block as its item, the figure layer draws that item while it runs, and what it works out is stored
+// there; the entry form's block is neither read nor written. Unbound again, figures run on the entry
+// form's block.
+TEST_F(FigureWorked, AFigureRunsOnTheBlockItsCallerBinds) {
+  Input_Size[Sym::H1] = 999;
+  std::array<double, 2> seen{};
+  const Figure_Item* drawn = nullptr;
+  Register_Figure("ｴﾙﾎﾞ", {Sym::W1}, [&](Figure_Args a, const Figure_Item& item) {
+    seen = {item[Sym::H1], Drawn_Item() != nullptr ? (*Drawn_Item())[Sym::H1] : -1};
+    drawn = Drawn_Item();
+    return Figure_Worked{}.Set(Sym::L1, a[0] + item[Sym::H1]);
+  });
+  Item_Size block{};
+  block[Sym::H1] = 300;
+  {
+    const Figure_Block_Held held(block);
+    Call_Figure("ｴﾙﾎﾞ", {.W1 = 400});
+  }
+  EXPECT_EQ(seen, (std::array<double, 2>{300, 300}));
+  EXPECT_EQ(block[Sym::L1], 700);  // 400 + 300
+  EXPECT_EQ(Input_Size[Sym::L1], 0);
+  EXPECT_EQ(Input_Size[Sym::H1], 999);
+  EXPECT_NE(drawn, nullptr);
+  EXPECT_EQ(Drawn_Item(), nullptr);  // only while the figure runs
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 1});
+  EXPECT_EQ(seen, (std::array<double, 2>{999, 999}));
+  EXPECT_EQ(Input_Size[Sym::L1], 1000);
+  EXPECT_EQ(block[Sym::L1], 700);
+}
+
 // A figure that asks for the item reads the sizes it is not handed from the item the dispatcher hands
 // it, as the pass left them (a stored item's division angles), in its run and in its sizes part alike;
 // what it returns is stored after it ran.
@@ -150,6 +181,17 @@ TEST_F(FigureWorked, AFigureTakesHandedValuesBesideItsSlots) {
   Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .L1 = 1500, .C1 = 200});
   EXPECT_EQ(seen, (std::vector<double>{400, 1500, 200}));
   EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .L1 = 1500}), vb::RuntimeError);
+  // The redraw hands the two by name: its first parameters, up to the first it is not handed, no fewer
+  // than two, and none after a gap.
+  seen.clear();
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .L1 = 1500}, Sizes_Handed::Leading);
+  EXPECT_EQ(seen, printed);
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .L1 = 1500, .C1 = 200}, Sizes_Handed::Leading);
+  EXPECT_EQ(seen, (std::vector<double>{400, 1500, 200}));
+  seen.clear();
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400}, Sizes_Handed::Leading), vb::RuntimeError);
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .C1 = 200}, Sizes_Handed::Leading), vb::RuntimeError);
+  EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace

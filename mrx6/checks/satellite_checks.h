@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // 定尺, 短管, 勾配_直管, 勾配_短管, ﾁｬﾝﾊﾞｰ.
@@ -12,8 +14,9 @@ void NumSet_Tyoku();
 void NumSet_Box();
 // BL5面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ.
 void NumSet_BLBox();
-// BL6面ﾎﾞｯｸｽ分割.
-void NumSet_BLBox_Bun();
+// BL6面ﾎﾞｯｸｽ分割; a refused size goes back into its box from the item's block `sizes`, as the pass before
+// left it.
+void NumSet_BLBox_Bun(Item_Size& sizes);
 // 閉止板FG, 閉止板共板, 切板_角, 切板_丸, 切板_角角, 切板_角直, 切板_角R.
 void NumSet_KiriIta();
 
@@ -23,8 +26,8 @@ void NumSet_TKan();
 void NumSet_Cross();
 // ｶﾞﾗﾘﾁｬﾝﾊﾞｰ, the louvre chamber.
 void NumSet_Garari();
-// 変形ﾎﾞｯｸｽ_T and 変形ﾎﾞｯｸｽ_山.
-void NumSet_HBox_T();
+// 変形ﾎﾞｯｸｽ_T and 変形ﾎﾞｯｸｽ_山; a refused F1 goes back into its box from the item's block `sizes`.
+void NumSet_HBox_T(Item_Size& sizes);
 
 // The division count the divided BL box saw at the end of its last run (3 after its first pass): a
 // change makes the next run divide the length again.

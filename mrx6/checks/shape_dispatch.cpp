@@ -31,6 +31,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/area_caption.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"
@@ -49,6 +50,9 @@ struct Figure_Entry {
   // A figure that names them whose printed sheet's redraw may hand it none (`least` 0): handed none by
   // name, it runs with none. A recorder in its place keeps this as it keeps the slots.
   bool takes_none = false;
+  // For a figure that names them, the fewest of its first parameters it may be handed (by position or
+  // by name): its printed sheet's redraw may hand it fewer than it names. A recorder keeps it too.
+  std::size_t least = 0;
   // The item's slot of each handed size it keeps (-1: one it keeps in no slot), stored before the figure
   // or its sizes part runs; empty: it keeps none of them.
   std::vector<int16_t> kept;
@@ -61,11 +65,15 @@ struct Dispatch_State {
   bool figures_held = false;
   bool checks_held = false;
   std::size_t figure_runs = 0;
+  // The block the figures called run on (Figure_Block_Held); none outside a pass or a redraw.
+  Item_Size* block = nullptr;
 };
 Dispatch_State S;
 
 bool Starts_With_TKan() { return Shape_Name.rfind("T管", 0) == 0; }
-bool TKan_Sides_Differ() { return Starts_With_TKan() && (Input_Size[10] > 0 || Input_Size[11] > 0); }
+bool TKan_Sides_Differ(const Figure_Item& item) {
+  return Starts_With_TKan() && (item[Sym::F3] > 0 || item[Sym::F4] > 0);
+}
 
 constexpr int kNotice = vb::vbOKOnly + vb::vbExclamation;
 
@@ -140,7 +148,7 @@ void Set_Angle_Zai() {
 }
 
 // The rules of every shape, shown only outside silent runs.
-void Common_Rules() {
+void Common_Rules(const Figure_Item& item) {
   auto& form = *Input_F;
   const int16_t ends = std::min<int16_t>(Setu_Count, static_cast<int16_t>(Setu_Names.size()));
   if (!Family_Rows_Of(Shape_Name).two_blank_ends) {
@@ -166,7 +174,7 @@ void Common_Rules() {
     Input_Error = 1;
   }
   if (Input_Error == 0 && form.OB_Ho_Yoko_Ari.Value) {
-    if (TKan_Sides_Differ()) {
+    if (TKan_Sides_Differ(item)) {
       Check_MsgBox("T管サイズ違いのときは横補強入りません！", kNotice, "お知らせ");
       form.OB_Ho_Yoko_Nasi.Value = true;
     } else if (Yoko_Hokyo_Su == 0 && Bunkatu_Su[0] == 1) {
@@ -175,7 +183,7 @@ void Common_Rules() {
     }
   }
   if (Input_Error == 0 && form.OB_Ho_Tate_Ari.Value) {
-    if (TKan_Sides_Differ()) {
+    if (TKan_Sides_Differ(item)) {
       // The refusal names the vertical reinforcement that was chosen.
       Check_MsgBox("T管サイズ違いのときは縦補強入りません！", kNotice, "お知らせ");
       form.OB_Ho_Tate_Nasi.Value = true;
@@ -199,8 +207,8 @@ void Common_Rules() {
 std::function<void()> Siyo_Set_Hook = Siyo_Set;
 std::function<void()> Input_Size_Clear_Hook = Input_Size_Clear;
 
-void Store_Figure_Worked(const Figure_Worked& worked) {
-  for (const Figure_Worked::Size& size : worked.sizes) Input_Size[static_cast<std::size_t>(size.slot)] = size.value;
+void Store_Figure_Worked(const Figure_Worked& worked, Item_Size& sizes) {
+  for (const Figure_Worked::Size& size : worked.sizes) sizes[static_cast<std::size_t>(size.slot)] = size.value;
 }
 
 Figure_Worked& Figure_Worked::Set(int16_t slot, double value) {
@@ -224,8 +232,12 @@ double Figure_Worked::Of(int16_t slot, double otherwise) const {
   return otherwise;
 }
 
-void Register_Check(Routed_Check check_name, Check_Proc proc) {
-  S.checks[std::string(check_name.name())] = proc;
+void Register_Check(Routed_Check check_name, void (*proc)(Item_Size&)) {
+  S.checks[std::string(check_name.name())] = Check_Proc(proc);
+}
+
+void Register_Check(Routed_Check check_name, void (*proc)()) {
+  S.checks[std::string(check_name.name())] = Check_Proc(proc);
 }
 
 void Mark_Families_Installed() { S.families_installed = true; }
@@ -257,14 +269,17 @@ void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
   // In place of a figure that names its sizes, it is handed them as that figure would be.
   std::vector<int16_t> slots;
   bool takes_none = false;
+  std::size_t least = 0;
   if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     slots = found->second.slots;
     takes_none = found->second.takes_none;
+    least = found->second.least;
   }
   Register_Figure(shape_name, Figure_Reads_Any, std::move(proc));
   if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     found->second.slots = std::move(slots);
     found->second.takes_none = takes_none;
+    found->second.least = least;
   }
 }
 
@@ -286,6 +301,7 @@ void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, st
   if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     found->second.slots.assign(slots.begin(), slots.end());
     found->second.takes_none = least == 0;
+    found->second.least = std::min(least, slots.size());
   }
 }
 
@@ -312,12 +328,29 @@ namespace {
 
 // The handed sizes a figure's item keeps, stored before the figure runs (Register_Kept_Figure); a stored
 // item's extras beyond the figure's slots are not its sizes.
-void Store_Kept_Sizes(const Figure_Entry& figure, std::span<const double> args) {
+void Store_Kept_Sizes(const Figure_Entry& figure, std::span<const double> args, Item_Size& block) {
   if (figure.kept.empty()) return;
   Figure_Worked kept;
   for (std::size_t i = 0; i < figure.kept.size() && i < args.size(); ++i)
     if (figure.kept[i] >= 0) kept.Set(figure.kept[i], args[i]);
-  Store_Figure_Worked(kept);
+  Store_Figure_Worked(kept, block);
+}
+
+// The block a figure runs on: the one its caller bound; the entry form's own where none is (the round
+// fittings' form draws its sketches outside a pass, on its block).
+Item_Size& Bound_Block() { return S.block != nullptr ? *S.block : Input_Size; }
+
+// One run of a figure procedure on the bound block: the figure layer draws it as the item handed.
+void Run_On_Block(const Figure_Entry& figure, const Figure_Proc& proc, std::vector<double>& args) {
+  Item_Size& block = Bound_Block();
+  Store_Kept_Sizes(figure, args, block);
+  const Figure_Item item(block);
+  Figure_Worked worked;
+  {
+    const Drawn_Item_Held drawn(item);
+    worked = proc(Figure_Args(args), item);
+  }
+  Store_Figure_Worked(worked, block);
 }
 
 }  // namespace
@@ -351,11 +384,10 @@ void Run_Figure(std::string_view shape_name, std::span<const double> sizes) {
     return;
   }
   std::vector<double> args(sizes.begin(), sizes.end());
-  // A copy of the procedure: a figure may register figures itself.
-  const Figure_Proc proc = found->second.proc;
+  // Copies of the entry and its procedure: a figure may register figures itself.
+  const Figure_Entry figure = found->second;
   ++S.figure_runs;
-  Store_Kept_Sizes(found->second, args);
-  Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
+  Run_On_Block(figure, figure.proc, args);
 }
 
 }  // namespace
@@ -419,7 +451,8 @@ namespace {
 
 // The sizes handed by name, in the parameter order of the figure they are handed to; none for a shape
 // without a figure (Run_Figure tells what that means).
-std::vector<double> Named_Arguments(std::string_view shape_name, const Figure_Sizes& sizes) {
+std::vector<double> Named_Arguments(std::string_view shape_name, const Figure_Sizes& sizes,
+                                    Sizes_Handed handed = Sizes_Handed::All) {
   const auto found = S.figures.find(shape_name);
   std::vector<double> args;
   if (found == S.figures.end()) return args;
@@ -430,10 +463,23 @@ std::vector<double> Named_Arguments(std::string_view shape_name, const Figure_Si
     const bool none = std::none_of(std::begin(Named_Sizes), std::end(Named_Sizes),
                                    [&sizes](const auto size) { return (sizes.*size).given; });
     if ((found->second.sizes == 0 || found->second.takes_none) && none) return args;
+    // A figure whose printed sheet's redraw hands it its first parameters only (`least`) is handed
+    // them by name alike: the sizes handed stop at the first it is not handed.
+    const std::size_t least = handed == Sizes_Handed::Leading ? found->second.least : slots.size();
+    bool stopped = false;
     for (const int16_t slot : slots) {
       const std::size_t n = Named_Index(slot);
       const Figure_Size& size = sizes.*Named_Sizes[n];
-      if (!size.given) Hand_Over_Fault(shape_name, "no " + Named_Size_Name(n));
+      if (stopped) {
+        if (size.given && !read[n])
+          Hand_Over_Fault(shape_name, Named_Size_Name(n) + " after a size before it that it was not handed");
+        continue;
+      }
+      if (!size.given) {
+        if (args.size() < least) Hand_Over_Fault(shape_name, "no " + Named_Size_Name(n));
+        stopped = true;
+        continue;
+      }
       args.push_back(size.value);
       read[n] = true;
     }
@@ -457,8 +503,33 @@ Figure_Size& Figure_Size_Named(Figure_Sizes& sizes, int size) {
   return sizes.*Named_Sizes[static_cast<std::size_t>(size)];
 }
 
+void Figure_Size_Put(Figure_Sizes& sizes, int size, double value, std::string_view whose, std::string_view text) {
+  Figure_Size& named = Figure_Size_Named(sizes, size);
+  if (named.given) throw helmcam::Error(std::string(whose) + " names a size twice: \"" + std::string(text) + "\"");
+  named = value;
+}
+
+Figure_Sizes Figure_Sizes_Of(std::span<const Sketch_Argument> arguments, std::span<const double> slots,
+                             Sketch_Named_Value named, std::string_view whose, std::string_view text) {
+  Figure_Sizes sizes;
+  for (const Sketch_Argument& a : arguments) {
+    if (a.size < 0)
+      throw helmcam::Error(std::string(whose) + " names no size for an item of \"" + std::string(text) + "\"");
+    Figure_Size_Put(sizes, a.size, Sketch_Argument_Value(a, slots, named), whose, text);
+  }
+  return sizes;
+}
+
+std::vector<double> Figure_Arguments(std::string_view shape_name, const Figure_Sizes& sizes, Sizes_Handed handed) {
+  return Named_Arguments(shape_name, sizes, handed);
+}
+
 void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes) {
   Run_Figure(shape_name, Named_Arguments(shape_name, sizes));
+}
+
+void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes, Sizes_Handed handed) {
+  Run_Figure(shape_name, Named_Arguments(shape_name, sizes, handed));
 }
 
 void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc) {
@@ -477,9 +548,8 @@ bool Run_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes
   const std::size_t wanted = found->second.sizes;
   if (wanted != Figure_Reads_Any && sizes.size() < wanted) return false;
   std::vector<double> args(sizes.begin(), sizes.end());
-  const Figure_Proc proc = found->second.sizes_proc;
-  Store_Kept_Sizes(found->second, args);
-  Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
+  const Figure_Entry figure = found->second;
+  Run_On_Block(figure, figure.sizes_proc, args);
   return true;
 }
 
@@ -497,11 +567,14 @@ std::size_t Figure_Runs() { return S.figure_runs; }
 
 Figures_Held::Figures_Held() : was_(std::exchange(S.figures_held, true)) {}
 Figures_Held::~Figures_Held() { S.figures_held = was_; }
+Figure_Block_Held::Figure_Block_Held(Item_Size& sizes) : was_(std::exchange(S.block, &sizes)) {}
+Figure_Block_Held::~Figure_Block_Held() { S.block = was_; }
 Checks_Held::Checks_Held(bool held) : was_(S.checks_held) { S.checks_held = was_ || held; }
 Checks_Held::~Checks_Held() { S.checks_held = was_; }
 
-void NumSet_Call() {
+void NumSet_Call(Item_Size& sizes) {
   if (S.checks_held) return;
+  const Figure_Block_Held block(sizes);
   Lang_Input_F_Notes();
   if (First_Pass != vb::Text_True && Silent_Check == -1) return;
   if (Size_Entered == -1 && Input_Size_Clear_Hook) Input_Size_Clear_Hook();
@@ -509,9 +582,9 @@ void NumSet_Call() {
   Every_Pass_Reset();
   Shape_KindCode();
   Kaikou_List_Erase();
-  if (Check_Proc check = Route_Check(Shape_Name)) check();
+  if (Check_Proc check = Route_Check(Shape_Name)) check(sizes);
   Set_Angle_Zai();
-  if (Silent_Check == 0) Common_Rules();
+  if (Silent_Check == 0) Common_Rules(Figure_Item(sizes));
   Regist_NG = (Input_Error == 1 || Joint_Rule_NG == -1) ? -1 : 0;
   First_Pass = vb::Text_False;
   Option_Changed = 0;

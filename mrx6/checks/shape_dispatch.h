@@ -26,24 +26,46 @@
 
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/sketch_arguments.h"
 #include "mrx6/common/sketch_text.h"
 
 namespace mrx6 {
 
-using Check_Proc = void (*)();
+// A check, handed the size block of the item its pass works on (the block the pass was handed), or one
+// that reads nothing of it (most read their sizes from the form's boxes); none is no check.
+class Check_Proc {
+ public:
+  constexpr Check_Proc() = default;
+  constexpr Check_Proc(std::nullptr_t) {}
+  constexpr Check_Proc(void (*plain)()) : plain_(plain) {}
+  constexpr Check_Proc(void (*sized)(Item_Size& sizes)) : sized_(sized) {}
+  explicit constexpr operator bool() const { return plain_ != nullptr || sized_ != nullptr; }
+  void operator()(Item_Size& sizes) const {
+    if (sized_ != nullptr) sized_(sizes);
+    else if (plain_ != nullptr) plain_();
+  }
+  constexpr bool operator==(const Check_Proc&) const = default;
 
-// One pass on the current item of Input_F.
-void NumSet_Call();
+ private:
+  void (*plain_)() = nullptr;
+  void (*sized_)(Item_Size&) = nullptr;
+};
+
+// One pass on the current item of Input_F, whose size block `sizes` is: the checks are handed it, and the
+// figures they call run on it as their item and store what they work out into it.
+void NumSet_Call(Item_Size& sizes);
 
 // Registers the procedure of a check a descriptor routes shapes to (e.g. "NumSet_Erubo"). A later registration of
 // the same check name replaces the earlier one. Each family's check registrar calls it
 // (Register_Elbow_Checks beside the elbow's check); the program runs them through the catalogue, a test
 // below the development runs those of the families it drives.
-void Register_Check(Routed_Check check_name, Check_Proc proc);
+void Register_Check(Routed_Check check_name, void (*proc)(Item_Size& sizes));
+// The same for a check that reads nothing of the block it is handed.
+void Register_Check(Routed_Check check_name, void (*proc)());
 // The check name the registered descriptor of a shape name (exact text) gives, empty when none.
 std::string_view Route_Check_Name(std::string_view shape_name);
-// The procedure that would run for the shape name: nullptr for a name no descriptor routes or a check not
-// registered.
+// The procedure that would run for the shape name: none (nullptr) for a name no descriptor routes or a
+// check not registered.
 Check_Proc Route_Check(std::string_view shape_name);
 // Called by the catalogue once every family is installed: the figure table is whole, so that a shape whose
 // row promises a figure and finds none is an error.
@@ -72,9 +94,9 @@ struct [[nodiscard]] Figure_Worked {
   double Of(int16_t slot, double otherwise = 0) const;
 };
 
-// What a figure worked out, into the item's size block: what Call_Figure and Call_Figure_Sizes do with the
-// figure's result.
-void Store_Figure_Worked(const Figure_Worked& worked);
+// What a figure worked out, into the item's size block `sizes`: what Call_Figure and Call_Figure_Sizes do
+// with the figure's result, in the block they run on.
+void Store_Figure_Worked(const Figure_Worked& worked, Item_Size& sizes);
 
 // A figure, or the part of one that works its sizes out: a procedure that draws (returning nothing) or
 // one that returns what it worked out for the item; handed its sizes, and the item's sizes where it
@@ -181,9 +203,26 @@ struct Figure_Sizes {
   Figure_Size Lfree_A, Lfree_B, Ca1, Ca2, Ca3, Ca4, Cb1, Cb2, Cb3, Cb4;
   Figure_Size Rise, Body_Length;
 };
+// How many of the sizes a figure names a hand-over by name holds: all of them (a check's), or, for the
+// printed sheet's redraw, its first parameters up to the first it is not handed, at least the `least`
+// its registration gives (Register_Figure); a size handed after one not handed is a fault as well.
+enum class Sizes_Handed : uint8_t { All, Leading };
 // The size of `sizes` a shape row's text names (Sketch_Size_Of of mrx6/common/sketch_text.h: a slot, or a
 // handed value after the slots); a vb::RuntimeError for a number that names none.
 Figure_Size& Figure_Size_Named(Figure_Sizes& sizes, int size);
+// The sizes a shape row's text hands its figure (its arguments, Sketch_Arguments_Of of `text`, worked out
+// over the slot values `slots`), each under the name of the size it stands for. An item the text names no
+// size for, or a size it names twice, is a fault of the row: a helmcam::Error that begins with `whose` (the
+// row's owner, "the recalculation row of 丸エルボ") and quotes the text.
+Figure_Sizes Figure_Sizes_Of(std::span<const Sketch_Argument> arguments, std::span<const double> slots,
+                             Sketch_Named_Value named, std::string_view whose, std::string_view text);
+// A size of that list named once: the same fault when it was named before.
+void Figure_Size_Put(Figure_Sizes& sizes, int size, double value, std::string_view whose, std::string_view text);
+// The sizes handed by name in the parameter order of the shape's figure, as Call_Figure hands them (none
+// for a shape without a figure); a hand-over fault as Call_Figure's. Runs nothing: whether a row's sizes
+// fit its figure is asked without drawing.
+std::vector<double> Figure_Arguments(std::string_view shape_name, const Figure_Sizes& sizes,
+                                     Sizes_Handed handed = Sizes_Handed::All);
 inline constexpr std::size_t Figure_Reads_Any = static_cast<std::size_t>(-1);
 // Whether a figure is registered for the shape name (the program's start-up registers them).
 bool Figure_Registered(std::string_view shape_name);
@@ -204,6 +243,7 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes);
 // A figure registered as reading no sizes is handed none so (`Figure_Sizes{}`), and so is one whose
 // printed sheet's redraw may hand it none (`least` 0) when it is handed none at all.
 void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes);
+void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes, Sizes_Handed handed);
 // Registers beside a shape's figure what the figure works out from its sizes before it draws (the
 // largest sizes, the developed length, the reinforcement enables and spans, the frames its sizes show),
 // the part of the figure that the figure itself runs first. A stored item's load runs it where the entry's
@@ -229,6 +269,21 @@ class Figures_Held {
 
  private:
   bool was_;
+};
+// While one lives, the figures called run on `sizes` as their item (Figure_Item) and what they work out
+// is stored into it: the pass binds the block it was handed (NumSet_Call), and whoever draws outside a
+// pass (the entry form's redraw of a stored item, the printed sheet's redraw) binds the block it draws.
+// A figure called with none bound runs on the entry form's block (Input_Size), as the round fittings'
+// form draws its sketches.
+class Figure_Block_Held {
+ public:
+  explicit Figure_Block_Held(Item_Size& sizes);
+  ~Figure_Block_Held();
+  Figure_Block_Held(const Figure_Block_Held&) = delete;
+  Figure_Block_Held& operator=(const Figure_Block_Held&) = delete;
+
+ private:
+  Item_Size* was_;
 };
 // While one lives with `held` true, NumSet_Call does nothing: a palette press another press sets up again
 // from the start (its kind's button resets the form and runs the checks itself) need not run them first.

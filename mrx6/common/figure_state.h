@@ -37,6 +37,21 @@ class Figure_Item {
   const Item_Size* sizes_;
 };
 
+// The item of the figure being drawn, as its drawing call handed it to the figure: the figure layer's
+// readings of the item's sizes (the scale ladders keyed on its W1, H1, L1 and L4) read it. The dispatcher
+// holds it for each figure's run; none (nullptr) outside one.
+const Figure_Item* Drawn_Item();
+class Drawn_Item_Held {
+ public:
+  explicit Drawn_Item_Held(const Figure_Item& item);
+  ~Drawn_Item_Held();
+  Drawn_Item_Held(const Drawn_Item_Held&) = delete;
+  Drawn_Item_Held& operator=(const Drawn_Item_Held&) = delete;
+
+ private:
+  const Figure_Item* was_;
+};
+
 // The hopper's length less 40, stored by the hopper figure while a hopper is printed.
 extern double Hopper_PrintLength;
 

@@ -295,9 +295,9 @@ struct Sheet_Sketch {
   // printed sheet) before the figure is called, given the size the sketch before this one left
   // (Scale_BaseSize): a function of the family's folder, e.g. the U pipe's cap of L1; none: nothing.
   void (*prep)(double base_size, const Size_View& block) = nullptr;
-  // The figure's arguments as the family works them out from the stored sizes (the fixture pipes' fixed
-  // proportions, the cross pipes' body length); none: `arguments`.
-  std::vector<double> (*own_arguments)(const Size_View& stored) = nullptr;
+  // The figure's sizes as the family works them out from the stored sizes, each by the name of the size it
+  // stands for (the fixture pipes' fixed proportions, the cross pipes' body length); none: `arguments`.
+  std::vector<Sketch_Sized> (*own_arguments)(const Size_View& stored) = nullptr;
 };
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the

@@ -24,9 +24,9 @@ void Input_Size_FromLoad(Item_Size& sizes) {
   if (Sumi_Size_Keep) Sumi_Size_Keep(sizes);
 }
 
-void Input_Size_FromPrint() {
-  auto copy = [](int from, int to) {
-    for (int k = from; k <= to; ++k) Input_Size[k] = Print_Size[k];
+void Input_Size_FromPrint(Item_Size& sizes) {
+  auto copy = [&sizes](int from, int to) {
+    for (int k = from; k <= to; ++k) sizes[k] = Print_Size[k];
   };
   copy(0, 19);
   copy(28, 29);

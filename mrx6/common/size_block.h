@@ -29,8 +29,9 @@ extern std::function<void(const Item_Size&)> Sumi_Size_Keep;
 // block. R10..R12 (25-27) are left alone: the figure procedure that runs next takes them from Item_Args
 // itself.
 void Input_Size_FromLoad(Item_Size& sizes);
-// Slots 0-19, 28, 29 and 31-36 of the printed item's sizes (Print_Size) into Input_Size.
-void Input_Size_FromPrint();
+// Slots 0-19, 28, 29 and 31-36 of the printed item's sizes (Print_Size) into the size block it is given
+// (the printed sheet's redraw hands its own).
+void Input_Size_FromPrint(Item_Size& sizes);
 // All 70 slots of Input_Size to 0.
 void Input_Size_Reset();
 

@@ -74,12 +74,17 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
 
 TEST_F(SizeBlockTest, FromPrintCopiesOnlyItsSlots) {
   for (int k = 0; k < Item_Size_Slots; ++k) Print_Size[k] = 1000 + k;
-  Input_Size_FromPrint();
+  const Item_Size entry_form = Input_Size;
+  Item_Size block;
+  block.fill(-7);
+  Input_Size_FromPrint(block);
   for (int k = 0; k < Item_Size_Slots; ++k) {
     SCOPED_TRACE(k);
     const bool copied = k <= 19 || k == 28 || k == 29 || (k >= 31 && k <= 36);
-    EXPECT_EQ(Input_Size[k], copied ? 1000 + k : -7);  // S3 (30) and C7 (37) stay
+    EXPECT_EQ(block[k], copied ? 1000 + k : -7);  // S3 (30) and C7 (37) stay
   }
+  // The block handed is the one written: the entry form's is left as it stood.
+  EXPECT_EQ(Input_Size, entry_form);
 }
 
 TEST_F(SizeBlockTest, ResetClearsEverySlot) {

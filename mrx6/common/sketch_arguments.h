@@ -48,4 +48,5 @@ using Sketch_Named_Value = double (*)(char name);
 double Sketch_Argument_Value(const Sketch_Argument& argument, std::span<const double> slots,
                              Sketch_Named_Value named = nullptr);
 
+
 }  // namespace mrx6

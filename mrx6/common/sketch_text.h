@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace mrx6 {
@@ -42,6 +43,26 @@ constexpr int Sketch_Size_Of(std::string_view name) {
     if (Handed_Value_Names[n] == name) return static_cast<int>(Sketch_Slot_Names.size() + n);
   return -1;
 }
+
+// The name of a size a family hands its figure by value (a slot's or a handed value's, Sketch_Size_Of),
+// read when the program is built: a name the item does not have stops the build.
+class Sketch_Name {
+ public:
+  // Not explicit: a size is written by its name, `{"W1", x}`.
+  consteval Sketch_Name(const char* name) : size_(static_cast<int16_t>(Sketch_Size_Of(name))) {
+    // Reached only when building: a name of no size is no constant, and the build stops here.
+    if (size_ < 0) throw "a size is handed by a name the item does not have";
+  }
+  constexpr int16_t size() const { return size_; }
+
+ private:
+  int16_t size_;
+};
+// One size a family works out for its figure itself, under its name.
+struct Sketch_Sized {
+  Sketch_Name name;
+  double value = 0;
+};
 
 // The most terms an item adds or takes off ("L1-S1-S2").
 inline constexpr std::size_t Sketch_Max_Terms = 4;

@@ -171,18 +171,18 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   for (int16_t i = 0; i <= Size_Last; ++i) {
     f.Size[i].Text = vb::CStr(box_values[static_cast<std::size_t>(i)]);
     Size_Index = i;
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
   f.Size[26].Text = vb::CStr(p.Suryo);
   Figure_Ready = -1;
-  Siyo_Refresh();
+  Siyo_Refresh(Input_Size);
   if (kind.standard_length) {
     if (Item_Length.empty()) Item_Length.resize(1);
     Item_Length[0] = p.L1;
   }
   Setu_Names.assign(2, joint);
   Silent_Check = 0;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   int16_t key = 43;
   f.Size_KeyPress(0, key);
 
@@ -204,7 +204,7 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
     }
     Option_Changed = -1;
     Size_Entered = -1;
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
 
   // Plate and joints as the block form has them.

@@ -107,7 +107,7 @@ void Toggle_Face(vb::ControlArray<vb::CommandButton>& buttons, std::array<int16_
   kind = kind == 0 ? 1 : 0;
   Paint_Face(buttons[Index], right, Index, kind);
   Face_Slots();
-  NumSet_Call();
+  NumSet_Call(Input_Size);
 }
 
 // The top/bottom entry that the other end of a pair takes: 上り and 下り swap, the rest stay.
@@ -185,7 +185,7 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   if (Size_Entered == 0) {
     Choku_Size_Set();
     if (Yoko_Hokyo[0] == -1) Yoko_Hokyo_Set();
-    if (First_Pass != vb::Text_True) NumSet_Call();
+    if (First_Pass != vb::Text_True) NumSet_Call(Input_Size);
     if (!Shape_Name.empty() && Focus_Allowed()) Size[Size_Index].SetFocus();
   }
   if (!Shape_Name.empty() && Size[26].Visible && Focus_Allowed()) Size[26].SetFocus();
@@ -197,14 +197,14 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
     Faces_Follow_Joint(F_L_UchitomoMen, CB_L_SelectMen, UchiTomo_Men_L, false, left);
     Faces_Follow_Joint(F_R_UchitomoMen, CB_R_SelectMen, UchiTomo_Men_R, true, right);
     Face_Slots();
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
 }
 
 void Input_F_Entry::CK_Mekura_Click(int16_t /*Index*/) {
   if (First_Pass == vb::Text_True) return;
   Option_Changed = -1;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (Focus_Allowed()) Size[Size_Index].SetFocus();
 }
 
@@ -229,7 +229,7 @@ void Input_F_Entry::CBox_Tenchi_Click(int16_t Index) {
   }
   auto rerun = [this] {
     if (Tenchi_Busy == -1) return;
-    NumSet_Call();
+    NumSet_Call(Input_Size);
     if (Focus_Allowed()) Size[Size_Index].SetFocus();
   };
   vb::TextBox& own = TB_Tenchi[Index];
@@ -278,7 +278,7 @@ void Input_F_Entry::TB_Tenchi_KeyPress(int16_t Index, int16_t& KeyAscii) {
   Tenchi_Editing = -1;
   if (KeyAscii == vb::vbKeyReturn) {
     if (Index == 0 || Index == 1) TB_Tenchi[Index == 0 ? 1 : 0].Text = Text_Of(TB_Tenchi[Index]);
-    NumSet_Call();
+    NumSet_Call(Input_Size);
     if (Focus_Allowed()) Size[Size_Index].SetFocus();
   }
   Tenchi_Editing = 0;

@@ -194,7 +194,7 @@ void Input_Blk_K_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     Blk_Entry_Done = -1;
     Figure_Ready = -1;
     Kei_Material = CB_Tepp_Zai.Text;
-    Siyo_Refresh();
+    Siyo_Refresh(Input_Size);
     Byouga_Blk_Call();
     CB_Out.SetFocus();
     return;

@@ -219,7 +219,7 @@ void Run_Button(Form& f, const Button_Row& b) {
   Slope_Preset(f, b.slope);
   if (b.flags & Lock_Muki) f.Muki_Lock = 0;
   if (b.flags & Entered_Zero) Size_Entered = 0;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (b.flags & Size0_Focus) {
     f.Size[0].SetFocus();
     f.Size[0].BackColor = Box_Current;
@@ -285,7 +285,7 @@ void Run_Kind(Form& f, Fam family, int16_t index) {
   if (row.extra == R2_Division) R2_Division_Step();
   if (row.extra == Kuti_Hide) Bunkatu_Kuti_Set(0, Input_Size);
   if (fam.flags & Hopper_Splits) f.Hopper_Tenbun = f.Hopper_Tumabun = 0;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (fam.flags & Frames_After_Check) Place(f, frames);
   if (fam.flags & Kaikou_After_Check) f.CB_Kaikou.Enabled = true;
   if (fam.flags & Hood_Focus) {
@@ -340,7 +340,7 @@ void Hopper_Split(Form& f, bool top_bottom, int16_t index) {
   f.F_Tate_Ho.Visible = index == 0;
   Highlight(f, top_bottom ? Hl::Hopper_Tenbun : Hl::Hopper_Tumabun, index);
   Set_SizeSlots();
-  NumSet_Call();
+  NumSet_Call(Input_Size);
 }
 
 // The inner joints of a split S-pipe or wrap: 共板 kind when end 1 is joined by 共板, else FG.
@@ -349,7 +349,7 @@ void Split_Joints() {
   Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
   Bunkatu_Kuti_Set(-1, Input_Size);
   First_Pass = vb::Text_True;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
 }
 
 template <std::size_t N>
@@ -528,7 +528,7 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
   F_Haze2.Visible = true;
   Choose_Muki(*this, Syoki_Muki == -1 ? 0 : 1, true);
   Sloped_Elbow_Slope(*this, Index == 1);
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -556,7 +556,7 @@ void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
   Choose_Muki(*this, Syoki_Muki == -1 ? 0 : 1, true);
   // Every direction but straight up and down.
   Slope_Preset(*this, {&Input_F_Entry::CB_Incline, 0xFF, 0xEE, 2});
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -587,7 +587,7 @@ void Input_F_Entry::CBs_S_Click(int16_t Index) {
   // The division step puts the count back to 1; a split S-pipe keeps the parts its kind gives it.
   if (Index == 5) Bunkatu_Su[0] = 2;
   if (Index == 6) Bunkatu_Su[0] = 3;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (split) {
     Split_Joints();
   } else {
@@ -623,7 +623,7 @@ void Input_F_Entry::CBs_Keijo_Click(int16_t Index) {
     if (Index == 4) Bunkatu_Su[0] = 3;
     F_S_90.Visible = true;
   }
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (Index == 4) {
     Split_Joints();
   } else {
@@ -663,7 +663,7 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     Plain_Inner_Faces(*this);
   }
   if (Shape_Name == Choku_Names[Choku_Sloped_End]) F_Haze2.Visible = true;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -673,7 +673,7 @@ void Input_F_Entry::CB_Choku_Size_Click() {
   Choku_Size_Set();
   if (Target_Form == this && Auto_Input_ID == 0) Size[Size_Index].SetFocus();
   if (Figure_Ready == -1) Figure_Ready = 0;
-  NumSet_Call();
+  NumSet_Call(Input_Size);
 }
 
 void Input_F_Entry::OB_TKanL_Click(int16_t) {
@@ -691,7 +691,7 @@ void Input_F_Entry::OB_TKanL_Click(int16_t) {
   F_TKan[0].Visible = true;
   if (Shape_Name.find(T_Pipe) != std::string::npos) F_Haze2.Visible = true;
   Set_SizeSlots();
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 void Input_F_Entry::OB_TKanR_Click(int16_t Index) { OB_TKanL_Click(Index); }

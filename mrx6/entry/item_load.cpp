@@ -539,7 +539,7 @@ void Restore_Form(const Stored_Item& s) {
   for (int16_t i = 0; i <= Size_Last; ++i) {
     f.Size[i].Text = Box_Text(Load_BoxValues[i]);
     Size_Index = i;
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
   Size_Index = 0;
   f.Size[26].Text = s.quantity;
@@ -553,7 +553,7 @@ void Restore_Form(const Stored_Item& s) {
     Restore_Tenchi(f, i, s);
     Tenchi_Stored[i] = s.tenchi_name[i] != "なし";  // the list's own name, whatever the language
   }
-  NumSet_Call();
+  NumSet_Call(Input_Size);
 
   std::array<double, 4> legs{};
   const Load_Size_Type& z = Load_Size;
@@ -584,7 +584,7 @@ void Restore_Form(const Stored_Item& s) {
       if (c4 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c4] = s.c4;
       f.Size[c3].Text = Box_Text(s.c3);
       f.Size[c4].Text = Box_Text(s.c4);
-      NumSet_Call();
+      NumSet_Call(Input_Size);
     }
   }
 
@@ -677,7 +677,7 @@ void Restore_Form(const Stored_Item& s) {
     f.TB_BunSita[1].Text = Box_Text(BunSita_Kakudo[1]);
     Input_Size[38] = BunSita_Kakudo[0];
     Input_Size[39] = BunSita_Kakudo[1];
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
   if (Rules_Now().end_plate_split) TumaLong_Split = {Load_Size.L1, Load_Size.L2};
   const Entry_Load_Item loaded{f, Load_Size, Load_BoxValues, s.tenchi_name, s.tenchi_value};

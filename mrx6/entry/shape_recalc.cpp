@@ -94,18 +94,8 @@ std::optional<Figure_Sizes> Recalc_Sizes_By_Name() {
   if (!row.arguments.given()) return std::nullopt;
   std::array<double, std::size(Recalc_Slot_Fields)> slots{};
   for (std::size_t n = 0; n < slots.size(); ++n) slots[n] = Recalc_Sizes.sizes.*Recalc_Slot_Fields[n];
-  Figure_Sizes sizes;
-  for (const Sketch_Argument& a : Recalc_Arguments_Of(row.arguments.text())) {
-    if (a.size < 0)
-      throw helmcam::Error("the recalculation row of " + Shape_Name + " names no size for an item of \"" +
-                           std::string(row.arguments.text()) + "\"");
-    Figure_Size& size = Figure_Size_Named(sizes, a.size);
-    if (size.given)
-      throw helmcam::Error("the recalculation row of " + Shape_Name + " names a size twice: \"" +
-                           std::string(row.arguments.text()) + "\"");
-    size = Sketch_Argument_Value(a, slots);
-  }
-  return sizes;
+  return Figure_Sizes_Of(Recalc_Arguments_Of(row.arguments.text()), slots, nullptr,
+                         "the recalculation row of " + Shape_Name, row.arguments.text());
 }
 
 }  // namespace
@@ -120,6 +110,7 @@ void Shape_Recalc() {
   {
     // The hand-over redraws every item it loads: its figure finds the target's picture once.
     const Target_Held target(Load_Stored_Names == -1);
+    const Figure_Block_Held block(Input_Size);
     Call_Figure(shape, *sizes);
   }
   if (const auto after = Entry_Hooks_Of(shape).after_redraw) after({*Input_F, Input_Size, Bunkatu_Su[0]});
@@ -128,6 +119,7 @@ void Shape_Recalc() {
 bool Shape_Sizes() {
   const std::optional<Figure_Sizes> sizes = Recalc_Sizes_By_Name();
   if (!sizes) return false;
+  const Figure_Block_Held block(Input_Size);
   return Call_Figure_Sizes(Shape_Name, *sizes);
 }
 

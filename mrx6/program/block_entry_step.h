@@ -27,7 +27,8 @@ inline Input_Blk_K_F_Form& Block_Straight_Entered() {
   b.Size[1].Text = "300";
   b.Size[2].Text = "1610";
   b.Size[13].Text = "1";
-  Siyo_Refresh();
+  // The block form's presets read no size block.
+  Siyo_Refresh(Item_Size{});
   b.CB_Kouhou.UserSelect(std::string_view("共板"));
   Choku_Size_Set();
   Figure_Ready = -1;

@@ -114,7 +114,7 @@ class BlockRecords : public ShellTest {
   }
   static void Block_Settings(const char* joint) {
     auto& b = *Input_Blk_K_F;
-    Siyo_Refresh();
+    Siyo_Refresh(Input_Size);
     b.CB_Kouhou.UserSelect(std::string_view(joint));
     Choku_Size_Set();  // the joint's straight length, as the block form's joint combo takes it
     b.CB_Tepp_Zai.Text = "SUS";

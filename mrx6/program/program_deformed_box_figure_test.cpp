@@ -91,7 +91,7 @@ TEST_F(DeformedBoxFigure, ProfilePerimeterIsWhatTheWrapPlateCounts) {
 TEST_F(DeformedBoxFigure, LengthTextOnlyWhenEverySectionHoldsText) {
   Defaults();
   Type_Sections("250", "", "250");
-  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)));
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)), Input_Size);
   EXPECT_FALSE(Printed("750 L"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(DeformedBoxFigure, MountainBoxClearsAndDrawsNothing) {
   Set_SizeSlots();
   Defaults();
   Pic_Line(0, 0, 100, 100, 2);
-  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)));
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)), Input_Size);
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.00");
 }
@@ -109,7 +109,7 @@ TEST_F(DeformedBoxFigure, AreaLabelFollowsFigureReady) {
   Defaults();
   Input_F->LB_Heibei.Caption = "9.99";
   Figure_Ready = 0;
-  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)));
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)), Input_Size);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "9.99");
 }
 

@@ -116,7 +116,7 @@ TEST_F(ElbowDivisionTest, CountsFromBendLength) {
     Bunkatu_Len[0] = c.len;
     Job_Length[3] = c.tfd_bend;
     Input_F->CB_Bunkatu.ListIndex = 0;
-    Bunkatu_Defaults_Set();
+    Bunkatu_Defaults_Set(Input_Size);
     EXPECT_EQ(Input_F->CB_Bunkatu.Text, c.shown);
   }
 }
@@ -136,7 +136,7 @@ TEST_F(ElbowDivisionTest, SecondDivisionCount) {
     SCOPED_TRACE(std::string(c.fure) + std::to_string(c.kouhou));
     Fure_Kind = c.fure;
     Bunkatu_Kouhou = {1, c.kouhou, 0};
-    Bunkatu_Defaults_Set();
+    Bunkatu_Defaults_Set(Input_Size);
     EXPECT_EQ(Bunkatu_Su[1], c.count);
     // CB_Bunkatu2 only ever offers 無: a count past it leaves the combo as it is.
     EXPECT_EQ(Input_F->CB_Bunkatu2.Text, "無");
@@ -235,7 +235,7 @@ TEST_F(DivisionDefaultsTest, ReinforcementPresets) {
   TateHo_Count = 2;
   TateHo_Len = {500, 1600};  // 0本 limit exactly; longer than every limit
   f.OB_Ho_Tate_Nasi.Value = true;
-  Bunkatu_Defaults_Set();
+  Bunkatu_Defaults_Set(Input_Size);
   EXPECT_EQ(Yoko_Hokyo_Need, -1);
   EXPECT_EQ(YokoHo_Span, 1800);
   EXPECT_FALSE(f.OB_Ho_Yoko_Ari.Value);
@@ -246,14 +246,14 @@ TEST_F(DivisionDefaultsTest, ReinforcementPresets) {
   Bunkatu_Len = {1801, 0};
   TateHo_Count = 3;
   TateHo_Len = {501, 1000, 1001};
-  Bunkatu_Defaults_Set();
+  Bunkatu_Defaults_Set(Input_Size);
   EXPECT_TRUE(f.OB_Ho_Yoko_Ari.Value);
   EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{1, 1, 2}));
   EXPECT_TRUE(f.OB_Ho_Tate_Ari.Value);
 
   // Below the job's limit nothing is needed.
   MaxSize_List = {800, 0, 0};
-  Bunkatu_Defaults_Set();
+  Bunkatu_Defaults_Set(Input_Size);
   EXPECT_EQ(Yoko_Hokyo_Need, 0);
 }
 
@@ -272,7 +272,7 @@ TEST_F(DivisionDefaultsTest, InnerJointRowsOfSplitShapes) {
 
   Shape_Name = "S管_3分割";
   f.OB_Guide_Ari.Value = true;
-  Bunkatu_Defaults_Set();
+  Bunkatu_Defaults_Set(Input_Size);
   EXPECT_EQ(Bunkatu_Su[0], 3);
   EXPECT_EQ(Bunkatu_Kouhou[0], 2);
   EXPECT_EQ(Bunkatu_Kouhou[1], 2);
@@ -289,7 +289,7 @@ TEST_F(DivisionDefaultsTest, InnerJointRowsOfSplitShapes) {
 
   // Two pieces: the second inner row stays hidden.
   Shape_Name = "S管_2分割";
-  Bunkatu_Defaults_Set();
+  Bunkatu_Defaults_Set(Input_Size);
   EXPECT_EQ(Bunkatu_Su[0], 2);
   EXPECT_TRUE(f.CB_Kuti[6].Visible);
   EXPECT_FALSE(f.CB_Kuti[9].Visible);

@@ -80,7 +80,7 @@ class FittingCheckTest : public testing::CheckTest {
     First_Pass = "True";
     Size_Index = 0;
     Next_Size_Index = 99;
-    NumSet_Call();
+    NumSet_Call(Input_Size);
   }
   NumSet_M& s = Check_Sizes;
 };

@@ -383,9 +383,10 @@ TEST(Mrx6StartUp, GivesEachPrintedShapeItsSheetSketch) {
       const Sheet_Sketch* sketch = Sheet_Sketch_Of(shape);
       ASSERT_NE(sketch, nullptr);
       EXPECT_STREQ(sketch->procedure, d.procedure);
-      // Every argument list reads.
+      // Every argument list reads and names the sizes its figure reads, and no other: the redraw hands
+      // them by name.
       Shape_Name = shape;
-      EXPECT_NO_THROW(Redraw_Arguments(*sketch));
+      EXPECT_NO_THROW(Figure_Arguments(shape, Redraw_Sizes(*sketch), Sizes_Handed::Leading));
     }
   }
   EXPECT_EQ(expected.size(), 140u);

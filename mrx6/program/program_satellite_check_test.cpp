@@ -243,7 +243,7 @@ TEST_F(SatelliteCheckTest, StraightPieceConversionConditions) {
     // specification to them), checked again.
     Setu_Names = {c.end1, c.end2};
     Setu_Steel_Sizes = {"L-30", c.steel2, "", ""};
-    NumSet_Call();
+    NumSet_Call(Input_Size);
     EXPECT_EQ(MRX_Reason, c.reason);
     EXPECT_EQ(MRX_NG, *c.reason ? -1 : 0);
   }
@@ -252,7 +252,7 @@ TEST_F(SatelliteCheckTest, StraightPieceConversionConditions) {
   Choose("短管");
   Setu_Names = {"FG", "FG"};
   Setu_Steel_Sizes = {"L-30", "L-40", "", ""};
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   EXPECT_EQ(MRX_NG, 0);
 }
 

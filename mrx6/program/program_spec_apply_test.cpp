@@ -268,7 +268,7 @@ TEST_F(ApplyTest, RefreshPresetsTheSquareFormByBand) {
     EndSize_List[0] = EndSize_List[1] = c.size;
     Haze_NG = -1;
     TyokuSun_W1 = TyokuSun_W4 = 99;
-    Siyo_Refresh();
+    Siyo_Refresh(Input_Size);
     EXPECT_EQ(Haze_NG, 0);
     EXPECT_EQ(TyokuSun_W1, 0);
     EXPECT_EQ(TyokuSun_W4, 0);
@@ -306,7 +306,7 @@ TEST_F(ApplyTest, RefreshOfTheOtherFormsKeepsTheStraightLengths) {
     Input_Form_Name = c.form;
     Haze_NG = -1;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 5;
-    Siyo_Refresh();
+    Siyo_Refresh(Input_Size);
     EXPECT_EQ(Haze_NG, 0);
     EXPECT_EQ(TyokuSun_W3, c.cleared ? 0 : 5);
     EXPECT_EQ(classified, c.cleared ? 1 : 0);

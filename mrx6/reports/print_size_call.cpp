@@ -36,17 +36,6 @@ double Redraw_Named(char name) {
   throw helmcam::Error(std::string("the redraw has no rule for the argument \"") + name + "\"");
 }
 
-std::vector<double> Redraw_Arguments_Of(std::string_view text) {
-  std::vector<double> args;
-  for (const Sketch_Argument& a : Sketch_Arguments_Of(text))
-    args.push_back(Sketch_Argument_Value(a, Print_Size, Redraw_Named));
-  return args;
-}
-
-void Redraw_Draw(std::string_view shape, const std::vector<double>& args) {
-  Call_Figure(shape, std::span<const double>(args));
-}
-
 }  // namespace
 
 // Each shape is drawn by its figure from its stored sizes, the closing and cut plates, hoods and sleeves
@@ -57,9 +46,16 @@ const Sheet_Sketch* Sheet_Sketch_Of(std::string_view shape_name) {
   return shape != nullptr && shape->sheet_sketch.procedure != nullptr ? &shape->sheet_sketch : nullptr;
 }
 
-std::vector<double> Redraw_Arguments(const Sheet_Sketch& sketch) {
-  if (sketch.own_arguments) return sketch.own_arguments(Size_View{Print_Size});
-  return Redraw_Arguments_Of(sketch.arguments.text());
+Figure_Sizes Redraw_Sizes(const Sheet_Sketch& sketch) {
+  const std::string whose = "the sheet sketch of " + Shape_Name;
+  if (sketch.own_arguments) {
+    Figure_Sizes sizes;
+    for (const Sketch_Sized& size : sketch.own_arguments(Size_View{Print_Size}))
+      Figure_Size_Put(sizes, size.name.size(), size.value, whose, sketch.procedure);
+    return sizes;
+  }
+  const std::string_view text = sketch.arguments.text();
+  return Figure_Sizes_Of(Sketch_Arguments_Of(text), Print_Size, Redraw_Named, whose, text);
 }
 
 void PrintSize_Call(int16_t) {
@@ -69,9 +65,14 @@ void PrintSize_Call(int16_t) {
   // The size the sketch before this one left, which a shape's preparation may read.
   const double base_size = Scale_BaseSize;
   if (sketch->first_pass) First_Pass = "True";
-  if (sketch->copy) Input_Size_FromPrint();
-  if (sketch->prep) sketch->prep(base_size, Size_View{Input_Size});
-  Redraw_Draw(shape, Redraw_Arguments(*sketch));
+  // The printed item's own block, which its figure runs on as its item: what the entry form holds is
+  // neither read nor overwritten by a sheet.
+  Item_Size block{};
+  if (sketch->copy) Input_Size_FromPrint(block);
+  if (sketch->prep) sketch->prep(base_size, Size_View{block});
+  const Figure_Sizes sizes = Redraw_Sizes(*sketch);
+  const Figure_Block_Held held(block);
+  Call_Figure(shape, sizes, Sizes_Handed::Leading);
 }
 
 void PrintSize_Blk(int16_t) { Byouga_Blk_Call(); }

@@ -15,6 +15,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 namespace {
@@ -23,16 +24,20 @@ class Redraw_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Reports_State();
-    // The plates' sketches are their families' descriptor rows, as the start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
+    // The sketches are their families' descriptor rows and the figures are the families' own, as the
+    // start-up registers them: a recorder put in a figure's place is handed what the figure names.
+    Install_Catalogue();
     Print_Size.fill(0);
     Size_Value.fill(0);
     Size_Map.fill(Spare_Box);
   }
 
-  // Records what the figure of each shape name receives.
+  // Records what the figure of each shape name receives: its sizes, and the item it runs on.
   void Record(const std::string& shape) {
-    Register_Figure(shape, [this, shape](Figure_Args a) { calls[shape].assign(a.begin(), a.end()); });
+    Register_Figure(shape, [this, shape](Figure_Args a, const Figure_Item& item) {
+      calls[shape].assign(a.begin(), a.end());
+      for (int k = 0; k < Item_Size_Slots; ++k) items[shape][static_cast<std::size_t>(k)] = item[k];
+    });
   }
   std::vector<double> Redraw(const std::string& shape) {
     Record(shape);
@@ -43,20 +48,30 @@ class Redraw_Test : public ::testing::Test {
   }
 
   std::map<std::string, std::vector<double>> calls;
+  std::map<std::string, Item_Size> items;
 };
 
 TEST_F(Redraw_Test, SketchIsTheRowOfTheShapesRegisteredFamily) {
   // A family the catalogue does not hold: its shape is redrawn from its own row, as no table names it.
   static constexpr Family_Shape shapes[] = {
-      {.name = "試験ﾎﾞｯｸｽ", .sheet_sketch = {.procedure = "Byouga_Test", .arguments = "H2 H1-W2 #40", .first_pass = true}},
+      {.name = "試験ﾎﾞｯｸｽ", .sheet_sketch = {.procedure = "Byouga_Test", .arguments = "H2 W3=H1-W2 C1=#40", .first_pass = true}},
       {.name = "試験板"},
+      // A sum and a constant stand for no size by themselves: a row must name the size each is.
+      {.name = "試験管", .sheet_sketch = {.procedure = "Byouga_Test", .arguments = "W1 H1-W2"}},
+      {.name = "試験箱", .sheet_sketch = {.procedure = "Byouga_Test", .arguments = "W1 W1=#40"}},
   };
   static const Shape_Family families[] = {{.stem = "test", .shapes = shapes}};
   Register_Shape_Families(families);
   Print_Size[1] = 700, Print_Size[2] = 250, Print_Size[3] = 90;
   First_Pass = "False";
+  // Handed by name, in the order of the item's slots to a figure that names none: H2, W3, C1.
   EXPECT_EQ(Redraw("試験ﾎﾞｯｸｽ"), (std::vector<double>{90, 450, 40}));
   EXPECT_EQ(First_Pass, "True");
+  for (const char* shape : {"試験管", "試験箱"}) {
+    SCOPED_TRACE(shape);
+    EXPECT_THROW(Redraw(shape), helmcam::Error);
+    EXPECT_FALSE(calls.count(shape));
+  }
   // A row without a sketch, and a shape of a family no longer registered, are not redrawn.
   EXPECT_TRUE(Redraw("試験板").empty());
   EXPECT_EQ(Sheet_Sketch_Of("ｴﾙﾎﾞ"), nullptr);
@@ -248,19 +263,23 @@ TEST_F(Redraw_Test, TBoxDrawnFromFixedSizesInTheSizeBlock) {
   constexpr Case cases[] = {{400, 100, 300, 200}, {100, 400, 200, 300}, {250, 250, 300, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f1);
-    // The size block as the sketch before left it: the box's own width and height replace it.
+    // The entry form's block holds another item: the box is drawn from its own width and height, and
+    // the entry form's block stays as it was.
     Input_Size.fill(0);
     Input_Size[0] = 700, Input_Size[1] = 300;
+    const Item_Size entry_form = Input_Size;
     Print_Size[0] = 600, Print_Size[1] = 500;
     Print_Size[8] = c.f1, Print_Size[9] = c.f2;
     EXPECT_TRUE(Redraw("変形ﾎﾞｯｸｽ_T").empty());
-    EXPECT_EQ(Input_Size[0], 600);
-    EXPECT_EQ(Input_Size[1], 500);
-    EXPECT_EQ(Input_Size[8], c.i8);
-    EXPECT_EQ(Input_Size[9], c.i9);
-    EXPECT_EQ(Input_Size[31], 250);
-    EXPECT_EQ(Input_Size[33], 250);
-    EXPECT_EQ(Input_Size[12], 750);
+    const Item_Size& drawn = items["変形ﾎﾞｯｸｽ_T"];
+    EXPECT_EQ(drawn[0], 600);
+    EXPECT_EQ(drawn[1], 500);
+    EXPECT_EQ(drawn[8], c.i8);
+    EXPECT_EQ(drawn[9], c.i9);
+    EXPECT_EQ(drawn[31], 250);
+    EXPECT_EQ(drawn[33], 250);
+    EXPECT_EQ(drawn[12], 750);
+    EXPECT_EQ(Input_Size, entry_form);
   }
 }
 
@@ -287,11 +306,14 @@ TEST_F(Redraw_Test, PlatesHoodsAndSleevesDrawnFromTheStoredSizes) {
     EXPECT_EQ(First_Pass, "True");
   }
   EXPECT_EQ(Input_Size[0], 5);
-  // The corner cut plates read the size block: the stored sizes, their radius and last cut included.
+  // The corner cut plates read the item they run on: the stored sizes, their radius and last cut
+  // included; the entry form's block is not it.
   EXPECT_TRUE(Redraw("切板_角R").empty());
-  EXPECT_EQ(Input_Size[0], 640);
-  EXPECT_EQ(Input_Size[23], 12);
-  EXPECT_EQ(Input_Size[37], 8);
+  const Item_Size& drawn = items["切板_角R"];
+  EXPECT_EQ(drawn[0], 640);
+  EXPECT_EQ(drawn[23], 12);
+  EXPECT_EQ(drawn[37], 8);
+  EXPECT_EQ(Input_Size[0], 5);
 }
 
 TEST_F(Redraw_Test, FirstPassRaisedOnlyForTheDefaultDrawnCases) {
@@ -320,8 +342,10 @@ TEST_F(Redraw_Test, OnlyTheExactNameDraws) {
 
 TEST_F(Redraw_Test, CrossPipeTakesItsBodyLengthFromTheCopiedBlock) {
   Print_Size[2] = 300, Print_Size[12] = 500, Print_Size[13] = 400;
+  // W2 + L1 + L2 = 300 + 500 + 400.
   EXPECT_EQ(Redraw("ｸﾛｽ管両R"), (std::vector<double>{1200}));
-  EXPECT_EQ(Input_Size[12], 500);
+  EXPECT_EQ(items["ｸﾛｽ管両R"][12], 500);
+  EXPECT_EQ(Input_Size[12], 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "mrx6/reports/tanpin_kaku_sheet.h"
 
 #include <gtest/gtest.h>
+#include "mrx6/sketch/figure_scale.h"
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/report_state.h"
@@ -260,7 +261,14 @@ TEST_F(TanpinKakuTest, AStraightSPipeIsDrawnWithItsOwnSteelSizes) {
   Dates();
   Run_Square_Sheet();
   EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
-  EXPECT_EQ(Input_Size[17], 442);
+  // Its two bends are drawn on R2 = 442, in the sketch's scale.
+  int bends = 0;
+  for (const vb::DrawOp& op : Print_F->Pic1.DisplayList())
+    if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) {
+      ++bends;
+      EXPECT_NEAR(c->radius / Scale_Factor, 442, 1e-3);
+    }
+  EXPECT_EQ(bends, 2);
   EXPECT_EQ(Setu_Steel_Sizes[0], "3*40");
 }
 

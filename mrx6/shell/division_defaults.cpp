@@ -223,9 +223,9 @@ void Bunkatu_Kind_Set() {
   }
 }
 
-void Bunkatu_Defaults_Set() {
+void Bunkatu_Defaults_Set(const Item_Size& sizes) {
   auto& f = *Input_F;
-  const auto& s = Input_Size;
+  const auto& s = sizes;
   const double long_side = Job_Length[2];
   const Division_Rows& rows = Division_Of_Shape();
 

@@ -41,9 +41,9 @@ void Choku_Size_Set();
 void Yoko_Hokyo_Set();
 
 // Steps of the job's spec applied to Input_F: the division joint kind from the ends, then the division counts,
-// inner joints, reinforcement and guide presets.
+// inner joints, reinforcement and guide presets, the latter on the item's size block `sizes`.
 void Bunkatu_Kind_Set();
-void Bunkatu_Defaults_Set();
+void Bunkatu_Defaults_Set(const Item_Size& sizes);
 
 void Reset_Division_Defaults_State();
 

@@ -140,7 +140,7 @@ void Box_Haze_Word(std::string& text) {
   }
 }
 
-void Siyo_Apply_Input() {
+void Siyo_Apply_Input(const Item_Size& sizes) {
   auto& f = *Input_F;
   const int16_t ends = std::clamp<int16_t>(Setu_Count, 0, 4);
 
@@ -193,7 +193,7 @@ void Siyo_Apply_Input() {
   f.CB_Haze2.Text = Job_Haze;
 
   BP_Seam_Check();
-  Bunkatu_Defaults_Set();
+  Bunkatu_Defaults_Set(sizes);
 
   if (Thickness_Set_Material(f.CB_Tepp_Zai)) vb::Raise(f.CB_Tepp_Zai.Click);
   f.F_Setu.Visible = true;

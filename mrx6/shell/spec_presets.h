@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "mrx6/common/figure_state.h"
+
 namespace vb {
 class ListControl;
 }
@@ -26,8 +28,8 @@ int16_t Spec_Band(double size, std::span<const int16_t> limits);
 // leaves the box as it was.
 void Select_Entry(vb::ListControl& box, int position);
 
-// Preset procedures of Input_F, InputMF_F and Input_Blk_K_F, run by Siyo_Refresh.
-void Siyo_Apply_Input();
+// Preset procedures of Input_F (handed its size block), InputMF_F and Input_Blk_K_F, run by Siyo_Refresh.
+void Siyo_Apply_Input(const Item_Size& sizes);
 void Siyo_Apply_MF();
 void Siyo_Apply_Blk();
 

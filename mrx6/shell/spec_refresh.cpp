@@ -14,10 +14,10 @@ int16_t Haze_NG = 0;
 double TyokuSun_W1 = 0, TyokuSun_W2 = 0, TyokuSun_W3 = 0, TyokuSun_W4 = 0;
 std::function<void(const Item&)> Kei_Classify;
 
-void Siyo_Refresh() {
+void Siyo_Refresh(const Item_Size& sizes) {
   Haze_NG = 0;
   if (Input_Form_Name == "Input_F")
-    Siyo_Apply_Input();
+    Siyo_Apply_Input(sizes);
   else if (Input_Form_Name == "InputMF_F")
     Siyo_Apply_MF();
   else if (Input_Form_Name == "Input_Blk_K_F")

@@ -22,8 +22,9 @@ extern std::function<void(const Item&)> Kei_Classify;
 
 // Haze_NG = 0; the refresh of the active form (Siyo_Apply_Input, Siyo_Apply_MF or Siyo_Apply_Blk of
 // spec_presets.h, by Input_Form_Name); then, for Input_F or no form, the straight lengths cleared and the item classified
-// again (Classify_Entry_Item).
-void Siyo_Refresh();
+// again (Classify_Entry_Item). `sizes` is the size block of the form refreshed, which the division presets
+// of Input_F read.
+void Siyo_Refresh(const Item_Size& sizes);
 
 // Input_Size slots 0-38 from the size boxes of Target_Form through Size_Map (a slot the shape lacks
 // reads the spare box 99): the number at the start of each box's text, 0 for none. Slots 39-69 stay.

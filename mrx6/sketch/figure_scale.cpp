@@ -14,6 +14,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/sketch/figure_controls.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/forms/controls.h"
 #include "platform/text/vb_string.h"
 
@@ -88,13 +89,21 @@ struct Inputs {
   bool printing;
 };
 
+// A size of the item the figure being drawn was handed; asked outside a figure's run (a scale worked out
+// again once the figure has drawn), of the entry form's block, which a figure called outside a pass
+// draws as well.
+double Drawn_Size(int symbol) {
+  const Figure_Item* item = Drawn_Item();
+  return item != nullptr ? (*item)[symbol] : Figure_Item(Input_Size)[symbol];
+}
+
 double Key_Value(const Rule& rule, const Inputs& in) {
   switch (rule.key) {
     case Key::B: return in.B;
-    case Key::IS0: return Input_Size[0];
-    case Key::IS1: return Input_Size[1];
-    case Key::IS12: return Input_Size[12];
-    case Key::IS15: return Input_Size[15];
+    case Key::IS0: return Drawn_Size(Sym::W1);
+    case Key::IS1: return Drawn_Size(Sym::H1);
+    case Key::IS12: return Drawn_Size(Sym::L1);
+    case Key::IS15: return Drawn_Size(Sym::L4);
     case Key::PS0: return Print_Size[0];
     case Key::PS2: return Print_Size[2];
     case Key::PS12: return Print_Size[12];

@@ -90,7 +90,7 @@ void Taper_Elbow(int16_t& filled, const Elbow_Series& series, Taper_Start start)
   } else if (start == Taper_Start::Legs) {
     Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}});
   }
-  if (start != Taper_Start::None) NumSet_Call();
+  if (start != Taper_Start::None) NumSet_Call(Form_Sizes());
   Ends(series);
   Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}, {S1, &L::NA}, {S2, &L::Nb}});
   // R1 is left to the check, which works it out from the taper.

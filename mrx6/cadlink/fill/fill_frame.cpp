@@ -154,11 +154,11 @@ void CADLink_ElbowDivision() {
     pitch = Job_Length[3];
   else if (joint == Word_FG)
     pitch = Job_Length[4];
-  if (Input_Size[0] != Input_Size[2]) {
+  if (Slot(Sym::W1) != Slot(Sym::W2)) {
     Bunkatu_Su[0] = 1;
     return;
   }
-  if (Input_Size[16] - Max_Of(Input_Size[8], Input_Size[9]) >= 200) return;
+  if (Slot(Sym::R1) - Max_Of(Slot(Sym::F1), Slot(Sym::F2)) >= 200) return;
   if (!(pitch > 0)) {
     Bunkatu_Su[0] = 1;
     CADLink_ErrAdd_Member("警告　エルボ分割");
@@ -189,10 +189,12 @@ void Box_Enter(int symbol, double v) {
   const int16_t box = Box_Of(symbol);
   Form().Size[box].Text = Box_Text(v);
   Size_Index = box;
-  NumSet_Call();
+  NumSet_Call(Form_Sizes());
 }
 
-double& Slot(int k) { return Input_Size.at(static_cast<std::size_t>(k)); }
+Item_Size& Form_Sizes() { return Input_Size; }
+
+double& Slot(int k) { return Form_Sizes().at(static_cast<std::size_t>(k)); }
 
 double Box_Val(int symbol) { return vb::Val(Form().Size[Box_Of(symbol)].Text.get()); }
 
@@ -284,12 +286,12 @@ void CADLink_InputSet_Tail(int16_t& filled) {
   const Kept<int16_t> size_entered(Size_Entered), option_changed(Option_Changed), figure_ready(Figure_Ready);
   Size_Entered = Option_Changed = Figure_Ready = -1;
   if (Code_In(kRefreshOnly, code())) {
-    Siyo_Refresh();
+    Siyo_Refresh(Form_Sizes());
     CADLink_KutiSizeSet();
   } else {
     Link_Size_ToLoad();
     Shape_Recalc();
-    Siyo_Refresh();
+    Siyo_Refresh(Form_Sizes());
     CADLink_KutiSizeSet();
     if (Bunkatu_Su[0] > 1) {
       Slot(38) = 90.0 / Bunkatu_Su[0];

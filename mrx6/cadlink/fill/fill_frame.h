@@ -15,11 +15,15 @@
 #include <string>
 
 #include "mrx6/cadlink/import/link_member.h"
+#include "mrx6/common/figure_state.h"
 
 namespace mrx6 {
 
 void Box_Set(int symbol, double v);
 void Box_Enter(int symbol, double v);
+// The entry form's size block, as the link drives the form: what the form's checks left there is read
+// back (and a few slots written) through here alone, and each check the link runs is handed it.
+Item_Size& Form_Sizes();
 double& Slot(int k);
 double Box_Val(int symbol);
 

@@ -215,7 +215,7 @@ void Link_Size_ToLoad() {
 
 void Link_Size_FromInput() {
   // Slots 0-51 in record order; the record's slots 52 on are not copied.
-  for (int k = 0; k <= 51; ++k) Link_Size_At(Link_Size, k) = Input_Size[static_cast<std::size_t>(k)];
+  for (int k = 0; k <= 51; ++k) Link_Size_At(Link_Size, k) = Slot(k);
 }
 
 }  // namespace mrx6

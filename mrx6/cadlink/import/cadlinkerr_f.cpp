@@ -4,6 +4,8 @@
 
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/fill/fill_frame.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/cadlink/import/link_member.h"
 #include "mrx6/cadlink/import/member_codes.h"
 #include "mrx6/cadlink/link_table.h"
@@ -66,7 +68,7 @@ void CADLink_TransCheck(int16_t& flag) {
   // A member that no filling family took cannot be transferred either.
   const bool by_rule = flag != -1 || Size_Rule_Fails(c, s);
   bool bad = by_rule;
-  if (Code_In({50001, 50011, 50100, 50111}, c) && Input_Size[12] != s.La) CADLink_ErrAdd_Member("警告　入力Ｌサイズ");
+  if (Code_In({50001, 50011, 50100, 50111}, c) && Slot(Sym::L1) != s.La) CADLink_ErrAdd_Member("警告　入力Ｌサイズ");
   if (Code_In({50004, 50015, 50017, 50018, 10050401, 10050501, 10050601, 10050701}, c) && (!(s.La > 0) || !(s.Lb > 0))) {
     CADLink_ErrAdd_Member("不可　入力Ｌサイズ");
     flag = 0;

@@ -172,15 +172,16 @@ void NumSet_BLBox() {
 namespace {
 
 // The value last drawn comes back into the symbol's box and its remembered size; the focus stays there.
-void Put_Back(int sym, double& field) {
-  field = Input_Size[static_cast<std::size_t>(sym)];
+void Put_Back(const Figure_Item& item, int sym, double& field) {
+  field = item[sym];
   Box_Show(sym, field);
   Next_Size_Index = Box_Index(sym);
 }
 
 }  // namespace
 
-void NumSet_BLBox_Bun() {
+void NumSet_BLBox_Bun(Item_Size& sizes) {
+  const Figure_Item item(sizes);
   Sumi_Size_Rec& s = Sumi_Size;
   const int16_t n = Bunkatu_Su[0];
   bool piece_entered = false;
@@ -205,7 +206,7 @@ void NumSet_BLBox_Bun() {
     // An opening wider than the box leaves its rims below 0, and the pieces' outlines open.
     if (s.W2 < 20 || s.W2 > s.W1) {
       Range_Message("W2", 20, s.W1 - 40);
-      Put_Back(W2, s.W2);
+      Put_Back(item, W2, s.W2);
     } else {
       Rim(F1, s.F1, s.W1, s.W2);
     }
@@ -213,13 +214,13 @@ void NumSet_BLBox_Bun() {
     Read(H2, s.H2);
     if (s.H2 < 20) {
       Check_MsgBox("入力エラー " + Num_Text(20) + " ～ ", vb::vbOKOnly + vb::vbExclamation, "入力ｴﾗｰ");
-      Put_Back(H2, s.H2);
+      Put_Back(item, H2, s.H2);
     }
   } else if (Entered(L2)) {
     Read(L2, s.L2);
     if (s.L2 < 20 || s.L2 > s.L1) {
       Range_Message("L2", 20, s.L1);
-      Put_Back(L2, s.L2);
+      Put_Back(item, L2, s.L2);
     } else {
       Rim(F2, s.F2, s.L1, s.L2);
     }
@@ -227,20 +228,20 @@ void NumSet_BLBox_Bun() {
     Read0(F1, s.F1);
     if (s.F1 < 0 || s.F1 > s.W1 - s.W2) {
       Range_Message("F1", 0, s.W1 - s.W2);
-      Put_Back(F1, s.F1);
+      Put_Back(item, F1, s.F1);
     }
   } else if (Entered(F2)) {
     Read0(F2, s.F2);
     if (s.F2 < 0 || s.F2 > s.L1 - s.L2) {
       Range_Message("F2", 0, s.L1 - s.L2);
-      Put_Back(F2, s.F2);
+      Put_Back(item, F2, s.F2);
     }
   } else if (Entered(C1)) {
     Read(C1, s.C1);
     piece_entered = true;
     if (s.C1 < 50 || s.C1 <= s.F2 + 50) {
       Range_Message("C1", s.F2 + 50, s.L1 - s.L2);
-      Put_Back(C1, s.C1);
+      Put_Back(item, C1, s.C1);
     } else if (n == 2) {
       s.C2 = s.L1 - s.C1;
       Box_Show(C2, s.C2);
@@ -251,7 +252,7 @@ void NumSet_BLBox_Bun() {
     const double least = s.L1 - s.L2 - s.F2 + 50;
     if (s.C2 < 50 || s.C2 <= least) {
       Range_Message("C2", least, s.L1 - s.L2);
-      Put_Back(C2, s.C2);
+      Put_Back(item, C2, s.C2);
     } else if (n == 2) {
       s.C1 = s.L1 - s.C2;
       Box_Show(C1, s.C1);

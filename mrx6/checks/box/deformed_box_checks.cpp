@@ -57,7 +57,7 @@ void Zero_Refused(int sym, const char* name, int16_t message) {
 
 }  // namespace deformed_box_checks
 
-void NumSet_HBox_T() {
+void NumSet_HBox_T(Item_Size& sizes) {
   using namespace deformed_box_checks;
   Sumi_Size_Rec& s = Sumi_Size;
   const bool tee = Shape_Name == "変形ﾎﾞｯｸｽ_T";
@@ -104,7 +104,7 @@ void NumSet_HBox_T() {
     if (s.C3 == 0) Zero_Refused(C3, "C3", 50);
     if (!(s.F1 > 0)) {
       Zero_Refused(F1, "F1", 51);
-      Input_F->Size[Size_Index].Text = vb::CStr(Input_Size[Sym::F1]);
+      Input_F->Size[Size_Index].Text = vb::CStr(Figure_Item(sizes)[Sym::F1]);
     }
     if (Entered(F1) && s.F1 >= s.W1) {
       Msg_Value1 = s.W1 - 50;

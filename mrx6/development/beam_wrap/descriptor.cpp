@@ -33,8 +33,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
       r.bent_seams = true;
       r.straight_group = 8;
       r.sheet_sketch = {.procedure = "Byouga_Hari_R",
-                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 F2 F1 F3 F4 R1 SitaR1 R2 "
-                                     "SitaR2 R3 SitaR3 R4 SitaR4 S1 S2 Sita1 Sita2 C1 C2 C3 C4 0i",
+                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 F2 F1 F3 F4 R1 SitaR1 R2 SitaR2 R3 SitaR3 R4 "
+                                     "SitaR4 S1 S2 Sita1 Sita2 C1 C2 C3 C4 Error=0i",
                         .first_pass = true};
       r.mrx4_rows = mrx4::kWrap_R_Rows;
     }),
@@ -44,7 +44,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
       r.bent_seams = true;
       r.straight_group = 8;
       r.sheet_sketch = {.procedure = "Byouga_Hari_Uchikaku",
-                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 F2 F1 F3 F4 R1 R2 R3 R4 C1 C2 Sita1 Sita2 0i",
+                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 F2 F1 F3 F4 R1 R2 R3 R4 C1 C2 Sita1 Sita2 "
+                                     "Error=0i",
                         .first_pass = true};
     }),
     Developed(beam_wrap_rows::Rows, "ﾊﾘﾏｷ_両角", [](Family_Shape& r) {
@@ -53,7 +54,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
       r.straight_group = 8;
       r.marking = {.square_bends = true};
       r.sheet_sketch = {.procedure = "Byouga_Hari_Ryoukaku",
-                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 F2 F1 F3 F4 C1 C2 C3 C4 C5 C6 0i",
+                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 F2 F1 F3 F4 C1 C2 C3 C4 C5 C6 Error=0i",
                         .first_pass = true};
       r.mrx4_rows = mrx4::kWrap_Square_Rows;
     }),
@@ -65,8 +66,10 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
       r.numbered_parts = true;
       r.window = {.parts = &Window_Part_Buttons, .second_division = true};
       r.sheet_sketch = {.procedure = "Byouga_Hari_Bun",
-                        .arguments = "W1 H1 H2 H3 L1 L2 L3 L4 F1 F2 F3 F4 S1 S2 R1 R2 R3 R4 Sita1 Sita2 C1 C2 C3 C4 C5 C6 C7 S3 "
-                                     "L1-S1 L3-S2 R1_Max R2_Max 0d 0d W3 W4 0d 0d 0d 0d 0d 0d 0d 0d SitaR1 SitaR2 SitaR3 SitaR4 SitaR5 SitaR6 SitaR7 SitaR8",
+                        .arguments = "W1 H1 H2 H3 L1 L2 L3 L4 F1 F2 F3 F4 S1 S2 R1 R2 R3 R4 Sita1 Sita2 C1 C2 C3 C4 "
+                                     "C5 C6 C7 S3 Lfree_A=L1-S1 Lfree_B=L3-S2 R1_Max R2_Max R3_Max=0d R4_Max=0d W3 "
+                                     "W4 Ca1=0d Ca2=0d Ca3=0d Ca4=0d Cb4=0d Cb3=0d Cb1=0d Cb2=0d SitaR1 SitaR2 "
+                                     "SitaR3 SitaR4 SitaR5 SitaR6 SitaR7 SitaR8",
                         .first_pass = true};
       r.division.inner_joint_sizes = &Wrap3_Joint_Sizes;
     }),

@@ -90,12 +90,13 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     }),
     Developed(bl_box_rows::Rows, "BL5面ﾎﾞｯｸｽ_開口", [](Family_Shape& r) {
       r.sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou",
-                        .arguments = "#400 #1500 #800 #0 #0 #0 #0 #0 #750 #200 #200"};
+                        .arguments = "W1=#400 L1=#1500 H1=#800 W2=#0 L2=#0 H2=#0 F1=#0 F2=#0 S1=#750 S2=#200 R1=#200"};
       r.mrx4_rows = mrx4::kBL5_Rows;
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17};
     }),
     Developed(bl_box_rows::Rows, "BL6面ﾎﾞｯｸｽ_開口", [](Family_Shape& r) {
-      r.sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "L1 L2 H1 H2 F1 F2 S1 S2 R1"};
+      r.sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "W1=L1 L1=L2 H1 W2=H2 L2=F1 H2=F2 "
+                                                                              "F1=S1 F2=S2 S1=R1"};
       r.mrx4_rows = mrx4::kBL6_Rows;
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Box};
     }),

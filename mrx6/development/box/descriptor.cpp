@@ -55,7 +55,8 @@ constexpr Family_Shape kBox_Shapes[] = {
       r.unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true};
       r.window = {.box_frame = &Box6_Frame};
       r.marking = {.size_text = &W_L_Size_Text, .plates = &Box6_Plate_Texts};
-      r.sheet_sketch = {.procedure = "Byouga_Box", .arguments = "#1000 #1000 #1000 #200 #0 #0 #0"};
+      r.sheet_sketch = {.procedure = "Byouga_Box", .arguments = "W1=#1000 H1=#1000 L1=#1000 C1=#200 R1=#0 S1=#0 "
+                                                                "S2=#0"};
       r.mrx4_rows = mrx4::kBox6_Rows;
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17};
       r.takeoff_rule = {.area_given = true};
@@ -74,18 +75,20 @@ constexpr Family_Shape kBox_Shapes[] = {
       r.unseamed_box = {.pattern = &Five_Face_Unseamed_Pattern, .ear_check = true};
       r.window = {.box_frame = &Box5_Frame};
       r.marking = {.size_text = &W_L_Size_Text, .plates = &Box5_Plate_Texts};
-      r.sheet_sketch = {.procedure = "Byouga_Box_Side", .arguments = "#500 #1000 #500 C"};
+      r.sheet_sketch = {.procedure = "Byouga_Box_Side", .arguments = "W1=#500 H1=#1000 L1=#500 C1=C"};
       r.mrx4_rows = mrx4::kBox5_Rows;
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17};
       r.takeoff_rule = {.area_given = true};
     }),
     Developed(box_rows::Rows, "6面ﾎﾞｯｸｽ_開口", [](Family_Shape& r) {
-      r.sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#1000 #1000 #1000 #0 #500 #500 #400"};
+      r.sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "W1=#1000 H1=#1000 L1=#1000 C1=#0 "
+                                                                            "F1=#500 F2=#500 R1=#400"};
       r.mrx4_rows = mrx4::kBox6_Rows;
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17};
     }),
     Developed(box_rows::Rows, "5面ﾎﾞｯｸｽ_開口", [](Family_Shape& r) {
-      r.sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#500 #1000 L C #250 #700 #300"};
+      r.sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "W1=#500 H1=#1000 L1=L C1=C F1=#250 "
+                                                                            "F2=#700 R1=#300"};
       r.mrx4_rows = mrx4::kBox5_Rows;
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17};
     }),

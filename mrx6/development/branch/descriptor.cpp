@@ -40,7 +40,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons, .bent_legs = true};
       r.fork_parts = &Tenkai_Fork_RR;
       r.sheet_sketch = {.procedure = "Byouga_2Mata_RR",
-                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 F1 F2 F3 F4 R1 R2 R3 R4 0i", .first_pass = true};
+                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 F1 F2 F3 F4 R1 R2 R3 R4 Error=0i", .first_pass = true};
       r.mrx4_rows = mrx4::kBranch_RR_Rows;
       r.mrx4_item = {.straight_element = 9};
     }),
@@ -53,7 +53,9 @@ constexpr Family_Shape kBranch_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons, .bent_legs = true};
       r.fork_parts = &Tenkai_Fork_RS;
       r.sheet_sketch = {.procedure = "Byouga_2Mata_RS",
-                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 F1 F2 F3 F4 R1 R2 R3 R4 R5 R6 0d C1 C2 C4 C3 C5 SitaR3 SitaR4 SitaR5 SitaR6 0i",
+                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 F1 F2 F3 F4 R1 R2 R3 R4 R5 R6 Split_Length=0d C1 C2 "
+                                     "C3=C4 C4=C3 C5 Offset_Angle1=SitaR3 Offset_Angle2=SitaR4 Offset_Angle3=SitaR5 "
+                                     "Offset_Angle4=SitaR6 Error=0i",
                         .first_pass = true};
       r.mrx4_rows = mrx4::kBranch_RS_Rows;
       r.mrx4_item = {.straight_element = 9};
@@ -66,8 +68,9 @@ constexpr Family_Shape kBranch_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons};
       r.fork_parts = &Tenkai_Fork_SS;
       r.sheet_sketch = {.procedure = "Byouga_2Mata_SS",
-                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 L2 L3 F1 F2 F3 F4 C1 C2 C3 C4 C6 C7 "
-                                     "R9 R1 R2 R3 R4 R5 R6 R7 R8 SitaR1 SitaR2 SitaR3 SitaR4 SitaR5 SitaR6 SitaR7 SitaR8 C5",
+                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 L2 L3 F1 F2 F3 F4 C1 C2 C3 C4 C6 C7 C8=R9 R1 R2 R3 "
+                                     "R4 R5 R6 R7 R8 SitaR1 SitaR2 SitaR3 SitaR4 Offset_Angle1=SitaR5 "
+                                     "Offset_Angle2=SitaR6 Offset_Angle3=SitaR7 Offset_Angle4=SitaR8 Offset_Side=C5",
                         .first_pass = true};
     }),
     Developed(branch_rows::Rows, "２又_C-C", [](Family_Shape& r) {
@@ -87,7 +90,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons};
       r.fork_parts = &Tenkai_Fork_KRKR;
       r.sheet_sketch = {.procedure = "Byouga_2Mata_KRKR",
-                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 Sita1 Sita2 R1 R2 R3 R4 C1 C2 C3 C4 C5 C6 C7 0d R1_Max R2_Max 0d 0d 0i",
+                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 Sita1 Sita2 R1 R2 R3 R4 C1 C2 C3 C4 C5 C6 C7 C8=0d "
+                                     "R1_Max R2_Max R3_Max=0d R4_Max=0d Error=0i",
                         .first_pass = true, .prep = &Two_Way_KR_Sheet_Prep};
     }),
     Developed(branch_rows::Rows, "２又_KR-S", [](Family_Shape& r) {
@@ -98,8 +102,10 @@ constexpr Family_Shape kBranch_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons};
       r.fork_parts = &Tenkai_Fork_KRS;
       r.sheet_sketch = {.procedure = "Byouga_2Mata_KRS",
-                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 F1 F2 R1 R2 R3 R4 R5 R6 R1_Max R2_Max 0d "
-                                     "C1 C2 C3 C4 C5 C6 C7 L1-C3-C4 Sita1 SitaR3 SitaR4 SitaR5 SitaR6 0i",
+                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 F1 F2 R1 R2 R3 R4 R5 R6 R1_Max R2_Max Common_Run=0d "
+                                     "C1 C2 C3 C4 Leg1_Straight=C5 Leg2_Straight=C6 Run_A=C7 Run_B=L1-C3-C4 Sita1 "
+                                     "Offset_Angle1=SitaR3 Offset_Angle2=SitaR4 Offset_Angle3=SitaR5 "
+                                     "Offset_Angle4=SitaR6 Error=0i",
                         .first_pass = true};
     }),
     Developed(branch_rows::Rows, "２又_R-C", [](Family_Shape& r) {
@@ -110,7 +116,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons};
       r.fork_parts = &Tenkai_Fork_RC;
       r.sheet_sketch = {.procedure = "Byouga_2Mata_RC",
-                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 F1 F2 R1 R2 C1 C2 C3 C4 C5 C6 Sita1 R1_Max R2_Max",
+                        .arguments = "S1 S2 W1 H1 W2 H2 W3 H3 L1 F1 F2 R1 R2 C1 C2 C3 C4 Leg1_Straight=C5 "
+                                     "Leg2_Straight=C6 Sita1 R1_Max R2_Max",
                         .first_pass = true};
     }),
     Developed(branch_rows::Rows, "２又_S-C", [](Family_Shape& r) {
@@ -133,8 +140,11 @@ constexpr Family_Shape kBranch_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons, .bent_legs = true};
       r.fork_parts = &Tenkai_Fork_3;
       r.sheet_sketch = {.procedure = "Byouga_3Mata",
-                        .arguments = "S1 S2 S3 W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 F1 F2 F3 F4 Sita1 Sita2 R1 R2 R3 R4 R5 "
-                                     "R6 R7 R8 C1 C2 C3 C4 C5 C6 C7 0d SitaR5 SitaR6 SitaR7 SitaR8 R1_Max R2_Max 0d 0d 0d 0d 0i",
+                        .arguments = "S1 S2 S3 W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 F1 F2 F3 F4 Sita1 Sita2 R1 R2 R3 R4 "
+                                     "R5 R6 R7 R8 C1 C2 C3 C4 Leg1_Straight=C5 Leg2_Straight=C6 Leg3_Straight=C7 "
+                                     "Leg4_Straight=0d Offset_Angle1=SitaR5 Offset_Angle2=SitaR6 "
+                                     "Offset_Angle3=SitaR7 Offset_Angle4=SitaR8 R1_Max R2_Max R3_Max=0d R4_Max=0d "
+                                     "Bend1_Rest=0d Bend2_Rest=0d Error=0i",
                         .first_pass = true, .prep = &Three_Way_Sheet_Prep};
       r.mrx4_rows = mrx4::kThree_Way_Rows;
       r.mrx4_item = {.straight_element = 10};

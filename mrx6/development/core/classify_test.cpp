@@ -328,7 +328,7 @@ TEST_F(ClassifyTest, StraightLengthsFillOnlyWhereZeroAndReachTheFlangeMargin) {
   TyokuSun_W1 = 1200;
   TyokuSun_W2 = 2000;
   Input_Form_Name.clear();
-  Siyo_Refresh();
+  Siyo_Refresh(Item_Size{});
   EXPECT_EQ(TyokuSun_W1, 10104);
   EXPECT_EQ(TyokuSun_W2, 1113.5);
   // Other groups read their own row; a shape of no group gets no table length.

@@ -17,7 +17,7 @@ void Fixture_Split_80_20(double a, double b, double& P, double& Q) {
 
 }  // namespace
 
-std::vector<double> Fixture_Sheet_Arguments(const Size_View& p) {
+std::vector<Sketch_Sized> Fixture_Sheet_Arguments(const Size_View& p) {
   double X, Y, P, Q, R, S;
   if (p.W1 > p.H1) X = 500, Y = 300;
   else if (p.W1 < p.H1) X = 300, Y = 500;
@@ -25,10 +25,11 @@ std::vector<double> Fixture_Sheet_Arguments(const Size_View& p) {
   Fixture_Split_80_20(p.C2, p.C3, P, Q);
   Fixture_Split_80_20(p.C4, p.C5, R, S);
   const double T = p.C1 > 0 ? 80 : 0;
-  return {X, Y, 400, X - P - Q, Y - R - S, T, P, Q, R, S, 30};
+  return {{"W1", X}, {"H1", Y}, {"L1", 400}, {"W2", X - P - Q}, {"H2", Y - R - S}, {"C1", T},
+          {"C2", P},  {"C3", Q}, {"C4", R},   {"C5", S},         {"C6", 30}};
 }
 
-std::vector<double> Offset_Fixture_Sheet_Arguments(const Size_View& p) {
+std::vector<Sketch_Sized> Offset_Fixture_Sheet_Arguments(const Size_View& p) {
   const double s0 = p.W1, s1 = p.H1, s2 = p.W2, s3 = p.H2;
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, P = 0, Q = 0, R = 0, S = 0, E = 0;
   if (s0 > s1) {
@@ -59,7 +60,9 @@ std::vector<double> Offset_Fixture_Sheet_Arguments(const Size_View& p) {
   const double H = p.S1 > 0 ? 80 : 0;
   const double J = p.S2 > 0 ? 50 : 0;
   const double T = p.C1 > 0 ? 80 : 0;
-  return {X1, Y1, X2, Y2, X2 - P - Q, Y2 - R - S, E, G, 400, 400 - H - J, H, J, T, P, R, 30, Q, S};
+  return {{"W1", X1}, {"H1", Y1}, {"W2", X2}, {"H2", Y2}, {"W3", X2 - P - Q}, {"H3", Y2 - R - S},
+          {"F1", E},  {"F2", G},  {"L1", 400}, {"L2", 400 - H - J}, {"S1", H}, {"S2", J},
+          {"C1", T},  {"C2", P},  {"C3", R},  {"C4", 30}, {"C5", Q}, {"C6", S}};
 }
 
 }  // namespace mrx6

@@ -2,13 +2,15 @@
 #pragma once
 #include <vector>
 
+#include "mrx6/common/sketch_text.h"
+
 namespace mrx6 {
 
 struct Size_View;
 
 // The fixture stub's fixed proportions from the comparisons of its sizes.
-std::vector<double> Fixture_Sheet_Arguments(const Size_View& p);
+std::vector<Sketch_Sized> Fixture_Sheet_Arguments(const Size_View& p);
 // The offset fixture stub's.
-std::vector<double> Offset_Fixture_Sheet_Arguments(const Size_View& p);
+std::vector<Sketch_Sized> Offset_Fixture_Sheet_Arguments(const Size_View& p);
 
 }  // namespace mrx6

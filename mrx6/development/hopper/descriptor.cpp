@@ -140,7 +140,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
       r.straight_group = 3;
       r.flange_sides = {.own_corner = true, .straight_common = true};
       r.window = {.frame = &Frame_Without_Joint_Cut, .option = &Two_Plate_Hopper_Option};
-      r.sheet_sketch = {.procedure = "Byouga_Hopper_2Mai", .arguments = "W1 H1 W2 H2 F1 L1 L1-S1-S2 S1 S2"};
+      r.sheet_sketch = {.procedure = "Byouga_Hopper_2Mai", .arguments = "W1 H1 W2 H2 F1 L1 L2=L1-S1-S2 S1 S2"};
     }),
     Developed(hopper_rows::Rows, "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [](Family_Shape& r) {
       r.size_remap = &Garari_Chamber_Remap;

@@ -123,7 +123,7 @@ constexpr Family_Shape kRound_Shapes[] = {
             r.mirror = Mirror_Always(0, 0);
             r.report_plates = &Two_Plate_Report;
             r.window = {.round = &No_Round_Frame};
-            r.sheet_sketch = {.procedure = "Byouga_MaruFG", .arguments = "#350 #450 #400 C1 C2 C3"};
+            r.sheet_sketch = {.procedure = "Byouga_MaruFG", .arguments = "W1=#350 W2=#450 W3=#400 C1 C2 C3"};
           }),
     Round("丸WRTYB管", Round_Duct,
           [](Family_Shape& r) {

@@ -98,8 +98,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
       r.size_remap = &S_Split2_Remap;
       r.window = {.parts = &Window_Part_Buttons};
       r.sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
-                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max "
-                                     "SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
+                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max SitaR1 SitaR2 "
+                                     "SitaR3 SitaR4 C1 C2 C3 C4"};
     }),
     Developed(s_pipe_rows::Rows, "S管_3分割", [](Family_Shape& r) {
       Divided_S_Pipe_Development(r);
@@ -108,8 +108,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
       r.size_remap = &S_Split3_Remap;
       r.window = {.parts = &Window_Part_Buttons, .second_division = true};
       r.sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
-                        .arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 "
-                                     "R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
+                        .arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 "
+                                     "R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4"};
       r.division.inner_joint_sizes = &S_Pipe3_Joint_Sizes;
     }),
 };

@@ -4,8 +4,8 @@
 
 namespace mrx6 {
 
-std::vector<double> Cross_Sheet_Arguments(const Size_View& s) {
-  return {s.W2 + s.L1 + s.L2};
+std::vector<Sketch_Sized> Cross_Sheet_Arguments(const Size_View& s) {
+  return {{"Body_Length", s.W2 + s.L1 + s.L2}};
 }
 
 }  // namespace mrx6

@@ -24,7 +24,7 @@ class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, b
   void Run(const char* shape, BL b) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1));
+    Store_Figure_Worked(Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1), Input_Size);
   }
   // The divided box reads the size block, as its check leaves it.
   void Run_Divided(double L1, double C1, double C2, double C3, int16_t pieces) {

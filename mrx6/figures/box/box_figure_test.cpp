@@ -23,7 +23,7 @@ class BoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, box
   void Run(const char* shape, Box b) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Box(b.W1, b.H1, b.L1, b.C1, b.R1, b.S1, b.S2));
+    Store_Figure_Worked(Byouga_Box(b.W1, b.H1, b.L1, b.C1, b.R1, b.S1, b.S2), Input_Size);
   }
   // The dimension line of pen 21 between the two picture points, in either direction.
   static bool Has_Picture_Line(double x1, double y1, double x2, double y2) {

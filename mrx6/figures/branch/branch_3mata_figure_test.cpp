@@ -96,7 +96,7 @@ class Branch3Mata : public testing::BranchFigureTest {
   static Outs Run(Branch_3Mata_Sizes s) {
     Outs o;
     s.F3 = o.F3, s.F4 = o.F4, s.Cx = o.Cx, s.Rf2 = o.Rf2, s.Rm2 = o.Rm2, s.Ma = o.Ma, s.Mb = o.Mb;
-    Store_Figure_Worked(Byouga_3Mata(s));
+    Store_Figure_Worked(Byouga_3Mata(s), Input_Size);
     o.F3 = s.F3, o.F4 = s.F4, o.Cx = s.Cx, o.Rf2 = s.Rf2, o.Rm2 = s.Rm2, o.Ma = s.Ma, o.Mb = s.Mb;
     return o;
   }

@@ -758,7 +758,7 @@ TEST_F(BranchKRCheckTest, KRSSilentRunCorrectsWithoutAWord) {
   Silent_Check = -1;
   First_Pass = "True";
   Size_Index = Box_Index(L1);
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   Silent_Check = 0;
   EXPECT_TRUE(dialogs.Transcript().empty());
   EXPECT_EQ(Shown(L1), "610");

@@ -54,7 +54,7 @@ class BranchKRKR : public testing::BranchFigureTest {
   }
   static void Run(Branch_KRKR_Sizes& s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_KRKR(s, err));
+    Store_Figure_Worked(Byouga_2Mata_KRKR(s, err), Input_Size);
   }
   static void Expect_Point(Figure_Point p, double x, double y, double tol = 1e-9) {
     EXPECT_NEAR(p.x, x, tol);

@@ -64,7 +64,7 @@ class BranchKRS : public testing::BranchFigureTest {
   }
   static void Run(Branch_KRS_Sizes& s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_KRS(s, err));
+    Store_Figure_Worked(Byouga_2Mata_KRS(s, err), Input_Size);
   }
   static void Run_Copy(Branch_KRS_Sizes s) { Run(s); }
   static std::string Side_Name() { return Muki_LR2 == "左" ? "left" : "right"; }

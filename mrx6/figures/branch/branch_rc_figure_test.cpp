@@ -53,7 +53,7 @@ class BranchRC : public testing::BranchFigureTest {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even}) c.AddItem(*w);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) c.Text = Word_Tenchi_None;
   }
-  static void Run(Branch_RC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_RC(s)); }
+  static void Run(Branch_RC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_RC(s), Input_Size); }
   static int Count_Line(Figure_Point p, Figure_Point q) {
     int n = 0;
     for (const vb::LineOp& l : Lines())

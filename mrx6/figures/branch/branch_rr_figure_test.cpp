@@ -46,7 +46,7 @@ class BranchRR : public testing::BranchFigureTest {
   }
   static void Run(Branch_RR_Sizes s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_RR(s, err));
+    Store_Figure_Worked(Byouga_2Mata_RR(s, err), Input_Size);
   }
   // After a run with a turned leg the origin is the side view's; the plan's for the readers.
   static void Plan_Origin() {

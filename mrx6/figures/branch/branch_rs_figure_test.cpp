@@ -52,7 +52,7 @@ class BranchRS : public testing::BranchFigureTest {
   }
   static void Run(Branch_RS_Sizes& s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_RS(s, err));
+    Store_Figure_Worked(Byouga_2Mata_RS(s, err), Input_Size);
   }
   static void Plan_Origin() {
     Figure_Origin_X = Figure_Base_X + (Muki_Tate == "横" ? 1700 : 200);

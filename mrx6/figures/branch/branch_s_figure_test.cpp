@@ -54,7 +54,7 @@ class BranchS : public testing::BranchFigureTest {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even}) c.AddItem(*w);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) c.Text = Word_Tenchi_None;
   }
-  static void Run(Branch_SS_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SS(s)); }
+  static void Run(Branch_SS_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SS(s), Input_Size); }
 };
 
 TEST_F(BranchS, CopiesTheParametersIntoTheirSlots) {
@@ -84,7 +84,7 @@ TEST_F(BranchS, CopiesTheParametersIntoTheirSlots) {
   // S1 ... F4 as S-S, then C1-C4, C5(35), C6(36), R1-R4, θR1-θR4.
   const int sc[29] = {28, 29, 0, 1, 2, 3, 4, 5, 12, 13, 14, 8, 9, 10, 11, 31, 32, 33, 34, 35, 36, 16, 17, 18, 19,
                       41, 42, 43, 44};
-  Store_Figure_Worked(Byouga_2Mata_SC(Branch_SC_Sizes::From(v)));
+  Store_Figure_Worked(Byouga_2Mata_SC(Branch_SC_Sizes::From(v)), Input_Size);
   for (int n = 0; n < 29; ++n) {
     SCOPED_TRACE(n + 1);
     EXPECT_EQ(Input_Size[static_cast<std::size_t>(sc[n])], 101 + n);
@@ -322,7 +322,7 @@ class BranchSC : public BranchS {
     BranchS::SetUp();
     Use_Shape("２又_S-C");
   }
-  static void Run(Branch_SC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SC(s)); }
+  static void Run(Branch_SC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SC(s), Input_Size); }
   static int Count_Line(double x1, double y1, double x2, double y2) {
     int n = 0;
     for (const vb::LineOp& l : Lines())

@@ -36,7 +36,7 @@ class ElbowFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, e
   }
   // The figure's run as the dispatcher makes it: what it works out is stored into the item.
   void Run(Erubo_Sizes s) {
-    Store_Figure_Worked(Byouga_Erubo(s, Figure_Item(Input_Size)));
+    Store_Figure_Worked(Byouga_Erubo(s, Figure_Item(Input_Size)), Input_Size);
     Plan_Origin(600);
   }
 };

@@ -35,7 +35,7 @@ class SilencerElbow : public testing::With_Family_Rows<testing::ElbowFigureTest,
     Set_SizeSlots();
   }
   void Run(SirentE_Sizes s) {
-    Store_Figure_Worked(Byouga_SirentE(s));
+    Store_Figure_Worked(Byouga_SirentE(s), Input_Size);
     Plan_Origin(0);
     Figure_Origin(0);
   }

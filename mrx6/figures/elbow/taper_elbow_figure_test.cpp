@@ -32,7 +32,7 @@ class TaperElbow : public testing::With_Family_Rows<testing::ElbowFigureTest, el
     Set_SizeSlots();
   }
   void Run(EruTeper_Sizes s) {
-    Store_Figure_Worked(Byouga_EruTeper(s));
+    Store_Figure_Worked(Byouga_EruTeper(s), Input_Size);
     Plan_Origin(400);
   }
 };

@@ -41,7 +41,7 @@ KiguFure_Sizes Fure(double W1, double H1, double W2, double H2, double F1, doubl
 TEST_F(FixturePipeFigure, StraightPieceDrawnShortenedWithItsArea) {
   Shape_Name = "器具短管";
   Set_SizeSlots();
-  Store_Figure_Worked(Byouga_KiguTan(300, 300, 1000, 0, 0, 100, 0, 0, 0, 0, 0));
+  Store_Figure_Worked(Byouga_KiguTan(300, 300, 1000, 0, 0, 100, 0, 0, 0, 0, 0), Input_Size);
   // 2 × 600 × 1000.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.20");
   EXPECT_EQ(Input_Size[12], 1000);
@@ -55,7 +55,7 @@ TEST_F(FixturePipeFigure, StraightPieceDrawnShortenedWithItsArea) {
   EXPECT_EQ(MaxSize_List[0], 300);
   // A small section: at most 350, its side view further left.
   Input_F->Pic1.Cls();
-  Store_Figure_Worked(Byouga_KiguTan(100, 100, 1000, 0, 0, 50, 0, 0, 0, 0, 0));
+  Store_Figure_Worked(Byouga_KiguTan(100, 100, 1000, 0, 0, 50, 0, 0, 0, 0, 0), Input_Size);
   Figure_Origin_X = Figure_Base_X + 600 + 100 + 3500;
   EXPECT_TRUE(Has_Line(0, 100, 350, 100));
 }
@@ -103,7 +103,7 @@ TEST_F(FixturePipeFigure, OffsetPieceAreaTakesTheInwardShift) {
   Shape_Name = "器具短管ﾌﾚ";
   Set_SizeSlots();
   const KiguFure_Sizes s = Fure(400, 300, 380, 300, 30, -10, 200, 20, 30);
-  Store_Figure_Worked(Byouga_KiguTan_Fure(s));
+  Store_Figure_Worked(Byouga_KiguTan_Fure(s), Input_Size);
   // m = 10: 28,000 + 40,800 + 1380 × 155.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.28");
   EXPECT_EQ(Input_Size[8], 30);
@@ -120,12 +120,12 @@ TEST_F(FixturePipeFigure, PrintedSheetsOfBothProcedures) {
   Print_Mode = "True";
   Target_Form = &Print_F.Instance();
   Shape_Name = "器具短管内ﾋｮｯﾄｺ";
-  Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30));
+  Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30), Input_Size);
   EXPECT_FALSE(Ops().empty());
   Shape_Name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ";
   KiguFure_Sizes s = Fure(400, 300, 380, 300, 30, -10, 200, 20, 30);
   s.W3 = 200, s.H3 = 150, s.C2 = 60, s.C3 = 50, s.C4 = 40, s.C5 = 120, s.C6 = 100;
-  Store_Figure_Worked(Byouga_KiguTan_Fure(s));
+  Store_Figure_Worked(Byouga_KiguTan_Fure(s), Input_Size);
   EXPECT_EQ(Input_Size[4], 200);
   EXPECT_EQ(Input_Size[36], 100);
 }
@@ -144,7 +144,7 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
       Target_Picture().Cls();
       Shape_Name = shape;
       Set_SizeSlots();
-      Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30));
+      Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30), Input_Size);
       EXPECT_FALSE(Ops().empty()) << shape;
       Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);
     }
@@ -152,7 +152,7 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
       Target_Picture().Cls();
       Shape_Name = shape;
       Set_SizeSlots();
-      Store_Figure_Worked(Byouga_KiguTan_Fure(f));
+      Store_Figure_Worked(Byouga_KiguTan_Fure(f), Input_Size);
       EXPECT_FALSE(Ops().empty()) << shape;
       Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);
     }

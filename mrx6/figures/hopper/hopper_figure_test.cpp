@@ -40,7 +40,7 @@ class HopperFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, const Hopper_Sizes& s) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Hopper(s));
+    Store_Figure_Worked(Byouga_Hopper(s), Input_Size);
     // The side view moved the origin last; the checks below read the plan.
     if (Print_Mode == "True") {
       Figure_Origin(0);
@@ -343,7 +343,7 @@ TEST_F(HopperFigure, RadiusedHopperArcsMeetTangentially) {
   const HopperR_Sizes s = Radiused(400, 300, 700, 300, 770, 100, 100);
   Shape_Name = "ﾎｯﾊﾟｰR";
   Set_SizeSlots();
-  Store_Figure_Worked(Byouga_HopperR(s));
+  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
   Figure_Origin_X = Figure_Base_X + 500, Figure_Origin_Y = Figure_Base_Y - 500;
   const HopperR_Points p = HopperR_Compute(s);
   // The ends lie W1 + F1 + F2 = W2 apart at the top.
@@ -378,12 +378,12 @@ TEST_F(HopperFigure, RadiusedHopperArea) {
   Shape_Name = "ﾎｯﾊﾟｰR";
   Set_SizeSlots();
   Heibei_Keisu = {1.5f, 1, 1};
-  Store_Figure_Worked(Byouga_HopperR(s));
+  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
   // (140,000 + 969,000 + 200,000) / 1e6, by the coefficient of element 1.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.31");
   Guru_Flag = -1;
   Setu_Names = {"FG", Word_Close};
-  Store_Figure_Worked(Byouga_HopperR(s));
+  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.52");
 }
 
@@ -395,7 +395,7 @@ TEST_F(HopperFigure, RadiusedHopperPrintedKeepsTheStoredOffsets) {
   Printed_Sheet();
   Tenchi_Top[0] = 40;
   Tenchi_Bottom[0] = -60;
-  Store_Figure_Worked(Byouga_HopperR(s));
+  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
   EXPECT_EQ(Tenchi_Top[0], 40);
   EXPECT_EQ(Tenchi_Bottom[0], -60);
   // The side view takes them: its sides end at -T and H1 - B.
@@ -410,7 +410,7 @@ TEST_F(HopperFigure, TwoPlateHopperIgnoresTheOffsetsLeftBehind) {
   Tenchi_Top[0] = 50;
   Tenchi_Bottom[0] = 20;
   Tenchi_Values[0] = 80;
-  Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200));
+  Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200), Input_Size);
   // A rectangle H1 wide beside the front view.
   Figure_Origin_X = Input_F->Pic1.Width - 3200, Figure_Origin_Y = Figure_Base_Y - 500;
   EXPECT_TRUE(Has_Segment(0, 0, 0, 1000));
@@ -440,12 +440,12 @@ TEST_F(HopperFigure, PicturesOfEveryShapeInBothModes) {
     Target_Picture().Cls();
     Shape_Name = "ﾎｯﾊﾟｰR";
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_HopperR(r));
+    Store_Figure_Worked(Byouga_HopperR(r), Input_Size);
     Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰR");
     Target_Picture().Cls();
     Shape_Name = "ﾎｯﾊﾟｰ2枚取り";
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200));
+    Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200), Input_Size);
     Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰ2枚取り");
   }
 }

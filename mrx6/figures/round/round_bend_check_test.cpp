@@ -283,7 +283,7 @@ TEST_F(RoundBendTest, TheReducingElbowsPieceCountFollowsTheAngleAndTheDiameter) 
   Size_Index = Box_Index(C1);
   Silent_Check = -1;
   First_Pass = "True";
-  NumSet_Call();
+  NumSet_Call(Input_Size);
   Silent_Check = 0;
   EXPECT_EQ(Input_Size[C1], 5);
   EXPECT_EQ(Next_Size_Index, Box_Index(C1));

@@ -49,7 +49,7 @@ class RoundCheckTest : public CheckTest {
     Silent_Check = -1;
     First_Pass = "True";  // a silent pass runs the check on the first pass of the shape only
     Size_Index = Box_Index(sym);
-    NumSet_Call();
+    NumSet_Call(Input_Size);
     Silent_Check = 0;
   }
 };

@@ -41,11 +41,11 @@ class RoundElbowFigure : public ElbowFigureTest {
   }
   void Erubo(std::vector<double> a) {
     Shape("丸ｴﾙﾎﾞ_内繋ぎ");
-    Store_Figure_Worked(Byouga_MaruErubo(a));
+    Store_Figure_Worked(Byouga_MaruErubo(a), Input_Size);
   }
   void Ikei(std::vector<double> a) {
     Shape("丸異径ｴﾙﾎﾞ");
-    Store_Figure_Worked(Byouga_MaruIkeiErubo(a));
+    Store_Figure_Worked(Byouga_MaruIkeiErubo(a), Input_Size);
   }
   static int Lines_Of_Width(double w) {
     int n = 0;

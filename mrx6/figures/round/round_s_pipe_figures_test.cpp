@@ -37,7 +37,7 @@ class RoundSPipeFigure : public testing::With_Family_Rows<testing::ElbowFigureTe
     for (int s : {F1, L2, L3}) Box(s).Text = "1";
   }
   // The figure's run as the dispatcher makes it: what it works out is stored into the item.
-  static void Run(Figure_Worked (*figure)(Figure_Args), std::vector<double> a) { Store_Figure_Worked(figure(a)); }
+  static void Run(Figure_Worked (*figure)(Figure_Args), std::vector<double> a) { Store_Figure_Worked(figure(a), Input_Size); }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
   // W1, F1, L1, L2, L3, L4, S1, S2, C1, θ.
   void SKan(double L2v, double L3v, double pieces, double theta = kTheta, double F1v = 200) {

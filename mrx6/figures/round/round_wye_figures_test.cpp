@@ -27,7 +27,7 @@ class RoundWyeFigure : public testing::With_Family_Rows<testing::RoundBranchFigu
   void Run(const Y& y) {
     Shape("丸Y管");
     std::vector<double> a = {y.theta, y.W1, y.W2, y.L1, y.L2, y.L3, y.L4, y.F1, y.F2};
-    Store_Figure_Worked(Byouga_MaruYKan(a));
+    Store_Figure_Worked(Byouga_MaruYKan(a), Input_Size);
   }
   struct RT {
     double theta = 90, W1 = 250, W2 = 200, W3 = 200, L1 = 360, L2 = 100, L3 = 110, C1 = 110, C2 = 50, C3 = 200,

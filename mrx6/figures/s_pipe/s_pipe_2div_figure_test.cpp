@@ -265,7 +265,7 @@ class SKan2Figure : public testing::ElbowFigureTest {
   void Run(const SKan2_Sizes& s) {
     Box(Sym::L1).Text = vb::CStr(s.L1);
     Box(Sym::F1).Text = vb::CStr(s.F1);
-    Store_Figure_Worked(Byouga_SKan_2Bun(s));
+    Store_Figure_Worked(Byouga_SKan_2Bun(s), Input_Size);
   }
   void Plan_Origin() {
     if (Print_Mode == "True") {

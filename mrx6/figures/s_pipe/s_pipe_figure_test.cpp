@@ -323,7 +323,7 @@ class SPipeFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, SPipe_Sizes& s) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_SKan(s));
+    Store_Figure_Worked(Byouga_SKan(s), Input_Size);
   }
   // The plan's origin after a run (the side view moved it on the entry form).
   void Plan_Origin() {

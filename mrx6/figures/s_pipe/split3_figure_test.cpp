@@ -186,7 +186,7 @@ class SplitSPipe3Figure : public testing::ElbowFigureTest {
   }
   std::vector<double> Run(double r1 = 300, double r2 = 300) {
     std::vector<double> args = item.Args(r1, r2);
-    Store_Figure_Worked(Byouga_SKan_3Bun(args));
+    Store_Figure_Worked(Byouga_SKan_3Bun(args), Input_Size);
     return args;
   }
   int Rows_Named(const std::string& name) const {

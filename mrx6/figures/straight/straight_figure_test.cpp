@@ -35,7 +35,7 @@ class StraightFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, double W, double H, double L, double S = 0) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Tyokkan(W, H, L, S));
+    Store_Figure_Worked(Byouga_Tyokkan(W, H, L, S), Input_Size);
   }
   // The horizontal lines of the picture as long as `length` model mm, at the picture height Y.
   static int Horizontal_Lines(double length, double Y) {
@@ -235,7 +235,7 @@ TEST_F(StraightFigure, TheJobSpecCheckSwitchesReinforcementOnForTheNextRun) {
   // A check run: the sketch, then the job-spec check on what it left.
   Run("短管", 700, 300, 2000);
   EXPECT_EQ(Yoko_Hokyo_Su, 0);
-  Bunkatu_Defaults_Set();
+  Bunkatu_Defaults_Set(Input_Size);
   EXPECT_EQ(Yoko_Hokyo_Need, -1);    // 700 above 600
   EXPECT_EQ(YokoHo_Span, 2000);      // one piece of 2000
   EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{1, 0}));  // the 700 faces take one bar, the 300 faces none
