@@ -101,7 +101,9 @@ class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
   }
 
   // The piece completed and registered: whether it was stored, and the development's refusals.
-  bool Registered() {
+  bool Registered() { return Completed_With_Joints() && Registered_As_Completed(); }
+  // The piece completed and its joints chosen, as registration begins.
+  static bool Completed_With_Joints() {
     Input_F_Entry& f = *Input_F_E;
     f.Size[26].Text = "";
     f.Size[26].Type("1+");
@@ -110,6 +112,10 @@ class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
       vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
       if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
     }
+    return true;
+  }
+  static bool Registered_As_Completed() {
+    Input_F_Entry& f = *Input_F_E;
     const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
     f.CB_Out.UserClick();
     return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
@@ -1366,27 +1372,32 @@ TEST_F(BranchSizesDevelopTest, AnInwardSLegsFarRadiusLeavesItsSecondArcBetweenTh
   EXPECT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "3976") << Shown();
 }
 
-// ２又_R-S's inward S leg lays both its sides from where the elbow's outer arc leaves the main run: that
-// arc is R1 83 beyond S1 97, 180 (inside its legs' min(204 - 18, 137 - 18) + min(752, 97) = 216), and
-// leaves it at 752 + 204 - 180 = 776, while C1 shows 752 + 204 - R2 630 = 326. Found by the random sweep
-// typing these boxes in this order: R6 360 was held to the far side's run from C1, 1073 - 326 - 18 = 729
-// (arcs (729² + 424²) / 848 = 838.7), but the side is laid from 776 over 1073 - 776 - 18 = 279, whose arcs
-// add up to (279² + 424²) / 848 = 303.77: its second arc came out -56 and the plate missed its start by
-// 22.33, 14.69 mm. The joints' choice holds R6 to the most that leaves that arc 10 on the run laid,
-// Int(293.77) = 293, and the leg closes.
+// ２又_R-S's inward S leg lays both its sides from where the elbow's outer arc leaves the main run, and C1
+// shows that start. Found by the random sweep typing these boxes in this order: R1 83 with S1 547 derived
+// R2 630, and W1 194 split S1 to 97 with R2 held; the elbow lays that R2 shrunk to its legs, min(204,
+// 137) + min(752, 97) = 234, from 752 + 204 - 234 = 722 on, where C1 had kept 752 + 204 - 630 = 326. The
+// completion, the Enter chain standing in H1, derives R2 again, R1 83 beyond S1 97 = 180 (inside its legs'
+// min(204 - 18, 137 - 18) + 97 = 216 between the joints): the arc leaves the run at 752 + 204 - 180 = 776,
+// and C1 had still shown 326. R6 360 was held to the far side's run from C1, 1073 - 326 - 18 = 729 (arcs
+// (729² + 424²) / 848 = 838.7), but the side is laid from 776 over 1073 - 776 - 18 = 279, whose arcs add
+// up to (279² + 424²) / 848 = 303.77: its second arc came out -56 and the plate missed its start by
+// 22.33, 14.69 mm. With C1 at 722 when W1 was typed, R6 is proposed on the run from there, Int((351² +
+// 424² - 2·424·150) / 1696) = 103, which the run laid from 776 takes (at most 293.77 - 10), and the leg
+// closes.
 TEST_F(BranchSizesDevelopTest, AnRSInwardLegsFarSideIsHeldToTheRunFromTheLaidElbowArc) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Item_Number("SA", "1");
   Typed_Sizes("２又_R-S", {{"F4", "74"}, {"R2", "528"}, {"R2", "147"}, {"H1", "322"}, {"F2", "137"}, {"F3", "267"}, {"C1", "285"}, {"L1", "1890"}, {"R5", "2663"}, {"S1", "689"}, {"S1", "547"}, {"H2", "816"}, {"F1", "204"}, {"W2", "752"}, {"C2", "127"}, {"W3", "1007"}, {"R6", "334"}, {"H3", "244"}, {"S2", "106"}, {"S2", "97"}, {"S2", "53"}, {"R1", "395"}, {"R1", "83"}, {"W1", "194"}});
   ASSERT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "630") << Shown();
-  ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "326") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "722") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1073") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "-424") << Shown();
   host.said.clear();
   Develops_Closed(Shown());
-  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、293以下を入力して下さい"), host.said.end());
-  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "293") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "180") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "776") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "103") << Shown();
   // Typed on the next item, whose joints stand from the first, R6 is held as it is typed.
   Item_Number("SA", "2");
   host.said.clear();
@@ -1394,6 +1405,55 @@ TEST_F(BranchSizesDevelopTest, AnRSInwardLegsFarSideIsHeldToTheRunFromTheLaidElb
   Typed_Sizes("２又_R-S", {{"F4", "74"}, {"R2", "528"}, {"R2", "147"}, {"H1", "322"}, {"F2", "137"}, {"F3", "267"}, {"C1", "285"}, {"L1", "1890"}, {"R5", "2663"}, {"S1", "689"}, {"S1", "547"}, {"H2", "816"}, {"F1", "204"}, {"W2", "752"}, {"C2", "127"}, {"W3", "1007"}, {"R6", "334"}, {"H3", "244"}, {"S2", "106"}, {"S2", "97"}, {"S2", "53"}, {"R1", "395"}, {"R1", "83"}, {"W1", "194"}});
   EXPECT_TRUE(Registered()) << Shown();
   EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+}
+
+// The far side of an inward S leg starts where leg 1's run ends (a start typed elsewhere is refused), and
+// its box shows that start whatever moved it: the sizes that move it are not all ones whose entry names
+// the box. Each case types the start's box first, then a size that moves the run, and the piece develops
+// with its contours closed.
+// ２又_R-S (W1 510: S1 = S2 255; W2 666, F2 486, W3 294, F3 -102.5: F4 -63.5, L1 943), F1 typed last as
+// 127: R1 follows as min(127, 486) = 127 ((127 + 666) - (486 + 255) = 52, not under 50), R2 as 127 + 255 =
+// 382, and the elbow's outer arc leaves the main run at 666 + 127 - 382 = 411, which C1 had not followed
+// (found by the random sweep on seed 34, C1 192 beside that arc, -0.59, -4.3 mm open). Between the TFD
+// joints' 18 the arc is laid min(127 - 18, 486 - 18) + 255 = 364, from 666 + 127 - 364 = 429 on.
+// ２又_S-S (W1 1737: S1 = S2 868.5; W2 900, W3 450 held from before W1: F3 -209.25, F4 -627.75, L1 1000,
+// L2 732), C1 typed last as 247 after C3 247 was refused beside C1 0: C3 follows to 247 (found by the
+// random sweep on seed 2 with C3 247 held beside another C1, 5.35, 11.94 mm open).
+TEST_F(BranchSizesDevelopTest, AnInwardLegsFarSideStartFollowsTheRunOfLeg1) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    const char* shape;
+    Typed typed;
+    const char* start_box;
+    const char* start_typed, *start_shown, *start_laid;
+  };
+  const Case cases[] = {
+      {"２又_R-S",
+       {{"W1", "510"}, {"W2", "666"}, {"F1", "300"}, {"F2", "486"}, {"W3", "294"}, {"F3", "-102.5"},
+        {"L1", "943"}, {"C2", "0"}, {"C1", "192"}, {"F1", "127"}},
+       "C1", "192", "411", "429"},
+      {"２又_S-S",
+       {{"W3", "450"}, {"W1", "1737"}, {"W2", "900"}, {"H3", "250"}, {"F1", "390.75"}, {"L1", "1000"},
+        {"C1", "0"}, {"C2", "0"}, {"F3", "-209.25"}, {"L2", "732"}, {"C4", "0"}, {"C3", "247"}, {"C1", "247"}},
+       "C3", "247", "247", "247"},
+  };
+  int item = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++item));
+    host.said.clear();
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: C3値を入力できません"), host.said.end())
+        << c.start_typed;
+    EXPECT_EQ(Input_F_E->Size[Box_Of(c.start_box)].Text.get(), c.start_shown) << Shown();
+    host.said.clear();
+    host.undeveloped.clear();
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of(c.start_box)].Text.get(), c.start_laid) << Shown();
+    EXPECT_TRUE(Registered_As_Completed()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  }
 }
 
 }  // namespace

@@ -132,10 +132,10 @@ double Laid_Least_Length(double offset, double end_straight) {
 // elbow leg with a second arc of 10 at least. That side is bent on the outer radius the elbow is laid with
 // (R2 shrunk to its legs F1 and F2 less their joints' straights, with the narrower of W2 and S1) and starts
 // where that arc leaves the main run, at W2 + F1 less that radius; it ends at the longer of the end straight
-// and its joint's straight. The check's own C1 takes R2 unshrunk, so it would hold the side to a longer run
-// and a larger span than the one laid.
+// and its joint's straight. The check's own arc start takes R2 unshrunk, so it would hold the side to a
+// longer run and a larger span than the one laid.
 // The elbow's outer radius as it is laid (0 where it has none) and where its arc leaves the main run: both
-// sides of the S leg start their S there, the far side too, whatever C1 shows.
+// sides of the S leg start their S there, the far side too, and C1 shows it.
 struct Laid_Elbow_Arc {
   double radius = 0, start = 0;
 };
@@ -601,25 +601,25 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
     if (Entered(r.width3)) Box_Show(r.branch_length, v.Branch_Length);
   }
 
-  // Side B starts where the elbow leg's run ends, and nowhere else.
+  // ２又_R-S's S leg is laid from where the elbow's outer arc, as its development shrinks it, leaves the
+  // main run: both sides start their S there, so the run the fit works with starts there too.
+  if (Shape_Name == "２又_R-S" && v.Offset_A < 0) {
+    const Laid_Elbow_Arc arc = Laid_Inward_Start(v);
+    if (arc.radius > 0) v.Leg1_Run = arc.start;
+  }
+
+  // Side B starts where the elbow leg's run ends, and nowhere else. The box shows that start whatever
+  // changed it: the run follows sizes (the straights, a radius derived again, the joints) whose entry
+  // does not name the box, and a start held from an earlier run is not where the leg is laid from.
   if (v.Offset_B != 0) {
-    if (Filled(r.leg_b_start)) {
-      if (Entered(r.leg_b_start)) {
-        if (Box_Value(r.leg_b_start) != v.Leg1_Run) {
-          Branch_Error_Box("C3値を入力できません");
-          Branch_Fallback(r.leg_b_start, v.Leg_B_Start, v.Leg1_Run);
-        }
-      } else if (Entered_Role({r.elbow1_uchi, r.split1, r.split2, r.width2, r.elbow2_uchi, r.width3, r.offset_a,
-                               r.offset_b, r.branch_length})) {
-        v.Leg_B_Start = v.Leg1_Run;
-        Box_Show(r.leg_b_start, v.Leg_B_Start);
-      } else {
-        v.Leg_B_Start = Box_Value(r.leg_b_start);
-      }
-    } else {
-      v.Leg_B_Start = v.Leg1_Run;
-      if (Entered(r.branch_length)) Box_Show(r.leg_b_start, v.Leg_B_Start);
+    const bool shown = Filled(r.leg_b_start);
+    if (shown && Entered(r.leg_b_start) && std::fabs(Box_Value(r.leg_b_start) - v.Leg1_Run) > 0.0005) {
+      Branch_Error_Box("C3値を入力できません");
+      Branch_Fallback(r.leg_b_start, v.Leg_B_Start, v.Leg1_Run);
     }
+    v.Leg_B_Start = v.Leg1_Run;
+    if (shown ? std::fabs(Box_Value(r.leg_b_start) - v.Leg1_Run) > 0.0005 : Entered(r.branch_length))
+      Box_Show(r.leg_b_start, v.Leg_B_Start);
   }
 
   if (Filled(r.end_straight)) {
@@ -694,14 +694,7 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   // afterwards, run the check again), one proposed past it takes it.
   auto hold_to_laid = [&](bool held) {
     if (Silent_Check != 0 || b == 0) return;
-    // ２又_R-S lays its far side from where the elbow's arc, shrunk to its legs, leaves the main run,
-    // which C1 (taken on R2 unshrunk) may show earlier: the run there is the one its second arc is cut on.
-    double start = v.Leg_B_Start;
-    if (Shape_Name == "２又_R-S" && v.Offset_A < 0) {
-      const Laid_Elbow_Arc arc = Laid_Inward_Start(v);
-      if (arc.radius > 0) start = Max_Of(start, arc.start);
-    }
-    const double most = vb::Int(Laid_Inward_Most_Radius(b, start, v.End_Straight, v.Branch_Length));
+    const double most = vb::Int(Laid_Inward_Most_Radius(b, v.Leg_B_Start, v.End_Straight, v.Branch_Length));
     if (!(most >= 5) || !(Radius_B > most)) return;
     Radius_B = most;
     if (held) {
