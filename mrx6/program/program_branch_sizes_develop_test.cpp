@@ -22,8 +22,10 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/shape_reselect.h"
+#include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "platform/db/recordset.h"
+#include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -1454,6 +1456,50 @@ TEST_F(BranchSizesDevelopTest, AnInwardLegsFarSideStartFollowsTheRunOfLeg1) {
     EXPECT_TRUE(Registered_As_Completed()) << Shown();
     EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
   }
+}
+
+// An elbow leg whose dropping plate (H2 700 beside H1 300) splits its outer edge where the arc meets its
+// straight leaves a piece of arc 0.039 mm long on R 571.31 (its centre 0.0004 across, 571.31 below its
+// start): the directions of its two ends from the centre both count as 90°, so no angle was left to
+// divide, and the item, registered and developed, was not handed over ("90°から90°の円弧に角度が
+// ありません。"). Found by the random sweep on seed 38 (２又_R-S W1 1247, S1 1090, W2 130, F1 529, F2
+// 447, R1 303, R2 577, W3 300, F3 -50, F4 93, L1 2010, C1 76, C2 163, R5 613, typed along the Enter
+// chain). Such a piece is laid as its chord, and the item is handed over.
+TEST_F(BranchSizesDevelopTest, AnArcPieceTooShortToTurnIsHandedOverAsItsChord) {
+  vb::ScopedDialogHost guard(host);
+  // Ruza's stand-in on PATH: the hand-over starts it when its files are written.
+  const fs::path ruza = home / "bin" / "ruza";
+  fs::create_directories(ruza.parent_path());
+  vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
+  fs::permissions(ruza, fs::perms::owner_all);
+  const std::string old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("PATH", ((home / "bin").string() + ":" + old_path).c_str(), 1);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "1247"}, {"H1", "300"}, {"S1", "1090"}, {"W2", "130"}, {"H2", "700"},
+                          {"F1", "529"}, {"F2", "447"}, {"R1", "303"}, {"R2", "577"}, {"W3", "300"},
+                          {"F3", "-50"}, {"F4", "93"}, {"L1", "2010"}, {"C1", "76"}, {"C2", "163"}, {"R5", "613"}});
+  host.undeveloped.clear();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
+  Input_F_E->CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "") << Shown();
+  if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  EXPECT_TRUE(Registered_As_Completed()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  Input_F_E->CB_Cancel.UserClick();
+  host.said.clear();
+  for (int16_t group = 0; group <= 2; ++group) {
+    if (!SelectNest_F.IsLoaded() || !SelectNest_F->Visible) Start_F->CB_Purazuma.UserClick();
+    SelectNest_F->CB_ItaBun[group].UserClick();
+    if (SelectNest_F->List_Data.ListCount() == 0) continue;
+    SelectNest_F->CB_CKOnOFF[0].UserClick();
+    SelectNest_F->CB_Send.UserClick();
+  }
+  if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  ::setenv("PATH", old_path.c_str(), 1);
+  std::string said;
+  for (const std::string& text : host.said) said += " [" + text + "]";
+  EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定").AsBool(false)) << said;
 }
 
 }  // namespace
