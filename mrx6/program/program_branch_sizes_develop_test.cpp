@@ -1502,6 +1502,35 @@ TEST_F(BranchSizesDevelopTest, AnArcPieceTooShortToTurnIsHandedOverAsItsChord) {
   EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定").AsBool(false)) << said;
 }
 
+// ２又_KR-S's S leg set inwards is handed the straight its angled leg's outer arc leaves at end 1 and lays it
+// past the joint's: both sides start where that arc begins, and the far side is held to the run from there.
+// W1 842 (S1 = S2 421), W2 500, θ 45, C1 = C2 150 give the outer sides cut3(tan 45° ((362.132 + 500) / cos
+// 45° - (362.132 + 421))) = 436.106 and 245.383 (inner most 150 / tan 22.5° = 362.132); R2 481.063's
+// tangent 481.063 tan 22.5° = 199.263 fits both sides less the TFD joints' 18, so the arc begins at 18 +
+// cut2(418.106 - 199.263) = 236.84, which C3 shows (cut2(436.106 - 199.263) = 236.84 before the joints too,
+// where it showed 236.844).
+// F1 -200 beside W3 500 gives F2 -121; over L1 800 with C4 0 the far side runs 800 - 236.84 - 18 = 545.16,
+// whose arcs add up to (545.16² + 121²) / 242 = 1288.6, so R6 1250 keeps a second arc of 38.6. The far
+// side had been held to a run 18 shorter, the joint's straight counted twice ((527.16² + 121²) / 242 - 10 =
+// 1198.8), and R6 1250 refused though it develops.
+TEST_F(BranchSizesDevelopTest, AKRSInwardLegsFarSideIsHeldToTheRunFromWhereTheAngledArcBegins) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "842"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"θ", "45"}, {"C1", "150"},
+                           {"C2", "150"}, {"R1", "301"}, {"R2", "481.063"}, {"W3", "500"}, {"H3", "300"},
+                           {"F1", "-200"}, {"L1", "800"}, {"C4", "0"}, {"R6", "1250"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "421") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "-121") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C3")].Text.get(), "236.84") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "1250") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C3")].Text.get(), "236.84") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "1250") << Shown();
+  for (const std::string& said : host.said) ADD_FAILURE() << said;
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
