@@ -1531,6 +1531,33 @@ TEST_F(BranchSizesDevelopTest, AKRSInwardLegsFarSideIsHeldToTheRunFromWhereTheAn
   for (const std::string& said : host.said) ADD_FAILURE() << said;
 }
 
+// ２又_S-S's centre leg whose offsets grow past its length after the length was typed. Found by the random
+// sweep (seed 34, typing these boxes in this order): L2 322, typed while leg 2 was offset outwards (F3 143
+// beside S2 805 and W3 1117), stood while S1 1372 split S2 to 238 and leg 2 came out centred on F3 -356 and
+// F4 356, each past its run of 322 (C3 = C4 0, R7 42): its centre hopper had an arc "from 180° to 180°"
+// without an angle, and the item was not handed over. The lengths are refused as when typed
+// ("Rがとれません", L2 put back to L1 + 150), and the item registers and develops.
+TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsOffsetsGrownPastItsLengthRefuseTheLength) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"H1", "3853"}, {"W1", "1610"}, {"F4", "16"}, {"R8", "6942"}, {"H2", "4821"},
+                           {"H3", "5648"}, {"R3", "811"}, {"F1", "545"}, {"W3", "162"}, {"W3", "1117"},
+                           {"C3", "263"}, {"S2", "1513"}, {"S2", "1775"}, {"S2", "805"}, {"R7", "51624"},
+                           {"R7", "55157"}, {"R7", "27978.5000000003"}, {"F3", "143"}, {"C4", "84"}, {"R1", "1949"},
+                           {"R1", "826"}, {"L1", "2590"}, {"C1", "239"}, {"C2", "132"}, {"L2", "322"},
+                           {"S1", "1372"}, {"W2", "2986"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), "-356") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "356") << Shown();
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
+            host.said.end());
+  EXPECT_EQ(vb::Val(Input_F_E->Size[Box_Of("L2")].Text.get()), vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()) + 150)
+      << Shown();
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
