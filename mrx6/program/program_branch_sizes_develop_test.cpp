@@ -1558,6 +1558,40 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsOffsetsGrownPastItsLengthRefuse
   EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
 }
 
+// The same leg's side A, beside the angled leg, is bent on that leg's outer radius as laid from where its
+// arc begins, as ２又_R-S's beside its elbow: between the TFD joints, R2 481.063 whole (its tangent fits),
+// from 236.84, it needs √(200 (2 · 491.063 - 200)) = 395.51 for an S whose second arc keeps 10, and the
+// joint's 18 at end 3: L1 at least 650.35. L1 640, typed before the joints were chosen, left that side's
+// plate 6.8, 13.09 mm open; the joints' choice refuses it and puts in 651, and 650 typed again past the
+// joints is refused with that bound.
+TEST_F(BranchSizesDevelopTest, AKRSInwardLegsSideAKeepsRoomForItsSOnTheAngledArc) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "842"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"θ", "45"}, {"C1", "150"},
+                           {"C2", "150"}, {"R1", "301"}, {"R2", "481.063"}, {"W3", "500"}, {"H3", "300"},
+                           {"F1", "-200"}, {"L1", "640"}, {"C4", "0"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "-121") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "640") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_TRUE(said("Rがとれません\rL1・C3・C4のいずれかを修正して下さい"));
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "651") << Shown();
+
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L1")].UserClick();
+  Input_F_E->Size[Box_Of("L1")].Type("650\r");
+  EXPECT_TRUE(said("651以上を入力して下さい")) << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "651") << Shown();
+  host.said.clear();
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

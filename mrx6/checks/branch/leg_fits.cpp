@@ -140,13 +140,10 @@ double Laid_Least_Length(double offset, double end_straight) {
   return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(end_straight, End_Joint_Straight(3));
 }
 
-// The least branch length over which ２又_R-S's hopper-side S leg, set inwards, lays the side beside the
-// elbow leg with a second arc of 10 at least. That side is bent on the outer radius the elbow is laid with
-// (R2 shrunk to its legs F1 and F2 less their joints' straights, with the narrower of W2 and S1) and starts
-// where that arc leaves the main run, at W2 + F1 less that radius; it ends at the longer of the end straight
-// and its joint's straight. The check's own arc start takes R2 unshrunk, so it would hold the side to a
-// longer run and a larger span than the one laid.
-// The elbow's outer radius as it is laid and where its arc leaves the main run: C1 shows it.
+// ２又_R-S's elbow is laid on the outer radius R2 shrunk to its legs F1 and F2 less their joints' straights,
+// with the narrower of W2 and S1, and its arc leaves the main run at W2 + F1 less that radius (C1 shows it).
+// The check's own arc start takes R2 unshrunk, so it would hold the S leg to a longer run and a larger span
+// than the one laid.
 Laid_Elbow_Arc Laid_Inward_Start(const Leg_Fit_Values& v) {
   if (!(v.Radius > 0)) return {};
   const double radius = Right_Elbow_Outer_Radius(v.Reference1 - End_Joint_Straight(1),
@@ -155,10 +152,12 @@ Laid_Elbow_Arc Laid_Inward_Start(const Leg_Fit_Values& v) {
   return {radius, Max_Of(v.W2 + v.Reference1 - radius, End_Joint_Straight(1))};
 }
 
-double Laid_Inward_Least_Length(const Leg_Fit_Values& v) {
+// The least branch length over which an S leg set inwards lays the side beside its elbow leg with a second
+// arc of 10 at least: that side is bent on the radius the elbow leg's outer arc is laid with, from where the
+// arc leaves the main run, and ends at the longer of the end straight and its joint's straight.
+double Laid_Inward_Least_Length(const Leg_Fit_Values& v, const Laid_Elbow_Arc& arc) {
   constexpr double kLeastArc = 10;
   const double offset = std::fabs(v.Offset_A);
-  const Laid_Elbow_Arc arc = Laid_Inward_Start(v);
   if (!(offset > 0) || !(arc.radius > 0)) return 0;
   return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(v.End_Straight, End_Joint_Straight(3));
 }
@@ -614,8 +613,9 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   // A right-angled leg 1 of ２又_KR-S is laid as an elbow, whose S leg keeps its straight at end 1 whole and
   // lays it past the joint's.
   bool start_past_joint = false;
+  Laid_Elbow_Arc arc;
   if (v.Offset_A < 0 && (Shape_Name == "２又_R-S" || Shape_Name == "２又_KR-S")) {
-    const Laid_Elbow_Arc arc = Shape_Name == "２又_R-S" ? Laid_Inward_Start(v) : Laid_Angled_Arc();
+    arc = Shape_Name == "２又_R-S" ? Laid_Inward_Start(v) : Laid_Angled_Arc();
     if (arc.radius > 0) v.Leg1_Run = arc.start;
     start_past_joint = Shape_Name == "２又_KR-S" && !(arc.radius > 0);
   }
@@ -646,11 +646,14 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
     v.End_Straight = 0;
     if (Entered(r.branch_length)) Box_Show(r.end_straight, v.End_Straight);
   }
-  // ２又_R-S's side beside the elbow leg is laid on the radius and from the start that leg's development
-  // hands it: a branch length that leaves it less than its S takes there, typed or held while a width, an
-  // offset, a radius or the joints changed, is refused and the least that lays it put in.
-  if (Shape_Name == "２又_R-S" && Silent_Check == 0 && v.Offset_A < 0) {
-    const double laid = Laid_Inward_Least_Length(v);
+  // The side beside the elbow leg is laid on the radius and from the start that leg's development hands
+  // it: a branch length that leaves it less than its S takes there, typed or held while a width, an
+  // offset, a radius or the joints changed, is refused and the least that lays it put in. ２又_KR-S's
+  // angled arc shrinks with the joints' straights and then needs less run, so it is held once they give
+  // one, as its centre leg's side A is.
+  const bool joints_known = End_Joint_Straight(1) > 0 || End_Joint_Straight(2) > 0 || End_Joint_Straight(3) > 0;
+  if (Silent_Check == 0 && v.Offset_A < 0 && (Shape_Name == "２又_R-S" || (Shape_Name == "２又_KR-S" && joints_known))) {
+    const double laid = Laid_Inward_Least_Length(v, arc);
     if (laid > 0 && v.Branch_Length < laid) {
       const bool typed = Entered(r.branch_length);
       const double least = std::ceil(laid);
