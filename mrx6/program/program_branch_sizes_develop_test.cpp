@@ -22,8 +22,10 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/shape_reselect.h"
+#include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "platform/db/recordset.h"
+#include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -101,7 +103,9 @@ class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
   }
 
   // The piece completed and registered: whether it was stored, and the development's refusals.
-  bool Registered() {
+  bool Registered() { return Completed_With_Joints() && Registered_As_Completed(); }
+  // The piece completed and its joints chosen, as registration begins.
+  static bool Completed_With_Joints() {
     Input_F_Entry& f = *Input_F_E;
     f.Size[26].Text = "";
     f.Size[26].Type("1+");
@@ -110,6 +114,10 @@ class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
       vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
       if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
     }
+    return true;
+  }
+  static bool Registered_As_Completed() {
+    Input_F_Entry& f = *Input_F_E;
     const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
     f.CB_Out.UserClick();
     return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
@@ -1366,32 +1374,220 @@ TEST_F(BranchSizesDevelopTest, AnInwardSLegsFarRadiusLeavesItsSecondArcBetweenTh
   EXPECT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "3976") << Shown();
 }
 
-// ２又_R-S's inward S leg lays both its sides from where the elbow's outer arc leaves the main run: that
-// arc is R1 83 beyond S1 97, 180 (inside its legs' min(204 - 18, 137 - 18) + min(752, 97) = 216), and
-// leaves it at 752 + 204 - 180 = 776, while C1 shows 752 + 204 - R2 630 = 326. Found by the random sweep
-// typing these boxes in this order: R6 360 was held to the far side's run from C1, 1073 - 326 - 18 = 729
-// (arcs (729² + 424²) / 848 = 838.7), but the side is laid from 776 over 1073 - 776 - 18 = 279, whose arcs
-// add up to (279² + 424²) / 848 = 303.77: its second arc came out -56 and the plate missed its start by
-// 22.33, 14.69 mm. The joints' choice holds R6 to the most that leaves that arc 10 on the run laid,
-// Int(293.77) = 293, and the leg closes.
+// ２又_R-S's inward S leg lays both its sides from where the elbow's outer arc leaves the main run, and C1
+// shows that start. Found by the random sweep typing these boxes in this order: R1 83 with S1 547 derived
+// R2 630, and W1 194 split S1 to 97 with R2 held; the elbow lays that R2 shrunk to its legs, min(204,
+// 137) + min(752, 97) = 234, from 752 + 204 - 234 = 722 on, where C1 had kept 752 + 204 - 630 = 326. The
+// completion, the Enter chain standing in H1, derives R2 again, R1 83 beyond S1 97 = 180 (inside its legs'
+// min(204 - 18, 137 - 18) + 97 = 216 between the joints): the arc leaves the run at 752 + 204 - 180 = 776,
+// and C1 had still shown 326. R6 360 was held to the far side's run from C1, 1073 - 326 - 18 = 729 (arcs
+// (729² + 424²) / 848 = 838.7), but the side is laid from 776 over 1073 - 776 - 18 = 279, whose arcs add
+// up to (279² + 424²) / 848 = 303.77: its second arc came out -56 and the plate missed its start by
+// 22.33, 14.69 mm. With C1 at 722 when W1 was typed, R6 is proposed on the run from there, Int((351² +
+// 424² - 2·424·150) / 1696) = 103, which the run laid from 776 takes (at most 293.77 - 10), and the leg
+// closes.
 TEST_F(BranchSizesDevelopTest, AnRSInwardLegsFarSideIsHeldToTheRunFromTheLaidElbowArc) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Item_Number("SA", "1");
   Typed_Sizes("２又_R-S", {{"F4", "74"}, {"R2", "528"}, {"R2", "147"}, {"H1", "322"}, {"F2", "137"}, {"F3", "267"}, {"C1", "285"}, {"L1", "1890"}, {"R5", "2663"}, {"S1", "689"}, {"S1", "547"}, {"H2", "816"}, {"F1", "204"}, {"W2", "752"}, {"C2", "127"}, {"W3", "1007"}, {"R6", "334"}, {"H3", "244"}, {"S2", "106"}, {"S2", "97"}, {"S2", "53"}, {"R1", "395"}, {"R1", "83"}, {"W1", "194"}});
   ASSERT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "630") << Shown();
-  ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "326") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "722") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1073") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "-424") << Shown();
   host.said.clear();
   Develops_Closed(Shown());
-  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、293以下を入力して下さい"), host.said.end());
-  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "293") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "180") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "776") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "103") << Shown();
   // Typed on the next item, whose joints stand from the first, R6 is held as it is typed.
   Item_Number("SA", "2");
   host.said.clear();
   host.undeveloped.clear();
   Typed_Sizes("２又_R-S", {{"F4", "74"}, {"R2", "528"}, {"R2", "147"}, {"H1", "322"}, {"F2", "137"}, {"F3", "267"}, {"C1", "285"}, {"L1", "1890"}, {"R5", "2663"}, {"S1", "689"}, {"S1", "547"}, {"H2", "816"}, {"F1", "204"}, {"W2", "752"}, {"C2", "127"}, {"W3", "1007"}, {"R6", "334"}, {"H3", "244"}, {"S2", "106"}, {"S2", "97"}, {"S2", "53"}, {"R1", "395"}, {"R1", "83"}, {"W1", "194"}});
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+}
+
+// The far side of an inward S leg starts where leg 1's run ends (a start typed elsewhere is refused), and
+// its box shows that start whatever moved it: the sizes that move it are not all ones whose entry names
+// the box. Each case types the start's box first, then a size that moves the run, and the piece develops
+// with its contours closed.
+// ２又_R-S (W1 510: S1 = S2 255; W2 666, F2 486, W3 294, F3 -102.5: F4 -63.5, L1 943), F1 typed last as
+// 127: R1 follows as min(127, 486) = 127 ((127 + 666) - (486 + 255) = 52, not under 50), R2 as 127 + 255 =
+// 382, and the elbow's outer arc leaves the main run at 666 + 127 - 382 = 411, which C1 had not followed
+// (found by the random sweep on seed 34, C1 192 beside that arc, -0.59, -4.3 mm open). Between the TFD
+// joints' 18 the arc is laid min(127 - 18, 486 - 18) + 255 = 364, from 666 + 127 - 364 = 429 on.
+// ２又_S-S (W1 1737: S1 = S2 868.5; W2 900, W3 450 held from before W1: F3 -209.25, F4 -627.75, L1 1000,
+// L2 732), C1 typed last as 247 after C3 247 was refused beside C1 0: C3 follows to 247 (found by the
+// random sweep on seed 2 with C3 247 held beside another C1, 5.35, 11.94 mm open).
+TEST_F(BranchSizesDevelopTest, AnInwardLegsFarSideStartFollowsTheRunOfLeg1) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    const char* shape;
+    Typed typed;
+    const char* start_box;
+    const char* start_typed, *start_shown, *start_laid;
+  };
+  const Case cases[] = {
+      {"２又_R-S",
+       {{"W1", "510"}, {"W2", "666"}, {"F1", "300"}, {"F2", "486"}, {"W3", "294"}, {"F3", "-102.5"},
+        {"L1", "943"}, {"C2", "0"}, {"C1", "192"}, {"F1", "127"}},
+       "C1", "192", "411", "429"},
+      {"２又_S-S",
+       {{"W3", "450"}, {"W1", "1737"}, {"W2", "900"}, {"H3", "250"}, {"F1", "390.75"}, {"L1", "1000"},
+        {"C1", "0"}, {"C2", "0"}, {"F3", "-209.25"}, {"L2", "732"}, {"C4", "0"}, {"C3", "247"}, {"C1", "247"}},
+       "C3", "247", "247", "247"},
+  };
+  int item = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++item));
+    host.said.clear();
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: C3値を入力できません"), host.said.end())
+        << c.start_typed;
+    EXPECT_EQ(Input_F_E->Size[Box_Of(c.start_box)].Text.get(), c.start_shown) << Shown();
+    host.said.clear();
+    host.undeveloped.clear();
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of(c.start_box)].Text.get(), c.start_laid) << Shown();
+    EXPECT_TRUE(Registered_As_Completed()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  }
+}
+
+// An elbow leg whose dropping plate (H2 700 beside H1 300) splits its outer edge where the arc meets its
+// straight leaves a piece of arc 0.039 mm long on R 571.31 (its centre 0.0004 across, 571.31 below its
+// start): the directions of its two ends from the centre both count as 90°, so no angle was left to
+// divide, and the item, registered and developed, was not handed over ("90°から90°の円弧に角度が
+// ありません。"). Found by the random sweep on seed 38 (２又_R-S W1 1247, S1 1090, W2 130, F1 529, F2
+// 447, R1 303, R2 577, W3 300, F3 -50, F4 93, L1 2010, C1 76, C2 163, R5 613, typed along the Enter
+// chain). Such a piece is laid as its chord, and the item is handed over.
+TEST_F(BranchSizesDevelopTest, AnArcPieceTooShortToTurnIsHandedOverAsItsChord) {
+  vb::ScopedDialogHost guard(host);
+  // Ruza's stand-in on PATH: the hand-over starts it when its files are written.
+  const fs::path ruza = home / "bin" / "ruza";
+  fs::create_directories(ruza.parent_path());
+  vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
+  fs::permissions(ruza, fs::perms::owner_all);
+  const std::string old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("PATH", ((home / "bin").string() + ":" + old_path).c_str(), 1);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "1247"}, {"H1", "300"}, {"S1", "1090"}, {"W2", "130"}, {"H2", "700"},
+                          {"F1", "529"}, {"F2", "447"}, {"R1", "303"}, {"R2", "577"}, {"W3", "300"},
+                          {"F3", "-50"}, {"F4", "93"}, {"L1", "2010"}, {"C1", "76"}, {"C2", "163"}, {"R5", "613"}});
+  host.undeveloped.clear();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
+  Input_F_E->CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "") << Shown();
+  if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  EXPECT_TRUE(Registered_As_Completed()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  Input_F_E->CB_Cancel.UserClick();
+  host.said.clear();
+  for (int16_t group = 0; group <= 2; ++group) {
+    if (!SelectNest_F.IsLoaded() || !SelectNest_F->Visible) Start_F->CB_Purazuma.UserClick();
+    SelectNest_F->CB_ItaBun[group].UserClick();
+    if (SelectNest_F->List_Data.ListCount() == 0) continue;
+    SelectNest_F->CB_CKOnOFF[0].UserClick();
+    SelectNest_F->CB_Send.UserClick();
+  }
+  if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  ::setenv("PATH", old_path.c_str(), 1);
+  std::string said;
+  for (const std::string& text : host.said) said += " [" + text + "]";
+  EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定").AsBool(false)) << said;
+}
+
+// ２又_KR-S's S leg set inwards is handed the straight its angled leg's outer arc leaves at end 1 and lays it
+// past the joint's: both sides start where that arc begins, and the far side is held to the run from there.
+// W1 842 (S1 = S2 421), W2 500, θ 45, C1 = C2 150 give the outer sides cut3(tan 45° ((362.132 + 500) / cos
+// 45° - (362.132 + 421))) = 436.106 and 245.383 (inner most 150 / tan 22.5° = 362.132); R2 481.063's
+// tangent 481.063 tan 22.5° = 199.263 fits both sides less the TFD joints' 18, so the arc begins at 18 +
+// cut2(418.106 - 199.263) = 236.84, which C3 shows (cut2(436.106 - 199.263) = 236.84 before the joints too,
+// where it showed 236.844).
+// F1 -200 beside W3 500 gives F2 -121; over L1 800 with C4 0 the far side runs 800 - 236.84 - 18 = 545.16,
+// whose arcs add up to (545.16² + 121²) / 242 = 1288.6, so R6 1250 keeps a second arc of 38.6. The far
+// side had been held to a run 18 shorter, the joint's straight counted twice ((527.16² + 121²) / 242 - 10 =
+// 1198.8), and R6 1250 refused though it develops.
+TEST_F(BranchSizesDevelopTest, AKRSInwardLegsFarSideIsHeldToTheRunFromWhereTheAngledArcBegins) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "842"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"θ", "45"}, {"C1", "150"},
+                           {"C2", "150"}, {"R1", "301"}, {"R2", "481.063"}, {"W3", "500"}, {"H3", "300"},
+                           {"F1", "-200"}, {"L1", "800"}, {"C4", "0"}, {"R6", "1250"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "421") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "-121") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C3")].Text.get(), "236.84") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "1250") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C3")].Text.get(), "236.84") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R6")].Text.get(), "1250") << Shown();
+  for (const std::string& said : host.said) ADD_FAILURE() << said;
+}
+
+// ２又_S-S's centre leg whose offsets grow past its length after the length was typed. Found by the random
+// sweep (seed 34, typing these boxes in this order): L2 322, typed while leg 2 was offset outwards (F3 143
+// beside S2 805 and W3 1117), stood while S1 1372 split S2 to 238 and leg 2 came out centred on F3 -356 and
+// F4 356, each past its run of 322 (C3 = C4 0, R7 42): its centre hopper had an arc "from 180° to 180°"
+// without an angle, and the item was not handed over. The lengths are refused as when typed
+// ("Rがとれません", L2 put back to L1 + 150), and the item registers and develops.
+TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsOffsetsGrownPastItsLengthRefuseTheLength) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"H1", "3853"}, {"W1", "1610"}, {"F4", "16"}, {"R8", "6942"}, {"H2", "4821"},
+                           {"H3", "5648"}, {"R3", "811"}, {"F1", "545"}, {"W3", "162"}, {"W3", "1117"},
+                           {"C3", "263"}, {"S2", "1513"}, {"S2", "1775"}, {"S2", "805"}, {"R7", "51624"},
+                           {"R7", "55157"}, {"R7", "27978.5000000003"}, {"F3", "143"}, {"C4", "84"}, {"R1", "1949"},
+                           {"R1", "826"}, {"L1", "2590"}, {"C1", "239"}, {"C2", "132"}, {"L2", "322"},
+                           {"S1", "1372"}, {"W2", "2986"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), "-356") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "356") << Shown();
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
+            host.said.end());
+  EXPECT_EQ(vb::Val(Input_F_E->Size[Box_Of("L2")].Text.get()), vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()) + 150)
+      << Shown();
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+}
+
+// The same leg's side A, beside the angled leg, is bent on that leg's outer radius as laid from where its
+// arc begins, as ２又_R-S's beside its elbow: between the TFD joints, R2 481.063 whole (its tangent fits),
+// from 236.84, it needs √(200 (2 · 491.063 - 200)) = 395.51 for an S whose second arc keeps 10, and the
+// joint's 18 at end 3: L1 at least 650.35. L1 640, typed before the joints were chosen, left that side's
+// plate 6.8, 13.09 mm open; the joints' choice refuses it and puts in 651, and 650 typed again past the
+// joints is refused with that bound.
+TEST_F(BranchSizesDevelopTest, AKRSInwardLegsSideAKeepsRoomForItsSOnTheAngledArc) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "842"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"θ", "45"}, {"C1", "150"},
+                           {"C2", "150"}, {"R1", "301"}, {"R2", "481.063"}, {"W3", "500"}, {"H3", "300"},
+                           {"F1", "-200"}, {"L1", "640"}, {"C4", "0"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "-121") << Shown();
+  ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "640") << Shown();
+  host.said.clear();
+  Develops_Closed(Shown());
+  EXPECT_TRUE(said("Rがとれません\rL1・C3・C4のいずれかを修正して下さい"));
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "651") << Shown();
+
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L1")].UserClick();
+  Input_F_E->Size[Box_Of("L1")].Type("650\r");
+  EXPECT_TRUE(said("651以上を入力して下さい")) << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "651") << Shown();
+  host.said.clear();
+  host.undeveloped.clear();
   EXPECT_TRUE(Registered()) << Shown();
   EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
 }

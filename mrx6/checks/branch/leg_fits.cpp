@@ -73,16 +73,33 @@ double Straight_Of(double run, double offset, double radius) {
 // What the two arcs of an S turning by one angle add up to over `body`, carrying a side by `offset`.
 double Arcs_Span(double offset, double body) { return (offset * offset + body * body) / (2 * offset); }
 
+// Where an elbow leg's outer arc, as its development lays it, leaves the main run on the side next to the
+// S leg, with the radius it is laid with (0 where it has none): both sides of the S leg start their S there.
+struct Laid_Elbow_Arc {
+  double radius = 0, start = 0;
+};
+
+// ２又_KR-S's angled leg (θ below 90) lays its outer arc between its joints: its tangent R2 tan(θ / 2) shrunk
+// to the shorter outer side less its joint's straight, after the joint's straight at end 1 and the
+// straight that arc leaves on the outer side. The S leg is handed that straight and lays it past the
+// joint's, so its sides start where the arc begins.
+Laid_Elbow_Arc Laid_Angled_Arc() {
+  const NumSet_M& w = Check_Sizes;
+  if (!(w.Sita1 < 90) || !(w.Sita1 > 0)) return {};
+  const double j1 = End_Joint_Straight(1), j2 = End_Joint_Straight(2);
+  const Bend_On_Legs outer = Bend_Within_Legs(w.Leg1_Straight - j1, w.Leg2_Straight - j2, w.R2, w.Sita1);
+  if (!(outer.tangent > 0)) return {};
+  return {outer.radius, j1 + outer.straight1};
+}
+
 // The largest radius the far side of an inward S leg is bent with and keeps a second arc of 10: the S
 // leg lays that side between its end straights, each cut by its joint's straight (a straight shorter than
 // its joint's is laid as the joint's), the first arc on the radius in the box and the second on what the
-// run leaves. ２又_KR-S's S leg keeps its straight at end 1 whole and lays it past the joint's. 0 where no
-// body is left.
+// run leaves. 0 where no body is left.
 double Laid_Inward_Most_Radius(double offset, double start, double end_straight, double length) {
   constexpr double kLeastArc = 10;
   const double j1 = End_Joint_Straight(1), j3 = End_Joint_Straight(3);
-  const double before = Shape_Name == "２又_KR-S" ? j1 + Max_Of(start, 0) : Max_Of(start, j1);
-  const double body = length - before - Max_Of(end_straight, j3);
+  const double body = length - Max_Of(start, j1) - Max_Of(end_straight, j3);
   if (!(body > 0) || !(offset > 0)) return 0;
   return Arcs_Span(offset, body) - kLeastArc;
 }
@@ -108,37 +125,25 @@ double Laid_Most_Radius(double offset, double first, double second, double lengt
 }
 
 // The least branch length over which ２又_KR-S's hopper lays side A, beside the angled leg, with a second
-// arc of 10 at least. The hopper bends that side on the radius the angled leg's outer arc is laid with
-// between its joints (its tangent R2 tan(θ / 2) shrunk to the shorter outer side less its joint's
-// straight), after the straight that arc leaves on the outer side at end 1 and the joint's straight
-// before it, and ends the bend at the longer of the end straight and its joint's straight. The two arcs
-// of the S turn by one angle over the run between, their radii adding up to (run² + offset²) / (2 offset),
-// so the second keeps its least over a run of √(offset (2 (radius + 10) - offset)); an offset past twice
-// that needs no more than a run. The arc shrinks with the joints' straights, so the length is only known
-// once the joints give their straights (their choice runs the check again): 0 before, and when the leg is
-// not angled or its outer arc has no room.
+// arc of 10 at least. The hopper bends that side on the radius the angled leg's outer arc is laid with,
+// from where that arc begins (Laid_Angled_Arc), and ends the bend at the longer of the end straight and its
+// joint's straight. The two arcs of the S turn by one angle over the run between, their radii adding up to
+// (run² + offset²) / (2 offset), so the second keeps its least over a run of √(offset (2 (radius + 10) -
+// offset)); an offset past twice that needs no more than a run. The arc shrinks with the joints' straights
+// (their choice runs the check again), so the length is only known once the joints give their straights:
+// 0 before, and when the leg is not angled or its outer arc has no room.
 double Laid_Least_Length(double offset, double end_straight) {
   constexpr double kLeastArc = 10;
-  const NumSet_M& w = Check_Sizes;
-  if (!(w.Sita1 < 90) || !(w.Sita1 > 0) || !(offset > 0)) return 0;
-  const double j1 = End_Joint_Straight(1), j2 = End_Joint_Straight(2), j3 = End_Joint_Straight(3);
-  if (!(j1 > 0 || j2 > 0 || j3 > 0)) return 0;
-  const Bend_On_Legs outer = Bend_Within_Legs(w.Leg1_Straight - j1, w.Leg2_Straight - j2, w.R2, w.Sita1);
-  if (!(outer.tangent > 0)) return 0;
-  return j1 + outer.straight1 + Least_S_Run(offset, outer.radius, kLeastArc) + Max_Of(end_straight, j3);
+  if (!(End_Joint_Straight(1) > 0 || End_Joint_Straight(2) > 0 || End_Joint_Straight(3) > 0)) return 0;
+  const Laid_Elbow_Arc arc = Laid_Angled_Arc();
+  if (!(offset > 0) || !(arc.radius > 0)) return 0;
+  return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(end_straight, End_Joint_Straight(3));
 }
 
-// The least branch length over which ２又_R-S's hopper-side S leg, set inwards, lays the side beside the
-// elbow leg with a second arc of 10 at least. That side is bent on the outer radius the elbow is laid with
-// (R2 shrunk to its legs F1 and F2 less their joints' straights, with the narrower of W2 and S1) and starts
-// where that arc leaves the main run, at W2 + F1 less that radius; it ends at the longer of the end straight
-// and its joint's straight. The check's own C1 takes R2 unshrunk, so it would hold the side to a longer run
-// and a larger span than the one laid.
-// The elbow's outer radius as it is laid (0 where it has none) and where its arc leaves the main run: both
-// sides of the S leg start their S there, the far side too, whatever C1 shows.
-struct Laid_Elbow_Arc {
-  double radius = 0, start = 0;
-};
+// ２又_R-S's elbow is laid on the outer radius R2 shrunk to its legs F1 and F2 less their joints' straights,
+// with the narrower of W2 and S1, and its arc leaves the main run at W2 + F1 less that radius (C1 shows it).
+// The check's own arc start takes R2 unshrunk, so it would hold the S leg to a longer run and a larger span
+// than the one laid.
 Laid_Elbow_Arc Laid_Inward_Start(const Leg_Fit_Values& v) {
   if (!(v.Radius > 0)) return {};
   const double radius = Right_Elbow_Outer_Radius(v.Reference1 - End_Joint_Straight(1),
@@ -147,10 +152,12 @@ Laid_Elbow_Arc Laid_Inward_Start(const Leg_Fit_Values& v) {
   return {radius, Max_Of(v.W2 + v.Reference1 - radius, End_Joint_Straight(1))};
 }
 
-double Laid_Inward_Least_Length(const Leg_Fit_Values& v) {
+// The least branch length over which an S leg set inwards lays the side beside its elbow leg with a second
+// arc of 10 at least: that side is bent on the radius the elbow leg's outer arc is laid with, from where the
+// arc leaves the main run, and ends at the longer of the end straight and its joint's straight.
+double Laid_Inward_Least_Length(const Leg_Fit_Values& v, const Laid_Elbow_Arc& arc) {
   constexpr double kLeastArc = 10;
   const double offset = std::fabs(v.Offset_A);
-  const Laid_Elbow_Arc arc = Laid_Inward_Start(v);
   if (!(offset > 0) || !(arc.radius > 0)) return 0;
   return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(v.End_Straight, End_Joint_Straight(3));
 }
@@ -601,25 +608,30 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
     if (Entered(r.width3)) Box_Show(r.branch_length, v.Branch_Length);
   }
 
-  // Side B starts where the elbow leg's run ends, and nowhere else.
+  // ２又_R-S's and ２又_KR-S's S leg is laid from where the elbow leg's outer arc, as its development shrinks
+  // it, leaves the main run: both sides start their S there, so the run the fit works with starts there too.
+  // A right-angled leg 1 of ２又_KR-S is laid as an elbow, whose S leg keeps its straight at end 1 whole and
+  // lays it past the joint's.
+  bool start_past_joint = false;
+  Laid_Elbow_Arc arc;
+  if (v.Offset_A < 0 && (Shape_Name == "２又_R-S" || Shape_Name == "２又_KR-S")) {
+    arc = Shape_Name == "２又_R-S" ? Laid_Inward_Start(v) : Laid_Angled_Arc();
+    if (arc.radius > 0) v.Leg1_Run = arc.start;
+    start_past_joint = Shape_Name == "２又_KR-S" && !(arc.radius > 0);
+  }
+
+  // Side B starts where the elbow leg's run ends, and nowhere else. The box shows that start whatever
+  // changed it: the run follows sizes (the straights, a radius derived again, the joints) whose entry
+  // does not name the box, and a start held from an earlier run is not where the leg is laid from.
   if (v.Offset_B != 0) {
-    if (Filled(r.leg_b_start)) {
-      if (Entered(r.leg_b_start)) {
-        if (Box_Value(r.leg_b_start) != v.Leg1_Run) {
-          Branch_Error_Box("C3値を入力できません");
-          Branch_Fallback(r.leg_b_start, v.Leg_B_Start, v.Leg1_Run);
-        }
-      } else if (Entered_Role({r.elbow1_uchi, r.split1, r.split2, r.width2, r.elbow2_uchi, r.width3, r.offset_a,
-                               r.offset_b, r.branch_length})) {
-        v.Leg_B_Start = v.Leg1_Run;
-        Box_Show(r.leg_b_start, v.Leg_B_Start);
-      } else {
-        v.Leg_B_Start = Box_Value(r.leg_b_start);
-      }
-    } else {
-      v.Leg_B_Start = v.Leg1_Run;
-      if (Entered(r.branch_length)) Box_Show(r.leg_b_start, v.Leg_B_Start);
+    const bool shown = Filled(r.leg_b_start);
+    if (shown && Entered(r.leg_b_start) && std::fabs(Box_Value(r.leg_b_start) - v.Leg1_Run) > 0.0005) {
+      Branch_Error_Box("C3値を入力できません");
+      Branch_Fallback(r.leg_b_start, v.Leg_B_Start, v.Leg1_Run);
     }
+    v.Leg_B_Start = v.Leg1_Run;
+    if (shown ? std::fabs(Box_Value(r.leg_b_start) - v.Leg1_Run) > 0.0005 : Entered(r.branch_length))
+      Box_Show(r.leg_b_start, v.Leg_B_Start);
   }
 
   if (Filled(r.end_straight)) {
@@ -634,11 +646,14 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
     v.End_Straight = 0;
     if (Entered(r.branch_length)) Box_Show(r.end_straight, v.End_Straight);
   }
-  // ２又_R-S's side beside the elbow leg is laid on the radius and from the start that leg's development
-  // hands it: a branch length that leaves it less than its S takes there, typed or held while a width, an
-  // offset, a radius or the joints changed, is refused and the least that lays it put in.
-  if (Shape_Name == "２又_R-S" && Silent_Check == 0 && v.Offset_A < 0) {
-    const double laid = Laid_Inward_Least_Length(v);
+  // The side beside the elbow leg is laid on the radius and from the start that leg's development hands
+  // it: a branch length that leaves it less than its S takes there, typed or held while a width, an
+  // offset, a radius or the joints changed, is refused and the least that lays it put in. ２又_KR-S's
+  // angled arc shrinks with the joints' straights and then needs less run, so it is held once they give
+  // one, as its centre leg's side A is.
+  const bool joints_known = End_Joint_Straight(1) > 0 || End_Joint_Straight(2) > 0 || End_Joint_Straight(3) > 0;
+  if (Silent_Check == 0 && v.Offset_A < 0 && (Shape_Name == "２又_R-S" || (Shape_Name == "２又_KR-S" && joints_known))) {
+    const double laid = Laid_Inward_Least_Length(v, arc);
     if (laid > 0 && v.Branch_Length < laid) {
       const bool typed = Entered(r.branch_length);
       const double least = std::ceil(laid);
@@ -694,13 +709,7 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   // afterwards, run the check again), one proposed past it takes it.
   auto hold_to_laid = [&](bool held) {
     if (Silent_Check != 0 || b == 0) return;
-    // ２又_R-S lays its far side from where the elbow's arc, shrunk to its legs, leaves the main run,
-    // which C1 (taken on R2 unshrunk) may show earlier: the run there is the one its second arc is cut on.
-    double start = v.Leg_B_Start;
-    if (Shape_Name == "２又_R-S" && v.Offset_A < 0) {
-      const Laid_Elbow_Arc arc = Laid_Inward_Start(v);
-      if (arc.radius > 0) start = Max_Of(start, arc.start);
-    }
+    const double start = start_past_joint ? End_Joint_Straight(1) + Max_Of(v.Leg_B_Start, 0) : v.Leg_B_Start;
     const double most = vb::Int(Laid_Inward_Most_Radius(b, start, v.End_Straight, v.Branch_Length));
     if (!(most >= 5) || !(Radius_B > most)) return;
     Radius_B = most;

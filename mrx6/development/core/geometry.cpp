@@ -171,6 +171,10 @@ double Arc_Step_Get(double r) {
   return 0;
 }
 
+bool Arc_Turns_No_Angle(double ex, double ey, double cx, double cy, double mode) {
+  return (ex != 0 || ey != 0) && Line_Angle(cx, cy, 0, 0, mode) == Line_Angle(cx, cy, ex, ey, mode);
+}
+
 void Arc_Divide(double dx, double dy, double /*unused1*/, double /*unused2*/, double start, double end,
                 const std::string& direction) {
   Arc_X.fill(0);

@@ -32,6 +32,11 @@ void Rotate_Rad(double cx, double cy, double px, double py, double rad, double& 
 // The direction in degrees, 0-360, of the line from (x1, y1) to (x2, y2); differences under 0.1 count as
 // 0; mode 2 or 3 (an arc's direction) decides the quadrant of some lines, 0 for a plain line.
 double Line_Angle(double x1, double y1, double x2, double y2, double mode);
+// Whether an arc from its start to (ex, ey), its centre at (cx, cy) from its start, turns by no angle as
+// Line_Angle (mode 2 or 3) measures the directions of its two ends from the centre: a piece a fraction of a
+// millimetre long across an axis, which a development may leave where an edge's split falls on a tangent
+// point. Arc_Divide has no sweep to divide there; such an arc is laid as its chord.
+bool Arc_Turns_No_Angle(double ex, double ey, double cx, double cy, double mode);
 // Where line 1 (through (x1, y1) at angle a1) meets line 2 (through (x2, y2) at a2). Lines less than a
 // degree from parallel (their angles within a degree of each other or of 180 apart) set `fail` and write
 // nothing; otherwise x and y are written and `fail` is left as it was.

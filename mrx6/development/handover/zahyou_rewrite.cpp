@@ -132,7 +132,14 @@ struct Rewriter {
       if (to == 0) to = 360;
     }
     if (Half_Turn_Shape(*part_shape) && from > to) from -= 180;
-    Arc_Divide(c, d, 0, 0, from, to, direction);
+    if (code != Op::Circle && Arc_Turns_No_Angle(a, b, c, d, code)) {
+      // Its chord, as one segment of the arc.
+      Arc_Count = 2;
+      Arc_DX[1] = a;
+      Arc_DY[1] = b;
+    } else {
+      Arc_Divide(c, d, 0, 0, from, to, direction);
+    }
     const auto n = static_cast<std::size_t>(Arc_Count) - 1;
     const bool circle = code == Op::Circle;
     for (std::size_t k = 1; k <= n; ++k) {

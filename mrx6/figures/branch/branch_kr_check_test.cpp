@@ -603,11 +603,12 @@ TEST_F(BranchKRCases, OuterOffsetFit) {
 }
 
 TEST_F(BranchKRCases, InnerOffsetFit) {
-  // F2 -20 with W3 400, S2 300: F1 = -120, the inner kind. C3 = leg-1 run 120.711; side B runs 489.289,
-  // its radius Int((489.289² + 20² - 2·20·400) / 80) = Int(2797.55) = 2797.
+  // F2 -20 with W3 400, S2 300: F1 = -120, the inner kind. C3 = where the angled leg's outer arc begins as
+  // that leg lays it, the outer side less the arc's tangent cut to 2 decimals (120.711 uncut to 3): 120.71;
+  // side B runs 489.29, its radius Int((489.29² + 20² - 2·20·400) / 80) = Int(2797.56) = 2797.
   Run("２又_KR-S",
       {
-          {"kind from F2", {}, F2, "-20", {}, {{F1, "-120"}, {C3, "120.711"}, {C4, "0"}, {R6, "2797"}}, -1, 0},
+          {"kind from F2", {}, F2, "-20", {}, {{F1, "-120"}, {C3, "120.71"}, {C4, "0"}, {R6, "2797"}}, -1, 0},
           {"L1 not beyond the leg-1 run",
            {{F2, "-20"}},
            L1,
@@ -621,10 +622,10 @@ TEST_F(BranchKRCases, InnerOffsetFit) {
            C3,
            "100",
            {{"C3値を入力できません", kError}},
-           {{C3, "120.711"}},
+           {{C3, "120.71"}},
            C3,
            1},
-          {"C3 equal to the leg-1 run", {{F2, "-20"}}, C3, "120.711", {}, {{C3, "120.711"}}, -1, 0},
+          {"C3 equal to the leg-1 run", {{F2, "-20"}}, C3, "120.71", {}, {{C3, "120.71"}}, -1, 0},
           {"first radius box typed", {{F2, "-20"}}, R5, "5", {{"R5は入力できません", kError}}, {}, R5, 1},
       });
 }
