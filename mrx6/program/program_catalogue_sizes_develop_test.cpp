@@ -1,0 +1,88 @@
+// Items of the catalogue whose sizes the check lets through develop, typed through the entry form as a
+// shop types them (see sizes_develop_fixture.h): a size the check refuses is refused with its message, and
+// whatever it leaves develops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/program/sizes_develop_fixture.h"
+
+namespace mrx6 {
+namespace catalogue_sizes_develop_test {
+namespace {
+
+using Typed = testing::Typed_Size;
+
+class CatalogueSizesDevelopTest : public testing::SizesDevelopTest {
+ protected:
+  // The piece completed (quantity 1), which offers end 1's joint as TFD, and that joint chosen, as the
+  // shop chooses it once the sizes are in: what the check says to them.
+  std::vector<std::string> Joint_1_TFD() {
+    Input_F_Entry& f = *Input_F_E;
+    host.said.clear();
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));
+    return host.said;
+  }
+  static std::string Box_Text(const char* symbol) { return Input_F_E->Size[Box_Of(symbol, 1)].Text.get(); }
+  // Registered and developed: stored, with its plates' plasma area.
+  void Expect_Developed() {
+    const std::string shown = Shown();
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+};
+
+// The offset fixture pipe lays the straight of end 1's joint (TFD: 18 on a new installation) at end 1,
+// where it takes up S2 or, beside a shorter S2, the offset part: S1 287 and S2 0 on L1 305 (the check's
+// S1 + S2 + 10 = 297) left the offset part 305 - 287 - 18 = 0, its plates leaning 90° at the joint
+// (「接続口の角度 90° はカットできません。」), and the item was registered without its plasma area. The
+// offset part keeps its 10 beside the joint's straight: a joint chosen afterwards gives L1 287 + 18 + 10 =
+// 315; with the joint chosen first S1 is refused as S1 + S2 + 10 past L1 is (S1 10); a length typed after
+// the straights, which the check did not weigh against them, and straights on two ends of one size set off
+// across the width (no S1 test there), give L1 what the straights need.
+TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeKeepsItsOffsetPartBesideTheJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string refused = "S1かS2かL1を修正して下さい";
+  const std::vector<Typed> drawn = {{"W1", 1, "294", ""}, {"H1", 1, "52", ""}, {"W2", 1, "218", ""},
+                                    {"H2", 1, "242", ""}, {"L1", 1, "305", ""}, {"F1", 1, "-4", ""},
+                                    {"S1", 1, "287", ""},  {"S2", 1, "0", ""}};
+  Item_Number("SA", "1");
+  Typed_Sizes("器具短管ﾌﾚ", drawn);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{vb::App_Title() + ": " + refused});
+  EXPECT_EQ(Box_Text("L1"), "315");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "294", ""}, {"H1", 1, "52", ""}, {"W2", 1, "218", ""}, {"H2", 1, "242", ""},
+                             {"L1", 1, "305", ""}, {"F1", 1, "-4", ""}, {"S2", 1, "0", ""}});
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{});
+  Type_Sizes({{"S1", 1, "287", refused.c_str()}});
+  EXPECT_EQ(Box_Text("S1"), "10");
+  Expect_Developed();
+
+  Item_Number("SA", "3");
+  Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "294", ""}, {"H1", 1, "52", ""}, {"W2", 1, "218", ""}, {"H2", 1, "242", ""},
+                             {"S2", 1, "0", ""}, {"S1", 1, "250", ""}});
+  Joint_1_TFD();
+  Type_Sizes({{"L1", 1, "270", refused.c_str()}});
+  EXPECT_EQ(Box_Text("L1"), "278");  // 250 + 18 + 10
+  Expect_Developed();
+
+  Item_Number("SA", "4");
+  Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "300", ""}, {"H1", 1, "300", ""}, {"W2", 1, "300", ""}, {"H2", 1, "300", ""},
+                             {"L1", 1, "350", ""}, {"F1", 1, "20", ""}, {"S2", 1, "0", ""}});
+  Joint_1_TFD();
+  Type_Sizes({{"S1", 1, "330", refused.c_str()}});
+  EXPECT_EQ(Box_Text("L1"), "358");  // 330 + 18 + 10
+  Expect_Developed();
+}
+
+}  // namespace
+}  // namespace catalogue_sizes_develop_test
+}  // namespace mrx6
