@@ -83,6 +83,27 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeKeepsItsOffsetPartBesideTheJo
   Expect_Developed();
 }
 
+// The flat S90 lays side A round bend 1's outer arc, the middle run's straight L2 + W1 − R2 − R3 and bend
+// 2's inner arc; with the straight below 0 the plate has no edge there and did not close (seed 10: W1 522,
+// W2 615, F1 374, W3 570, F2 298, L1 1009, R1 197, R2 896 (laid 356 + 522 = 878), R3 197: 394 + 522 −
+// 878 − 197 = −159, the plate 159 mm open). R3 is held to what R1 and R2 leave of the run, as over a
+// rising top: 394 − 197 − (896 − 197 − 522) = 20, and R4 to it and the narrower width, 570 + 20 = 590;
+// the item then develops (side A's straight 394 + 522 − 878 − 20 = 18).
+TEST_F(CatalogueSizesDevelopTest, FlatS90HoldsTheMiddleRunBetweenTheArcsOfSideA) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  // The widths and legs between two entries of L1, the last of which gives every radius its proposal (R1
+  // 197, R2 719, R3 197, R4 767); R2 typed then leaves R3 20 and R4 590 of the run.
+  Typed_Sizes("S90", {{"L1", 1, "1009", ""}, {"W1", 1, "522", ""}, {"W2", 1, "615", ""}, {"W3", 1, "570", ""}, {"F1", 1, "374", ""},
+                      {"F2", 1, "298", ""}, {"L1", 1, "1009", ""}, {"H1", 1, "346", ""}, {"H2", 1, "346", ""},
+                      {"R1", 1, "197", ""}, {"R4", 1, "767", ""}, {"R3", 1, "197", ""},
+                      {"R2", 1, "896", "20以下を入力して下さい！\n590以下を入力して下さい！"}});
+  EXPECT_EQ(Box_Text("R3"), "20");
+  EXPECT_EQ(Box_Text("R4"), "590");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

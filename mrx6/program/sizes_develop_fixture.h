@@ -44,7 +44,7 @@ class Sizes_Shop_Answers : public vb::DialogHost {
 };
 
 // A size typed into a box: the box's caption, which of the boxes of that caption (the two θ), the size,
-// and the refusal it meets, the message without its title ("" for none).
+// and the refusals it meets, each message without its title, a line apiece ("" for none).
 struct Typed_Size {
   const char* symbol;
   int nth;
@@ -111,7 +111,9 @@ class SizesDevelopTest : public FreshCADLinkTest {
         ADD_FAILURE() << "taken without " << t.refusal << ": " << Shown();
         continue;
       }
-      for (const std::string& said : host.said) EXPECT_EQ(said.substr(said.find(": ") + 2), t.refusal);
+      std::string refusals;
+      for (const std::string& said : host.said) refusals += (refusals.empty() ? "" : "\n") + said.substr(said.find(": ") + 2);
+      EXPECT_EQ(refusals, t.refusal);
       // The focus stands in the box refused last; Enter there takes what the refusal left.
       const int16_t refused = Size_Index;
       ASSERT_LE(refused, 25);
