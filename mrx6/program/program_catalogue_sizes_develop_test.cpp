@@ -104,6 +104,52 @@ TEST_F(CatalogueSizesDevelopTest, FlatS90HoldsTheMiddleRunBetweenTheArcsOfSideA)
   Expect_Developed();
 }
 
+// S管_内角 holds an outer radius to the largest its corner allows (C1 / tan(θ / 2), θ the bend of the
+// default radius over the check's run), but the development bends the radius typed itself, over L1 less
+// both joints' straights (18 with TFD) and the far straight beyond its joint, after the corner's straight
+// beyond the arc's tangent: a larger radius at θ overshoots the offset, its circle takes in the far
+// end's point and the arc has no tangent straight (「S管_内角の角がRの内側に入り、接線の直部が取れま
+// せん。」). Seed 55: W1 = W2 240, F1 = F2 113, L1 297, S1 107, S2 20: θ 46.29°, C1 168.99, R2 at most
+// 395.3, but the development lays no R2 past 365 (R2 395 was registered undeveloped); seed 65: W1 98, F1
+// 200, W2 99, L1 321, S1 90, S2 129: θ 88.32°, C2 225.14, R4 at most 231.8, laid up to 220. A radius past
+// what the development lays is refused to it; seed 20's R2 193 (W1 193, F1 401, W2 483, L1 221, S1 115,
+// S2 16), typed before the joints are known, gives way to the default when the completion brings them in.
+TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDevelopmentLays) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* radius;
+    const char* left;
+  } cases[] = {
+      // The first item: no joint chosen yet, whose straight the completion brings in.
+      {"seed 20",
+       {{"W1", 1, "193", ""}, {"F1", 1, "401", ""}, {"W2", 1, "483", ""}, {"L1", 1, "221", ""},
+        {"S1", 1, "115", ""}, {"S2", 1, "16", ""}, {"R2", 1, "193", ""}, {"R4", 1, "67", ""}},
+       nullptr, nullptr},
+      // The joints of the item before stand, with their straights.
+      {"seed 55",
+       {{"W1", 1, "240", ""}, {"F1", 1, "113", ""}, {"W2", 1, "240", ""}, {"L1", 1, "297", ""},
+        {"S1", 1, "107", ""}, {"S2", 1, "20", ""}, {"R4", 1, "101", ""},
+        {"R2", 1, "395", "R2ｻｲｽﾞが大きすぎます\r365以下にして下さい "}},
+       "R2", "364"},
+      {"seed 65",
+       {{"W2", 1, "99", ""}, {"W1", 1, "98", ""}, {"F1", 1, "200", ""}, {"L1", 1, "321", ""},
+        {"S1", 1, "90", ""}, {"S2", 1, "129", ""}, {"R2", 1, "35", ""},
+        {"R4", 1, "227", "R4ｻｲｽﾞが大きすぎます\r220以下にして下さい "}},
+       "R4", "219"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("S管_内角", c.typed);
+    if (c.radius != nullptr) EXPECT_EQ(Box_Text(c.radius), c.left);
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -1,9 +1,11 @@
 // The steps of the S pipes with given radii and a middle straight (S管_R_中直), with inner corners
 // (S管_内角), with square corners (S管_両角) and with flat arcs (S管_ﾀｲｺ).
+#include <cmath>
 #include <string>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/common/bend_geometry.h"
@@ -118,6 +120,37 @@ void Corner_Bend(double f, double run, double r, double straight, double& angle,
     const double most = Div_Tan(c, theta / 2);
     angle = theta, corner = c, rmax = most;
   });
+}
+
+// Whether the development lays an inner-corner side's outer arc of radius r: it bends the arc from the
+// end-`near` corner (`corner` from that end, the bend `angle` the check worked out) across `f` over what
+// is left of L1 between the ends' joint straights less the far end's straight beyond its joint
+// (`far_straight`) and the corner's straight beyond the arc's tangent. Where the corner is shorter than
+// the tangent, the arc is laid through the corner's cut as the development lays it. An arc whose circle
+// takes in the far end's point has no tangent straight: the development refuses the item.
+bool Inner_Corner_Arc_Lays(double f, double corner, double angle, double far_straight, int near, double r) {
+  const FT_Num_Set_Values& w = FT_Work;
+  const double t_near = End_Joint_Straight(near), t_far = End_Joint_Straight(3 - near);
+  const double run = w.L1 - t_near - t_far;
+  const double far = far_straight > 0 && far_straight >= t_far ? far_straight - t_far : 0;
+  const double tangent = Mul_Tan(r, angle / 2), kaku = corner - t_near;
+  double radius = r, before = 0;
+  if (kaku >= tangent) {
+    before = kaku - tangent;
+  } else {
+    radius = Arc_R(r - Mul_Cos(r, angle), Mul_Sin(r, angle) + corner - tangent - t_near);
+  }
+  double theta = 0, tan = 0, half = 0;
+  return Bend_Tangent(0, f, run - far - before, radius, theta, tan, half);
+}
+
+// The largest whole outer radius up to `most` that the development lays (Inner_Corner_Arc_Lays); `most`
+// itself when it lays, 0 when none does.
+double Inner_Corner_Most(double f, double corner, double angle, double far_straight, int near, double most) {
+  if (Inner_Corner_Arc_Lays(f, corner, angle, far_straight, near, most)) return most;
+  for (double r = std::floor(most); r >= 1; --r)
+    if (Inner_Corner_Arc_Lays(f, corner, angle, far_straight, near, r)) return r;
+  return 0;
 }
 
 // An outer radius (R2 or R4): at most its largest radius (lifted); an entry in L1, S1 or S2 replaces a
@@ -308,6 +341,11 @@ void NumSet_SKan_Uchikaku() {
   const double r4d = w.L2 <= w.W2 ? run - 25 : w.W2;
   Corner_Bend(w.F2, run, r2d, w.S1, w.A2, w.C1, w.R2max);
   Corner_Bend(w.F1, run, r4d, w.S2, w.A4, w.C2, w.R4max);
+  // The largest radius the corner allows is worked out over the check's run with the default radius's
+  // bend; the development bends the radius itself over the run its joints' straights leave, where a larger
+  // one can overshoot the offset and find no tangent. Each is held to what the development lays too.
+  w.R2max = Inner_Corner_Most(w.F2, w.C1, w.A2, w.S2, 1, w.R2max);
+  w.R4max = Inner_Corner_Most(w.F1, w.C2, w.A4, w.S1, 2, w.R4max);
   Outer_Radius(R2, w.R2, w.R2max, r2d, "R2");
   Outer_Radius(R4, w.R4, w.R4max, r4d, "R4");
 }
