@@ -150,6 +150,39 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDev
   }
 }
 
+// S管_R_中直 with a sharp corner on one side (R3 0: side A) lays that side from the corner straight to a
+// tangent on bend 1's arc of R1 beyond W1; the run between the joints' straights (728 − 18 − 18 = 692)
+// must leave end 2's corner, F2 = 252 + 590 − 250 = 592 across, outside that arc's circle:
+// (R1 + 590 − 592)² + 692² ≥ (R1 + 590)², R1 at most (692² + 592²) / (2 · 592) − 590 = 110.4. The
+// check's own limit took R1 222 (seed 76), and the development found no tangent (「S管_R_中直の角がRの
+// 内側に入り、接線の直部が取れません。」). R1 is refused to 110 as R3 0 is typed beside it or R1 beside R3
+// 0; on the first item, before its joints are chosen, the run is the whole 728 (R1 at most
+// (728² + 592²) / 1184 − 590 = 153) and the completion, which brings the joints in, refuses R1 to 110.
+TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightHoldsTheRadiusBesideASharpCorner) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string most = "110以下を入力して下さい！";
+  const std::vector<Typed> sizes = {{"W1", 1, "590", ""}, {"H1", 1, "350", ""}, {"F1", 1, "252", ""},
+                                    {"W2", 1, "250", ""}, {"H2", 1, "350", ""}, {"L1", 1, "728", ""},
+                                    {"S1", 1, "0", ""},   {"S2", 1, "0", ""}};
+  Item_Number("SA", "1");
+  std::vector<Typed> first = sizes;
+  first.push_back({"R3", 1, "0", "153以下を入力して下さい！"});  // the proposed R1 past it
+  first.push_back({"R1", 1, "222", "153以下を入力して下さい！"});
+  Typed_Sizes("S管_R_中直", first);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{"入力ｴﾗｰ: " + most});
+  EXPECT_EQ(Box_Text("R1"), "110");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  std::vector<Typed> second = sizes;
+  second.push_back({"R1", 1, "222", ""});
+  second.push_back({"R3", 1, "0", most.c_str()});
+  Typed_Sizes("S管_R_中直", second);
+  EXPECT_EQ(Box_Text("R1"), "110");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

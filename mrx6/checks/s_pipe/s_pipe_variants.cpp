@@ -89,6 +89,28 @@ void Given_Radius(int sym, double& r, double rlim, const char* zero_message, boo
 
 double Positive_Or_0(double x) { return x > 0 ? x : 0; }
 
+// The largest whole inner radius of the bend beside a sharp corner on the other side of a S管_R_中直
+// whose run is `run` and whose offset on the corner's side is `f`, `w` the radius's width; -1 where the
+// run sets it no bound (no offset) or leaves none (the bend needs at least 1).
+double Beside_Sharp_Corner(double run, double f, double w) {
+  if (!(f > 0)) return -1;
+  const double most = vb::Int((run * run + f * f) / (2 * f) - w);
+  return most >= 1 ? most : -1;
+}
+
+// A radius limit (0 for none, as Given_Radius takes it) with the bound beside a sharp corner added.
+double Sharp_Side_Limit(double rlim, double most) {
+  if (most < 0) return rlim;
+  return rlim == 0 || most < rlim ? most : rlim;
+}
+
+// A radius kept past the bound a sharp corner on the other side leaves: refused down to it.
+void Beside_Sharp_Radius(int sym, double& r, double most) {
+  if (most < 0 || !(r > most) || Later_Silent()) return;
+  r = most;
+  Later_Refuse(sym, r, Num_Text(r) + "以下を入力して下さい！", s_pipe::Title, Later_Exclaim);
+}
+
 // ---- S管_内角
 
 // An end straight: what is left of L1 beside it and the other end's straight must be at least 50. An
@@ -294,8 +316,20 @@ void NumSet_SKan_ChuChoku() {
   const double wmax = Max_Of(w.W1, w.W2);
   w.R1 = Default_Radius(run, wmax, rlim1, w.W1);
   w.R3 = Default_Radius(run, wmax, rlim3, w.W2);
-  Given_Radius(R1, w.R1, rlim1, "落ちと直がある時、R1=0の入力できません\rS1・S2・H2を修正して下さい ", true);
-  Given_Radius(R3, w.R3, rlim3, "落ちと直がある時、R3=0の入力できません\rS1・S2・H2を修正して下さい ", false);
+  // A sharp corner on one side (R3 0 on side A, R1 0 on side B) lays that side from the corner straight
+  // to a tangent on the other bend's arc, its inner radius beyond its width: the run must leave the far
+  // end outside that arc's circle, so the other inner radius is at most (run² + F²) / (2·F) less the
+  // width, F the side's offset. The development found no tangent beside a larger one and refused the item.
+  const double most1 = Beside_Sharp_Corner(run, w.F2, w.W1), most3 = Beside_Sharp_Corner(run, w.F1, w.W2);
+  const double r3_now = Box_Empty(R3) ? w.R3 : Box_Value(R3);
+  Given_Radius(R1, w.R1, r3_now == 0 ? Sharp_Side_Limit(rlim1, most1) : rlim1,
+               "落ちと直がある時、R1=0の入力できません\rS1・S2・H2を修正して下さい ", true);
+  Given_Radius(R3, w.R3, w.R1 == 0 ? Sharp_Side_Limit(rlim3, most3) : rlim3,
+               "落ちと直がある時、R3=0の入力できません\rS1・S2・H2を修正して下さい ", false);
+  // A corner made sharp takes the other radius down to what it leaves, on every run: the joints' straights
+  // the completion brings in shorten the run after the radii were typed.
+  if (w.R3 == 0) Beside_Sharp_Radius(R1, w.R1, most1);
+  if (w.R1 == 0) Beside_Sharp_Radius(R3, w.R3, most3);
   // Dropping without straights, the pipe turns a bend without inner radius at a square corner; the plate
   // that falls between the ends has an outline only when both bends do so. An inner radius of 0 on one
   // side, typed or proposed, takes the other's too, in silent runs as well.
