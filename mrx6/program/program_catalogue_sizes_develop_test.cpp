@@ -183,6 +183,34 @@ TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightHoldsTheRadiusBesideAS
   Expect_Developed();
 }
 
+// S管_R's side B turns F1 across W1 over the run between the straights the ends take (the joints' 18 and
+// S2): its inner radius (run² + F1² − 2·W1·F1) / (4·F1) must be above 0, not 0 or more. Seed 68: W1 =
+// F1 401, W2 291, L1 687, S2 268 over TFD joints leaves the run 687 − 18 − 268 = 401, the radius exactly
+// 0, and the development could not lay the S (「S管_Rはこの寸法では展開できません。」). The least length
+// is the next whole one past √(2·401·401 − 401²) + 18 + 268 = 687: 688, on which the item develops.
+TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> sizes = {{"W1", 1, "401", ""}, {"H1", 1, "270", ""}, {"F1", 1, "401", ""},
+                                    {"W2", 1, "291", ""}, {"H2", 1, "588", ""}, {"L1", 1, "687", ""},
+                                    {"S1", 1, "0", ""}};
+  // Typed before the joints are known (the run 687 − 268 = 419); the completion brings them in.
+  Item_Number("SA", "1");
+  std::vector<Typed> first = sizes;
+  first.push_back({"S2", 1, "268", ""});
+  Typed_Sizes("S管_R", first);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{"入力ｴﾗｰ: L1は688以上を入力して下さい"});
+  EXPECT_EQ(Box_Text("L1"), "688");
+  Expect_Developed();
+  // With the joints known, S2 itself is refused.
+  Item_Number("SA", "2");
+  std::vector<Typed> second = sizes;
+  second.push_back({"S2", 1, "268", "S2が長すぎます！S2かL1を修正して下さい"});
+  Typed_Sizes("S管_R", second);
+  EXPECT_EQ(Box_Text("S2"), "0");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
