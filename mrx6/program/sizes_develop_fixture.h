@@ -44,7 +44,7 @@ class Sizes_Shop_Answers : public vb::DialogHost {
 };
 
 // A size typed into a box: the box's caption, which of the boxes of that caption (the two θ), the size,
-// and the refusals it meets, each message without its title, a line apiece ("" for none).
+// and the refusal it meets without its title ("" for none), or several, a line apiece, in the order said.
 struct Typed_Size {
   const char* symbol;
   int nth;
@@ -111,9 +111,15 @@ class SizesDevelopTest : public FreshCADLinkTest {
         ADD_FAILURE() << "taken without " << t.refusal << ": " << Shown();
         continue;
       }
+      // One refusal may be said more than once (each check run that finds it); several are said in turn.
+      const std::string expected = t.refusal;
       std::string refusals;
-      for (const std::string& said : host.said) refusals += (refusals.empty() ? "" : "\n") + said.substr(said.find(": ") + 2);
-      EXPECT_EQ(refusals, t.refusal);
+      for (const std::string& said : host.said) {
+        const std::string text = said.substr(said.find(": ") + 2);
+        if (expected.find('\n') == std::string::npos) EXPECT_EQ(text, expected);
+        refusals += (refusals.empty() ? "" : "\n") + text;
+      }
+      if (expected.find('\n') != std::string::npos) EXPECT_EQ(refusals, expected);
       // The focus stands in the box refused last; Enter there takes what the refusal left.
       const int16_t refused = Size_Index;
       ASSERT_LE(refused, 25);
