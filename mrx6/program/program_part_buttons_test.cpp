@@ -12,6 +12,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/select.h"

@@ -493,17 +493,19 @@ TEST_F(SiteFittingCheckTest, S90CrossPieceDefaultsToTheMeanOfTheLegs) {
   });
 }
 
-// A rising plate is warped along the outer sides, whose arcs must leave the middle run between them. On
-// L1 400 (run 150) with R1 50, an R2 of 375 swings 375 - 50 - 250 = 75 past its leg into the run, which
-// leaves R3 at most 150 - 50 - 75 = 25; level ends keep R3's own most, min(F2 125, 150 - 50) = 100,
-// and R4's, 250 + 100.
+// Side A's arcs, bend 1's outer one and bend 2's inner one, must leave the middle run between them, on a
+// rising plate warped along the outer sides and on a level one alike (whose side A has no edge for a
+// straight below 0). On L1 400 (run 150) with R1 50, an R2 of 375 swings 375 - 50 - 250 = 75 past its
+// leg into the run, which leaves R3 at most 150 - 50 - 75 = 25; an R2 beside its leg keeps R3's own
+// most, min(F2 125, 150 - 50) = 100, and R4's, 250 + 100.
 TEST_F(SiteFittingCheckTest, S90RisingPlateKeepsTheOuterArcsApart) {
   const Offset_Boxes sizes = {{L1, "400"}, {R1, "50"}, {R3, "100"}};
   Run_Cases(kS90, sizes, {
       {"rising, R2 swinging into the run", {{H2, "300"}}, R2, "375", {{"25以下を入力して下さい！"}}, {{R3, "25"}},
        R3, 0},
       {"rising, R2 beside its leg", {{H2, "300"}}, R2, "300", {}, {{R3, "100"}}, -1, 0},
-      {"level, R2 swinging into the run", {}, R2, "375", {}, {{R3, "100"}}, -1, 0},
+      {"level, R2 swinging into the run", {}, R2, "375", {{"25以下を入力して下さい！"}}, {{R3, "25"}}, R3, 0},
+      {"level, R2 beside its leg", {}, R2, "300", {}, {{R3, "100"}}, -1, 0},
       // R4 then swings no further than R3 leaves: at most 250 + 25, the middle run keeping
       // 150 - 50 - 25 - 75 = 0 between the arcs.
       {"rising, R4 past what R3 leaves", {{H2, "300"}, {R3, "25"}, {R2, "375"}}, R4, "300",

@@ -18,6 +18,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"

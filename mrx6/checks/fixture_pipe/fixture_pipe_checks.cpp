@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/fitting_check_frame.h"
 #include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/pass_state.h"
@@ -213,6 +214,11 @@ void Offset_Second_Width() {
   Box_Show(W2, s.W2);
 }
 
+// The length of the offset pipe its two straights take: S1 at the plain end, and at end 1 the longer of
+// S2 and the straight end 1's joint lays there (the development takes that straight out of S2, or out of
+// the offset part where S2 is shorter).
+double Offset_Straights(const NumSet_M& s) { return s.S1 + Max_Of(s.S2, End_Joint_Straight(1)); }
+
 // S1 or S2 of the offset pipe entered in its own box while the ends differ: at least 10, and room of 10
 // left between the two straights in L1.
 void Offset_Straight_Tests(int sym, double& value, double sum_repair) {
@@ -224,7 +230,7 @@ void Offset_Straight_Tests(int sym, double& value, double sum_repair) {
       value = 10;
       Box_Show(sym, value);
     }
-    if (s.S2 + s.S1 + 10 > s.L1) {
+    if (Offset_Straights(s) + 10 > s.L1) {
       Kigu_Refuse(sym, "S1かS2かL1を修正して下さい");
       value = sum_repair;
       Box_Show(sym, value);
@@ -358,6 +364,16 @@ void NumSet_KiguTan_Fure() {
     }
   }
   Offset_Straight_Tests(S2, s.S2, 0);
+  // Whatever was entered (a length typed after the straights, a joint chosen afterwards, whose straight
+  // takes up the offset part beside a shorter S2, or straights on ends of one size), the offset part keeps
+  // its 10: with none left its plates lean 90° at the joint and cannot be cut. L1 takes the length the
+  // straights need.
+  const double need = Offset_Straights(s) + 10;
+  if (s.L1 < need && !Silent_Run()) {
+    Kigu_Refuse(L1, "S1かS2かL1を修正して下さい");
+    s.L1 = need;
+    Box_Show(L1, need);
+  }
   s.L2 = s.L1 - s.S1 - s.S2;
   if (Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ") {
     Offset_Collar_Side(kOffsetWidth, W1);

@@ -122,19 +122,21 @@ void Second_Height(FT_Num_Set_Values& w) {
 // counts as none).
 double R_End(double straight, int end) { return Max_Of(Max_Of(straight, 0), End_Joint_Straight(end)); }
 
-// Whether both sides' inner radii come out 0 or more over the run: side B's first arc turns F1 across
-// W1, side A's last F2 across W2. A radius below 0 is an arc bent the wrong way, whose plates do not close.
+// Whether both sides' inner radii come out above 0 over the run: side B's first arc turns F1 across W1,
+// side A's last F2 across W2. A radius below 0 is an arc bent the wrong way, whose plates do not close;
+// one of exactly 0 is no arc at all, and the development cannot lay the S on it.
 bool R_Sides_Form(double run, const FT_Num_Set_Values& w) {
-  return SBendR(run, w.F1, w.W1) >= 0 && SBendR(run, w.F2, w.W2) >= 0;
+  return SBendR(run, w.F1, w.W1) > 0 && SBendR(run, w.F2, w.W2) > 0;
 }
 
 // The least whole length L1 whose run between the ends' takings e1, e2 passes every test of the length:
-// a run of F1 at least, and radii of 0 or more, which a side of width `width` over the offset f has from
-// the run √(2·width·f − f²) on (the kind's own test takes the larger offset across W1).
+// a run of F1 at least, and radii above 0, which a side of width `width` over the offset f has past the
+// run √(2·width·f − f²) (the kind's own test takes the larger offset across W1): the next whole length
+// beyond it, also where it is whole itself.
 double Least_R_Length(const FT_Num_Set_Values& w, double e1, double e2) {
   const auto from = [](double f, double width) { return f > 0 ? std::sqrt(Max_Of(2 * width * f - f * f, 0)) : 0; };
-  const double run = Max_Of(Max_Of(w.F1, from(Fmax(), w.W1)), Max_Of(from(w.F1, w.W1), from(w.F2, w.W2)));
-  return std::ceil(e1 + e2 + run);
+  const double radii = Max_Of(from(Fmax(), w.W1), Max_Of(from(w.F1, w.W1), from(w.F2, w.W2)));
+  return Max_Of(std::ceil(e1 + e2 + w.F1), std::floor(e1 + e2 + radii) + 1);
 }
 
 // An end straight of S管_R (S1 or S2), tested only when typed into its own box: the rest of the length

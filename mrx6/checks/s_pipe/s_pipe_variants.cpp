@@ -1,9 +1,11 @@
 // The steps of the S pipes with given radii and a middle straight (S管_R_中直), with inner corners
 // (S管_内角), with square corners (S管_両角) and with flat arcs (S管_ﾀｲｺ).
+#include <cmath>
 #include <string>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/common/bend_geometry.h"
@@ -87,6 +89,28 @@ void Given_Radius(int sym, double& r, double rlim, const char* zero_message, boo
 
 double Positive_Or_0(double x) { return x > 0 ? x : 0; }
 
+// The largest whole inner radius of the bend beside a sharp corner on the other side of a S管_R_中直
+// whose run is `run` and whose offset on the corner's side is `f`, `w` the radius's width; -1 where the
+// run sets it no bound (no offset) or leaves none (the bend needs at least 1).
+double Beside_Sharp_Corner(double run, double f, double w) {
+  if (!(f > 0)) return -1;
+  const double most = vb::Int((run * run + f * f) / (2 * f) - w);
+  return most >= 1 ? most : -1;
+}
+
+// A radius limit (0 for none, as Given_Radius takes it) with the bound beside a sharp corner added.
+double Sharp_Side_Limit(double rlim, double most) {
+  if (most < 0) return rlim;
+  return rlim == 0 || most < rlim ? most : rlim;
+}
+
+// A radius kept past the bound a sharp corner on the other side leaves: refused down to it.
+void Beside_Sharp_Radius(int sym, double& r, double most) {
+  if (most < 0 || !(r > most) || Later_Silent()) return;
+  r = most;
+  Later_Refuse(sym, r, Num_Text(r) + "以下を入力して下さい！", s_pipe::Title, Later_Exclaim);
+}
+
 // ---- S管_内角
 
 // An end straight: what is left of L1 beside it and the other end's straight must be at least 50. An
@@ -118,6 +142,37 @@ void Corner_Bend(double f, double run, double r, double straight, double& angle,
     const double most = Div_Tan(c, theta / 2);
     angle = theta, corner = c, rmax = most;
   });
+}
+
+// Whether the development lays an inner-corner side's outer arc of radius r: it bends the arc from the
+// end-`near` corner (`corner` from that end, the bend `angle` the check worked out) across `f` over what
+// is left of L1 between the ends' joint straights less the far end's straight beyond its joint
+// (`far_straight`) and the corner's straight beyond the arc's tangent. Where the corner is shorter than
+// the tangent, the arc is laid through the corner's cut as the development lays it. An arc whose circle
+// takes in the far end's point has no tangent straight: the development refuses the item.
+bool Inner_Corner_Arc_Lays(double f, double corner, double angle, double far_straight, int near, double r) {
+  const FT_Num_Set_Values& w = FT_Work;
+  const double t_near = End_Joint_Straight(near), t_far = End_Joint_Straight(3 - near);
+  const double run = w.L1 - t_near - t_far;
+  const double far = far_straight > 0 && far_straight >= t_far ? far_straight - t_far : 0;
+  const double tangent = Mul_Tan(r, angle / 2), kaku = corner - t_near;
+  double radius = r, before = 0;
+  if (kaku >= tangent) {
+    before = kaku - tangent;
+  } else {
+    radius = Arc_R(r - Mul_Cos(r, angle), Mul_Sin(r, angle) + corner - tangent - t_near);
+  }
+  double theta = 0, tan = 0, half = 0;
+  return Bend_Tangent(0, f, run - far - before, radius, theta, tan, half);
+}
+
+// The largest whole outer radius up to `most` that the development lays (Inner_Corner_Arc_Lays); `most`
+// itself when it lays, 0 when none does.
+double Inner_Corner_Most(double f, double corner, double angle, double far_straight, int near, double most) {
+  if (Inner_Corner_Arc_Lays(f, corner, angle, far_straight, near, most)) return most;
+  for (double r = std::floor(most); r >= 1; --r)
+    if (Inner_Corner_Arc_Lays(f, corner, angle, far_straight, near, r)) return r;
+  return 0;
 }
 
 // An outer radius (R2 or R4): at most its largest radius (lifted); an entry in L1, S1 or S2 replaces a
@@ -261,8 +316,20 @@ void NumSet_SKan_ChuChoku() {
   const double wmax = Max_Of(w.W1, w.W2);
   w.R1 = Default_Radius(run, wmax, rlim1, w.W1);
   w.R3 = Default_Radius(run, wmax, rlim3, w.W2);
-  Given_Radius(R1, w.R1, rlim1, "落ちと直がある時、R1=0の入力できません\rS1・S2・H2を修正して下さい ", true);
-  Given_Radius(R3, w.R3, rlim3, "落ちと直がある時、R3=0の入力できません\rS1・S2・H2を修正して下さい ", false);
+  // A sharp corner on one side (R3 0 on side A, R1 0 on side B) lays that side from the corner straight
+  // to a tangent on the other bend's arc, its inner radius beyond its width: the run must leave the far
+  // end outside that arc's circle, so the other inner radius is at most (run² + F²) / (2·F) less the
+  // width, F the side's offset. The development found no tangent beside a larger one and refused the item.
+  const double most1 = Beside_Sharp_Corner(run, w.F2, w.W1), most3 = Beside_Sharp_Corner(run, w.F1, w.W2);
+  const double r3_now = Box_Empty(R3) ? w.R3 : Box_Value(R3);
+  Given_Radius(R1, w.R1, r3_now == 0 ? Sharp_Side_Limit(rlim1, most1) : rlim1,
+               "落ちと直がある時、R1=0の入力できません\rS1・S2・H2を修正して下さい ", true);
+  Given_Radius(R3, w.R3, w.R1 == 0 ? Sharp_Side_Limit(rlim3, most3) : rlim3,
+               "落ちと直がある時、R3=0の入力できません\rS1・S2・H2を修正して下さい ", false);
+  // A corner made sharp takes the other radius down to what it leaves, on every run: the joints' straights
+  // the completion brings in shorten the run after the radii were typed.
+  if (w.R3 == 0) Beside_Sharp_Radius(R1, w.R1, most1);
+  if (w.R1 == 0) Beside_Sharp_Radius(R3, w.R3, most3);
   // Dropping without straights, the pipe turns a bend without inner radius at a square corner; the plate
   // that falls between the ends has an outline only when both bends do so. An inner radius of 0 on one
   // side, typed or proposed, takes the other's too, in silent runs as well.
@@ -308,6 +375,11 @@ void NumSet_SKan_Uchikaku() {
   const double r4d = w.L2 <= w.W2 ? run - 25 : w.W2;
   Corner_Bend(w.F2, run, r2d, w.S1, w.A2, w.C1, w.R2max);
   Corner_Bend(w.F1, run, r4d, w.S2, w.A4, w.C2, w.R4max);
+  // The largest radius the corner allows is worked out over the check's run with the default radius's
+  // bend; the development bends the radius itself over the run its joints' straights leave, where a larger
+  // one can overshoot the offset and find no tangent. Each is held to what the development lays too.
+  w.R2max = Inner_Corner_Most(w.F2, w.C1, w.A2, w.S2, 1, w.R2max);
+  w.R4max = Inner_Corner_Most(w.F1, w.C2, w.A4, w.S1, 2, w.R4max);
   Outer_Radius(R2, w.R2, w.R2max, r2d, "R2");
   Outer_Radius(R4, w.R4, w.R4max, r4d, "R4");
 }

@@ -18,7 +18,6 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
-#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 
@@ -103,15 +102,15 @@ void NumSet_S90() {
   w.R1max = Min_Of(w.F1, w.L2 - 20);
   Radius(R1, w.R1, Min_Of(w.F1, Round_Off(w.L2 / 2, 0)), w.R1max, {W1, W3, F1, L1}, "R1");
   const double across1 = Min_Of(w.W1, w.W3);
-  // A rising top or bottom is warped along the outer sides, which stay apart only while the outer arcs
-  // leave the middle run between them: an outer radius past its inner one and its leg's width swings
-  // that much into the run. R3 is held to what R1 and R2 leave of it (never below 20, as R2 is
-  // held to the narrower width past R1's most), and R4, held to R3 and the narrower width, then swings
-  // no further than R3 leaves.
-  const bool rises = w.H1 != w.H2 || Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0;
+  // Side A runs round bend 1's outer arc and bend 2's inner one with the middle run's straight between
+  // them, which stays 0 or more only while the outer arcs leave the run between them: an outer radius
+  // past its inner one and its leg's width swings that much into the run. R3 is held to what R1 and R2
+  // leave of it (never below 20, as R2 is held to the narrower width past R1's most), and R4, held to R3
+  // and the narrower width, then swings no further than R3 leaves. A flat plate is held alike: a side
+  // with a straight below 0 has no plate edge there, and the plate did not close.
   w.R2max = across1 + w.R1max;
   Radius(R2, w.R2, across1 + w.R1, w.R2max, {W1, W3, F1, L1, R1}, "R2");
-  const double swing1 = rises ? Max_Of(w.R2 - w.R1 - w.W1, 0) : 0;
+  const double swing1 = Max_Of(w.R2 - w.R1 - w.W1, 0);
   w.R3max = Min_Of(w.F2, w.L2 - w.R1 - swing1);
   Radius(R3, w.R3, w.R3max, w.R3max, {W2, W3, F2, L1}, "R3");
   const double across2 = Min_Of(w.W2, w.W3);

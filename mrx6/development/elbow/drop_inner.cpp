@@ -157,9 +157,10 @@ void Tenkai_Erubo_OchiFan(const Size_View& s, Ochi_Apex apex, int16_t& index, do
     throw Tenkai_Error(Tenkai_Msg::Drop_No_Inner_Edge, d);
   }
 
-  // The sharp inner corner is the apex that can lie right beside the outer arc; the taper line's ends lie
-  // a whole width from it.
-  Ochi_Division_Set(apex == Ochi_Apex::Corner);
+  // Both apexes take the finer arc: beside the taper line, whose ends lie a width from the arc, the
+  // pitch's few long pieces left the edge short too (0.47 mm on W1 20, W2 150, F1 200, F2 1000 dropping
+  // 1000).
+  Ochi_Division_Set(true);
   const Ochi_Division& D = Ochi_Div;
   const int16_t N = D.N, I = D.I, c1 = D.c1, c2 = D.c2, m = D.m;
   const double P = D.P;

@@ -73,7 +73,8 @@ extern std::array<Ochi_RibEnd_Rec, Ochi_PointMax + 1> Ochi_RibOut, Ochi_RibIn;
 
 // The count of equal pieces a finely divided outer arc takes: 5.625° each, which keeps the developed
 // edge of a plate whose arc all but touches its apex within a tenth of a millimetre of the edge it wraps
-// on ducts up to 150 wide on legs up to 1000, and within 0.6 mm on ten times those sizes dropping 3 m.
+// on ducts up to 150 wide on legs up to 1000, and within 0.6 mm on ten times those sizes dropping 3 m;
+// the inner taper's plates, their apex a width from the arc, within 0.05 mm on the same small ducts.
 inline constexpr int16_t Ochi_ArcPieces = 16;
 
 // The division of the outer edge of the current plate: the first count of pitches from 12 up whose

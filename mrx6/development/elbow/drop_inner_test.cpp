@@ -320,7 +320,7 @@ TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
 // the developed edge by up to 5 mm. An outer radius of 100 on legs of 230 and 527 leaves the arc an even
 // count of pieces only at 19 pitches: 21 points, one more than the plate's tables held (P = 1114.16 / 19
 // = 58.64, 5 pitches and the tangent point on straight A, 4 pieces on the arc); about the sharp corner
-// the arc takes 16 pieces of its own instead, 12 points more: 33.
+// and about the taper line alike the arc takes 16 pieces of its own instead, 12 points more: 33.
 TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
   struct Plate {
     const char* shape;
@@ -356,7 +356,7 @@ TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
         len += a.r * a.angle * PI / 180;
       }
       EXPECT_NEAR(len, std::hypot(Erubo_OutLen, drop), 0.05);
-      if (p.Ro == 100) EXPECT_EQ(D.N, std::string(c.shape) == "ｴﾙﾎﾞ" ? 33 : 21);
+      if (p.Ro == 100) EXPECT_EQ(D.N, 33);
       const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
       EXPECT_LT(Dist(w.points.front().first, w.points.front().second, w.points.back().first, w.points.back().second),
                 0.1);

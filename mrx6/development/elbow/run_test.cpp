@@ -121,6 +121,12 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     if (!picture.empty()) Picture(picture);
   }
 
+  // Drops the top plate or the bottom one of widths 20 to 150 over a table of legs, drops and radii up to
+  // the largest `most` gives, and holds each plate to closing and to the length of its outer edge.
+  static void Expect_Dropping_Plates_Up_To_The_Largest_Radius(const std::string& shape,
+                                                              double (*most)(double W1, double W2, double F1,
+                                                                             double F2));
+
   Marking_Call marking_, guru_marking_;
 };
 
@@ -736,48 +742,69 @@ double Off_The_Outer_Edge(double u, double v) {
   return best;
 }
 
-// Square-cornered elbows of widths 20 to 150 on straights of 200 to 1000, dropping 260 to 3000, round
-// the largest outer radius the check accepts (the arc all but touching the corner, or as far as the
-// straights allow) and two a little smaller, with ribs: every top plate closes, its outer edge is as long
-// as the edge it wraps, and each rib starts on that edge. A first step that falls as the fan is laid, or
-// a step of straight B that runs back, had the rib's end put on the mirror of the step (6.4 mm off on W1
-// 150, W2 20, F1 1000, F2 200 dropping 3000).
-TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadius) {
+// Elbows of widths 20 to 150 on straights of 200 to 1000, dropping 260 to 3000 on the top plate or on
+// the bottom one, round the largest outer radius the check accepts (`most`) and two a little smaller,
+// with ribs: every dropping plate closes, its outer edge is as long as the edge it wraps, √(plan² +
+// drop²) of the outer side plate it is seamed to, within a tenth, and each rib starts on that edge.
+void Erubo_Run_Test::Expect_Dropping_Plates_Up_To_The_Largest_Radius(const std::string& shape,
+                                                                     double (*most)(double W1, double W2, double F1,
+                                                                                    double F2)) {
   for (const double W1 : {20.0, 31.0, 69.0, 150.0})
     for (const double W2 : {20.0, 31.0, 69.0, 150.0})
       for (const double F1 : {200.0, 465.0, 1000.0})
         for (const double F2 : {200.0, 1000.0}) {
-          const double most = std::min({std::floor(W1 + W2 + std::sqrt(2 * W1 * W2)), F1 + W1, F2 + W2});
-          for (const double R2 : {most, most - 1, most - 7})
-            for (const double drop : {260.0, 1000.0, 3000.0}) {
-              SCOPED_TRACE("W1 " + std::to_string(W1) + " W2 " + std::to_string(W2) + " F1 " + std::to_string(F1) +
-                           " F2 " + std::to_string(F2) + " R2 " + std::to_string(R2) + " drop " +
-                           std::to_string(drop));
-              Lists_Empty();
-              Shape("ｴﾙﾎﾞ");
-              Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::W2] = W2;
-              Entered_Sizes[Sym::F1] = F1, Entered_Sizes[Sym::F2] = F2;
-              Enter(0, R2, 0, 0, 0, 0, drop);
-              Heights_Above(drop, Part_Block);
-              ASSERT_EQ(Part_Block[52], drop);
-              Part_Next();
-              Rib_Ari = -1;
-              double ri = 0, ro = 0, leg = 0;
-              Tenkai_Erubo(Part_View, ri, ro, leg);
-              ASSERT_GT(Erubo_RibCount, 0);
-              for (int16_t k = 1; k <= Erubo_RibCount; ++k) {
-                const Ochi_RibEnd_Rec& o = Ochi_RibOut[static_cast<std::size_t>(k)];
-                EXPECT_LT(Off_The_Outer_Edge(o.u, o.v), 0.05) << "rib " << k;
+          const double largest = most(W1, W2, F1, F2);
+          for (const double R2 : {largest, largest - 1, largest - 7})
+            for (const double drop : {260.0, 1000.0, 3000.0})
+              for (const int plate : {1, 2}) {
+                SCOPED_TRACE(shape + " W1 " + std::to_string(W1) + " W2 " + std::to_string(W2) + " F1 " +
+                             std::to_string(F1) + " F2 " + std::to_string(F2) + " R2 " + std::to_string(R2) +
+                             " drop " + std::to_string(drop) + " plate " + std::to_string(plate));
+                Lists_Empty();
+                Shape(shape);
+                Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::W2] = W2;
+                Entered_Sizes[Sym::F1] = F1, Entered_Sizes[Sym::F2] = F2;
+                Enter(0, R2, 0, 0, 0, 0, plate == 1 ? drop : 0, plate == 2 ? drop : 0);
+                Heights_Above(drop, Part_Block);
+                ASSERT_EQ(std::fabs(Part_Block[static_cast<std::size_t>(51 + plate)]), drop);
+                Part_Next();
+                Rib_Ari = -1;
+                double ri = 0, ro = 0, leg = 0;
+                Tenkai_Erubo(Part_View, ri, ro, leg);
+                ASSERT_GT(Erubo_RibCount, 0);
+                for (int16_t k = 1; k <= Erubo_RibCount; ++k) {
+                  const Ochi_RibEnd_Rec& o = Ochi_RibOut[static_cast<std::size_t>(k)];
+                  EXPECT_LT(Off_The_Outer_Edge(o.u, o.v), 0.05) << "rib " << k;
+                }
+                const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+                const std::vector<std::size_t> starts = Contour_Starts(s);
+                ASSERT_GE(starts.size(), 2u);
+                const Contour_Walk w = Walk_Contour(s, starts[static_cast<std::size_t>(plate - 1)]);
+                EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
+                const Drop_Edges e = Drop_Plate_Edges(
+                    Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(static_cast<std::size_t>(plate - 1)));
+                EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, drop), 0.1);
+                EXPECT_NO_THROW(Part_Close(Part_View));
               }
-              const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
-              ASSERT_EQ(s[2], 99);
-              const Contour_Walk w = Walk_Contour(s, 3);
-              EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
-              const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
-              EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, drop), 0.5);
-              EXPECT_NO_THROW(Part_Close(Part_View));
-            }
         }
+}
+
+// The square inner corner: the outer arc may all but touch it (W1 + W2 + √(2·W1·W2)), or reach as far as
+// the straights allow. A first step that falls as the fan is laid, or a step of straight B that runs
+// back, had the rib's end put on the mirror of the step (6.4 mm off on W1 150, W2 20, F1 1000, F2 200
+// dropping 3000).
+TEST_F(Erubo_Run_Test, SquareCorneredDroppingPlatesCloseUpToTheLargestOuterRadius) {
+  Expect_Dropping_Plates_Up_To_The_Largest_Radius("ｴﾙﾎﾞ", [](double W1, double W2, double F1, double F2) {
+    return std::min({std::floor(W1 + W2 + std::sqrt(2 * W1 * W2)), F1 + W1, F2 + W2});
+  });
+}
+
+// The inner taper: the fan's apex is an end of the taper line, a width from the arc, and the arc may
+// reach both legs' outer straights' ends (F1 + W1 or F2 + W2).
+TEST_F(Erubo_Run_Test, InnerTaperDroppingPlatesCloseUpToTheLargestOuterRadius) {
+  Expect_Dropping_Plates_Up_To_The_Largest_Radius("内ﾃｰﾊﾟｰｴﾙﾎﾞ", [](double W1, double W2, double F1, double F2) {
+    return std::min(F1 + W1, F2 + W2);
+  });
 }
 
 }  // namespace

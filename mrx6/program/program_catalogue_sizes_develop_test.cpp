@@ -1,0 +1,216 @@
+// Items of the catalogue whose sizes the check lets through develop, typed through the entry form as a
+// shop types them (see sizes_develop_fixture.h): a size the check refuses is refused with its message, and
+// whatever it leaves develops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/program/sizes_develop_fixture.h"
+
+namespace mrx6 {
+namespace catalogue_sizes_develop_test {
+namespace {
+
+using Typed = testing::Typed_Size;
+
+class CatalogueSizesDevelopTest : public testing::SizesDevelopTest {
+ protected:
+  // The piece completed (quantity 1), which offers end 1's joint as TFD, and that joint chosen, as the
+  // shop chooses it once the sizes are in: what the check says to them.
+  std::vector<std::string> Joint_1_TFD() {
+    Input_F_Entry& f = *Input_F_E;
+    host.said.clear();
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));
+    return host.said;
+  }
+  static std::string Box_Text(const char* symbol) { return Input_F_E->Size[Box_Of(symbol, 1)].Text.get(); }
+  // Registered and developed: stored, with its plates' plasma area.
+  void Expect_Developed() {
+    const std::string shown = Shown();
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+};
+
+// The offset fixture pipe lays the straight of end 1's joint (TFD: 18 on a new installation) at end 1,
+// where it takes up S2 or, beside a shorter S2, the offset part: S1 287 and S2 0 on L1 305 (the check's
+// S1 + S2 + 10 = 297) left the offset part 305 - 287 - 18 = 0, its plates leaning 90° at the joint
+// (「接続口の角度 90° はカットできません。」), and the item was registered without its plasma area. The
+// offset part keeps its 10 beside the joint's straight: a joint chosen afterwards gives L1 287 + 18 + 10 =
+// 315; with the joint chosen first S1 is refused as S1 + S2 + 10 past L1 is (S1 10); a length typed after
+// the straights, which the check did not weigh against them, and straights on two ends of one size set off
+// across the width (no S1 test there), give L1 what the straights need.
+TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeKeepsItsOffsetPartBesideTheJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string refused = "S1かS2かL1を修正して下さい";
+  const std::vector<Typed> drawn = {{"W1", 1, "294", ""}, {"H1", 1, "52", ""}, {"W2", 1, "218", ""},
+                                    {"H2", 1, "242", ""}, {"L1", 1, "305", ""}, {"F1", 1, "-4", ""},
+                                    {"S1", 1, "287", ""},  {"S2", 1, "0", ""}};
+  Item_Number("SA", "1");
+  Typed_Sizes("器具短管ﾌﾚ", drawn);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{vb::App_Title() + ": " + refused});
+  EXPECT_EQ(Box_Text("L1"), "315");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "294", ""}, {"H1", 1, "52", ""}, {"W2", 1, "218", ""}, {"H2", 1, "242", ""},
+                             {"L1", 1, "305", ""}, {"F1", 1, "-4", ""}, {"S2", 1, "0", ""}});
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{});
+  Type_Sizes({{"S1", 1, "287", refused.c_str()}});
+  EXPECT_EQ(Box_Text("S1"), "10");
+  Expect_Developed();
+
+  Item_Number("SA", "3");
+  Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "294", ""}, {"H1", 1, "52", ""}, {"W2", 1, "218", ""}, {"H2", 1, "242", ""},
+                             {"S2", 1, "0", ""}, {"S1", 1, "250", ""}});
+  Joint_1_TFD();
+  Type_Sizes({{"L1", 1, "270", refused.c_str()}});
+  EXPECT_EQ(Box_Text("L1"), "278");  // 250 + 18 + 10
+  Expect_Developed();
+
+  Item_Number("SA", "4");
+  Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "300", ""}, {"H1", 1, "300", ""}, {"W2", 1, "300", ""}, {"H2", 1, "300", ""},
+                             {"L1", 1, "350", ""}, {"F1", 1, "20", ""}, {"S2", 1, "0", ""}});
+  Joint_1_TFD();
+  Type_Sizes({{"S1", 1, "330", refused.c_str()}});
+  EXPECT_EQ(Box_Text("L1"), "358");  // 330 + 18 + 10
+  Expect_Developed();
+}
+
+// The flat S90 lays side A round bend 1's outer arc, the middle run's straight L2 + W1 − R2 − R3 and bend
+// 2's inner arc; with the straight below 0 the plate has no edge there and did not close (seed 10: W1 522,
+// W2 615, F1 374, W3 570, F2 298, L1 1009, R1 197, R2 896 (laid 356 + 522 = 878), R3 197: 394 + 522 −
+// 878 − 197 = −159, the plate 159 mm open). R3 is held to what R1 and R2 leave of the run, as over a
+// rising top: 394 − 197 − (896 − 197 − 522) = 20, and R4 to it and the narrower width, 570 + 20 = 590;
+// the item then develops (side A's straight 394 + 522 − 878 − 20 = 18).
+TEST_F(CatalogueSizesDevelopTest, FlatS90HoldsTheMiddleRunBetweenTheArcsOfSideA) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  // The widths and legs between two entries of L1, the last of which gives every radius its proposal (R1
+  // 197, R2 719, R3 197, R4 767); R2 typed then leaves R3 20 and R4 590 of the run.
+  Typed_Sizes("S90", {{"L1", 1, "1009", ""}, {"W1", 1, "522", ""}, {"W2", 1, "615", ""}, {"W3", 1, "570", ""}, {"F1", 1, "374", ""},
+                      {"F2", 1, "298", ""}, {"L1", 1, "1009", ""}, {"H1", 1, "346", ""}, {"H2", 1, "346", ""},
+                      {"R1", 1, "197", ""}, {"R4", 1, "767", ""}, {"R3", 1, "197", ""},
+                      {"R2", 1, "896", "20以下を入力して下さい！\n590以下を入力して下さい！"}});
+  EXPECT_EQ(Box_Text("R3"), "20");
+  EXPECT_EQ(Box_Text("R4"), "590");
+  Expect_Developed();
+}
+
+// S管_内角 holds an outer radius to the largest its corner allows (C1 / tan(θ / 2), θ the bend of the
+// default radius over the check's run), but the development bends the radius typed itself, over L1 less
+// both joints' straights (18 with TFD) and the far straight beyond its joint, after the corner's straight
+// beyond the arc's tangent: a larger radius at θ overshoots the offset, its circle takes in the far
+// end's point and the arc has no tangent straight (「S管_内角の角がRの内側に入り、接線の直部が取れま
+// せん。」). Seed 55: W1 = W2 240, F1 = F2 113, L1 297, S1 107, S2 20: θ 46.29°, C1 168.99, R2 at most
+// 395.3, but the development lays no R2 past 365 (R2 395 was registered undeveloped); seed 65: W1 98, F1
+// 200, W2 99, L1 321, S1 90, S2 129: θ 88.32°, C2 225.14, R4 at most 231.8, laid up to 220. A radius past
+// what the development lays is refused to it; seed 20's R2 193 (W1 193, F1 401, W2 483, L1 221, S1 115,
+// S2 16), typed before the joints are known, gives way to the default when the completion brings them in.
+TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDevelopmentLays) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* radius;
+    const char* left;
+  } cases[] = {
+      // The first item: no joint chosen yet, whose straight the completion brings in.
+      {"seed 20",
+       {{"W1", 1, "193", ""}, {"F1", 1, "401", ""}, {"W2", 1, "483", ""}, {"L1", 1, "221", ""},
+        {"S1", 1, "115", ""}, {"S2", 1, "16", ""}, {"R2", 1, "193", ""}, {"R4", 1, "67", ""}},
+       nullptr, nullptr},
+      // The joints of the item before stand, with their straights.
+      {"seed 55",
+       {{"W1", 1, "240", ""}, {"F1", 1, "113", ""}, {"W2", 1, "240", ""}, {"L1", 1, "297", ""},
+        {"S1", 1, "107", ""}, {"S2", 1, "20", ""}, {"R4", 1, "101", ""},
+        {"R2", 1, "395", "R2ｻｲｽﾞが大きすぎます\r365以下にして下さい "}},
+       "R2", "364"},
+      {"seed 65",
+       {{"W2", 1, "99", ""}, {"W1", 1, "98", ""}, {"F1", 1, "200", ""}, {"L1", 1, "321", ""},
+        {"S1", 1, "90", ""}, {"S2", 1, "129", ""}, {"R2", 1, "35", ""},
+        {"R4", 1, "227", "R4ｻｲｽﾞが大きすぎます\r220以下にして下さい "}},
+       "R4", "219"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("S管_内角", c.typed);
+    if (c.radius != nullptr) EXPECT_EQ(Box_Text(c.radius), c.left);
+    Expect_Developed();
+  }
+}
+
+// S管_R_中直 with a sharp corner on one side (R3 0: side A) lays that side from the corner straight to a
+// tangent on bend 1's arc of R1 beyond W1; the run between the joints' straights (728 − 18 − 18 = 692)
+// must leave end 2's corner, F2 = 252 + 590 − 250 = 592 across, outside that arc's circle:
+// (R1 + 590 − 592)² + 692² ≥ (R1 + 590)², R1 at most (692² + 592²) / (2 · 592) − 590 = 110.4. The
+// check's own limit took R1 222 (seed 76), and the development found no tangent (「S管_R_中直の角がRの
+// 内側に入り、接線の直部が取れません。」). R1 is refused to 110 as R3 0 is typed beside it or R1 beside R3
+// 0; on the first item, before its joints are chosen, the run is the whole 728 (R1 at most
+// (728² + 592²) / 1184 − 590 = 153) and the completion, which brings the joints in, refuses R1 to 110.
+TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightHoldsTheRadiusBesideASharpCorner) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string most = "110以下を入力して下さい！";
+  const std::vector<Typed> sizes = {{"W1", 1, "590", ""}, {"H1", 1, "350", ""}, {"F1", 1, "252", ""},
+                                    {"W2", 1, "250", ""}, {"H2", 1, "350", ""}, {"L1", 1, "728", ""},
+                                    {"S1", 1, "0", ""},   {"S2", 1, "0", ""}};
+  Item_Number("SA", "1");
+  std::vector<Typed> first = sizes;
+  first.push_back({"R3", 1, "0", "153以下を入力して下さい！"});  // the proposed R1 past it
+  first.push_back({"R1", 1, "222", "153以下を入力して下さい！"});
+  Typed_Sizes("S管_R_中直", first);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{"入力ｴﾗｰ: " + most});
+  EXPECT_EQ(Box_Text("R1"), "110");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  std::vector<Typed> second = sizes;
+  second.push_back({"R1", 1, "222", ""});
+  second.push_back({"R3", 1, "0", most.c_str()});
+  Typed_Sizes("S管_R_中直", second);
+  EXPECT_EQ(Box_Text("R1"), "110");
+  Expect_Developed();
+}
+
+// S管_R's side B turns F1 across W1 over the run between the straights the ends take (the joints' 18 and
+// S2): its inner radius (run² + F1² − 2·W1·F1) / (4·F1) must be above 0, not 0 or more. Seed 68: W1 =
+// F1 401, W2 291, L1 687, S2 268 over TFD joints leaves the run 687 − 18 − 268 = 401, the radius exactly
+// 0, and the development could not lay the S (「S管_Rはこの寸法では展開できません。」). The least length
+// is the next whole one past √(2·401·401 − 401²) + 18 + 268 = 687: 688, on which the item develops.
+TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> sizes = {{"W1", 1, "401", ""}, {"H1", 1, "270", ""}, {"F1", 1, "401", ""},
+                                    {"W2", 1, "291", ""}, {"H2", 1, "588", ""}, {"L1", 1, "687", ""},
+                                    {"S1", 1, "0", ""}};
+  // Typed before the joints are known (the run 687 − 268 = 419); the completion brings them in.
+  Item_Number("SA", "1");
+  std::vector<Typed> first = sizes;
+  first.push_back({"S2", 1, "268", ""});
+  Typed_Sizes("S管_R", first);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{"入力ｴﾗｰ: L1は688以上を入力して下さい"});
+  EXPECT_EQ(Box_Text("L1"), "688");
+  Expect_Developed();
+  // With the joints known, S2 itself is refused.
+  Item_Number("SA", "2");
+  std::vector<Typed> second = sizes;
+  second.push_back({"S2", 1, "268", "S2が長すぎます！S2かL1を修正して下さい"});
+  Typed_Sizes("S管_R", second);
+  EXPECT_EQ(Box_Text("S2"), "0");
+  Expect_Developed();
+}
+
+}  // namespace
+}  // namespace catalogue_sizes_develop_test
+}  // namespace mrx6
