@@ -123,7 +123,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
 
   // Drops the top plate or the bottom one of widths 20 to 150 over a table of legs, drops and radii up to
   // the largest `most` gives, and holds each plate to closing and to the length of its outer edge.
-  static void Expect_Dropping_Plates_Up_To_The_Largest_Radius(const std::string& shape,
+  void Expect_Dropping_Plates_Up_To_The_Largest_Radius(const std::string& shape,
                                                               double (*most)(double W1, double W2, double F1,
                                                                              double F2));
 
