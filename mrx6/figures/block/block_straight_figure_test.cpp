@@ -57,7 +57,7 @@ class BlockStraightTest : public testing::FigureTest {
     First_Pass = "False";
     Blk_Entry_Done = -1;
     Size_Index = 0;
-    Byouga_Blk_Call();
+    Byouga_Blk_Call(Input_Size);
   }
   static std::vector<std::string> Pieces() {
     std::vector<std::string> v;
@@ -111,7 +111,7 @@ TEST_F(BlockStraightTest, AWideLongRunIsDrawnShortenedAndNothingIsDividedBeforeT
   // The + key not yet given: the outline only, the list as it was.
   Blk_Entry_Done = 0;
   f.Size[2].Text = "2000";
-  Byouga_Blk_Call();
+  Byouga_Blk_Call(Input_Size);
   EXPECT_EQ(Blk_Number_Count, 0);
   EXPECT_EQ(Blk_Piece_Count, 6);
   for (int16_t n = 0; n <= 39; ++n) EXPECT_FALSE(f.LB_Number[n].Visible);
