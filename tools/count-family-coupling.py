@@ -95,6 +95,29 @@ Rules (each figure is printed on its own line, with the files behind it under --
   - mrx6/cadlink/fill/fill_frame.cpp (1): the CAD link's import fills the entry form as a user would,
     typing the imported sizes into its boxes and running its check, and reads back what the check left
     in the form's block, through one place (Form_Sizes), which it also hands each check it runs.
+  The plan for the rest: the three entry forms (Input_F, InputMF_F, Input_Blk_K_F) share one typed block,
+  so it becomes one value the program's start-up makes beside the forms it makes and hands to each of
+  them (declared with the forms, not in mrx6/common); then each group of readers is handed it:
+  - mrx6/entry's handlers read their own form's block and hand it on, as they hand it to the pass, the
+    specification refresh, the block sketch (Byouga_Blk_Call) and the size-block routines of mrx6/common.
+  - the dispatcher's fallback (shape_dispatch.cpp): the round form binds its block (Figure_Block_Held)
+    around its sketches (Byouga_Maru_Call, which clears Figure_Block()), so no figure runs unbound.
+  - figure_scale.cpp: a scale asked after the figure drew is handed the item by the redraw that asks.
+  - size_slots.cpp: Set_SizeSlots is handed the block by the form or printed sheet that shows the shape
+    (the sheet its own, the resets the form's).
+  - entry_item.cpp and fill_frame.cpp: Item_Of_Entry_Form and Form_Sizes read the form they are handed.
+  - the tests (mrx6/figures, mrx6/program, most of the references left) read the block of the form they
+    typed into, as a user sees what the check left; a development test hands the item as a value
+    (Development_Item_Set), the window's test opens the window from the form it typed into.
+  The block's declaration and its clearing in Reset_Figure_State then leave mrx6/common: the global
+  names in product headers go from 1365 to 1364.
+- mrx6/common lines naming Input_Size: the lines of the product sources of mrx6/common that name
+  `Input_Size` (as the development's uses above: not a member, not a longer name such as
+  `Input_Size_Read`), comments included (a comment naming the block describes code coupled to it). The
+  common routines that fill, copy or clear a size block (a stored item's sizes, a printed item's, the
+  clearing before a sketch rereads its sizes, the satellite checks' remembered sizes) are handed the block
+  by their callers; the lines left are the block's declaration (figure_state.h), its definition and its
+  clearing among the common state's (Reset_Figure_State), which go when the forms own the block.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -460,6 +483,12 @@ def Count(root):
             lines.add(text.count('\n', 0, m.start()))
         reads[p] = len(lines)
     add('input_size_reads_outside_entry', 'product reads of Input_Size outside mrx6/entry', reads)
+    # The common layer is handed the size block it works on: its lines naming the entry forms' block,
+    # comments included (a comment naming the block describes code coupled to it).
+    common = mrx6 / 'common'
+    add('common_input_size_lines', 'mrx6/common product lines naming Input_Size',
+        {p: sum(1 for line in texts[p].splitlines() if entered.search(line))
+         for p in products if common in p.parents})
 
     compare = re.compile(r'\bShape_Name\s*(?:==|!=)\s*"|"(?:[^"\\\n]|\\.)*"\s*(?:==|!=)\s*Shape_Name\b')
     add('shape_name_literal_comparisons', 'Shape_Name compared with a literal outside family folders',

@@ -177,6 +177,16 @@ void Hopper_Entry() {
     "mrx6/development/box_fixture.h": "inline void Box() { mrx6::Input_Size.fill(0); }\n",
     "mrx6/development_window/purazuma_setup.cpp": "bool Split() { return Input_Size[Sym::R2] > 1; }\n",
     "mrx6/development/bench/job_bench_sizes.cpp": "void Item(int i) { Input_Size[Sym::W1] = 200 + i; }\n",
+    # The common layer's lines naming the entry forms' block, comments included, product code only.
+    "mrx6/common/size_state.cpp": """
+Item_Size Input_Size{};
+void Reset() { Input_Size.fill(0); }
+// Input_Size is the entry forms' block
+void Clear(Item_Size& sizes) { sizes.fill(0); Input_Size_Read(); }
+void Copy(Item& item) { item.Input_Size[0] = 0; p->Input_Size[1] = 0; }
+""",
+    "mrx6/common/size_state_test.cpp": "TEST(Sizes, A) { Input_Size[Sym::W1] = 400; }\n",
+    "mrx6/common/size_state_fixture.h": "inline void Sizes() { Input_Size.fill(1); }\n",
     # The development's global size block, named or reached through its view, in product code only.
     "mrx6/development/core/part_sizes.cpp": """
 void Part_Sizes_Set(const Item& item) {
@@ -226,6 +236,8 @@ EXPECTED = {
                                                    # and the development's hopper and window product lines
                                                    # of the case above; not the writes, the declarations, a
                                                    # member, the entry's
+    "common_input_size_lines": 3,                  # the definition, the reset, the comment; not the longer
+                                                   # name, the members, the test, the fixture
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
     "family_tests_reaching_program": 4,            # the two including the program, the checks' program_
                                                    # test of a folder with PROGRAM_TESTS, the development's

@@ -8,6 +8,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/size_block.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -173,7 +174,8 @@ vb::TextBox* MF_Entered_Box() {
 
 void Byouga_Maru_Call() {
   InputMF_Clear();
-  Input_Size_Clear();
+  // The block its sketches run on, which the size boxes are read back into on the entry form.
+  Size_Block_Clear(Figure_Block());
   if (MF_Printing()) {
     // Every printed figure starts from the ends the kind buttons set, whatever was drawn before.
     Set_Siro = 60;

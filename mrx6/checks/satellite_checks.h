@@ -17,13 +17,14 @@ void NumSet_BLBox();
 // BL6面ﾎﾞｯｸｽ分割; a refused size goes back into its box from the item's block `sizes`, as the pass before
 // left it.
 void NumSet_BLBox_Bun(Item_Size& sizes);
-// 閉止板FG, 閉止板共板, 切板_角, 切板_丸, 切板_角角, 切板_角直, 切板_角R.
-void NumSet_KiriIta();
+// 閉止板FG, 閉止板共板, 切板_角, 切板_丸, 切板_角角, 切板_角直, 切板_角R; the sizes it keeps are set into the
+// item's block `sizes`.
+void NumSet_KiriIta(Item_Size& sizes);
 
-// T管 and its kinds 両R, Rﾃｰﾊﾟｰ, ﾃｰﾊﾟｰR, 両ﾃｰﾊﾟｰ.
-void NumSet_TKan();
-// ｸﾛｽ管 and its kinds 両R, Rﾃｰﾊﾟｰ, ﾃｰﾊﾟｰR, 両ﾃｰﾊﾟｰ.
-void NumSet_Cross();
+// T管 and its kinds 両R, Rﾃｰﾊﾟｰ, ﾃｰﾊﾟｰR, 両ﾃｰﾊﾟｰ; the sizes it keeps are set into the item's block `sizes`.
+void NumSet_TKan(Item_Size& sizes);
+// ｸﾛｽ管 and its kinds 両R, Rﾃｰﾊﾟｰ, ﾃｰﾊﾟｰR, 両ﾃｰﾊﾟｰ, the same.
+void NumSet_Cross(Item_Size& sizes);
 // ｶﾞﾗﾘﾁｬﾝﾊﾞｰ, the louvre chamber.
 void NumSet_Garari();
 // 変形ﾎﾞｯｸｽ_T and 変形ﾎﾞｯｸｽ_山; a refused F1 goes back into its box from the item's block `sizes`.

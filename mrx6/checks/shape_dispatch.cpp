@@ -21,6 +21,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/size_block.h"
 #include "mrx6/common/sketch_text.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
@@ -205,7 +206,7 @@ void Common_Rules(const Figure_Item& item) {
 }  // namespace
 
 std::function<void()> Siyo_Set_Hook = Siyo_Set;
-std::function<void()> Input_Size_Clear_Hook = Input_Size_Clear;
+std::function<void(Item_Size& sizes)> Size_Block_Clear_Hook = Size_Block_Clear;
 
 void Store_Figure_Worked(const Figure_Worked& worked, Item_Size& sizes) {
   for (const Figure_Worked::Size& size : worked.sizes) sizes[static_cast<std::size_t>(size.slot)] = size.value;
@@ -569,6 +570,7 @@ Figures_Held::Figures_Held() : was_(std::exchange(S.figures_held, true)) {}
 Figures_Held::~Figures_Held() { S.figures_held = was_; }
 Figure_Block_Held::Figure_Block_Held(Item_Size& sizes) : was_(std::exchange(S.block, &sizes)) {}
 Figure_Block_Held::~Figure_Block_Held() { S.block = was_; }
+Item_Size& Figure_Block() { return Bound_Block(); }
 Checks_Held::Checks_Held(bool held) : was_(S.checks_held) { S.checks_held = was_ || held; }
 Checks_Held::~Checks_Held() { S.checks_held = was_; }
 
@@ -577,7 +579,7 @@ void NumSet_Call(Item_Size& sizes) {
   const Figure_Block_Held block(sizes);
   Lang_Input_F_Notes();
   if (First_Pass != vb::Text_True && Silent_Check == -1) return;
-  if (Size_Entered == -1 && Input_Size_Clear_Hook) Input_Size_Clear_Hook();
+  if (Size_Entered == -1 && Size_Block_Clear_Hook) Size_Block_Clear_Hook(sizes);
   if (First_Pass == vb::Text_True) First_Pass_Setup();
   Every_Pass_Reset();
   Shape_KindCode();
@@ -593,7 +595,7 @@ void NumSet_Call(Item_Size& sizes) {
 void Reset_Shape_Dispatch_State() {
   S = Dispatch_State{};
   Siyo_Set_Hook = Siyo_Set;
-  Input_Size_Clear_Hook = Input_Size_Clear;
+  Size_Block_Clear_Hook = Size_Block_Clear;
 }
 
 }  // namespace mrx6

@@ -285,6 +285,8 @@ class Figure_Block_Held {
  private:
   Item_Size* was_;
 };
+// The block a figure called now runs on: the one bound, the entry form's where none is.
+Item_Size& Figure_Block();
 // While one lives with `held` true, NumSet_Call does nothing: a palette press another press sets up again
 // from the start (its kind's button resets the form and runs the checks itself) need not run them first.
 class Checks_Held {
@@ -298,10 +300,11 @@ class Checks_Held {
   bool was_;
 };
 
-// The two specification procedures a pass runs: Siyo_Set on a first pass, Input_Size_Clear before a
-// completing pass. They default to the job-specification procedures of the shell; tests replace them.
+// The two specification procedures a pass runs: Siyo_Set on a first pass, Size_Block_Clear of the block
+// it was handed before a completing pass. They default to the job-specification procedures of the shell
+// and the common clearing; tests replace them.
 extern std::function<void()> Siyo_Set_Hook;
-extern std::function<void()> Input_Size_Clear_Hook;
+extern std::function<void(Item_Size& sizes)> Size_Block_Clear_Hook;
 
 // The routing, figure registry and hooks back to their start.
 void Reset_Shape_Dispatch_State();

@@ -6,10 +6,10 @@ namespace mrx6 {
 
 Sumi_Size_Rec Sumi_Size;
 
-void Sumi_Size_Set() {
+void Sumi_Size_Set(Item_Size& sizes) {
   for (std::size_t k = 0; k < Sumi_Size_Copy_Count; ++k) {
     const Sumi_Size_Tie& tie = Sumi_Size_Ties[k];
-    Input_Size[static_cast<std::size_t>(tie.slot)] = Sumi_Size.*tie.field;
+    sizes[static_cast<std::size_t>(tie.slot)] = Sumi_Size.*tie.field;
   }
 }
 

@@ -11,7 +11,8 @@
 namespace mrx6 {
 
 // The working sizes the satellite checks keep from pass to pass, one field per dimension symbol, each
-// tied to the item-size slot of the same symbol. Not stored anywhere: registration reads Input_Size.
+// tied to the item-size slot of the same symbol. Not stored anywhere: registration reads the item's size
+// block, into which the checks set them.
 struct Sumi_Size_Rec {
   double W1 = 0, W2 = 0, W3 = 0, W4 = 0;
   double H1 = 0, H2 = 0, H3 = 0, H4 = 0;
@@ -46,8 +47,9 @@ inline constexpr std::array<Sumi_Size_Tie, 34> Sumi_Size_Ties = {{
 }};
 inline constexpr std::size_t Sumi_Size_Copy_Count = 33;
 
-// The 33 fields W1..S2 into their Input_Size slots (UP and every other slot untouched).
-void Sumi_Size_Set();
+// The 33 fields W1..S2 into their slots of the size block they are given (the check hands the block of its
+// pass; UP and every other slot untouched).
+void Sumi_Size_Set(Item_Size& sizes);
 // The procedures behind the two hooks: the 33 fields to 0 (UP kept), and all 34 fields from their slots
 // of the size block they are given.
 void Sumi_Size_Clear_Fields();

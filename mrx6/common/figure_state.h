@@ -22,7 +22,9 @@ extern float Scale_BaseSize;
 // The item size block: 70 slots; slot k of the first 41 holds the value of dimension symbol k.
 inline constexpr int Item_Size_Slots = 70;
 using Item_Size = std::array<double, Item_Size_Slots>;
-// The input copy of the item size block, written by the figure procedures from the checked sizes.
+// The size block of the item on the entry forms (Input_F, InputMF_F and Input_Blk_K_F share it): their
+// boxes are read into it, and whoever works on it (the pass, the checks, the figures, the routines of
+// size_block.h) is handed it by the form.
 extern Item_Size Input_Size;
 
 // The item's sizes as a figure's run finds them (what the check and the earlier steps of the pass left

@@ -11,7 +11,8 @@
 
 namespace mrx6 {
 
-// The opening module's copies of the item sizes, taken from Input_Size at every redraw; the face layouts
+// The opening module's copies of the item sizes, taken from the item's size block at every redraw (the
+// opening form copies the entry form's, the printed opening sheet the stored item's); the face layouts
 // read (and may overwrite) these, never the item block.
 struct Kaikou_Size_Rec {
   double W1 = 0, H1 = 0, L1 = 0, W2 = 0, H2 = 0, S1 = 0, S2 = 0;

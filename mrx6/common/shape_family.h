@@ -288,7 +288,7 @@ struct Sheet_Sketch {
   // None reads as no arguments.
   Sketch_Text arguments;
   bool first_pass = false;
-  // The stored sizes are copied into the size block first (Input_Size_FromPrint), for the figures that
+  // The stored sizes are copied into the size block first (Size_Block_FromPrint), for the figures that
   // read it.
   bool copy = false;
   // Prepares the stored sizes (Print_Size) or the size block the figure reads (`block`, handed by the

@@ -1,5 +1,7 @@
 #include "mrx6/common/size_block.h"
 
+#include <cstddef>
+
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
@@ -9,7 +11,7 @@ namespace mrx6 {
 Item_Args_Block Item_Args;
 std::function<void(const Item_Size&)> Sumi_Size_Keep = Sumi_Size_Keep_Slots;
 
-void Input_Size_FromLoad(Item_Size& sizes) {
+void Size_Block_FromLoad(Item_Size& sizes) {
   const Item_Args_Block& a = Item_Args;
   for (int k = 0; k < 4; ++k) {
     sizes[2 * k] = a.W[k];  // W1 0, W2 2, W3 4, W4 6
@@ -24,7 +26,7 @@ void Input_Size_FromLoad(Item_Size& sizes) {
   if (Sumi_Size_Keep) Sumi_Size_Keep(sizes);
 }
 
-void Input_Size_FromPrint(Item_Size& sizes) {
+void Size_Block_FromPrint(Item_Size& sizes) {
   auto copy = [&sizes](int from, int to) {
     for (int k = from; k <= to; ++k) sizes[k] = Print_Size[k];
   };
@@ -33,7 +35,10 @@ void Input_Size_FromPrint(Item_Size& sizes) {
   copy(31, 36);
 }
 
-void Input_Size_Reset() { Input_Size.fill(0); }
+void Size_Block_Clear(Item_Size& sizes) {
+  for (std::size_t k = 0; k <= 51; ++k)
+    if (k != 39 && k != 40) sizes[k] = 0.0;
+}
 
 void Reset_Size_Block_State() {
   Item_Args = {};

@@ -1,5 +1,6 @@
-// Sizes moved into the item size block Input_Size when an item is not entered by hand: from a stored
-// item being recomputed, from the redraw of a single-item report sheet, and the reset before a load.
+// Sizes moved into an item size block when an item is not entered by hand: from a stored item being
+// recomputed, from the redraw of a single-item report sheet, and the clearing before a sketch rereads its
+// sizes. Each is handed the block it writes (the entry form hands its own, the printed sheet its own).
 // Their whole value lies in the slot numbers, which figures, checks, developments and item records share.
 #pragma once
 #include <array>
@@ -28,12 +29,12 @@ extern std::function<void(const Item_Size&)> Sumi_Size_Keep;
 // 8-11, L to 12-15, R1..R9 to 16-24, S to 28-30, C to 31-37, slot 41 to 0, then Sumi_Size_Keep of that
 // block. R10..R12 (25-27) are left alone: the figure procedure that runs next takes them from Item_Args
 // itself.
-void Input_Size_FromLoad(Item_Size& sizes);
+void Size_Block_FromLoad(Item_Size& sizes);
 // Slots 0-19, 28, 29 and 31-36 of the printed item's sizes (Print_Size) into the size block it is given
 // (the printed sheet's redraw hands its own).
-void Input_Size_FromPrint(Item_Size& sizes);
-// All 70 slots of Input_Size to 0.
-void Input_Size_Reset();
+void Size_Block_FromPrint(Item_Size& sizes);
+// Slots 0-38 and 41-51 of the size block it is given to 0; slots 39, 40 and 52-69 keep their values.
+void Size_Block_Clear(Item_Size& sizes);
 
 void Reset_Size_Block_State();
 

@@ -47,7 +47,7 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
     real(sizes);
   };
 
-  Input_Size_FromLoad(block);
+  Size_Block_FromLoad(block);
 
   const struct { int slot; double value; } expect[] = {
       {0, 101}, {1, 201}, {2, 102}, {3, 202}, {4, 103}, {5, 203}, {6, 104}, {7, 204},
@@ -77,7 +77,7 @@ TEST_F(SizeBlockTest, FromPrintCopiesOnlyItsSlots) {
   const Item_Size entry_form = Input_Size;
   Item_Size block;
   block.fill(-7);
-  Input_Size_FromPrint(block);
+  Size_Block_FromPrint(block);
   for (int k = 0; k < Item_Size_Slots; ++k) {
     SCOPED_TRACE(k);
     const bool copied = k <= 19 || k == 28 || k == 29 || (k >= 31 && k <= 36);
@@ -87,9 +87,18 @@ TEST_F(SizeBlockTest, FromPrintCopiesOnlyItsSlots) {
   EXPECT_EQ(Input_Size, entry_form);
 }
 
-TEST_F(SizeBlockTest, ResetClearsEverySlot) {
-  Input_Size_Reset();
-  for (int k = 0; k < Item_Size_Slots; ++k) EXPECT_EQ(Input_Size[k], 0) << k;
+// A sketch rereads every size it shows, so those slots go; the two angles (39, 40) and the slots past 51,
+// which no size box fills, stay for it.
+TEST_F(SizeBlockTest, ClearKeepsTheSlotsOfTheSketchInTheBlockItIsHanded) {
+  Item_Size block;
+  block.fill(7);
+  Size_Block_Clear(block);
+  for (int k = 0; k < Item_Size_Slots; ++k) {
+    SCOPED_TRACE(k);
+    const bool kept = k == 39 || k == 40 || k >= 52;
+    EXPECT_EQ(block[k], kept ? 7 : 0);
+    EXPECT_EQ(Input_Size[k], -7);  // the entry form's is not the one handed
+  }
 }
 
 }  // namespace

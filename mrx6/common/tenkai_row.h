@@ -18,7 +18,7 @@ struct Tenkai_Run;
 // its family's function. A row without one develops as tenkai_entry::Plain.
 using Tenkai_Entry = void (*)(Tenkai_Run& run, const Tenkai_Row& row);
 
-// The view scale of a part: PS (Preview_Scale), PS2, PSM of two sums of Input_Size slots, PS with the
+// The view scale of a part: PS (Preview_Scale), PS2, PSM of two sums of item-size slots, PS with the
 // larger of two slots, a fixed scale, or none (the scale stays).
 enum class Scale_Kind : uint8_t { PS, PS2, PSM, PS_Max, Fixed, None };
 struct Scale_Rule {

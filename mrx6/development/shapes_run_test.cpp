@@ -77,16 +77,24 @@ class Shapes_Run_Test : public Tenkai_Shapes_Test {
   }
 };
 
-// The development works on the item it is handed, whatever the entry form's size block holds (the sizes
-// another item left there, 1000 × 800 × 2000): the straight duct of the fixture, W 400 × H 300 with plates
-// 1.03 m long, gives its W plates 0.4 × 1.03 = 0.412 m² and its H plates 0.3 × 1.03 = 0.309 m², each closed
-// and as long as the handed item's duct with its flanges and returns.
-TEST_F(Shapes_Run_Test, TheItemHandedOverIsDevelopedNotTheFormsSizeBlock) {
-  Input_Size.fill(0);
-  Input_Size[Sym::W1] = 1000;
-  Input_Size[Sym::H1] = 800;
-  Input_Size[Sym::L1] = 2000;
+// The development works on the item it is handed, whatever an item developed before it held: another
+// duct, 1000 × 800 with 2000 entered (W plates 1.0 × 2.0 = 2 m², H plates 0.8 × 2.0 = 1.6 m²), is developed
+// first; then the straight duct of the fixture, W 400 × H 300 with plates 1.03 m long, gives its W plates
+// 0.4 × 1.03 = 0.412 m² and its H plates 0.3 × 1.03 = 0.309 m², each closed and as long as the handed
+// item's duct with its flanges and returns.
+TEST_F(Shapes_Run_Test, TheItemHandedOverIsDevelopedNotOneDevelopedBefore) {
+  const Item_Size entered = Entered_Sizes;
+  Item before = Development_Item();
+  before.sizes = {};
+  before.sizes[Sym::W1] = 1000;
+  before.sizes[Sym::H1] = 800;
+  before.sizes[Sym::L1] = 2000;
+  Development_Item_Set(before);
   Teisyaku_Itadori = 1;
+  Run("定尺");
+  EXPECT_EQ(Areas(1), (std::vector<double>{2.0, 2.0, 1.6, 1.6}));
+
+  Entered_Sizes = entered;
   Run("定尺");
   EXPECT_EQ(Areas(1), (std::vector<double>{0.41, 0.41, 0.31, 0.31}));
   const std::vector<double> s = Stored_Outline(1);

@@ -4,6 +4,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/size_block.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/spec_id_resolve.h"
@@ -36,7 +37,7 @@ void kaku_records::Mekura_Save() {
     if (k.Kouhou_ID <= 0) continue;
     Mekura_List[e] = {k.Mekura, k.Kouhou_ID, Mekura_Size(e, "W"), Mekura_Size(e, "H")};
   }
-  Input_Size_Clear();
+  Size_Block_Clear(Input_Size);
   for (Kuti_ID_Rec& k : Spec_IDs.Kuti_IDs) k = {};
 
   Input_F_Form& f = *Input_F;

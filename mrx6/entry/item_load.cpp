@@ -493,7 +493,7 @@ void Restore_Tenchi(Input_F_Form&, int16_t i, const Stored_Item& s) {
 // The first half: the shape, the header values the option handlers need, the slot map and the sizes.
 void Header_And_Sizes(const Stored_Item& s) {
   Input_F_Form& f = *Input_F;
-  Input_Size_Reset();
+  Input_Size.fill(0);
   Shape_Name = s.shape;
   {
     // The buttons set the shape up; the figure they would draw, of the shape's default sizes, would be

@@ -82,7 +82,7 @@ void Take_Stored_Sizes() {
   Item_Args.R = {z.R1, z.R2, z.R3, z.R4, z.R5, z.R6, z.R7, z.R8, z.R9, z.R10, z.R11, z.R12};
   Item_Args.C = {z.C1, z.C2, z.C3, z.C4, z.C5, z.C6, z.C7};
   Item_Args.S = {z.S1, z.S2, z.S3};
-  Input_Size_FromLoad(Input_Size);
+  Size_Block_FromLoad(Input_Size);
 }
 
 // The stored sizes taken, and the arguments of the shape's recalculation row worked out over them, each

@@ -119,7 +119,7 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Menu_Hooks.CSV_Start, Ready),
       // The entry form, its checks and its sketch.
       HOOK(Siyo_Set_Hook, Ready),
-      HOOK(Input_Size_Clear_Hook, Ready),
+      HOOK(Size_Block_Clear_Hook, Ready),
       HOOK(Mata_SKan_Shin, Ready),
       HOOK(Mata_SKan_Shin_Tate, Ready),
       HOOK(Mata_SKan_Uchi, Ready),

@@ -48,18 +48,21 @@ constexpr const char* kMsg45 = "サイズ入力エラーです。もう一度入
 // ---- The remembered-size frame.
 
 TEST_F(SatelliteCheckTest, KeepThenSetLeavesTheSizeBlockAsItWas) {
-  for (int k = 0; k < Item_Size_Slots; ++k) Input_Size[static_cast<std::size_t>(k)] = k + 0.5;
-  const Item_Size before = Input_Size;
-  Sumi_Size_Keep_Slots(Input_Size);
+  Item_Size block;
+  for (int k = 0; k < Item_Size_Slots; ++k) block[static_cast<std::size_t>(k)] = k + 0.5;
+  const Item_Size before = block;
+  const Item_Size entry_form = Input_Size;
+  Sumi_Size_Keep_Slots(block);
   EXPECT_EQ(Sumi_Size.W2, 2.5);
   EXPECT_EQ(Sumi_Size.R8, 23.5);
   EXPECT_EQ(Sumi_Size.S2, 29.5);
   EXPECT_EQ(Sumi_Size.UP, 40.5);
-  Input_Size[40] = -1;  // Set leaves the slope's slot alone
-  Sumi_Size_Set();
+  block[40] = -1;  // Set leaves the slope's slot alone
+  Sumi_Size_Set(block);
   Item_Size expected = before;
   expected[40] = -1;
-  EXPECT_EQ(Input_Size, expected);
+  EXPECT_EQ(block, expected);
+  EXPECT_EQ(Input_Size, entry_form);  // the block handed is the one set
 
   Sumi_Size_Clear();
   EXPECT_EQ(Sumi_Size.W1, 0);

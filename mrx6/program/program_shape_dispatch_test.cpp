@@ -12,7 +12,6 @@
 #include "mrx6/checks/straight/straight_checks.h"
 #include "mrx6/checks/tee_cross/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
-#include "mrx6/common/input_size_clear.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
@@ -319,17 +318,18 @@ TEST_F(DispatchTest, SteelMaterialComesFromTheFirstVisibleEndOrAnFgDivisionJoint
   EXPECT_EQ(Angle_Zai, "");
 }
 
-TEST_F(DispatchTest, ACompletingPassClearsTheSizeBlockFirst) {
-  int clears = 0;
-  Input_Size_Clear_Hook = [&clears, real = Input_Size_Clear_Hook] {
-    ++clears;
-    real();
+TEST_F(DispatchTest, ACompletingPassClearsTheSizeBlockItWasHandedFirst) {
+  std::vector<const Item_Size*> cleared;
+  Size_Block_Clear_Hook = [&cleared, real = Size_Block_Clear_Hook](Item_Size& sizes) {
+    cleared.push_back(&sizes);
+    real(sizes);
   };
   Choose("S管_R");
-  EXPECT_EQ(clears, 0);
+  EXPECT_TRUE(cleared.empty());
   Size_Entered = -1;
-  NumSet_Call(Input_Size);
-  EXPECT_EQ(clears, 1);
+  Item_Size block = Input_Size;
+  NumSet_Call(block);
+  EXPECT_EQ(cleared, std::vector<const Item_Size*>{&block});
 }
 
 TEST_F(DispatchTest, TheFigureTableCallsOnlyTheShapeRegistered) {

@@ -68,7 +68,7 @@ void PrintSize_Call(int16_t) {
   // The printed item's own block, which its figure runs on as its item: what the entry form holds is
   // neither read nor overwritten by a sheet.
   Item_Size block{};
-  if (sketch->copy) Input_Size_FromPrint(block);
+  if (sketch->copy) Size_Block_FromPrint(block);
   if (sketch->prep) sketch->prep(base_size, Size_View{block});
   const Figure_Sizes sizes = Redraw_Sizes(*sketch);
   const Figure_Block_Held held(block);

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/common/input_size_clear.h"
 
 namespace vb {
 class ListControl;
@@ -38,8 +37,6 @@ void SizeList_Set();
 // The master folder: Data_Folder followed by "ﾏｽﾀ" and a separator.
 extern std::string Master_Path;
 void Master_Path_Set();
-
-// (Input_Size_Clear, which the block sketch's dispatch runs too: input_size_clear.h.)
 
 // ---- Edit records of 仕様 editors. Texts are blank-padded to their width in characters.
 

@@ -79,16 +79,6 @@ TEST_F(ListFillTest, AFillWithoutABoxIsARunTimeError) {
   EXPECT_THROW(NameList_Set(), vb::RuntimeError);
 }
 
-TEST_F(SpecTest, SizeClearKeepsTheSlotsOfTheSketch) {
-  Input_Size.fill(7);
-  Input_Size_Clear();
-  for (int k = 0; k < 70; ++k) {
-    SCOPED_TRACE(k);
-    const bool kept = k == 39 || k == 40 || k >= 52;
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(k)], kept ? 7 : 0);
-  }
-}
-
 TEST_F(SpecTest, RecordClearsKeepWhatTheyShould) {
   Sonota_Rec.Name = "その他";
   Sonota_Rec.Value = {1, 2, 3, 4, 5, 6, 7};

@@ -8,8 +8,8 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
-#include "mrx6/common/input_size_clear.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/size_block.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_scale.h"
@@ -130,7 +130,10 @@ void Blk_Number_Place(double& x, double& y, const std::string& position, int16_t
   ++Blk_Number_Count;
 }
 
-void Byouga_Blk_Call() {
+namespace {
+
+// The drawing of Byouga_Blk_Call; `form_sizes` is the block form's size block, none for a printed sheet.
+void Draw_Block(Item_Size* form_sizes) {
   const bool printing = Print_Mode == "True";
   const Blk_Kind block = Blk_Kind_Of(Shape_Name);
   if (!printing) {
@@ -138,7 +141,7 @@ void Byouga_Blk_Call() {
     for (vb::Frame& frame : f.F_Tankan) frame.Visible = false;
     Blk_Pic_Clear();
     Blk_Number_Hide();
-    Input_Size_Clear();
+    if (form_sizes != nullptr) Size_Block_Clear(*form_sizes);
   }
   Blk_Seg_Length = {};
   Blk_Short_L = {};
@@ -160,6 +163,11 @@ void Byouga_Blk_Call() {
   if (const auto it = Blk_Figures.find(Shape_Name); it != Blk_Figures.end()) it->second();
   First_Pass = "False";
 }
+
+}  // namespace
+
+void Byouga_Blk_Call(Item_Size& form_sizes) { Draw_Block(&form_sizes); }
+void Byouga_Blk_Call() { Draw_Block(nullptr); }
 
 void Reset_Block_Sketch_State() {
   Blk_ChokuSize = 0;

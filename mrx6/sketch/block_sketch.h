@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/common/figure_state.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -49,9 +50,11 @@ inline constexpr vb::Color Blk_Box_White = vb::RGB(255, 255, 255);
 // Registers the figure of a block kind (exact text); an empty procedure removes it.
 void Register_Blk_Figure(std::string_view kind, std::function<void()> figure);
 // Draws the current block: on the block form it first clears the picture, the piece numbers, the
-// short-piece frames and the item size block; then the block values are reset, the origin and the scale
-// axis set by kind (the straight block 1000 higher on screen; a printed sheet at its own origin), the
-// figure of Shape_Name drawn, and First_Pass ends.
+// short-piece frames and the form's size block `form_sizes` (the one the form's boxes are typed into); then
+// the block values are reset, the origin and the scale axis set by kind (the straight block 1000 higher on
+// screen; a printed sheet at its own origin), the figure of Shape_Name drawn, and First_Pass ends.
+void Byouga_Blk_Call(Item_Size& form_sizes);
+// The same for a printed block sheet, which has no size block of the form to clear.
 void Byouga_Blk_Call();
 // The block form's picture cleared, size boxes 0-12 and labels 0-11 hidden at their resting place.
 void Blk_Pic_Clear();

@@ -269,7 +269,7 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
     if (n >= 3 && s.C3 < 100) Msg_Show(59);
   }
   BL6Bun_PrevCount = n;
-  Sumi_Size_Set();
+  Sumi_Size_Set(sizes);
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
                            .L2 = s.L2, .R1 = s.R1, .C1 = s.C1, .C2 = s.C2, .C3 = s.C3});
 }

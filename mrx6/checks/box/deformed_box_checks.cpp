@@ -130,7 +130,7 @@ void NumSet_HBox_T(Item_Size& sizes) {
       break;
     }
   }
-  Sumi_Size_Set();
+  Sumi_Size_Set(sizes);
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1, .C1 = s.C1, .C2 = s.C2,
                            .C3 = s.C3});
   // The MRX conversion takes no mountain with both outer lengths.

@@ -91,7 +91,7 @@ void Read_Corner(int sym) {
 
 }  // namespace
 
-void NumSet_KiriIta() {
+void NumSet_KiriIta(Item_Size& sizes) {
   Sumi_Size_Rec& s = Sumi_Size;
   const std::string& shape = Shape_Name;
   if (First_Pass == vb::Text_True) {
@@ -129,7 +129,7 @@ void NumSet_KiriIta() {
   } else if (shape == "切板_丸") {
     Call_Figure(shape, {.R1 = s.R1});
   } else {
-    Sumi_Size_Set();
+    Sumi_Size_Set(sizes);
     Call_Figure(shape, {.W1 = s.W1, .H1 = s.H1, .R8 = s.R8, .C1 = s.C1, .C2 = s.C2, .C3 = s.C3, .C4 = s.C4,
                         .C5 = s.C5, .C6 = s.C6, .C7 = s.C7});
   }

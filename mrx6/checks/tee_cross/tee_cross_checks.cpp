@@ -140,7 +140,7 @@ void Read_End_Length(int sym, double& field, double bound) {
 
 }  // namespace
 
-void NumSet_TKan() {
+void NumSet_TKan(Item_Size& sizes) {
   Sumi_Size_Rec& s = Sumi_Size;
   // Ends 1 and 2 bound L1 and L2, the branch end bounds F1 and F2.
   std::vector<int16_t> least(3, 0);
@@ -215,13 +215,13 @@ void NumSet_TKan() {
     Raise_To(F1, s.F1, "F1", least[2]);
     Raise_To(F2, s.F2, "F2", least[2]);
   }
-  Sumi_Size_Set();
+  Sumi_Size_Set(sizes);
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
                            .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .R1 = s.R1,
                            .R2 = s.R2, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2});
 }
 
-void NumSet_Cross() {
+void NumSet_Cross(Item_Size& sizes) {
   Sumi_Size_Rec& s = Sumi_Size;
   // End 1 bounds L1 and L3, the left branch F1 and F3, the right branch F2 and F4, end 4 L2 and L4.
   std::vector<int16_t> least(4, 0);
@@ -406,7 +406,7 @@ void NumSet_Cross() {
     s.R4 = 0;
     Box_Show(R4, 0);
   }
-  Sumi_Size_Set();
+  Sumi_Size_Set(sizes);
   Call_Figure(Shape_Name, {.Body_Length = Lb});
   // The MRX conversion takes radius corners only, all of them above 0.
   if (Shape_Name != "ｸﾛｽ管両R") {

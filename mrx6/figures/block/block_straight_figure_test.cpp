@@ -57,7 +57,7 @@ class BlockStraightTest : public testing::FigureTest {
     First_Pass = "False";
     Blk_Entry_Done = -1;
     Size_Index = 0;
-    Byouga_Blk_Call();
+    Byouga_Blk_Call(Input_Size);
   }
   static std::vector<std::string> Pieces() {
     std::vector<std::string> v;
@@ -68,6 +68,34 @@ class BlockStraightTest : public testing::FigureTest {
     return v;
   }
 };
+
+// The form's drawing clears the size block it is handed, and no other, before the figure rereads its
+// sizes: the slots of the boxes go, the two angles (39, 40) and the slots past 51 stay. A printed sheet
+// clears nothing.
+TEST_F(BlockStraightTest, TheDrawingClearsTheBlockTheFormHandsAndASheetNone) {
+  auto& f = *Input_Blk_K_F;
+  f.Size[0].Text = "600";
+  f.Size[1].Text = "400";
+  f.Size[2].Text = "5000";
+  First_Pass = "False";
+  Blk_Entry_Done = -1;
+  const Item_Size entry_form = Input_Size;
+  Item_Size block;
+  block.fill(7);
+  Byouga_Blk_Call(block);
+  for (int k = 0; k < Item_Size_Slots; ++k) {
+    SCOPED_TRACE(k);
+    const bool kept = k == 39 || k == 40 || k >= 52;
+    EXPECT_EQ(block[static_cast<std::size_t>(k)], kept ? 7 : 0);
+  }
+  EXPECT_EQ(Input_Size, entry_form);
+
+  Print_Mode = "True";
+  block.fill(7);
+  Byouga_Blk_Call(block);
+  Print_Mode.clear();
+  for (double v : block) EXPECT_EQ(v, 7);
+}
 
 TEST_F(BlockStraightTest, ARunDividesIntoItsPiecesWithFramesAndNumbers) {
   auto& f = *Input_Blk_K_F;
@@ -111,7 +139,7 @@ TEST_F(BlockStraightTest, AWideLongRunIsDrawnShortenedAndNothingIsDividedBeforeT
   // The + key not yet given: the outline only, the list as it was.
   Blk_Entry_Done = 0;
   f.Size[2].Text = "2000";
-  Byouga_Blk_Call();
+  Byouga_Blk_Call(Input_Size);
   EXPECT_EQ(Blk_Number_Count, 0);
   EXPECT_EQ(Blk_Piece_Count, 6);
   for (int16_t n = 0; n <= 39; ++n) EXPECT_FALSE(f.LB_Number[n].Visible);
