@@ -211,6 +211,37 @@ TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
   Expect_Developed();
 }
 
+// The louvre chamber box divides its sides along the length at depth C2 below the top of the lower end;
+// the line must cut the other end too, whose top lies F3 lower (H1 < H2) or −F3 lower (H1 ≥ H2), or the
+// upper piece has no end there and its plate stays open. Seed 66: H1 268, H2 2839, F3 138, C2 64 put the
+// line 64 − 138 = −74 into end 2 (the check held C2 only to 10 … Min(H1, H2) − 10) and the third plate
+// was 148 mm open. C2 keeps 10 of each end either side: here 138 + 10 = 148 at least, and where end 1 is
+// the taller, H1 800, H2 300, F3 600, at most 800 − 600 − 10 = 190; a refused C2 falls to the proposal,
+// Min(H1, H2) / 2 held inside those bounds (148, and 150).
+TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxDividesItsSidesAcrossBothEnds) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* h1;
+    const char* h2;
+    const char* f3;
+    const char* refusal;
+    const char* left;
+  } cases[] = {{"268", "2839", "138", "148以上を入力して下さい！", "148"},
+               {"800", "300", "600", "190以下を入力して下さい！", "150"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
+                {{"W1", 1, "812", ""}, {"H1", 1, c.h1, ""}, {"W2", 1, "627", ""}, {"H2", 1, c.h2, ""},
+                 {"F1", 1, "339", ""}, {"L1", 1, "222", ""}, {"S1", 1, "126", ""}, {"S2", 1, "90", ""},
+                 {"F3", 1, c.f3, ""}, {"C1", 1, "1", ""}, {"C2", 1, n == 1 ? "64" : "250", c.refusal}});
+    EXPECT_EQ(Box_Text("C2"), c.left);
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
