@@ -242,6 +242,30 @@ TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxDividesItsSidesAcrossBothEnds)
   }
 }
 
+// The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
+// the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
+// offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance
+// (seed 68: S1 22 over TFD's 18 leaves 4; side 2, with F2 0 and no rise of its own, 25 mm open and
+// registered without its plasma area). The slope steps out square from the straight; the item develops,
+// and so it does with a short straight at end 2 too (S2 23: 5) and with that one alone.
+TEST_F(CatalogueSizesDevelopTest, SlopedHopperSlopeStepsOutBesideAPlainShortStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* S1;
+    const char* S2;
+  } cases[] = {{"22", "279"}, {"22", "23"}, {"100", "23"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.S1) + " " + c.S2);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("勾配_ﾎｯﾊﾟｰ", {{"W1", 1, "444", ""}, {"H1", 1, "137", ""}, {"W2", 1, "266", ""}, {"H2", 1, "809", ""},
+                              {"L1", 1, "971", ""}, {"F1", 1, "178", ""}, {"F2", 1, "0", ""}, {"S1", 1, c.S1, ""},
+                              {"S2", 1, c.S2, ""}, {"UP", 1, "51", ""}});
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
