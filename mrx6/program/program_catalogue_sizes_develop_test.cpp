@@ -266,6 +266,27 @@ TEST_F(CatalogueSizesDevelopTest, SlopedHopperSlopeStepsOutBesideAPlainShortStra
   }
 }
 
+// The divided beam wrap turns an S right-angled when its offset reaches the free length (L1 − S1 for the
+// first), and a right-angled S has no end straight: the next pass drops S1. The pass that turned it worked
+// its straights out on the free length less S1 all the same, and the next Enter in a box that does not
+// show them again (the second S's angle) took them from their boxes. Seed 82: S1 288 typed last on L1
+// 439, F1 366, H1 126, H3 253 gave (439 − 288 − 189.5) / 2 = −19.25, refused to L1's rule 475.8 and still
+// −0.85, the end plate 20 mm open. The S gives S1 back at once: straights 1 and 4 are (439 − (126 + 253)
+// / 2) / 2 = 124.75 each, and nothing is refused.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapTurnedRightAngledGivesItsEndStraightBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "126", ""}, {"L3", 1, "1587", ""}, {"H2", 1, "428", ""}, {"H3", 1, "253", ""},
+                             {"F2", 1, "1066", ""}, {"L2", 1, "247", ""}, {"L1", 1, "439", ""}, {"F1", 1, "366", ""},
+                             {"W1", 1, "1252", ""}, {"S2", 1, "89", ""}, {"S1", 1, "288", ""}, {"θ", 2, "25", ""}});
+  EXPECT_EQ(Box_Text("θ"), "90");
+  EXPECT_EQ(Box_Text("L1"), "439");
+  EXPECT_EQ(Box_Text("C1"), "124.75");
+  EXPECT_EQ(Box_Text("C4"), "124.75");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
