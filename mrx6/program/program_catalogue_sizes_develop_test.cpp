@@ -211,6 +211,82 @@ TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
   Expect_Developed();
 }
 
+// The louvre chamber box divides its sides along the length at depth C2 below the top of the lower end;
+// the line must cut the other end too, whose top lies F3 lower (H1 < H2) or −F3 lower (H1 ≥ H2), or the
+// upper piece has no end there and its plate stays open. Seed 66: H1 268, H2 2839, F3 138, C2 64 put the
+// line 64 − 138 = −74 into end 2 (the check held C2 only to 10 … Min(H1, H2) − 10) and the third plate
+// was 148 mm open. C2 keeps 10 of each end either side: here 138 + 10 = 148 at least, and where end 1 is
+// the taller, H1 800, H2 300, F3 600, at most 800 − 600 − 10 = 190; a refused C2 falls to the proposal,
+// Min(H1, H2) / 2 held inside those bounds (148, and 150).
+TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxDividesItsSidesAcrossBothEnds) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* h1;
+    const char* h2;
+    const char* f3;
+    const char* refusal;
+    const char* left;
+  } cases[] = {{"268", "2839", "138", "148以上を入力して下さい！", "148"},
+               {"800", "300", "600", "190以下を入力して下さい！", "150"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
+                {{"W1", 1, "812", ""}, {"H1", 1, c.h1, ""}, {"W2", 1, "627", ""}, {"H2", 1, c.h2, ""},
+                 {"F1", 1, "339", ""}, {"L1", 1, "222", ""}, {"S1", 1, "126", ""}, {"S2", 1, "90", ""},
+                 {"F3", 1, c.f3, ""}, {"C1", 1, "1", ""}, {"C2", 1, n == 1 ? "64" : "250", c.refusal}});
+    EXPECT_EQ(Box_Text("C2"), c.left);
+    Expect_Developed();
+  }
+}
+
+// The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
+// the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
+// offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance
+// (seed 68: S1 22 over TFD's 18 leaves 4; side 2, with F2 0 and no rise of its own, 25 mm open and
+// registered without its plasma area). The slope steps out square from the straight; the item develops,
+// and so it does with a short straight at end 2 too (S2 23: 5) and with that one alone.
+TEST_F(CatalogueSizesDevelopTest, SlopedHopperSlopeStepsOutBesideAPlainShortStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* S1;
+    const char* S2;
+  } cases[] = {{"22", "279"}, {"22", "23"}, {"100", "23"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.S1) + " " + c.S2);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("勾配_ﾎｯﾊﾟｰ", {{"W1", 1, "444", ""}, {"H1", 1, "137", ""}, {"W2", 1, "266", ""}, {"H2", 1, "809", ""},
+                              {"L1", 1, "971", ""}, {"F1", 1, "178", ""}, {"F2", 1, "0", ""}, {"S1", 1, c.S1, ""},
+                              {"S2", 1, c.S2, ""}, {"UP", 1, "51", ""}});
+    Expect_Developed();
+  }
+}
+
+// The divided beam wrap turns an S right-angled when its offset reaches the free length (L1 − S1 for the
+// first), and a right-angled S has no end straight: the next pass drops S1. The pass that turned it worked
+// its straights out on the free length less S1 all the same, and the next Enter in a box that does not
+// show them again (the second S's angle) took them from their boxes. Seed 82: S1 288 typed last on L1
+// 439, F1 366, H1 126, H3 253 gave (439 − 288 − 189.5) / 2 = −19.25, refused to L1's rule 475.8 and still
+// −0.85, the end plate 20 mm open. The S gives S1 back at once: straights 1 and 4 are (439 − (126 + 253)
+// / 2) / 2 = 124.75 each, and nothing is refused.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapTurnedRightAngledGivesItsEndStraightBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "126", ""}, {"L3", 1, "1587", ""}, {"H2", 1, "428", ""}, {"H3", 1, "253", ""},
+                             {"F2", 1, "1066", ""}, {"L2", 1, "247", ""}, {"L1", 1, "439", ""}, {"F1", 1, "366", ""},
+                             {"W1", 1, "1252", ""}, {"S2", 1, "89", ""}, {"S1", 1, "288", ""}, {"θ", 2, "25", ""}});
+  EXPECT_EQ(Box_Text("θ"), "90");
+  EXPECT_EQ(Box_Text("L1"), "439");
+  EXPECT_EQ(Box_Text("C1"), "124.75");
+  EXPECT_EQ(Box_Text("C4"), "124.75");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

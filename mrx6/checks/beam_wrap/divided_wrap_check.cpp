@@ -209,6 +209,17 @@ std::string Too_Long(const char* sym, double most) {
   return std::string(sym) + "が大きすぎます。" + sym + "は" + Num_Text(most) + "以下で入力して下さい。";
 }
 
+// A right-angled S has no straight at its end (End_Straight_Length drops it on the next pass): an S the
+// offset turns right-angled in this run gives its end straight back to its free length at once, or its
+// straights would be worked out on a free length short by it, below the joint's or 0, and the next Enter
+// would take them from their boxes.
+void No_End_Straight_At_Right_Angle(S_Part& p, int sym, double& S) {
+  if (p.angle != 90 || S == 0) return;
+  p.Lfree += S;
+  S = 0;
+  Box(sym).Text = "0";
+}
+
 // The box of straight 1 of the first S at 90 degrees: a typed straight that leaves 80 for the leg sets straight 4 too.
 void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   double& c = *p.inner[1];
@@ -473,6 +484,8 @@ void NumSet_Hari_Bun() {
            "C5が大きすぎます。C5を修正して下さい。", "C7が小さすぎます。C7を"};
   Angle_Before_Box(a);
   Angle_Before_Box(b);
+  No_End_Straight_At_Right_Angle(a, S1, s.S1);
+  No_End_Straight_At_Right_Angle(b, S2, s.S2);
 
   // The first S.
   Angle_Box(a, {H1, H2, H3, F1, F2, L1, L2, L3, S1, S2}, L1);

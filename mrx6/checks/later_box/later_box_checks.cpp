@@ -1,5 +1,6 @@
 #include "mrx6/checks/later_box/later_box_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -200,18 +201,24 @@ void NumSet_Garari_Box() {
     Empty_Show(C1, w.C1, Entered(L1));
   }
   const double low = Min_Of(w.H1, w.H2);
+  // The division runs along the length at depth C2 below the top of the lower end; it must cut the other
+  // end too, leaving 10 of it either side, or one piece of the split side has no end there and the plate
+  // does not close. The other end's top lies `drop` below the lower end's.
+  const double drop = w.H1 >= w.H2 ? -w.F3 : w.F3;
+  const double c2_least = std::max(10.0, 10 + drop);
+  const double c2_most = std::min(low - 10, Max_Of(w.H1, w.H2) - 10 + drop);
   if (w.C1 != 1) {
     w.C2 = 0;
     Box_Show(C2, 0);
   } else {
-    w.C2 = low / 2;
+    w.C2 = std::clamp(low / 2, std::min(c2_least, c2_most), c2_most);
     if (Entered(C1)) Box_Show(C2, w.C2);
   }
   const double c2_default = w.C2;
   Read(C2, w.C2, L1, [&](double v) {
     if (!(w.C1 > 0)) return std::string();
-    if (v > low - 10) return At_Most(low - 10);
-    if (v < 10) return At_Least(10);
+    if (v > c2_most) return At_Most(c2_most);
+    if (v < c2_least) return At_Least(c2_least);
     return std::string();
   }, c2_default);
   Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,

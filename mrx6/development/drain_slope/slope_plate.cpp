@@ -134,6 +134,16 @@ Slope_Plate Slope_Scheme_Write(const Slope_Scheme& s) {
   } else {
     c[3] = V(s.L, s.C), c[8] = V(s.R, s.C);
   }
+  // A straight whose ear is dropped is drawn plain, on the plate's edge, as the connection edge beside it
+  // ends there square. A slope joining it in line ("カットなし") would start on its flap line instead and
+  // leave the outline open by the allowance: it steps out square from the straight's end.
+  const auto square_beside_plain = [&](bool plain, std::size_t k) {
+    if (plain && c[k] == None) c[k] = Tuma_Cut_Square;
+  };
+  square_beside_plain(s.E1 > 0 && s.F1 == -1, 2);
+  square_beside_plain(s.E1 > 0 && s.F1 == -1, 9);
+  square_beside_plain(s.E2 > 0 && s.F2 == -1, 3);
+  square_beside_plain(s.E2 > 0 && s.F2 == -1, 8);
 
   // A slope bends by its angle at its end-2 corner when it turns out (u >= 0), at its end-1 corner when it
   // turns in; a straight takes the same bend where it meets the slope.

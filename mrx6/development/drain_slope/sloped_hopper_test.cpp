@@ -185,6 +185,34 @@ TEST_F(Sloped_Hopper_Test, StraightsAndDroppedEars) {
   EXPECT_NEAR(std::hypot(top.left[2].dx, top.left[2].dy), 60, 1e-9);
 }
 
+// A slope running in line with a straight drawn plain (its ear dropped, the straight under 10) starts
+// square on the plate's edge, where the straight lies, so the outline closes: the bottom plate's side 1
+// and both side plates' tops with F1, the bottom and the top offsets 0 (H1 = H2), a straight of 5 at end 1
+// and of 60 at end 2, which keeps its ear.
+TEST_F(Sloped_Hopper_Test, SlopeInLineWithAPlainStraightStepsOutSquare) {
+  Mimi_Set = {0, 1, 1};
+  TyokuSun_W1 = TyokuSun_W2 = 20;
+  Hopper_Item d;
+  d.F1 = 0, d.F2 = 200, d.bottom = 0, d.H1 = 300, d.S1 = 25, d.S2 = 80, d.L1 = 550;
+  const Koubai_Hopper h = Develop(d);
+  const Slope_Plate& bottom = h.Plates[2];
+  ASSERT_EQ(bottom.left.size(), 3u);
+  EXPECT_TRUE(bottom.left[0].plain);
+  EXPECT_FALSE(bottom.left[2].plain);
+  EXPECT_EQ(bottom.left[1].cut_s, "ハゼ直角カット");
+  EXPECT_EQ(bottom.left[1].cut_e, "カットなし");
+  // The side turning in keeps its slope cuts.
+  EXPECT_EQ(bottom.right[1].cut_s, "ハゼ勾配カット");
+  // Each developed edge of the bottom plate as long as the duct's: the straights 5 and 60, the in-line
+  // side 550 − 25 − 80 = 445, the side turning in over 200 √(200² + 445²).
+  const auto bp = Slope_Plate_Points(bottom);
+  EXPECT_NEAR(Len(bp[0], bp[1]), 5, 1e-9);
+  EXPECT_NEAR(Len(bp[1], bp[2]), 445, 1e-9);
+  EXPECT_NEAR(Len(bp[2], bp[3]), 60, 1e-9);
+  EXPECT_NEAR(Len(bp[5], bp[6]), std::hypot(200, 445), 1e-9);
+  Expect_Contours_Closed(Split_Contours(Stream(Outline_List, Outline_Cnt)));
+}
+
 // Every slope direction, with straights, a taper either way and the top and bottom falling: each plate's
 // developed edges and the top plate's diagonal are the 3D lengths, its area the 3D triangles' areas plus
 // the straights and joint strips, each contour closed.
