@@ -1592,6 +1592,35 @@ TEST_F(BranchSizesDevelopTest, AKRSInwardLegsSideAKeepsRoomForItsSOnTheAngledArc
   EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
 }
 
+
+// ２又_R-S's centre leg with F3 0 bends side B alone, on the S-bend radius over side A's run within the
+// elbow's radius R2. Found by the random sweep typing these boxes in this order: R2 477 typed after L1 691
+// and C1 246 left that run too short for F4 479.5, the S-bend radius came out at -85, which was taken as
+// R5 and kept, and the leg's plate was 149 mm open. A radius at or below 0 is no arc: side B takes the
+// elbow's radius instead, as it does when side A is offset too, and a run that cannot take it is refused.
+// What the check leaves shows a real radius and the straight between the two arcs over side B's run
+// 691 - 246 - 0 = 445, (445 - R5·sin θ) / sin θ with θ = 2·(90° - atan(445 / 479.5)), and develops closed.
+TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSideBRadiusIsNeverBelowZero) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"L1", "1254"}, {"S2", "235"},  {"S2", "546"},  {"S2", "300"},   {"F1", "141"},
+                          {"C2", "362"},  {"R6", "558"},  {"W3", "148"},  {"W3", "890"},   {"R1", "181"},
+                          {"R1", "128"},  {"H3", "362"},  {"S1", "613"},  {"S1", "212"},   {"R5", "484"},
+                          {"W1", "821"},  {"F4", "435"},  {"F3", "0"},    {"C1", "246"},   {"H2", "258"},
+                          {"F2", "363"},  {"W2", "983"},  {"R2", "1122"}, {"R2", "477"},   {"H1", "379"}});
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  ASSERT_EQ(size("F3"), 0) << Shown();
+  ASSERT_EQ(size("F4"), 479.5) << Shown();
+  const double run = size("L1") - size("C1") - size("C2");
+  ASSERT_EQ(run, 445) << Shown();
+  EXPECT_GE(size("R5"), 5) << Shown();
+  const double theta = 2 * (PI / 2 - std::atan(run / 479.5));
+  EXPECT_NEAR(size("R6"), (run - size("R5") * std::sin(theta)) / std::sin(theta), 1e-6) << Shown();
+  EXPECT_GE(size("R6"), 0) << Shown();
+  Develops_Closed(Shown());
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

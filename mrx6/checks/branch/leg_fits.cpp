@@ -382,11 +382,10 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
         Next_Size_Index = Box_Index(r.radius_box1);
       }
     } else if (v.Offset_B > 0) {
-      if (v.Offset_A != 0) {
-        Radius_B = R > 0 && R < v.Radius ? vb::Int(R) : vb::Int(v.Radius);
-      } else {
-        Radius_B = vb::Int(Min_Of(R, v.Radius));
-      }
+      // A run too short for the offset gives an S-bend radius at or below 0, no arc at all: side B then
+      // bends on the elbow's radius, whether or not side A is offset, and a run that cannot take that is
+      // refused below as having no room.
+      Radius_B = R > 0 && R < v.Radius ? vb::Int(R) : vb::Int(v.Radius);
       Box_Show(r.radius_box1, Radius_B);
     } else {
       Radius_B = 0;
@@ -395,7 +394,7 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     if (v.Offset_B != 0 && v.Offset_A != 0) {
       Radius_B = vb::Int(Radius_A);
     } else if (v.Offset_B != 0) {
-      Radius_B = R < v.Radius ? R : vb::Int(v.Radius);
+      Radius_B = R > 0 && R < v.Radius ? R : vb::Int(v.Radius);
     } else {
       Radius_B = 0;
     }
