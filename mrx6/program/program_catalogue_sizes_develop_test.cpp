@@ -211,6 +211,22 @@ TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
   Expect_Developed();
 }
 
+
+// S管_内角 W1 119, F1 48, W2 132 over L1 1295 (S1 15, S2 10) turns its S by a few degrees only: the
+// development window draws the part at a scale that makes a piece of arc of R 164.7 (a chord of 6.3 mm)
+// a tenth of a unit long, and both its ends then lay in one direction from its centre, a component under
+// 0.1 counting as 0 (「0°から0°の円弧に角度がありません。」, seed 71): the item was registered without its
+// plasma area. Such a piece is drawn as its chord, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeWithAShallowTurnDrawsItsShortArcs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_内角", {{"W1", 1, "119", ""}, {"F1", 1, "48", "157以下を入力して下さい。"}, {"W2", 1, "132", ""}, {"L1", 1, "1295", ""},
+                          {"S1", 1, "15", ""}, {"S2", 1, "10", ""}, {"R2", 1, "164", ""}, {"R4", 1, "275", ""}});
+  EXPECT_EQ(Box_Text("F1"), "48");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
