@@ -213,10 +213,10 @@ TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
 
 
 // S管_内角 W1 119, F1 48, W2 132 over L1 1295 (S1 15, S2 10) turns its S by a few degrees only: the
-// development window draws the part at a scale that makes a piece of arc of R 164.7 (a chord of 6.3 mm)
-// a tenth of a unit long, and both its ends then lay in one direction from its centre, a component under
-// 0.1 counting as 0 (「0°から0°の円弧に角度がありません。」, seed 71): the item was registered without its
-// plasma area. Such a piece is drawn as its chord, and the item develops.
+// development window draws the part at a scale that leaves a piece of its arc rising less than 0.1, and
+// both its ends then lie in one direction from its centre, a component under 0.1 counting as 0 (「0°から
+// 0°の円弧に角度がありません。」, seed 71): the item was registered without its plasma area. Such a piece
+// is drawn as its chord, and the item develops. (F1 48 first meets the refusal the proposed radii give.)
 TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeWithAShallowTurnDrawsItsShortArcs) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
