@@ -227,6 +227,35 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeWithAShallowTurnDrawsItsShortA
   Expect_Developed();
 }
 
+
+// S管_2分割 whose heights step develops each piece's top and bottom plates as dropping plates, divided
+// along their sides only up to 9999 on the inner side and 19998 on the outer; over lengths of 20 to 30 m
+// (seed 57: W1 133, W2 198, F1 98, L1 29434; seed 28: W1 160, W2 205, F1 68, L1 21816, S1 166) the check
+// took the length and the development refused the plates (「…が長すぎるため分割できません」). The S
+// turns by a fraction of a degree there, so each piece's side is half the bend run less the end joint's
+// straight, plus what an end straight has beyond it (the division joint's straight is not known to the
+// entry and is not taken off): with no joint chosen yet (the first item) the run may be 2 · 9999 = 19998;
+// with end 1's joint (TFD, 18) and S1 166, 166 − 18 + (L1 − 166) / 2 ≤ 9999 gives L1 ≤ 19868. The
+// longest is told with the check's own refusal of a length that forms no pipe, and the item develops.
+// (Widths of an even sum keep the joint width the check sets, the whole part of their mean, on the mean
+// itself; W2 204 beside W1 160 keeps the step of the ends within twice the offset 68.)
+TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTheyAreDividedAlong) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W2", 1, "198", ""}, {"W1", 1, "134", ""}, {"H1", 1, "300", ""}, {"H2", 1, "680", ""},
+                          {"L1", 1, "19000", ""}, {"F1", 1, "98", ""}, {"L1", 1, "29434", "形状成立しません！L1を19998以下にして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "19998");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("S管_2分割", {{"W2", 1, "204", ""}, {"W1", 1, "160", ""}, {"H1", 1, "835", ""}, {"H2", 1, "237", ""},
+                          {"L1", 1, "19000", ""}, {"F1", 1, "68", ""},
+                          {"S1", 1, "166", ""}, {"L1", 1, "21816", "形状成立しません！L1を19868以下にして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "19868");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
