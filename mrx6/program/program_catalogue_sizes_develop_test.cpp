@@ -256,6 +256,7 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
   Expect_Developed();
 }
 
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
