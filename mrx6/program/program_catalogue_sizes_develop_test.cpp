@@ -256,7 +256,6 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
   Expect_Developed();
 }
 
-
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
