@@ -256,6 +256,25 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
   Expect_Developed();
 }
 
+// S管_3分割 lays its bend pieces' dropping plates with the same division as S管_2分割's: W1 600, W2 500,
+// F1 400, H1 500, H2 700 over L1 30000 with the tangent length C1 12000 was accepted and its first piece's
+// plates (sides of about 24 m) refused by the development. C1 is brought to the longest whole length whose
+// piece keeps its inner side within 9999: the bend of 90° − atan((30000 − C1 − C4) / 450) ≈ 1.03° (the
+// centre line offset by 300 + 400 − 250 = 450) lays the inner line's two legs C1 − 300 · tan(θ / 2) ≈
+// C1 − 2.7 each, no joint being chosen yet on the first item: 2 · (C1 − 2.7) ≤ 9999, C1 5002.
+TEST_F(CatalogueSizesDevelopTest, ThreePieceSPipeHoldsItsDroppingBendPiecesToTheRunsTheyAreDividedAlong) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_3分割", {{"W1", 1, "600", ""}, {"H1", 1, "500", ""}, {"F1", 1, "400", ""}, {"W2", 1, "500", ""},
+                          {"H2", 1, "700", ""},
+                          {"L1", 1, "30000", "C1が小さすぎます。C1を23以上で入力して下さい。\nC4が小さすぎます。C4を22以上で入力して下さい。"},
+                          {"C4", 1, "100", ""},
+                          {"C1", 1, "12000", "C1が大きすぎます。C1を5002以下で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C1"), "5002");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

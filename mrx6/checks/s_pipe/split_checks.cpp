@@ -819,6 +819,34 @@ void NumSet_SKan_3Bun() {
         }
       }
     }
+    // A bend piece's dropping top and bottom plates are divided along their sides only up to the runs the
+    // development's division counts hold (outer 19998, inner 9999): a tangent length that makes them
+    // longer is brought to the longest whole one that does not. The sides are taken along the bend
+    // lengths of both lines, less the joints' straights at the piece's ends; the pieces are held whenever
+    // the item steps in height anywhere.
+    const bool steps = Height_Steps(s.H1, s.H2) || s.H3 != s.H1 || s.H4 != s.H1;
+    const auto divided = [&](double c1, double c4, bool first) {
+      const Three_Piece_Bends b = Bends_Of(s, c1, c4);
+      if (!b.formed) return true;
+      const double joints = first ? End_Joint_Straight(1) + End_Joint_Straight(3)
+                                  : End_Joint_Straight(4) + End_Joint_Straight(2);
+      const double in = (first ? b.A1 + b.B1 : b.A3 + b.B3) - joints;
+      const double out = (first ? b.A2 + b.B2 : b.A4 + b.B4) - joints;
+      return out <= Drop_Plate_Outer_Max && in <= Drop_Plate_Inner_Max;
+    };
+    for (const bool first : {true, false}) {
+      if (!room || !steps) break;
+      double& c = first ? s.C1 : s.C4;
+      const auto divided_at = [&](double to) { return divided(first ? to : s.C1, first ? s.C4 : to, first); };
+      if (divided_at(c)) continue;
+      double lo = 1, hi = std::floor(c);  // divided at lo, not at hi
+      if (!divided_at(lo)) continue;
+      while (hi - lo > 1) {
+        const double mid = std::floor((lo + hi) / 2);
+        (divided_at(mid) ? lo : hi) = mid;
+      }
+      if (holds(s, first ? lo : s.C1, first ? s.C4 : lo, first)) move(first ? C1 : C4, c, lo, first ? "C1" : "C4", false);
+    }
     // An overall length too short for both bends' joints and the middle piece's: the least whole length
     // whose radius choice leaves all of them their room, with the tangent lengths that choice gives.
     if (!room) {
