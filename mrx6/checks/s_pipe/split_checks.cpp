@@ -845,7 +845,8 @@ void NumSet_SKan_3Bun() {
         const double mid = std::floor((lo + hi) / 2);
         (divided_at(mid) ? lo : hi) = mid;
       }
-      if (holds(s, first ? lo : s.C1, first ? s.C4 : lo, first)) move(first ? C1 : C4, c, lo, first ? "C1" : "C4", false);
+      if (holds(s, first ? lo : s.C1, first ? s.C4 : lo, first))
+        move(first ? C1 : C4, c, lo, first ? "C1" : "C4", false);
     }
     // An overall length too short for both bends' joints and the middle piece's: the least whole length
     // whose radius choice leaves all of them their room, with the tangent lengths that choice gives.
