@@ -287,6 +287,69 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapTurnedRightAngledGivesItsEndStr
   Expect_Developed();
 }
 
+// S管_内角 W1 119, F1 48, W2 132 over L1 1295 (S1 15, S2 10) turns its S by a few degrees only: the
+// development window draws the part at a scale that leaves a piece of its arc rising less than 0.1, and
+// both its ends then lie in one direction from its centre, a component under 0.1 counting as 0 (「0°から
+// 0°の円弧に角度がありません。」, seed 71): the item was registered without its plasma area. Such a piece
+// is drawn as its chord, and the item develops. (F1 48 first meets the refusal the proposed radii give.)
+TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeWithAShallowTurnDrawsItsShortArcs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_内角", {{"W1", 1, "119", ""}, {"F1", 1, "48", "157以下を入力して下さい。"}, {"W2", 1, "132", ""}, {"L1", 1, "1295", ""},
+                          {"S1", 1, "15", ""}, {"S2", 1, "10", ""}, {"R2", 1, "164", ""}, {"R4", 1, "275", ""}});
+  EXPECT_EQ(Box_Text("F1"), "48");
+  Expect_Developed();
+}
+
+
+// S管_2分割 whose heights step develops each piece's top and bottom plates as dropping plates, divided
+// along their sides only up to 9999 on the inner side and 19998 on the outer; over lengths of 20 to 30 m
+// (seed 57: W1 133, W2 198, F1 98, L1 29434; seed 28: W1 160, W2 205, F1 68, L1 21816, S1 166) the check
+// took the length and the development refused the plates (「…が長すぎるため分割できません」). The S
+// turns by a fraction of a degree there, so each piece's side is half the bend run less the end joint's
+// straight, plus what an end straight has beyond it (the division joint's straight is not known to the
+// entry and is not taken off): with no joint chosen yet (the first item) the run may be 2 · 9999 = 19998;
+// with end 1's joint (TFD, 18) and S1 166, 166 − 18 + (L1 − 166) / 2 ≤ 9999 gives L1 ≤ 19868. The
+// longest is told with the check's own refusal of a length that forms no pipe, and the item develops.
+// (Widths of an even sum keep the joint width the check sets, the whole part of their mean, on the mean
+// itself; W2 204 beside W1 160 keeps the step of the ends within twice the offset 68.)
+TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTheyAreDividedAlong) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W2", 1, "198", ""}, {"W1", 1, "134", ""}, {"H1", 1, "300", ""}, {"H2", 1, "680", ""},
+                          {"L1", 1, "19000", ""}, {"F1", 1, "98", ""}, {"L1", 1, "29434", "形状成立しません！L1を19998以下にして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "19998");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("S管_2分割", {{"W2", 1, "204", ""}, {"W1", 1, "160", ""}, {"H1", 1, "835", ""}, {"H2", 1, "237", ""},
+                          {"L1", 1, "19000", ""}, {"F1", 1, "68", ""},
+                          {"S1", 1, "166", ""}, {"L1", 1, "21816", "形状成立しません！L1を19868以下にして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "19868");
+  Expect_Developed();
+}
+
+// S管_3分割 lays its bend pieces' dropping plates with the same division as S管_2分割's: W1 600, W2 500,
+// F1 400, H1 500, H2 700 over L1 30000 with the tangent length C1 12000 was accepted and its first piece's
+// plates (sides of about 24 m) refused by the development. C1 is brought to the longest whole length whose
+// piece keeps its inner side within 9999: the bend of 90° − atan((30000 − C1 − C4) / 450) ≈ 1.03° (the
+// centre line offset by 300 + 400 − 250 = 450) lays the inner line's two legs C1 − 300 · tan(θ / 2) ≈
+// C1 − 2.7 each, no joint being chosen yet on the first item: 2 · (C1 − 2.7) ≤ 9999, C1 5002.
+TEST_F(CatalogueSizesDevelopTest, ThreePieceSPipeHoldsItsDroppingBendPiecesToTheRunsTheyAreDividedAlong) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_3分割", {{"W1", 1, "600", ""}, {"H1", 1, "500", ""}, {"F1", 1, "400", ""}, {"W2", 1, "500", ""},
+                          {"H2", 1, "700", ""},
+                          {"L1", 1, "30000", "C1が小さすぎます。C1を23以上で入力して下さい。\nC4が小さすぎます。C4を22以上で入力して下さい。"},
+                          {"C4", 1, "100", ""},
+                          {"C1", 1, "12000", "C1が大きすぎます。C1を5002以下で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C1"), "5002");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -277,6 +279,28 @@ void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
 
 double Joint_Allowance(std::size_t k);
 
+// A dropping top or bottom plate of a piece is divided along its sides only up to the longest runs the
+// development's division counts hold (its outer side, and its inner side unless the corner is a
+// chamfer): a pipe of a few metres' offset over twenty metres was accepted and its plates then not laid.
+// Each side is taken along its tangents, each leg less its end's joint unless the straight entered there
+// carries it, whose rest is then added: the arc a bend lays is shorter by a fraction of a millimetre on
+// such runs, never longer. The pieces are held whenever the item steps in height anywhere.
+bool Drop_Plates_Divided(const NumSet_M& s, const double (&L)[13]) {
+  if (!Height_Steps(s.H1, s.H2) && s.H3 == s.H1) return true;
+  const auto leg = [](double tangent, double straight, double joint) {
+    return straight > 0 && straight >= joint ? tangent + straight - joint : tangent - joint;
+  };
+  const double J1 = End_Joint_Straight(1), J2 = End_Joint_Straight(2), Jm = End_Joint_Straight(3);
+  // Piece 1 from end 1 to the joint, piece 2 from the joint to end 2; the inner wall, then the outer.
+  const double in1 = leg(L[1], s.S1, J1) + leg(L[4], 0, Jm), out1 = leg(L[3], s.S1, J1) + leg(L[6], 0, Jm);
+  const double in2 = leg(L[10], 0, Jm) + leg(L[7], s.S2, J2), out2 = leg(L[12], 0, Jm) + leg(L[9], s.S2, J2);
+  const auto inner_held = [](double r) { return r != 1; };
+  if (out1 > Drop_Plate_Outer_Max || out2 > Drop_Plate_Outer_Max) return false;
+  if (inner_held(s.R1) && in1 > Drop_Plate_Inner_Max) return false;
+  if (inner_held(s.R2) && in2 > Drop_Plate_Inner_Max) return false;
+  return true;
+}
+
 // Whether the two-piece pipe is formed over a bend run `Lb`: a radius fits, the inner walls of both
 // bends leave 50 to join them, and each wall keeps a tangent on both sides of its bend beyond the
 // straight its joint takes there (the division joint's at the joint, the end's at an end whose straight
@@ -301,7 +325,7 @@ bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
                              {L[7], J2}, {L[9], J2}, {L[10], Jm}, {L[12], Jm}};
   for (const auto& [leg, joint] : legs)
     if (leg - joint < 1) return false;
-  return true;
+  return Drop_Plates_Divided(s, L);
 }
 
 // The bend runs over which both outer walls keep their tangents, from the geometry of the fit: the two
@@ -794,6 +818,35 @@ void NumSet_SKan_3Bun() {
           break;
         }
       }
+    }
+    // A bend piece's dropping top and bottom plates are divided along their sides only up to the runs the
+    // development's division counts hold (outer 19998, inner 9999): a tangent length that makes them
+    // longer is brought to the longest whole one that does not. The sides are taken along the bend
+    // lengths of both lines, less the joints' straights at the piece's ends; the pieces are held whenever
+    // the item steps in height anywhere.
+    const bool steps = Height_Steps(s.H1, s.H2) || s.H3 != s.H1 || s.H4 != s.H1;
+    const auto divided = [&](double c1, double c4, bool first) {
+      const Three_Piece_Bends b = Bends_Of(s, c1, c4);
+      if (!b.formed) return true;
+      const double joints = first ? End_Joint_Straight(1) + End_Joint_Straight(3)
+                                  : End_Joint_Straight(4) + End_Joint_Straight(2);
+      const double in = (first ? b.A1 + b.B1 : b.A3 + b.B3) - joints;
+      const double out = (first ? b.A2 + b.B2 : b.A4 + b.B4) - joints;
+      return out <= Drop_Plate_Outer_Max && in <= Drop_Plate_Inner_Max;
+    };
+    for (const bool first : {true, false}) {
+      if (!room || !steps) break;
+      double& c = first ? s.C1 : s.C4;
+      const auto divided_at = [&](double to) { return divided(first ? to : s.C1, first ? s.C4 : to, first); };
+      if (divided_at(c)) continue;
+      double lo = 1, hi = std::floor(c);  // divided at lo, not at hi
+      if (!divided_at(lo)) continue;
+      while (hi - lo > 1) {
+        const double mid = std::floor((lo + hi) / 2);
+        (divided_at(mid) ? lo : hi) = mid;
+      }
+      if (holds(s, first ? lo : s.C1, first ? s.C4 : lo, first))
+        move(first ? C1 : C4, c, lo, first ? "C1" : "C4", false);
     }
     // An overall length too short for both bends' joints and the middle piece's: the least whole length
     // whose radius choice leaves all of them their room, with the tangent lengths that choice gives.

@@ -234,6 +234,13 @@ void Tenkai_Line(double& dx, double& dy) {
 }
 
 void Arc_Draw(double ex, double ey, double cx, double cy, double code) {
+  // At the window's scale a short arc of a large part can have both ends in one direction from its centre,
+  // as directions are measured (a component under 0.1 counts as 0): it has no sweep to divide and is drawn
+  // as its chord, as the hand-over writes it.
+  if (Arc_Turns_No_Angle(ex, ey, cx, cy, code)) {
+    Tenkai_Line(ex, ey);
+    return;
+  }
   const double r = std::floor((Sqrt_Checked(cx * cx + cy * cy) + 0.00005) * 10000) / 10000;
   double start = 0, end = 0;
   if (code == Op::Arc_CW) {
