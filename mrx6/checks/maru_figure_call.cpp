@@ -173,8 +173,11 @@ vb::TextBox* MF_Entered_Box() {
 }
 
 void Byouga_Maru_Call() {
-  InputMF_Clear();
-  // The block its sketches run on, which the size boxes are read back into on the entry form.
+  // A printed sheet draws on its own picture: the secondary-material form, which may stand open with an
+  // item typed, keeps its boxes and its sketch.
+  if (!MF_Printing()) InputMF_Clear();
+  // The block its sketches run on, which the size boxes are read back into on the entry form (a printed
+  // sheet binds one of its own).
   Size_Block_Clear(Figure_Block());
   if (MF_Printing()) {
     // Every printed figure starts from the ends the kind buttons set, whatever was drawn before.

@@ -18,7 +18,8 @@ class TextBox;
 
 namespace mrx6 {
 
-// Clears the round form's sketch and the item size block, sets the fitting-end values on a printed sheet,
+// Clears the round form's sketch (on the entry form only) and the size block the figures run on
+// (Figure_Block: a printed sheet binds its own), sets the fitting-end values on a printed sheet,
 // prepares the group's scale basis and origin, draws the kind's sketch, reads the size boxes of
 // Target_Form back into Input_Size on the entry form (not on a printed sheet) and sets First_Pass to
 // "False". Print_Mode "True" draws for a sheet; any other text draws on the entry form.

@@ -42,6 +42,7 @@
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -795,6 +796,163 @@ TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
     vb::WriteFileBytes(fs::path(out) / ("sheet_order_" + shape + "_after_" + predecessor + ".png"), pictures[2 + 2 * i]);
   }
 }
+
+// A shop prints while an item is half typed: each sheet of the report menu (its own boxes, one at a time)
+// prints the job's stored items, a square duct with an opening, a round fitting and a block, and the
+// block form's 印刷 prints its picture; the entry form that is open keeps the sizes typed into it, block
+// and boxes, whichever sheet drew its items meanwhile.
+class PrintedSheetsTest : public CatalogueSweepTest {
+ protected:
+  // The size block the entry forms share, with the texts of the open form's shown boxes.
+  struct Typed {
+    Item_Size block;
+    std::vector<std::string> boxes;
+  };
+  template <class Form>
+  static Typed Typed_On(Form& form, int16_t last) {
+    Typed typed{Input_Size, {}};
+    for (int16_t i = 0; i <= last; ++i) typed.boxes.push_back(form.Size[i].Visible ? form.Size[i].Text.get() : "");
+    return typed;
+  }
+  static bool Block_Kept(const Typed& typed, const std::string& after) {
+    for (int k = 0; k < Item_Size_Slots; ++k)
+      EXPECT_EQ(Input_Size[static_cast<std::size_t>(k)], typed.block[static_cast<std::size_t>(k)])
+          << "slot " << k << " after " << after;
+    return Input_Size == typed.block;
+  }
+  // Each box of the report menu ticked alone and 作成 pressed, every input date chosen, each on a workbook
+  // of its own: the open form keeps what was typed; a single-item sheet draws the items it holds. The
+  // first sheet that loses a size ends the walk (every later one would only repeat the loss).
+  template <class Form>
+  void Every_Sheet_Keeps(Form& form, int16_t last) {
+    const Typed typed = Typed_On(form, last);
+    ASSERT_NE(std::count_if(typed.block.begin(), typed.block.end(), [](double v) { return v != 0; }), 0);
+    for (const int16_t box : Print_F->CBox_Print.Indexes()) {
+      Start_F->Command1.UserClick();
+      vb::ListBox& dates = Print_F->PrintList_Data;
+      for (int16_t i = 0; i < dates.ListCount(); ++i)
+        if (!dates.Selected(i)) dates.UserSelect(i);
+      const std::string sheet = Print_F->CBox_Print[box].Caption.get();
+      for (const int16_t i : Print_F->CBox_Print.Indexes())
+        Print_F->CBox_Print[i].Value = i == box ? vb::vbChecked : vb::vbUnchecked;
+      dialogs.Answer(vb::vbOK, std::nullopt, "確認");
+      Print_F->CB_Make.UserClick();
+      const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
+      ASSERT_TRUE(fs::is_regular_file(book)) << sheet;
+      if (sheet.rfind("単品図", 0) == 0) EXPECT_FALSE(sheet::testing::Pictures(book).empty()) << sheet;
+      fs::remove(book);
+      EXPECT_EQ(Typed_On(form, last).boxes, typed.boxes) << sheet;
+      if (!Block_Kept(typed, sheet)) return;
+    }
+  }
+};
+
+TEST_P(PrintedSheetsTest, EverySheetLeavesTheSizesTypedInTheOpenEntryForm) {
+  Seam_Answers host(dialogs);
+  vb::ScopedDialogHost guard(host);
+  // The square duct, with an opening on its first face.
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Chosen("短管");
+  ASSERT_TRUE(Sizes_Walked(host));
+  f.Size[26].Type("1+");
+  ASSERT_TRUE(f.CB_Kaikou.Enabled);
+  f.CB_Kaikou.UserClick();
+  Kaikou_F_Entry& k = Kaikou_F_E();
+  k.CBox_Kei[0].Text = "四角";
+  k.CBox_Kei[0].Type("\r");
+  for (vb::TextBox* box : {&k.TB_X[0], &k.TB_Y[0], &k.TB_Size1[0], &k.TB_Size2[0]}) box->Type("50\r");
+  k.CB_Exit.UserClick();
+  ASSERT_TRUE(Registered());
+  f.CB_Cancel.UserClick();
+
+  // A plasma-cut round fitting.
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& mf = InputMF_F_E();
+  const auto type_mf = [](InputMF_F_Entry& form) {
+    for (int16_t b = 0; b <= 12; ++b) {
+      vb::TextBox& box = form.Size[b];
+      if (!box.Visible) continue;
+      box.UserClick();
+      box.Type((box.Text.get().empty() ? std::string(form.LabelN[b].Caption.get() == "θ" ? "45" : "150")
+                                       : std::string()) + "\r");
+    }
+  };
+  mf.TB_TanpinNbr1.Text = "M";
+  mf.TB_TanpinNbr2.Text = "1";
+  mf.CB_Maru[mf.CB_Maru.Indexes().front()].UserClick();
+  type_mf(mf);
+  mf.Size[13].Text = "";
+  mf.Size[13].Type("3+");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  mf.CB_Out.UserClick();
+  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_単体設定").AsInt32(), 1);
+  mf.CB_Cancel.UserClick();
+
+  // A block.
+  Start_F->CB_Blk_K_Input.UserClick();
+  Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+  const auto type_block = [&b] {
+    for (int16_t i = 0; i <= 12; ++i) {
+      vb::TextBox& box = b.Size[i];
+      if (!box.Visible) continue;
+      box.UserClick();
+      box.Type((box.Text.get().empty() ? std::string(b.LabelN[i].Caption.get() == "θ" ? "45" : "500")
+                                       : std::string()) + "\r");
+    }
+  };
+  b.TB_TanpinNbr1.Text = "B";
+  b.TB_TanpinNbr2.Text = "1";
+  b.CB_Blk_K[b.CB_Blk_K.Indexes().front()].UserClick();
+  type_block();
+  b.Size[13].Text = "";
+  b.Size[13].Type("1+");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  b.CB_Out.UserClick();
+  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32(), 1);
+  // The next block typed, not registered, and its picture printed by the form's 印刷 (which empties the
+  // form's boxes for the next block, by design, but leaves the block it typed into).
+  b.TB_TanpinNbr2.Text = "2";
+  b.CB_Blk_K[b.CB_Blk_K.Indexes().front()].UserClick();
+  type_block();
+  {
+    const Typed typed = Typed_On(b, 12);
+    b.CB_Print.UserClick();
+    Block_Kept(typed, "the block form's 印刷");
+  }
+  b.CB_Cancel.UserClick();
+
+  // A square duct typed and not registered, a size of it typed over after the check's proposal; then
+  // every sheet printed while the form stands open.
+  {
+    SCOPED_TRACE("the square entry form");
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& square = *Input_F_E;
+    Item_Number("SA", "2");
+    Chosen("短管");
+    ASSERT_TRUE(Sizes_Walked(host));
+    square.Size[0].UserClick();
+    square.Size[0].Type("640\r");
+    ASSERT_EQ(Input_Size[0], 640);
+    Every_Sheet_Keeps(square, 25);
+    square.CB_Cancel.UserClick();
+  }
+  // The same with a round fitting typed on the secondary-material form.
+  {
+    SCOPED_TRACE("the secondary-material form");
+    Start_F->CB_MFINput.UserClick();
+    InputMF_F_Entry& round = InputMF_F_E();
+    round.TB_TanpinNbr2.Text = "2";
+    round.CB_Maru[round.CB_Maru.Indexes().front()].UserClick();
+    type_mf(round);
+    Every_Sheet_Keeps(round, 12);
+    round.CB_Cancel.UserClick();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PrintedSheetsTest, ::testing::Values(Sweep_Case{"ja", ""}),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::string(info.param.language); });
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SheetOrderTest, ::testing::ValuesIn(Order_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });

@@ -12,7 +12,8 @@ namespace mrx6 {
 // Nine blocks to a page: the sketch of each round or secondary item with its number, material,
 // thickness, quantity, the weight formula of a flange, its name line and notes.
 void Print_Tanpin_MaruFuku(int16_t unused = 0);
-// The sketch of the loaded round or secondary item in its default proportions (Byouga_Maru_Call).
+// The sketch of the loaded round or secondary item in its default proportions (Byouga_Maru_Call), on a
+// size block of its own: the entry forms' sizes are neither read nor overwritten.
 void PrintSize_Maru();
 
 // Nine pictures to a page: every opening marked for printing, on the face of its item that holds it.

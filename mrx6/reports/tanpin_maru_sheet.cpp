@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mrx6/checks/maru_figure_call.h"
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -223,6 +224,10 @@ void Put(sheet::Worksheet& s, int32_t row, int32_t col, const std::string& text)
 
 void PrintSize_Maru() {
   First_Pass = vb::Text_True;
+  // The printed item's own block, which its sketch clears and runs on: the sizes the entry forms hold
+  // are left as they were typed.
+  Item_Size block{};
+  const Figure_Block_Held held(block);
   Byouga_Maru_Call();
 }
 

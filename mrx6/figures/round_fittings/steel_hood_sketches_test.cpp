@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -123,12 +124,21 @@ TEST_F(SteelSketchTest, EachSketchDrawsItsElementsByPen) {
     EXPECT_EQ(Shown_Boxes(), row.boxes);
     const int on_form = Count_Drawn_Lines();
     Write(std::string("SteelSketch.Form.") + row.kind);
-    // On a report picture, with every stored value 100: the same figure less the leaders, and no box.
+    // Each size box of the form: shown, and where.
+    const auto boxes = [] {
+      std::vector<std::tuple<bool, double, double>> shown;
+      for (int16_t i = 0; i <= 12; ++i)
+        shown.emplace_back(InputMF_F->Size[i].Visible, InputMF_F->Size[i].Left, InputMF_F->Size[i].Top);
+      return shown;
+    };
+    const auto form_boxes = boxes();
+    // On a report picture, with every stored value 100: the same figure less the leaders; the form's
+    // boxes stand as the form's sketch placed them (the sheet places, moves and hides none).
     Print(row.group, row.kind, All_Stored());
     EXPECT_EQ(Count_Drawn_Lines(), on_form - row.leaders);
     EXPECT_EQ(Count_Strokes(), row.strokes);
     EXPECT_EQ(static_cast<int>(Circles().size()), row.circles);
-    EXPECT_EQ(Shown_Boxes(), 0);
+    EXPECT_EQ(boxes(), form_boxes);
     Write(std::string("SteelSketch.Sheet.") + row.kind);
   }
 }
