@@ -77,13 +77,15 @@ class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
     return -1;
   }
 
-  // The shape chosen, its proposals taken (Enter in each box), then each size typed after a click.
-  void Typed_Sizes(const std::string& shape, const Typed& typed) {
+  // The shape chosen (turned up or down by the elbow's direction when one is given), its proposals taken
+  // (Enter in each box), then each size typed after a click.
+  void Typed_Sizes(const std::string& shape, const Typed& typed, const std::string& direction = "") {
     Input_F_Entry& f = *Input_F_E;
     Shape_Name = shape;
     Silent_Check = -1;
     Shape_Reselect();
     Silent_Check = 0;
+    if (!direction.empty()) f.CBox_R_Muki.UserSelect(direction);
     Sizes_Typed({});
     for (const auto& [symbol, text] : typed) {
       const int16_t i = Box_Of(symbol);
@@ -1619,6 +1621,51 @@ TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSideBRadiusIsNeverBelowZero) {
   EXPECT_NEAR(size("R6"), (run - size("R5") * std::sin(theta)) / std::sin(theta), 1e-6) << Shown();
   EXPECT_GE(size("R6"), 0) << Shown();
   Develops_Closed(Shown());
+}
+
+// The same leg turned up bends side B over its own run L1 - C1 - C2 on the S-bend radius of that run, and
+// proposed it however short the run: W1 821, S1 = S2 410.5, W2 983, F1 141, F2 363, R1 141, R2 399, W3
+// 890, F3 0 (F4 479.5) and L1 900 with C1 800 showed R5 (100² + 479.5² - 2·479.5·410.5) / 1918 = -81. A
+// radius at or below 0 gives way to the elbow's R2, as lying: C1 500 leaves the run 400, whose S-bend
+// radius is -2, and R2 399 leaves the straight 400 / sin θ - 399 = 7.58 between the arcs, θ = 2·(90° -
+// atan(400 / 479.5)) = 100.33°. The run 100 cannot take it either (100 / sin 156.4° = 250): L1 is refused
+// and the lengths go back to their proposals, L1 the rise F1 + H2 = 441 and 250, C1 = F1 / 2 and C2 0,
+// whose run 620.5 bends on (620.5² + 479.5² - 2·479.5·410.5) / 1918 = 115.37.
+TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegsSideBRadiusIsNeverBelowZero) {
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  struct Case {
+    const char* c1;
+    bool refused;
+    double l1, c1_left, r5;
+  };
+  for (const Case& c : {Case{"500", false, 900, 500, 399}, Case{"800", true, 691, 70.5, 115}}) {
+    SCOPED_TRACE(c.c1);
+    vb::ScopedDialogHost guard(host);
+    Start_F->CB_KakuInput.UserClick();
+    Item_Number("SA", "1");
+    Typed_Sizes("２又_R-S", {{"W1", "821"}, {"S1", "410.5"}, {"W2", "983"}, {"F1", "141"}, {"F2", "363"},
+                            {"R1", "141"}, {"R2", "399"}, {"W3", "890"}, {"F3", "0"}, {"L1", "900"}},
+                "立上げ");
+    ASSERT_EQ(Muki_Tate, "立上げ");
+    ASSERT_EQ(size("F4"), 479.5) << Shown();
+    ASSERT_EQ(size("S2"), 410.5) << Shown();
+    host.said.clear();
+    Input_F_E->Size[Box_Of("C1")].UserClick();
+    Input_F_E->Size[Box_Of("C1")].Type(std::string(c.c1) + "\r");
+    EXPECT_EQ(said("Rがとれません\rL1・C3・C4のいずれかを修正して下さい"), c.refused) << Shown();
+    EXPECT_EQ(size("L1"), c.l1) << Shown();
+    EXPECT_EQ(size("C1"), c.c1_left) << Shown();
+    EXPECT_EQ(size("C2"), 0) << Shown();
+    EXPECT_EQ(size("R5"), c.r5) << Shown();
+    Develops_Closed(Shown());
+    host.said.clear();
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  }
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ double SBend_Radius(double run, double offset, double side) {
   return vb::Int((run * run + offset * offset - 2 * offset * side) / (4 * offset));
 }
 
+// A run too short for its offset gives an S-bend radius at or below 0, no arc at all: a centre leg's side B
+// then bends on the elbow's radius, and a run that cannot take that is refused as having no room.
+double Arc_Or_Elbow(double sbend_radius, double elbow_radius) {
+  return sbend_radius > 0 ? sbend_radius : elbow_radius;
+}
+
 // The straight end a side needs for the straight run of its S bend (centre offset).
 double End_Straight_For(double straight) {
   if (straight < 3500) return 0;
@@ -382,10 +388,8 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
         Next_Size_Index = Box_Index(r.radius_box1);
       }
     } else if (v.Offset_B > 0) {
-      // A run too short for the offset gives an S-bend radius at or below 0, no arc at all: side B then
-      // bends on the elbow's radius, whether or not side A is offset, and a run that cannot take that is
-      // refused below as having no room.
-      Radius_B = R > 0 && R < v.Radius ? vb::Int(R) : vb::Int(v.Radius);
+      // Within the elbow's radius, whether or not side A is offset.
+      Radius_B = vb::Int(Min_Of(Arc_Or_Elbow(R, v.Radius), v.Radius));
       Box_Show(r.radius_box1, Radius_B);
     } else {
       Radius_B = 0;
@@ -394,7 +398,7 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     if (v.Offset_B != 0 && v.Offset_A != 0) {
       Radius_B = vb::Int(Radius_A);
     } else if (v.Offset_B != 0) {
-      Radius_B = R > 0 && R < v.Radius ? R : vb::Int(v.Radius);
+      Radius_B = vb::Int(Min_Of(Arc_Or_Elbow(R, v.Radius), v.Radius));
     } else {
       Radius_B = 0;
     }
@@ -752,7 +756,11 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   }
 }
 
-void Fit_2Mata_ShinTate(Leg_Fit_Tate_Values& v) {
+namespace {
+
+// One run of the turned leg's fit; true when side B had no room and the lengths went back to their
+// proposals, which a second run, refusing nothing more, settles the bends over.
+bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
   double total = 0;
   const double a = std::fabs(v.Offset_A);
   const double X = a > 200 ? a : 200;
@@ -815,7 +823,7 @@ void Fit_2Mata_ShinTate(Leg_Fit_Tate_Values& v) {
     v.Run_A = v.L1 - v.Leg1_Run;
   }
   if (v.Offset_B > 0) {
-    v.Radius_B = SBend_Radius(v.Run_B, v.Offset_B, v.S2);
+    v.Radius_B = Arc_Or_Elbow(SBend_Radius(v.Run_B, v.Offset_B, v.S2), vb::Int(v.Radius));
     Bend_Straight(v.Run_B, v.Offset_B, v.Radius_B, v.Straight_B, v.Angle_B2, total);
     v.C2 = End_Straight_Ladder(v.Straight_B);
     v.Run_B = v.L1 - v.C1 - v.C2;
@@ -886,13 +894,36 @@ void Fit_2Mata_ShinTate(Leg_Fit_Tate_Values& v) {
   } else {
     v.Straight_A = v.Angle_A1 = v.Angle_A2 = 0;
   }
-  radius_box(Sym::R5, v.Radius_B, v.Offset_B != 0, v.Offset_B != 0 ? SBend_Radius(v.Run_B, v.Offset_B, v.S2) : 0);
+  // Side B's radius is not raised to 50 as side A's is, but it is never one at or below 0.
+  const double radius_b =
+      v.Offset_B != 0 ? Arc_Or_Elbow(SBend_Radius(v.Run_B, v.Offset_B, v.S2), vb::Int(v.Radius)) : 0;
+  radius_box(Sym::R5, v.Radius_B, v.Offset_B != 0, radius_b);
   if (v.Offset_B != 0) {
     Bend_Straight(v.Run_B, v.Offset_B, v.Radius_B, v.Straight_B, v.Angle_B2, total);
     v.Angle_B1 = v.Angle_B2;
+    // A run too short for the radius proposed leaves no straight between the arcs: the lengths go back to
+    // their proposals and L1 is refused, as a lying leg's are.
+    if (refusing && Silent_Check == 0 && v.Radius_B == radius_b && v.Straight_B < 0) {
+      Branch_Error_Box(kNoRoom);
+      v.L1 = default_l1;
+      v.C1 = v.Reference1 / 2;
+      v.C2 = 0;
+      Box_Show(Sym::L1, v.L1);
+      Box_Show(Sym::C1, v.C1);
+      Box_Show(Sym::C2, v.C2);
+      Refuse(Sym::L1);
+      return true;
+    }
   } else {
     v.Straight_B = v.Angle_B1 = v.Angle_B2 = 0;
   }
+  return false;
+}
+
+}  // namespace
+
+void Fit_2Mata_ShinTate(Leg_Fit_Tate_Values& v) {
+  if (Fit_ShinTate_Run(v, true)) Fit_ShinTate_Run(v, false);
 }
 
 }  // namespace mrx6
