@@ -336,7 +336,9 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
 // 38) lie some 7300 longer and shorter than its inner (7340 each): the bend angle kept to 0.01° (0.26)
 // beside the lengths fitted at 0.255 put the outer side's end (7300 · 0.005° ≈ 0.64) off the inner's, the
 // plate's contour missed its start by 0.64 and the item was registered without its plasma area. At
-// 0.001° the miss is at most 7300 · 0.0005° ≈ 0.06, and the item develops at its full length.
+// 0.001° the miss is at most 7300 · 0.0005° ≈ 0.06, and the item develops at its full length. S管_3分割,
+// which keeps its angle to 0.001° and takes its tangent lengths from that angle, lays its flat bend
+// pieces closed over 30 m too (C1 12000, which its dropping pieces are held below).
 TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeOfOneHeightLaysItsFlatPlatesClosedOverLongLengths) {
   vb::ScopedDialogHost guard(host);
   // Widths of an odd sum: the joint goes back to their mean, 165.5, told as a joint width to mend.
@@ -347,6 +349,15 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeOfOneHeightLaysItsFlatPlatesClose
                           {"L1", 1, "19000", ""}, {"F1", 1, "98", w3}, {"L1", 1, "29434", w3}});
   EXPECT_EQ(Box_Text("L1"), "29434");
   EXPECT_EQ(Box_Text("W3"), "165.5");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("S管_3分割", {{"W1", 1, "600", ""}, {"H1", 1, "500", ""}, {"F1", 1, "400", ""}, {"W2", 1, "500", ""},
+                          {"H2", 1, "500", ""},
+                          {"L1", 1, "30000", "C1が小さすぎます。C1を23以上で入力して下さい。\nC4が小さすぎます。C4を22以上で入力して下さい。"},
+                          {"C4", 1, "100", ""},
+                          {"C1", 1, "12000", ""}});
+  EXPECT_EQ(Box_Text("C1"), "12000");
   Expect_Developed();
 }
 
