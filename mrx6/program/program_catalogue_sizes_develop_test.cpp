@@ -331,6 +331,36 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
   Expect_Developed();
 }
 
+// S管_2分割 of one height lays each piece's top and bottom plates flat, their sides the plan itself. Over
+// 29 m (W1 133, W2 198, F1 98, L1 29434) the S turns by about 0.255° and a piece's outer legs (14643 and
+// 38) lie some 7300 longer and shorter than its inner (7340 each): the bend angle kept to 0.01° (0.26)
+// beside the lengths fitted at 0.255 put the outer side's end (7300 · 0.005° ≈ 0.64) off the inner's, the
+// plate's contour missed its start by 0.64 and the item was registered without its plasma area. At
+// 0.001° the miss is at most 7300 · 0.0005° ≈ 0.06, and the item develops at its full length. S管_3分割,
+// which keeps its angle to 0.001° and takes its tangent lengths from that angle, lays its flat bend
+// pieces closed over 30 m too (C1 12000, which its dropping pieces are held below).
+TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeOfOneHeightLaysItsFlatPlatesClosedOverLongLengths) {
+  vb::ScopedDialogHost guard(host);
+  // Widths of an odd sum: the joint goes back to their mean, 165.5, told as a joint width to mend.
+  const char* w3 = "形状成立しません！W3を修正して下さい。";
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W2", 1, "198", ""}, {"W1", 1, "133", ""}, {"H1", 1, "300", ""}, {"H2", 1, "300", ""},
+                          {"L1", 1, "19000", ""}, {"F1", 1, "98", w3}, {"L1", 1, "29434", w3}});
+  EXPECT_EQ(Box_Text("L1"), "29434");
+  EXPECT_EQ(Box_Text("W3"), "165.5");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("S管_3分割", {{"W1", 1, "600", ""}, {"H1", 1, "500", ""}, {"F1", 1, "400", ""}, {"W2", 1, "500", ""},
+                          {"H2", 1, "500", ""},
+                          {"L1", 1, "30000", "C1が小さすぎます。C1を23以上で入力して下さい。\nC4が小さすぎます。C4を22以上で入力して下さい。"},
+                          {"C4", 1, "100", ""},
+                          {"C1", 1, "12000", ""}});
+  EXPECT_EQ(Box_Text("C1"), "12000");
+  Expect_Developed();
+}
+
 // S管_3分割 lays its bend pieces' dropping plates with the same division as S管_2分割's: W1 600, W2 500,
 // F1 400, H1 500, H2 700 over L1 30000 with the tangent length C1 12000 was accepted and its first piece's
 // plates (sides of about 24 m) refused by the development. C1 is brought to the longest whole length whose

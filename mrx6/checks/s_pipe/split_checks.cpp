@@ -255,7 +255,7 @@ bool Height_Steps(double a, double b) { return Tenchi_Bottom[0] != 0 || a != b |
 
 // ---- The two-piece pipe.
 
-// The bend geometry of the two-piece pipe: the fitted radius, θ to 0.01 and the twelve lengths. Where
+// The bend geometry of the two-piece pipe: the fitted radius, θ to 0.001 and the twelve lengths. Where
 // the joint width equals W2 - F1 the fit has no solution: no shape is formed and everything is 0.
 struct Two_Piece_Fit {
   double L[13] = {};
@@ -270,7 +270,11 @@ void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
     s.Sita = 0;
     fit = Two_Piece_Fit{};
   }
-  s.Sita = vb::Int(s.Sita * 100 + 0.5) / 100;
+  // The angle is kept to 0.001°, the precision the development draws its arcs' ends to, as the fit's
+  // lengths are laid at it: at 0.01° a piece's outer side ended off its inner by (outer - inner leg) · Δθ,
+  // which over the tens of metres an S of a few tenths of a degree takes left its flat plates open
+  // (0.64 mm at W1 133, W2 198, F1 98, L1 29434, legs about 7300 apart).
+  s.Sita = vb::Int(s.Sita * 1000 + 0.5) / 1000;
   s.T1 = L[2];
   s.T2 = L[5];
   s.T3 = L[11];

@@ -41,8 +41,8 @@ class TwoPieceTest : public testing::OffsetCheckTest {
 
 TEST_F(TwoPieceTest, FirstPassFitsTheRadiusToBothOffsets) {
   // F2 = 300 + 600 - 500 = 400 < Wmax 600, so Lmin = 1.3 x 600 = 780 = L1 = Lb. With d = W2 - F1 = 200:
-  // Rfit = (550² - 780² - 200²) / (4 (200 - 550)) = 345900 / 1400; θ = atan(780 / (200 + 2 Rfit)) = 48.33
-  // to 0.01, and both inner tangents Rfit tan(θ / 2) = 110.9 pass 50, so no message.
+  // Rfit = (550² - 780² - 200²) / (4 (200 - 550)) = 345900 / 1400; θ = atan(780 / (200 + 2 Rfit)) =
+  // 48.33326 kept to 0.001, 48.333, and both inner tangents Rfit tan(θ / 2) = 110.9 pass 50, so no message.
   const std::vector<double>& f = Last_Figure();
   ASSERT_EQ(f.size(), 26u);
   const double rfit = 345900.0 / 1400;
@@ -53,7 +53,7 @@ TEST_F(TwoPieceTest, FirstPassFitsTheRadiusToBothOffsets) {
   EXPECT_EQ(f[11], 0);  // S2
   EXPECT_EQ(f[12], 300);
   EXPECT_EQ(f[13], 400);
-  for (std::size_t i = 18; i < 22; ++i) EXPECT_DOUBLE_EQ(f[i], 48.33) << i;
+  for (std::size_t i = 18; i < 22; ++i) EXPECT_DOUBLE_EQ(f[i], 48.333) << i;
   // The centre-line length of piece 1, W1 / 2 + R along less the cut of the joint: positive and shorter
   // than the bend length.
   EXPECT_GT(f[22], 0);
