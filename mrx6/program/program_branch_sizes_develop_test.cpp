@@ -1668,6 +1668,44 @@ TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegsSideBRadiusIsNeverBelowZero) {
   }
 }
 
+// The same leg kept the radius held in R5 while W3, F3 or F4 was typed, which only the split, the elbow and
+// the lengths propose again: W1 821, S1 = S2 410.5, W2 983, F1 141, F2 363, R1 141, R2 399 (R5 2140 held
+// unseen while F4 is 0), then W3 890 moves F3 to -239.75 and F4 to 239.75 (F3 + W3 - S2), L1 to 780.75 and
+// C1 to 75, and R5 stayed 2140 over the run 780.75 - 75 - 0 = 705.75: its S turns θ = 2·atan(239.75 /
+// 705.75) = 37.53° and holds no arc past 705.75 / sin θ = 1158.63, so the straight between the arcs was
+// 1158.63 - 2140 < 0 and the leg's plate 821.8 mm open. A held radius the run cannot hold gives way to the
+// proposal, (705.75² + 239.75² - 2·239.75·410.5) / 959 = 374.06; the same 2140 typed into R5 is refused to
+// the most the run holds, 1158, and is not kept as typed.
+TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegKeepsNoRadiusItsRunCannotHold) {
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  for (const char* typed_r5 : {"", "2140"}) {
+    SCOPED_TRACE(typed_r5);
+    vb::ScopedDialogHost guard(host);
+    Start_F->CB_KakuInput.UserClick();
+    Item_Number("SA", "1");
+    Typed_Sizes("２又_R-S", {{"W1", "821"}, {"S1", "410.5"}, {"W2", "983"}, {"F1", "141"}, {"F2", "363"},
+                            {"R1", "141"}, {"R2", "399"}, {"W3", "890"}},
+                "立上げ");
+    ASSERT_EQ(Muki_Tate, "立上げ");
+    ASSERT_EQ(size("F3"), -239.75) << Shown();
+    ASSERT_EQ(size("F4"), 239.75) << Shown();
+    ASSERT_EQ(size("L1"), 780.75) << Shown();
+    ASSERT_EQ(size("C1"), 75) << Shown();
+    ASSERT_EQ(size("C2"), 0) << Shown();
+    EXPECT_EQ(size("R5"), 374) << Shown();
+    if (*typed_r5 != 0) {
+      host.said.clear();
+      Input_F_E->Size[Box_Of("R5")].UserClick();
+      Input_F_E->Size[Box_Of("R5")].Type(std::string(typed_r5) + "\r");
+      EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、1158以下を入力して下さい"),
+                host.said.end())
+          << Shown();
+      EXPECT_EQ(size("R5"), 1158) << Shown();
+    }
+    // The item still develops open by 1.75 mm with every radius proposed (see the README's limits).
+  }
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -887,9 +887,28 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
       if (Entered(Sym::L1)) Box_Show(box, radius);
     }
   };
-  radius_box(Sym::R3, v.Radius_A, a > 0, a > 0 ? Max_Of(SBend_Radius(v.Run_A, a, v.S2), 50) : 0);
+  // A radius held in its box while W3, F3 or F4 moved the offset or the lengths, or one typed, can be past
+  // what the side's run holds, which leaves no straight between its arcs and a plate that cannot close: a
+  // held one gives way to the proposal, a typed one is refused to the most the run holds.
+  auto held_to_run = [&](int box, double run, double offset, double& radius, double& straight, double& angle,
+                         double derived) {
+    if (Silent_Check != 0 || !(straight < 0) || radius == derived) return;
+    const double most = vb::Int(Div_Sin(run, angle));
+    if (Entered(box) && most >= 50) {
+      Branch_Error_Box("Rは、" + Num_Text(most) + "以下を入力して下さい");
+      radius = most;
+      Branch_Refuse(box, radius, false);
+    } else {
+      radius = derived;
+      Box_Show(box, radius);
+    }
+    Bend_Straight(run, offset, radius, straight, angle, total);
+  };
+  const double radius_a = a > 0 ? Max_Of(SBend_Radius(v.Run_A, a, v.S2), 50) : 0;
+  radius_box(Sym::R3, v.Radius_A, a > 0, radius_a);
   if (a > 0) {
     Bend_Straight(v.Run_A, a, v.Radius_A, v.Straight_A, v.Angle_A2, total);
+    held_to_run(Sym::R3, v.Run_A, a, v.Radius_A, v.Straight_A, v.Angle_A2, radius_a);
     v.Angle_A1 = v.Angle_A2;
   } else {
     v.Straight_A = v.Angle_A1 = v.Angle_A2 = 0;
@@ -900,6 +919,7 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
   radius_box(Sym::R5, v.Radius_B, v.Offset_B != 0, radius_b);
   if (v.Offset_B != 0) {
     Bend_Straight(v.Run_B, v.Offset_B, v.Radius_B, v.Straight_B, v.Angle_B2, total);
+    held_to_run(Sym::R5, v.Run_B, v.Offset_B, v.Radius_B, v.Straight_B, v.Angle_B2, radius_b);
     v.Angle_B1 = v.Angle_B2;
     // A run too short for the radius proposed leaves no straight between the arcs: the lengths go back to
     // their proposals and L1 is refused, as a lying leg's are.
