@@ -670,7 +670,21 @@ void NumSet_SKan_2Bun() {
         // The step of the ends is beyond the offsets: W2 within twice the smaller offset of W1 (a wider
         // end 2 narrows the far side's offset F2 = F1 + W1 - W2 as it grows: W2 - W1 up to 2 F1 / 3).
         const double step_most = s.W2 < s.W1 ? s.W1 - 2 * s.F1 : std::min(s.W1 + 2 * s.F1 / 3, s.F1 + s.W1 - 20);
-        const double w2 = s.W2 < s.W1 ? std::ceil(step_most) : std::floor(step_most);
+        double w2 = s.W2 < s.W1 ? std::ceil(step_most) : std::floor(step_most);
+        // At the step itself the pipe is formed only just, and the angle kept to 0.01° can tip it over:
+        // the step is taken in by whole millimetres until the joint their mean forms it at some length.
+        const auto forms_with = [&](double w) {
+          NumSet_M t = s;
+          t.W2 = w;
+          t.W3 = (t.W1 + w) / 2;
+          t.F2 = t.F1 + t.W1 - w;
+          double fmax = 0;
+          Max_Set(t.F1, t.F2, fmax);
+          if (t.L1 < fmax + 50) t.L1 = Lmin_Of(Lmin_Two_Piece, std::max(t.W1, w), fmax);
+          t.Lb = t.L1 - t.S1 - t.S2;
+          return Formed_Two_Piece(t, t.Lb) || Formed_Length(t, fmax + 50).has_value();
+        };
+        for (int k = 0; k < 50 && !forms_with(w2); ++k) w2 += s.W2 < s.W1 ? 1 : -1;
         Check_MsgBox("形状成立しません！W2を" + Num_Text(w2) + (s.W2 < s.W1 ? "以上" : "以下") + "にして下さい。",
                      vb::vbOKOnly, "");
         s.W2 = w2;
