@@ -186,17 +186,35 @@ double SBend_R(double a, double b, double c) {
 
 double SBend_Run(double a, double b, double c) { return Sqrt_Checked(4 * b * c - b * b + 2 * a * b); }
 
+namespace {
+
+// The lengths of both pieces' walls for bend radius R and angle theta: for end width w, at the inner line,
+// the middle and the outer line, the length along the end and the tangent length along the joint.
+void SKan_2Bunkatu_Lengths(double a, double b, double c, double R, double theta, double* const out[12]) {
+  const double g = 90 - theta;
+  const auto lengths = [&](double w, double* const* along, double* const* tangent) {
+    const double pq[3][2] = {{0, 0}, {w / 2, c / 2}, {w, c}};
+    for (int i = 0; i < 3; ++i) {
+      const double p = pq[i][0], q = pq[i][1];
+      const double u = Div_Cos(p + R, theta) - (q + R);
+      *along[i] = Mul_Tan(p + R, theta) - Div_Cos(u, g);
+      *tangent[i] = Mul_Tan(u, g);
+    }
+  };
+  lengths(a, out, out + 3);
+  lengths(b, out + 6, out + 9);
+}
+
+}  // namespace
+
 void SKan_2Bunkatu_Calc(double a, double b, double c, double d, double e, double& R, double& theta,
                         double& a1, double& a2, double& a3, double& a4, double& a5, double& a6, double& b1,
                         double& b2, double& b3, double& b4, double& b5, double& b6) {
-  double* const along_a[3] = {&a1, &a2, &a3};
-  double* const tangent_a[3] = {&a4, &a5, &a6};
-  double* const along_b[3] = {&b1, &b2, &b3};
-  double* const tangent_b[3] = {&b4, &b5, &b6};
+  double* const out[12] = {&a1, &a2, &a3, &a4, &a5, &a6, &b1, &b2, &b3, &b4, &b5, &b6};
   const auto all_zero = [&] {
     R = 0;
     theta = 0;
-    for (int i = 0; i < 3; ++i) *along_a[i] = *tangent_a[i] = *along_b[i] = *tangent_b[i] = 0;
+    for (double* v : out) *v = 0;
   };
 
   const double k = b - d;
@@ -206,30 +224,40 @@ void SKan_2Bunkatu_Calc(double a, double b, double c, double d, double e, double
     return;
   }
   const double m = 2 * R + k;  // offset of the two arc centres across the pipe
-  double g = 0;
   if (m > 0) {
     theta = Atn_Deg(e, m);
-    g = 90 - theta;
   } else {
     // The centres lie straight along or behind one another: the bend would be a right angle or more.
     theta = 90;
-    g = 90;
   }
   if (theta >= 90) {
     all_zero();
     return;
   }
-  const auto lengths = [&](double w, double* const along[3], double* const tangent[3]) {
-    const double pq[3][2] = {{0, 0}, {w / 2, c / 2}, {w, c}};
-    for (int i = 0; i < 3; ++i) {
-      const double p = pq[i][0], q = pq[i][1];
-      const double u = Div_Cos(p + R, theta) - (q + R);
-      *along[i] = Mul_Tan(p + R, theta) - Div_Cos(u, g);
-      *tangent[i] = Mul_Tan(u, g);
-    }
-  };
-  lengths(a, along_a, tangent_a);
-  lengths(b, along_b, tangent_b);
+  SKan_2Bunkatu_Lengths(a, b, c, R, theta, out);
+}
+
+void SKan_2Bunkatu_Fit(double a, double b, double c, double d, double e, double& R, double& theta,
+                       double (&L)[12]) {
+  SKan_2Bunkatu_Calc(a, b, c, d, e, R, theta, L[0], L[1], L[2], L[3], L[4], L[5], L[6], L[7], L[8], L[9], L[10],
+                     L[11]);
+  if (R <= 0) return;
+  theta = std::floor(theta * 100 + 0.5) / 100;
+  SKan_2Bunkatu_At_Angle(a, b, c, e, theta, R, L);
+  if (R <= 0) theta = 0;
+}
+
+void SKan_2Bunkatu_At_Angle(double a, double b, double c, double e, double theta, double& R, double (&L)[12]) {
+  double* out[12];
+  for (int i = 0; i < 12; ++i) out[i] = &L[i];
+  // The inner arcs' centres lie 2R + c apart along the joint's normal, which the run crosses at theta.
+  R = theta > 0 && theta < 90 ? (Div_Sin(e, theta) - c) / 2 : 0;
+  if (R <= 0) {
+    R = 0;
+    for (double& v : L) v = 0;
+    return;
+  }
+  SKan_2Bunkatu_Lengths(a, b, c, R, theta, out);
 }
 
 bool SKan_3Bunkatu_Calc(double R1, double R2, double W, double H, double& g, double& theta, double& T) {

@@ -65,6 +65,16 @@ double SBend_Run(double a, double b, double c);
 void SKan_2Bunkatu_Calc(double a, double b, double c, double d, double e, double& R, double& theta,
                         double& a1, double& a2, double& a3, double& a4, double& a5, double& a6, double& b1,
                         double& b2, double& b3, double& b4, double& b5, double& b6);
+// The same pipe as it is laid: θ to 0.01, and the radius and the twelve lengths (in the order above) taken
+// again at that angle, so that each piece's walls end on its joint at the angle its bends are cut to. The
+// run e is kept; the offset, c - e tan(θ / 2), moves by e times the change of tan(θ / 2), at most about
+// e · 0.005° / 2 in radians (0.03 at e 780, 1.3 at e 29434). Zeros as above, and where no radius above 0
+// is left at the rounded angle.
+void SKan_2Bunkatu_Fit(double a, double b, double c, double d, double e, double& R, double& theta,
+                       double (&L)[12]);
+// The radius and the twelve lengths of the pipe over the run e at the angle theta with a joint of width c;
+// zeros unless theta lies between 0 and 90 and the radius comes out above 0.
+void SKan_2Bunkatu_At_Angle(double a, double b, double c, double e, double theta, double& R, double (&L)[12]);
 // The three-part split S-pipe: two arcs R1 and R2 joined by their common tangent, W across and H along
 // between the centres: g = 90 - θ, θ and the tangent length T. Returns false, writing nothing, when the
 // arcs are too close for a common tangent.

@@ -235,6 +235,41 @@ TEST_F(BendGeometry, SplitSPipeOfTwoPartsWithoutAShape) {
   EXPECT_THROW(s.Run(400, 350, 250, 100, 600), MathError);  // b - d = c
 }
 
+// The pipe as it is laid keeps its angle to 0.01 and is the exact pipe of that angle over the same run:
+// its inner arcs' centres 2R + c apart give sin θ = e / (2R + c), its offset (2R + c) cos θ - 2R =
+// c - e tan(θ / 2) moves from b - d by e times the change of tan(θ / 2), and its twelve lengths are those
+// of the pipe that offset makes exactly.
+// Over 29434 (an S of about 0.255°) the lengths fitted at the unrounded angle are some 2 % off these.
+TEST_F(BendGeometry, SplitSPipeOfTwoPartsIsLaidAtItsRoundedAngle) {
+  struct Case {
+    double a, b, c, d, e, theta;
+  };
+  const Case cases[] = {
+      {400, 300, 250, 100, 600, 9.53},      // atan(24 / 143) = 9.5273
+      {600, 500, 550, 300, 780, 48.33},     // 48.3333
+      {133, 198, 165.5, 98, 29434, 0.26},   // 0.2552
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.e);
+    double R = kSentinel, theta = kSentinel, L[12];
+    SKan_2Bunkatu_Fit(k.a, k.b, k.c, k.d, k.e, R, theta, L);
+    EXPECT_DOUBLE_EQ(theta, k.theta);
+    const double rad = theta * M_PI / 180;
+    EXPECT_NEAR(std::sin(rad) * (2 * R + k.c), k.e, 1e-9 * k.e);
+    Split2 fitted;
+    fitted.Run(k.a, k.b, k.c, k.d, k.e);
+    const double offset = (2 * R + k.c) * std::cos(rad) - 2 * R;
+    const auto half = [](double deg) { return std::tan(deg * M_PI / 360); };
+    EXPECT_NEAR(offset - (k.b - k.d), k.e * (half(fitted.theta) - half(theta)), 1e-6);
+    EXPECT_LT(std::fabs(offset - (k.b - k.d)), k.e * 0.005 * M_PI / 180 / 2 / std::pow(std::cos(rad / 2), 2));
+    Split2 exact;
+    exact.Run(k.a, k.b, k.c, k.b - offset, k.e);
+    EXPECT_NEAR(exact.theta, theta, 1e-9);
+    EXPECT_NEAR(exact.R, R, 1e-6 * R);
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(L[i], exact.v[i], 1e-6 * (1 + std::fabs(L[i]))) << i;
+  }
+}
+
 TEST_F(BendGeometry, SplitSPipeOfThreeParts) {
   // Centres 120 across, 160 along: D = 200, s = 100 / 150 * 200, B = acos(0.75) = 41.409622;
   // the tangent between the touching points is sqrt(D² - (R1 + R2)²) = sqrt(17500).

@@ -335,8 +335,8 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
 // 29 m (W1 133, W2 198, F1 98, L1 29434) the S turns by about 0.255° and a piece's outer legs (14643 and
 // 38) lie some 7300 longer and shorter than its inner (7340 each): the bend angle kept to 0.01° (0.26)
 // beside the lengths fitted at 0.255 put the outer side's end (7300 · 0.005° ≈ 0.64) off the inner's, the
-// plate's contour missed its start by 0.64 and the item was registered without its plasma area. At
-// 0.001° the miss is at most 7300 · 0.0005° ≈ 0.06, and the item develops at its full length. S管_3分割,
+// plate's contour missed its start by 0.64 and the item was registered without its plasma area. With the
+// radius and lengths taken at 0.26 itself the plates close and the item develops at its full length. S管_3分割,
 // which keeps its angle to 0.001° and takes its tangent lengths from that angle, lays its flat bend
 // pieces closed over 30 m too (C1 12000, which its dropping pieces are held below).
 TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeOfOneHeightLaysItsFlatPlatesClosedOverLongLengths) {

@@ -255,26 +255,32 @@ bool Height_Steps(double a, double b) { return Tenchi_Bottom[0] != 0 || a != b |
 
 // ---- The two-piece pipe.
 
-// The bend geometry of the two-piece pipe: the fitted radius, θ to 0.001 and the twelve lengths. Where
-// the joint width equals W2 - F1 the fit has no solution: no shape is formed and everything is 0.
+// The bend geometry of the two-piece pipe over the bend run `Lb`: the radius, θ to 0.01 and the twelve
+// lengths, the radius and lengths taken at the rounded angle the item keeps and the pieces are cut to:
+// lengths fitted at the unrounded angle ended a piece's outer side off its inner by (outer - inner leg) ·
+// Δθ, which over the tens of metres an S of a few tenths of a degree takes left its flat plates open
+// (0.64 mm at W1 133, W2 198, F1 98, L1 29434). Where the joint width equals W2 - F1 the fit has no
+// solution: no shape is formed and everything is 0.
 struct Two_Piece_Fit {
+  double R = 0, theta = 0;
   double L[13] = {};
 };
+Two_Piece_Fit Two_Piece_At(const NumSet_M& s, double Lb) {
+  Two_Piece_Fit fit;
+  double L[12] = {};
+  SKan_2Bunkatu_Fit(s.W1, s.W2, s.W3, s.F1, Lb, fit.R, fit.theta, L);
+  std::copy(std::begin(L), std::end(L), fit.L + 1);
+  return fit;
+}
 void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
-  double* L = fit.L;
   try {
-    SKan_2Bunkatu_Calc(s.W1, s.W2, s.W3, s.F1, s.Lb, s.Rfit, s.Sita, L[1], L[2], L[3], L[4], L[5], L[6], L[7],
-                       L[8], L[9], L[10], L[11], L[12]);
+    fit = Two_Piece_At(s, s.Lb);
   } catch (const MathError&) {
-    s.Rfit = 0;
-    s.Sita = 0;
     fit = Two_Piece_Fit{};
   }
-  // The angle is kept to 0.001°, the precision the development draws its arcs' ends to, as the fit's
-  // lengths are laid at it: at 0.01° a piece's outer side ended off its inner by (outer - inner leg) · Δθ,
-  // which over the tens of metres an S of a few tenths of a degree takes left its flat plates open
-  // (0.64 mm at W1 133, W2 198, F1 98, L1 29434, legs about 7300 apart).
-  s.Sita = vb::Int(s.Sita * 1000 + 0.5) / 1000;
+  const double* L = fit.L;
+  s.Rfit = fit.R;
+  s.Sita = fit.theta;
   s.T1 = L[2];
   s.T2 = L[5];
   s.T3 = L[11];
@@ -311,14 +317,14 @@ bool Drop_Plates_Divided(const NumSet_M& s, const double (&L)[13]) {
 // is shorter than that joint's). A tangent the joint takes whole leaves the bend no radius above 0 and
 // no plate develops from it; one that leaves less than a millimetre an arc the plate cannot carry.
 bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
-  double R = 0, th = 0, L[13] = {};
+  Two_Piece_Fit fit;
   try {
-    SKan_2Bunkatu_Calc(s.W1, s.W2, s.W3, s.F1, Lb, R, th, L[1], L[2], L[3], L[4], L[5], L[6], L[7], L[8], L[9],
-                       L[10], L[11], L[12]);
+    fit = Two_Piece_At(s, Lb);
   } catch (const MathError&) {
     return false;
   }
-  if (R <= 0) return false;
+  if (fit.R <= 0) return false;
+  const double(&L)[13] = fit.L;
   if (L[4] < 50 || L[10] < 50) return false;
   // An end straight at least as long as its joint's carries that joint; a shorter one is not kept.
   const auto at_end = [](double straight, double joint) { return straight > 0 && straight >= joint ? 0 : joint; };
@@ -394,10 +400,20 @@ std::optional<double> Formed_Length(const NumSet_M& s, double least) {
   const double longest = outer.hi == kNoEnd && formed(hi) ? kNoEnd : edge(hi);
   const double L1 = s.L1;
   double wanted = L1;
+  // The angle is kept to 0.01°, so the walls' tangents step with it and the runs that form the pipe may
+  // end in a few short stretches: the whole lengths between L1 and the edge found are tried in turn, the
+  // nearest to L1 that forms it taken.
+  const auto nearest = [&](double from, double to, double step) {
+    for (double w = from; (to - w) * step > 0; w += step)
+      if (w >= least && formed(w - straights)) return w;
+    return to;
+  };
   if (L1 - straights < shortest) {
     wanted = std::ceil(shortest + straights);
+    wanted = nearest(std::ceil(L1), wanted, 1);
   } else if (L1 - straights > longest) {
     wanted = std::floor(longest + straights);
+    wanted = nearest(std::floor(L1), wanted, -1);
   }
   if (wanted < least || !formed(wanted - straights)) return std::nullopt;
   return wanted;
@@ -654,7 +670,21 @@ void NumSet_SKan_2Bun() {
         // The step of the ends is beyond the offsets: W2 within twice the smaller offset of W1 (a wider
         // end 2 narrows the far side's offset F2 = F1 + W1 - W2 as it grows: W2 - W1 up to 2 F1 / 3).
         const double step_most = s.W2 < s.W1 ? s.W1 - 2 * s.F1 : std::min(s.W1 + 2 * s.F1 / 3, s.F1 + s.W1 - 20);
-        const double w2 = s.W2 < s.W1 ? std::ceil(step_most) : std::floor(step_most);
+        double w2 = s.W2 < s.W1 ? std::ceil(step_most) : std::floor(step_most);
+        // At the step itself the pipe is formed only just, and the angle kept to 0.01° can tip it over:
+        // the step is taken in by whole millimetres until the joint their mean forms it at some length.
+        const auto forms_with = [&](double w) {
+          NumSet_M t = s;
+          t.W2 = w;
+          t.W3 = (t.W1 + w) / 2;
+          t.F2 = t.F1 + t.W1 - w;
+          double fmax = 0;
+          Max_Set(t.F1, t.F2, fmax);
+          if (t.L1 < fmax + 50) t.L1 = Lmin_Of(Lmin_Two_Piece, std::max(t.W1, w), fmax);
+          t.Lb = t.L1 - t.S1 - t.S2;
+          return Formed_Two_Piece(t, t.Lb) || Formed_Length(t, fmax + 50).has_value();
+        };
+        for (int k = 0; k < 50 && !forms_with(w2); ++k) w2 += s.W2 < s.W1 ? 1 : -1;
         Check_MsgBox("形状成立しません！W2を" + Num_Text(w2) + (s.W2 < s.W1 ? "以上" : "以下") + "にして下さい。",
                      vb::vbOKOnly, "");
         s.W2 = w2;

@@ -79,6 +79,14 @@ SKan2_Geometry SKan2_Compute(const SKan2_Sizes& s) {
   try {
     SKan_2Bunkatu_Calc(s.W1, s.W2, s.W3, s.F1, s.L2, R, th, a[0], a[1], a[2], a[3], a[4], a[5], b[0], b[1], b[2],
                        b[3], b[4], b[5]);
+    // The pieces are cut to the item's angle, which the check keeps to 0.01: the lengths are those of the
+    // pipe of that angle over the same run, so that each piece's walls end on its joint.
+    if (R > 0 && s.A != th) {
+      double L[12] = {};
+      SKan_2Bunkatu_At_Angle(s.W1, s.W2, s.W3, s.L2, s.A, R, L);
+      std::copy(L, L + 6, a);
+      std::copy(L + 6, L + 12, b);
+    }
   } catch (const MathError&) {
     std::fill(std::begin(a), std::end(a), 0.0);
     std::fill(std::begin(b), std::end(b), 0.0);

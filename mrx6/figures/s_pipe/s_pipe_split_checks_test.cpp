@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mrx6/checks/offset_check_fixture.h"
+#include "mrx6/common/bend_geometry.h"
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
 #include "mrx6/shapes/shape_rows_fixture.h"
@@ -41,11 +42,13 @@ class TwoPieceTest : public testing::OffsetCheckTest {
 
 TEST_F(TwoPieceTest, FirstPassFitsTheRadiusToBothOffsets) {
   // F2 = 300 + 600 - 500 = 400 < Wmax 600, so Lmin = 1.3 x 600 = 780 = L1 = Lb. With d = W2 - F1 = 200:
-  // Rfit = (550² - 780² - 200²) / (4 (200 - 550)) = 345900 / 1400; θ = atan(780 / (200 + 2 Rfit)) =
-  // 48.33326 kept to 0.001, 48.333, and both inner tangents Rfit tan(θ / 2) = 110.9 pass 50, so no message.
+  // the fit (550² - 780² - 200²) / (4 (200 - 550)) = 345900 / 1400 = 247.07 gives θ = atan(780 / (200 +
+  // 2 · 247.07)) = 48.333, kept to 0.01 as 48.33. The pieces are cut to 48.33, so the radius is taken
+  // again at it over the same run: the inner arcs' centres 2R + 550 apart make sin θ = 780 / (2R + 550),
+  // R = (780 / sin 48.33° - 550) / 2 = 247.098. Both inner tangents R tan(θ / 2) = 110.9 pass 50: no message.
   const std::vector<double>& f = Last_Figure();
   ASSERT_EQ(f.size(), 26u);
-  const double rfit = 345900.0 / 1400;
+  const double rfit = (780 / std::sin(48.33 * M_PI / 180) - 550) / 2;
   const std::vector<double> head = {600, 300, 500, 300, 550, 300, 780, 780};
   for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(f[i], head[i]) << i;
   for (std::size_t i : {8u, 9u, 14u, 15u, 16u, 17u}) EXPECT_DOUBLE_EQ(f[i], rfit) << i;
@@ -53,7 +56,7 @@ TEST_F(TwoPieceTest, FirstPassFitsTheRadiusToBothOffsets) {
   EXPECT_EQ(f[11], 0);  // S2
   EXPECT_EQ(f[12], 300);
   EXPECT_EQ(f[13], 400);
-  for (std::size_t i = 18; i < 22; ++i) EXPECT_DOUBLE_EQ(f[i], 48.333) << i;
+  for (std::size_t i = 18; i < 22; ++i) EXPECT_DOUBLE_EQ(f[i], 48.33) << i;
   // The centre-line length of piece 1, W1 / 2 + R along less the cut of the joint: positive and shorter
   // than the bend length.
   EXPECT_GT(f[22], 0);
@@ -67,9 +70,9 @@ TEST_F(TwoPieceTest, RadiusBoxesTakeTheFittedRadiusAndItsWholePartLimits) {
   Type(kTwoPiece);
   Box(R1).Text = "100";
   Enter(W1, "600");
-  EXPECT_EQ(Shown(R1), "247.071428571429");
-  EXPECT_EQ(Shown(R2), "247.071428571429");
-  // 247.9 rounds down to 247, not above 247.07: taken as typed.
+  EXPECT_EQ(Shown(R1), "247.097863198301");
+  EXPECT_EQ(Shown(R2), "247.097863198301");
+  // 247.9 rounds down to 247, not above 247.098 (the fit at 48.33°): taken as typed.
   Enter(R1, "247.9");
   EXPECT_EQ(Last_Figure()[14], 247.9);
   EXPECT_EQ(Input_Error, 0);
@@ -101,7 +104,7 @@ TEST_F(TwoPieceTest, ShortestLengthByWidthOrOffset) {
 
 TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
   const std::string kAnyTitle = "入力ｴﾗｰ";
-  const std::string rfit = "247.071428571429";
+  const std::string rfit = "247.097863198301";
   Run_Cases("S管_2分割", kTwoPiece, {
       {"W1 below 50", {}, W1, "40", {{"50以上入力して下さい。", kAnyTitle}}, {{W1, "600"}, {W3, "550"}}, W1, 1},
       {"H1 of 50 is taken and H3 follows", {}, H1, "50", {}, {{H1, "50"}, {H3, "175"}}, -1, 0},
@@ -158,10 +161,14 @@ TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
 }
 
 // The bend lengths of each wall (inner and outer, on the end side and on the joint side) for an overall
-// length, from the figure's own solver call: end 1's sides, bend 1's joint sides, end 2's, bend 2's.
+// length, from the figure's own solver call at the angle that length is laid at (to 0.01): end 1's sides,
+// bend 1's joint sides, end 2's, bend 2's.
 std::array<double, 8> Two_Piece_Legs(const std::vector<double>& f, double L1) {
-  SKan2_Sizes z{f[0], f[1], f[2], f[3], f[4], f[5], L1, L1 - f[10] - f[11], f[8], f[9], f[10], f[11], f[12],
-                f[13], f[14], f[15], f[16], f[17], f[18], f[22], f[23], f[24], f[25]};
+  const double run = L1 - f[10] - f[11];
+  double R = 0, angle = 0, L[12] = {};
+  SKan_2Bunkatu_Fit(f[0], f[2], f[4], f[12], run, R, angle, L);
+  SKan2_Sizes z{f[0], f[1], f[2], f[3], f[4], f[5], L1, run, f[8], f[9], f[10], f[11], f[12],
+                f[13], f[14], f[15], f[16], f[17], angle, f[22], f[23], f[24], f[25]};
   const SKan2_Geometry g = SKan2_Compute(z);
   const SKan2_Bend &a = g.bend[0], &b = g.bend[1];
   return {a.Ti_e, a.To_e, a.Ti_m, a.To_m, b.Ti_e, b.To_e, b.Ti_m, b.To_m};
@@ -241,7 +248,8 @@ TEST_F(TwoPieceTest, SizesLeavingAWallNoTangentBeyondItsJointAreBroughtToTheNear
 }
 
 // A narrow pipe the random sweep drew with a long straight at end 1 (W1 130, W2 326, F1 250, L1 458, S1
-// 101, W3 228): at the fitted radius the outer wall of bend 1 keeps 18.02 of tangent on the joint side,
+// 101, W3 228): laid at 46.13° (the fit's 46.126 to 0.01), over the run 357 the radius is
+// (357 / sin 46.13° - 228) / 2 = 133.60 and the outer wall of bend 1 keeps 18.04 of tangent on the joint side,
 // which the 共板 of the division joint takes whole (the development then bent it on an outer radius of a
 // hair, an arc with no angle). The longest whole L1 that leaves each wall a millimetre beyond its joint's
 // 20 (none at end 1, whose straight carries its joint) is told and set, and the next Enter takes it.
@@ -253,7 +261,7 @@ TEST_F(TwoPieceTest, AWallTangentTheDivisionJointTakesWholeBringsL1ToTheLongestT
   std::vector<double> f = Last_Figure();
   f[10] = 101;  // S1 as it is entered
   const std::array<double, 8> at_458 = Two_Piece_Legs(f, 458);
-  EXPECT_NEAR(at_458[3], 18.02, 0.01);
+  EXPECT_NEAR(at_458[3], 18.04, 0.01);
   const double longest = Longest_Holding(f, 458, 0, 20, 20);
   ASSERT_GT(longest, 0);
   ASSERT_LT(longest, 458);
