@@ -4,11 +4,12 @@
 // The figure layer sizes its picture's figures, moves its size boxes onto the sketch and labels them by
 // the slot map; the block entry attaches the handlers.
 #pragma once
+#include "mrx6/forms/entry_sizes.h"
 #include "platform/forms/form.h"
 
 namespace mrx6 {
 
-class Input_Blk_K_F_Form : public vb::Form {
+class Input_Blk_K_F_Form : public vb::Form, public Sized_Form {
  public:
   Input_Blk_K_F_Form();
 

@@ -4,11 +4,12 @@
 // labels and "×" signs onto the sketch and reads the top/bottom settings and joint combos, the
 // specification presets fill the combos, the checks set the option frames.
 #pragma once
+#include "mrx6/forms/entry_sizes.h"
 #include "platform/forms/form.h"
 
 namespace mrx6 {
 
-class Input_F_Form : public vb::Form {
+class Input_F_Form : public vb::Form, public Sized_Form {
  public:
   Input_F_Form();
 

@@ -5,11 +5,12 @@
 #pragma once
 #include <vector>
 
+#include "mrx6/forms/entry_sizes.h"
 #include "platform/forms/form.h"
 
 namespace mrx6 {
 
-class InputMF_F_Form : public vb::Form {
+class InputMF_F_Form : public vb::Form, public Sized_Form {
  public:
   InputMF_F_Form();
 

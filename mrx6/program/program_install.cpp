@@ -11,6 +11,7 @@
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/kaikou_f_entry.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/reports/print_f_entry.h"
@@ -23,6 +24,8 @@
 namespace mrx6 {
 
 void Install_MRX6() {
+  // The sizes of the item being entered: one block the entry forms share, made here beside them.
+  Entry_Sizes_Hand();
   // The entry form is built with the entry's procedures attached; its 3D button starts the viewer.
   Input_F_Install();
   Entry_Seams_Install();

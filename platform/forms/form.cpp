@@ -379,8 +379,14 @@ Form& FormHandleBase::Instance() {
   Form& f = *instance_;
   f.Name = name_;
   f.handle_ = this;
+  if (give_) give_(f);
   vb::Load(f);
   return f;
+}
+
+void FormHandleBase::Hand_Each_Build(std::function<void(Form&)> give) {
+  give_ = std::move(give);
+  if (instance_ && give_) give_(*instance_);
 }
 
 void FormHandleBase::Release() {

@@ -233,6 +233,10 @@ class FormHandleBase {
   Form& Instance();
   // The instance when loaded, else nullptr (does not load).
   Form* Peek() const { return instance_.get(); }
+  // What a program gives every instance of this form it builds: a value the form shares with other forms
+  // and that outlives the form's unloads (the item its entry forms type into). Set at start-up, it replaces
+  // the last one set; it is given to the instance loaded now, and to each later build before its Load runs.
+  void Hand_Each_Build(std::function<void(Form&)> give);
 
  protected:
   virtual std::unique_ptr<Form> Build() const = 0;
@@ -242,6 +246,7 @@ class FormHandleBase {
   void Release();
   std::string name_;
   std::unique_ptr<Form> instance_;
+  std::function<void(Form&)> give_;
 };
 
 template <class F>

@@ -95,6 +95,28 @@ TEST_F(FormTest, AFormIsBuiltAsTheClassItsInstallerNamesEachTimeItIsBuilt) {
   EXPECT_EQ(again->clicks, 0);
 }
 
+// A value the program hands every build of a form reaches the instance loaded now and each one built after an
+// Unload, before its Load runs; handing another replaces it.
+TEST_F(FormTest, WhatAProgramHandsEachBuildReachesEveryInstanceBeforeItsLoad) {
+  Layout_F.Build_As<Layout_Form>();
+  Layout_Form* loaded = &*Layout_F;
+  std::vector<std::pair<Form*, bool>> given;  // the instance and whether its Load had run
+  Layout_F.Hand_Each_Build([&](Form& f) { given.emplace_back(&f, f.IsLoaded()); });
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].first, loaded);
+  EXPECT_TRUE(Unload(Layout_F));
+  Form* rebuilt = &*Layout_F;
+  ASSERT_EQ(given.size(), 2u);
+  EXPECT_EQ(given[1], std::make_pair(rebuilt, false));
+  int second = 0;
+  Layout_F.Hand_Each_Build([&](Form&) { ++second; });
+  EXPECT_TRUE(Unload(Layout_F));
+  (void)&*Layout_F;
+  EXPECT_EQ(given.size(), 2u);  // the first hand-over no longer runs
+  EXPECT_EQ(second, 2);              // the instance loaded when it was set, then the build after the Unload
+  Layout_F.Hand_Each_Build(nullptr);
+}
+
 TEST_F(FormTest, ControlsAreFoundByNameAndIndexWithClearErrors) {
   Form& f = Forms::Get("Test_F");
   EXPECT_EQ(&f.Control("Size", 3), &Test_F->Size[3]);
