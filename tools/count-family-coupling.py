@@ -106,9 +106,10 @@ Rules (each figure is printed on its own line, with the files behind it under --
   - size_slots.cpp: Set_SizeSlots is handed the block by the form or printed sheet that shows the shape
     (the sheet its own, the resets the form's).
   - entry_item.cpp and fill_frame.cpp: Item_Of_Entry_Form and Form_Sizes read the form they are handed.
-  - the tests (mrx6/figures, mrx6/program, most of the references left) read the block of the form they
-    typed into, as a user sees what the check left; a development test hands the item as a value
-    (Development_Item_Set), the window's test opens the window from the form it typed into.
+  The tests outside mrx6/entry already read the block of the form they typed into, as a user sees what
+  the check left; a fixture that drives the forms without the program's start-up hands them a block as
+  the start-up does (Entry_Sizes_Handed) and reads that one; a development test hands the item as a
+  value (Development_Item_Set), the window's test opens the window from the form it typed into.
   The block's declaration and its clearing in Reset_Figure_State then leave mrx6/common: the global
   names in product headers go from 1365 to 1364.
 - mrx6/common lines naming Input_Size: the lines of the product sources of mrx6/common that name

@@ -124,11 +124,11 @@ TEST_F(DevelopmentShapesScreenTest, ADroppingInnerCornerSPipeDevelops) {
         Choose(Widget<QComboBox>(f.CB_Kuti[0]), "共板");
         Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
         Shape_Name = "S管_内角";
-        Input_Size = {};
-        Input_Size[0] = Input_Size[2] = 500, Input_Size[1] = 300, Input_Size[3] = 240;
-        Input_Size[8] = Input_Size[9] = 300, Input_Size[12] = 1000;
-        Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
-        Input_Size[31] = Input_Size[32] = 400;
+        f.Sizes() = {};
+        f.Sizes()[0] = f.Sizes()[2] = 500, f.Sizes()[1] = 300, f.Sizes()[3] = 240;
+        f.Sizes()[8] = f.Sizes()[9] = 300, f.Sizes()[12] = 1000;
+        f.Sizes()[17] = f.Sizes()[19] = 200, f.Sizes()[42] = f.Sizes()[44] = 90;
+        f.Sizes()[31] = f.Sizes()[32] = 400;
         Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
       },
       [&](Purazuma_F_Form&, QWidget& development) {

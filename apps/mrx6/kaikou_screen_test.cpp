@@ -59,9 +59,9 @@ class Kaikou_Screen_Test : public ::testing::Test {
     Kaikou_Form = "Kaikou_F";
     Print_Mode = "False";  // as the entry form leaves it
     Shape_Name = "短管";
-    Input_Size[0] = 600;
-    Input_Size[1] = 250;
-    Input_Size[12] = 800;
+    Input_F->Sizes()[0] = 600;
+    Input_F->Sizes()[1] = 250;
+    Input_F->Sizes()[12] = 800;
     Scale_BaseSize = 800;
     Figure_Base_X = 2000;
     Figure_Base_Y = 8400 - 2000;

@@ -67,9 +67,9 @@ class Purazuma_Screen_Test : public ::testing::Test {
     KeijoBetu_Set.直管短管接続サイズ_その他 = 12;
     KeijoBetu_Set.接合部カットH_その他 = 6;
     Tenkai_Shape = Shape_Name = "定尺";
-    Input_Size[0] = 400;
-    Input_Size[1] = 300;
-    Input_Size[12] = 1000 + 2 * 15;
+    Input_F->Sizes()[0] = 400;
+    Input_F->Sizes()[1] = 300;
+    Input_F->Sizes()[12] = 1000 + 2 * 15;
     Teisyaku_Itadori = 1;
     Tenkai_Line_Show = -1;
   }

@@ -1,8 +1,8 @@
-// A GoogleTest fixture for the input checks: a fresh entry form, every pass value back to its start, the
-// shapes routed to their checks as the descriptors route them, the checks of the families the test
-// drives registered as their installers register them, scripted message boxes, the slot map of the
-// chosen shape, a division combo with its six entries and a figure recorder in place of the real
-// figures. Header only, for the test executable.
+// A GoogleTest fixture for the input checks: a fresh entry form handed its block of sizes as the program's
+// start-up hands it, every pass value back to its start, the shapes routed to their checks as the descriptors
+// route them, the checks of the families the test drives registered as their installers register them,
+// scripted message boxes, the slot map of the chosen shape, a division combo with its six entries and a
+// figure recorder in place of the real figures. Header only, for the test executable.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -27,6 +27,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
@@ -37,7 +38,7 @@
 
 namespace mrx6::testing {
 
-class CheckTest : public vb::FormsTest {
+class CheckTest : public vb::FormsTest, protected Entry_Sizes_Handed {
  protected:
   // A family's check registrar (Register_Elbow_Checks ...).
   using Family_Checks = void (*)();
@@ -71,13 +72,14 @@ class CheckTest : public vb::FormsTest {
 
   // The division combo and the side reinforcement and guide vane options of the plain entry form take a
   // choice as the entry form's handlers take it, the focus aside.
-  static void Option_Choices_Taken() {
+  void Option_Choices_Taken() {
     auto& form = *Input_F;
-    form.CB_Bunkatu.Click = [] { Division_Chosen(Input_Size); };
-    form.OB_Ho_Yoko_Ari.Click = [] { Side_Reinforcement_Taken(Input_Size); };
-    form.OB_Ho_Yoko_Nasi.Click = [] { Side_Reinforcement_Dropped(Input_Size); };
-    form.OB_Guide_Ari.Click = [] { Guide_Vanes_Taken(Input_Size); };
-    form.OB_Guide_Nasi.Click = [] { Guide_Vanes_Dropped(Input_Size); };
+    Item_Size& sizes = Entry_Sizes();
+    form.CB_Bunkatu.Click = [&sizes] { Division_Chosen(sizes); };
+    form.OB_Ho_Yoko_Ari.Click = [&sizes] { Side_Reinforcement_Taken(sizes); };
+    form.OB_Ho_Yoko_Nasi.Click = [&sizes] { Side_Reinforcement_Dropped(sizes); };
+    form.OB_Guide_Ari.Click = [&sizes] { Guide_Vanes_Taken(sizes); };
+    form.OB_Guide_Nasi.Click = [&sizes] { Guide_Vanes_Dropped(sizes); };
   }
 
   // An option chosen as the completion's presets choose it: the choice is stored and the pass that
@@ -157,13 +159,13 @@ class CheckTest : public vb::FormsTest {
     Size_Index = 0;
     Next_Size_Index = 99;
     Set_SizeSlots();
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
   }
   // The user types into a symbol's box and presses Enter.
   void Enter(int sym, const std::string& text) {
     Size_Index = Box_Index(sym);
     Box(sym).Text = text;
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
   }
   std::string Shown(int sym) { return std::string(Box(sym).Text); }
   // Queues an OK answer for a box that must show exactly this text and title.

@@ -7,18 +7,16 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/error.h"
 
 namespace mrx6 {
 namespace {
 
-class FigureWorked : public ::testing::Test {
+class FigureWorked : public ::testing::Test, protected testing::Entry_Sizes_Handed {
  protected:
-  void SetUp() override {
-    Reset_Shape_Dispatch_State();
-    Input_Size.fill(0);
-  }
+  void SetUp() override { Reset_Shape_Dispatch_State(); }
   void TearDown() override { Reset_Shape_Dispatch_State(); }
 };
 
@@ -26,28 +24,28 @@ class FigureWorked : public ::testing::Test {
 // it stores that into the item, from the figure's run and from its sizes part alone (a stored item's load).
 // Held figures run nothing and store nothing; a slot worked out twice keeps the later value.
 TEST_F(FigureWorked, WhatAFigureWorksOutIsStoredByTheDispatcherThatRanIt) {
-  Register_Figure("ｴﾙﾎﾞ", {Sym::W1, Sym::R1}, [](Figure_Args a) {
-    EXPECT_EQ(Input_Size[Sym::L1], 0);  // nothing is stored while the figure runs
+  Register_Figure("ｴﾙﾎﾞ", {Sym::W1, Sym::R1}, [this](Figure_Args a) {
+    EXPECT_EQ(Entry_Sizes()[Sym::L1], 0);  // nothing is stored while the figure runs
     return Figure_Worked{}.Set(Sym::L1, a[0] + a[1]).Set(Sym::C1, 7).Set(Sym::C1, 8);
   });
   Register_Figure_Sizes("ｴﾙﾎﾞ", [](Figure_Args a) { return Figure_Worked{}.Set(Sym::L2, a[0] * 2); });
   Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150});
-  EXPECT_EQ(Input_Size[Sym::L1], 550);
-  EXPECT_EQ(Input_Size[Sym::C1], 8);
-  EXPECT_EQ(Input_Size[Sym::L2], 0);  // the sizes part is the load's, not the figure's run
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 550);
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], 8);
+  EXPECT_EQ(Entry_Sizes()[Sym::L2], 0);  // the sizes part is the load's, not the figure's run
   const std::array<double, 2> stored = {300, 100};
   EXPECT_TRUE(Call_Figure_Sizes("ｴﾙﾎﾞ", stored));
-  EXPECT_EQ(Input_Size[Sym::L2], 600);
-  EXPECT_EQ(Input_Size[Sym::L1], 550);
+  EXPECT_EQ(Entry_Sizes()[Sym::L2], 600);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 550);
   {
     Figures_Held held;
     Call_Figure("ｴﾙﾎﾞ", {.W1 = 1, .R1 = 1});
   }
-  EXPECT_EQ(Input_Size[Sym::L1], 550);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 550);
   // A figure that draws only stores nothing.
   Register_Figure("ｴﾙﾎﾞ", {Sym::W1, Sym::R1}, [](Figure_Args) {});
   Call_Figure("ｴﾙﾎﾞ", {.W1 = 1, .R1 = 1});
-  EXPECT_EQ(Input_Size[Sym::L1], 550);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 550);
 }
 
 // A figure runs on the block its caller binds (a pass its form's, a printed sheet its own): it reads that
@@ -55,7 +53,7 @@ TEST_F(FigureWorked, WhatAFigureWorksOutIsStoredByTheDispatcherThatRanIt) {
 // there; the entry form's block is neither read nor written. Unbound again, figures run on the entry
 // form's block.
 TEST_F(FigureWorked, AFigureRunsOnTheBlockItsCallerBinds) {
-  Input_Size[Sym::H1] = 999;
+  Entry_Sizes()[Sym::H1] = 999;
   std::array<double, 2> seen{};
   const Figure_Item* drawn = nullptr;
   Register_Figure("ｴﾙﾎﾞ", {Sym::W1}, [&](Figure_Args a, const Figure_Item& item) {
@@ -71,13 +69,13 @@ TEST_F(FigureWorked, AFigureRunsOnTheBlockItsCallerBinds) {
   }
   EXPECT_EQ(seen, (std::array<double, 2>{300, 300}));
   EXPECT_EQ(block[Sym::L1], 700);  // 400 + 300
-  EXPECT_EQ(Input_Size[Sym::L1], 0);
-  EXPECT_EQ(Input_Size[Sym::H1], 999);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::H1], 999);
   EXPECT_NE(drawn, nullptr);
   EXPECT_EQ(Drawn_Item(), nullptr);  // only while the figure runs
   Call_Figure("ｴﾙﾎﾞ", {.W1 = 1});
   EXPECT_EQ(seen, (std::array<double, 2>{999, 999}));
-  EXPECT_EQ(Input_Size[Sym::L1], 1000);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 1000);
   EXPECT_EQ(block[Sym::L1], 700);
 }
 
@@ -85,8 +83,8 @@ TEST_F(FigureWorked, AFigureRunsOnTheBlockItsCallerBinds) {
 // it, as the pass left them (a stored item's division angles), in its run and in its sizes part alike;
 // what it returns is stored after it ran.
 TEST_F(FigureWorked, AFigureAskingForTheItemReadsTheSizesThePassLeftInIt) {
-  Input_Size[Sym::Sita1] = 30;
-  Input_Size[Sym::Sita2] = 45;
+  Entry_Sizes()[Sym::Sita1] = 30;
+  Entry_Sizes()[Sym::Sita2] = 45;
   std::array<double, 3> seen{};
   Register_Figure("ｴﾙﾎﾞ", {Sym::W1}, [&seen](Figure_Args a, const Figure_Item& item) {
     seen = {a[0], item[Sym::Sita1], item[Sym::Sita2]};
@@ -95,7 +93,7 @@ TEST_F(FigureWorked, AFigureAskingForTheItemReadsTheSizesThePassLeftInIt) {
   Register_Figure_Sizes("ｴﾙﾎﾞ", [&seen](Figure_Args, const Figure_Item& item) { seen[2] = item[Sym::Sita2]; });
   Call_Figure("ｴﾙﾎﾞ", {.W1 = 400});
   EXPECT_EQ(seen, (std::array<double, 3>{400, 30, 45}));
-  EXPECT_EQ(Input_Size[Sym::Sita2], 60);
+  EXPECT_EQ(Entry_Sizes()[Sym::Sita2], 60);
   const std::array<double, 1> stored = {400};
   EXPECT_TRUE(Call_Figure_Sizes("ｴﾙﾎﾞ", stored));
   EXPECT_EQ(seen[2], 60);
@@ -108,32 +106,32 @@ TEST_F(FigureWorked, AFigureAskingForTheItemReadsTheSizesThePassLeftInIt) {
 TEST_F(FigureWorked, AKeptFiguresSizesAreStoredBeforeItRuns) {
   const std::array<int16_t, 3> slots = {Sym::W1, Sym::L1, Sym::R1};
   std::array<double, 3> seen{};
-  Register_Kept_Figure("丸短管", slots, [&seen](Figure_Args) {
-    seen = {Input_Size[Sym::W1], Input_Size[Sym::L1], Input_Size[Sym::R1]};
+  Register_Kept_Figure("丸短管", slots, [this, &seen](Figure_Args) {
+    seen = {Entry_Sizes()[Sym::W1], Entry_Sizes()[Sym::L1], Entry_Sizes()[Sym::R1]};
     return Figure_Worked{}.Set(Sym::L1, 900);
   });
-  Register_Figure_Sizes("丸短管", [&seen](Figure_Args) { seen = {Input_Size[Sym::W1], -1, -1}; });
+  Register_Figure_Sizes("丸短管", [this, &seen](Figure_Args) { seen = {Entry_Sizes()[Sym::W1], -1, -1}; });
   Call_Figure("丸短管", {.W1 = 200, .L1 = 300, .R1 = 50});
   EXPECT_EQ(seen, (std::array<double, 3>{200, 300, 50}));
-  EXPECT_EQ(Input_Size[Sym::W1], 200);
-  EXPECT_EQ(Input_Size[Sym::L1], 900);  // what it worked out is stored after its sizes
+  EXPECT_EQ(Entry_Sizes()[Sym::W1], 200);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 900);  // what it worked out is stored after its sizes
   const std::array<double, 4> stored = {250, 350, 60, 77};
   EXPECT_TRUE(Call_Figure_Sizes("丸短管", stored));
   EXPECT_EQ(seen[0], 250);
-  EXPECT_EQ(Input_Size[Sym::L1], 350);
-  EXPECT_EQ(Input_Size[Sym::R1], 60);
-  EXPECT_EQ(Input_Size[Sym::H1], 0);  // the slot after W1: the extra 77 goes nowhere
-  EXPECT_EQ(Input_Size[Sym::R2], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 350);
+  EXPECT_EQ(Entry_Sizes()[Sym::R1], 60);
+  EXPECT_EQ(Entry_Sizes()[Sym::H1], 0);  // the slot after W1: the extra 77 goes nowhere
+  EXPECT_EQ(Entry_Sizes()[Sym::R2], 0);
   {
     Figures_Held held;
     Call_Figure("丸短管", {.W1 = 1, .L1 = 1, .R1 = 1});
   }
   const std::array<double, 2> too_few = {5, 5};
   EXPECT_FALSE(Call_Figure_Sizes("丸短管", too_few));
-  EXPECT_EQ(Input_Size[Sym::W1], 250);
+  EXPECT_EQ(Entry_Sizes()[Sym::W1], 250);
   Register_Figure("丸短管", [](Figure_Args) {});
   Call_Figure("丸短管", {.W1 = 2, .L1 = 2, .R1 = 2});
-  EXPECT_EQ(Input_Size[Sym::W1], 250);
+  EXPECT_EQ(Entry_Sizes()[Sym::W1], 250);
 }
 
 TEST(FigureWorkedValues, OfGivesTheLaterValueOrTheFallback) {
@@ -156,8 +154,8 @@ TEST_F(FigureWorked, AFigureTakesHandedValuesBesideItsSlots) {
   Register_Kept_Figure("ｴﾙﾎﾞ", names, record);
   Call_Figure("ｴﾙﾎﾞ", {.L4 = 1000, .Sita1 = 45, .Error = 1, .Run_A = 320});
   EXPECT_EQ(seen, (std::vector<double>{45, 1, 1000, 45, 320}));
-  EXPECT_EQ(Input_Size[Sym::L4], 1000);
-  EXPECT_EQ(Input_Size[Sym::Sita1], 45);
+  EXPECT_EQ(Entry_Sizes()[Sym::L4], 1000);
+  EXPECT_EQ(Entry_Sizes()[Sym::Sita1], 45);
   // A handed value the check leaves out, or one the figure does not name, is a fault of the hand-over.
   EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.L4 = 1000, .Sita1 = 45, .Error = 1}), vb::RuntimeError);
   EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.L4 = 1000, .Sita1 = 45, .Error = 1, .Run_A = 320, .Run_B = 5}),

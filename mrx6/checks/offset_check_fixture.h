@@ -70,7 +70,7 @@ class OffsetCheckTest : public CheckTest {
     First_Pass = "True";
     Size_Index = index;
     Next_Size_Index = 99;
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
     Silent_Check = 0;
   }
 

@@ -14,13 +14,14 @@ class SizeBlockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Common_State();
-    Input_Size.fill(-7);  // a marker no copy writes
+    other.fill(-7);  // a marker no copy writes
   }
   void TearDown() override {
     Reset_Common_State();
-    Input_Size.fill(0);
     Print_Size.fill(0);
   }
+  // A block beside the one handed, as the entry form's is beside a stored or printed item's.
+  Item_Size other{};
 };
 
 TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
@@ -61,7 +62,7 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
   }
   EXPECT_EQ(kept, 1);
   EXPECT_EQ(seen, block);  // the checks remember the block as filled
-  for (int k = 0; k < Item_Size_Slots; ++k) EXPECT_EQ(Input_Size[k], -7) << k;
+  for (int k = 0; k < Item_Size_Slots; ++k) EXPECT_EQ(other[k], -7) << k;
   // ... in the remembered sizes: W1 101, H2 202, F4 304, L1 401, R8 508, C7 707, S2 802.
   EXPECT_EQ(Sumi_Size.W1, 101);
   EXPECT_EQ(Sumi_Size.H2, 202);
@@ -74,7 +75,7 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
 
 TEST_F(SizeBlockTest, FromPrintCopiesOnlyItsSlots) {
   for (int k = 0; k < Item_Size_Slots; ++k) Print_Size[k] = 1000 + k;
-  const Item_Size entry_form = Input_Size;
+  const Item_Size before = other;
   Item_Size block;
   block.fill(-7);
   Size_Block_FromPrint(block);
@@ -83,8 +84,8 @@ TEST_F(SizeBlockTest, FromPrintCopiesOnlyItsSlots) {
     const bool copied = k <= 19 || k == 28 || k == 29 || (k >= 31 && k <= 36);
     EXPECT_EQ(block[k], copied ? 1000 + k : -7);  // S3 (30) and C7 (37) stay
   }
-  // The block handed is the one written: the entry form's is left as it stood.
-  EXPECT_EQ(Input_Size, entry_form);
+  // The block handed is the one written: another is left as it stood.
+  EXPECT_EQ(other, before);
 }
 
 // A sketch rereads every size it shows, so those slots go; the two angles (39, 40) and the slots past 51,
@@ -97,7 +98,7 @@ TEST_F(SizeBlockTest, ClearKeepsTheSlotsOfTheSketchInTheBlockItIsHanded) {
     SCOPED_TRACE(k);
     const bool kept = k == 39 || k == 40 || k >= 52;
     EXPECT_EQ(block[k], kept ? 7 : 0);
-    EXPECT_EQ(Input_Size[k], -7);  // the entry form's is not the one handed
+    EXPECT_EQ(other[k], -7);  // another block is not the one handed
   }
 }
 

@@ -1,7 +1,8 @@
-// A GoogleTest fixture for the opening entry: every entry value back to the start, the shapes' rows
-// registered as the program's start-up registers them, the opening form Kaikou_F built with its
-// procedures and made the drawing target, the Japanese words, a figure base as
-// the entry form's, and readers of the sketch's display list in item millimetres. Header only.
+// A GoogleTest fixture for the opening entry: every entry value back to the start, the entry forms handed
+// their block of sizes as the program's start-up hands it, the shapes' rows registered as the program's
+// start-up registers them, the opening form Kaikou_F built with its procedures and made the drawing target,
+// the Japanese words, a figure base as the entry form's, and readers of the sketch's display list in item
+// millimetres. Header only.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/opening_sketch.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
@@ -30,7 +32,7 @@
 
 namespace mrx6::testing {
 
-class OpeningTest : public vb::FormsTest {
+class OpeningTest : public vb::FormsTest, protected Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     Reset_Entry_State();

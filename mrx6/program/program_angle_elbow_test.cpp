@@ -64,7 +64,7 @@ TEST_F(AngleElbowProgramTest, AnEnteredVariableElbowIsDevelopedAndReachesThe3DVi
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   Enter_Variable_Elbow(f);
-  ASSERT_EQ(Input_Size[38], 60);
+  ASSERT_EQ(Entry_Sizes()[38], 60);
 
   // The viewer is the suite's program found on PATH: here one that only exits, so no window opens.
   const std::filesystem::path bin = home / "bin";

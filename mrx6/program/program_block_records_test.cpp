@@ -31,6 +31,7 @@
 #include "mrx6/entry/item_register.h"
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/straight/straight_figure.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/division_defaults.h"
@@ -52,7 +53,7 @@ constexpr const char* kKakuTables[] = {"Data_角_単体設定", "Data_角_ｻｲ
                                        "Data_角_補強",     "Data_角_天平地平",   "Data_角_㎡数",
                                        "Data_角_消耗品関連", "Data_角_開口",     "Data_角_展開設定"};
 
-class BlockRecords : public ShellTest {
+class BlockRecords : public ShellTest, protected testing::Entry_Sizes_Handed {
  protected:
   void Reset_Tested_State() override { Reset_Entry_State(); }
 
@@ -114,7 +115,7 @@ class BlockRecords : public ShellTest {
   }
   static void Block_Settings(const char* joint) {
     auto& b = *Input_Blk_K_F;
-    Siyo_Refresh(Input_Size);
+    Siyo_Refresh(Input_F->Sizes());
     b.CB_Kouhou.UserSelect(std::string_view(joint));
     Choku_Size_Set();  // the joint's straight length, as the block form's joint combo takes it
     b.CB_Tepp_Zai.Text = "SUS";
@@ -276,11 +277,11 @@ TEST_F(BlockRecords, AnElbowPieceBendsByItsDivision) {
   } cases[] = {{2, 30}, {1, 45}, {0, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
-    Input_Size[38] = Input_Size[39] = 7;
+    Entry_Sizes()[38] = Entry_Sizes()[39] = 7;
     f.CB_Bunkatu.ListIndex = c.position;
     Blk_Elbow_Division();
-    EXPECT_EQ(Input_Size[38], c.angle);
-    EXPECT_EQ(Input_Size[39], c.angle);
+    EXPECT_EQ(Entry_Sizes()[38], c.angle);
+    EXPECT_EQ(Entry_Sizes()[39], c.angle);
   }
 }
 

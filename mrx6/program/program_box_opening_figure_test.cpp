@@ -23,7 +23,7 @@ class BoxOpeningFigure : public testing::With_Shape_Rows<testing::ElbowFigureTes
   void Run_Box(const char* shape, double W1, double H1, double L1, double C1, double F1, double F2, double R1) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Box_Kaikou(W1, H1, L1, C1, F1, F2, R1), Input_Size);
+    Store_Figure_Worked(Byouga_Box_Kaikou(W1, H1, L1, C1, F1, F2, R1), Entry_Sizes());
   }
   // The BL boxes: W1 1000, H1 500 and, for the six-face one, a neck 300 × 2400 × 100 set 200 and 300 in.
   void Run_BL(const char* shape, double L1, double S1, double S2, double R1) {
@@ -32,7 +32,7 @@ class BoxOpeningFigure : public testing::With_Shape_Rows<testing::ElbowFigureTes
     const bool six = std::string(shape) == "BL6面ﾎﾞｯｸｽ_開口";
     double W1 = 1000, H1 = 500, W2 = six ? 300 : 0, L2 = six ? L1 - 600 : 0, H2 = six ? 100 : 0;
     double F1 = six ? 200 : 0, F2 = six ? 300 : 0;
-    Store_Figure_Worked(Byouga_BLBox_Kaikou(W1, L1, H1, W2, L2, H2, F1, F2, S1, S2, R1), Input_Size);
+    Store_Figure_Worked(Byouga_BLBox_Kaikou(W1, L1, H1, W2, L2, H2, F1, F2, S1, S2, R1), Entry_Sizes());
   }
   static bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
   static bool Has_Model_Line(double x1, double y1, double x2, double y2) {

@@ -12,12 +12,13 @@
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
 namespace {
 
-class BranchTest : public EndsOptionsTest {
+class BranchTest : public EndsOptionsTest, protected Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     // The entry form with its procedures and the shapes' rows, as the program's start-up makes them: the
@@ -296,7 +297,7 @@ TEST_F(BranchTest, TheDirectionChosenOnTheFormTurnsTheSplitSPipeSketch) {
   f.OB_Muki[1].UserClick();  // 左
   EXPECT_EQ(Muki_LR3, "左");
   const Bunkatu_Work_Values left = Bunkatu_Work;
-  const double W1 = Input_Size[0], F1 = Input_Size[8];
+  const double W1 = Input_F->Sizes()[0], F1 = Input_F->Sizes()[8];
   ASSERT_GT(W1, 0);
   // A sketch was drawn: the walls have points.
   ASSERT_NE(left.Points[1][5], 0);
@@ -304,8 +305,8 @@ TEST_F(BranchTest, TheDirectionChosenOnTheFormTurnsTheSplitSPipeSketch) {
   f.OB_Muki[0].UserClick();  // 右
   EXPECT_EQ(Muki_LR, "右");
   EXPECT_EQ(Muki_LR3, "右");
-  EXPECT_EQ(Input_Size[0], W1);
-  EXPECT_EQ(Input_Size[8], F1);
+  EXPECT_EQ(Input_F->Sizes()[0], W1);
+  EXPECT_EQ(Input_F->Sizes()[8], F1);
   const Bunkatu_Work_Values& right = Bunkatu_Work;
   const auto mirrored = [&](int wall_x, int k) {
     const double x = left.Points[wall_x][k], y = left.Points[wall_x + 1][k];

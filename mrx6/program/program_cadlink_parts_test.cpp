@@ -186,11 +186,11 @@ TEST_F(CADLinkPartsTest, ElbowDivision) {
   ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
   Job_Length[3] = 250;
   const auto divide = [&](double r1, const std::string& joint) {
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = 600;
-    Input_Size[16] = r1;
-    Input_Size[8] = 100;
-    Input_Size[9] = 50;
+    Entry_Sizes() = {};
+    Entry_Sizes()[0] = Entry_Sizes()[2] = 600;
+    Entry_Sizes()[16] = r1;
+    Entry_Sizes()[8] = 100;
+    Entry_Sizes()[9] = 50;
     MaxSize_List = {600, 0, 0};
     Bunkatu_Su[0] = 1;
     f.CB_Kuti[0].Text = joint;
@@ -198,8 +198,8 @@ TEST_F(CADLinkPartsTest, ElbowDivision) {
   };
   divide(150, Word_TFD);
   EXPECT_EQ(Bunkatu_Su[0], 3);
-  EXPECT_EQ(Input_Size[38], 30);
-  EXPECT_EQ(Input_Size[39], 30);  // 90 - 2 x 30
+  EXPECT_EQ(Entry_Sizes()[38], 30);
+  EXPECT_EQ(Entry_Sizes()[39], 30);  // 90 - 2 x 30
   EXPECT_EQ(f.CB_Bunkatu.ListIndex.get(), 2);
   EXPECT_EQ(f.CB_Kuti[6].Text.get(), Word_TFD);
   divide(300, Word_TFD);  // R1 - max(F1, F2) = 200: no division

@@ -810,15 +810,15 @@ class PrintedSheetsTest : public CatalogueSweepTest {
   };
   template <class Form>
   static Typed Typed_On(Form& form, int16_t last) {
-    Typed typed{Input_Size, {}};
+    Typed typed{Input_F->Sizes(), {}};
     for (int16_t i = 0; i <= last; ++i) typed.boxes.push_back(form.Size[i].Visible ? form.Size[i].Text.get() : "");
     return typed;
   }
   static bool Block_Kept(const Typed& typed, const std::string& after) {
     for (int k = 0; k < Item_Size_Slots; ++k)
-      EXPECT_EQ(Input_Size[static_cast<std::size_t>(k)], typed.block[static_cast<std::size_t>(k)])
+      EXPECT_EQ(Input_F->Sizes()[static_cast<std::size_t>(k)], typed.block[static_cast<std::size_t>(k)])
           << "slot " << k << " after " << after;
-    return Input_Size == typed.block;
+    return Input_F->Sizes() == typed.block;
   }
   // Each box of the report menu ticked alone and 作成 pressed, every input date chosen, each on a workbook
   // of its own: the open form keeps what was typed; a single-item sheet draws the items it holds. The
@@ -934,7 +934,7 @@ TEST_P(PrintedSheetsTest, EverySheetLeavesTheSizesTypedInTheOpenEntryForm) {
     ASSERT_TRUE(Sizes_Walked(host));
     square.Size[0].UserClick();
     square.Size[0].Type("640\r");
-    ASSERT_EQ(Input_Size[0], 640);
+    ASSERT_EQ(Input_F->Sizes()[0], 640);
     Every_Sheet_Keeps(square, 25);
     square.CB_Cancel.UserClick();
   }

@@ -3,6 +3,7 @@
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -12,7 +13,7 @@ namespace mrx6::testing {
 namespace {
 
 // The shapes' rows the program's start-up registers say whose faces follow a joint change.
-class ConnectionEndsTest : public Entry_With_Shape_Rows<EndsOptionsTest> {
+class ConnectionEndsTest : public Entry_With_Shape_Rows<EndsOptionsTest>, protected Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     Entry_With_Shape_Rows::SetUp();
@@ -157,11 +158,11 @@ TEST_F(ConnectionEndsTest, FaceButtonsOfTheInnerCommonPlateShape) {
   for (int16_t k = 0; k < 4; ++k) {
     EXPECT_EQ(std::string(f.CB_L_SelectMen[k].Caption), pink[k]);
     EXPECT_EQ(f.CB_L_SelectMen[k].BackColor, vb::RGB(255, 128, 255));
-    EXPECT_EQ(Input_Size[16 + k], 1);
+    EXPECT_EQ(Input_F->Sizes()[16 + k], 1);
   }
   EXPECT_FALSE(f.F_R_UchitomoMen.Visible);
   // End 2 is no 共板 kind: its faces keep their kinds.
-  EXPECT_EQ((std::array<double, 4>{Input_Size[20], Input_Size[21], Input_Size[22], Input_Size[23]}),
+  EXPECT_EQ((std::array<double, 4>{Input_F->Sizes()[20], Input_F->Sizes()[21], Input_F->Sizes()[22], Input_F->Sizes()[23]}),
             (std::array<double, 4>{1, 0, 1, 0}));
 
   f.CB_Kuti[3].UserSelect("共板");
@@ -170,11 +171,11 @@ TEST_F(ConnectionEndsTest, FaceButtonsOfTheInnerCommonPlateShape) {
   checks = 0;
   f.CB_R_SelectMen[2].UserClick();
   EXPECT_EQ(std::string(f.CB_R_SelectMen[2].Caption), "内共　右");
-  EXPECT_EQ(Input_Size[22], 1);
+  EXPECT_EQ(Input_F->Sizes()[22], 1);
   f.CB_R_SelectMen[2].UserClick();
   EXPECT_EQ(std::string(f.CB_R_SelectMen[2].Caption), "共板　右");
   EXPECT_EQ(f.CB_R_SelectMen[2].BackColor, vb::RGB(255, 255, 0));
-  EXPECT_EQ(Input_Size[22], 0);
+  EXPECT_EQ(Input_F->Sizes()[22], 0);
   EXPECT_EQ(checks, 2);
 }
 
@@ -185,9 +186,9 @@ TEST_F(ConnectionEndsTest, TheFacesFollowTheJointByTheShapesRow) {
   auto& f = *Input_F_E;
   Shape_Ready("内共板面指定", 2);
   UchiTomo_Men_L = {0, 1, 0, 0};
-  for (int16_t k = 0; k < 4; ++k) Input_Size[16 + k] = UchiTomo_Men_L[static_cast<std::size_t>(k)];
+  for (int16_t k = 0; k < 4; ++k) Input_F->Sizes()[16 + k] = UchiTomo_Men_L[static_cast<std::size_t>(k)];
   f.CB_Kuti[0].UserSelect("内共板");
-  EXPECT_EQ((std::array<double, 4>{Input_Size[16], Input_Size[17], Input_Size[18], Input_Size[19]}),
+  EXPECT_EQ((std::array<double, 4>{Input_F->Sizes()[16], Input_F->Sizes()[17], Input_F->Sizes()[18], Input_F->Sizes()[19]}),
             (std::array<double, 4>{0, 1, 0, 0}));
 }
 

@@ -24,8 +24,8 @@ class DeformedBoxFigure : public testing::ElbowFigureTest {
   }
   // The input check's default T box: W1 600, H1 500, C1 = C2 = C3 = 250, F1 = F2 = 300, L1 = 750.
   static void Defaults() {
-    Input_Size[0] = 600, Input_Size[1] = 500, Input_Size[8] = 300, Input_Size[9] = 300, Input_Size[12] = 750;
-    Input_Size[31] = Input_Size[32] = Input_Size[33] = 250;
+    Input_F->Sizes()[0] = 600, Input_F->Sizes()[1] = 500, Input_F->Sizes()[8] = 300, Input_F->Sizes()[9] = 300, Input_F->Sizes()[12] = 750;
+    Input_F->Sizes()[31] = Input_F->Sizes()[32] = Input_F->Sizes()[33] = 250;
   }
   void Type_Sections(const char* c1, const char* c2, const char* c3) {
     Input_F->Size[Slot(Sym::C1)].Text = c1;
@@ -45,7 +45,7 @@ class DeformedBoxFigure : public testing::ElbowFigureTest {
 TEST_F(DeformedBoxFigure, DefaultTBox) {
   Defaults();
   Type_Sections("250", "250", "250");
-  const Figure_Worked item = Byouga_HBox(Figure_Item(Input_Size));
+  const Figure_Worked item = Byouga_HBox(Figure_Item(Entry_Sizes()));
   // The end heights W1 - F1 and W1 - F2 for F3, S1 and F4, S2, returned for the item.
   ASSERT_EQ(item.sizes.size(), 4u);
   for (int slot : {10, 11, 28, 29}) EXPECT_EQ(item.Of(static_cast<int16_t>(slot), -1), 300) << slot;
@@ -76,12 +76,12 @@ TEST_F(DeformedBoxFigure, ProfilePerimeterIsWhatTheWrapPlateCounts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.W1 << " " << c.F1 << " " << c.F2);
     Input_F->Pic1.Cls();
-    Input_Size[0] = c.W1, Input_Size[8] = c.F1, Input_Size[9] = c.F2;
-    Input_Size[31] = c.C1, Input_Size[32] = c.C2, Input_Size[33] = c.C3;
-    Input_Size[12] = c.C1 + c.C2 + c.C3;
-    last = Byouga_HBox_T(Figure_Item(Input_Size));
+    Entry_Sizes()[0] = c.W1, Entry_Sizes()[8] = c.F1, Entry_Sizes()[9] = c.F2;
+    Entry_Sizes()[31] = c.C1, Entry_Sizes()[32] = c.C2, Entry_Sizes()[33] = c.C3;
+    Entry_Sizes()[12] = c.C1 + c.C2 + c.C3;
+    last = Byouga_HBox_T(Figure_Item(Entry_Sizes()));
     // Only the outline is in the plain pen of the first line; the dimension lines are grey.
-    EXPECT_NEAR(Outline_Length(), 2 * (c.W1 + Input_Size[12]), 1e-6);
+    EXPECT_NEAR(Outline_Length(), 2 * (c.W1 + Entry_Sizes()[12]), 1e-6);
   }
   // F1 = F2 = 0: a plain rectangle W1 high.
   EXPECT_EQ(last.Of(28), 500);
@@ -91,7 +91,7 @@ TEST_F(DeformedBoxFigure, ProfilePerimeterIsWhatTheWrapPlateCounts) {
 TEST_F(DeformedBoxFigure, LengthTextOnlyWhenEverySectionHoldsText) {
   Defaults();
   Type_Sections("250", "", "250");
-  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_FALSE(Printed("750 L"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(DeformedBoxFigure, MountainBoxClearsAndDrawsNothing) {
   Set_SizeSlots();
   Defaults();
   Pic_Line(0, 0, 100, 100, 2);
-  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.00");
 }
@@ -109,7 +109,7 @@ TEST_F(DeformedBoxFigure, AreaLabelFollowsFigureReady) {
   Defaults();
   Input_F->LB_Heibei.Caption = "9.99";
   Figure_Ready = 0;
-  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "9.99");
 }
 
@@ -132,12 +132,12 @@ TEST_F(DeformedBoxFigure, CutPlateAreas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
-    Input_Size.fill(0);
+    Entry_Sizes().fill(0);
     Shape_Name = c.shape;
     Heibei_Keisu = {c.coefficient, 1, 1};
-    Input_Size[0] = c.W1, Input_Size[1] = c.H1;
-    for (const auto& [slot, v] : c.corners) Input_Size[static_cast<std::size_t>(slot)] = v;
-    Kiriita_Kakukaku_Heibei(Figure_Item(Input_Size));
+    Entry_Sizes()[0] = c.W1, Entry_Sizes()[1] = c.H1;
+    for (const auto& [slot, v] : c.corners) Entry_Sizes()[static_cast<std::size_t>(slot)] = v;
+    Kiriita_Kakukaku_Heibei(Figure_Item(Entry_Sizes()));
     EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), c.caption);
   }
   EXPECT_NEAR(Item_Area, 0.491416 * 1.2, 1e-5);

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/shape_rows_fixture.h"
@@ -28,7 +29,7 @@ void Fill(vb::ListControl& box, const Words& items) {
 
 const Words Yoko_Kinds = {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"};
 
-class DivisionDefaultsTest : public testing::SpecMasterTest {
+class DivisionDefaultsTest : public testing::SpecMasterTest, protected testing::Entry_Sizes_Handed {
  protected:
   // What the defaults do for a shape is its descriptor row, registered as the program's start-up does.
   void SetUp() override {
@@ -85,8 +86,8 @@ class ElbowDivisionTest : public DivisionDefaultsTest {
     Bunkatu_Set();
     Bunkatu_Enable = -1;
     Bunkatu_Len = {1000, 0};
-    Input_Size[0] = Input_Size[2] = 600;
-    Input_Size[17] = 200;
+    Entry_Sizes()[0] = Entry_Sizes()[2] = 600;
+    Entry_Sizes()[17] = 200;
     MaxSize_List = {1200, 0, 0};
   }
 };
@@ -110,13 +111,13 @@ TEST_F(ElbowDivisionTest, CountsFromBendLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Bunkatu_Kouhou = {c.kouhou, 0, 0};
-    Input_Size[2] = c.w2;
-    Input_Size[17] = c.r2;
+    Entry_Sizes()[2] = c.w2;
+    Entry_Sizes()[17] = c.r2;
     MaxSize_List[0] = c.max_side;
     Bunkatu_Len[0] = c.len;
     Job_Length[3] = c.tfd_bend;
     Input_F->CB_Bunkatu.ListIndex = 0;
-    Bunkatu_Defaults_Set(Input_Size);
+    Bunkatu_Defaults_Set(Entry_Sizes());
     EXPECT_EQ(Input_F->CB_Bunkatu.Text, c.shown);
   }
 }
@@ -136,7 +137,7 @@ TEST_F(ElbowDivisionTest, SecondDivisionCount) {
     SCOPED_TRACE(std::string(c.fure) + std::to_string(c.kouhou));
     Fure_Kind = c.fure;
     Bunkatu_Kouhou = {1, c.kouhou, 0};
-    Bunkatu_Defaults_Set(Input_Size);
+    Bunkatu_Defaults_Set(Entry_Sizes());
     EXPECT_EQ(Bunkatu_Su[1], c.count);
     // CB_Bunkatu2 only ever offers 無: a count past it leaves the combo as it is.
     EXPECT_EQ(Input_F->CB_Bunkatu2.Text, "無");
@@ -235,7 +236,7 @@ TEST_F(DivisionDefaultsTest, ReinforcementPresets) {
   TateHo_Count = 2;
   TateHo_Len = {500, 1600};  // 0本 limit exactly; longer than every limit
   f.OB_Ho_Tate_Nasi.Value = true;
-  Bunkatu_Defaults_Set(Input_Size);
+  Bunkatu_Defaults_Set(Entry_Sizes());
   EXPECT_EQ(Yoko_Hokyo_Need, -1);
   EXPECT_EQ(YokoHo_Span, 1800);
   EXPECT_FALSE(f.OB_Ho_Yoko_Ari.Value);
@@ -246,14 +247,14 @@ TEST_F(DivisionDefaultsTest, ReinforcementPresets) {
   Bunkatu_Len = {1801, 0};
   TateHo_Count = 3;
   TateHo_Len = {501, 1000, 1001};
-  Bunkatu_Defaults_Set(Input_Size);
+  Bunkatu_Defaults_Set(Entry_Sizes());
   EXPECT_TRUE(f.OB_Ho_Yoko_Ari.Value);
   EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{1, 1, 2}));
   EXPECT_TRUE(f.OB_Ho_Tate_Ari.Value);
 
   // Below the job's limit nothing is needed.
   MaxSize_List = {800, 0, 0};
-  Bunkatu_Defaults_Set(Input_Size);
+  Bunkatu_Defaults_Set(Entry_Sizes());
   EXPECT_EQ(Yoko_Hokyo_Need, 0);
 }
 
@@ -267,12 +268,12 @@ TEST_F(DivisionDefaultsTest, InnerJointRowsOfSplitShapes) {
   Fill(f.CB_Kuti[10], steel);
   Setu_Count = 2;
   Setu_Names = {"FG", "共板"};
-  Input_Size[0] = 700;   // first inner joint: band 2 -> L40
-  Input_Size[2] = 1800;  // second: above the fourth limit, the fifth does not count -> unchanged
+  Entry_Sizes()[0] = 700;   // first inner joint: band 2 -> L40
+  Entry_Sizes()[2] = 1800;  // second: above the fourth limit, the fifth does not count -> unchanged
 
   Shape_Name = "S管_3分割";
   f.OB_Guide_Ari.Value = true;
-  Bunkatu_Defaults_Set(Input_Size);
+  Bunkatu_Defaults_Set(Entry_Sizes());
   EXPECT_EQ(Bunkatu_Su[0], 3);
   EXPECT_EQ(Bunkatu_Kouhou[0], 2);
   EXPECT_EQ(Bunkatu_Kouhou[1], 2);
@@ -289,14 +290,14 @@ TEST_F(DivisionDefaultsTest, InnerJointRowsOfSplitShapes) {
 
   // Two pieces: the second inner row stays hidden.
   Shape_Name = "S管_2分割";
-  Bunkatu_Defaults_Set(Input_Size);
+  Bunkatu_Defaults_Set(Entry_Sizes());
   EXPECT_EQ(Bunkatu_Su[0], 2);
   EXPECT_TRUE(f.CB_Kuti[6].Visible);
   EXPECT_FALSE(f.CB_Kuti[9].Visible);
   EXPECT_FALSE(f.L_Bunkatu[1].Visible);
 
   // Mode 0 hides the first row.
-  Bunkatu_Kuti_Set(0, Input_Size);
+  Bunkatu_Kuti_Set(0, Entry_Sizes());
   EXPECT_FALSE(f.CB_Kuti[6].Visible);
   EXPECT_FALSE(f.L_Bunkatu[0].Visible);
 }

@@ -24,6 +24,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -39,7 +40,7 @@ constexpr vb::Color White = vb::RGB(255, 255, 255);
 
 // On a new installation's Data.mdb, a job whose last square item is A-7: the program's item-number
 // preset and size memory run, observed for their order.
-class EntryReset : public testing::With_Shape_Rows<testing::JobDataTest> {
+class EntryReset : public testing::With_Shape_Rows<testing::JobDataTest>, protected testing::Entry_Sizes_Handed {
  protected:
   void Reset_Tested_State() override { Reset_Sketch_State(); }
   void SetUp() override {
@@ -176,11 +177,11 @@ TEST_F(EntryReset, ANewShapeDropsThePreviousItemsSita2AndUP) {
   // The last item left Sita2 (slot 39, a divided elbow's second division angle, 90 / 2) and UP (slot 40),
   // which the completing clear of the size block keeps; the next shape is a new item and starts with
   // neither.
-  Input_Size[39] = 45;
-  Input_Size[40] = 45;
+  Entry_Sizes()[39] = 45;
+  Entry_Sizes()[40] = 45;
   InputF_Reset();
-  EXPECT_EQ(Input_Size[39], 0);
-  EXPECT_EQ(Input_Size[40], 0);
+  EXPECT_EQ(Entry_Sizes()[39], 0);
+  EXPECT_EQ(Entry_Sizes()[40], 0);
 }
 
 // Whether 開口入力 is offered, by shape, division, top/bottom offsets of end 1 and, for ﾎｯﾊﾟｰR, the

@@ -54,7 +54,7 @@ class FittingCheckTest : public testing::CheckTest {
     Register_Hopper_Figures();
     Register_Hood_Figures();
     Register_Sleeve_Figures();
-    Input_Size.fill(0);
+    Entry_Sizes().fill(0);
     FG_Siro = {};
   }
   void TearDown() override {
@@ -63,7 +63,7 @@ class FittingCheckTest : public testing::CheckTest {
     CheckTest::TearDown();
   }
   // The value the check handed its figure for a symbol (the figure stores it in the symbol's slot).
-  double Slot(int sym) { return Input_Size[static_cast<std::size_t>(sym)]; }
+  double Slot(int sym) { return Entry_Sizes()[static_cast<std::size_t>(sym)]; }
   // Form A: titled "入力ｴﾗｰ" with the warning icon.
   void Expect_A(const std::string& text) { dialogs.Answer(vb::vbOK, text, kErrorTitle); }
   // Form B: the program's own title, no icon.
@@ -80,7 +80,7 @@ class FittingCheckTest : public testing::CheckTest {
     First_Pass = "True";
     Size_Index = 0;
     Next_Size_Index = 99;
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
   }
   NumSet_M& s = Check_Sizes;
 };
@@ -576,8 +576,8 @@ TEST_F(FittingCheckTest, NewRadiusedHopperFitsItsCurves) {
   double theta = 0;
   const double between = Between(770, 150, 825, theta);
   EXPECT_NEAR(Slot(R2), between, 1e-9);
-  EXPECT_NEAR(Input_Size[41], theta, 1e-9);
-  EXPECT_NEAR(Input_Size[43], theta, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[41], theta, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[43], theta, 1e-9);
 }
 
 TEST_F(FittingCheckTest, RadiusedHopperRunMustHoldTheLeastRadius) {
@@ -688,7 +688,7 @@ TEST_F(FittingCheckTest, SilentReloadsShowNothingAndNeverStop) {
   for (const char* value : {"-5000", "0", "3", "99999"}) {
     for (const char* shape : shapes) {
       SCOPED_TRACE(std::string(shape) + " " + value);
-      Input_Size.fill(0);
+      Entry_Sizes().fill(0);
       std::vector<std::pair<int, std::string>> boxes;
       boxes.reserve(Size_Symbol_Count);
       for (int sym = 0; sym < Size_Symbol_Count; ++sym) boxes.push_back({sym, value});

@@ -37,6 +37,9 @@ class ProgramTest : public ShellTest {
     Spec_LoadAll();
   }
 
+  // The block the start-up handed the entry forms, as the entry form the test types into holds it.
+  static Item_Size& Entry_Sizes() { return Input_F->Sizes(); }
+
   // 新規物件 of the menu: a job on the shop's standard spec set, made in the job header form.
   void New_Job() {
     Start_F->CB_Bukken.UserClick();

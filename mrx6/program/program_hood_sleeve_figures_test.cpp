@@ -39,7 +39,7 @@ TEST_F(HoodSleeveFigure, BoxHoodViewsAndArea) {
   }
   EXPECT_FLOAT_EQ(Scale_BaseSize, 1500);  // W + H + 500 above L
   EXPECT_EQ(MaxSize_List[0], 1000);
-  EXPECT_EQ(Input_Size[12], 1000);
+  EXPECT_EQ(Entry_Sizes()[12], 1000);
   // The front view stands on y = W + 500 = 1100, with its lips and upstands.
   EXPECT_TRUE(Has_Line(0, 1100, 0, 1500));
   EXPECT_TRUE(Has_Line(0, 1500, 1000, 1500));
@@ -54,7 +54,7 @@ TEST_F(HoodSleeveFigure, GableHoodWithAFlatTopOverTheWholeLength) {
   double W = 600, H = 500, L = 2000, C1 = 0, C2 = 2000, C3 = 0, C4 = 200, C5 = 200, C6 = 200, S1 = 300, S2 = 200;
   Call_Figure(Shape_Name, {W, H, L, C1, C2, C3, C4, C5, C6, S1, S2});
   EXPECT_FLOAT_EQ(Scale_BaseSize, 2000);
-  EXPECT_EQ(Input_Size[29], 200);
+  EXPECT_EQ(Entry_Sizes()[29], 200);
   // The hips run from the outer corners to the flat top's corners at x = 0 and x = L.
   EXPECT_TRUE(Has_Line(0, 0, 0, 200));
   EXPECT_TRUE(Has_Line(0, 600, 0, 400));
@@ -99,7 +99,7 @@ TEST_F(HoodSleeveFigure, CollarOnEndTwo) {
   Shape("ｽﾘｰﾌﾞ_ﾂﾊﾞ付");
   double W = 400, H = 300, L = 600, C1 = 150;
   Call_Figure(Shape_Name, {W, H, L, C1});
-  EXPECT_EQ(Input_Size[31], 150);
+  EXPECT_EQ(Entry_Sizes()[31], 150);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 600);
   EXPECT_TRUE(Has_Line(450, 0, 450, 400));  // the collar band across the width at L − C1
   EXPECT_TRUE(Has_Line(0, 0, 600, 0));

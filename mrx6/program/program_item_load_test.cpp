@@ -35,8 +35,8 @@ TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
   for (int i = 0; i < 4; ++i) {
     Straight_Item(i == 2 ? "3" : "2");
     Input_F_E->TB_TanpinNbr2.Text = std::to_string(i + 1);
-    Input_Size[0] = 400 + 50 * i;
-    Input_Size[1] = 200 + 30 * i;
+    Input_F->Sizes()[0] = 400 + 50 * i;
+    Input_F->Sizes()[1] = 200 + 30 * i;
     if (i == 3) End(1, "共板", "", "");
     Input_F_E->CB_Out.Caption = Cap_Touroku;
     Nyuryoku_ID = 0;

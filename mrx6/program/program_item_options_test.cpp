@@ -13,12 +13,13 @@
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/common/development_seams.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6::testing {
 namespace {
 
-class ItemOptionsTest : public EndsOptionsTest {
+class ItemOptionsTest : public EndsOptionsTest, protected Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
@@ -96,13 +97,13 @@ TEST_F(ItemOptionsTest, BLBoxPartCountComesFromItsCombo) {
 TEST_F(ItemOptionsTest, ElbowDivisionAnglesShowOnlyWithAnOuterRadius) {
   auto& f = *Input_F_E;
   Shape_Ready("ｴﾙﾎﾞ", 2);
-  Input_Size[17] = 0;
+  Input_F->Sizes()[17] = 0;
   f.CB_Bunkatu.UserSelect("3分割");
   EXPECT_FALSE(f.F_BunSita.Visible);
-  Input_Size[17] = 500;
+  Input_F->Sizes()[17] = 500;
   f.CB_Bunkatu.UserSelect("2分割");
   EXPECT_TRUE(f.F_BunSita.Visible);
-  Input_Size[17] = -1;  // left as it is
+  Input_F->Sizes()[17] = -1;  // left as it is
   f.CB_Bunkatu.UserSelect("4分割");
   EXPECT_TRUE(f.F_BunSita.Visible);
   f.CB_Bunkatu.UserSelect("無");
@@ -157,7 +158,7 @@ TEST_F(ItemOptionsTest, DivisionAnglesAreRefusedWhenTheyDoNotFit) {
     SCOPED_TRACE(std::string(c.joint) + " R1 " + std::to_string(c.r1) + " " + c.a0 + "/" + c.a1);
     Setu_Names[2] = c.joint;
     f.CB_Kuti[7].Text = c.steel;
-    Input_Size[16] = c.r1;
+    Input_F->Sizes()[16] = c.r1;
     Div_Angle_List = {30, 30};
     f.TB_BunSita[0].Text = c.a0;
     f.TB_BunSita[1].Text = c.a1;

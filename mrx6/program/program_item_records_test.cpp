@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/entry_seams.h"
@@ -28,7 +29,7 @@ namespace {
 
 // Named in full: a neighbour built in the same unit takes the program's item load fixture under this
 // name, whose settings store would give the loaded item its classification defaults first.
-class ProgramItemLoad : public ::mrx6::testing::ItemLoadTest {
+class ProgramItemLoad : public ::mrx6::testing::ItemLoadTest, protected Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
@@ -59,8 +60,8 @@ TEST_F(ProgramItemLoad, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
   Bunkatu_Kouhou = {1, 1, 0};
   Hokyo_Sizes = {"", "", ""};
   // No slope and no division angle: those slots come back only through the figure's recomputation.
-  Input_Size[39] = 0;
-  Input_Size[40] = 0;
+  Input_F->Sizes()[39] = 0;
+  Input_F->Sizes()[40] = 0;
   dialogs.Answer(vb::vbOK, "登録しますか?");
   Register();
   const double id = Nyuryoku_ID;

@@ -6,6 +6,7 @@
 #include "formats/job_schema.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/item_rows.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "platform/files/error_log.h"
@@ -39,7 +40,7 @@ std::string Refused_Text() { return Data_Con.path().string() + " を読み書き
 
 // The shapes' rows the program's start-up registers choose which items keep their end-plate split and
 // which store a standard length.
-class ItemRegisterTest : public Entry_With_Shape_Rows<ItemRecordsTest> {};
+class ItemRegisterTest : public Entry_With_Shape_Rows<ItemRecordsTest> , protected Entry_Sizes_Handed {};
 
 TEST_F(ItemRegisterTest, AStraightDuctWritesEveryRowInColumnOrder) {
   Straight_Item();
@@ -194,7 +195,7 @@ TEST_F(ItemRegisterTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) {
   const auto size = Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", Data3D_ID, Data3D_Con);
   EXPECT_EQ(size[3].AsDouble(), 300);
   EXPECT_EQ(size[6].AsDouble(), 700);
-  EXPECT_EQ(Input_Size[12], 300);
+  EXPECT_EQ(Input_F->Sizes()[12], 300);
   EXPECT_EQ(Row("Data_角_単体設定", "入力ＩＤ", Data3D_ID, Data3D_Con)[7].AsInt32(), -1);  // 開口ﾌﾗｸﾞ
   EXPECT_EQ(Everything(), decltype(Everything())(9));  // Data.mdb untouched
   EXPECT_EQ(Input_F->TB_TanpinNbr2.Text.get(), "7");

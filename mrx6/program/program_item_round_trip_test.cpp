@@ -38,6 +38,7 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/program/item_value_fixture.h"
 #include "mrx6/shell/entry_item.h"
 #include "mrx6/entry/item_register.h"
@@ -76,7 +77,7 @@ constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲ
                                        "Data_角_補強",     "Data_角_天平地平", "Data_角_㎡数",
                                        "Data_角_消耗品関連", "Data_角_開口",   "Data_角_展開設定"};
 
-class ItemRoundTrip : public ShellTest {
+class ItemRoundTrip : public ShellTest, protected testing::Entry_Sizes_Handed {
  protected:
   // The test program links the whole entry library: every value it holds starts from the program's start.
   void Reset_Tested_State() override { Reset_Entry_State(); }
@@ -1130,7 +1131,7 @@ TEST_F(ItemRoundTrip, ARoundShortPipeIsCheckedRegisteredAndLoadedBackSilently) {
   const std::vector<std::string> typed = {"200", "150", "60", "8", "15"};
   for (int16_t k = 0; k < 5; ++k) EXPECT_EQ(std::string(f.Size[k].Text), typed[static_cast<std::size_t>(k)]) << k;
   // 200 / tan 60 = 115.47: the long side is 150 + 115.
-  const std::vector<double> sizes = {Input_Size[0], Input_Size[12], Input_Size[13], Input_Size[38], Input_Size[31], Input_Size[32]};
+  const std::vector<double> sizes = {Entry_Sizes()[0], Entry_Sizes()[12], Entry_Sizes()[13], Entry_Sizes()[38], Entry_Sizes()[31], Entry_Sizes()[32]};
   EXPECT_EQ(sizes, (std::vector<double>{200, 150, 265, 60, 8, 15}));
   f.Size[26].Text = "";
   f.Size[26].Type("1+");
@@ -1147,7 +1148,7 @@ TEST_F(ItemRoundTrip, ARoundShortPipeIsCheckedRegisteredAndLoadedBackSilently) {
   ASSERT_EQ(Shape_Name, "丸短管");
   EXPECT_EQ(dialogs.Transcript().size(), shown);
   for (int16_t k = 0; k < 5; ++k) EXPECT_EQ(std::string(f.Size[k].Text), typed[static_cast<std::size_t>(k)]) << k;
-  const std::vector<double> again = {Input_Size[0], Input_Size[12], Input_Size[13], Input_Size[38], Input_Size[31], Input_Size[32]};
+  const std::vector<double> again = {Entry_Sizes()[0], Entry_Sizes()[12], Entry_Sizes()[13], Entry_Sizes()[38], Entry_Sizes()[31], Entry_Sizes()[32]};
   EXPECT_EQ(again, sizes);
 }
 
@@ -1159,9 +1160,9 @@ TEST_F(ItemRoundTrip, ARoundElbowIsRegisteredAndLoadedBackWithTheSameSketch) {
   auto& f = *Input_F_E;
   ASSERT_NO_FATAL_FAILURE(Enter_Round_Elbow());
   // The gores the development cuts: 125 · tan 11.25° and (125 + 250) · tan 11.25°.
-  EXPECT_NEAR(Input_Size[Sym::L1], 125 * std::tan(11.25 * M_PI / 180), 1e-9);
-  EXPECT_NEAR(Input_Size[Sym::L4], 2 * 375 * std::tan(11.25 * M_PI / 180), 1e-9);
-  EXPECT_EQ(Input_Size[Sym::Sita2], 11.25);
+  EXPECT_NEAR(Entry_Sizes()[Sym::L1], 125 * std::tan(11.25 * M_PI / 180), 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[Sym::L4], 2 * 375 * std::tan(11.25 * M_PI / 180), 1e-9);
+  EXPECT_EQ(Entry_Sizes()[Sym::Sita2], 11.25);
   using Line = std::array<double, 4>;
   const auto lines = [&f] {
     std::vector<Line> out;

@@ -247,7 +247,7 @@ TEST_F(HBoxFacesTest, AFaceIndexOutsideTheBoxDrawsNothingAndKeepsTheFace) {
     Target_Picture().Cls();
     const double ox = Figure_Origin_X, oy = Figure_Origin_Y;
     // The layout goes by the face it is given, not by the face the form drew last.
-    const Opening_Face shown{.face = c.index, .sizes = Kaikou_Size, .entered = Input_Size};
+    const Opening_Face shown{.face = c.index, .sizes = Kaikou_Size, .entered = Entry_Sizes()};
     if (c.u) Kaikou_Men_HBoxU(shown); else Kaikou_Men_HBoxL(shown);
     EXPECT_EQ(Ops().size(), 1u);  // the clearing alone
     EXPECT_EQ(Kaikou_Men_W, w);
@@ -370,8 +370,8 @@ TEST_F(HBoxFacesTest, PicturesOfEveryFaceWithAnOpening) {
   for (const Box_Case b : {Box_Case{"変形ﾎﾞｯｸｽ_U", 7}, Box_Case{"変形ﾎﾞｯｸｽ_L", 6}}) {
     for (int16_t face = 0; face < b.faces; ++face) {
       SCOPED_TRACE(std::string(b.shape) + " " + std::to_string(face + 1));
-      Input_Size.fill(0);
-      Item_Size& s = Input_Size;
+      Entry_Sizes().fill(0);
+      Item_Size& s = Entry_Sizes();
       const bool u = std::string(b.shape) == "変形ﾎﾞｯｸｽ_U";
       s[12] = 1000, s[1] = 250, s[16] = 100, s[17] = 150, s[31] = 300;  // L1 H1 R1 R2 C1
       if (u) {

@@ -294,7 +294,7 @@ class HopperRTest : public PaddleFacesTest {
   void SetUp() override {
     PaddleFacesTest::SetUp();
     Shape("ﾎｯﾊﾟｰR");
-    Item_Size& s = Input_Size;
+    Item_Size& s = Entry_Sizes();
     s.fill(0);
     s[0] = 600, s[2] = 1000, s[12] = 340, s[8] = 100, s[9] = 300;
     s[31] = 100, s[32] = 50, s[33] = 80, s[34] = 60, s[35] = 150, s[36] = 90;
@@ -302,7 +302,7 @@ class HopperRTest : public PaddleFacesTest {
     s[41] = 30, s[42] = 40, s[43] = 25, s[44] = 35;
   }
   void Copy() {
-    const Item_Size& s = Input_Size;
+    const Item_Size& s = Entry_Sizes();
     Kaikou_Size = {};
     Kaikou_Size_Rec& k = Kaikou_Size;
     k.W1 = s[0], k.W2 = s[2], k.L1 = s[12], k.F1 = s[8], k.F2 = s[9];
@@ -365,28 +365,28 @@ TEST_F(HopperRTest, OutlineArcsAndDimensionBands) {
 TEST_F(HopperRTest, TheFaceDrawsTheBendsTheCheckWorkedOut) {
   Register_Hopper_Checks();
   Register_Hopper_Figures();
-  Input_Size.fill(0);
+  Entry_Sizes().fill(0);
   Target_Form = &Input_F.Instance();
   for (vb::TextBox& box : Input_F->Size) box.Text = "";
   First_Pass = "True";
   Size_Index = 0;
   Next_Size_Index = 99;
   Set_SizeSlots();
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Target_Form = &Kaikou_F_E();
   // The new item: 400 to 700 over 770, each side bending 150 outwards over C5 = C6 = 770.
-  ASSERT_EQ(Input_Size[35], 770);
-  ASSERT_EQ(Input_Size[36], 770);
-  ASSERT_GT(Input_Size[41], 0);
+  ASSERT_EQ(Entry_Sizes()[35], 770);
+  ASSERT_EQ(Entry_Sizes()[36], 770);
+  ASSERT_GT(Entry_Sizes()[41], 0);
   Copy();
   Face(0);
   const auto arcs = Arcs();
   ASSERT_EQ(arcs.size(), 4u);
-  EXPECT_NEAR(Deg(*arcs[0].end), Input_Size[41], 1e-9);
-  EXPECT_NEAR(Deg(*arcs[1].end), 180 + Input_Size[42], 1e-9);
-  EXPECT_NEAR(Deg(*arcs[2].start), 180 - Input_Size[43], 1e-9);
-  EXPECT_NEAR(Deg(*arcs[3].start), 359.9 - Input_Size[44], 1e-9);
-  EXPECT_NEAR(arcs[0].radius, Input_Size[16] * K(), 1e-9);
+  EXPECT_NEAR(Deg(*arcs[0].end), Entry_Sizes()[41], 1e-9);
+  EXPECT_NEAR(Deg(*arcs[1].end), 180 + Entry_Sizes()[42], 1e-9);
+  EXPECT_NEAR(Deg(*arcs[2].start), 180 - Entry_Sizes()[43], 1e-9);
+  EXPECT_NEAR(Deg(*arcs[3].start), 359.9 - Entry_Sizes()[44], 1e-9);
+  EXPECT_NEAR(arcs[0].radius, Entry_Sizes()[16] * K(), 1e-9);
   // The left side's straight ends at C1 + C5 + C2 = L1.
   Expect_Segments(Outlines(), {{150, 0, 150, 0}, {550, 0, 550, 0}, {0, 770, 0, 770}, {700, 770, 700, 770}});
 }

@@ -57,9 +57,9 @@ class KaikouFacesTest : public OpeningTest {
 // ---- Straight ducts and the chamber.
 
 TEST_F(KaikouFacesTest, StraightDuctFacesAreDrawn40ShortFromTheDuctEnd) {
-  Input_Size[12] = 1820;
-  Input_Size[0] = 500;
-  Input_Size[1] = 300;
+  Entry_Sizes()[12] = 1820;
+  Entry_Sizes()[0] = 500;
+  Entry_Sizes()[1] = 300;
   Shape("定尺");
   struct Case {
     int16_t index;
@@ -569,8 +569,8 @@ TEST(KaikouMarkCenter, CornerEntriesBecomeCentres) {
 }
 
 TEST_F(KaikouFacesTest, TheOriginMarkStandsAtTheDuctEnd) {
-  Input_Size[12] = 1000;
-  Input_Size[0] = 400;
+  Entry_Sizes()[12] = 1000;
+  Entry_Sizes()[0] = 400;
   Shape("短管");
   Form().Kaikou_Call(0);
   const double k = K();
@@ -614,8 +614,8 @@ TEST_F(KaikouFacesTest, PicturesOfEveryFaceWithItsOpenings) {
   for (const Sheet& sheet : sheets) {
     for (int16_t face = 0; face < sheet.faces; ++face) {
       SCOPED_TRACE(std::string(sheet.shape) + " " + std::to_string(face + 1));
-      Input_Size.fill(0);
-      Item_Size& s = Input_Size;
+      Entry_Sizes().fill(0);
+      Item_Size& s = Entry_Sizes();
       s[0] = 600, s[1] = 400, s[12] = 1500, s[3] = 550, s[16] = 600;                // W1 H1 L1 H2 R1
       s[28] = 250, s[29] = 300, s[8] = 350, s[9] = 300, s[10] = 250, s[11] = 300;   // S1 S2 F1-F4
       s[31] = std::string(sheet.shape) == "閉止板共板" ? 15 : 400, s[32] = 500, s[33] = 600;

@@ -53,9 +53,9 @@ class BasePointFormTest : public OpeningTest {
   // A short duct 1000 long, W1 500, H1 300: face 1 is 1000 × 500. The form opened on it from a disabled
   // entry form.
   void Open(const char* shape = "短管") {
-    Input_Size[12] = 1000;
-    Input_Size[0] = 500;
-    Input_Size[1] = 300;
+    Entry_Sizes()[12] = 1000;
+    Entry_Sizes()[0] = 500;
+    Entry_Sizes()[1] = 300;
     Shape_Name = shape;
     Target_Form = &Input_F.Instance();
     Set_SizeSlots();
@@ -104,14 +104,14 @@ TEST_F(BasePointFormTest, FaceButtonsFaceListsAndPicturesByShape) {
       {"ｴﾙﾎﾞ", [] { Tenkai_Setu_Names[1] = "ｸﾞﾙ巻き"; }, Buttons({1, 2, 3, 4})},  // end 1 does not count
       {"ﾁｬﾝﾊﾞｰ", [] { Input_F->CK_Mekura[0].Value = Input_F->CK_Mekura[1].Value = vb::vbChecked; },
        Buttons({1, 2, 3, 4, 5, 6})},
-      {"ﾊｺﾞｲﾀ", [] { Input_Size[0] = Input_Size[2] = 400, Input_Size[9] = 50; }, Buttons({1, 2})},
+      {"ﾊｺﾞｲﾀ", [] { Input_F->Sizes()[0] = Input_F->Sizes()[2] = 400, Input_F->Sizes()[9] = 50; }, Buttons({1, 2})},
       {"変形ﾎﾞｯｸｽ_L", [] {}, Buttons({1, 2, 3, 4, 5, 6})},
       {"変形ﾎﾞｯｸｽ_U", [] {}, Buttons({1, 2, 3, 4, 5, 6, 7})},
       {"T管", [] {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
-    Input_Size.fill(0);
+    Entry_Sizes().fill(0);
     Tenkai_Setu_Names.fill("");
     Input_F->CK_Mekura[0].Value = Input_F->CK_Mekura[1].Value = vb::vbUnchecked;
     c.item();
@@ -155,7 +155,7 @@ TEST_F(BasePointFormTest, FaceButtonsFaceListsAndPicturesByShape) {
 // development, has its one face from the plates' descriptor on both forms.
 TEST_F(BasePointFormTest, TheFormsTakeTheFacesFromTheShapesDescriptors) {
   auto faces_of_standard_length = [this] {
-    Input_Size.fill(0);
+    Entry_Sizes().fill(0);
     Kaikou_Size = {};
     Kaikou_Size.L1 = 1820, Kaikou_Size.W1 = 500, Kaikou_Size.H1 = 300;
     Shape("定尺");

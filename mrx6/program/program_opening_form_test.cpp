@@ -45,9 +45,9 @@ class KaikouFormTest : public OpeningTest {
   }
   // A straight duct L1 500, W1 300, H1 200, the opening form opened on it from a disabled entry form.
   void Open_Straight(const char* shape = "短管") {
-    Input_Size[12] = 500;
-    Input_Size[0] = 300;
-    Input_Size[1] = 200;
+    Entry_Sizes()[12] = 500;
+    Entry_Sizes()[0] = 300;
+    Entry_Sizes()[1] = 200;
     Shape(shape);
     Input_F->Enabled = false;
     ASSERT_TRUE(Form().Kaikou_Call(0));
@@ -77,11 +77,11 @@ TEST_F(KaikouFormTest, FaceButtonsByShapeAndItem) {
       {"ﾁｬﾝﾊﾞｰ", [] { Input_F->CK_Mekura[0].Value = vb::vbChecked; }, Buttons({1, 2, 3, 4, 5})},
       {"ﾁｬﾝﾊﾞｰ", [] { Input_F->CK_Mekura[1].Value = vb::vbChecked; }, Buttons({1, 2, 3, 4, 6})},
       {"勾配ﾎﾞｯｸｽ", [] {}, Buttons({1, 2, 3, 4, 6})},
-      {"勾配ﾎﾞｯｸｽ", [] { Input_Size[12] = 300; }, Buttons({1, 2, 3, 4, 5, 6})},
+      {"勾配ﾎﾞｯｸｽ", [] { Input_F->Sizes()[12] = 300; }, Buttons({1, 2, 3, 4, 5, 6})},
       {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [] { Tenchi_Top[0] = 50, Tenchi_Bottom[0] = 0; }, Buttons({1, 3})},
-      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Input_Size[10] = 20, Input_Size[31] = 1; }, Buttons({1, 3, 4})},
-      {"ﾊｺﾞｲﾀ", [] { Input_Size[8] = 100, Input_Size[0] = Input_Size[2] = 400; }, Buttons({1, 2})},
-      {"ﾊｺﾞｲﾀ", [] { Input_Size[0] = 400, Input_Size[2] = 300, Input_Size[8] = 100; }, Buttons({1, 2, 3, 4, 5})},
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Input_F->Sizes()[10] = 20, Input_F->Sizes()[31] = 1; }, Buttons({1, 3, 4})},
+      {"ﾊｺﾞｲﾀ", [] { Input_F->Sizes()[8] = 100, Input_F->Sizes()[0] = Input_F->Sizes()[2] = 400; }, Buttons({1, 2})},
+      {"ﾊｺﾞｲﾀ", [] { Input_F->Sizes()[0] = 400, Input_F->Sizes()[2] = 300, Input_F->Sizes()[8] = 100; }, Buttons({1, 2, 3, 4, 5})},
       {"ﾊｺﾞｲﾀ", [] {}, Buttons({1, 2, 3, 4, 5})},  // no legs at all
       {"切板_角R", [] {}, Buttons({1})},
       {"変形ﾎﾞｯｸｽ_U", [] {}, Buttons({1, 2, 3, 4, 5, 6, 7})},
@@ -90,7 +90,7 @@ TEST_F(KaikouFormTest, FaceButtonsByShapeAndItem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
-    Input_Size.fill(0);
+    Entry_Sizes().fill(0);
     Tenchi_Top.fill(0);
     Tenchi_Bottom.fill(0);
     Input_F->CK_Mekura[0].Value = vb::vbUnchecked;

@@ -69,8 +69,8 @@ class ShapeFormTest : public OpeningTest {
   void Open(const Item_Case& c) {
     for (auto& on_face : Kaikou_List)
       for (Kaikou_Rec& r : on_face) r = {};
-    Input_Size.fill(0);
-    c.sizes(Input_Size);
+    Entry_Sizes().fill(0);
+    c.sizes(Entry_Sizes());
     Shape(c.shape);
     Input_F->Enabled = false;
     ASSERT_TRUE(Form().Kaikou_Call(0));
@@ -93,7 +93,7 @@ class ShapeFormTest : public OpeningTest {
     Size_Value.fill(0);
     for (int sym = 0; sym < Size_Symbol_Count; ++sym) {
       const int16_t box = Size_Map[static_cast<std::size_t>(sym)];
-      if (box != Spare_Box) Size_Value[static_cast<std::size_t>(box)] = Input_Size[static_cast<std::size_t>(sym)];
+      if (box != Spare_Box) Size_Value[static_cast<std::size_t>(box)] = Entry_Sizes()[static_cast<std::size_t>(sym)];
     }
     Size_Value[90] = opening.X, Size_Value[91] = opening.Y, Size_Value[92] = opening.X2, Size_Value[93] = opening.Y2;
     Kaikou_Rows[0] = opening;
@@ -235,8 +235,8 @@ TEST_F(ShapeFormTest, PicturesOfEveryFaceOnScreenAndOnPaper) {
     for (int16_t face = 0; face < sheet.faces; ++face) {
       SCOPED_TRACE(std::string(sheet.shape) + " " + std::to_string(face + 1));
       Screen_Again();
-      Input_Size.fill(0);
-      sheet.sizes(Input_Size);
+      Entry_Sizes().fill(0);
+      sheet.sizes(Entry_Sizes());
       Shape(sheet.shape);
       Kaikou_Men_Index = face;
       for (int16_t k = 0; k <= 9; ++k) f.CBox_Kei[k].Text = "";
@@ -267,8 +267,8 @@ TEST_F(ShapeFormTest, PicturesOfEveryFaceOnScreenAndOnPaper) {
         if (box.Visible) frame(box, box.Text);
       const std::string name = "kaikou_" + std::string(sheet.shape) + "_" + std::to_string(face + 1);
       vb::WritePng(pic, Face_Output(name + ".png"));
-      Input_Size.fill(0);
-      sheet.sizes(Input_Size);
+      Entry_Sizes().fill(0);
+      sheet.sizes(Entry_Sizes());
       Kaikou_Size = {};
       Kaikou_Draw();  // fresh working copies for the printed face
       // The sheet's figure fitted to the face with its position lines around it.

@@ -31,9 +31,9 @@ TEST_F(ProgramTest, TheRTPipeDevelopsInJointPatternBFromTheEntryForm) {
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
   // Pattern B's state holds the main pipe's girth: pattern A keeps none.
-  EXPECT_NEAR(Maru_M.Maru2.Maru2_Circ1, PI * Input_Size[0], 1e-9);
+  EXPECT_NEAR(Maru_M.Maru2.Maru2_Circ1, PI * Entry_Sizes()[0], 1e-9);
   // Main pipe, reducer and branch plate, and the outlet when it has a length; an area for each.
-  const int pieces = 3 + (Input_Size[14] > 0);
+  const int pieces = 3 + (Entry_Sizes()[14] > 0);
   EXPECT_EQ(Stored_Plates(), pieces);
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(Item_Kind[1][static_cast<std::size_t>(8 + k)] > 0, k <= pieces) << k;
 }

@@ -26,7 +26,7 @@ TEST_F(ProgramTest, TheTwoBranchReducerDevelopsFromTheEntryForm) {
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
   // The cone in the sheets 主管板取り asks for, then each collar and pipe the item has.
-  const auto& s = Input_Size;
+  const auto& s = Entry_Sizes();
   const int pieces = (s[16] == 2 ? 2 : 1) + (s[28] > 0) + (s[29] > 0) + (s[4] > 0) + (s[6] > 0);
   EXPECT_GE(pieces, 3);
   EXPECT_EQ(Stored_Plates(), pieces);

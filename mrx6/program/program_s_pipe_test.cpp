@@ -47,7 +47,7 @@ TEST_F(ProgramTest, AnSPipeTypedOnTheEntryFormIsDrawnStoredAndLoadedAgainWithout
     f.Size[box].Type(std::string(text) + "\r");
   }
   EXPECT_EQ(f.Size[99].Text.get(), "250");
-  EXPECT_EQ(Input_Size[3], 250);
+  EXPECT_EQ(Input_F->Sizes()[3], 250);
 
   f.CBs_S[0].UserClick();
   ASSERT_EQ(Shape_Name, "S管_R");
@@ -69,13 +69,13 @@ TEST_F(ProgramTest, AnSPipeTypedOnTheEntryFormIsDrawnStoredAndLoadedAgainWithout
     double value;
   } stored[] = {{0, 400}, {1, 250}, {2, 400}, {3, 250}, {8, 300}, {9, 300}, {12, 900}, {13, 900},
                 {16, 550}, {17, 950}, {18, 550}, {19, 950}, {41, a1}, {42, a1}, {43, a1}, {44, a1}};
-  for (const auto& s : stored) EXPECT_NEAR(Input_Size[s.slot], s.value, 1e-9) << "slot " << s.slot;
+  for (const auto& s : stored) EXPECT_NEAR(Input_F->Sizes()[s.slot], s.value, 1e-9) << "slot " << s.slot;
   const std::size_t shown = dialogs.Transcript().size();
 
   f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
   for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
-  for (const auto& s : stored) EXPECT_NEAR(Input_Size[s.slot], s.value, 1e-9) << "slot " << s.slot;
+  for (const auto& s : stored) EXPECT_NEAR(Input_F->Sizes()[s.slot], s.value, 1e-9) << "slot " << s.slot;
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
   f.CB_Out.UserClick();
   ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
@@ -85,7 +85,7 @@ TEST_F(ProgramTest, AnSPipeTypedOnTheEntryFormIsDrawnStoredAndLoadedAgainWithout
   ASSERT_EQ(Shape_Name, "S管_R");
   // The only box of the whole round trip is the registration's question.
   EXPECT_EQ(dialogs.Transcript().size(), shown + 1);
-  for (const auto& s : stored) EXPECT_NEAR(Input_Size[s.slot], s.value, 1e-9) << "slot " << s.slot;
+  for (const auto& s : stored) EXPECT_NEAR(Input_F->Sizes()[s.slot], s.value, 1e-9) << "slot " << s.slot;
   EXPECT_EQ(f.Size[0].Text.get(), "400");
   EXPECT_EQ(f.Size[5].Text.get(), "900");
 }
@@ -318,7 +318,7 @@ void SPipeDevelopTest::Held_Length_Refused_Then(const std::string& retyped) {
   ASSERT_FALSE(host.said.empty());
   EXPECT_EQ(host.said.back(), "入力ｴﾗｰ: L1は376以上を入力して下さい");
   EXPECT_EQ(f.Size[l1].Text.get(), "376");
-  EXPECT_EQ(Input_Size[Sym::L1], 376);
+  EXPECT_EQ(Input_F->Sizes()[Sym::L1], 376);
 
   vb::ScopedDialogHost guard(host);
   host.said.clear();

@@ -51,7 +51,7 @@ TEST_F(SatelliteCheckTest, KeepThenSetLeavesTheSizeBlockAsItWas) {
   Item_Size block;
   for (int k = 0; k < Item_Size_Slots; ++k) block[static_cast<std::size_t>(k)] = k + 0.5;
   const Item_Size before = block;
-  const Item_Size entry_form = Input_Size;
+  const Item_Size entry_form = Input_F->Sizes();
   Sumi_Size_Keep_Slots(block);
   EXPECT_EQ(Sumi_Size.W2, 2.5);
   EXPECT_EQ(Sumi_Size.R8, 23.5);
@@ -62,7 +62,7 @@ TEST_F(SatelliteCheckTest, KeepThenSetLeavesTheSizeBlockAsItWas) {
   Item_Size expected = before;
   expected[40] = -1;
   EXPECT_EQ(block, expected);
-  EXPECT_EQ(Input_Size, entry_form);  // the block handed is the one set
+  EXPECT_EQ(Input_F->Sizes(), entry_form);  // the block handed is the one set
 
   Sumi_Size_Clear();
   EXPECT_EQ(Sumi_Size.W1, 0);
@@ -246,7 +246,7 @@ TEST_F(SatelliteCheckTest, StraightPieceConversionConditions) {
     // specification to them), checked again.
     Setu_Names = {c.end1, c.end2};
     Setu_Steel_Sizes = {"L-30", c.steel2, "", ""};
-    NumSet_Call(Input_Size);
+    NumSet_Call(Input_F->Sizes());
     EXPECT_EQ(MRX_Reason, c.reason);
     EXPECT_EQ(MRX_NG, *c.reason ? -1 : 0);
   }
@@ -255,7 +255,7 @@ TEST_F(SatelliteCheckTest, StraightPieceConversionConditions) {
   Choose("短管");
   Setu_Names = {"FG", "FG"};
   Setu_Steel_Sizes = {"L-30", "L-40", "", ""};
-  NumSet_Call(Input_Size);
+  NumSet_Call(Input_F->Sizes());
   EXPECT_EQ(MRX_NG, 0);
 }
 

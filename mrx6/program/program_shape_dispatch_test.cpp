@@ -75,6 +75,7 @@ TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt)
   testing::Register_Built_Routes();
   Register_Elbow_Checks();  // a built family first, so that it registers over nothing that follows
   last_check.clear();
+  Item_Size typed{};  // the stand-in checks read nothing of it
   // A family not built yet: its check becomes reachable by every shape of its row.
   Register_Check("NumSet_Doren", &First_Doren_Check);
   for (const char* shape : {"ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝRR"}) {
@@ -82,7 +83,7 @@ TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt)
     last_check.clear();
     const Check_Proc routed = Route_Check(shape);
     ASSERT_EQ(routed, &First_Doren_Check);
-    routed(Input_Size);
+    routed(typed);
     EXPECT_EQ(last_check, "first");
   }
   // Registered again under the same check name: the later procedure runs, the earlier one no more.
@@ -90,7 +91,7 @@ TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt)
   last_check.clear();
   const Check_Proc routed = Route_Check("ﾄﾞﾚﾝ直直");
   ASSERT_EQ(routed, &Later_Doren_Check);
-  routed(Input_Size);
+  routed(typed);
   EXPECT_EQ(last_check, "later");
   // A built family is replaced the same way.
   const Check_Proc built = Route_Check("ｴﾙﾎﾞ");
@@ -126,7 +127,7 @@ TEST_F(DispatchTest, AShapeWithoutACheckStillRunsTheWholePass) {
   Haze_CheckLen = 5;
   Kaikou_List[1][0].Men = 1;
   Item_Length = {1, 2, 3};
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_TRUE(figures.empty());
   EXPECT_EQ(Input_Error, 0);
   EXPECT_EQ(MRX_NG, 0);
@@ -152,7 +153,7 @@ TEST_F(DispatchTest, EveryPassPlacesTheEnglishNotesFirst) {
   Shape_Name = "U字管";
   Silent_Check = -1;
   Input_F->LB_Caution[4].FontSize = 12;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Input_F->LB_Caution[4].Left.get(), 4440);
   EXPECT_EQ(Input_F->LB_Caution[4].FontSize.get(), 9);
 }
@@ -201,7 +202,7 @@ TEST_F(DispatchTest, TwoDonEndsBlockTheMrxConversionExceptOnStraightPiecesAndHop
   const auto choose_blanked = [this](const std::string& shape) {
     Choose(shape);
     Setu_Names = {Word_Don_FG, Word_Don_TFD};
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
   };
   choose_blanked("短管");
   EXPECT_EQ(MRX_NG, 0);
@@ -245,7 +246,7 @@ TEST_F(DispatchTest, TheClosingPlatesAndTheBlankedEndsRuleFollowTheShapesRows) {
     testing::Catalogue_With_Row rows(shape, [allowed](Family_Shape& r) { r.two_blank_ends = allowed; });
     Choose(shape);
     Setu_Names = {Word_Don_FG, Word_Don_TFD};
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
     return MRX_NG;
   };
   EXPECT_EQ(blanked_ng("S管_R", true), 0);
@@ -259,7 +260,7 @@ TEST_F(DispatchTest, ADividedItemRefusesEveryGuruMakiEnd) {
   Bunkatu_Su[0] = 2;
   Expect_Box("分割時ｸﾞﾙ巻き出来ません！", "お知らせ");
   Expect_Box("分割時ｸﾞﾙ巻き出来ません！", "お知らせ");
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Regist_NG, -1);
 }
 
@@ -277,10 +278,10 @@ TEST_F(DispatchTest, TPipeWithUnequalSidesRefusesEachReinforcementByItsOwnName) 
   Sumi_Size.F1 = 200;
   Preset(form.OB_Ho_Yoko_Ari);
   Expect_Box("T管サイズ違いのときは横補強入りません！", "お知らせ");
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Preset(form.OB_Ho_Tate_Ari);
   Expect_Box("T管サイズ違いのときは縦補強入りません！", "お知らせ");
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_TRUE(form.OB_Ho_Tate_Nasi.Value);
 }
 
@@ -294,7 +295,7 @@ TEST_F(DispatchTest, AfterAnInputErrorTheReinforcementRulesAreSkipped) {
   Expect_Box("ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。\r\r上記条件の為MRX変換出来ません！",
              "入力ﾁｪｯｸ");
   Expect_Box("\r\r上記条件の形状は展開できません。", "入力チェック");
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_TRUE(Input_F->OB_Ho_Yoko_Ari.Value);  // no "横補強入りません" notice
 }
 
@@ -310,11 +311,11 @@ TEST_F(DispatchTest, SteelMaterialComesFromTheFirstVisibleEndOrAnFgDivisionJoint
   EXPECT_EQ(Angle_Zai, "SS400");
   form.L_Bunkatu[0].Visible = true;
   form.CB_Kuti[6].Text = "FG";
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Angle_Zai, "SUS");
   for (int16_t k = 0; k < 12; ++k) form.CB_Kuti[k].Visible = false;
   form.L_Bunkatu[0].Visible = false;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Angle_Zai, "");
 }
 
@@ -327,7 +328,7 @@ TEST_F(DispatchTest, ACompletingPassClearsTheSizeBlockItWasHandedFirst) {
   Choose("S管_R");
   EXPECT_TRUE(cleared.empty());
   Size_Entered = -1;
-  Item_Size block = Input_Size;
+  Item_Size block = Entry_Sizes();
   NumSet_Call(block);
   EXPECT_EQ(cleared, std::vector<const Item_Size*>{&block});
 }

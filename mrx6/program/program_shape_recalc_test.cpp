@@ -128,14 +128,14 @@ TEST_F(ShapeRecalc, StoredMiddleStraightSPipeIsSolvedFromItsOwnJoints) {
   Load_Size.L1 = 700, Load_Size.L2 = 500, Load_Size.S1 = Load_Size.S2 = 100;
   Load_Size.F1 = Load_Size.F2 = 400, Load_Size.Up = 25;
   Recalc("S管_R_中直");
-  EXPECT_EQ(Input_Size[17], 442);
-  EXPECT_EQ(Input_Size[19], 442);
-  EXPECT_GT(Input_Size[41], 0);
-  EXPECT_EQ(Input_Size[41], Input_Size[44]);
-  EXPECT_EQ(Input_Size[28], 100);
-  EXPECT_EQ(Input_Size[8], 400);
-  EXPECT_EQ(Input_Size[40], 25);
-  EXPECT_EQ(Input_Size[22], 700);  // the radiused kinds keep L1 as the corner heights of end 2
+  EXPECT_EQ(Entry_Sizes()[17], 442);
+  EXPECT_EQ(Entry_Sizes()[19], 442);
+  EXPECT_GT(Entry_Sizes()[41], 0);
+  EXPECT_EQ(Entry_Sizes()[41], Entry_Sizes()[44]);
+  EXPECT_EQ(Entry_Sizes()[28], 100);
+  EXPECT_EQ(Entry_Sizes()[8], 400);
+  EXPECT_EQ(Entry_Sizes()[40], 25);
+  EXPECT_EQ(Entry_Sizes()[22], 700);  // the radiused kinds keep L1 as the corner heights of end 2
   EXPECT_EQ(Load_Size.R2, 0);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ShapeRecalc, StoredMiddleStraightSPipeIsSolvedFromItsOwnJoints) {
 // slot 41 cleared) and keeps every other slot.
 TEST_F(ShapeRecalc, ANameWithoutAFigureOnlyFillsTheSizeBlock) {
   Record({"90°S管_R"});
-  Input_Size.fill(7);
+  Entry_Sizes().fill(7);
   Load_Size = {};
   Load_Size.W1 = 1, Load_Size.H1 = 2, Load_Size.W4 = 3, Load_Size.H4 = 4;
   Load_Size.F2 = 5, Load_Size.L4 = 6, Load_Size.R1 = 8, Load_Size.R9 = 9, Load_Size.R10 = 10;
@@ -154,7 +154,7 @@ TEST_F(ShapeRecalc, ANameWithoutAFigureOnlyFillsTheSizeBlock) {
   const std::map<int, double> expected = {{0, 1}, {1, 2}, {2, 0}, {6, 3}, {7, 4}, {8, 0}, {9, 5}, {15, 6},
                                           {16, 8}, {24, 9}, {25, 7}, {27, 7}, {30, 11}, {37, 12}, {38, 7},
                                           {40, 7}, {41, 0}, {50, 7}, {69, 7}};
-  for (const auto& [slot, value] : expected) EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
+  for (const auto& [slot, value] : expected) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slot)], value) << slot;
 }
 
 // The elbow family through its real figures, silent as the load runs them: every figure writes its
@@ -170,8 +170,8 @@ TEST_F(ShapeRecalc, ElbowFiguresWorkTheirValuesOutAgain) {
   EXPECT_NEAR(Item_Length[0], 863.938 + 200, 1e-3);
   EXPECT_EQ(Haze_CheckLen, 436);
   EXPECT_EQ(Leg_MaxSize[0], 400);
-  EXPECT_EQ(Input_Size[50], 550);
-  EXPECT_EQ(Input_Size[17], 550);
+  EXPECT_EQ(Entry_Sizes()[50], 550);
+  EXPECT_EQ(Entry_Sizes()[17], 550);
   EXPECT_FALSE(Accessory_List.empty());
   EXPECT_FALSE(Ops().empty());
 
@@ -184,23 +184,23 @@ TEST_F(ShapeRecalc, ElbowFiguresWorkTheirValuesOutAgain) {
   Load_Size.C5 = Load_Size.C6 = 400 + 400 / r3, Load_Size.L1 = Load_Size.L2 = 400 * r3;
   Load_Size.R1_Max = 400 * r3, Load_Size.R2_Max = 1093;
   Load_Size.S1 = 600, Load_Size.S2 = 600 + 200 * r3, Load_Size.S3 = 200 * r3, Load_Size.L4 = 692.82;
-  Input_Size.fill(0);
+  Entry_Sizes().fill(0);
   Recalc("可変ｴﾙﾎﾞ_内");
-  EXPECT_EQ(Input_Size[38], 60);
-  EXPECT_EQ(Input_Size[49], 400 * r3);
-  EXPECT_EQ(Input_Size[50], 1093);
-  EXPECT_EQ(Input_Size[15], 692.82);
-  EXPECT_EQ(Input_Size[30], 200 * r3);
+  EXPECT_EQ(Entry_Sizes()[38], 60);
+  EXPECT_EQ(Entry_Sizes()[49], 400 * r3);
+  EXPECT_EQ(Entry_Sizes()[50], 1093);
+  EXPECT_EQ(Entry_Sizes()[15], 692.82);
+  EXPECT_EQ(Entry_Sizes()[30], 200 * r3);
 
   // 外ﾃｰﾊﾟｰｴﾙﾎﾞ: the outer legs C1, C2 and the inner straights S1, S2, each pair unequal.
   Load_Size = {};
   Load_Size.W1 = Load_Size.W2 = 300, Load_Size.H1 = Load_Size.H2 = 200;
   Load_Size.F1 = Load_Size.F2 = 150, Load_Size.C1 = 100, Load_Size.C2 = 120, Load_Size.S1 = 30, Load_Size.S2 = 40;
   Recalc("外ﾃｰﾊﾟｰｴﾙﾎﾞ");
-  EXPECT_EQ(Input_Size[31], 100);
-  EXPECT_EQ(Input_Size[32], 120);
-  EXPECT_EQ(Input_Size[28], 30);
-  EXPECT_EQ(Input_Size[29], 40);
+  EXPECT_EQ(Entry_Sizes()[31], 100);
+  EXPECT_EQ(Entry_Sizes()[32], 120);
+  EXPECT_EQ(Entry_Sizes()[28], 30);
+  EXPECT_EQ(Entry_Sizes()[29], 40);
 
   // 消音ｴﾙﾎﾞ内Ｒ: the radius goes in as R1, the two straights as L1 and L2, the lining as S1.
   Load_Size = {};
@@ -208,10 +208,10 @@ TEST_F(ShapeRecalc, ElbowFiguresWorkTheirValuesOutAgain) {
   Load_Size.F1 = 400, Load_Size.F2 = 300, Load_Size.R1 = 225, Load_Size.L1 = 50, Load_Size.L2 = 60;
   Load_Size.S1 = 25;
   Recalc("消音ｴﾙﾎﾞ内Ｒ");
-  EXPECT_EQ(Input_Size[16], 225);
-  EXPECT_EQ(Input_Size[12], 50);
-  EXPECT_EQ(Input_Size[13], 60);
-  EXPECT_EQ(Input_Size[28], 25);
+  EXPECT_EQ(Entry_Sizes()[16], 225);
+  EXPECT_EQ(Entry_Sizes()[12], 50);
+  EXPECT_EQ(Entry_Sizes()[13], 60);
+  EXPECT_EQ(Entry_Sizes()[28], 25);
   EXPECT_FALSE(Accessory_List.empty());
 }
 
@@ -278,7 +278,7 @@ TEST_F(ShapeRecalc, BeamWrapFiguresKeepTheStoredSlots) {
                                     {49, 149}, {50, 150}};
   for (int k = 0; k < 7; ++k) expected[31 + k] = 131 + k;
   for (int k = 0; k < 8; ++k) expected[41 + k] = 101 + k;
-  for (const auto& [slot, value] : expected) EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
+  for (const auto& [slot, value] : expected) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slot)], value) << slot;
 
   base();
   Load_Size.S1 = Load_Size.S2 = 50, Load_Size.Sita1 = Load_Size.Sita2 = 90;
@@ -289,7 +289,7 @@ TEST_F(ShapeRecalc, BeamWrapFiguresKeepTheStoredSlots) {
   for (const auto& [slot, value] : std::map<int, double>{{10, 200}, {11, 300}, {16, 40}, {17, 41}, {18, 42},
                                                           {19, 43}, {28, 50}, {29, 50}, {31, 61}, {34, 64},
                                                           {38, 90}, {39, 90}, {41, 1}, {44, 4}})
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slot)], value) << slot;
 
   base();
   Load_Size.R1 = 250, Load_Size.R2 = 150, Load_Size.R3 = 150, Load_Size.R4 = 250;
@@ -297,8 +297,8 @@ TEST_F(ShapeRecalc, BeamWrapFiguresKeepTheStoredSlots) {
   Recalc("ﾊﾘﾏｷ_内角");
   for (const auto& [slot, value] : std::map<int, double>{{8, 200}, {9, 300}, {10, 200}, {11, 300}, {16, 250},
                                                           {19, 250}, {31, 50}, {32, 60}, {38, 0}, {39, 0}})
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
-  EXPECT_GT(Input_Size[41], 0);  // the arc angles it works out
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slot)], value) << slot;
+  EXPECT_GT(Entry_Sizes()[41], 0);  // the arc angles it works out
 }
 
 }  // namespace

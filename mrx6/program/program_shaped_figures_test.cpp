@@ -27,7 +27,7 @@ HenkeiTankan_Sizes Duct(double C2, double C3, double R1 = 0, double R2 = 0, doub
 
 TEST_F(Shaped, DuctSquareStepsWithoutFillets) {
   Shape("変形短管", 2);
-  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(0, 0)), Input_Size);
+  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(0, 0)), Entry_Sizes());
   // The H-view beside it: the bulge's two fold lines, no transition lines.
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 4900);
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 500);
@@ -60,7 +60,7 @@ TEST_F(Shaped, DuctFilletsAndTheirRuns) {
   EXPECT_EQ(f.f1, 50);
   EXPECT_EQ(f.e2, 90);
   EXPECT_EQ(f.f2, 40);
-  Store_Figure_Worked(Byouga_HenkeiTankan(s), Input_Size);
+  Store_Figure_Worked(Byouga_HenkeiTankan(s), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Outline(300, 0, 300, 100));    // P3-P9
   EXPECT_TRUE(Has_Arc(350, 100, 50, 90, 180));
@@ -73,7 +73,7 @@ TEST_F(Shaped, DuctFilletsAndTheirRuns) {
   const std::array<Figure_Point, 12> p = HenkeiTankan_Points(big);
   Expect_Point(p[8], 300, 0);
   Expect_Point(p[9], 400, 150);
-  Store_Figure_Worked(Byouga_HenkeiTankan(big), Input_Size);
+  Store_Figure_Worked(Byouga_HenkeiTankan(big), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Has_Arc(400, -50, 200, 90, 180));
 }
@@ -92,7 +92,7 @@ TEST_F(Shaped, DuctAreaIsTheDevelopedPlates) {
   // plate run out flat: 0.32 × 2 + 0.18 + 200 × (150 + 141.42 + 400 + 141.42 + 150).
   EXPECT_NEAR(a.Total(), 2 * 0.32 + 0.18 + 0.2 * (300 + 400 + 2 * std::sqrt(20000.0)) / 1000, 1e-9);
   EXPECT_NEAR(a.Total(), 1.016569, 1e-6);
-  Store_Figure_Worked(Byouga_HenkeiTankan(s), Input_Size);
+  Store_Figure_Worked(Byouga_HenkeiTankan(s), Entry_Sizes());
   EXPECT_EQ(Caption(), "1.02");
   // A fillet at a square step fills its corner of the bulge region and runs its arc along the H plate.
   const HenkeiTankan_Faces f = HenkeiTankan_Area(Duct(0, 100, 50));
@@ -102,7 +102,7 @@ TEST_F(Shaped, DuctAreaIsTheDevelopedPlates) {
 
 TEST_F(Shaped, DuctLengthTextAndBottomCorner) {
   Shape("変形短管", 2);
-  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(100, 100, 0, 0, 0)), Input_Size);  // C1 0, L1 750
+  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(100, 100, 0, 0, 0)), Entry_Sizes());  // C1 0, L1 750
   EXPECT_FALSE(Printed("750"));  // the C4 box is still empty
   // C1 0: its box sits at the duct's bottom corner, below the transition's.
   EXPECT_TRUE(Box_Shown(Sym::C1));
@@ -110,7 +110,7 @@ TEST_F(Shaped, DuctLengthTextAndBottomCorner) {
   Input_F->Size[Slot(Sym::C4)].Text = "150";
   Shape("変形短管", 2);
   Input_F->Size[Slot(Sym::C4)].Text = "150";
-  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(100, 100, 0, 0, 0)), Input_Size);
+  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(100, 100, 0, 0, 0)), Entry_Sizes());
   EXPECT_TRUE(Printed("750"));
   // Transitions: the H-view draws their fold lines thin, and no R box is offered.
   EXPECT_TRUE(Thin(0, 0, 200, 0));
@@ -121,7 +121,7 @@ TEST_F(Shaped, DuctLengthTextAndBottomCorner) {
 TEST_F(Shaped, DuctTallEndViewClippedAndPrinted) {
   Shape("変形短管", 2);
   const HenkeiTankan_Sizes tall = Duct(100, 100, 0, 0, 150, 1500);
-  Store_Figure_Worked(Byouga_HenkeiTankan(tall), Input_Size);
+  Store_Figure_Worked(Byouga_HenkeiTankan(tall), Entry_Sizes());
   EXPECT_TRUE(Outline(1200, 0, 1200, 900));
   EXPECT_FALSE(Has_Line(1500, 0, 1500, 900));
   EXPECT_EQ(MaxSize_List[0], 1500);
@@ -130,7 +130,7 @@ TEST_F(Shaped, DuctTallEndViewClippedAndPrinted) {
   Printed_Item("変形短管", 2, {{Sym::W1, 300}, {Sym::H1, 200}, {Sym::C1, 150}, {Sym::W2, 400}});
   Print_Setu_Texts[0][1] = "FG";
   Print_Setu_Texts[1][1] = "共";
-  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(0, 0, 50)), Input_Size);
+  Store_Figure_Worked(Byouga_HenkeiTankan(Duct(0, 0, 50)), Entry_Sizes());
   const double x = Figure_Origin_X;
   Plan();
   EXPECT_EQ(x, Figure_Origin_X);  // no H-view on the sheet
@@ -155,7 +155,7 @@ TEST_F(Shaped, UBoxAreaIsItsFacesAndBand) {
   EXPECT_NEAR(a.S, 3914.159, 0.001);
   EXPECT_NEAR(a.Total(s.H1), 2.465664, 1e-6);
   Shape("変形ﾎﾞｯｸｽ_U", 0);
-  Store_Figure_Worked(Byouga_HBox_U(s), Input_Size);
+  Store_Figure_Worked(Byouga_HBox_U(s), Entry_Sizes());
   EXPECT_EQ(Caption(), "2.47");
   EXPECT_EQ(MaxSize_List[0], 800);
   // The outline closes: P8 stands R2 up the right end, P11 R1 along the bottom.
@@ -174,7 +174,7 @@ TEST_F(Shaped, UBoxRightPartHigherAndDeepSideView) {
   Shape("変形ﾎﾞｯｸｽ_U", 0);
   Input_F->Size[Slot(Sym::H1)].Text = "300";
   // F2 > F1: the right part stands 100 above the left (F3 900); L1 900 draws the side view 800 deep.
-  Store_Figure_Worked(Byouga_HBox_U(UBox(800, 300, 200, 300, 300, 300, 300, 0, 0)), Input_Size);
+  Store_Figure_Worked(Byouga_HBox_U(UBox(800, 300, 200, 300, 300, 300, 300, 0, 0)), Entry_Sizes());
   EXPECT_EQ(HBox_Side_Depth(300, 900), 800);
   EXPECT_EQ(HBox_Side_Depth(300, 800), 300);
   EXPECT_EQ(HBox_Side_Depth(300, 1300), 1000);
@@ -192,7 +192,7 @@ TEST_F(Shaped, UBoxRightPartHigherAndDeepSideView) {
 
 TEST_F(Shaped, UBoxPrintedRadii) {
   Printed_Item("変形ﾎﾞｯｸｽ_U", 0, {{Sym::W1, 800}, {Sym::H1, 300}, {Sym::C1, 300}});
-  Store_Figure_Worked(Byouga_HBox_U(UBox(800, 300, 300, 200, 300, 400, 300, 100, 0)), Input_Size);
+  Store_Figure_Worked(Byouga_HBox_U(UBox(800, 300, 300, 200, 300, 400, 300, 100, 0)), Entry_Sizes());
   EXPECT_TRUE(Printed("100R"));
   EXPECT_FALSE(Printed("0R"));
   EXPECT_FALSE(Printed("R1"));
@@ -216,7 +216,7 @@ TEST_F(Shaped, LBoxPlanSideAndArea) {
   Expect_Point(p[8], 800, 0);
   Expect_Point(p[9], 100, 0);
   Shape("変形ﾎﾞｯｸｽ_L", 0);
-  Store_Figure_Worked(Byouga_HBox_L(LBox()), Input_Size);
+  Store_Figure_Worked(Byouga_HBox_L(LBox()), Entry_Sizes());
   EXPECT_EQ(Caption(), "1.58");  // (2 × 378390.486 + 2735.619 × 300) / 10^6
   EXPECT_TRUE(Outline(0, 0, 300, 0));  // L1 800: the side view true to H1
   EXPECT_TRUE(Outline(0, 400, 300, 400));  // Q1-Q4 at the lower part's height
@@ -230,11 +230,11 @@ TEST_F(Shaped, LBoxPlanSideAndArea) {
 
 TEST_F(Shaped, LBoxPrintedLengthOnlyWithTheLastLength) {
   Printed_Item("変形ﾎﾞｯｸｽ_L", 0, {{Sym::W1, 600}, {Sym::C1, 300}});
-  Store_Figure_Worked(Byouga_HBox_L(LBox(0, 100)), Input_Size);
+  Store_Figure_Worked(Byouga_HBox_L(LBox(0, 100)), Entry_Sizes());
   EXPECT_FALSE(Printed("800"));
   EXPECT_TRUE(Printed("100R"));
   Input_F->Size[Slot(Sym::C2)].Text = "500";
-  Store_Figure_Worked(Byouga_HBox_L(LBox(0, 100)), Input_Size);
+  Store_Figure_Worked(Byouga_HBox_L(LBox(0, 100)), Entry_Sizes());
   EXPECT_TRUE(Printed("800"));
 }
 

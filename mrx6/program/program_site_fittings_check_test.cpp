@@ -665,33 +665,33 @@ TEST_F(SiteFittingCheckTest, FiguresStoreEachSizeInTheSlotOfItsSymbol) {
   Register_S90_Sketch();
   Register_U_L_Box_Sketches();
   Choose(kBox);
-  EXPECT_EQ(Input_Size[H1], 400);
-  EXPECT_EQ(Input_Size[L2], 380);
+  EXPECT_EQ(Entry_Sizes()[H1], 400);
+  EXPECT_EQ(Entry_Sizes()[L2], 380);
   Choose(kPlateKyo);
-  EXPECT_EQ(Input_Size[H2], 530);
+  EXPECT_EQ(Entry_Sizes()[H2], 530);
   Choose(kHoodK);
-  EXPECT_EQ(Input_Size[C4], 300);
-  EXPECT_EQ(Input_Size[L1], 400);
+  EXPECT_EQ(Entry_Sizes()[C4], 300);
+  EXPECT_EQ(Entry_Sizes()[L1], 400);
   Choose(kCapSquare);
-  EXPECT_EQ(Input_Size[L1], 500);
+  EXPECT_EQ(Entry_Sizes()[L1], 500);
   // The silencer duct's lined middle beside its two ends, and the lining in the S1 slot.
   Choose(kSilencer);
-  EXPECT_EQ(Input_Size[L4], 900);  // L1 1000 - L2 50 - L3 50
-  EXPECT_EQ(Input_Size[S1], 25);
+  EXPECT_EQ(Entry_Sizes()[L4], 900);  // L1 1000 - L2 50 - L3 50
+  EXPECT_EQ(Entry_Sizes()[S1], 25);
   Choose(kDuct);
-  EXPECT_EQ(Input_Size[W2], 100);
-  EXPECT_EQ(Input_Size[L1], 700);
+  EXPECT_EQ(Entry_Sizes()[W2], 100);
+  EXPECT_EQ(Entry_Sizes()[L1], 700);
   Choose(k90R);
   Enter(W1, "400");
-  EXPECT_EQ(Input_Size[W3], 400);
-  EXPECT_EQ(Input_Size[L2], 600);
-  EXPECT_EQ(Input_Size[R4], 600);
+  EXPECT_EQ(Entry_Sizes()[W3], 400);
+  EXPECT_EQ(Entry_Sizes()[L2], 600);
+  EXPECT_EQ(Entry_Sizes()[R4], 600);
   Choose(kUBox);
-  EXPECT_EQ(Input_Size[F3], 600);
-  EXPECT_EQ(Input_Size[C3], 400);
+  EXPECT_EQ(Entry_Sizes()[F3], 600);
+  EXPECT_EQ(Entry_Sizes()[C3], 400);
   Choose(kLBox);
-  EXPECT_EQ(Input_Size[L1], 700);
-  EXPECT_EQ(Input_Size[F2], 300);
+  EXPECT_EQ(Entry_Sizes()[L1], 700);
+  EXPECT_EQ(Entry_Sizes()[F2], 300);
 }
 
 }  // namespace

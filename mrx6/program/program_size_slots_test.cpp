@@ -14,6 +14,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue_fixture.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -23,7 +24,7 @@
 namespace mrx6 {
 namespace {
 
-class SizeSlots : public testing::SizeSlotsTest {
+class SizeSlots : public testing::SizeSlotsTest, protected testing::Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     testing::SizeSlotsTest::SetUp();
@@ -107,8 +108,8 @@ TEST_F(SizeSlots, TwoWayBranchRSFollowsOffsetKindAndDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.f3) + " " + std::to_string(c.f4) + " " + c.muki);
     Size_Last = 3;
-    Input_Size[Sym::F3] = c.f3;
-    Input_Size[Sym::F4] = c.f4;
+    Entry_Sizes()[Sym::F3] = c.f3;
+    Entry_Sizes()[Sym::F4] = c.f4;
     Fure_Kind = c.fure_before;
     Muki_Tate = c.muki;
     Shape_Name = "２又_R-S";
@@ -228,8 +229,8 @@ TEST_F(SizeSlots, ShapeBoxesComeFromTheRegisteredFamily) {
 // the map holds one entry per listed symbol, on boxes 0 to the last in list order.
 TEST_F(SizeSlots, EveryFamilyRowFitsTheEntryForm) {
   MaruInput_Pattern = 1;
-  Input_Size[Sym::F3] = -5;
-  Input_Size[Sym::F4] = -5;
+  Entry_Sizes()[Sym::F3] = -5;
+  Entry_Sizes()[Sym::F4] = -5;
   Muki_Tate = "横";
   for (const Shape_Family& family : Shape_Families()) {
     for (const Family_Shape& shape : family.shapes) {

@@ -39,7 +39,7 @@ TEST_F(ProgramTest, TheSlopedElbowButtonDrawsThePlanAndItsEndViews) {
   Input_F_Entry& f = *Input_F_E;
   f.CB_Erubo_K_Click(0);
   ASSERT_EQ(Shape_Name, "勾配_ｴﾙﾎﾞ");
-  EXPECT_EQ(Input_Size[Sym::R2], 525);
+  EXPECT_EQ(Entry_Sizes()[Sym::R2], 525);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 525);
   // The seam round the inner wall, π·175/2 with no straights.
   EXPECT_EQ(Haze_CheckLen, 275);
@@ -58,15 +58,15 @@ TEST_F(ProgramTest, TheSlopedSPipeButtonSolvesBothWalls) {
   f.CBb_S_K_Click();
   ASSERT_EQ(Shape_Name, "勾配_S管_R");
   // The button's run of 500 gives the inner radii 150; each outer radius is the inner one plus the width.
-  EXPECT_EQ(Input_Size[Sym::L1], 500);
-  EXPECT_EQ(Input_Size[Sym::R1], 150);
-  EXPECT_EQ(Input_Size[Sym::R2], 450);
-  EXPECT_EQ(Input_Size[Sym::R4], 450);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 500);
+  EXPECT_EQ(Entry_Sizes()[Sym::R1], 150);
+  EXPECT_EQ(Entry_Sizes()[Sym::R2], 450);
+  EXPECT_EQ(Entry_Sizes()[Sym::R4], 450);
   // Both walls bend by the same angle, each arc of a wall by its wall's angle.
-  EXPECT_GT(Input_Size[41], 0);
-  EXPECT_EQ(Input_Size[41], Input_Size[44]);
-  EXPECT_EQ(Input_Size[42], Input_Size[43]);
-  EXPECT_NEAR(Input_Size[41], Input_Size[42], 1e-9);
+  EXPECT_GT(Entry_Sizes()[41], 0);
+  EXPECT_EQ(Entry_Sizes()[41], Entry_Sizes()[44]);
+  EXPECT_EQ(Entry_Sizes()[42], Entry_Sizes()[43]);
+  EXPECT_NEAR(Entry_Sizes()[41], Entry_Sizes()[42], 1e-9);
   EXPECT_GE(Picture_Arcs(f.Pic1), 4u);
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 6000);
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 1200);

@@ -268,7 +268,7 @@ TEST_F(ApplyTest, RefreshPresetsTheSquareFormByBand) {
     EndSize_List[0] = EndSize_List[1] = c.size;
     Haze_NG = -1;
     TyokuSun_W1 = TyokuSun_W4 = 99;
-    Siyo_Refresh(Input_Size);
+    Siyo_Refresh(Input_F->Sizes());
     EXPECT_EQ(Haze_NG, 0);
     EXPECT_EQ(TyokuSun_W1, 0);
     EXPECT_EQ(TyokuSun_W4, 0);
@@ -306,7 +306,7 @@ TEST_F(ApplyTest, RefreshOfTheOtherFormsKeepsTheStraightLengths) {
     Input_Form_Name = c.form;
     Haze_NG = -1;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 5;
-    Siyo_Refresh(Input_Size);
+    Siyo_Refresh(Input_F->Sizes());
     EXPECT_EQ(Haze_NG, 0);
     EXPECT_EQ(TyokuSun_W3, c.cleared ? 0 : 5);
     EXPECT_EQ(classified, c.cleared ? 1 : 0);
@@ -325,15 +325,15 @@ TEST_F(ApplyTest, SizeBoxesIntoTheSizeBlock) {
   f.Size[2].Text = "";
   f.Size[5].Text = " 300";
   f.Size[99].Text = "";
-  Input_Size.fill(4);
+  Input_F->Sizes().fill(4);
   Input_Size_Read();
-  EXPECT_EQ(Input_Size[0], 12.5);
-  EXPECT_EQ(Input_Size[1], 0);
-  EXPECT_EQ(Input_Size[2], 0);
-  EXPECT_EQ(Input_Size[3], 0);  // the spare box, empty
-  EXPECT_EQ(Input_Size[38], 300);
-  EXPECT_EQ(Input_Size[39], 4);  // beyond slot 38 nothing is touched
-  EXPECT_EQ(Input_Size[69], 4);
+  EXPECT_EQ(Input_F->Sizes()[0], 12.5);
+  EXPECT_EQ(Input_F->Sizes()[1], 0);
+  EXPECT_EQ(Input_F->Sizes()[2], 0);
+  EXPECT_EQ(Input_F->Sizes()[3], 0);  // the spare box, empty
+  EXPECT_EQ(Input_F->Sizes()[38], 300);
+  EXPECT_EQ(Input_F->Sizes()[39], 4);  // beyond slot 38 nothing is touched
+  EXPECT_EQ(Input_F->Sizes()[69], 4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -29,7 +30,7 @@ void Fill(vb::ListControl& box, const std::vector<std::string>& items) {
 const std::vector<std::string> Thicknesses = {"0.5", "0.6", "0.8", "1.0", "1.2", "1.6", "2.0"};
 const std::vector<std::string> Steel_Sizes = {"L25", "L30", "L40", "L50", "L65", "L75"};
 
-class SpecPresetsTest : public testing::SpecMasterTest {
+class SpecPresetsTest : public testing::SpecMasterTest, protected testing::Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     SpecMasterTest::SetUp();
@@ -81,7 +82,7 @@ TEST_F(SpecPresetsTest, BandEdgesSelectThicknessJointAndSteel) {
     f.CB_Kuti[1].ListIndex = 5;
     MaxSize_List = {c.size, 0, 0};
     EndSize_List = {c.size, c.size, 0, 0};
-    Siyo_Apply_Input(Input_Size);
+    Siyo_Apply_Input(Entry_Sizes());
     // Thickness band i selects entry i; joint code i + 1 selects position i; steel class i + 1 likewise.
     EXPECT_EQ(f.CB_Tepp_Size[0].ListIndex, c.thickness < 0 ? 6 : c.thickness);
     EXPECT_EQ(f.CB_Kuti[0].ListIndex, c.thickness < 0 ? 10 : c.thickness);
@@ -123,7 +124,7 @@ TEST_F(SpecPresetsTest, AngleSetEditedThenAppliedToAnEnd) {
     f.CB_Kuti[4].ListIndex = 0;
     MaxSize_List = {100, 0, 0};
     EndSize_List = {100, c.size, 0, 0};
-    Siyo_Apply_Input(Input_Size);
+    Siyo_Apply_Input(Entry_Sizes());
     EXPECT_EQ(f.CB_Kuti[4].ListIndex, c.position);
   }
 }
@@ -134,19 +135,19 @@ TEST_F(SpecPresetsTest, ShapeRulesForThicknessAndJoints) {
   Shape("２又_R-S", 3);
   MaxSize_List = {400, 800, 1600};
   f.CB_Tepp_Size[2].ListIndex = 6;
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Tepp_Size[0].Text, "0.5");
   EXPECT_EQ(f.CB_Tepp_Size[1].Text, "0.8");
   EXPECT_EQ(f.CB_Tepp_Size[2].Text, "2.0");
   Shape("３又", 4);
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Tepp_Size[2].Text, "1.0");
 
   // A sleeve: sixth material, seventh thickness, first joint on each end whatever its size.
   Shape("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", 2);
   MaxSize_List = {400, 0, 0};
   EndSize_List = {2000, 2000, 0, 0};
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Tepp_Zai.Text, "ｽﾃﾝﾚｽ");
   EXPECT_EQ(f.CB_Tepp_Size[0].Text, "2.0");
   EXPECT_EQ(f.CB_Kuti[0].ListIndex, 0);
@@ -155,14 +156,14 @@ TEST_F(SpecPresetsTest, ShapeRulesForThicknessAndJoints) {
   // ﾊｺﾞｲﾀ: end 1 by band (1600 -> code 4, 内共板), end 2 its first (only) entry ｸﾞﾙ巻き.
   Shape("ﾊｺﾞｲﾀ", 2);
   EndSize_List = {1600, 1600, 0, 0};
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Kuti[0].Text, "内共板");
   EXPECT_EQ(f.CB_Kuti[3].Text, "ｸﾞﾙ巻き");
 
   // 角丸: end 1 is position 2 (共板FG) whatever the band.
   Shape("角丸", 2);
   EndSize_List = {100, 100, 0, 0};
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Kuti[0].Text, "共板FG");
   EXPECT_EQ(f.CB_Kuti[3].Text, "共板");
 }
@@ -175,7 +176,7 @@ TEST_F(SpecPresetsTest, PositionsPastShortListsLeaveTheControl) {
   f.CB_Tepp_Zai.ListIndex = 1;
   f.CB_Tepp_Size[0].ListIndex = 3;
   Shape("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", 2);
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Tepp_Zai.Text, "SUS");
   EXPECT_EQ(f.CB_Tepp_Size[0].ListIndex, 3);
 
@@ -186,7 +187,7 @@ TEST_F(SpecPresetsTest, PositionsPastShortListsLeaveTheControl) {
   f.CB_Kuti[1].ListIndex = 2;
   MaxSize_List = {1000, 0, 0};
   EndSize_List = {1000, 0, 0, 0};  // thickness band 2: code 3
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Kuti[0].ListIndex, 1);
   EXPECT_EQ(f.CB_Kuti[1].ListIndex, 2);
 }
@@ -196,10 +197,10 @@ TEST_F(SpecPresetsTest, RoundPaletteUsesRoundMaximumSizes) {
   RoundMax_Size = {200, 400, 600, 800, 1000};
   MaxSize_List = {500, 0, 0};  // square band 1 (450 < 500 <= 750); round band 2 (400 < 500 <= 600)
   Input_Kind = "角ダクト入力";
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(Input_F->CB_Tepp_Size[0].Text, "0.8");
   Input_Kind = "丸ダクト入力";
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(Input_F->CB_Tepp_Size[0].Text, "0.6");
 }
 
@@ -212,12 +213,12 @@ TEST_F(SpecPresetsTest, BpSeamQuestion) {
   // Equal to the limit: no question.
   Haze_CheckLen = 300;
   Haze_CheckLenKind = 1;
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
 
   // Elbow shorter: message 62, OK changes only the inner seam.
   Haze_CheckLen = 299;
   dialogs.Answer(vb::vbOK, "内R長さ300未満です。\r内ハゼ　三井にしますか？", "ハゼ");
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Haze.Text, "BP  ");
   EXPECT_EQ(f.CB_Haze2.Text, "三井");
 
@@ -225,17 +226,17 @@ TEST_F(SpecPresetsTest, BpSeamQuestion) {
   Shape("定尺", 2);
   Haze_CheckLenKind = 0;
   dialogs.Answer(vb::vbCancel, "L 300未満です。\rハゼ　三井にしますか？", "ハゼ");
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Haze.Text, "BP  ");
   EXPECT_EQ(f.CB_Haze2.Text, "BP  ");
   dialogs.Answer(vb::vbOK, "L 300未満です。\rハゼ　三井にしますか？", "ハゼ");
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Haze.Text, "三井");
   EXPECT_EQ(f.CB_Haze2.Text, "三井");
 
   // Stored items are re-evaluated without questions.
   Silent_Check = -1;
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Haze.Text, "BP  ");
 }
 
@@ -249,7 +250,7 @@ TEST_F(SpecPresetsTest, TheSlopedEndShortDuctsSeamQuestionNamesL2) {
   Haze_CheckLenKind = 1;
   Shape("短管_管末勾配", 2);
   dialogs.Answer(vb::vbOK, "L2 300未満です。\r内ハゼ　三井にしますか？", "ハゼ");
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Haze.Text, "BP");
   EXPECT_EQ(f.CB_Haze2.Text, "三井");
 }
@@ -278,7 +279,7 @@ TEST_F(SpecPresetsTest, BoxSeamFromPlateTakingCodes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     Shape(c.shape, 0);
-    Siyo_Apply_Input(Input_Size);
+    Siyo_Apply_Input(Entry_Sizes());
     EXPECT_EQ(Input_F->CB_Haze.Text, c.seam);
     EXPECT_EQ(Input_F->CB_Haze2.Text, "ﾎﾞﾀﾝ");
   }
@@ -289,7 +290,7 @@ TEST_F(SpecPresetsTest, FixtureStubsTakeTheirFirstJointAndTheSeparatedBoxItsFour
   // A size of 1600 is band 3, code 4: 内共板 where an end follows the band.
   EndSize_List = {1600, 1600, 0, 0};
   Shape("器具短管", 2);
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Kuti[0].Text, "共板");
   EXPECT_EQ(f.CB_Kuti[3].Text, "共板");
 
@@ -299,7 +300,7 @@ TEST_F(SpecPresetsTest, FixtureStubsTakeTheirFirstJointAndTheSeparatedBoxItsFour
   Fill(f.CB_Kuti[0], {"共板", "FG", "共板FG", "内共板", "内FG"});
   EndSize_List = {100, 0, 0, 0};
   ItaTori6Men_Haze = 2;
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Kuti[0].Text, "内共板");
   EXPECT_EQ(f.CB_Haze.Text, "ｽﾎﾟｯﾄ溶接");
 }
@@ -308,10 +309,10 @@ TEST_F(SpecPresetsTest, ThicknessMaterialRunsItsHandler) {
   int clicks = 0;
   Input_F->CB_Tepp_Zai.Click = [&] { ++clicks; };
   Shape("定尺", 2);
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(clicks, 0);
   Job_Tepp_Zai = "ﾎﾞﾝﾃﾞ";
-  Siyo_Apply_Input(Input_Size);
+  Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(clicks, 1);
 }
 

@@ -31,13 +31,13 @@ TEST_F(StandardPieceTest, StraightLengthOfAStandardPieceComesFromItsLengthBox) {
   Teisyaku_Index = 2;
   Choku_Size_Set();
   EXPECT_EQ(Input_F->TB_Choku_Size.Text.get(), "1820");
-  NumSet_Call(Input_Size);
+  NumSet_Call(Input_F->Sizes());
   EXPECT_EQ(Slot(L1), 1820);
   // 勾配_直管 reads the same box when its length is asked for (the import enters the spare box).
   Choose("勾配_直管");
   Input_F->TB_Choku_Size.Text = "2000";
   Size_Index = 99;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Input_F->Sizes());
   EXPECT_EQ(Slot(L1), 2000);
 }
 

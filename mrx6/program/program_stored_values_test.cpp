@@ -691,7 +691,7 @@ Sizes_Left Sizes_Now() {
   Sizes_Left left{MaxSize_List, Leg_MaxSize, Haze_CheckLen, Haze_CheckLenKind, Item_Length, Bunkatu_Len,
                   TateHo_Count, TateHo_Len, {Bunkatu_Enable, YokoHo_Enable, TateHo_Enable}, {},
                   Tenchi_Top, Tenchi_Bottom};
-  for (std::size_t k = 0; k < Input_Size.size(); ++k) left.size_block.push_back(Input_Size[k]);
+  for (std::size_t k = 0; k < Input_F->Sizes().size(); ++k) left.size_block.push_back(Input_F->Sizes()[k]);
   return left;
 }
 
@@ -833,7 +833,7 @@ TEST_F(StoredValuesTest, AnInnerFlangeFaceDuctLoadsDrawingOnce) {
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
   Register();
   ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "内共板面指定"));
-  EXPECT_EQ(Input_Size[Sym::R3], 1);
+  EXPECT_EQ(Input_F->Sizes()[Sym::R3], 1);
   f.CB_Cancel.UserClick();
   Expect_Handed_Over_As_The_User_Loads({"内共板面指定"});
 }

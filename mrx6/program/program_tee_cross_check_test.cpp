@@ -37,7 +37,7 @@ class TeeCrossCheckTest : public testing::CheckTest {
     Register_BL_Box_Figures();
     Register_Garari_Figure();
     Register_Tee_Cross_Figures();
-    Input_Size.fill(0);
+    Entry_Sizes().fill(0);
   }
   // A shape with its branch options (0 "角・丸", 1 "ﾃｰﾊﾟｰ") and its connection ends' joints; the options
   // are set while the form is still in its first pass, so their handlers change nothing.
@@ -61,7 +61,7 @@ class TeeCrossCheckTest : public testing::CheckTest {
     Enter(sym, text);
     EXPECT_EQ(dialogs.Pending(), 0u) << "message not shown: " << message;
   }
-  double Slot(int sym) { return Input_Size[static_cast<std::size_t>(sym)]; }
+  double Slot(int sym) { return Entry_Sizes()[static_cast<std::size_t>(sym)]; }
   static std::string At_Least(double v) { return vb::CStr(v) + "以上にして下さい。"; }
 };
 

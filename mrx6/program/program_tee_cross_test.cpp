@@ -75,7 +75,7 @@ TEST_F(ProgramTest, ATeePipeEnteredOnTheFormShowsItsSketch) {
   Item_Number("TK", "1");
   Type_Sizes({{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"W3", "300"}, {"L1", "400"}, {"L2", "400"},
               {"F1", "300"}, {"F2", "300"}, {"R1", "100"}, {"R2", "100"}});
-  EXPECT_EQ(Input_Size[14], 1100);
+  EXPECT_EQ(Entry_Sizes()[14], 1100);
   Figure_Origin(0);
   EXPECT_TRUE(Arc_About(300, 600, 100));
   EXPECT_TRUE(Arc_About(800, 600, 100));

@@ -32,10 +32,10 @@ TEST_F(ProgramTest, TheDrainButtonDrawsTheReverseCurveDrain) {
   Input_F_Entry& f = *Input_F_E;
   f.CBb_Doren_Click();
   ASSERT_EQ(Shape_Name, "ﾄﾞﾚﾝRR");
-  EXPECT_EQ(Input_Size[12], 900);
-  EXPECT_EQ(Input_Size[13], 750);
-  EXPECT_NEAR(Input_Size[18], 187.5, 1e-9);
-  EXPECT_NEAR(Input_Size[19], 187.5, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[12], 900);
+  EXPECT_EQ(Entry_Sizes()[13], 750);
+  EXPECT_NEAR(Entry_Sizes()[18], 187.5, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[19], 187.5, 1e-9);
   EXPECT_EQ(Haze_CheckLen, 393);
   EXPECT_EQ(Haze_CheckLenKind, 1);
   // The inner corner, R2 and the two arcs of the reverse curve.
@@ -75,8 +75,8 @@ TEST_F(ProgramTest, TheAngleHopperButtonDrawsBothViews) {
   f.CB_Hopper_Click();
   f.CB_HopHago[4].UserClick();
   ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
-  EXPECT_EQ(Input_Size[2], 500);   // W2 = W1 − 100
-  EXPECT_EQ(Input_Size[15], 450);  // L4: corner 4 as high as corner 1 with H2 flat
+  EXPECT_EQ(Entry_Sizes()[2], 500);   // W2 = W1 − 100
+  EXPECT_EQ(Entry_Sizes()[15], 450);  // L4: corner 4 as high as corner 1 with H2 flat
   EXPECT_TRUE(f.Size[Size_Map[14]].Visible.get());  // L3, placed by the side view
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 5300);
   EXPECT_GT(f.Pic1.DisplayList().size(), 20u);

@@ -134,12 +134,12 @@ class WideAngleProgramTest : public ProgramTest {
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
   }
   static Koukaku_Sizes Wide_Sizes() {
-    const auto& v = Input_Size;
+    const auto& v = Entry_Sizes();
     return {v[Sym::W1], v[Sym::H1], v[Sym::W2], v[Sym::H2], v[Sym::L1], v[Sym::L2], v[Sym::Sita1], v[Sym::R1],
             v[Sym::R2], v[Sym::F1], v[Sym::F2], v[Sym::F3], v[Sym::C1], v[Sym::C2], v[Sym::C3], v[Sym::C4]};
   }
   static Uchikaku_Sizes Inner_Sizes() {
-    const auto& v = Input_Size;
+    const auto& v = Entry_Sizes();
     return {v[Sym::W1], v[Sym::H1], v[Sym::W2], v[Sym::H2], v[Sym::L1], v[Sym::L2], v[Sym::Sita1], v[Sym::R2],
             v[Sym::F1], v[Sym::F2], v[Sym::F3], v[Sym::C1], v[Sym::C2], v[Sym::C3], v[Sym::C4]};
   }

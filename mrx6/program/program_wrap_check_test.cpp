@@ -128,7 +128,7 @@ TEST_F(UPipeCheckTest, OuterCornerOfTheMiddleSideRepairsToo) {
   Silent_Check = -1;
   Size_Index = Box_Index(C1);
   Box(C1).Text = "125";
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_NEAR(s.Outer_C2, 5.843, 1e-9);
   EXPECT_NEAR(s.R2max, 14.106, 1e-9);
@@ -179,7 +179,7 @@ TEST_F(UPipeCheckTest, WidthBelowFiftyIsTakenOnlyInASilentPass) {
   Expect_Box("50以上入力して下さい。");
   Size_Index = Box_Index(H1);
   Box(W1).Text = "30";
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(s.W1, 300);
   EXPECT_EQ(Shown(W1), "300");
   EXPECT_EQ(dialogs.Transcript().back().buttons, vb::vbOKOnly);
@@ -187,7 +187,7 @@ TEST_F(UPipeCheckTest, WidthBelowFiftyIsTakenOnlyInASilentPass) {
   First_Pass = "True";
   Silent_Check = -1;
   Box(W1).Text = "30";
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_EQ(s.W1, 30);
 }
@@ -234,7 +234,7 @@ void Run_Guard_Rows(testing::CheckTest& t, vb::ScriptedDialogHost& dialogs, cons
       Silent_Check = -1;
       Size_Index = 99;
       Input_Error = 0;
-      NumSet_Call(Input_Size);
+      NumSet_Call(Input_F->Sizes());
       Silent_Check = 0;
     } else {
       Input_Error = 0;
@@ -435,7 +435,7 @@ TEST_F(SquareWrapCheckTest, NegativeRiseIsRefusedEvenSilently) {
   First_Pass = "True";
   Silent_Check = -1;
   Box(F2).Text = "-5";
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_EQ(s.F2, 100);
 }

@@ -175,9 +175,9 @@ TEST_F(WrapFigure, UPipeOnTheEntryForm) {
   s.R1 = 0, s.R3 = 1;
   Run_U(s);
   // Slots, largest sizes, area.
-  EXPECT_EQ(Input_Size[35], 325);  // Outer_C1
-  EXPECT_EQ(Input_Size[38], 90);
-  EXPECT_EQ(Input_Size[24], 125);  // R3max
+  EXPECT_EQ(Entry_Sizes()[35], 325);  // Outer_C1
+  EXPECT_EQ(Entry_Sizes()[38], 90);
+  EXPECT_EQ(Entry_Sizes()[24], 125);  // R3max
   EXPECT_EQ(MaxSize_List[0], 300);
   EXPECT_EQ(Leg_MaxSize[0], 300);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.20");
@@ -308,9 +308,9 @@ TEST_F(WrapFigure, UPipePrintsStraightsAndAnglesButNotRadii) {
 TEST_F(WrapFigure, SquareWrapOnTheEntryForm) {
   Size_Entered = -1;
   Run_Wrap(Wrap_Default());
-  EXPECT_EQ(Input_Size[15], 1100);
-  EXPECT_EQ(Input_Size[9], 200);  // F2
-  EXPECT_EQ(Input_Size[8], 150);  // F1
+  EXPECT_EQ(Entry_Sizes()[15], 1100);
+  EXPECT_EQ(Entry_Sizes()[9], 200);  // F2
+  EXPECT_EQ(Entry_Sizes()[8], 150);  // F1
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.53");
   EXPECT_EQ(Haze_CheckLen, 0);  // widths differ: the seam hint
   EXPECT_EQ(Haze_CheckLenKind, 2);
@@ -452,11 +452,11 @@ TEST_F(WrapFigure, ChecksReachTheFiguresByShapeName) {
   Choose("U字管");
   Call_Figure("U字管", {300, 200, 200, 200, 300, 125, 125, 125, 125, 207.843, 207.843, 207.843, 207.843,
                         0, 0, 0, 0, 45, 45, 301.777, 501.777, 301.777, 501.777});
-  EXPECT_EQ(Input_Size[23], 207.843);  // Outer_C4
+  EXPECT_EQ(Entry_Sizes()[23], 207.843);  // Outer_C4
   Choose("ﾊﾘﾏｷ_両角");
   Call_Figure("ﾊﾘﾏｷ_両角", {400, 200, 400, 200, 500, 200, 400, 300, 400, 1100, 200, 150, 100, 100, 97, 50, 47,
                             63, 50, 113, 0});
-  EXPECT_EQ(Input_Size[36], 113);  // C6
+  EXPECT_EQ(Entry_Sizes()[36], 113);  // C6
 }
 
 }  // namespace

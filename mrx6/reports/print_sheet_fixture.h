@@ -1,6 +1,7 @@
-// A single-item sheet drawn as the report run draws it: the print form as the target, its base point, the
-// print mode on, the shapes' descriptor rows registered as the program's start-up registers them (the
-// redraw takes each shape's sketch from its row); and what a test reads back from the printed picture.
+// A single-item sheet drawn as the report run draws it, the entry forms handed their block of sizes as the
+// program's start-up hands it: the print form as the target, its base point, the print mode on, the shapes'
+// descriptor rows registered as the program's start-up registers them (the redraw takes each shape's sketch
+// from its row); and what a test reads back from the printed picture.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/reports_state_reset.h"
@@ -18,7 +20,7 @@
 
 namespace mrx6::testing {
 
-class PrintSheetTest : public ::testing::Test {
+class PrintSheetTest : public ::testing::Test, protected Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     Reset_Reports_State();

@@ -13,6 +13,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/error.h"
@@ -20,7 +21,7 @@
 namespace mrx6 {
 namespace {
 
-class Redraw_Test : public ::testing::Test {
+class Redraw_Test : public ::testing::Test, protected testing::Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     Reset_Reports_State();
@@ -265,9 +266,9 @@ TEST_F(Redraw_Test, TBoxDrawnFromFixedSizesInTheSizeBlock) {
     SCOPED_TRACE(c.f1);
     // The entry form's block holds another item: the box is drawn from its own width and height, and
     // the entry form's block stays as it was.
-    Input_Size.fill(0);
-    Input_Size[0] = 700, Input_Size[1] = 300;
-    const Item_Size entry_form = Input_Size;
+    Entry_Sizes().fill(0);
+    Entry_Sizes()[0] = 700, Entry_Sizes()[1] = 300;
+    const Item_Size entry_form = Entry_Sizes();
     Print_Size[0] = 600, Print_Size[1] = 500;
     Print_Size[8] = c.f1, Print_Size[9] = c.f2;
     EXPECT_TRUE(Redraw("変形ﾎﾞｯｸｽ_T").empty());
@@ -279,16 +280,16 @@ TEST_F(Redraw_Test, TBoxDrawnFromFixedSizesInTheSizeBlock) {
     EXPECT_EQ(drawn[31], 250);
     EXPECT_EQ(drawn[33], 250);
     EXPECT_EQ(drawn[12], 750);
-    EXPECT_EQ(Input_Size, entry_form);
+    EXPECT_EQ(Entry_Sizes(), entry_form);
   }
 }
 
 TEST_F(Redraw_Test, PlatesHoodsAndSleevesDrawnFromTheStoredSizes) {
-  // No entry check runs: the figure of the name gets the item's own sizes, the entry form's remembered
-  // sizes (Input_Size) stay, and the flag of a fresh set-up is raised as for the other default-drawn cases.
+  // No entry check runs: the figure of the name gets the item's own sizes, the entry form's block stays,
+  // and the flag of a fresh set-up is raised as for the other default-drawn cases.
   Print_Size[0] = 640, Print_Size[1] = 420, Print_Size[12] = 900, Print_Size[16] = 150, Print_Size[31] = 35,
   Print_Size[32] = 45, Print_Size[23] = 12, Print_Size[37] = 8;
-  Input_Size.fill(5);
+  Entry_Sizes().fill(5);
   struct Case {
     const char* shape;
     std::vector<double> args;
@@ -305,7 +306,7 @@ TEST_F(Redraw_Test, PlatesHoodsAndSleevesDrawnFromTheStoredSizes) {
     EXPECT_EQ(Redraw(c.shape), c.args);
     EXPECT_EQ(First_Pass, "True");
   }
-  EXPECT_EQ(Input_Size[0], 5);
+  EXPECT_EQ(Entry_Sizes()[0], 5);
   // The corner cut plates read the item they run on: the stored sizes, their radius and last cut
   // included; the entry form's block is not it.
   EXPECT_TRUE(Redraw("切板_角R").empty());
@@ -313,7 +314,7 @@ TEST_F(Redraw_Test, PlatesHoodsAndSleevesDrawnFromTheStoredSizes) {
   EXPECT_EQ(drawn[0], 640);
   EXPECT_EQ(drawn[23], 12);
   EXPECT_EQ(drawn[37], 8);
-  EXPECT_EQ(Input_Size[0], 5);
+  EXPECT_EQ(Entry_Sizes()[0], 5);
 }
 
 TEST_F(Redraw_Test, FirstPassRaisedOnlyForTheDefaultDrawnCases) {
@@ -345,7 +346,7 @@ TEST_F(Redraw_Test, CrossPipeTakesItsBodyLengthFromTheCopiedBlock) {
   // W2 + L1 + L2 = 300 + 500 + 400.
   EXPECT_EQ(Redraw("ｸﾛｽ管両R"), (std::vector<double>{1200}));
   EXPECT_EQ(items["ｸﾛｽ管両R"][12], 500);
-  EXPECT_EQ(Input_Size[12], 0);
+  EXPECT_EQ(Entry_Sizes()[12], 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/satellite_figures.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_sheet_fixture.h"
@@ -95,11 +96,11 @@ TEST_F(TeeCrossPrint, LouvreChamberPrintsItsEndCodesAndTopBottomText) {
   // 600 × 400 to 400 × 300 over L 1000, S1 200, S2 100: the redraw hands the eight stored sizes.
   Item("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", {{0, 600}, {1, 400}, {2, 400}, {3, 300}, {12, 1000}, {28, 200}, {29, 100}});
   Print_Tenchi_Texts[1] = "上下芯";
-  const Item_Size entry_form = Input_Size;
+  const Item_Size entry_form = Entry_Sizes();
   PrintSize_Call();
   for (const char* t : {"600", "400", "1000", "200", "F1", "F2", "上下芯"}) EXPECT_TRUE(Printed(t)) << t;
   // Drawn on a block of its own: the entry form's is left as it stood.
-  EXPECT_EQ(Input_Size, entry_form);
+  EXPECT_EQ(Entry_Sizes(), entry_form);
   EXPECT_TRUE(Input_F->Pic1.DisplayList().empty());
   const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
   const std::string base = (dir != nullptr && *dir != '\0' ? std::string(dir) : std::string(".")) + "/print-ｶﾞﾗﾘﾁｬﾝﾊﾞｰ";

@@ -139,12 +139,13 @@ TEST_F(AccessoryList, OnlyEntriesActuallyAddedCount) {
   Setu_Count = 2;
   Setu_Names = {"FG", "共板"};
   Setu_Steel_Sizes = {"L-40", "", "", ""};
-  Input_Size[0] = 600;
-  Input_Size[1] = 400;
+  Item_Size item{};
+  item[0] = 600;
+  item[1] = 400;
   Div_Joint_Count = 1;
   Yoko_Hokyo_Su = 1;
   Tate_Hokyo_Su = 1;
-  Accessory_Make(Figure_Item(Input_Size));  // plans 2 + 1 + 1 + 1 = 5 entries, adds the one FG end
+  Accessory_Make(Figure_Item(item));  // plans 2 + 1 + 1 + 1 = 5 entries, adds the one FG end
   EXPECT_EQ(Accessory_Count, 5);
   EXPECT_EQ(Accessory_Last, 0);
   EXPECT_EQ(Accessory_List[0].Name, "FG");
@@ -154,7 +155,7 @@ TEST_F(AccessoryList, OnlyEntriesActuallyAddedCount) {
 
   // No FG-type end: nothing is stored, and nothing of the item drawn before.
   Setu_Names = {"共板", "共板"};
-  Accessory_Make(Figure_Item(Input_Size));
+  Accessory_Make(Figure_Item(item));
   EXPECT_EQ(Accessory_Last, -1);
   Accessory_Clear();
   EXPECT_EQ(Accessory_Last, -1);

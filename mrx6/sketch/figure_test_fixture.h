@@ -1,6 +1,7 @@
-// A GoogleTest fixture for the figure layer: every figure state back to the start, the entry form
-// Input_F as the target, a known scale, origin and box metrics, and readers of the target's display
-// list. Header only, for the test executable.
+// A GoogleTest fixture for the figure layer: every figure state back to the start, the entry forms handed
+// their block of sizes as the program's start-up hands it, the entry form Input_F as the target, a known
+// scale, origin and box metrics, and readers of the target's display list. Header only, for the test
+// executable.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -24,7 +26,7 @@
 
 namespace mrx6::testing {
 
-class FigureTest : public ::testing::Test {
+class FigureTest : public ::testing::Test, protected Entry_Sizes_Handed {
  protected:
   // Every library the test program links back to its start; a fixture of a later library resets its own.
   virtual void Reset_Tested_State() { Reset_Sketch_State(); }

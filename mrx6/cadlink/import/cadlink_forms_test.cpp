@@ -21,6 +21,8 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
+#include "mrx6/forms/input_f.h"
 #include "platform/files/text_file.h"
 
 namespace mrx6 {
@@ -200,7 +202,7 @@ TEST_F(CADLinkListTest, OtherSourcesShowNoStandardLengths) {
   EXPECT_FALSE(CADLink_F->CB_Check.Enabled);
 }
 
-class TransCheckTest : public testing::CADLinkTest {
+class TransCheckTest : public testing::CADLinkTest, protected testing::Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     CADLinkTest::SetUp();
@@ -220,7 +222,7 @@ TEST_F(TransCheckTest, EntriesAndVerdict) {
   const auto member = [](double code, auto setup) {
     Link_Member.CADLink_BuzaiCode = code;
     Link_Size = {};
-    Input_Size = {};
+    Input_F->Sizes() = {};
     Next_Size_Index = 99;
     Regist_NG = 0;
     setup(Link_Size);
@@ -235,7 +237,7 @@ TEST_F(TransCheckTest, EntriesAndVerdict) {
   };
   const std::vector<Case> cases = {
       {"a straight duct that passes", 30001, [](Link_Size_Type& s) { s.La = 1000; }, -1, {}, -1},
-      {"branch length changed", 50001, [](Link_Size_Type& s) { s.La = 1000; Input_Size[12] = 900; }, -1,
+      {"branch length changed", 50001, [](Link_Size_Type& s) { s.La = 1000; Input_F->Sizes()[12] = 900; }, -1,
        {"警告　入力Ｌサイズ  Link  3"}, -1},
       {"tee without La", 50004, [](Link_Size_Type& s) { s.Lb = 300; }, -1, {"不可　入力Ｌサイズ  Link  3"}, 0},
       {"tee without La and uneven heights", 50004, [](Link_Size_Type& s) { s.Lb = 300; s.HA = 200; s.HB = 250; s.HC = 250; },

@@ -345,7 +345,7 @@ TEST_F(DividedWrapCheckTest, SilentRunTakesLowSizesButNotLowOffsets) {
   Box(F1).Text = "10";
   First_Pass = "True";
   Silent_Check = -1;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_EQ(Shown_Count(), 0u);
   EXPECT_EQ(s.W1, 30);
@@ -370,7 +370,7 @@ TEST_F(DividedWrapCheckTest, AnSWhoseOffsetCancelsItsLegHasNoRadius) {
   Box(L1).Text = "300";
   First_Pass = "True";
   Silent_Check = -1;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_EQ(s.R1, 0);
   EXPECT_EQ(s.Sita1, 0);

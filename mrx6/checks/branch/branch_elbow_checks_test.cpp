@@ -211,7 +211,7 @@ TEST_F(BranchRRTest, CrossCheckLowersAnInnerRadiusPastItsStraightPart) {
   Silent_Check = -1;
   First_Pass = "True";
   Size_Index = 0;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_EQ(Shown(R1), "225");
   EXPECT_EQ(s.R1, 225);

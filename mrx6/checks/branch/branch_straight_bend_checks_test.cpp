@@ -31,7 +31,7 @@ class BranchCCTest : public testing::BranchCheckTest {
     Silent_Check = -1;
     First_Pass = "True";
     Size_Index = 0;
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
     Silent_Check = 0;
   }
 };
@@ -512,7 +512,7 @@ TEST_F(BranchKRKRTest, AnOuterStraightPartShortOfItsFlangeNarrowsTheOutlet) {
   Silent_Check = -1;
   First_Pass = "True";
   Size_Index = 0;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_EQ(Boxes_Shown(), shown);
   EXPECT_EQ(Shown(W2), "350");

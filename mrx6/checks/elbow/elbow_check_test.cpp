@@ -167,7 +167,7 @@ TEST_F(ElbowCheckTest, OuterCornerDivisionLimits) {
   Bunkatu_Su[0] = 2;
   Yoko_Hokyo[0] = -1;
   Expect_Box("外角時,分割と横補強同時に出来ません！\rどちらかを修正して下さい！");
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Regist_NG, -1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(ElbowCheckTest, R2CannotChangeWhileDividedNotEvenSilently) {
   First_Pass = "True";
   Size_Index = Box_Index(R2);
   Box(R2).Text = "650";
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Shown(R2), "525");  // the first pass's default, written back
 }
 
@@ -243,7 +243,7 @@ TEST_F(ElbowCheckTest, ASilentRunTakesTheBoxesAndDrawsWithoutBoxesOrCorrections)
   const char* texts[] = {"400", "200", "400", "150", "10", "200", "300", "0"};
   int k = 0;
   for (int sym : {W1, H1, W2, H2, F1, F2, R1, R2}) Box(sym).Text = texts[k++];
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   // F1 = 10 below its minimum 15, R1 above F1, an outer corner with a drop: all kept as stored.
   EXPECT_EQ(Last_Figure(), (std::vector<double>{400, 200, 400, 150, 10, 200, 300, 0, 0, 0, 0, 700}));
   EXPECT_EQ(Tenkai_NG, 0);

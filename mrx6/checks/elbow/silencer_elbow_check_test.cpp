@@ -240,7 +240,7 @@ TEST_F(SilencerElbowCheckTest, ASilentRunTakesTheBoxesWithoutBoxesOrCorrections)
   First_Pass = "True";
   Size_Index = 26;
   Silent_Check = -1;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Last_Figure(), (std::vector<double>{400, 200, 500, 200, 40, 300, 0, 10, 50, 25, 250, 200, 50, 50}));
   EXPECT_EQ(Bunkatu_Su[0], 2);
   EXPECT_EQ(Regist_NG, 0);

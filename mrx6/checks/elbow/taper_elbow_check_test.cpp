@@ -120,7 +120,7 @@ TEST_F(TaperElbowCheckTest, DoubleTaperDividedOnlyAt45Degrees) {
   Size_Index = 26;
   // F1 - S2 = 200 > F2 - S1 = 150: S2 becomes F1 - F2 + S1 = 50.
   Expect_Box("45°しか分割できません！\r(F1-S2) = (F2-S1) にして下さい。", "MRX6");
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   EXPECT_EQ(Shown(S2), "50");
   EXPECT_EQ(Next_Size_Index, Box_Index(S2));
   EXPECT_EQ(Input_Error, 0);

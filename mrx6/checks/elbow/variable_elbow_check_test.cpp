@@ -51,7 +51,7 @@ class VariableElbowCheckTest : public testing::CheckTest {
     Size_Index = 26;
     Next_Size_Index = 99;
     Silent_Check = -1;
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
     Silent_Check = 0;
   }
   void Divide(int16_t pieces) { Input_F->CB_Bunkatu.ListIndex = static_cast<int16_t>(pieces - 1); }

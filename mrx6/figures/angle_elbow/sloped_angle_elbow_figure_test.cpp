@@ -135,7 +135,7 @@ TEST_F(SlopedAngleElbow, PlanByHandForBothHands) {
 
 TEST_F(SlopedAngleElbow, EntryFormRunOfTheDefaults) {
   Elbow("勾配角度ｴﾙﾎﾞ_内", "右", 2);
-  Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Entry_Sizes());
   // The scale goes by Y(12) of the outer side; T 25, U 100, V 20.
   const Sloped_Angle_Elbow_Geometry g = Sloped_Angle_Elbow_Compute(kDefaults, "右");
   EXPECT_FLOAT_EQ(Scale_BaseSize, static_cast<float>(g.Y[12]));
@@ -148,7 +148,7 @@ TEST_F(SlopedAngleElbow, EntryFormRunOfTheDefaults) {
                {12, 301.777}, {13, 301.777}, {16, 301},     {17, 651},      {31, 125},      {32, 125},
                {33, 197.487}, {34, 197.487}, {35, 269.975}, {36, 269.975}, {38, 45},       {40, 30},
                {49, 301},     {50, 651}};
-  for (const auto& c : slots) EXPECT_EQ(Input_Size[static_cast<std::size_t>(c.slot)], c.value) << c.slot;
+  for (const auto& c : slots) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(c.slot)], c.value) << c.slot;
   // Arc 301 × 45° (236.405) and the two inner straights: 237, kind 1.
   EXPECT_EQ(Haze_CheckLen, 237);
   EXPECT_EQ(Haze_CheckLenKind, 1);
@@ -197,7 +197,7 @@ TEST_F(SlopedAngleElbow, InnerSideAndRadiusLabels) {
   Sloped_Angle_Elbow_Sizes s = kDefaults;
   s.R1 = 1;
   Elbow("勾配角度ｴﾙﾎﾞ_内", "右", 0);
-  Store_Figure_Worked(Byouga_KoubaiErubo(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiErubo(s), Entry_Sizes());
   Plan_Origin();
   const Sloped_Angle_Elbow_Geometry g = Sloped_Angle_Elbow_Compute(s, "右");
   EXPECT_TRUE(Outline(g.X[2], g.Y[2], g.X[5], g.Y[5]));
@@ -206,7 +206,7 @@ TEST_F(SlopedAngleElbow, InnerSideAndRadiusLabels) {
   EXPECT_NEAR(Centre_Of("R1")->x, g.X[5], 1e-6);
   s.R1 = 0;
   Elbow("勾配角度ｴﾙﾎﾞ_内", "右", 0);
-  Store_Figure_Worked(Byouga_KoubaiErubo(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiErubo(s), Entry_Sizes());
   EXPECT_FALSE(Centre_Of("R1").has_value());
 
   // Below 40 degrees "R2" stands 100 below the end of C5 instead of 50.
@@ -215,7 +215,7 @@ TEST_F(SlopedAngleElbow, InnerSideAndRadiusLabels) {
     s = kDefaults;
     s.Sita = turn;
     Elbow("勾配角度ｴﾙﾎﾞ_R", "左", 0);
-    Store_Figure_Worked(Byouga_KoubaiErubo(s), Input_Size);
+    Store_Figure_Worked(Byouga_KoubaiErubo(s), Entry_Sizes());
     Plan_Origin();
     const auto r2 = Centre_Of("R2");
     ASSERT_TRUE(r2.has_value());
@@ -250,7 +250,7 @@ TEST_F(SlopedAngleElbow, MarksBySlopeDirection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + c.hand);
     Elbow("勾配角度ｴﾙﾎﾞ_内", c.hand, c.code);
-    Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Input_Size);
+    Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Entry_Sizes());
     Plan_Origin();
     EXPECT_EQ(Full_Circles(), static_cast<int>(c.marks.size()));
     for (const Figure_Point& p : c.marks) EXPECT_TRUE(Full_Circle_At(p.x, p.y, 20));
@@ -262,7 +262,7 @@ TEST_F(SlopedAngleElbow, MarksBySlopeDirection) {
   s.H1 = 400;
   s.H2 = 350;
   Elbow("勾配角度ｴﾙﾎﾞ_内", "右", 0);
-  Store_Figure_Worked(Byouga_KoubaiErubo(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiErubo(s), Entry_Sizes());
   EXPECT_EQ(MaxSize_List[0], 430);
   EXPECT_EQ(Leg_MaxSize[0], 430);
   EXPECT_EQ(Leg_MaxSize[1], 350);
@@ -272,14 +272,14 @@ TEST_F(SlopedAngleElbow, WithoutAHandOnlyTheBookkeeping) {
   Elbow("勾配角度ｴﾙﾎﾞ_内", "", 2);
   Input_F->PBox_Incline.Visible = false;
   View(-123, 456);
-  Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Entry_Sizes());
   // No plan: no outline, mark, joint symbol, arrow or box; the scale from the widths alone.
   EXPECT_FLOAT_EQ(Scale_BaseSize, 350);
   EXPECT_EQ(Arc_Count(), 0);
   EXPECT_FALSE(Input_F->PBox_Incline.Visible.get());
   EXPECT_FALSE(Box_Shown(Sym::W1));
   EXPECT_FALSE(Box_Shown(Sym::UP));
-  EXPECT_EQ(Input_Size[Sym::C5], 269.975);
+  EXPECT_EQ(Entry_Sizes()[Sym::C5], 269.975);
   EXPECT_EQ(Haze_CheckLen, 237);
   EXPECT_EQ(Caption(), "0.45");
   EXPECT_EQ(Leg_MaxSize[1], 350);
@@ -290,7 +290,7 @@ TEST_F(SlopedAngleElbow, WithoutAHandOnlyTheBookkeeping) {
   // Printed without a hand: the two fixed texts only.
   Printed_Item("勾配角度ｴﾙﾎﾞ_内", 2, {});
   Muki_LR = "";
-  Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiErubo(kDefaults), Entry_Sizes());
   EXPECT_TRUE(Printed("○印のHｻｲｽﾞ 30UP"));
   EXPECT_TRUE(Printed("角度") && Printed(" 45"));
   EXPECT_EQ(Arc_Count(), 0);
@@ -304,7 +304,7 @@ TEST_F(SlopedAngleElbow, PrintedSheet) {
   Print_Setu_Texts[1][1] = "K2";
   Sloped_Angle_Elbow_Sizes s = kDefaults;
   s.Sita = 44.96;
-  Store_Figure_Worked(Byouga_KoubaiErubo(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiErubo(s), Entry_Sizes());
   Plan_Origin();
   // Marks 1.8 times larger and black; the slope and the angle (to one decimal) at fixed places.
   EXPECT_EQ(Full_Circles(), 2);
@@ -377,7 +377,7 @@ TEST_F(SlopedAngleElbow, RegisteredUnderBothNames) {
     Elbow(name, "左", 0);
     const std::array<double, 20> in = kDefaults.As_Args();
     Call_Figure(name, in);
-    EXPECT_EQ(Input_Size[Size_Slot::R2_Max], 651);
+    EXPECT_EQ(Entry_Sizes()[Size_Slot::R2_Max], 651);
     EXPECT_EQ(Haze_CheckLen, 237);
   }
 }
@@ -393,7 +393,7 @@ TEST_F(SlopedAngleElbow, PicturesOfBothHandsAtTwoAngles) {
         s.F1 = s.F2 = 100;
         s.R1 = 150;
         s.R2 = 500;
-        Store_Figure_Worked(Byouga_KoubaiErubo(s), Input_Size);
+        Store_Figure_Worked(Byouga_KoubaiErubo(s), Entry_Sizes());
         const std::string file = std::string(name == std::string("勾配角度ｴﾙﾎﾞ_内") ? "sloped_angle_elbow_inner_"
                                                                                       : "sloped_angle_elbow_r_") +
                                  std::to_string(static_cast<int>(turn)) + (std::string(hand) == "左" ? "_L" : "_R");

@@ -223,11 +223,11 @@ TEST_F(DividedWrapFigure, StoresItsSlotsAndDivisionData) {
                {47, s.ob[1]},   {48, s.ob[2]},    {16, s.R1},       {19, s.R4}};
   for (const Slot_Case& c : slots) {
     SCOPED_TRACE(c.slot);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(c.slot)], c.value);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(c.slot)], c.value);
   }
   // The derived outer radius of bend 2: min(oa3, oa4) / tan(θ1 / 2) against R2 + min(H3, Wa).
   const double rB2 = Hari_Bun_Outer_Radius(s.R2, s.Sita1, s.R2max, Min_Of(s.oa[3], s.oa[4]), 200);
-  EXPECT_EQ(Input_Size[21], rB2);
+  EXPECT_EQ(Entry_Sizes()[21], rB2);
   EXPECT_EQ(Bunkatu_Su[0], 3);
   EXPECT_EQ(Div_Joint_Count, 2);
   EXPECT_EQ(Bunkatu_Kouhou[0], 1);  // end 1 ﾐﾐ付共板
@@ -258,7 +258,7 @@ TEST_F(DividedWrapFigure, OuterArcOfTheMiddleBendOnTheDisplayList) {
     Hari_Bun_Sizes s = Bun_First_Pass();
     s.Sita1 = 60, s.Wa = 250, s.oa[3] = s.oa[4] = 300, s.R2 = c.R2, s.R2max = 600;
     Run(s);
-    EXPECT_NEAR(Input_Size[21], c.expected, 1e-9);
+    EXPECT_NEAR(Entry_Sizes()[21], c.expected, 1e-9);
     Main_Origin();
     const Hari_Bun_Geometry g = Hari_Bun_Compute(s);
     // Drawn about Qa9, above it by the radius of its cut tangent: within 0.01 of the bend's radius.
@@ -378,8 +378,8 @@ TEST_F(DividedWrapFigure, TheCheckReachesItByShapeName) {
                             v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25],
                             v[26], v[27], v[28], v[29], v[30], v[31], v[32], v[33], v[34], v[35], v[36], v[37], v[38],
                             v[39], v[40], v[41], v[42], v[43], v[44], v[45], v[46], v[47], v[48], v[49], v[50], v[51]});
-  EXPECT_EQ(Input_Size[15], 900);
-  EXPECT_EQ(Input_Size[20], 250);  // rT1 = R1 + min(H1, Wa) at 90
+  EXPECT_EQ(Entry_Sizes()[15], 900);
+  EXPECT_EQ(Entry_Sizes()[20], 250);  // rT1 = R1 + min(H1, Wa) at 90
 }
 
 }  // namespace

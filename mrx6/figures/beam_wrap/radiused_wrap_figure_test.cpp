@@ -245,13 +245,13 @@ TEST_F(RadiusedWrapFigure, RadiusedSlotsBoxesAndPlan) {
   s.C2 = 30;
   Run(s);
   const Hari_R_Geometry g = Hari_R_Compute(s);
-  EXPECT_EQ(Input_Size[20], g.T1.r);
-  EXPECT_EQ(Input_Size[45], g.T1.a);
-  EXPECT_EQ(Input_Size[21], g.B2.r);
-  EXPECT_EQ(Input_Size[48], g.T4.a);
-  EXPECT_EQ(Input_Size[41], s.A1);
-  EXPECT_EQ(Input_Size[10], 200);  // D1
-  EXPECT_EQ(Input_Size[9], 300);   // F2
+  EXPECT_EQ(Entry_Sizes()[20], g.T1.r);
+  EXPECT_EQ(Entry_Sizes()[45], g.T1.a);
+  EXPECT_EQ(Entry_Sizes()[21], g.B2.r);
+  EXPECT_EQ(Entry_Sizes()[48], g.T4.a);
+  EXPECT_EQ(Entry_Sizes()[41], s.A1);
+  EXPECT_EQ(Entry_Sizes()[10], 200);  // D1
+  EXPECT_EQ(Entry_Sizes()[9], 300);   // F2
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.89");
   EXPECT_EQ(MaxSize_List[0], 500);
   EXPECT_EQ(Haze_CheckLen, 9999);
@@ -342,10 +342,10 @@ TEST_F(RadiusedWrapFigure, InnerCornerSlotsHintAndPlan) {
   Haze_CheckLen = 9999, Haze_CheckLenKind = 0;
   const Hari_Uchikaku_Sizes s = Uchikaku_Slanted();
   Run(s);
-  EXPECT_EQ(Input_Size[41], Round_Off(Tangent_Angle(200, 350, 250), -3));
-  EXPECT_NEAR(Input_Size[44], Tangent_Angle(300, 350, 250), 1e-9);
-  EXPECT_EQ(Input_Size[31], 50);
-  EXPECT_EQ(Input_Size[39], 0);
+  EXPECT_EQ(Entry_Sizes()[41], Round_Off(Tangent_Angle(200, 350, 250), -3));
+  EXPECT_NEAR(Entry_Sizes()[44], Tangent_Angle(300, 350, 250), 1e-9);
+  EXPECT_EQ(Entry_Sizes()[31], 50);
+  EXPECT_EQ(Entry_Sizes()[39], 0);
   EXPECT_EQ(Haze_CheckLen, 0);  // always the seam hint
   EXPECT_EQ(Haze_CheckLenKind, 2);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.89");
@@ -376,7 +376,7 @@ TEST_F(RadiusedWrapFigure, ATangentSolveWithoutTangentDrawsOnlyTheEndStraights) 
   Hari_Uchikaku_Sizes s = Uchikaku_Slanted();
   s.R1 = 600;
   Run(s);
-  EXPECT_EQ(Input_Size[41], 0);
+  EXPECT_EQ(Entry_Sizes()[41], 0);
   Main_Origin();
   EXPECT_TRUE(Has_Line(0, 400, 50, 400));  // the top straight over end 1
   for (const vb::DrawOp& op : Ops())
@@ -410,14 +410,14 @@ TEST_F(RadiusedWrapFigure, ChecksReachBothByShapeName) {
   Call_Figure("ﾊﾘﾏｷ_R", {r[0],  r[1],  r[2],  r[3],  r[4],  r[5],  r[6],  r[7],  r[8],  r[9],  r[10],
                          r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18], r[19], r[20], r[21],
                          r[22], r[23], r[24], r[25], r[26], r[27], r[28], r[29], r[30]});
-  EXPECT_EQ(Input_Size[20], 240);
+  EXPECT_EQ(Entry_Sizes()[20], 240);
   Shape_Name = "ﾊﾘﾏｷ_内角";
   Set_SizeSlots();
   double u[23];
   Pack(Uchikaku_Vertical(), u);
   Call_Figure("ﾊﾘﾏｷ_内角", {u[0],  u[1],  u[2],  u[3],  u[4],  u[5],  u[6],  u[7],  u[8],  u[9],  u[10], u[11],
                             u[12], u[13], u[14], u[15], u[16], u[17], u[18], u[19], u[20], u[21], u[22]});
-  EXPECT_EQ(Input_Size[42], 90);
+  EXPECT_EQ(Entry_Sizes()[42], 90);
 }
 
 }  // namespace

@@ -24,17 +24,17 @@ class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, b
   void Run(const char* shape, BL b) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1), Input_Size);
+    Store_Figure_Worked(Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1), Entry_Sizes());
   }
   // The divided box reads the size block, as its check leaves it.
   void Run_Divided(double L1, double C1, double C2, double C3, int16_t pieces) {
     Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
     Set_SizeSlots();
-    Input_Size[0] = 1000, Input_Size[1] = 500, Input_Size[2] = 300, Input_Size[3] = 100;
-    Input_Size[8] = 200, Input_Size[9] = 300, Input_Size[12] = L1, Input_Size[13] = L1 - 600;
-    Input_Size[16] = 15, Input_Size[31] = C1, Input_Size[32] = C2, Input_Size[33] = C3;
+    Entry_Sizes()[0] = 1000, Entry_Sizes()[1] = 500, Entry_Sizes()[2] = 300, Entry_Sizes()[3] = 100;
+    Entry_Sizes()[8] = 200, Entry_Sizes()[9] = 300, Entry_Sizes()[12] = L1, Entry_Sizes()[13] = L1 - 600;
+    Entry_Sizes()[16] = 15, Entry_Sizes()[31] = C1, Entry_Sizes()[32] = C2, Entry_Sizes()[33] = C3;
     Bunkatu_Su[0] = pieces;
-    Byouga_BL6Box_Bunkatu(Figure_Item(Input_Size));
+    Byouga_BL6Box_Bunkatu(Figure_Item(Entry_Sizes()));
   }
   static bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
   static bool Has_Model_Line(double x1, double y1, double x2, double y2) {
@@ -65,10 +65,10 @@ class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, b
 
 TEST_F(BLBoxFigure, SixFaceFrontViewNeckAndDimensionLines) {
   Run("BL6面ﾎﾞｯｸｽ", {1000, 1000, 500, 300, 300, 100, 200, 300, 0, 15});
-  EXPECT_EQ(Input_Size[0], 1000);
-  EXPECT_EQ(Input_Size[12], 1000);
-  EXPECT_EQ(Input_Size[13], 300);
-  EXPECT_EQ(Input_Size[16], 15);
+  EXPECT_EQ(Entry_Sizes()[0], 1000);
+  EXPECT_EQ(Entry_Sizes()[12], 1000);
+  EXPECT_EQ(Entry_Sizes()[13], 300);
+  EXPECT_EQ(Entry_Sizes()[16], 15);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 500);
   EXPECT_EQ(MaxSize_List[0], 1000);
   Figure_Origin(0);
@@ -202,14 +202,14 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
   Use_Print_Form();
   Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
   Set_SizeSlots();
-  Input_Size[0] = 1000, Input_Size[1] = 500, Input_Size[2] = 300, Input_Size[3] = 100;
-  Input_Size[8] = 200, Input_Size[9] = 300, Input_Size[12] = 3000, Input_Size[13] = 2400, Input_Size[16] = 15;
-  Input_Size[31] = 600, Input_Size[32] = 600, Input_Size[33] = 900;
+  Entry_Sizes()[0] = 1000, Entry_Sizes()[1] = 500, Entry_Sizes()[2] = 300, Entry_Sizes()[3] = 100;
+  Entry_Sizes()[8] = 200, Entry_Sizes()[9] = 300, Entry_Sizes()[12] = 3000, Entry_Sizes()[13] = 2400, Entry_Sizes()[16] = 15;
+  Entry_Sizes()[31] = 600, Entry_Sizes()[32] = 600, Entry_Sizes()[33] = 900;
   for (int symbol : {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1, Sym::L2, Sym::F1, Sym::F2})
     Size_Value[static_cast<std::size_t>(Slot(symbol))] = 100 + symbol;
   Bunkatu_Su[0] = 4;
-  Byouga_BL6Box_Side(Figure_Item(Input_Size));
-  Byouga_BL6Box_Print(Figure_Item(Input_Size));
+  Byouga_BL6Box_Side(Figure_Item(Entry_Sizes()));
+  Byouga_BL6Box_Print(Figure_Item(Entry_Sizes()));
   Figure_Origin(0);
   // Side view 800 high (500 : 100), front view 600 high lifted by 1400.
   EXPECT_TRUE(Has_Model_Line(0, 800, 1500, 800));
@@ -231,9 +231,9 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
 
   // Three pieces stand on one line.
   Print_F->Pic1.Cls();
-  Input_Size[31] = 1000, Input_Size[32] = 1000, Input_Size[33] = 1000;
+  Entry_Sizes()[31] = 1000, Entry_Sizes()[32] = 1000, Entry_Sizes()[33] = 1000;
   Bunkatu_Su[0] = 3;
-  Byouga_BL6Box_Side(Figure_Item(Input_Size));
+  Byouga_BL6Box_Side(Figure_Item(Entry_Sizes()));
   int at_500 = 0;
   for (const vb::TextOp& t : Texts()) at_500 += t.text == "1000";
   EXPECT_EQ(at_500, 3);
@@ -242,8 +242,8 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
   Print_F->Pic1.Cls();
   Shape_Name = "BL5面ﾎﾞｯｸｽ";
   Set_SizeSlots();
-  Byouga_BL5Box_Print(Figure_Item(Input_Size));
-  Byouga_BL5Box_Print_Side(Figure_Item(Input_Size));
+  Byouga_BL5Box_Print(Figure_Item(Entry_Sizes()));
+  Byouga_BL5Box_Print_Side(Figure_Item(Entry_Sizes()));
   EXPECT_TRUE(Has_Model_Line(0, 800, 1500, 800));
   EXPECT_TRUE(Has_Model_Line(0, 40, 1500, 40));
   EXPECT_TRUE(Has_Model_Line(0, 1400, 0, 2000));

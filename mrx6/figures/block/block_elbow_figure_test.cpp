@@ -63,7 +63,7 @@ class BlockElbowTest : public testing::FigureTest {
   static void Kind(const char* kind) {
     Shape_Name = kind;
     Blk_SizeBox_Reset();
-    Byouga_Blk_Call(Input_Size);  // the first drawing, with the kind's defaults
+    Byouga_Blk_Call(Input_F->Sizes());  // the first drawing, with the kind's defaults
   }
   // The boxes typed (W1, H1, R1, F1, F2[, F3]); W1 entered first, then the box `entered`.
   static void Typed(const std::vector<const char*>& boxes, int16_t entered, bool confirmed) {
@@ -71,13 +71,13 @@ class BlockElbowTest : public testing::FigureTest {
     for (std::size_t b = 0; b < boxes.size(); ++b) f.Size[static_cast<int16_t>(b)].Text = boxes[b];
     Blk_Entry_Done = 0;
     Size_Index = 0;
-    Byouga_Blk_Call(Input_Size);
+    Byouga_Blk_Call(Input_F->Sizes());
     f.Size[2].Text = boxes[2];  // R1 as typed after W1
     Size_Index = 2;
-    Byouga_Blk_Call(Input_Size);
+    Byouga_Blk_Call(Input_F->Sizes());
     Blk_Entry_Done = confirmed ? -1 : 0;
     Size_Index = entered;
-    Byouga_Blk_Call(Input_Size);
+    Byouga_Blk_Call(Input_F->Sizes());
   }
   // Where label n stands for the model point moved by (dx, dy) picture units.
   static void Expect_Number(int16_t n, double x, double y, double dx, double dy) {
@@ -148,10 +148,10 @@ TEST_F(BlockElbowTest, WidthGivesTheRadiusAndTheEnteredLegIsChecked) {
   R_Min = 300;
   f.Size[0].Text = "500";
   Size_Index = 0;
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Entry_Sizes());
   EXPECT_EQ(f.Size[2].Text.get(), "300");  // W1 / 2 = 250 is below the job's minimum
   f.Size[0].Text = "800";
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Entry_Sizes());
   EXPECT_EQ(f.Size[2].Text.get(), "400");
   // The least legs: ｴﾙﾎﾞ1 F1 ≥ R1, ｴﾙﾎﾞ2 F1 ≥ 2·R1 + W1, ｴﾙﾎﾞ3 F1 ≥ 2·R1 (W1 600, R1 300).
   const struct {
@@ -193,9 +193,9 @@ TEST_F(BlockElbowTest, AReportDrawsTheStoredBlockDividedWithoutTouchingTheList) 
   Print_Size[10] = 800;
   Print_Size[16] = 300;
   Size_Index = 3;
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Entry_Sizes());
   Print_Size[8] = 3000;
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Entry_Sizes());
   std::vector<std::string> printed;
   for (const vb::TextOp& t : All<vb::TextOp>()) printed.push_back(t.text);
   for (const char* n : {"1", "2", "3", "4", "5"})
@@ -212,7 +212,7 @@ TEST_F(BlockElbowTest, NoExtentDrawsNothing) {
   auto& f = *Input_Blk_K_F;
   f.Size[0].Text = "-2000";
   Size_Index = 0;
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Entry_Sizes());
   EXPECT_EQ(Scale_BaseSize, 0);
   for (const vb::DrawOp& op : f.Pic1.DisplayList()) EXPECT_TRUE(std::holds_alternative<vb::ClsOp>(op.op));
 }

@@ -69,7 +69,7 @@ class BlockSKanTest : public testing::FigureTest {
     Blk_W1 = std::atof(w1);
     Blk_Entry_Done = confirmed ? -1 : 0;
     Size_Index = entered;
-    Byouga_Blk_Call(Input_Size);
+    Byouga_Blk_Call(Input_F->Sizes());
   }
   vb::ScriptedDialogHost dialogs;
   vb::ScopedDialogHost guard{dialogs};

@@ -57,7 +57,7 @@ class BlockStraightTest : public testing::FigureTest {
     First_Pass = "False";
     Blk_Entry_Done = -1;
     Size_Index = 0;
-    Byouga_Blk_Call(Input_Size);
+    Byouga_Blk_Call(Input_F->Sizes());
   }
   static std::vector<std::string> Pieces() {
     std::vector<std::string> v;
@@ -79,7 +79,7 @@ TEST_F(BlockStraightTest, TheDrawingClearsTheBlockTheFormHandsAndASheetNone) {
   f.Size[2].Text = "5000";
   First_Pass = "False";
   Blk_Entry_Done = -1;
-  const Item_Size entry_form = Input_Size;
+  const Item_Size entry_form = Entry_Sizes();
   Item_Size block;
   block.fill(7);
   Byouga_Blk_Call(block);
@@ -88,7 +88,7 @@ TEST_F(BlockStraightTest, TheDrawingClearsTheBlockTheFormHandsAndASheetNone) {
     const bool kept = k == 39 || k == 40 || k >= 52;
     EXPECT_EQ(block[static_cast<std::size_t>(k)], kept ? 7 : 0);
   }
-  EXPECT_EQ(Input_Size, entry_form);
+  EXPECT_EQ(Entry_Sizes(), entry_form);
 
   Print_Mode = "True";
   block.fill(7);
@@ -139,7 +139,7 @@ TEST_F(BlockStraightTest, AWideLongRunIsDrawnShortenedAndNothingIsDividedBeforeT
   // The + key not yet given: the outline only, the list as it was.
   Blk_Entry_Done = 0;
   f.Size[2].Text = "2000";
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Entry_Sizes());
   EXPECT_EQ(Blk_Number_Count, 0);
   EXPECT_EQ(Blk_Piece_Count, 6);
   for (int16_t n = 0; n <= 39; ++n) EXPECT_FALSE(f.LB_Number[n].Visible);

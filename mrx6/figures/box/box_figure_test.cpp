@@ -23,7 +23,7 @@ class BoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, box
   void Run(const char* shape, Box b) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Box(b.W1, b.H1, b.L1, b.C1, b.R1, b.S1, b.S2), Input_Size);
+    Store_Figure_Worked(Byouga_Box(b.W1, b.H1, b.L1, b.C1, b.R1, b.S1, b.S2), Entry_Sizes());
   }
   // The dimension line of pen 21 between the two picture points, in either direction.
   static bool Has_Picture_Line(double x1, double y1, double x2, double y2) {
@@ -43,13 +43,13 @@ class BoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, box
 
 TEST_F(BoxFigure, OpenBoxPlanAndSideViewOnTheEntryForm) {
   Run("5面ﾎﾞｯｸｽ", {600, 800, 500, 100, 200, 250, 300});
-  EXPECT_EQ(Input_Size[0], 600);
-  EXPECT_EQ(Input_Size[1], 800);
-  EXPECT_EQ(Input_Size[12], 500);
-  EXPECT_EQ(Input_Size[31], 100);
-  EXPECT_EQ(Input_Size[16], 200);
-  EXPECT_EQ(Input_Size[28], 250);
-  EXPECT_EQ(Input_Size[29], 300);
+  EXPECT_EQ(Entry_Sizes()[0], 600);
+  EXPECT_EQ(Entry_Sizes()[1], 800);
+  EXPECT_EQ(Entry_Sizes()[12], 500);
+  EXPECT_EQ(Entry_Sizes()[31], 100);
+  EXPECT_EQ(Entry_Sizes()[16], 200);
+  EXPECT_EQ(Entry_Sizes()[28], 250);
+  EXPECT_EQ(Entry_Sizes()[29], 300);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 600);  // the top face governs, not the height
   EXPECT_EQ(MaxSize_List[0], 600);        // nor in the largest size
   const double side_x = Figure_Origin_X, side_y = Figure_Origin_Y;

@@ -96,7 +96,7 @@ class Branch3MataCheckTest : public testing::CheckTest {
     First_Pass = "True";
     Next_Size_Index = 99;
     Size_Index = Box_Index(entered);
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
     Silent_Check = 0;
   }
   const std::vector<double>& Args() { return Last_Figure(); }

@@ -96,7 +96,7 @@ class Branch3Mata : public testing::BranchFigureTest {
   static Outs Run(Branch_3Mata_Sizes s) {
     Outs o;
     s.F3 = o.F3, s.F4 = o.F4, s.Cx = o.Cx, s.Rf2 = o.Rf2, s.Rm2 = o.Rm2, s.Ma = o.Ma, s.Mb = o.Mb;
-    Store_Figure_Worked(Byouga_3Mata(s), Input_Size);
+    Store_Figure_Worked(Byouga_3Mata(s), Input_F->Sizes());
     o.F3 = s.F3, o.F4 = s.F4, o.Cx = s.Cx, o.Rf2 = s.Rf2, o.Rm2 = s.Rm2, o.Ma = s.Ma, o.Mb = s.Mb;
     return o;
   }
@@ -123,7 +123,7 @@ class Branch3Mata : public testing::BranchFigureTest {
 
 TEST_F(Branch3Mata, SlotsAndTheLengthsHandedBack) {
   Register_Branch_Figures();
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   // Parameter n carries 100 + n, except both angles at 90. Then F1 115, F2 116: the outer kind, so Ma =
   // Mb = Er1 = C7 135 - R4 124 = 11; F3 = L1 112 - 11 - L2 113 = -12, F4 = 112 - 11 - 114 = -13;
   // Cx = S3 103 + C4 132 = 235.
@@ -140,9 +140,9 @@ TEST_F(Branch3Mata, SlotsAndTheLengthsHandedBack) {
   for (int n = 0; n < 42; ++n) {
     SCOPED_TRACE(n + 1);
     const double expected = n == 16 ? -12 : n == 17 ? -13 : n == 35 ? 235 : v[static_cast<std::size_t>(n)];
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slots[n])], expected);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slots[n])], expected);
   }
-  for (int other : {15, 24, 26, 27, 40, 41, 42, 43, 44, 51}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  for (int other : {15, 24, 26, 27, 40, 41, 42, 43, 44, 51}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
   // Called directly, the seven lengths come back in the caller's variables.
   const Outs o = Run(First_Pass());
   EXPECT_EQ(o.F3, 500);

@@ -56,7 +56,7 @@ class BranchCC : public testing::BranchFigureTest {
 };
 
 TEST_F(BranchCC, CopiesEachParameterIntoItsSlotFirst) {
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Branch_CC_Sizes s;
   // Parameter n carries 100 + n, so a slot that gets the wrong parameter shows which one it got.
   double* p[] = {&s.S1, &s.S2, &s.W1, &s.H1, &s.W2, &s.H2, &s.W3, &s.H3, &s.L1,
@@ -66,17 +66,17 @@ TEST_F(BranchCC, CopiesEachParameterIntoItsSlotFirst) {
   const int slots[18] = {28, 29, 0, 1, 2, 3, 4, 5, 12, 13, 8, 9, 10, 11, 31, 32, 33, 34};
   for (int n = 0; n < 18; ++n) {
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slots[n])], 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slots[n])], 101 + n);
   }
   // Slots of symbols the shape does not have keep their values.
-  for (int other : {6, 7, 14, 15, 16, 30, 35, 38, 41, 49, 50}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  for (int other : {6, 7, 14, 15, 16, 30, 35, 38, 41, 49, 50}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
   // The figure reaches the dispatcher's callers under its exact name, with a copy of the sizes.
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Register_Branch_Figures();
   Call_Figure("２又_C-C", {300, 300, 600, 300, 300, 300, 300, 300, 500, 500, 0, 0, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(Input_Size[12], 500);
-  EXPECT_EQ(Input_Size[28], 300);
-  EXPECT_EQ(Input_Size[31], 0);
+  EXPECT_EQ(Entry_Sizes()[12], 500);
+  EXPECT_EQ(Entry_Sizes()[28], 300);
+  EXPECT_EQ(Entry_Sizes()[31], 0);
 }
 
 TEST_F(BranchCC, WorksOutThePointsOfBothLegs) {

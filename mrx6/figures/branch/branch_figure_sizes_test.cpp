@@ -146,7 +146,7 @@ struct Left {
 
 Left Left_Now() {
   Left l;
-  for (std::size_t k = 0; k < Input_Size.size(); ++k) l.size_block.push_back(Input_Size[k]);
+  for (std::size_t k = 0; k < Input_F->Sizes().size(); ++k) l.size_block.push_back(Input_F->Sizes()[k]);
   l.max_sizes = MaxSize_List, l.legs = Leg_MaxSize, l.lengths = Item_Length;
   l.tops = Tenchi_Top, l.bottoms = Tenchi_Bottom, l.values = Tenchi_Values;
   for (int k = 0; k < 4; ++k) {
@@ -171,7 +171,7 @@ class BranchFigureSizes : public testing::BranchFigureTest {
   // The form as a load finds it before the item is drawn: no frame shown or set, none of the figure's
   // values yet, a blank picture.
   static void Undrawn() {
-    Input_Size.fill(-7);
+    Input_F->Sizes().fill(-7);
     MaxSize_List = {}, Leg_MaxSize = {};
     Item_Length.assign(2, 0.0);
     Tenchi_Top = {}, Tenchi_Bottom = {}, Tenchi_Values = {};

@@ -637,8 +637,8 @@ TEST_F(BranchKRCases, InnerOffsetFit) {
 TEST_F(BranchKRCheckTest, TurnedLegCentreFit) {
   Shape_Name = "２又_R-S";
   Muki_Tate = "立上げ";
-  Input_Size[10] = -50;
-  Input_Size[11] = 50;
+  Entry_Sizes()[10] = -50;
+  Entry_Sizes()[11] = 50;
   Set_SizeSlots();
   ASSERT_NE(Box_Index(C5), 99);
   Leg_Fit_Tate_Values v{600, 400, 400, 300, 300, -50, 50, 200, 200, 500, 90, 400, 460, 120};
@@ -759,7 +759,7 @@ TEST_F(BranchKRCheckTest, KRSSilentRunCorrectsWithoutAWord) {
   Silent_Check = -1;
   First_Pass = "True";
   Size_Index = Box_Index(L1);
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
   EXPECT_TRUE(dialogs.Transcript().empty());
   EXPECT_EQ(Shown(L1), "610");
@@ -918,8 +918,8 @@ TEST_F(BranchKRCheckTest, RCEnteredWithItsSketch) {
   // The sketch keeps what the check handed it: L2 = L1 - C3 - C4 = 600, Rf 301.776; and the area of the
   // first pass, 0.4816 for the bent leg and 0.75 for the straight one.
   EXPECT_EQ(Input_Error, 0);
-  EXPECT_EQ(Input_Size[13], 600);
-  EXPECT_NEAR(Input_Size[49], 301.776, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[13], 600);
+  EXPECT_NEAR(Entry_Sizes()[49], 301.776, 1e-9);
   EXPECT_EQ(std::string(Input_F->LB_Heibei.Caption), "1.23");
   vb::WriteSvg(Input_F->Pic1, Output("branch_rc_check.svg"));
   vb::WritePng(Input_F->Pic1, Output("branch_rc_check.png"));

@@ -54,7 +54,7 @@ class BranchKRKR : public testing::BranchFigureTest {
   }
   static void Run(Branch_KRKR_Sizes& s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_KRKR(s, err), Input_Size);
+    Store_Figure_Worked(Byouga_2Mata_KRKR(s, err), Input_F->Sizes());
   }
   static void Expect_Point(Figure_Point p, double x, double y, double tol = 1e-9) {
     EXPECT_NEAR(p.x, x, tol);
@@ -64,15 +64,15 @@ class BranchKRKR : public testing::BranchFigureTest {
 
 TEST_F(BranchKRKR, CopiesTheParametersIntoTheirSlots) {
   Register_Branch_Figures();
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Call_Figure("２又_KR-KR", {101, 102, 103, 104, 105, 106, 107, 108, 45, 45, 111, 112, 113, 114, 115, 116, 117,
                              118, 119, 120, 121, 122, 123, 124, 125, 126, 0});
   const int slots[24] = {28, 29, 0, 1, 2, 3, 4, 5, 38, 39, 16, 17, 18, 19, 31, 32, 33, 34, 35, 36, 37, 30, 49, 50};
   for (int n = 0; n < 24; ++n) {
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slots[n])], n == 8 || n == 9 ? 45 : 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slots[n])], n == 8 || n == 9 ? 45 : 101 + n);
   }
-  for (int other : {6, 7, 8, 9, 10, 11, 12, 20, 41}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  for (int other : {6, 7, 8, 9, 10, 11, 12, 20, 41}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
 }
 
 TEST_F(BranchKRKR, PointsOfEachInnerCornerAtFortyFiveAndNinety) {
@@ -223,7 +223,7 @@ TEST_F(BranchKRKR, PrintedSheetWorksOutLegTwo) {
   EXPECT_NEAR(s.R3_Max, 241.421, 1e-9);
   EXPECT_NEAR(s.S3, 224.263, 1e-9);
   EXPECT_NEAR(s.R4_Max, 541.418, 1e-9);
-  EXPECT_EQ(Input_Size[30], 77);  // S3 stored as it came
+  EXPECT_EQ(Entry_Sizes()[30], 77);  // S3 stored as it came
   EXPECT_TRUE(Has_Text("端1"));
   EXPECT_TRUE(Has_Text("端2"));
   EXPECT_TRUE(Has_Text("端3"));

@@ -64,19 +64,19 @@ class BranchKRS : public testing::BranchFigureTest {
   }
   static void Run(Branch_KRS_Sizes& s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_KRS(s, err), Input_Size);
+    Store_Figure_Worked(Byouga_2Mata_KRS(s, err), Input_F->Sizes());
   }
   static void Run_Copy(Branch_KRS_Sizes s) { Run(s); }
   static std::string Side_Name() { return Muki_LR2 == "左" ? "left" : "right"; }
 };
 
 TEST_F(BranchKRS, CopiesTheParametersIntoTheirSlots) {
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   std::vector<double> v(34);
   for (int n = 0; n < 33; ++n) v[static_cast<std::size_t>(n)] = 101 + n;
   v[33] = 0;
   Register_Branch_Figures();
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   // Through the dispatcher's table, as the check calls it.
   Call_Figure("２又_KR-S", {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117,
                             118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 0});
@@ -86,9 +86,9 @@ TEST_F(BranchKRS, CopiesTheParametersIntoTheirSlots) {
   for (int n = 0; n < 33; ++n) {
     if (slots[n] < 0) continue;
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slots[n])], 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slots[n])], 101 + n);
   }
-  for (int other : {6, 7, 10, 11, 13, 22, 24, 30, 39, 41, 42, 47, 48}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  for (int other : {6, 7, 10, 11, 13, 22, 24, 30, 39, 41, 42, 47, 48}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
 }
 
 TEST_F(BranchKRS, EndOfTheAngledLegIsItsWidthAndSquareToIt) {

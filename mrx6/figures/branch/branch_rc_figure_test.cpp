@@ -53,7 +53,7 @@ class BranchRC : public testing::BranchFigureTest {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even}) c.AddItem(*w);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) c.Text = Word_Tenchi_None;
   }
-  static void Run(Branch_RC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_RC(s), Input_Size); }
+  static void Run(Branch_RC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_RC(s), Input_F->Sizes()); }
   static int Count_Line(Figure_Point p, Figure_Point q) {
     int n = 0;
     for (const vb::LineOp& l : Lines())
@@ -77,17 +77,17 @@ class BranchRC : public testing::BranchFigureTest {
 
 TEST_F(BranchRC, CopiesEachParameterIntoItsSlotFirst) {
   Register_Branch_Figures();
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   // Parameter n carries 100 + n, through the dispatcher's table as the check calls it.
   Call_Figure("２又_R-C", {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
                            112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122});
   const int slots[22] = {28, 29, 0, 1, 2, 3, 4, 5, 12, 8, 9, 16, 17, 31, 32, 33, 34, 35, 36, 38, 49, 50};
   for (int n = 0; n < 22; ++n) {
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slots[n])], 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slots[n])], 101 + n);
   }
-  EXPECT_EQ(Input_Size[13], 109 - 116 - 117);  // L2 = L1 - C3 - C4
-  for (int other : {6, 7, 10, 11, 14, 15, 18, 19, 30, 37, 39, 45, 48}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  EXPECT_EQ(Entry_Sizes()[13], 109 - 116 - 117);  // L2 = L1 - C3 - C4
+  for (int other : {6, 7, 10, 11, 14, 15, 18, 19, 30, 37, 39, 45, 48}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
 }
 
 TEST_F(BranchRC, TangentsAndTheEndOfTheBentLeg) {

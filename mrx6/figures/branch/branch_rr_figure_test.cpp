@@ -46,7 +46,7 @@ class BranchRR : public testing::BranchFigureTest {
   }
   static void Run(Branch_RR_Sizes s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_RR(s, err), Input_Size);
+    Store_Figure_Worked(Byouga_2Mata_RR(s, err), Input_F->Sizes());
   }
   // After a run with a turned leg the origin is the side view's; the plan's for the readers.
   static void Plan_Origin() {
@@ -62,14 +62,14 @@ class BranchRR : public testing::BranchFigureTest {
 
 TEST_F(BranchRR, CopiesTheParametersIntoTheirSlots) {
   Register_Branch_Figures();
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Call_Figure("２又_R-R", {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 0});
   const int slots[16] = {28, 29, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 16, 17, 18, 19};
   for (int n = 0; n < 16; ++n) {
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slots[n])], 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slots[n])], 101 + n);
   }
-  for (int other : {6, 7, 12, 13, 20, 30, 31, 38}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  for (int other : {6, 7, 12, 13, 20, 30, 31, 38}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
 }
 
 TEST_F(BranchRR, LegsInThePlaneForEachInnerCorner) {

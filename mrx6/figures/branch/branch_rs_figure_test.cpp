@@ -52,7 +52,7 @@ class BranchRS : public testing::BranchFigureTest {
   }
   static void Run(Branch_RS_Sizes& s) {
     int16_t err = 0;
-    Store_Figure_Worked(Byouga_2Mata_RS(s, err), Input_Size);
+    Store_Figure_Worked(Byouga_2Mata_RS(s, err), Input_F->Sizes());
   }
   static void Plan_Origin() {
     Figure_Origin_X = Figure_Base_X + (Muki_Tate == "横" ? 1700 : 200);
@@ -66,7 +66,7 @@ class BranchRS : public testing::BranchFigureTest {
 
 TEST_F(BranchRS, CopiesTheParametersIntoTheirSlots) {
   Register_Branch_Figures();
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Call_Figure("２又_R-S", {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
                            116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 0});
   // Parameter 20 (the dividing wall) has no slot; 23 is C4 and 24 is C3.
@@ -75,9 +75,9 @@ TEST_F(BranchRS, CopiesTheParametersIntoTheirSlots) {
   for (int n = 0; n < 29; ++n) {
     if (slots[n] < 0) continue;
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slots[n])], 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slots[n])], 101 + n);
   }
-  for (int other : {6, 7, 13, 22, 30, 36, 38, 41}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  for (int other : {6, 7, 13, 22, 30, 36, 38, 41}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
 }
 
 TEST_F(BranchRS, OffsetKindFromTheShifts) {

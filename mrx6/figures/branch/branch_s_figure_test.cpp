@@ -54,11 +54,11 @@ class BranchS : public testing::BranchFigureTest {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even}) c.AddItem(*w);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) c.Text = Word_Tenchi_None;
   }
-  static void Run(Branch_SS_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SS(s), Input_Size); }
+  static void Run(Branch_SS_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SS(s), Input_F->Sizes()); }
 };
 
 TEST_F(BranchS, CopiesTheParametersIntoTheirSlots) {
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Branch_SS_Sizes s;
   double* p[] = {&s.S1, &s.S2, &s.W1, &s.H1, &s.W2, &s.H2, &s.W3, &s.H3, &s.L1, &s.L2, &s.L3, &s.F1, &s.F2,
                  &s.F3, &s.F4, &s.C1, &s.C2, &s.C3, &s.C4, &s.C6, &s.C7, &s.R9, &s.R[1], &s.R[2], &s.R[3], &s.R[4],
@@ -71,30 +71,30 @@ TEST_F(BranchS, CopiesTheParametersIntoTheirSlots) {
                       37, 24, 16, 17, 18, 19, 20, 21, 22, 23, 41, 42, 43, 44, 45, 46, 47, 48, 35};
   for (int n = 0; n < 39; ++n) {
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(ss[n])], 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(ss[n])], 101 + n);
   }
-  EXPECT_EQ(Input_Size[6], -7);
-  EXPECT_EQ(Input_Size[38], -7);
+  EXPECT_EQ(Entry_Sizes()[6], -7);
+  EXPECT_EQ(Entry_Sizes()[38], -7);
 
   Use_Shape("２又_S-C");
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Register_Branch_Figures();
   std::vector<double> v(29);
   for (int n = 0; n < 29; ++n) v[static_cast<std::size_t>(n)] = 101 + n;
   // S1 ... F4 as S-S, then C1-C4, C5(35), C6(36), R1-R4, θR1-θR4.
   const int sc[29] = {28, 29, 0, 1, 2, 3, 4, 5, 12, 13, 14, 8, 9, 10, 11, 31, 32, 33, 34, 35, 36, 16, 17, 18, 19,
                       41, 42, 43, 44};
-  Store_Figure_Worked(Byouga_2Mata_SC(Branch_SC_Sizes::From(v)), Input_Size);
+  Store_Figure_Worked(Byouga_2Mata_SC(Branch_SC_Sizes::From(v)), Entry_Sizes());
   for (int n = 0; n < 29; ++n) {
     SCOPED_TRACE(n + 1);
-    EXPECT_EQ(Input_Size[static_cast<std::size_t>(sc[n])], 101 + n);
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(sc[n])], 101 + n);
   }
-  for (int other : {20, 21, 22, 23, 24, 37, 45, 48}) EXPECT_EQ(Input_Size[static_cast<std::size_t>(other)], -7);
+  for (int other : {20, 21, 22, 23, 24, 37, 45, 48}) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(other)], -7);
   // Both reach the dispatcher's callers under their names.
-  Input_Size.fill(-7);
+  Entry_Sizes().fill(-7);
   Call_Figure("２又_S-C", {400, 400, 800, 300, 400, 300, 400, 300, 700, 700, 0, 0, 0, 0, 0, 200, 200, 200, 200, 300,
                            300, 0, 0, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(Input_Size[35], 300);
+  EXPECT_EQ(Entry_Sizes()[35], 300);
 }
 
 TEST_F(BranchS, OffsetKindFollowsTheSignsOfTheLegTwoShifts) {
@@ -322,7 +322,7 @@ class BranchSC : public BranchS {
     BranchS::SetUp();
     Use_Shape("２又_S-C");
   }
-  static void Run(Branch_SC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SC(s), Input_Size); }
+  static void Run(Branch_SC_Sizes s) { Store_Figure_Worked(Byouga_2Mata_SC(s), Input_F->Sizes()); }
   static int Count_Line(double x1, double y1, double x2, double y2) {
     int n = 0;
     for (const vb::LineOp& l : Lines())

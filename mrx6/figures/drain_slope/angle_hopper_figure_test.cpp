@@ -96,10 +96,10 @@ TEST_F(AngleHopperFigure, TiltedEndFromTheDefaultsShowsItsTrueWidth) {
   EXPECT_NEAR(p.FR4.y, 500, 1e-12);
   EXPECT_NEAR(Dist(p.FL4, p.FR4), 500, 1e-9);  // = W2
 
-  Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
-  EXPECT_EQ(Input_Size[Sym::L4], 450);
-  EXPECT_EQ(Input_Size[Sym::L3], 500);
-  EXPECT_EQ(Input_Size[Sym::C2], 0);
+  Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[Sym::L4], 450);
+  EXPECT_EQ(Entry_Sizes()[Sym::L3], 500);
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 0);
   // (450 + 500) / 2 over the girths 600 + 500 + 250 + 250.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.76");
   EXPECT_FLOAT_EQ(Scale_BaseSize, 600);
@@ -124,7 +124,7 @@ TEST_F(AngleHopperFigure, StraightsDrawnPastTheFlangeMargins) {
   s.S1 = s.S2 = 100;
   FG_Siro[1].FG_W = 25;
   FG_Siro[2].FG_W = 25;
-  Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
+  Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
   const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, 25, 25);
   EXPECT_EQ(p.e1, 75);
   EXPECT_EQ(p.e2, 75);
@@ -139,7 +139,7 @@ TEST_F(AngleHopperFigure, StraightsDrawnPastTheFlangeMargins) {
   FG_Siro[1].FG_W = 25.5;
   FG_Siro[2].FG_W = 24.5;
   Input_F->Pic1.Cls();
-  Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
+  Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
   Front();
   EXPECT_TRUE(Has({0, 0}, {0, 74}));
   const Kakudo_Hopper_Plan q = Kakudo_Hopper_Compute(s, 26, 24);
@@ -174,8 +174,8 @@ TEST_F(AngleHopperFigure, LowerBackCornersAreHiddenAndDotted) {
   EXPECT_NEAR(p.L4, 350, 1e-9);
   EXPECT_NEAR(p.FT1.y, p.FL4.y - 100, 1e-12);
   EXPECT_NEAR(p.FT1.x, p.FL4.x + 100 * std::tan(p.Alpha * kPi / 180), 1e-9);
-  Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
-  EXPECT_NEAR(Input_Size[Sym::L4], 350, 1e-9);
+  Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
+  EXPECT_NEAR(Entry_Sizes()[Sym::L4], 350, 1e-9);
   Front();
   EXPECT_EQ(Style(p.FT1, p.FT2), kDot);
   EXPECT_EQ(Style(p.FL4, p.FT2), kDot);
@@ -196,7 +196,7 @@ TEST_F(AngleHopperFigure, SideViewShowsTheTrueDepthOfTheTiltedEnd) {
   EXPECT_NEAR(p.L4, 500, 1e-9);
   EXPECT_NEAR(Dist(p.SL4, p.SR4), 250, 1e-9);  // = H2
   EXPECT_NEAR(p.FT1.y, p.FL4.y + 50, 1e-12);  // the back corners higher
-  Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
+  Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
   Side();
   // L1 = L2: end 2's FG symbol at SL4, β up, H2 long.
   EXPECT_TRUE(Has(p.SL4, p.SR4));
@@ -214,7 +214,7 @@ TEST_F(AngleHopperFigure, TopEndLineStandsOffByTheSizeBand) {
     SCOPED_TRACE(c.s);
     const Kakudo_Hopper_Sizes s{c.s, 100, c.s - 100, 100, 300, 300, 300, 50, -50, 0, 0, 0, 0};
     Input_F->Pic1.Cls();
-    Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
+    Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
     EXPECT_FLOAT_EQ(Scale_BaseSize, static_cast<float>(c.s));
     const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, 0, 0);
     Front();
@@ -233,12 +233,12 @@ TEST_F(AngleHopperFigure, StoredSizesWithoutATiltedEndKeepTheirBoxesAndStay) {
     Kakudo_Hopper_Sizes s = Defaults();
     s.L1 = c.L1, s.L2 = c.L2, s.L3 = c.L3;
     Input_F->Pic1.Cls();
-    Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
+    Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
     for (const int sym : {Sym::W1, Sym::W2, Sym::L1, Sym::L2, Sym::L3, Sym::F1})
       EXPECT_TRUE(Input_F->Size[Slot(sym)].Visible.get()) << sym;
-    EXPECT_EQ(Input_Size[Sym::L2], c.L2);
-    EXPECT_EQ(Input_Size[Sym::L4], c.L1 + c.L3 - c.L2);
-    for (double v : Input_Size) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_EQ(Entry_Sizes()[Sym::L2], c.L2);
+    EXPECT_EQ(Entry_Sizes()[Sym::L4], c.L1 + c.L3 - c.L2);
+    for (double v : Entry_Sizes()) EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(Leg_MaxSize[1], 500);
     // (L1 + L2) / 2 over the girths.
     EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), vb::Format((c.L1 + c.L2) / 2 * 1600 / 1e6, "0.00"));
@@ -253,7 +253,7 @@ TEST_F(AngleHopperFigure, PrintedSheetScalesByItsOwnLengthAndShowsTheSetting) {
   Hopper_PrintLength = 5000;
   Kakudo_Hopper_Sizes s{400, 250, 300, 250, 450, 480, 480, 50, 0, 0, 0, 0, -12.3};
   s.F2 = s.F1 + std::sqrt(300.0 * 300 - 30 * 30) - s.W1;  // −51.504
-  Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
+  Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
   // The base is the largest of W1, W2, L1, L2 (480, not above 500): by this item's 450 − 40 = 410, 2.5.
   EXPECT_FLOAT_EQ(Scale_BaseSize, 480);
   EXPECT_EQ(Hopper_PrintLength, 410);
@@ -265,7 +265,7 @@ TEST_F(AngleHopperFigure, PrintedSheetScalesByItsOwnLengthAndShowsTheSetting) {
   Write(Print_F->Pic1, "angle_hopper_printed");
   s.C2 = 0;
   Print_F->Pic1.Cls();
-  Store_Figure_Worked(Byouga_KakudoHopper(s), Input_Size);
+  Store_Figure_Worked(Byouga_KakudoHopper(s), Entry_Sizes());
   EXPECT_TRUE(Printed("地平"));
   EXPECT_FALSE(Printed("H2"));
 }
@@ -274,7 +274,7 @@ TEST_F(AngleHopperFigure, ChecksReachTheSketchByShapeName) {
   Register_Angle_Hopper_Figure();
   const std::array<double, 13> args = Defaults().As_Args();
   Call_Figure("角度ﾎｯﾊﾟｰ", std::span<const double>(args));
-  EXPECT_EQ(Input_Size[Sym::L4], 450);
+  EXPECT_EQ(Entry_Sizes()[Sym::L4], 450);
   EXPECT_EQ(Figure_Arg_Count("角度ﾎｯﾊﾟｰ"), 13u);
 }
 

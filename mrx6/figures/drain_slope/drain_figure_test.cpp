@@ -200,12 +200,12 @@ TEST_F(DrainFigure, ReverseCurveDrainFromTheDefaults) {
   EXPECT_NEAR(2 * p.M, s.F3, 1e-9);
   EXPECT_LT(Dist(p.P[11], p.P[1]), 1e-9);
 
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   EXPECT_NEAR(s.R3, 187.5, 1e-9);
-  EXPECT_EQ(Input_Size[Sym::L1], 900);
-  EXPECT_EQ(Input_Size[Sym::L2], 750);
-  EXPECT_NEAR(Input_Size[Sym::R3], 187.5, 1e-9);
-  EXPECT_NEAR(Input_Size[Sym::R4], 187.5, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 900);
+  EXPECT_EQ(Entry_Sizes()[Sym::L2], 750);
+  EXPECT_NEAR(Entry_Sizes()[Sym::R3], 187.5, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[Sym::R4], 187.5, 1e-9);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 900);
   // A quarter arc of 250: 392.699 rounds to 393.
   EXPECT_EQ(Haze_CheckLen, 393);
@@ -236,7 +236,7 @@ TEST_F(DrainFigure, ReverseCurveDrainFromTheDefaults) {
   EXPECT_FALSE(Has_Line(0, 150, 0, 150));  // C3 = 0: no straight to end 1
   EXPECT_FALSE(Printed("R 187"));          // the C2 box still empty
   Fill_Boxes();
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   EXPECT_TRUE(Printed("R 187"));
   EXPECT_TRUE(Printed("200"));  // R2 as a text under the floor
   Write(Input_F->Pic1, "drain_rr_left");
@@ -257,7 +257,7 @@ TEST_F(DrainFigure, RightHandIsTheMirrorAboutTheMiddle) {
   }
   Shape("ﾄﾞﾚﾝRR", "右");
   Doren_Sizes s = RR_Defaults();
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   Main(false);
   EXPECT_TRUE(Has_Arc(750, 900, 250, 180, 270));
   EXPECT_TRUE(Has_Arc(200, 200, 200, 180, 270));
@@ -277,8 +277,8 @@ TEST_F(DrainFigure, StraightDrainFromTheDefaults) {
   }
   // C1 + C2 + C3 + C4 = 750 along the floor's level.
   EXPECT_NEAR(p.P[7].x - p.P[10].x + s.C4, p.L2, 1e-9);
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
-  EXPECT_EQ(Input_Size[Sym::R4], 0);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[Sym::R4], 0);
   Main(true);
   EXPECT_TRUE(Has_Line(750, 900, 750, 150));
   EXPECT_TRUE(Has_Line(750, 150, 650, 0));
@@ -287,7 +287,7 @@ TEST_F(DrainFigure, StraightDrainFromTheDefaults) {
   EXPECT_TRUE(Has_Line(50, 150, 0, 150));  // the rest C4 back to P1
   EXPECT_FALSE(Printed("50"));             // C4's text waits for the C3 box
   Fill_Boxes();
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   EXPECT_TRUE(Printed("50"));
   // The pocket's two edges cross the floor view at P8 and P9.
   Floor(true);
@@ -295,7 +295,7 @@ TEST_F(DrainFigure, StraightDrainFromTheDefaults) {
   EXPECT_TRUE(Has_Line(250, 0, 250, 400));
   Write(Input_F->Pic1, "drain_straight_left");
   Shape("ﾄﾞﾚﾝ直直", "右");
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   Main(false);
   EXPECT_TRUE(Has_Line(0, 900, 0, 150));
   EXPECT_TRUE(Has_Line(700, 150, 750, 150));
@@ -312,9 +312,9 @@ TEST_F(DrainFigure, ArcAndStraightDrainCloses) {
   const double t = p.Sita * kPi / 180;
   const double dx = p.P[11].x - p.P[10].x, dy = p.P[11].y - p.P[10].y;
   EXPECT_NEAR(dx * std::sin(t) + dy * std::cos(t), 0, 1e-9);  // mirrored: the rise runs towards −x
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   EXPECT_EQ(s.R3, 200);  // a given radius stays
-  EXPECT_EQ(Input_Size[Sym::R4], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::R4], 0);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "2.52");
   Main(true);
   EXPECT_TRUE(Has_Arc(300, 200, 200, 270 - p.Sita, 270));
@@ -323,7 +323,7 @@ TEST_F(DrainFigure, ArcAndStraightDrainCloses) {
   EXPECT_TRUE(Input_F->Size[Slot(Sym::R3)].Visible.get());
   Write(Input_F->Pic1, "drain_r_straight_left");
   Shape("ﾄﾞﾚﾝR直", "右");
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   Write(Input_F->Pic1, "drain_r_straight_right");
 }
 
@@ -332,7 +332,7 @@ TEST_F(DrainFigure, FloorViewKeepsItsDepthAndHoleReadable) {
   Doren_Sizes s = RR_Defaults();
   s.H1 = s.H2 = 700;
   s.R5 = 20, s.S1 = 300, s.S2 = 350;
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   // s = 900: the view shows at most 500 deep (S2 scaled by 5/7) and holes no smaller than 30.
   Floor(true);
   EXPECT_TRUE(Has_Line(0, 0, 750, 0));
@@ -352,7 +352,7 @@ TEST_F(DrainFigure, FloorViewKeepsItsDepthAndHoleReadable) {
   // Without a hole no hole, no S1/S2 lines and no depth text.
   s.R5 = 0;
   Input_F->Pic1.Cls();
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   Floor(true);
   EXPECT_EQ(Whole_Circle(450, 250), nullptr);
   EXPECT_FALSE(Printed("700"));
@@ -371,7 +371,7 @@ TEST_F(DrainFigure, DistancesAndFloorDepthFollowTheSizeBands) {
     Shape("ﾄﾞﾚﾝRR", "左");
     Doren_Sizes s = RR_Defaults();
     s.W1 = c.s - 400, s.W2 = 100, s.H1 = s.H2 = 5000;
-    Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+    Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
     Main(true);
     EXPECT_TRUE(Has_Line(-c.K, 150, -c.K, 0));
     Floor(true);
@@ -383,7 +383,7 @@ TEST_F(DrainFigure, InnerSideAsDiagonalOrSquare) {
   Shape("ﾄﾞﾚﾝRR", "左");
   Doren_Sizes s = RR_Defaults();
   s.R1 = 1;
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   Main(true);
   // P3 = (249, 650), P4 = (250, 651): the one diagonal from P2 to P5.
   EXPECT_TRUE(Has_Line(0, 650, 250, 900));
@@ -392,7 +392,7 @@ TEST_F(DrainFigure, InnerSideAsDiagonalOrSquare) {
     SCOPED_TRACE(r1);
     s.R1 = r1;
     Input_F->Pic1.Cls();
-    Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+    Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
     Main(true);
     EXPECT_EQ(Arc(r1 == 0 ? 250 : 249.5, 650 + r1, r1), nullptr);
     EXPECT_TRUE(Has_Line(0, 650, 250 - r1, 650));
@@ -414,7 +414,7 @@ TEST_F(DrainFigure, PrintedSheetShowsTheDerivedTextsWhateverTheEntryForm) {
     Print_F->Pic1.Cls();
     Doren_Sizes s = Shape_Name == "ﾄﾞﾚﾝRR" ? RR_Defaults() : Straight_Defaults();
     s.R5 = 25;
-    Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+    Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
     EXPECT_TRUE(Printed(Shape_Name == "ﾄﾞﾚﾝRR" ? "R 187" : "50"));
     // The hole's size and the words under it, on two lines at the sheet's corner.
     EXPECT_TRUE(Printed("φ 25"));
@@ -429,14 +429,14 @@ TEST_F(DrainFigure, NoSizeToScaleByDrawsNothing) {
   Shape("ﾄﾞﾚﾝRR", "左");
   Doren_Sizes s{};
   s.W1 = -100, s.F1 = 50, s.F2 = -10;  // L1 = −50, L2 = −10
-  Store_Figure_Worked(Byouga_Doren(s), Input_Size);
+  Store_Figure_Worked(Byouga_Doren(s), Entry_Sizes());
   EXPECT_EQ(Drawn(), 0u);
-  EXPECT_EQ(Input_Size[Sym::L1], -50);
-  EXPECT_EQ(Input_Size[Sym::L2], -10);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], -50);
+  EXPECT_EQ(Entry_Sizes()[Sym::L2], -10);
   EXPECT_EQ(Haze_CheckLen, 50);  // the straight F1 of the inner side
   EXPECT_EQ(Haze_CheckLenKind, 1);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.00");  // (−10) × 2 × (−100) / 10⁶
-  for (double v : Input_Size) EXPECT_TRUE(std::isfinite(v));
+  for (double v : Entry_Sizes()) EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST_F(DrainFigure, ChecksReachTheSketchByShapeNameWithACopy) {
@@ -446,8 +446,8 @@ TEST_F(DrainFigure, ChecksReachTheSketchByShapeNameWithACopy) {
   const std::array<double, 17> args = s.As_Args();
   Call_Figure("ﾄﾞﾚﾝRR", std::span<const double>(args));
   EXPECT_EQ(args[9], 0);  // the check's own R3 stays
-  EXPECT_NEAR(Input_Size[Sym::R3], 187.5, 1e-9);
-  EXPECT_NEAR(Input_Size[Sym::R4], 187.5, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[Sym::R3], 187.5, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[Sym::R4], 187.5, 1e-9);
   EXPECT_EQ(Figure_Arg_Count("ﾄﾞﾚﾝ直直"), 17u);
 }
 

@@ -115,7 +115,7 @@ TEST_F(SlopedFigure, ElbowDefaultsAreTwoQuarterCirclesInBothHands) {
   for (const char* hand : {"左", "右"}) {
     SCOPED_TRACE(hand);
     Shape("勾配_ｴﾙﾎﾞ", hand, 0);
-    Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+    Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
     EXPECT_FLOAT_EQ(Scale_BaseSize, 525);
     EXPECT_NEAR(Figure_Scale(), 2200.0 / 525, 1e-6);
     Elbow_Plan();
@@ -138,8 +138,8 @@ TEST_F(SlopedFigure, ElbowDefaultsAreTwoQuarterCirclesInBothHands) {
     EXPECT_EQ(Leg_MaxSize[1], 350);
     // ((350 + 350)/2 + 175 + 175) × (350 + 350 + 200 + 200 + 30) = 700 × 1130 mm².
     EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.79");
-    EXPECT_EQ(Input_Size[Sym::UP], 30);
-    EXPECT_EQ(Input_Size[Sym::R2], 525);
+    EXPECT_EQ(Entry_Sizes()[Sym::UP], 30);
+    EXPECT_EQ(Entry_Sizes()[Sym::R2], 525);
     // The arrow stands on the centre line at 45°: d = 175 + 175 = 350 from the inner centre.
     const double d = 350 * std::cos(kPi / 4);
     EXPECT_NEAR(Input_F->PBox_Incline.Left.get(), static_cast<float>(PX(right ? 525 - d : d)), 1e-3);
@@ -188,14 +188,14 @@ TEST_F(SlopedFigure, ElbowGeometryByHand) {
 
 TEST_F(SlopedFigure, ElbowEndListComparesWidthWithHeightAlone) {
   Shape("勾配_ｴﾙﾎﾞ", "左", 0);
-  Store_Figure_Worked(Byouga_EruboK({300, 290, 300, 290, 175, 175, 175, 475, 30}), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK({300, 290, 300, 290, 175, 175, 175, 475, 30}), Entry_Sizes());
   EXPECT_EQ(Leg_MaxSize[0], 300);  // not H1 + UP = 320
   EXPECT_EQ(MaxSize_List[0], 320);
   // A square inner corner gives no inner arc and a seam of kind 3.
   Shape("勾配_ｴﾙﾎﾞ", "左", 0);
   Sloped_Elbow_Sizes square = kElbow;
   square.R1 = 0;
-  Store_Figure_Worked(Byouga_EruboK(square), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK(square), Entry_Sizes());
   Elbow_Plan();
   EXPECT_EQ(Arc(0, 0, 175), nullptr);
   EXPECT_EQ(Haze_CheckLen, 0);
@@ -205,7 +205,7 @@ TEST_F(SlopedFigure, ElbowEndListComparesWidthWithHeightAlone) {
 TEST_F(SlopedFigure, UprightElbowWidensByCode) {
   // Code 2: both ends UP wider on their outer side, the outer arc concentric at R2 + UP.
   Shape("勾配ｴﾙﾎﾞ立", "左", 2);
-  Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
   EXPECT_FLOAT_EQ(Scale_BaseSize, 525);
   Elbow_Plan();
   EXPECT_TRUE(Has_Arc(0, 0, 555, 0, 90));
@@ -218,7 +218,7 @@ TEST_F(SlopedFigure, UprightElbowWidensByCode) {
 
   // Code 0: only end 2 widened, so its extra width counts in the scale; end 1 keeps W1.
   Shape("勾配ｴﾙﾎﾞ立", "左", 0);
-  Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
   EXPECT_FLOAT_EQ(Scale_BaseSize, 555);
   Elbow_Plan();
   EXPECT_TRUE(Has_Arc(0, 30, 525, 0, 90));  // the widened outline, UP above the ordinary one
@@ -228,7 +228,7 @@ TEST_F(SlopedFigure, UprightElbowWidensByCode) {
   // A code left over from another shape: the plain outline only, and the scale of the plain extents
   // rather than the last run's 555.
   Shape("勾配ｴﾙﾎﾞ立", "左", 5);
-  Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
   EXPECT_FLOAT_EQ(Scale_BaseSize, 525);
   Elbow_Plan();
   EXPECT_TRUE(Has_Arc(0, 0, 525, 0, 90));
@@ -240,7 +240,7 @@ TEST_F(SlopedFigure, UprightElbowWidensByCode) {
 
 TEST_F(SlopedFigure, PrintedElbowSheet) {
   Printed_Item("勾配_ｴﾙﾎﾞ", "左", 0);
-  Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
   Elbow_Plan();
   // Marks black and 1.8 times larger; the slope line with Str's blank before the rise.
   const vb::CircleOp* mark = Arc(-20, 525, 36);
@@ -248,23 +248,23 @@ TEST_F(SlopedFigure, PrintedElbowSheet) {
   EXPECT_NE(mark->color, vb::vbRed);
   EXPECT_TRUE(Printed("○印のHｻｲｽﾞ 30UP"));
   EXPECT_TRUE(Input_F->PBox_Incline.Visible.get());
-  EXPECT_EQ(Input_Size[Sym::W1], 350);
+  EXPECT_EQ(Entry_Sizes()[Sym::W1], 350);
 
   Printed_Item("勾配ｴﾙﾎﾞ立", "右", 3);
-  Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
   EXPECT_TRUE(Printed("ﾂﾏ板勾配 天板Wｻｲｽﾞ内R側 30UP"));
 }
 
 TEST_F(SlopedFigure, ElbowWithoutAHandStillPublishes) {
   Shape("勾配_ｴﾙﾎﾞ", "", 0);
   Input_F->PBox_Incline.Visible = false;
-  Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+  Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
   // No plan: no arc, no box, no arrow; the sizes, lists, seam and area as for a hand.
   Figure_Origin(0);
   EXPECT_EQ(Arc(0, 0, 525), nullptr);
   EXPECT_FALSE(Input_F->PBox_Incline.Visible.get());
   EXPECT_FALSE(Input_F->Size[Slot(Sym::W1)].Visible.get());
-  EXPECT_EQ(Input_Size[Sym::F2], 175);
+  EXPECT_EQ(Entry_Sizes()[Sym::F2], 175);
   EXPECT_EQ(Haze_CheckLen, 275);
   EXPECT_EQ(Leg_MaxSize[1], 350);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.79");
@@ -345,14 +345,14 @@ TEST_F(SlopedFigure, SPipeDefaultsRightHand) {
   Input_F->Size[Slot(Sym::H2)].Text = "200";
   Sloped_SPipe_Sizes s = kSPipe;
   s.R2 = s.R4 = 0;  // worked out by the figure
-  Store_Figure_Worked(Byouga_KoubaiSKan(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiSKan(s), Entry_Sizes());
   EXPECT_EQ(s.R2, 600);
   EXPECT_EQ(s.R4, 600);
   const double theta = 2 * std::atan(100.0 / 400.0) * 180 / kPi;  // tan(θ/2) = ¼ for these sizes
   EXPECT_NEAR(theta, 28.0725, 1e-4);
-  for (int slot : {41, 42, 43, 44}) EXPECT_NEAR(Input_Size[slot], theta, 1e-9) << slot;
-  EXPECT_EQ(Input_Size[Sym::R2], 600);
-  EXPECT_EQ(Input_Size[Sym::R4], 600);
+  for (int slot : {41, 42, 43, 44}) EXPECT_NEAR(Entry_Sizes()[slot], theta, 1e-9) << slot;
+  EXPECT_EQ(Entry_Sizes()[Sym::R2], 600);
+  EXPECT_EQ(Entry_Sizes()[Sym::R4], 600);
 
   Sloped_SPipe_Sizes again = kSPipe;
   const Sloped_SPipe_Geometry g = Sloped_SPipe_Compute(again, 18, 18, "右");
@@ -439,8 +439,8 @@ TEST_F(SlopedFigure, SPipeOutlineReachesEnd2AndArcsMeetTheirStraights) {
   // The replaced radius is what the size block keeps.
   Shape("勾配_S管_R", "右", 2);
   Sloped_SPipe_Sizes s = cases[3].s;
-  Store_Figure_Worked(Byouga_KoubaiSKan(s), Input_Size);
-  EXPECT_NEAR(Input_Size[Sym::R4], 350, 1e-9);
+  Store_Figure_Worked(Byouga_KoubaiSKan(s), Entry_Sizes());
+  EXPECT_NEAR(Entry_Sizes()[Sym::R4], 350, 1e-9);
   EXPECT_NEAR(s.R4, 350, 1e-9);
 }
 
@@ -449,7 +449,7 @@ TEST_F(SlopedFigure, SPipeJointAllowanceIsTheItemsOwn) {
   const Sloped_SPipe_Sizes wide{700, 200, 700, 200, 600, 600, 0, 0, 200, 200, 0, 0, 0, 0, 30};
   Shape("勾配_S管_R", "右", 2);
   Sloped_SPipe_Sizes s = wide;
-  Store_Figure_Worked(Byouga_KoubaiSKan(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiSKan(s), Entry_Sizes());
   EXPECT_EQ(s.R2, 600 - 36);  // 共板 at both ends
 
   // A stored FG item printed while the entry form shows other flanges: its own steel sizes count.
@@ -460,9 +460,9 @@ TEST_F(SlopedFigure, SPipeJointAllowanceIsTheItemsOwn) {
   Input_F->CB_Kuti[1].Text = "3*30";
   Input_F->CB_Kuti[4].Text = "3*30";
   s = wide;
-  Store_Figure_Worked(Byouga_KoubaiSKan(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiSKan(s), Entry_Sizes());
   EXPECT_EQ(s.R2, 600 - 65);
-  EXPECT_EQ(Input_Size[Sym::R2], 535);
+  EXPECT_EQ(Entry_Sizes()[Sym::R2], 535);
   EXPECT_TRUE(Printed("○印のHｻｲｽﾞ 30UP"));
 }
 
@@ -471,8 +471,8 @@ TEST_F(SlopedFigure, RegisteredSPipeHandsTheRadiiBack) {
   Shape("勾配_S管_R", "左", 6);
   const std::array<double, 15> in = kSPipe.As_Args();
   Call_Figure("勾配_S管_R", in);
-  EXPECT_EQ(Input_Size[Sym::R2], 600);
-  EXPECT_EQ(Input_Size[Sym::L2], 600);
+  EXPECT_EQ(Entry_Sizes()[Sym::R2], 600);
+  EXPECT_EQ(Entry_Sizes()[Sym::L2], 600);
   SPipe_Plan();
   // 勾配_左 in the left hand: the marks at the figure's right-hand corners, at end 1's x 200 + 300.
   EXPECT_EQ(Full_Circles_Red(200, -20), 1);
@@ -496,9 +496,9 @@ TEST_F(SlopedFigure, PicturesOfEveryCodeAndHand) {
         Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
         if (std::string(sh.shape) == "勾配_S管_R") {
           Sloped_SPipe_Sizes s = kSPipe;
-          Store_Figure_Worked(Byouga_KoubaiSKan(s), Input_Size);
+          Store_Figure_Worked(Byouga_KoubaiSKan(s), Entry_Sizes());
         } else {
-          Store_Figure_Worked(Byouga_EruboK(kElbow), Input_Size);
+          Store_Figure_Worked(Byouga_EruboK(kElbow), Entry_Sizes());
         }
         Write(Input_F->Pic1, std::string(sh.file) + "_" + std::to_string(code) + (std::string(hand) == "左" ? "_L" : "_R"));
       }

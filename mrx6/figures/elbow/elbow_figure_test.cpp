@@ -36,7 +36,7 @@ class ElbowFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, e
   }
   // The figure's run as the dispatcher makes it: what it works out is stored into the item.
   void Run(Erubo_Sizes s) {
-    Store_Figure_Worked(Byouga_Erubo(s, Figure_Item(Input_Size)), Input_Size);
+    Store_Figure_Worked(Byouga_Erubo(s, Figure_Item(Entry_Sizes())), Entry_Sizes());
     Plan_Origin(600);
   }
 };
@@ -173,13 +173,13 @@ TEST_F(ElbowFigure, DividedElbowOnTheEntryForm) {
   s.H2 = 200;
   Run(s);
   // Sizes reach the size block; the equal split of 90° over three pieces is stored and shown.
-  EXPECT_EQ(Input_Size[0], 400);
-  EXPECT_EQ(Input_Size[3], 200);
-  EXPECT_EQ(Input_Size[8], 250);
-  EXPECT_EQ(Input_Size[17], 550);
-  EXPECT_EQ(Input_Size[50], 550);
-  EXPECT_EQ(Input_Size[38], 30);
-  EXPECT_EQ(Input_Size[39], 30);
+  EXPECT_EQ(Entry_Sizes()[0], 400);
+  EXPECT_EQ(Entry_Sizes()[3], 200);
+  EXPECT_EQ(Entry_Sizes()[8], 250);
+  EXPECT_EQ(Entry_Sizes()[17], 550);
+  EXPECT_EQ(Entry_Sizes()[50], 550);
+  EXPECT_EQ(Entry_Sizes()[38], 30);
+  EXPECT_EQ(Entry_Sizes()[39], 30);
   EXPECT_EQ(Div_Angle_List[0], 30);
   EXPECT_EQ(Input_F->TB_BunSita[0].Text.get(), "30");
   EXPECT_EQ(Bunkatu_Enable, -1);
@@ -259,7 +259,7 @@ TEST_F(ElbowFigure, PieceTestMessageOnTheEntryFormOnly) {
   EXPECT_EQ(Input_F->CB_Bunkatu.ListIndex.get(), 0);
   // A silent run (item reload) takes the stored angles and shows nothing.
   Silent_Check = -1;
-  Input_Size[38] = Input_Size[39] = 15;
+  Entry_Sizes()[38] = Entry_Sizes()[39] = 15;
   Input_F->CB_Bunkatu.ListIndex = 5;
   Run(s);
   EXPECT_EQ(dialogs.Transcript().size(), 1u);
@@ -268,10 +268,10 @@ TEST_F(ElbowFigure, PieceTestMessageOnTheEntryFormOnly) {
   // Stored angles that leave no bend (0, or 90 and above) are split evenly: 90/6 = 15 each.
   for (const auto& [a, b] : {std::pair{0.0, 15.0}, {90.0, 0.0}, {45.0, 50.0}}) {
     SCOPED_TRACE(::testing::Message() << a << " / " << b);
-    Input_Size[38] = a, Input_Size[39] = b;
+    Entry_Sizes()[38] = a, Entry_Sizes()[39] = b;
     Run(s);
-    EXPECT_EQ(Input_Size[38], 15);
-    EXPECT_EQ(Input_Size[39], 15);
+    EXPECT_EQ(Entry_Sizes()[38], 15);
+    EXPECT_EQ(Entry_Sizes()[39], 15);
     EXPECT_EQ(Div_Lengths.size(), 5u);
   }
   EXPECT_EQ(dialogs.Transcript().size(), 1u);
@@ -397,15 +397,15 @@ TEST_F(ElbowFigure, SideViewDrawsTheLegWithItsOffsets) {
 TEST_F(ElbowFigure, ChecksReachTheFiguresByShapeName) {
   Register_Elbow_Figures();
   Call_Figure("ｴﾙﾎﾞ", {400, 300, 400, 300, 250, 250, 150, 550, 0, 0, 0, 550});
-  EXPECT_EQ(Input_Size[17], 550);
+  EXPECT_EQ(Entry_Sizes()[17], 550);
   Shape_Name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
   Call_Figure(Shape_Name, {300, 200, 300, 200, 150, 150, 0, 0, 100, 90, 0, 0});
-  EXPECT_EQ(Input_Size[32], 90);  // C2
+  EXPECT_EQ(Entry_Sizes()[32], 90);  // C2
   Shape_Name = "消音ｴﾙﾎﾞ内角";
   Call_Figure(Shape_Name, {400, 200, 400, 200, 400, 300, 0, 50, 60, 25, 0, 0, 0, 0});
-  EXPECT_EQ(Input_Size[13], 60);  // L2
+  EXPECT_EQ(Entry_Sizes()[13], 60);  // L2
   Call_Figure("ｴﾙﾎﾞ", {1, 2});    // too few sizes: nothing drawn or stored
-  EXPECT_EQ(Input_Size[0], 400);
+  EXPECT_EQ(Entry_Sizes()[0], 400);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class SilencerElbow : public testing::With_Family_Rows<testing::ElbowFigureTest,
     Set_SizeSlots();
   }
   void Run(SirentE_Sizes s) {
-    Store_Figure_Worked(Byouga_SirentE(s), Input_Size);
+    Store_Figure_Worked(Byouga_SirentE(s), Entry_Sizes());
     Plan_Origin(0);
     Figure_Origin(0);
   }
@@ -112,8 +112,8 @@ TEST_F(SilencerElbow, DividedRadiusVariantOnTheEntryForm) {
   SirentE_Sizes s = Defaults();
   s.C3 = s.C4 = 100;
   Run(s);
-  EXPECT_EQ(Input_Size[28], 25);   // T in the S1 slot
-  EXPECT_EQ(Input_Size[34], 100);  // C4
+  EXPECT_EQ(Entry_Sizes()[28], 25);   // T in the S1 slot
+  EXPECT_EQ(Entry_Sizes()[34], 100);  // C4
   EXPECT_EQ(Bunkatu_Enable, -1);
   EXPECT_TRUE(Has_Line(725, 725, 825, 625));  // the cut outer corner (X − C4, Y) → (X, Y − C3)
   EXPECT_TRUE(Has_Line(50, 275, 150, 275));   // the straight inner wall a = 100 at F2 − T
@@ -149,7 +149,7 @@ TEST_F(SilencerElbow, UnknownSideStoresButDrawsNoPlan) {
   Muki_LR = "";
   Setu_Names = {"FG", "FG"};
   Run(Defaults());
-  EXPECT_EQ(Input_Size[12], 50);
+  EXPECT_EQ(Entry_Sizes()[12], 50);
   EXPECT_EQ(MaxSize_List[0], 400);
   EXPECT_EQ(Accessory_Last, 1);  // both FG ends
   EXPECT_FALSE(Input_F->Size[Slot(Sym::W1)].Visible.get());

@@ -32,7 +32,7 @@ class TaperElbow : public testing::With_Family_Rows<testing::ElbowFigureTest, el
     Set_SizeSlots();
   }
   void Run(EruTeper_Sizes s) {
-    Store_Figure_Worked(Byouga_EruTeper(s), Input_Size);
+    Store_Figure_Worked(Byouga_EruTeper(s), Entry_Sizes());
     Plan_Origin(400);
   }
 };
@@ -102,8 +102,8 @@ TEST_F(TaperElbow, DividedDoubleTaperOnTheEntryForm) {
   Size_Entered = -1;
   Figure_Ready = -1;
   Run(Typical());
-  EXPECT_EQ(Input_Size[28], 0);    // S1
-  EXPECT_EQ(Input_Size[31], 100);  // C1
+  EXPECT_EQ(Entry_Sizes()[28], 0);    // S1
+  EXPECT_EQ(Entry_Sizes()[31], 100);  // C1
   EXPECT_EQ(Bunkatu_Enable, -1);
   EXPECT_EQ(YokoHo_Enable, 0);
   // Outline: the two tapers and the straights of the legs.

@@ -257,11 +257,11 @@ TEST_F(VariableElbowFigure, InnerShapeOnTheEntryForm) {
   EXPECT_EQ(YokoHo_Enable, -1);
   EXPECT_EQ(TateHo_Enable, -1);
   // The sizes in their slots.
-  EXPECT_EQ(Input_Size[0], 400);
-  EXPECT_EQ(Input_Size[38], 60);
-  EXPECT_EQ(Input_Size[31], 400);
-  EXPECT_NEAR(Input_Size[13], 400 * r3, 1e-9);
-  EXPECT_EQ(Input_Size[50], 1093);
+  EXPECT_EQ(Entry_Sizes()[0], 400);
+  EXPECT_EQ(Entry_Sizes()[38], 60);
+  EXPECT_EQ(Entry_Sizes()[31], 400);
+  EXPECT_NEAR(Entry_Sizes()[13], 400 * r3, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[50], 1093);
   EXPECT_FLOAT_EQ(Scale_BaseSize, static_cast<float>(750 + 200 * r3));
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 500);
   // Outline in pen 2: the straights, the bend edges and both arcs from 0 to 60°.
@@ -549,11 +549,11 @@ TEST_F(VariableElbowFigure, DividedElbowInTwoPieces) {
   Setu_Names = {"FG", "共板", "FG"};
   Run(s);
   EXPECT_EQ(YokoHo_Enable, 0);
-  EXPECT_EQ(Input_Size[4], 400);
-  EXPECT_EQ(Input_Size[5], 300);
-  EXPECT_NEAR(Input_Size[18], 500, 1e-6);
-  EXPECT_EQ(Input_Size[39], 30);
-  EXPECT_NEAR(Input_Size[45], 500 * t15 + d1, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[4], 400);
+  EXPECT_EQ(Entry_Sizes()[5], 300);
+  EXPECT_NEAR(Entry_Sizes()[18], 500, 1e-6);
+  EXPECT_EQ(Entry_Sizes()[39], 30);
+  EXPECT_NEAR(Entry_Sizes()[45], 500 * t15 + d1, 1e-9);
   EXPECT_EQ(Div_Lengths, std::vector<double>{400});
   EXPECT_EQ(Div_Joint_Count, 1);
   EXPECT_EQ(Div_Joint_Sizes[0].W, 400);
@@ -705,15 +705,15 @@ TEST_F(VariableElbowFigure, ChecksReachTheFigureByShapeName) {
   for (const char* shape : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}) {
     SCOPED_TRACE(shape);
     Use_Shape(shape);
-    Input_Size = {};
+    Entry_Sizes() = {};
     Call_Figure(shape, {s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.Sita1, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6,
                         s.L1, s.L2, s.R1_Max, s.R2_Max, s.S1, s.S2, s.S3, s.S4});
-    EXPECT_EQ(Input_Size[38], 60);
-    EXPECT_EQ(Input_Size[15], 692.82);  // S4, the last
+    EXPECT_EQ(Entry_Sizes()[38], 60);
+    EXPECT_EQ(Entry_Sizes()[15], 692.82);  // S4, the last
   }
-  Input_Size = {};
+  Entry_Sizes() = {};
   Call_Figure("可変ｴﾙﾎﾞ_内", {400, 300});  // too few sizes: nothing
-  EXPECT_EQ(Input_Size[0], 0);
+  EXPECT_EQ(Entry_Sizes()[0], 0);
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ KiguFure_Sizes Fure(double W1, double H1, double W2, double H2, double F1, doubl
 TEST_F(FixturePipeFigure, StraightPieceDrawnShortenedWithItsArea) {
   Shape_Name = "器具短管";
   Set_SizeSlots();
-  Store_Figure_Worked(Byouga_KiguTan(300, 300, 1000, 0, 0, 100, 0, 0, 0, 0, 0), Input_Size);
+  Store_Figure_Worked(Byouga_KiguTan(300, 300, 1000, 0, 0, 100, 0, 0, 0, 0, 0), Entry_Sizes());
   // 2 × 600 × 1000.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.20");
-  EXPECT_EQ(Input_Size[12], 1000);
+  EXPECT_EQ(Entry_Sizes()[12], 1000);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 300);
   // The side view is drawn 550 long; the seam-free boundary stands C1 before its fixture end.
   Figure_Origin_X = Figure_Base_X + 600 + 300 + 4500, Figure_Origin_Y = Figure_Base_Y - 100;
@@ -55,7 +55,7 @@ TEST_F(FixturePipeFigure, StraightPieceDrawnShortenedWithItsArea) {
   EXPECT_EQ(MaxSize_List[0], 300);
   // A small section: at most 350, its side view further left.
   Input_F->Pic1.Cls();
-  Store_Figure_Worked(Byouga_KiguTan(100, 100, 1000, 0, 0, 50, 0, 0, 0, 0, 0), Input_Size);
+  Store_Figure_Worked(Byouga_KiguTan(100, 100, 1000, 0, 0, 50, 0, 0, 0, 0, 0), Entry_Sizes());
   Figure_Origin_X = Figure_Base_X + 600 + 100 + 3500;
   EXPECT_TRUE(Has_Line(0, 100, 350, 100));
 }
@@ -103,11 +103,11 @@ TEST_F(FixturePipeFigure, OffsetPieceAreaTakesTheInwardShift) {
   Shape_Name = "器具短管ﾌﾚ";
   Set_SizeSlots();
   const KiguFure_Sizes s = Fure(400, 300, 380, 300, 30, -10, 200, 20, 30);
-  Store_Figure_Worked(Byouga_KiguTan_Fure(s), Input_Size);
+  Store_Figure_Worked(Byouga_KiguTan_Fure(s), Entry_Sizes());
   // m = 10: 28,000 + 40,800 + 1380 × 155.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.28");
-  EXPECT_EQ(Input_Size[8], 30);
-  EXPECT_EQ(Input_Size[9], -10);
+  EXPECT_EQ(Entry_Sizes()[8], 30);
+  EXPECT_EQ(Entry_Sizes()[9], -10);
   // The plan: the fixture end W1 long on y 0, the connection end from Xa to Xb at the drawn length.
   Figure_Origin_X = Figure_Base_X + 400, Figure_Origin_Y = Figure_Base_Y + 330;
   EXPECT_TRUE(Has_Line(0, 0, 400, 0));
@@ -120,14 +120,14 @@ TEST_F(FixturePipeFigure, PrintedSheetsOfBothProcedures) {
   Print_Mode = "True";
   Target_Form = &Print_F.Instance();
   Shape_Name = "器具短管内ﾋｮｯﾄｺ";
-  Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30), Input_Size);
+  Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30), Entry_Sizes());
   EXPECT_FALSE(Ops().empty());
   Shape_Name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ";
   KiguFure_Sizes s = Fure(400, 300, 380, 300, 30, -10, 200, 20, 30);
   s.W3 = 200, s.H3 = 150, s.C2 = 60, s.C3 = 50, s.C4 = 40, s.C5 = 120, s.C6 = 100;
-  Store_Figure_Worked(Byouga_KiguTan_Fure(s), Input_Size);
-  EXPECT_EQ(Input_Size[4], 200);
-  EXPECT_EQ(Input_Size[36], 100);
+  Store_Figure_Worked(Byouga_KiguTan_Fure(s), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[4], 200);
+  EXPECT_EQ(Entry_Sizes()[36], 100);
 }
 
 // Every variant on the entry form and on a printed sheet, as pictures to look at.
@@ -144,7 +144,7 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
       Target_Picture().Cls();
       Shape_Name = shape;
       Set_SizeSlots();
-      Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30), Input_Size);
+      Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30), Entry_Sizes());
       EXPECT_FALSE(Ops().empty()) << shape;
       Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);
     }
@@ -152,7 +152,7 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
       Target_Picture().Cls();
       Shape_Name = shape;
       Set_SizeSlots();
-      Store_Figure_Worked(Byouga_KiguTan_Fure(f), Input_Size);
+      Store_Figure_Worked(Byouga_KiguTan_Fure(f), Entry_Sizes());
       EXPECT_FALSE(Ops().empty()) << shape;
       Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);
     }

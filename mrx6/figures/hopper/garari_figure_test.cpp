@@ -50,8 +50,8 @@ TEST_F(GarariFigure, FrontViewEndViewAndArea) {
   // The entry form keeps the setting chosen in end 1's frame as end 2's (its combo handler).
   Tenchi_Names[1] = "上下芯";
   Draw();
-  for (int slot : {0, 1, 2, 3, 12, 28, 29}) EXPECT_NE(Input_Size[static_cast<std::size_t>(slot)], 0) << slot;
-  EXPECT_EQ(Input_Size[12], 1000);
+  for (int slot : {0, 1, 2, 3, 12, 28, 29}) EXPECT_NE(Entry_Sizes()[static_cast<std::size_t>(slot)], 0) << slot;
+  EXPECT_EQ(Entry_Sizes()[12], 1000);
   EXPECT_TRUE(Has({0, 600}, {200, 600}));
   EXPECT_TRUE(Has({200, 600}, {1000, 500}));
   EXPECT_TRUE(Has({0, 0}, {200, 0}));
@@ -109,7 +109,7 @@ TEST_F(GarariFigure, EndViewHiddenEdges) {
 TEST_F(GarariFigure, PlainChamberAndTheOpeningForm) {
   // S1 = S2 = 0 and W2 = W1: a rectangle with one straight upper line; H1 = H2 keeps the frame's setting.
   double W1 = 600, H1 = 400, W2 = 600, H2 = 400, L = 1000, S1 = 0, S2 = 0, C1 = 0;
-  Byouga_Garari(W1, H1, W2, H2, L, S1, S2, C1, Figure_Item(Input_Size));
+  Byouga_Garari(W1, H1, W2, H2, L, S1, S2, C1, Figure_Item(Entry_Sizes()));
   Figure_Origin(0);
   EXPECT_TRUE(Has({0, 600}, {1000, 600}));
   EXPECT_TRUE(Has({0, 0}, {1000, 0}));

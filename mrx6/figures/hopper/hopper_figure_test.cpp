@@ -40,7 +40,7 @@ class HopperFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, const Hopper_Sizes& s) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Hopper(s), Input_Size);
+    Store_Figure_Worked(Byouga_Hopper(s), Entry_Sizes());
     // The side view moved the origin last; the checks below read the plan.
     if (Print_Mode == "True") {
       Figure_Origin(0);
@@ -140,7 +140,7 @@ TEST_F(HopperFigure, OutlineClosesAndTheDimensionsStandWhereTheyBelong) {
     if (!printed) {
       EXPECT_TRUE(Has_Pic_Line(PX(600) + 400, PY(-20), PX(600) + 400, PY(20)));
     }
-    EXPECT_EQ(Input_Size[28], 15);
+    EXPECT_EQ(Entry_Sizes()[28], 15);
     EXPECT_EQ(Haze_CheckLen, 1000);
     EXPECT_EQ(Haze_CheckLenKind, 0);
     EXPECT_EQ(MaxSize_List[0], 600);
@@ -171,8 +171,8 @@ TEST_F(HopperFigure, SplitShapesPlaceTheirSplitLines) {
     Run(c.shape, s);
     EXPECT_EQ(Bunkatu_Enable, -1);
     EXPECT_EQ(YokoHo_Enable, 0);
-    EXPECT_EQ(Input_Size[31], 250);
-    EXPECT_EQ(Input_Size[32], 120);
+    EXPECT_EQ(Entry_Sizes()[31], 250);
+    EXPECT_EQ(Entry_Sizes()[32], 120);
     if (c.top) {
       EXPECT_TRUE(Input_F->Size[Slot(Sym::C1)].Visible.get());
     }
@@ -203,7 +203,7 @@ TEST_F(HopperFigure, SlopedHopperMarksTheRaisedCorners) {
     int n = 0;
     for (const vb::DrawOp& op : Ops()) n += std::holds_alternative<vb::CircleOp>(op.op);
     EXPECT_EQ(n, c.circles);
-    EXPECT_EQ(Input_Size[40], 30);
+    EXPECT_EQ(Entry_Sizes()[40], 30);
     EXPECT_EQ(MaxSize_List[0], 600);
     EXPECT_TRUE(Input_F->PBox_Incline.Visible.get());
   }
@@ -214,7 +214,7 @@ TEST_F(HopperFigure, DivisionJointSizesMarkAndArea) {
   Bunkatu_Kouhou[0] = 2;
   Run("ﾎｯﾊﾟｰ", Sizes(600, 250, 1000, 400, 250, 100, 100));
   // w = 960, J = 480: each side moves 50 by the division.
-  const double slots[] = {Input_Size[4], Input_Size[5], Input_Size[16], Input_Size[17], Input_Size[18], Input_Size[19]};
+  const double slots[] = {Entry_Sizes()[4], Entry_Sizes()[5], Entry_Sizes()[16], Entry_Sizes()[17], Entry_Sizes()[18], Entry_Sizes()[19]};
   const double want[] = {500, 250, 50, 50, 0, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(slots[i], want[i]) << i;
   ASSERT_EQ(Div_Joint_Count, 1);
@@ -249,7 +249,7 @@ TEST_F(HopperFigure, DivisionGapByTheJointKind) {
   Run("ﾎｯﾊﾟｰ", s);
   EXPECT_TRUE(Has_Segment(0, 0, 50, 460));
   EXPECT_FALSE(Has_Segment(50, 460, 50, 480));
-  EXPECT_EQ(Input_Size[4], 500);
+  EXPECT_EQ(Entry_Sizes()[4], 500);
   // A printed sheet does not rebuild the FG joint list.
   Bunkatu_Kouhou[0] = 2;
   Setu_Names[2] = "FG";
@@ -261,7 +261,7 @@ TEST_F(HopperFigure, DivisionGapByTheJointKind) {
   Target_Form = &Input_F.Instance();
   Bunkatu_Su[0] = 1;
   Run("ﾎｯﾊﾟｰ", s);
-  for (int slot : {4, 5, 16, 17, 18, 19}) EXPECT_EQ(Input_Size[slot], 0) << slot;
+  for (int slot : {4, 5, 16, 17, 18, 19}) EXPECT_EQ(Entry_Sizes()[slot], 0) << slot;
 }
 
 TEST_F(HopperFigure, HorizontalReinforcementsAcrossTheSlope) {
@@ -343,7 +343,7 @@ TEST_F(HopperFigure, RadiusedHopperArcsMeetTangentially) {
   const HopperR_Sizes s = Radiused(400, 300, 700, 300, 770, 100, 100);
   Shape_Name = "ﾎｯﾊﾟｰR";
   Set_SizeSlots();
-  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
+  Store_Figure_Worked(Byouga_HopperR(s), Entry_Sizes());
   Figure_Origin_X = Figure_Base_X + 500, Figure_Origin_Y = Figure_Base_Y - 500;
   const HopperR_Points p = HopperR_Compute(s);
   // The ends lie W1 + F1 + F2 = W2 apart at the top.
@@ -365,10 +365,10 @@ TEST_F(HopperFigure, RadiusedHopperArcsMeetTangentially) {
   EXPECT_NE(Arc(s.W1 + s.F1 + s.R3, s.C3, s.R3), nullptr);
   EXPECT_NE(Arc(s.W1 + s.F1 + s.F2 - s.R4, s.C3 + s.C6, s.R4), nullptr);
   // The stored bends for the development and the opening faces.
-  EXPECT_EQ(Input_Size[35], s.C5);
-  EXPECT_EQ(Input_Size[36], s.C6);
-  EXPECT_EQ(Input_Size[41], s.T1);
-  EXPECT_EQ(Input_Size[44], s.T4);
+  EXPECT_EQ(Entry_Sizes()[35], s.C5);
+  EXPECT_EQ(Entry_Sizes()[36], s.C6);
+  EXPECT_EQ(Entry_Sizes()[41], s.T1);
+  EXPECT_EQ(Entry_Sizes()[44], s.T4);
   EXPECT_TRUE(Has_Segment(s.F1, 0, s.F1, 100));
   EXPECT_TRUE(Has_Segment(0, s.C1 + s.C5, 0, 770));
 }
@@ -378,12 +378,12 @@ TEST_F(HopperFigure, RadiusedHopperArea) {
   Shape_Name = "ﾎｯﾊﾟｰR";
   Set_SizeSlots();
   Heibei_Keisu = {1.5f, 1, 1};
-  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
+  Store_Figure_Worked(Byouga_HopperR(s), Entry_Sizes());
   // (140,000 + 969,000 + 200,000) / 1e6, by the coefficient of element 1.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.31");
   Guru_Flag = -1;
   Setu_Names = {"FG", Word_Close};
-  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
+  Store_Figure_Worked(Byouga_HopperR(s), Entry_Sizes());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.52");
 }
 
@@ -395,7 +395,7 @@ TEST_F(HopperFigure, RadiusedHopperPrintedKeepsTheStoredOffsets) {
   Printed_Sheet();
   Tenchi_Top[0] = 40;
   Tenchi_Bottom[0] = -60;
-  Store_Figure_Worked(Byouga_HopperR(s), Input_Size);
+  Store_Figure_Worked(Byouga_HopperR(s), Entry_Sizes());
   EXPECT_EQ(Tenchi_Top[0], 40);
   EXPECT_EQ(Tenchi_Bottom[0], -60);
   // The side view takes them: its sides end at -T and H1 - B.
@@ -410,7 +410,7 @@ TEST_F(HopperFigure, TwoPlateHopperIgnoresTheOffsetsLeftBehind) {
   Tenchi_Top[0] = 50;
   Tenchi_Bottom[0] = 20;
   Tenchi_Values[0] = 80;
-  Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200), Input_Size);
+  Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200), Entry_Sizes());
   // A rectangle H1 wide beside the front view.
   Figure_Origin_X = Input_F->Pic1.Width - 3200, Figure_Origin_Y = Figure_Base_Y - 500;
   EXPECT_TRUE(Has_Segment(0, 0, 0, 1000));
@@ -418,7 +418,7 @@ TEST_F(HopperFigure, TwoPlateHopperIgnoresTheOffsetsLeftBehind) {
   EXPECT_EQ(Tenchi_Top[0], 0);
   // 2 × 800 × 200 + 1500 × 600 + 2 × 700 × 200 = 320,000 + 900,000 + 280,000.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.50");
-  EXPECT_EQ(Input_Size[13], 600);
+  EXPECT_EQ(Entry_Sizes()[13], 600);
 }
 
 // Every shape's sketch, on the entry form and on a printed sheet, as pictures to look at.
@@ -440,12 +440,12 @@ TEST_F(HopperFigure, PicturesOfEveryShapeInBothModes) {
     Target_Picture().Cls();
     Shape_Name = "ﾎｯﾊﾟｰR";
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_HopperR(r), Input_Size);
+    Store_Figure_Worked(Byouga_HopperR(r), Entry_Sizes());
     Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰR");
     Target_Picture().Cls();
     Shape_Name = "ﾎｯﾊﾟｰ2枚取り";
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200), Input_Size);
+    Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200), Entry_Sizes());
     Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰ2枚取り");
   }
 }

@@ -67,7 +67,7 @@ class PlateFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, p
   }
   vb::Color outline_colour{};
   static void Corners(std::initializer_list<std::pair<int, double>> slots) {
-    for (const auto& [slot, v] : slots) Input_Size[static_cast<std::size_t>(slot)] = v;
+    for (const auto& [slot, v] : slots) Input_F->Sizes()[static_cast<std::size_t>(slot)] = v;
   }
 };
 
@@ -76,8 +76,8 @@ TEST_F(PlateFigure, RectangularPlate) {
   double W = 800, H = 500;
   Register_Plate_Figures();  // through the dispatcher, as the check calls it: the item keeps its sizes
   Call_Figure(Shape_Name, {W, H});
-  EXPECT_EQ(Input_Size[0], 800);
-  EXPECT_EQ(Input_Size[1], 500);
+  EXPECT_EQ(Entry_Sizes()[0], 800);
+  EXPECT_EQ(Entry_Sizes()[1], 500);
   EXPECT_EQ(MaxSize_List[0], 800);
   ASSERT_EQ(Outline().size(), 4u);
   Expect_Closed(Outline());
@@ -140,10 +140,10 @@ TEST_F(PlateFigure, CorneredPlatesDrawnAtAMinimumSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.shape << " " << c.W << " x " << c.H);
     Shape(c.shape);
-    Input_Size.fill(0);
-    Input_Size[0] = c.W, Input_Size[1] = c.H;
+    Entry_Sizes().fill(0);
+    Entry_Sizes()[0] = c.W, Entry_Sizes()[1] = c.H;
     Corners({{31, 20}, {32, 30}, {33, 30}, {34, 20}, {35, 20}, {36, 30}, {37, 30}, {23, 20}});
-    Byouga_Kiriita_Kakukaku(Figure_Item(Input_Size));
+    Byouga_Kiriita_Kakukaku(Figure_Item(Entry_Sizes()));
     Expect_Closed(Outline());
     // The W1 and H1 lines measure the drawn extents, the corner lines their sizes.
     EXPECT_TRUE(Has_Dim(c.X, true));
@@ -158,10 +158,10 @@ TEST_F(PlateFigure, CorneredPlatesDrawnAtAMinimumSize) {
 
 TEST_F(PlateFigure, RoundedCornersMeetTheirEdges) {
   Shape("切板_角R");
-  Input_Size.fill(0);
-  Input_Size[0] = 1000, Input_Size[1] = 500;
+  Entry_Sizes().fill(0);
+  Entry_Sizes()[0] = 1000, Entry_Sizes()[1] = 500;
   Corners({{31, 100}, {32, 100}, {33, 100}, {34, 100}});
-  Byouga_Kiriita_Kakukaku(Figure_Item(Input_Size));
+  Byouga_Kiriita_Kakukaku(Figure_Item(Entry_Sizes()));
   EXPECT_TRUE(Has_Line(0, 100, 0, 400));
   EXPECT_TRUE(Has_Line(100, 500, 900, 500));
   EXPECT_TRUE(Has_Line(1000, 400, 1000, 100));
@@ -174,7 +174,7 @@ TEST_F(PlateFigure, RoundedCornersMeetTheirEdges) {
   // Without Figure_Ready the label keeps its caption.
   Figure_Ready = 0;
   Input_F->LB_Heibei.Caption = "9.99";
-  Byouga_Kiriita_Kakukaku(Figure_Item(Input_Size));
+  Byouga_Kiriita_Kakukaku(Figure_Item(Entry_Sizes()));
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "9.99");
   Write(Input_F->Pic1, "plate_rounded");
 }

@@ -171,13 +171,13 @@ TEST_F(RoundBendTest, ACountOutsideTheRuleIsReplacedBeforeThePiecesAreWorkedOut)
     Box(C1).Text = count;
     Enter(S2, "60");
     EXPECT_EQ(Shown(C1), "4");
-    EXPECT_EQ(Input_Size[C1], 4);
+    EXPECT_EQ(Entry_Sizes()[C1], 4);
     EXPECT_TRUE(std::isfinite(Maru_Value.Piece_Sita));
     EXPECT_GT(Maru_Value.Piece_Sita, 0);
   }
   Box(C1).Text = "12";
   Silently(S1);
-  EXPECT_EQ(Input_Size[C1], 4);
+  EXPECT_EQ(Entry_Sizes()[C1], 4);
   // The reducing elbow below a right angle: only 3 pieces.
   Choose("丸異径ｴﾙﾎﾞ");
   Enter(W1, "200");
@@ -283,9 +283,9 @@ TEST_F(RoundBendTest, TheReducingElbowsPieceCountFollowsTheAngleAndTheDiameter) 
   Size_Index = Box_Index(C1);
   Silent_Check = -1;
   First_Pass = "True";
-  NumSet_Call(Input_Size);
+  NumSet_Call(Entry_Sizes());
   Silent_Check = 0;
-  EXPECT_EQ(Input_Size[C1], 5);
+  EXPECT_EQ(Entry_Sizes()[C1], 5);
   EXPECT_EQ(Next_Size_Index, Box_Index(C1));
 }
 
@@ -302,7 +302,7 @@ TEST_F(RoundBendTest, ANewSPipeRunsTwoBendsOfTwiceAtanHalf) {
   for (const auto& [w1, l1] : {std::pair{"150", 300.0}, std::pair{"150.5", 301.0}}) {
     Choose("丸S管");
     Enter(W1, w1);
-    EXPECT_EQ(Input_Size[L1], l1) << w1;
+    EXPECT_EQ(Entry_Sizes()[L1], l1) << w1;
   }
   Expect_No_Box();
 }
@@ -312,8 +312,8 @@ TEST_F(RoundBendTest, TheSecondLegFollowsTheFirstAndARightAngleTakesThreePieces)
   Enter(W1, "200");
   Enter(L2, "200");
   EXPECT_EQ(Shown(L3), "200");
-  EXPECT_EQ(Input_Size[L4], 0);
-  EXPECT_EQ(Input_Size[Sita1], 90);
+  EXPECT_EQ(Entry_Sizes()[L4], 0);
+  EXPECT_EQ(Entry_Sizes()[Sita1], 90);
   Expect_Refusal("90°の時は、3ﾋﾟ-ｽだけです");
   Enter(C1, "5");
   EXPECT_EQ(Shown(C1), "3");
@@ -344,7 +344,7 @@ TEST_F(RoundBendTest, ARunTooShortForTheBendsIsReplacedByTheStandardRun) {
     Expect_Refusal("L寸法が短すぎます。L1・L2・L3を修正して下さい！");
     Enter(L1, c.l1);
     EXPECT_EQ(Stored({L1, L2, L3, L4}), c.after);
-    EXPECT_NEAR(Input_Size[Sita1], c.sita, 1e-9);
+    EXPECT_NEAR(Entry_Sizes()[Sita1], c.sita, 1e-9);
     EXPECT_EQ(Shown(L1), vb::CStr(c.after[0]));
     EXPECT_EQ(Shown(L3), vb::CStr(c.after[2]));
     Expect_Focus(L1);
@@ -353,7 +353,7 @@ TEST_F(RoundBendTest, ARunTooShortForTheBendsIsReplacedByTheStandardRun) {
   Choose("丸S管");
   Fill({{W1, "400"}, {F1, "200"}, {L1, "250"}});
   Silently(W1);
-  EXPECT_EQ(Input_Size[L1], 800);
+  EXPECT_EQ(Entry_Sizes()[L1], 800);
   EXPECT_EQ(Next_Size_Index, Box_Index(L1));
 }
 

@@ -1,6 +1,6 @@
 // The round duct checks run through the dispatcher as the entry form runs them, with the round figures
-// the program installs: what a check hands its figure is read back from the item size block. Header
-// only, for the tests of the figures and the entry.
+// the program installs: what a check hands its figure is read back from the entry form's size block.
+// Header only, for the tests of the figures and the entry.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ class RoundCheckTest : public CheckTest {
   }
   // A refusal of a round check: OK only, no icon, the program's title.
   void Expect_Refusal(const std::string& text) { Expect_Box(text, vb::App_Title()); }
-  static std::vector<double> Stored(std::initializer_list<int> slots) {
+  std::vector<double> Stored(std::initializer_list<int> slots) const {
     std::vector<double> values;
-    for (int slot : slots) values.push_back(Input_Size[static_cast<std::size_t>(slot)]);
+    for (int slot : slots) values.push_back(Entry_Sizes()[static_cast<std::size_t>(slot)]);
     return values;
   }
   void Expect_Empty(std::initializer_list<int> syms) {
@@ -49,7 +49,7 @@ class RoundCheckTest : public CheckTest {
     Silent_Check = -1;
     First_Pass = "True";  // a silent pass runs the check on the first pass of the shape only
     Size_Index = Box_Index(sym);
-    NumSet_Call(Input_Size);
+    NumSet_Call(Entry_Sizes());
     Silent_Check = 0;
   }
 };

@@ -59,7 +59,7 @@ TEST_F(RoundCheckTest, ShortPipeLongSideFollowsTheAngle) {
     Choose("丸短管");
     Enter(W1, "200");
     Enter(Sita1, c.angle);
-    EXPECT_EQ(Input_Size[L2], c.l2);
+    EXPECT_EQ(Entry_Sizes()[L2], c.l2);
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(RoundCheckTest, ShortPipeRefusals) {
   // Tested only in its own box: standing there while L1 is entered it is taken.
   Box(Sita1).Text = "10";
   Enter(L1, "150");
-  EXPECT_EQ(Input_Size[Sita1], 10);
+  EXPECT_EQ(Entry_Sizes()[Sita1], 10);
   EXPECT_EQ(Next_Size_Index, 99);
   // W1 is tested on every run.
   Box(W1).Text = "15";
@@ -89,7 +89,7 @@ TEST_F(RoundCheckTest, ShortPipeNotchAndItsAllowance) {
   Expect_Refusal("5 以上を入力してください !!");
   Enter(C1, "3");
   EXPECT_EQ(Shown(C1), "0");
-  EXPECT_EQ(Input_Size[C1], 0);
+  EXPECT_EQ(Entry_Sizes()[C1], 0);
   Expect_Focus(C1);
   Enter(C1, "0");
   EXPECT_EQ(Next_Size_Index, 99);
@@ -101,7 +101,7 @@ TEST_F(RoundCheckTest, ShortPipeNotchAndItsAllowance) {
   Expect_Focus(C2);
   Box(C2).Text = "4";
   Enter(L1, "150");
-  EXPECT_EQ(Input_Size[C2], 4);
+  EXPECT_EQ(Entry_Sizes()[C2], 4);
   EXPECT_EQ(Next_Size_Index, 99);
 }
 
@@ -110,7 +110,7 @@ TEST_F(RoundCheckTest, AStoredNotchBelow5IsCorrectedWithoutABoxOnASilentRun) {
   Fill({{W1, "200"}, {L1, "150"}, {Sita1, "90"}, {C1, "3"}, {C2, "20"}});
   Silently(C2);
   EXPECT_EQ(Shown(C1), "0");
-  EXPECT_EQ(Input_Size[C2], 0);  // no notch, no allowance
+  EXPECT_EQ(Entry_Sizes()[C2], 0);  // no notch, no allowance
   EXPECT_EQ(Next_Size_Index, Box_Index(C1));
   Fill({{C1, "8"}, {C2, "4"}});
   Silently(C2);
@@ -122,12 +122,12 @@ TEST_F(RoundCheckTest, AStoredNotchBelow5IsCorrectedWithoutABoxOnASilentRun) {
 TEST_F(RoundCheckTest, BothEndsAngled) {
   Choose("丸両角度短管");
   // 200 tan 12.5° on each end, unrounded.
-  EXPECT_NEAR(Input_Size[L2], 44.338932528588, 1e-9);
-  EXPECT_NEAR(Input_Size[L3], 44.338932528588, 1e-9);
-  EXPECT_NEAR(Input_Size[L4], 238.677865057176, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[L2], 44.338932528588, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[L3], 44.338932528588, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[L4], 238.677865057176, 1e-9);
   EXPECT_EQ(Stored({C1, C2, C3}), (std::vector<double>{0, 0, 1}));
   Enter(Sita1, "0");
-  EXPECT_EQ(Input_Size[L2], 0);
+  EXPECT_EQ(Entry_Sizes()[L2], 0);
   Expect_Refusal("70°以内で入力して下さい！");
   Enter(Sita1, "75");
   EXPECT_EQ(Shown(Sita1), "12.5");
@@ -138,7 +138,7 @@ TEST_F(RoundCheckTest, BothEndsAngled) {
   EXPECT_EQ(Shown(C1), "0");
   Expect_Focus(C1);
   Enter(C3, "2");
-  EXPECT_EQ(Input_Size[C3], 2);
+  EXPECT_EQ(Entry_Sizes()[C3], 2);
   for (const char* bad : {"1.5", "3"}) {
     Expect_Refusal("1か2を入力して下さい！");
     Enter(C3, bad);
@@ -169,11 +169,11 @@ TEST_F(RoundCheckTest, HPipeLimitsTiedToOtherBoxes) {
   Fill({{W1, "300"}, {W2, "200"}});
   Expect_Refusal("W3 - 200以下を入力して下さい！");
   Enter(W3, "250");
-  EXPECT_EQ(Input_Size[W3], 200);
+  EXPECT_EQ(Entry_Sizes()[W3], 200);
   Expect_Focus(W3);
   Box(W2).Text = "0";
   Enter(W3, "300");
-  EXPECT_EQ(Input_Size[W3], 300);
+  EXPECT_EQ(Entry_Sizes()[W3], 300);
   EXPECT_EQ(Next_Size_Index, 99);
 
   Choose("丸H管");
@@ -185,7 +185,7 @@ TEST_F(RoundCheckTest, HPipeLimitsTiedToOtherBoxes) {
   Expect_Refusal("C5 - 280以下を入力して下さい！");
   Enter(C5, "300");
   EXPECT_EQ(Shown(C5), "150");
-  EXPECT_EQ(Input_Size[C6], 150);
+  EXPECT_EQ(Entry_Sizes()[C6], 150);
   Expect_Focus(C5);
   Enter(L4, "0");  // 100 + the longer of C2 and C4
   EXPECT_EQ(Shown(L4), "250");
@@ -194,7 +194,7 @@ TEST_F(RoundCheckTest, HPipeLimitsTiedToOtherBoxes) {
   EXPECT_EQ(Shown(S2), "1");
   Expect_Focus(S2);
   Enter(S2, "0");
-  EXPECT_EQ(Input_Size[S2], 0);
+  EXPECT_EQ(Entry_Sizes()[S2], 0);
 }
 
 TEST_F(RoundCheckTest, HPipeZeroSwitchesAPartOff) {
@@ -219,7 +219,7 @@ TEST_F(RoundCheckTest, AStoredHPipeTooWideIsNarrowedWithoutABox) {
   Choose("丸H管");
   Fill({{W1, "10"}, {W2, "200"}, {W3, "250"}});
   Silently(W1);
-  EXPECT_EQ(Input_Size[W1], 10);
+  EXPECT_EQ(Entry_Sizes()[W1], 10);
   EXPECT_EQ(Shown(W3), "10");  // the limit: the narrower of W1 and W2, as stored
   EXPECT_EQ(Next_Size_Index, Box_Index(W3));
   EXPECT_TRUE(dialogs.Transcript().empty());
@@ -236,7 +236,7 @@ TEST_F(RoundCheckTest, FlangeDefaultsAndRefusals) {
   Choose("丸FG");
   Expect_Refusal("10以上を入力して下さい！");
   Enter(W1, "5");
-  EXPECT_EQ(Input_Size[W1], 300);
+  EXPECT_EQ(Entry_Sizes()[W1], 300);
   Expect_Focus(W1);
   Expect_Refusal("310以上で入力して下さい！");
   Enter(W2, "309");
@@ -256,7 +256,7 @@ TEST_F(RoundCheckTest, FlangeDefaultsAndRefusals) {
   EXPECT_EQ(Shown(C3), "9");
   Expect_Focus(C3);
   Enter(C3, "25");
-  EXPECT_EQ(Input_Size[C3], 25);
+  EXPECT_EQ(Entry_Sizes()[C3], 25);
   Expect_Refusal("1以上をして下さい！");
   Enter(C3, "0");
   EXPECT_EQ(Shown(C3), "9");
@@ -271,7 +271,7 @@ TEST_F(RoundCheckTest, FlangeDefaultsAndRefusals) {
   EXPECT_EQ(Shown(C2), "12");
   Expect_Focus(C2);
   Enter(C2, "8.5");
-  EXPECT_EQ(Input_Size[C2], 8.5);
+  EXPECT_EQ(Entry_Sizes()[C2], 8.5);
 }
 
 TEST_F(RoundCheckTest, FlangeDivisionTakesNoHoles) {
@@ -367,7 +367,7 @@ TEST_F(RoundCheckTest, OvalCollar) {
   EXPECT_EQ(Shown(C4), "50");
   Expect_Focus(C4);
   Enter(S1, "0");
-  EXPECT_EQ(Input_Size[S1], 0);
+  EXPECT_EQ(Entry_Sizes()[S1], 0);
 }
 
 TEST_F(RoundCheckTest, AFieldKeepsItsValueAcrossShapes) {

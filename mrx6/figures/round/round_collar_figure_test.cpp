@@ -42,7 +42,7 @@ TEST_F(RoundCollarFigure, SideAndFrontViews) {
   Collar(60);
   const int slots[] = {W1, F1, S1, C1, C2, C3, C4, C5, L1, L2};
   const double want[] = {200, 100, 60, 100, 20, 30, 40, 50, 350, 290};
-  for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(Input_Size[slots[i]], want[i]) << slots[i];
+  for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(Entry_Sizes()[slots[i]], want[i]) << slots[i];
   EXPECT_EQ(MaxSize_List, (std::array<double, 3>{300, 0, 0}));  // the oval's height
   // Round part π·200·60, widening part by the mean girth (π·200 + π·200 + 200)/2 over 100, plate.
   const double area = (kPi * 200 * 60 + (kPi * 200 + 100) * 100 + 350 * 290) / 1e6;

@@ -41,11 +41,11 @@ class RoundElbowFigure : public ElbowFigureTest {
   }
   void Erubo(std::vector<double> a) {
     Shape("丸ｴﾙﾎﾞ_内繋ぎ");
-    Store_Figure_Worked(Byouga_MaruErubo(a), Input_Size);
+    Store_Figure_Worked(Byouga_MaruErubo(a), Entry_Sizes());
   }
   void Ikei(std::vector<double> a) {
     Shape("丸異径ｴﾙﾎﾞ");
-    Store_Figure_Worked(Byouga_MaruIkeiErubo(a), Input_Size);
+    Store_Figure_Worked(Byouga_MaruIkeiErubo(a), Entry_Sizes());
   }
   static int Lines_Of_Width(double w) {
     int n = 0;
@@ -67,7 +67,7 @@ class RoundElbowFigure : public ElbowFigureTest {
         EXPECT_TRUE(std::isfinite(c->x) && std::isfinite(c->y) && std::isfinite(c->radius));
       }
     }
-    for (double v : Input_Size) EXPECT_TRUE(std::isfinite(v));
+    for (double v : Input_F->Sizes()) EXPECT_TRUE(std::isfinite(v));
     EXPECT_TRUE(std::isfinite(Item_Area));
   }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
@@ -80,7 +80,7 @@ TEST_F(RoundElbowFigure, RightAngleInFourPiecesStoresTheGoresAndTheArea) {
   Erubo({200, 100, 200, 60, 60, 90, 4});
   const double want[] = {200, 100, 200, 60, 60, 90, 4, 26.795, 53.590, 80.385, 160.770, 15};
   const int slots[] = {W1, R1, R2, S1, S2, Sita1, C1, L1, L2, L3, L4, Sita2};
-  for (int i = 0; i < 12; ++i) EXPECT_NEAR(Input_Size[slots[i]], want[i], 5e-4) << slots[i];
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(Entry_Sizes()[slots[i]], want[i], 5e-4) << slots[i];
   EXPECT_EQ(MaxSize_List, (std::array<double, 3>{200, 0, 0}));
   EXPECT_EQ(Bunkatu_Enable + YokoHo_Enable + TateHo_Enable, 0);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 360);
@@ -110,8 +110,8 @@ TEST_F(RoundElbowFigure, RightAngleInFourPiecesStoresTheGoresAndTheArea) {
 
 TEST_F(RoundElbowFigure, OneMitreAndWideAngleRows) {
   Erubo({200, 100, 200, 60, 60, 70, 2});
-  EXPECT_DOUBLE_EQ(Input_Size[Sita2], 35);
-  EXPECT_NEAR(Input_Size[L2], 2 * 100 * std::tan(35 * kPi / 180), 1e-9);
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[Sita2], 35);
+  EXPECT_NEAR(Entry_Sizes()[L2], 2 * 100 * std::tan(35 * kPi / 180), 1e-9);
   // Below 90 the developed length runs along both tangents of the centre line.
   const double tc = 200 * std::tan(35 * kPi / 180);
   EXPECT_NEAR(Item_Area, kPi * 200 * (2 * tc + 120) / 1e6, 1e-6);
@@ -119,7 +119,7 @@ TEST_F(RoundElbowFigure, OneMitreAndWideAngleRows) {
   EXPECT_EQ(Lines_Of_Width(2), 1 + 2 * 4 + 2);
 
   Erubo({200, 100, 200, 60, 60, 120, 3});
-  EXPECT_DOUBLE_EQ(Input_Size[Sita2], 30);
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[Sita2], 30);
   EXPECT_EQ(Lines_Of_Style(3), 0);  // no centre lines above 90
   EXPECT_NEAR(Item_Area, kPi * 200 * (2 * 200 + 120) / 1e6, 1e-6);
 }
@@ -210,11 +210,11 @@ TEST_F(RoundElbowFigure, TheScaleBandHoldsItsUpperBound) {
 TEST_F(RoundElbowFigure, ReducingElbowAtARightAngle) {
   Heibei_Keisu = {1.25f, 1, 1};  // the reducing elbow's area takes no coefficient
   Ikei({200, 150, 100, 200, 60, 60, 90, 4});
-  EXPECT_EQ(Input_Size[F1], 100);
-  EXPECT_EQ(Input_Size[F2], 125);
-  EXPECT_EQ(Input_Size[S3], 200);
-  EXPECT_NEAR(Input_Size[C2], (100 * kPi / 2 + 25) / 6, 1e-9);
-  EXPECT_NEAR(Input_Size[C3], (275 * kPi / 2 + 25) / 6, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[F1], 100);
+  EXPECT_EQ(Entry_Sizes()[F2], 125);
+  EXPECT_EQ(Entry_Sizes()[S3], 200);
+  EXPECT_NEAR(Entry_Sizes()[C2], (100 * kPi / 2 + 25) / 6, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[C3], (275 * kPi / 2 + 25) / 6, 1e-9);
   EXPECT_EQ(MaxSize_List, (std::array<double, 3>{200, 0, 0}));
   EXPECT_NEAR(Item_Area, (200 * kPi / 4 + 120) * 175 * kPi / 1e6, 1e-6);
   EXPECT_EQ(Input_F->LB_Heibei.Caption, "0.15");
@@ -243,16 +243,16 @@ TEST_F(RoundElbowFigure, CountsTheListsCannotHoldDrawNoGores) {
   };
   for (const Case& c : {Case{false, 1}, Case{false, 8}, Case{false, 0}, Case{true, 1}, Case{true, 8}, Case{true, 0}}) {
     SCOPED_TRACE(::testing::Message() << (c.reducing ? "reducing " : "") << c.n);
-    Input_Size.fill(7);
+    Entry_Sizes().fill(7);
     if (c.reducing) {
       Ikei({200, 150, 100, 200, 60, 60, 90, c.n});
-      EXPECT_EQ(Input_Size[C2], 0);
-      EXPECT_EQ(Input_Size[C3], 0);
+      EXPECT_EQ(Entry_Sizes()[C2], 0);
+      EXPECT_EQ(Entry_Sizes()[C3], 0);
     } else {
       Erubo({200, 100, 200, 60, 60, 90, c.n});
-      for (int s : {L1, L2, L3, L4, Sita2}) EXPECT_EQ(Input_Size[s], 0) << s;
+      for (int s : {L1, L2, L3, L4, Sita2}) EXPECT_EQ(Entry_Sizes()[s], 0) << s;
     }
-    EXPECT_EQ(Input_Size[C1], c.n);
+    EXPECT_EQ(Entry_Sizes()[C1], c.n);
     EXPECT_EQ(Lines_Of_Width(2), 0);  // no outline, no joints
     EXPECT_TRUE(Box(S1).Visible);     // the rest is drawn
     EXPECT_EQ(Input_F->LB_Heibei.Caption, c.reducing ? "0.15" : "0.33");

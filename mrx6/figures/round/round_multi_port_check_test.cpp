@@ -33,7 +33,7 @@ class RoundMultiPortTest : public RoundCheckTest {
   static double Rad(double a) { return a * M_PI / 180; }
   void Expect_No_Message() { EXPECT_TRUE(dialogs.Transcript().empty()); }
   double Aux() { return At(kAuxSlot); }
-  static double At(int slot) { return Input_Size[static_cast<std::size_t>(slot)]; }
+  static double At(int slot) { return Input_F->Sizes()[static_cast<std::size_t>(slot)]; }
 };
 
 // ---- 丸R管 ----------------------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ class RoundSPipeFigure : public testing::With_Family_Rows<testing::ElbowFigureTe
     for (int s : {F1, L2, L3}) Box(s).Text = "1";
   }
   // The figure's run as the dispatcher makes it: what it works out is stored into the item.
-  static void Run(Figure_Worked (*figure)(Figure_Args), std::vector<double> a) { Store_Figure_Worked(figure(a), Input_Size); }
+  static void Run(Figure_Worked (*figure)(Figure_Args), std::vector<double> a) { Store_Figure_Worked(figure(a), Input_F->Sizes()); }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
   // W1, F1, L1, L2, L3, L4, S1, S2, C1, θ.
   void SKan(double L2v, double L3v, double pieces, double theta = kTheta, double F1v = 200) {
@@ -65,12 +65,12 @@ class RoundSPipeFigure : public testing::With_Family_Rows<testing::ElbowFigureTe
 
 TEST_F(RoundSPipeFigure, ThreePiecesOfAThreeFourFiveOffset) {
   SKan(125, 125, 3);
-  EXPECT_NEAR(Input_Size[R1], 150, 1e-9);     // R 250 less half the diameter
-  EXPECT_NEAR(Input_Size[Sita2], kTheta / 2, 1e-12);
-  EXPECT_NEAR(Input_Size[C2], 75, 1e-9);      // P
-  EXPECT_NEAR(Input_Size[C3], 175, 1e-9);     // Q
-  EXPECT_DOUBLE_EQ(Input_Size[C4], 0);
-  EXPECT_DOUBLE_EQ(Input_Size[C5], 0);
+  EXPECT_NEAR(Entry_Sizes()[R1], 150, 1e-9);     // R 250 less half the diameter
+  EXPECT_NEAR(Entry_Sizes()[Sita2], kTheta / 2, 1e-12);
+  EXPECT_NEAR(Entry_Sizes()[C2], 75, 1e-9);      // P
+  EXPECT_NEAR(Entry_Sizes()[C3], 175, 1e-9);     // Q
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[C4], 0);
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[C5], 0);
   const S_Outline o = S_Outline_Points({200, 400, 200, 75, 175, 75, 175, 0, 0, 60, 400, 60}, kTheta, 3);
   ASSERT_EQ(o.Count, 12);
   const double want[12][2] = {{0, 200},   {0, 400},   {60, 400}, {235, 400}, {385, 200}, {460, 200},
@@ -109,11 +109,11 @@ TEST_F(RoundSPipeFigure, FiveAndSevenPiecesTurnByTheAngleInEachBend) {
     SCOPED_TRACE(pieces);
     SKan(leg, leg, pieces, 60);
     const double h = 60.0 / (pieces - 1);
-    EXPECT_NEAR(Input_Size[Sita2], h, 1e-12);
+    EXPECT_NEAR(Entry_Sizes()[Sita2], h, 1e-12);
     const double R = leg / std::tan(30 * kPi / 180), Ri = R - 100;
     const double P = Ri * std::tan(h * kPi / 180), Q = (Ri + 200) * std::tan(h * kPi / 180);
-    EXPECT_NEAR(Input_Size[C2], P, 1e-9);
-    EXPECT_NEAR(Input_Size[C3], Q, 1e-9);
+    EXPECT_NEAR(Entry_Sizes()[C2], P, 1e-9);
+    EXPECT_NEAR(Entry_Sizes()[C3], Q, 1e-9);
     const S_Outline o = S_Outline_Points({200, 400, 200, P, Q, P, Q, 0, 0, 60, 400, 60}, 60, pieces);
     ASSERT_EQ(o.Count, 2 * pieces + 6);
     EXPECT_TRUE(Has_Polygon(o));
@@ -135,16 +135,16 @@ TEST_F(RoundSPipeFigure, FiveAndSevenPiecesTurnByTheAngleInEachBend) {
 
 TEST_F(RoundSPipeFigure, TheShorterLegSetsTheRadiusAndOddCountsDrawNoOutline) {
   SKan(175, 125, 3, std::atan2(200.0, 100.0) * 180 / kPi);
-  EXPECT_DOUBLE_EQ(Input_Size[C4], 50);  // E1 = L2 − L3
-  EXPECT_DOUBLE_EQ(Input_Size[C5], 0);
-  EXPECT_NEAR(Input_Size[R1], 125 / std::tan(std::atan2(200.0, 100.0) / 2) - 100, 1e-9);
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[C4], 50);  // E1 = L2 − L3
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[C5], 0);
+  EXPECT_NEAR(Entry_Sizes()[R1], 125 / std::tan(std::atan2(200.0, 100.0) / 2) - 100, 1e-9);
 
   EXPECT_EQ(Outline_Lines(), 12 + 2);
   const int texts = static_cast<int>(Texts().size());
   SKan(175, 125, 4, std::atan2(200.0, 100.0) * 180 / kPi);
-  for (int s : {C2, C3, Sita2}) EXPECT_DOUBLE_EQ(Input_Size[s], 0) << s;
-  EXPECT_DOUBLE_EQ(Input_Size[C4], 50);
-  EXPECT_NEAR(Input_Size[R1], 125 / std::tan(std::atan2(200.0, 100.0) / 2) - 100, 1e-9);
+  for (int s : {C2, C3, Sita2}) EXPECT_DOUBLE_EQ(Entry_Sizes()[s], 0) << s;
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[C4], 50);
+  EXPECT_NEAR(Entry_Sizes()[R1], 125 / std::tan(std::atan2(200.0, 100.0) / 2) - 100, 1e-9);
   EXPECT_EQ(Outline_Lines(), 0);  // neither the outline nor its joints
   EXPECT_EQ(static_cast<int>(Texts().size()), texts - 2);  // nor the inner lengths of the end pieces
 }
@@ -179,12 +179,12 @@ TEST_F(RoundSPipeFigure, ReducingPipeBendsOnTheirOwnLegs) {
   // D1, D2, F1, F2, L1, L2, L3, L4, S1, S2, C1, θ.
   const double theta = std::atan2(200.0, 100.0) * 180 / kPi, t = std::tan(theta / 2 * kPi / 180);
   Run(Byouga_MaruIkeiSKan, {300, 200, 200, 50, 400, 175, 125, 100, 60, 60, 3, theta});
-  EXPECT_NEAR(Input_Size[R1], 175 / t - 150, 1e-9);
-  EXPECT_NEAR(Input_Size[R2], 125 / t - 100, 1e-9);
-  EXPECT_NEAR(Input_Size[C2], (175 / t - 150) * t, 1e-9);
-  EXPECT_NEAR(Input_Size[C3], (175 / t + 150) * t, 1e-9);
-  EXPECT_NEAR(Input_Size[C4], (125 / t - 100) * t, 1e-9);
-  EXPECT_NEAR(Input_Size[C5], (125 / t + 100) * t, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[R1], 175 / t - 150, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[R2], 125 / t - 100, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[C2], (175 / t - 150) * t, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[C3], (175 / t + 150) * t, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[C4], (125 / t - 100) * t, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[C5], (125 / t + 100) * t, 1e-9);
   EXPECT_EQ(MaxSize_List[0], 300);
   const double M = std::sqrt(200.0 * 200 + 100 * 100);
   EXPECT_NEAR(Item_Area, ((175 + 60) * kPi * 300 + (125 + 60) * kPi * 200 + M * kPi * 250) / 1e6, 1e-6);
@@ -197,7 +197,7 @@ TEST_F(RoundSPipeFigure, ReducingPipeBendsOnTheirOwnLegs) {
   EXPECT_TRUE(Box(F2).Visible);
 
   Run(Byouga_MaruIkeiSKan, {300, 200, 200, 50, 400, 175, 125, 100, 60, 60, 6, theta});
-  for (int s : {C2, C3, C4, C5, Sita2}) EXPECT_DOUBLE_EQ(Input_Size[s], 0) << s;
+  for (int s : {C2, C3, C4, C5, Sita2}) EXPECT_DOUBLE_EQ(Entry_Sizes()[s], 0) << s;
 }
 
 TEST_F(RoundSPipeFigure, ReducingPipeOfOneDiameterIsThePlainOffset) {

@@ -53,7 +53,7 @@ TEST_F(RoundStraightFigure, ShortPipeSquareCut) {
   Run({200, 300, 300, 90, 10, 20});
   const double want[] = {200, 300, 300, 90, 10, 20};
   const int slots[] = {W1, L1, L2, Sita1, C1, C2};
-  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(Input_Size[slots[i]], want[i]) << slots[i];
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(Entry_Sizes()[slots[i]], want[i]) << slots[i];
   EXPECT_EQ(MaxSize_List, (std::array<double, 3>{200, 0, 0}));
   EXPECT_NEAR(Item_Area, kPi * 200 * 300 / 1e6, 1e-6);
   EXPECT_EQ(Input_F->LB_Heibei.Caption, "0.19");
@@ -104,9 +104,9 @@ TEST_F(RoundStraightFigure, BothEndsCut) {
   const double L3v = 200 * std::tan(30 * kPi / 180);
   const double L4v = 300 + L3v;
   Run({200, 300, 0, L3v, L4v, 0, 30, 10, 10, 1});
-  EXPECT_DOUBLE_EQ(Input_Size[L4], L4v);
-  EXPECT_DOUBLE_EQ(Input_Size[Sita2], 30);
-  EXPECT_DOUBLE_EQ(Input_Size[C3], 1);
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[L4], L4v);
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[Sita2], 30);
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[C3], 1);
   EXPECT_NEAR(Item_Area, kPi * 200 * (300 + L3v / 2) / 1e6, 1e-6);
   EXPECT_DOUBLE_EQ(Figure_Origin_X, Figure_Base_X + 5000);
   EXPECT_DOUBLE_EQ(Figure_Origin_Y, Figure_Base_Y - 800);

@@ -27,7 +27,7 @@ class RoundWyeFigure : public testing::With_Family_Rows<testing::RoundBranchFigu
   void Run(const Y& y) {
     Shape("丸Y管");
     std::vector<double> a = {y.theta, y.W1, y.W2, y.L1, y.L2, y.L3, y.L4, y.F1, y.F2};
-    Store_Figure_Worked(Byouga_MaruYKan(a), Input_Size);
+    Store_Figure_Worked(Byouga_MaruYKan(a), Entry_Sizes());
   }
   struct RT {
     double theta = 90, W1 = 250, W2 = 200, W3 = 200, L1 = 360, L2 = 100, L3 = 110, C1 = 110, C2 = 50, C3 = 200,
@@ -54,7 +54,7 @@ TEST_F(RoundWyeFigure, DefaultsWorkedByHand) {
   EXPECT_NEAR(b.Reach, 361.777, 1e-3);
 
   Run(Y{});
-  EXPECT_DOUBLE_EQ(Input_Size[F3], 150);  // W2 / tan 45°
+  EXPECT_DOUBLE_EQ(Entry_Sizes()[F3], 150);  // W2 / tan 45°
   EXPECT_NEAR(Item_Area, (kPi * 250 * 513 + kPi * 150 * 361.777) / 1e6, 1e-5);
   EXPECT_EQ(Area_Shown(), "0.57");
   EXPECT_EQ(MaxSize_List, (std::array<double, 3>{250, 0, 0}));

@@ -129,7 +129,7 @@ TEST_F(RoundSketchTest, ReadyMadeProportionsWithTheKindButtonsEnds) {
   Enter(Sym::C1, "500");
   EXPECT_EQ(Lines().size(), before);
   EXPECT_TRUE(Has_Line(110, 0, 110, 250, 2));
-  EXPECT_EQ(Input_Size[Sym::C1], 500);
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], 500);
   // Reducing tee: the C2 dimension at the reduced end's spigot, x 2J + L + c + b.
   Choose(Group::Kisei, "丸_RT");
   EXPECT_TRUE(Has_Line(520, 25, 520, 175, 2));  // the reduced end line at J + L + c + b = 520
@@ -200,12 +200,12 @@ TEST_F(RoundSketchTest, FlexibleDuctLengthIsKeptOnASheetAndReadBackOnTheForm) {
   InputMF_F->CB_Fureki_L.AddItem("3");
   InputMF_F->CB_Fureki_L.Text = "3";
   Choose(Group::Kisei, "ﾌﾚｷ一般");
-  EXPECT_EQ(Input_Size[Sym::L1], 0);  // the read-back of the form put the spare box in its place
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 0);  // the read-back of the form put the spare box in its place
   Print(Group::Kisei, "ﾌﾚｷ消音", {{Sym::C1, 200}});
-  EXPECT_EQ(Input_Size[Sym::L1], 3000);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 3000);
   InputMF_F->CB_Fureki_L.Text = "長さ";
   Print(Group::Kisei, "ﾌﾚｷ一般", {{Sym::C1, 200}});
-  EXPECT_EQ(Input_Size[Sym::L1], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 0);
 }
 
 TEST_F(RoundSketchTest, PrintedDimensionsWithoutAValueAreLeftOut) {
@@ -293,7 +293,7 @@ TEST_F(RoundSketchTest, AValueBelowItsLimitAlreadyInABoxRaisesNothingUntilEntere
   Enter(Sym::C1, "250");  // S1 is not the box entered
   EXPECT_TRUE(dialogs.Transcript().empty());
   EXPECT_EQ(Maru_Sketch.D1, 250);
-  EXPECT_EQ(Input_Size[Sym::S1], 5);
+  EXPECT_EQ(Entry_Sizes()[Sym::S1], 5);
 }
 
 TEST_F(RoundSketchTest, PlasmaTeeWithEmptyBoxesCentresTheBranch) {
@@ -303,9 +303,9 @@ TEST_F(RoundSketchTest, PlasmaTeeWithEmptyBoxesCentresTheBranch) {
   EXPECT_EQ(Maru_Sketch.S1, 100);
   EXPECT_EQ(Box_Of(Sym::L1).Text.get(), "");
   EXPECT_EQ(Box_Of(Sym::S1).Text.get(), "");
-  EXPECT_EQ(Input_Size[Sym::L1], 0);
-  EXPECT_EQ(Input_Size[Sym::S1], 0);
-  EXPECT_EQ(Input_Size[Sym::C2], 300);
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::S1], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 300);
   // The main pipe from J to J + 500, the branch feet at J + 100 and J + 400 on its top.
   EXPECT_TRUE(Has_Line(70, 0, 570, 0, 2));
   EXPECT_TRUE(Has_Line(170, 200, 170, 300, 2));

@@ -1,7 +1,8 @@
-// The fixture of the secondary-material sketches: the entry form's and the sheet's pictures at their
-// sizes, a kind chosen as its button chooses it, sizes typed with Enter, a printed figure as the
-// single-item sheet draws it, and the drawn lines read back in model millimetres by pen. Each test leaves
-// its last picture as SVG and PNG under $HELMCAM_TEST_OUTPUT.
+// The fixture of the secondary-material sketches: the entry forms handed their block of sizes as the
+// program's start-up hands it, the entry form's and the sheet's pictures at their sizes, a kind chosen as its
+// button chooses it, sizes typed with Enter, a printed figure as the single-item sheet draws it, and the
+// drawn lines read back in model millimetres by pen. Each test leaves its last picture as SVG and PNG under
+// $HELMCAM_TEST_OUTPUT.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/figures_state_reset.h"
 #include "mrx6/figures/round_fittings/round_fittings.h"
+#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/figure_controls.h"
@@ -62,7 +64,7 @@ struct Model_Line {
   int pen;
 };
 
-class RoundSketchTest : public ::testing::Test {
+class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
  protected:
   void SetUp() override {
     Reset_Figures_State();

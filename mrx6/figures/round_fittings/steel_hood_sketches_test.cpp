@@ -192,8 +192,8 @@ TEST_F(SteelSketchTest, SquareFlangeHolesFollowTheHoleOptionsAndPitch) {
   Enter(Sym::H1, "300");
   EXPECT_TRUE(Has_Line(0, 0, 800, 0, 3));
   EXPECT_TRUE(Has_Line(800, 0, 800, 600, 3));
-  EXPECT_EQ(Input_Size[Sym::W1], 2000);
-  EXPECT_EQ(Input_Size[Sym::H1], 300);
+  EXPECT_EQ(Entry_Sizes()[Sym::W1], 2000);
+  EXPECT_EQ(Entry_Sizes()[Sym::H1], 300);
   // A sheet takes the stored item's pitch and leaves the form's box alone.
   InputMF_F->TB_Ana_Pich.Text = "300";
   FG_HolePitch = 120;
@@ -398,9 +398,9 @@ TEST_F(SteelSketchTest, GableHoodCompletesThePartsOfTheBoxJustConfirmed) {
     Enter(step.slot, step.text);
     for (auto [slot, text] : step.boxes) EXPECT_EQ(Box_Of(slot).Text.get(), text);
   }
-  EXPECT_EQ(Input_Size[Sym::C1], -50);
-  EXPECT_EQ(Input_Size[Sym::S1], 400);
-  EXPECT_EQ(Input_Size[Sym::C4], 350);
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], -50);
+  EXPECT_EQ(Entry_Sizes()[Sym::S1], 400);
+  EXPECT_EQ(Entry_Sizes()[Sym::C4], 350);
   // Only the box just confirmed completes: C2 typed without Enter leaves C1 and C3 alone.
   Choose(Group::Hoka, "ﾌｰﾄﾞ山形");
   Type({{Sym::L1, "1000"}, {Sym::C2, "300"}});

@@ -77,7 +77,7 @@ TEST_F(S90Figure, PlanToTheRightAndMirroredToTheLeft) {
   for (const Figure_Point& p : S90_Points(s, "上")) Expect_Point(p, 0, 0);
 
   Muki_LR = "右";
-  Store_Figure_Worked(Byouga_S90(s), Input_Size);
+  Store_Figure_Worked(Byouga_S90(s), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Outline(0, 0, 0, 300));                    // P1-P2
   EXPECT_TRUE(Has_Arc(400, 300, 400, 90, 180));          // bend 1 outside
@@ -93,7 +93,7 @@ TEST_F(S90Figure, PlanToTheRightAndMirroredToTheLeft) {
   Shape("S90", 2);
   Muki_LR = "左";
   Input_F->Size[Slot(Sym::L1)].Text = "600";
-  Store_Figure_Worked(Byouga_S90(s), Input_Size);
+  Store_Figure_Worked(Byouga_S90(s), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Outline(900, 0, 900, 300));
   EXPECT_TRUE(Has_Arc(500, 300, 400, 0, 90));
@@ -106,12 +106,12 @@ TEST_F(S90Figure, AreaTakesHalfOfEndOnesAmount) {
   EXPECT_NEAR(S90_Area(Pipe(), 100), 1.75, 1e-12);
   Muki_LR = "右";
   Tenchi(0, Word_Bot_Up, 100);
-  Store_Figure_Worked(Byouga_S90(Pipe()), Input_Size);
+  Store_Figure_Worked(Byouga_S90(Pipe()), Entry_Sizes());
   EXPECT_EQ(Tenchi_Values[0], 100);
   EXPECT_EQ(Caption(), "1.75");
   // The label alone: the item's area stays.
   Item_Area = 5;
-  Store_Figure_Worked(Byouga_S90(Pipe()), Input_Size);
+  Store_Figure_Worked(Byouga_S90(Pipe()), Entry_Sizes());
   EXPECT_EQ(Item_Area, 5);
 }
 
@@ -140,7 +140,7 @@ TEST_F(S90Figure, SideViewArcsByHowTheHeightsPart) {
       Muki_LR = way;
       const bool right = std::string(way) == "右";
       Tenchi(1, *c.setting, 50);
-      Store_Figure_Worked(Byouga_S90(Pipe(c.H1, c.H2)), Input_Size);
+      Store_Figure_Worked(Byouga_S90(Pipe(c.H1, c.H2)), Entry_Sizes());
       Side();
       const Pens t_pens = c.t_positive ? (right ? all : near_half) : (right ? far_half : all);
       const Pens b_pens = c.b_positive ? (right ? far_half : all) : (right ? all : near_half);
@@ -160,7 +160,7 @@ TEST_F(S90Figure, SideViewArcsByHowTheHeightsPart) {
 
 TEST_F(S90Figure, SideViewStraightAndFitted) {
   Muki_LR = "右";
-  Store_Figure_Worked(Byouga_S90(Pipe()), Input_Size);
+  Store_Figure_Worked(Byouga_S90(Pipe()), Entry_Sizes());
   Side();
   // Level ends: a rectangle with the crossed leg end on.
   EXPECT_TRUE(Outline(0, 0, 0, 400));
@@ -175,7 +175,7 @@ TEST_F(S90Figure, SideViewStraightAndFitted) {
   EXPECT_EQ(S90_Side_Factor(Pipe(), 1100, 50, 50), 1);
   Shape("S90", 2);
   Tenchi(1, Word_Bot_Up, 800);
-  Store_Figure_Worked(Byouga_S90(Pipe(1000, 1000)), Input_Size);
+  Store_Figure_Worked(Byouga_S90(Pipe(1000, 1000)), Entry_Sizes());
   Side();
   // t = b = -733.336: the view moves right by |t| and end 1 is drawn 916.67 wide.
   const double k = 0.91667, t = -k * 800;
@@ -190,7 +190,7 @@ TEST_F(S90Figure, PrintedSheetCodesAndNoSideView) {
   Print_Setu_Texts[0][1] = "FG";
   Print_Setu_Texts[1][1] = "共";
   Print_Tenchi_Texts[0] = "地平";
-  Store_Figure_Worked(Byouga_S90(Pipe()), Input_Size);
+  Store_Figure_Worked(Byouga_S90(Pipe()), Entry_Sizes());
   const double x = Figure_Origin_X;
   Plan();
   EXPECT_EQ(x, Figure_Origin_X);
@@ -211,8 +211,8 @@ TEST_F(S90Figure, EveryNameDrawsThroughTheTable) {
     const std::array<double, 13> a = Pipe().As_Args();
     std::array<double, 13> args = a;
     Call_Figure(Shape_Name, std::span<double>(args));
-    EXPECT_EQ(Input_Size[Sym::R4], 400);
-    EXPECT_EQ(Input_Size[Sym::W3], 300);
+    EXPECT_EQ(Entry_Sizes()[Sym::R4], 400);
+    EXPECT_EQ(Entry_Sizes()[Sym::W3], 300);
     EXPECT_EQ(Caption(), "1.70");
   }
 }
@@ -229,7 +229,7 @@ TEST_F(S90Figure, SizesPartShowsTheFramesAndReadsTheOffsetsWithoutDrawing) {
     for (int k = 0; k < 2; ++k) Input_F->F_Tenchi[k].Visible = false;
     Tenchi(0, Word_Tenchi_None, 0);
     Tenchi(1, Word_Tenchi_Middle, 0);
-    std::fill(Input_Size.begin(), Input_Size.end(), 0.0);
+    std::fill(Entry_Sizes().begin(), Entry_Sizes().end(), 0.0);
     const S90_Sizes s = Pipe(300, 200);
     const std::array<double, 13> args = s.As_Args();
     Input_F->Pic1.Cls();
@@ -241,8 +241,8 @@ TEST_F(S90Figure, SizesPartShowsTheFramesAndReadsTheOffsetsWithoutDrawing) {
     EXPECT_EQ(Input_F->CBox_Tenchi[0].Text.get(), Word_Bot_Even);
     EXPECT_EQ(Tenchi_Top[0], -50);
     EXPECT_EQ(Tenchi_Bottom[0], 50);
-    EXPECT_EQ(Input_Size[Sym::H1], 300);
-    EXPECT_EQ(Input_Size[Sym::R4], 400);
+    EXPECT_EQ(Entry_Sizes()[Sym::H1], 300);
+    EXPECT_EQ(Entry_Sizes()[Sym::R4], 400);
     const auto frames = [] {
       std::array<std::tuple<bool, double, double>, 2> at{};
       for (int k = 0; k < 2; ++k) {
@@ -259,7 +259,7 @@ TEST_F(S90Figure, SizesPartShowsTheFramesAndReadsTheOffsetsWithoutDrawing) {
       Input_F->F_Tenchi[k].Left = 0;
       Input_F->F_Tenchi[k].Top = 0;
     }
-    Store_Figure_Worked(Byouga_S90(s), Input_Size);
+    Store_Figure_Worked(Byouga_S90(s), Entry_Sizes());
     EXPECT_EQ(frames(), shown);
     EXPECT_EQ(Tenchi_Top[0], -50);
     EXPECT_EQ(Tenchi_Bottom[0], 50);

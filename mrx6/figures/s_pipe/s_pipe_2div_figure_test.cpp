@@ -265,7 +265,7 @@ class SKan2Figure : public testing::ElbowFigureTest {
   void Run(const SKan2_Sizes& s) {
     Box(Sym::L1).Text = vb::CStr(s.L1);
     Box(Sym::F1).Text = vb::CStr(s.F1);
-    Store_Figure_Worked(Byouga_SKan_2Bun(s), Input_Size);
+    Store_Figure_Worked(Byouga_SKan_2Bun(s), Entry_Sizes());
   }
   void Plan_Origin() {
     if (Print_Mode == "True") {
@@ -293,14 +293,14 @@ TEST_F(SKan2Figure, ConcentricPipeOnTheEntryForm) {
   Register_SKan2_Figure();
   Call_Figure("S管_2分割", {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.R, s.R_copy, s.S1, s.S2, s.F1, s.F2,
                             s.R1, s.R2, s.R1_Max, s.R2_Max, s.A, s.A, s.A, s.A, s.Cc1, s.Cc2, s.Cc3, s.Cc4});
-  EXPECT_EQ(Input_Size[8], 300);
-  EXPECT_EQ(Input_Size[4], 500);
-  EXPECT_EQ(Input_Size[34], s.Cc4);
+  EXPECT_EQ(Entry_Sizes()[8], 300);
+  EXPECT_EQ(Entry_Sizes()[4], 500);
+  EXPECT_EQ(Entry_Sizes()[34], s.Cc4);
   EXPECT_EQ(Bunkatu_Enable, -1);
-  EXPECT_NEAR(Input_Size[18], 858.333, 1e-3);
-  EXPECT_NEAR(Input_Size[19], 858.333, 1e-3);
-  for (int k = 20; k <= 27; ++k) EXPECT_GT(Input_Size[k], 0) << k;
-  EXPECT_NEAR(Input_Size[41], 41.11, 1e-4);
+  EXPECT_NEAR(Entry_Sizes()[18], 858.333, 1e-3);
+  EXPECT_NEAR(Entry_Sizes()[19], 858.333, 1e-3);
+  for (int k = 20; k <= 27; ++k) EXPECT_GT(Entry_Sizes()[k], 0) << k;
+  EXPECT_NEAR(Entry_Sizes()[41], 41.11, 1e-4);
   EXPECT_TRUE(Has_Text("角度 41.1"));
   EXPECT_TRUE(Has_Text(" 228.1"));  // Cc1 = (R + W/2) t = 608.333 x 0.375 = 228.125
   EXPECT_EQ(Bunkatu_Kouhou[0], 1);  // end 1 ﾐﾐ付共板
@@ -328,8 +328,8 @@ TEST_F(SKan2Figure, ItemWithoutBendIsStoredAndDrawn) {
   s.Cc1 = s.Cc2 = s.Cc3 = s.Cc4 = 0;
   Silent_Check = -1;
   EXPECT_NO_THROW(Run(s));
-  EXPECT_EQ(Input_Size[18], 200);  // a sharp inner corner: the smaller of W1 and W3
-  EXPECT_EQ(Input_Size[20], 0);    // no tangent lengths
+  EXPECT_EQ(Entry_Sizes()[18], 200);  // a sharp inner corner: the smaller of W1 and W3
+  EXPECT_EQ(Entry_Sizes()[20], 0);    // no tangent lengths
   EXPECT_EQ(Bunkatu_Su[0], 1);
 }
 

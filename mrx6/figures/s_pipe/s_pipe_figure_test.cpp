@@ -323,7 +323,7 @@ class SPipeFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, SPipe_Sizes& s) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_SKan(s), Input_Size);
+    Store_Figure_Worked(Byouga_SKan(s), Entry_Sizes());
   }
   // The plan's origin after a run (the side view moved it on the entry form).
   void Plan_Origin() {
@@ -548,13 +548,13 @@ TEST_F(SPipeFigure, StoresTheSolvedSizesAndCornerHeights) {
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.shape);
-    Input_Size.fill(-1);
+    Entry_Sizes().fill(-1);
     Run(c.shape, c.s);
-    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(Input_Size[20 + k], c.heights[k], 1e-9) << k;
-    EXPECT_EQ(Input_Size[12], c.s.L1);
-    EXPECT_EQ(Input_Size[8], c.s.F1);
-    EXPECT_EQ(Input_Size[9], c.s.F2);
-    EXPECT_EQ(Input_Size[10], -1);  // a slot the sketch does not name keeps its value
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(Entry_Sizes()[20 + k], c.heights[k], 1e-9) << k;
+    EXPECT_EQ(Entry_Sizes()[12], c.s.L1);
+    EXPECT_EQ(Entry_Sizes()[8], c.s.F1);
+    EXPECT_EQ(Entry_Sizes()[9], c.s.F2);
+    EXPECT_EQ(Entry_Sizes()[10], -1);  // a slot the sketch does not name keeps its value
   }
 
   // S管_R_中直 with overlapping arcs: the solved radius reaches its argument and slot 19 (R4), the solved
@@ -567,18 +567,18 @@ TEST_F(SPipeFigure, StoresTheSolvedSizesAndCornerHeights) {
   s.L1 = 700, s.L2 = 500, s.R1 = 300, s.R3 = 100;
   Run("S管_R_中直", s);
   EXPECT_NEAR(s.R4, 212.5, 1e-9);
-  EXPECT_NEAR(Input_Size[19], 212.5, 1e-9);
-  EXPECT_NEAR(Input_Size[17], 412.5, 1e-9);
-  EXPECT_EQ(Input_Size[41], s.SitaR1);
-  EXPECT_EQ(Input_Size[44], s.SitaR1);
-  EXPECT_EQ(Input_Size[42], s.SitaR2);
+  EXPECT_NEAR(Entry_Sizes()[19], 212.5, 1e-9);
+  EXPECT_NEAR(Entry_Sizes()[17], 412.5, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[41], s.SitaR1);
+  EXPECT_EQ(Entry_Sizes()[44], s.SitaR1);
+  EXPECT_EQ(Entry_Sizes()[42], s.SitaR2);
 
   // Sharp corners, W1 ≥ L2: R2 = L2 - JA - JB = 500 - 40 (FG 3*40 of the item) - 18 (共板).
   s = Straight_Item();
   s.R1 = s.R3 = 0, s.W1 = s.W2 = 500, s.L1 = 700, s.L2 = 500;
   Run("S管_R_中直", s);
   EXPECT_EQ(s.R2, 442);
-  EXPECT_EQ(Input_Size[17], 442);
+  EXPECT_EQ(Entry_Sizes()[17], 442);
 }
 
 TEST_F(SPipeFigure, ShapeNotConstructibleFlagLeavesTheBendsOut) {
@@ -658,7 +658,7 @@ TEST_F(SPipeFigure, AreaLargestSizesAndAccessories) {
   // The largest side with the height addition; each leg's width when not below its height.
   EXPECT_EQ(MaxSize_List[0], 500);
   EXPECT_EQ(Leg_MaxSize[0], 500);
-  EXPECT_EQ(Input_Size[40], 50);
+  EXPECT_EQ(Entry_Sizes()[40], 50);
   ASSERT_GE(Accessory_List.size(), 2u);
   EXPECT_EQ(Accessory_List[0].W, 500);
   EXPECT_EQ(Accessory_List[0].Dir, "右");
@@ -847,9 +847,9 @@ TEST_F(SPipeFigure, ChecksAndTheRecalculationReachTheSketchByShapeName) {
   // The check's copy of the sizes: the solved R2 and R4 reach the size block, not the caller.
   Call_Figure("S管_R_中直",
               {300, 300, 300, 300, 1400, 1200, 100, 100, 400, 400, 200, 0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(Input_Size[17], 500);
-  EXPECT_EQ(Input_Size[19], 500);
-  EXPECT_GT(Input_Size[41], 0);
+  EXPECT_EQ(Entry_Sizes()[17], 500);
+  EXPECT_EQ(Entry_Sizes()[19], 500);
+  EXPECT_GT(Entry_Sizes()[41], 0);
 }
 
 }  // namespace s_pipe_test

@@ -186,7 +186,7 @@ class SplitSPipe3Figure : public testing::ElbowFigureTest {
   }
   std::vector<double> Run(double r1 = 300, double r2 = 300) {
     std::vector<double> args = item.Args(r1, r2);
-    Store_Figure_Worked(Byouga_SKan_3Bun(args), Input_Size);
+    Store_Figure_Worked(Byouga_SKan_3Bun(args), Entry_Sizes());
     return args;
   }
   int Rows_Named(const std::string& name) const {
@@ -206,10 +206,10 @@ TEST_F(SplitSPipe3Figure, EntryFormRunLeavesRadiiJointsSeamLengthAndArea) {
   // The outer radii back to the caller and into their slots.
   EXPECT_EQ(args[16], 700);
   EXPECT_EQ(args[17], 600);
-  EXPECT_EQ(Input_Size[18], 700);
-  EXPECT_EQ(Input_Size[19], 600);
-  EXPECT_EQ(Input_Size[41], 60);
-  EXPECT_NEAR(Input_Size[13], 600, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[18], 700);
+  EXPECT_EQ(Entry_Sizes()[19], 600);
+  EXPECT_EQ(Entry_Sizes()[41], 60);
+  EXPECT_NEAR(Entry_Sizes()[13], 600, 1e-9);
   EXPECT_TRUE(Printed("角度 60"));
   // Two division joints; joint 1 of FG keeps its size and two flange angles, joint 2 of 共板 none.
   EXPECT_EQ(Bunkatu_Su[0], 3);
@@ -343,8 +343,8 @@ TEST_F(SplitSPipe3Figure, TheCheckReachesTheSketchByShapeName) {
   Set_SizeSlots();
   const std::vector<double> args = item.Args(300, 300);
   Call_Figure("S管_3分割", std::span<const double>(args.data(), 36));
-  EXPECT_EQ(Input_Size[18], 700);
-  EXPECT_EQ(Input_Size[19], 600);
+  EXPECT_EQ(Entry_Sizes()[18], 700);
+  EXPECT_EQ(Entry_Sizes()[19], 600);
 }
 
 }  // namespace split_s_pipe3_test

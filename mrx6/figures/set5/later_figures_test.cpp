@@ -41,9 +41,9 @@ class LaterOddFigure : public testing::With_Family_Rows<testing::LaterFigureTest
 TEST_F(LaterOddFigure, OneRoundedCornerPaddle) {
   Shape("片Rﾊｺﾞｲﾀ", 1);
   Setu_Names = {"FG"};
-  Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Input_Size);
-  EXPECT_EQ(Input_Size[Sym::C1], 250);  // L1 − R1
-  EXPECT_EQ(Input_Size[Sym::C2], 50);   // W1 − R1
+  Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], 250);  // L1 − R1
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 50);   // W1 − R1
   EXPECT_FLOAT_EQ(Scale_BaseSize, 700);
   Plan();
   EXPECT_TRUE(Has_Line(0, 0, 0, 700));
@@ -54,7 +54,7 @@ TEST_F(LaterOddFigure, OneRoundedCornerPaddle) {
   EXPECT_EQ(SotoR_Text, "1706");
   // 500 × 200 for the end and 2 × 700 × 700 for the walls, without a coefficient.
   Heibei_Keisu = {2, 2, 2};
-  Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Input_Size);
+  Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Entry_Sizes());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.08");
   EXPECT_EQ(MaxSize_List[0], 500);
   EXPECT_EQ(Leg_MaxSize[0], 500);
@@ -76,9 +76,9 @@ TEST_F(LaterOddFigure, OneRoundedCornerPaddle) {
 TEST_F(LaterOddFigure, HalfRoundPaddleMeetsAtTheTop) {
   Shape("半円ﾊｺﾞｲﾀ", 1);
   // The check's defaults: W1 500, L1 350, the end L2 = W1 / 2 and R1 = the smaller of W1 / 2 and L2.
-  Store_Figure_Worked(Byouga_HanenHagoita({500, 200, 350, 250, 250}), Input_Size);
-  EXPECT_EQ(Input_Size[Sym::C1], 0);  // no top straight
-  EXPECT_EQ(Input_Size[Sym::C2], 0);  // no side straight above L1
+  Store_Figure_Worked(Byouga_HanenHagoita({500, 200, 350, 250, 250}), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], 0);  // no top straight
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 0);  // no side straight above L1
   Plan();
   EXPECT_TRUE(Has_Arc(250, 350, 250, 90, 180));
   EXPECT_TRUE(Has_Arc(250, 350, 250, 0, 90));
@@ -92,13 +92,13 @@ TEST_F(LaterOddFigure, HalfRoundPaddleMeetsAtTheTop) {
 
 TEST_F(LaterOddFigure, HalfRoundPaddleWithoutStraight) {
   Shape("半円ﾊｺﾞｲﾀ", 1);
-  Store_Figure_Worked(Byouga_HanenHagoita({500, 200, 0, 300, 250}), Input_Size);
+  Store_Figure_Worked(Byouga_HanenHagoita({500, 200, 0, 300, 250}), Entry_Sizes());
   // The L1 box on a line of no length at (0, −20), its label centred on that height.
   Plan();
   EXPECT_TRUE(Input_F->LabelN[Slot(Sym::L1)].Visible.get());
   EXPECT_LT(std::fabs(Input_F->LabelN[Slot(Sym::L1)].Top - (PY(-20) - 150)), 1e-6);
   EXPECT_TRUE(Input_F->Size[Slot(Sym::L2)].Visible.get());
-  EXPECT_EQ(Input_Size[Sym::C2], 50);  // L2 300 − R1 250
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 50);  // L2 300 − R1 250
 }
 
 TEST_F(LaterOddFigure, PaddleSideViewDepthIsCapped) {
@@ -108,7 +108,7 @@ TEST_F(LaterOddFigure, PaddleSideViewDepthIsCapped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.W1);
     Shape("片Rﾊｺﾞｲﾀ", 1);
-    Store_Figure_Worked(Byouga_KataRHagoita({c.W1, c.H1, 1000, 100}), Input_Size);
+    Store_Figure_Worked(Byouga_KataRHagoita({c.W1, c.H1, 1000, 100}), Entry_Sizes());
     Side(500);
     EXPECT_TRUE(Has_Line(c.width, 0, c.width, 1000));
   }
@@ -117,7 +117,7 @@ TEST_F(LaterOddFigure, PaddleSideViewDepthIsCapped) {
 TEST_F(LaterOddFigure, PrintedPaddlePrintsTheOuterRadius) {
   Printed_Item("片Rﾊｺﾞｲﾀ", 1, {{Sym::W1, 500}, {Sym::H1, 200}, {Sym::L1, 700}});
   Print_Setu_Texts[0] = {"FG", "F", "False"};
-  Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Input_Size);
+  Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Entry_Sizes());
   bool radius = false;
   for (const vb::TextOp& t : Texts())
     if (t.text == "外R= 450") radius = t.x == 2700 && t.y == 0;
@@ -133,7 +133,7 @@ TEST_F(LaterOddFigure, PrintedPaddlePrintsTheOuterRadius) {
 TEST_F(LaterOddFigure, PrintedHalfRoundPaddle) {
   Printed_Item("半円ﾊｺﾞｲﾀ", 1, {{Sym::W1, 500}, {Sym::H1, 200}, {Sym::L1, 350}, {Sym::L2, 250}});
   Print_Setu_Texts[0] = {"共板", "T", "False"};
-  Store_Figure_Worked(Byouga_HanenHagoita({500, 200, 350, 250, 250}), Input_Size);
+  Store_Figure_Worked(Byouga_HanenHagoita({500, 200, 350, 250, 250}), Entry_Sizes());
   EXPECT_TRUE(Printed("外R= 250"));
   EXPECT_TRUE(Printed(" 350"));
   EXPECT_TRUE(Printed(" 250"));
@@ -149,7 +149,7 @@ TEST_F(LaterOddFigure, BoxSilencerElbowWithStraightCorners) {
   Input_F->Size[Slot(Sym::F3)].Text = "200";
   // The check's defaults: W1 = W2 = W3 400, H1 300, F1-F4 200, no radii; W4 800 and L1 600.
   const SirentE_Box_Sizes s{400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 0, 600};
-  Store_Figure_Worked(Byouga_SirentE_Box(s), Input_Size);
+  Store_Figure_Worked(Byouga_SirentE_Box(s), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Has_Line(0, 200, 200, 0));
   EXPECT_TRUE(Has_Line(800, 200, 600, 0));
@@ -176,7 +176,7 @@ TEST_F(LaterOddFigure, BoxSilencerElbowWithStraightCorners) {
   EXPECT_EQ(MaxSize_List[0], 400);
   // The third thickness combo's coefficient.
   Heibei_Keisu = {1, 1, 2};
-  Store_Figure_Worked(Byouga_SirentE_Box(s), Input_Size);
+  Store_Figure_Worked(Byouga_SirentE_Box(s), Entry_Sizes());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "3.30");
   // The side view 300 deep with the right floor solid and the left one dotted.
   Side(700);
@@ -197,25 +197,25 @@ TEST_F(LaterOddFigure, BoxSilencerElbowCorners) {
   const SirentE_Box_Sizes round_none{400, 300, 400, 400, 900, 300, 300, 200, 200, -1, 0, 700};
   EXPECT_NEAR(SirentE_Box_Area(round_none) - SirentE_Box_Area(round),
               -(kPi * 300 / 2) * 300 / 1e6 + 2 * kPi * 90000 / 4 / 1e6, 1e-12);
-  Store_Figure_Worked(Byouga_SirentE_Box(round), Input_Size);
+  Store_Figure_Worked(Byouga_SirentE_Box(round), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Has_Arc(0, 0, 300, 0, 90));
-  EXPECT_EQ(Input_Size[Sym::C1], 0);
-  EXPECT_EQ(Input_Size[Sym::C2], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 0);
   // A rounded right corner R2 100 under F3 200, F4 200: straights of 100 each side of the arc.
   const SirentE_Box_Sizes right{400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 100, 600};
-  Store_Figure_Worked(Byouga_SirentE_Box(right), Input_Size);
+  Store_Figure_Worked(Byouga_SirentE_Box(right), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Has_Arc(700, 100, 100, 90, 180));
   EXPECT_TRUE(Has_Line(600, 0, 600, 100));
   EXPECT_TRUE(Has_Line(800, 200, 700, 200));
-  EXPECT_EQ(Input_Size[Sym::C3], 100);
-  EXPECT_EQ(Input_Size[Sym::C4], 100);
+  EXPECT_EQ(Entry_Sizes()[Sym::C3], 100);
+  EXPECT_EQ(Entry_Sizes()[Sym::C4], 100);
 }
 
 TEST_F(LaterOddFigure, BoxSilencerElbowWithoutLeftFloor) {
   Shape("消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", 2);
-  Store_Figure_Worked(Byouga_SirentE_Box({400, 300, 400, 400, 600, 200, 0, 200, 200, 0, 0, 600}), Input_Size);
+  Store_Figure_Worked(Byouga_SirentE_Box({400, 300, 400, 400, 600, 200, 0, 200, 200, 0, 0, 600}), Entry_Sizes());
   EXPECT_FALSE(Input_F->Size[Slot(Sym::W2)].Visible.get());
   EXPECT_FALSE(Input_F->Size[Slot(Sym::R1)].Visible.get());
   EXPECT_TRUE(Input_F->Size[Slot(Sym::R2)].Visible.get());
@@ -229,7 +229,7 @@ TEST_F(LaterOddFigure, BoxSilencerElbowWithoutLeftFloor) {
 
 TEST_F(LaterOddFigure, PrintedBoxSilencerElbowPairsW1WithH1) {
   Printed_Item("消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", 2, {{Sym::W1, 400}, {Sym::H1, 300}});
-  Store_Figure_Worked(Byouga_SirentE_Box({400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 0, 600}), Input_Size);
+  Store_Figure_Worked(Byouga_SirentE_Box({400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 0, 600}), Entry_Sizes());
   EXPECT_TRUE(Printed(" 300"));  // H1 in the pair under the neck
   EXPECT_TRUE(Printed("800"));
   EXPECT_FALSE(Printed("R1"));
@@ -244,7 +244,7 @@ TEST_F(LaterOddFigure, SlopedEndDuct) {
   Setu_Names = {"FG", "FG"};
   Input_F->Size[Slot(Sym::L2)].Text = "300";
   const Tankan_Kanmatu_Sizes s{600, 400, 632.5, 500, 300};
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai(s), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai(s), Entry_Sizes());
   EXPECT_TRUE(Has_Line(0, 0, 300, 0));
   EXPECT_TRUE(Has_Line(0, 600, 500, 600));
   EXPECT_TRUE(Printed("632.5"));
@@ -257,7 +257,7 @@ TEST_F(LaterOddFigure, SlopedEndDuct) {
   // The girth 2000 over the mean length 400.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.80");
   Heibei_Keisu = {1.1f, 1, 1};
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai(s), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai(s), Entry_Sizes());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.88");
   EXPECT_EQ(Leg_MaxSize[0], 600);
   EXPECT_EQ(Leg_MaxSize[1], 632.5);
@@ -270,14 +270,14 @@ TEST_F(LaterOddFigure, SlopedEndDuct) {
 TEST_F(LaterOddFigure, SlopedEndDuctFreeEndAndStraightEnd) {
   Shape("短管_管末勾配", 2);
   Setu_Names = {"FG", "切放"};
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Entry_Sizes());
   EXPECT_TRUE(Has_Line(500, 600, 300, 0));  // the cut face, thin
   EXPECT_TRUE(Input_F->L_SetuNum[1].Visible.get());
   EXPECT_FALSE(Printed("632.5"));  // the L2 box is empty
   // L1 = L2: the end drops straight down over W1.
   Input_F->Pic1.Cls();
   Setu_Names = {"FG", "FG"};
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 600, 400, 400}), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 600, 400, 400}), Entry_Sizes());
   EXPECT_TRUE(Has_Line(400, 600, 400, 0));
 }
 
@@ -285,7 +285,7 @@ TEST_F(LaterOddFigure, PrintedSlopedEndDuct) {
   Printed_Item("短管_管末勾配", 2, {{Sym::W1, 600}, {Sym::H1, 400}, {Sym::L1, 500}, {Sym::L2, 300}});
   Print_Setu_Texts[0] = {"FG", "F", "False"};
   Print_Setu_Texts[1] = {"共板", "T", "False"};
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Entry_Sizes());
   // The sloped face's length in whole millimetres as the sheet rounds it (up from 0.1).
   EXPECT_TRUE(Printed("633"));
   EXPECT_TRUE(Printed(" 500"));
@@ -303,7 +303,7 @@ TEST_F(LaterOddFigure, SlopedEndSeamLengthFollowsThisItemsEndTwo) {
   Setu_Names = {"FG", "FG"};
   Haze_CheckLen = 9999;
   Haze_CheckLenKind = 0;
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300.5}), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300.5}), Entry_Sizes());
   EXPECT_EQ(Haze_CheckLen, 300);  // halves to even
   EXPECT_EQ(Haze_CheckLenKind, 1);
   // This item's end 2 closed round, whatever the last development had: nothing to check.
@@ -311,13 +311,13 @@ TEST_F(LaterOddFigure, SlopedEndSeamLengthFollowsThisItemsEndTwo) {
   Setu_Names = {"FG", "ｸﾞﾙ巻き"};
   Haze_CheckLen = 9999;
   Haze_CheckLenKind = 0;
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Entry_Sizes());
   EXPECT_EQ(Haze_CheckLen, 9999);
   EXPECT_EQ(Haze_CheckLenKind, 0);
   // A printed item goes by its stored joint.
   Printed_Item("短管_管末勾配", 2, {});
   Print_Setu_Texts[1] = {"共板", "T", "False"};
-  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Input_Size);
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300}), Entry_Sizes());
   EXPECT_EQ(Haze_CheckLen, 300);
 }
 

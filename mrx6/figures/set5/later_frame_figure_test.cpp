@@ -33,7 +33,7 @@ class LaterFrame : public testing::With_Family_Rows<testing::ElbowFigureTest, se
       if (l.x1 == 1 && l.y1 == 1 && l.x2 == 2 && l.y2 == 2) return true;
     return false;
   }
-  static void Paddle() { Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Input_Size); }
+  static void Paddle() { Store_Figure_Worked(Byouga_KataRHagoita({500, 200, 700, 450}), Input_F->Sizes()); }
 };
 
 TEST_F(LaterFrame, EntryFormClearsAndPlacesTheBoxes) {
@@ -61,15 +61,15 @@ TEST_F(LaterFrame, SizesPartWorksOutWithoutDrawing) {
   Input_F->LB_Heibei.Caption = "kept";
   Mark();
   const std::size_t marked = Ops().size();
-  Store_Figure_Worked(KataR_Hagoita_Figure_Sizes({500, 200, 700, 450}), Input_Size);
+  Store_Figure_Worked(KataR_Hagoita_Figure_Sizes({500, 200, 700, 450}), Entry_Sizes());
   EXPECT_EQ(Ops().size(), marked);
   EXPECT_FALSE(Input_F->Size[Slot(Sym::L1)].Visible.get());
   EXPECT_EQ(Bunkatu_Enable, 0);
   EXPECT_EQ(YokoHo_Enable, 0);
   EXPECT_EQ(TateHo_Enable, 0);
-  EXPECT_EQ(Input_Size[Sym::R1], 450);
-  EXPECT_EQ(Input_Size[Sym::C1], 250);
-  EXPECT_EQ(Input_Size[Sym::C2], 50);
+  EXPECT_EQ(Entry_Sizes()[Sym::R1], 450);
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], 250);
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 50);
   EXPECT_EQ(MaxSize_List[0], 500);
   EXPECT_EQ(Leg_MaxSize[0], 500);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 700);
@@ -147,10 +147,10 @@ TEST_F(LaterFrame, FlangeAnglesOfFgTypeEndsOnly) {
 
 TEST_F(LaterFrame, AllSizesZero) {
   Size_Entered = -1;
-  Store_Figure_Worked(Byouga_KataRHagoita({0, 0, 0, 0}), Input_Size);
+  Store_Figure_Worked(Byouga_KataRHagoita({0, 0, 0, 0}), Entry_Sizes());
   EXPECT_EQ(Scale_BaseSize, 0);
-  EXPECT_EQ(Input_Size[Sym::C1], 0);
-  EXPECT_EQ(Input_Size[Sym::C2], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::C1], 0);
+  EXPECT_EQ(Entry_Sizes()[Sym::C2], 0);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.00");
 }
 
@@ -171,7 +171,7 @@ TEST_F(LaterFrame, DeparturesByFigure) {
   Set_SizeSlots();
   Leg_MaxSize = {1, 2, 3, 4};
   Accessory_Last = 5;
-  Store_Figure_Worked(Byouga_SirentE_Box({400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 0, 600}), Input_Size);
+  Store_Figure_Worked(Byouga_SirentE_Box({400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 0, 600}), Entry_Sizes());
   EXPECT_EQ(Leg_MaxSize[1], 2);
   EXPECT_EQ(Accessory_Last, 5);
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 700);

@@ -509,24 +509,24 @@ TEST_F(OddFittingCheckTest, YPipeInnerRadiiShareTheGap) {
 TEST_F(OddFittingCheckTest, FiguresStoreEachSizeInTheSlotOfItsSymbol) {
   Register_Odd_Fitting_Figures();
   Choose(kY);
-  EXPECT_EQ(Input_Size[W3], 400);
-  EXPECT_EQ(Input_Size[L3], 700);
-  EXPECT_EQ(Input_Size[C2], 400);
+  EXPECT_EQ(Entry_Sizes()[W3], 400);
+  EXPECT_EQ(Entry_Sizes()[L3], 700);
+  EXPECT_EQ(Entry_Sizes()[C2], 400);
   Choose(kWide);
-  EXPECT_EQ(Input_Size[Sita1], 120);
-  EXPECT_NEAR(Input_Size[C3], 1183.57, 0.005);
-  EXPECT_NEAR(Input_Size[R1], 150, 1e-9);
+  EXPECT_EQ(Entry_Sizes()[Sita1], 120);
+  EXPECT_NEAR(Entry_Sizes()[C3], 1183.57, 0.005);
+  EXPECT_NEAR(Entry_Sizes()[R1], 150, 1e-9);
   // The straights the paddles and the silencer box derive beside their arcs, 0 when none is left.
   Choose(kKataR);
-  EXPECT_EQ(Input_Size[C1], 150);  // L1 600 − R1 450
-  EXPECT_EQ(Input_Size[C2], 50);   // W1 500 − R1 450
+  EXPECT_EQ(Entry_Sizes()[C1], 150);  // L1 600 − R1 450
+  EXPECT_EQ(Entry_Sizes()[C2], 50);   // W1 500 − R1 450
   Enter_After(kHanen, {{L2, "400"}}, H1, "200");
-  EXPECT_EQ(Input_Size[C1], 0);    // a full semicircle
-  EXPECT_EQ(Input_Size[C2], 150);  // L2 400 − R1 250
+  EXPECT_EQ(Entry_Sizes()[C1], 0);    // a full semicircle
+  EXPECT_EQ(Entry_Sizes()[C2], 150);  // L2 400 − R1 250
   Enter_After(kSilencer, {{F1, "200"}, {F2, "200"}}, R1, "50");
-  EXPECT_EQ(Input_Size[W4], 800);
-  EXPECT_EQ(Input_Size[C1], 150);
-  EXPECT_EQ(Input_Size[C3], 200);  // no R2
+  EXPECT_EQ(Entry_Sizes()[W4], 800);
+  EXPECT_EQ(Entry_Sizes()[C1], 150);
+  EXPECT_EQ(Entry_Sizes()[C3], 200);  // no R2
 }
 
 }  // namespace

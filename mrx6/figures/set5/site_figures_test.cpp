@@ -60,7 +60,7 @@ TEST_F(SiteFigure, FrameByModeAndFlags) {
     }
     Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = -1;
     Mark();
-    Store_Figure_Worked(Byouga_Gakubuchi({400, 300, 500, 500, 0, 100, 100, 100, 30, 20, 10, 10}), Input_Size);
+    Store_Figure_Worked(Byouga_Gakubuchi({400, 300, 500, 500, 0, 100, 100, 100, 30, 20, 10, 10}), Entry_Sizes());
     EXPECT_EQ(Marked(), !c.cleared);
     EXPECT_EQ(Bunkatu_Enable, 0);
     EXPECT_EQ(YokoHo_Enable, 0);
@@ -82,7 +82,7 @@ TEST_F(SiteFigure, FrameByModeAndFlags) {
     // W2 = H2 = 500: the first of the equal largest sides.
     EXPECT_FLOAT_EQ(Scale_BaseSize, 500);
     EXPECT_EQ(MaxSize_List[0], 500);
-    EXPECT_EQ(Input_Size[Sym::S2], 10);
+    EXPECT_EQ(Entry_Sizes()[Sym::S2], 10);
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(SiteFigure, AreaLabelOnlyWhenEnteredOrChanged) {
     Size_Entered = c.entered;
     Option_Changed = c.changed;
     Input_F->LB_Heibei.Caption = "kept";
-    Store_Figure_Worked(Byouga_Gakubuchi(Collar()), Input_Size);
+    Store_Figure_Worked(Byouga_Gakubuchi(Collar()), Entry_Sizes());
     EXPECT_EQ(Caption(), c.caption);
   }
 }
@@ -111,7 +111,7 @@ TEST_F(SiteFigure, FlangeAnglesOnlyForFgTypeEnds) {
     SCOPED_TRACE(c.joints[0]);
     Shape("Y管", 3);
     Setu_Names = c.joints;
-    Store_Figure_Worked(Byouga_YKan(YPipe()), Input_Size);
+    Store_Figure_Worked(Byouga_YKan(YPipe()), Entry_Sizes());
     ASSERT_EQ(Accessory_Last, c.last);
     if (c.last < 0) continue;
     EXPECT_EQ(Accessory_List[0].W, 400);
@@ -134,7 +134,7 @@ TEST_F(SiteFigure, YPipeCodesStandFartherOnLargerItems) {
   Print_Setu_Texts[0] = {"FG", "F1code", "False"};
   Print_Setu_Texts[1] = {"共板", "K2code", "False"};
   Print_Setu_Texts[2] = {"FG", "F3code", "False"};
-  Store_Figure_Worked(Byouga_YKan(YPipe()), Input_Size);
+  Store_Figure_Worked(Byouga_YKan(YPipe()), Entry_Sizes());
   for (const char* code : {"F1code", "K2code", "F3code"}) EXPECT_TRUE(Printed(code)) << code;
 }
 
@@ -163,7 +163,7 @@ TEST_F(SiteFigure, InstalledUnderTheirShapeNames) {
 TEST_F(SiteFigure, FrameCollarWithoutSeams) {
   Shape("額縁", 0);
   Input_F->Size[Slot(Sym::H1)].Text = "300";
-  Store_Figure_Worked(Byouga_Gakubuchi(Collar()), Input_Size);
+  Store_Figure_Worked(Byouga_Gakubuchi(Collar()), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Outline(0, 0, 600, 0));
   EXPECT_TRUE(Outline(100, 100, 500, 100));
@@ -198,7 +198,7 @@ TEST_F(SiteFigure, FrameCollarWithoutSeams) {
 
 TEST_F(SiteFigure, FrameCollarWithSeamsAndEmptyHeight) {
   Shape("額縁", 0);
-  Store_Figure_Worked(Byouga_Gakubuchi(Collar(20, 10)), Input_Size);
+  Store_Figure_Worked(Byouga_Gakubuchi(Collar(20, 10)), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Dotted(10, 10, 590, 10));    // outer seam inset S2
   EXPECT_TRUE(Dotted(100, 80, 500, 80));   // inner seam S1 outside the opening
@@ -213,7 +213,7 @@ TEST_F(SiteFigure, FrameCollarWithSeamsAndEmptyHeight) {
 
 TEST_F(SiteFigure, PrintedFrameCollar) {
   Printed_Item("額縁", 0, {{Sym::W1, 400}, {Sym::H1, 300}, {Sym::F1, 100}, {Sym::F2, 100}, {Sym::F3, 100}, {Sym::F4, 100}});
-  Store_Figure_Worked(Byouga_Gakubuchi(Collar(20, 10)), Input_Size);
+  Store_Figure_Worked(Byouga_Gakubuchi(Collar(20, 10)), Entry_Sizes());
   EXPECT_TRUE(Printed(" 400"));
   EXPECT_TRUE(Printed(" 100"));
   EXPECT_TRUE(Printed("内_折返ﾊｾﾞ"));
@@ -224,7 +224,7 @@ TEST_F(SiteFigure, PrintedFrameCollar) {
 
 TEST_F(SiteFigure, SlopedBox) {
   Shape("勾配ﾎﾞｯｸｽ", 0);
-  Store_Figure_Worked(Byouga_KoubaiBox({600, 200, 500, 100, 300}), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiBox({600, 200, 500, 100, 300}), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Outline(0, 0, 600, 0));
   EXPECT_TRUE(Outline(0, 0, 0, 200));
@@ -245,7 +245,7 @@ TEST_F(SiteFigure, SlopedBox) {
 
 TEST_F(SiteFigure, SlopedBoxWithoutLeftSide) {
   Shape("勾配ﾎﾞｯｸｽ", 0);
-  Store_Figure_Worked(Byouga_KoubaiBox({400, 0, 700, 100, 300}), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiBox({400, 0, 700, 100, 300}), Entry_Sizes());
   EXPECT_FLOAT_EQ(Scale_BaseSize, 700);  // the length governs
   Plan();
   EXPECT_TRUE(Outline(0, 0, 0, 0));
@@ -258,7 +258,7 @@ TEST_F(SiteFigure, SlopedBoxWithoutLeftSide) {
 
 TEST_F(SiteFigure, PrintedSlopedBoxPairsWidthAndHeight) {
   Printed_Item("勾配ﾎﾞｯｸｽ", 0, {{Sym::W1, 600}, {Sym::L1, 200}, {Sym::L2, 500}, {Sym::C1, 100}, {Sym::H1, 300}});
-  Store_Figure_Worked(Byouga_KoubaiBox({600, 200, 500, 100, 300}), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiBox({600, 200, 500, 100, 300}), Entry_Sizes());
   EXPECT_TRUE(Printed("600×300"));
   EXPECT_TRUE(Printed(" 200"));
   const double x = Figure_Origin_X;
@@ -293,7 +293,7 @@ TEST_F(SiteFigure, YPipeWithRoundedCorners) {
   Input_F->Size[Slot(Sym::C3)].Text = "250";
   Input_F->Size[Slot(Sym::C4)].Text = "300";
   Heibei_Keisu = {2, 1, 1};
-  Store_Figure_Worked(Byouga_YKan(YPipe()), Input_Size);
+  Store_Figure_Worked(Byouga_YKan(YPipe()), Entry_Sizes());
   EXPECT_FLOAT_EQ(Scale_BaseSize, 650);  // L3
   Plan();
   EXPECT_TRUE(Outline(100, 0, 100, 200));
@@ -318,13 +318,13 @@ TEST_F(SiteFigure, YPipeWithRoundedCorners) {
   EXPECT_EQ(Leg_MaxSize[0], 400);
   EXPECT_EQ(Leg_MaxSize[1], 300);  // W2 = H1: W2
   EXPECT_EQ(Leg_MaxSize[2], 300);  // H1 over W3
-  EXPECT_EQ(Input_Size[Sym::L3], 650);
+  EXPECT_EQ(Entry_Sizes()[Sym::L3], 650);
   Write(Input_F->Pic1, "y_pipe_entry");
 }
 
 TEST_F(SiteFigure, YPipeWithSquareCorners) {
   Shape("Y管", 3);
-  Store_Figure_Worked(Byouga_YKan(YPipe(0, 0, 0, 0)), Input_Size);
+  Store_Figure_Worked(Byouga_YKan(YPipe(0, 0, 0, 0)), Entry_Sizes());
   EXPECT_EQ(Arc_Count(), 0);
   Plan();
   EXPECT_TRUE(Outline(100, 200, 0, 200));  // P2 to P3, the corner itself
@@ -336,7 +336,7 @@ TEST_F(SiteFigure, YPipeWithSquareCorners) {
   EXPECT_NEAR(YKan_Area(YPipe(0, 0, 0, 0)), (90000 + 280000 + 656250 + 546250) / 1e6, 1e-9);
   // A negative radius: no arc, no label, and its branch is left out of the area.
   Input_F->Pic1.Cls();
-  Store_Figure_Worked(Byouga_YKan(YPipe(50, -1, 40, 60)), Input_Size);
+  Store_Figure_Worked(Byouga_YKan(YPipe(50, -1, 40, 60)), Entry_Sizes());
   EXPECT_FALSE(Printed("R2"));
   EXPECT_EQ(Arc_Count(), 3);
   EXPECT_NEAR(YKan_Area(YPipe(50, -1, 40, 60)), (9000 + 280000 + 489250) / 1e6, 1e-9);
@@ -348,7 +348,7 @@ TEST_F(SiteFigure, YPipeWithoutShoulders) {
   YKan_Sizes s = YPipe();
   s.F1 = s.F2 = 0;
   s.W1 = 600;
-  Store_Figure_Worked(Byouga_YKan(s), Input_Size);
+  Store_Figure_Worked(Byouga_YKan(s), Entry_Sizes());
   EXPECT_TRUE(Box_Shown(Sym::C1));
   EXPECT_FALSE(Box_Shown(Sym::C2));
   EXPECT_FALSE(Box_Shown(Sym::R2));
@@ -365,7 +365,7 @@ TEST_F(SiteFigure, PrintedYPipeWithShoulders) {
   Printed_Item("Y管", 3, {{Sym::W1, 400}, {Sym::H1, 300}, {Sym::C1, 200}, {Sym::C3, 250}, {Sym::C4, 300}});
   Input_F->Size[Slot(Sym::C3)].Text = "250";
   Input_F->Size[Slot(Sym::C4)].Text = "300";
-  Store_Figure_Worked(Byouga_YKan(YPipe()), Input_Size);
+  Store_Figure_Worked(Byouga_YKan(YPipe()), Entry_Sizes());
   EXPECT_TRUE(Printed(" 200"));
   EXPECT_FALSE(Printed("600"));  // no branch heights printed when F1 > 0
   EXPECT_FALSE(Printed("650"));
@@ -379,8 +379,8 @@ TEST_F(SiteFigure, RoundHoodSideAndFrontView) {
   Shape("ﾌｰﾄﾞR", 1);
   Setu_Names = {"FG"};
   Item_Area = 9;
-  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 200, 100, 300, 0, 0, 10, 1}), Input_Size);
-  EXPECT_EQ(Input_Size[Sym::R1], 200);
+  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 200, 100, 300, 0, 0, 10, 1}), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[Sym::R1], 200);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 500);
   Plan();
   EXPECT_TRUE(Outline(0, 500, 100, 500));
@@ -421,7 +421,7 @@ TEST_F(SiteFigure, HoodLowerEdgeCases) {
     const Hood_Sizes s = {500, 400, 300, 200, 100, c.C2, 0, 0, 10, 1};
     EXPECT_EQ(Hood_Lower_Edge(s, true), c.ye);
     EXPECT_NEAR(Hood_Area(s, true), c.area, 1e-6);
-    Store_Figure_Worked(Byouga_Hood_KakuR(s), Input_Size);
+    Store_Figure_Worked(Byouga_Hood_KakuR(s), Entry_Sizes());
     View(5400, 1000);
     // The lower edge's own line where it differs from the duct bottom.
     if (c.ye != 0) {
@@ -440,18 +440,18 @@ TEST_F(SiteFigure, HoodFrontWidthByDuctEnd) {
   EXPECT_EQ(Hood_Front_Width(1001, 1600), 1500);
   EXPECT_EQ(Hood_Front_Width(500, 900), 900);
   Shape("ﾌｰﾄﾞR", 1);
-  Store_Figure_Worked(Byouga_Hood_KakuR({1001, 1200, 300, 200, 100, 300, 0, 0, 10, 1}), Input_Size);
+  Store_Figure_Worked(Byouga_Hood_KakuR({1001, 1200, 300, 200, 100, 300, 0, 0, 10, 1}), Entry_Sizes());
   View(5400, 1000);
   EXPECT_TRUE(Outline(0, 1001, 1200, 1001));
   // The taller side governs the end's steel.
-  Store_Figure_Worked(Byouga_Hood_KakuR({300, 400, 300, 200, 100, 100, 0, 0, 10, 1}), Input_Size);
+  Store_Figure_Worked(Byouga_Hood_KakuR({300, 400, 300, 200, 100, 100, 0, 0, 10, 1}), Entry_Sizes());
   EXPECT_EQ(Leg_MaxSize[0], 400);
 }
 
 TEST_F(SiteFigure, SquareHood) {
   Shape("ﾌｰﾄﾞ角", 1);
   const Hood_Sizes s = {500, 400, 300, 0, 100, 150, 350, 200, 10, 0};
-  Store_Figure_Worked(Byouga_Hood_KakuR(s), Input_Size);
+  Store_Figure_Worked(Byouga_Hood_KakuR(s), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Outline(100, 500, 300, 350));  // the slope to (C1 + C4, W1 − C2)
   EXPECT_TRUE(Outline(300, 350, 300, 0));
@@ -461,17 +461,17 @@ TEST_F(SiteFigure, SquareHood) {
   EXPECT_EQ(Caption(), "0.55");
   // A top of no length keeps its box; a negative one has none.
   Shape("ﾌｰﾄﾞ角", 1);
-  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 0, 0, 150, 350, 300, 10, 0}), Input_Size);
+  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 0, 0, 150, 350, 300, 10, 0}), Entry_Sizes());
   EXPECT_TRUE(Box_Shown(Sym::C1));
   Shape("ﾌｰﾄﾞ角", 1);
-  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 0, -10, 150, 350, 310, 10, 0}), Input_Size);
+  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 0, -10, 150, 350, 310, 10, 0}), Entry_Sizes());
   EXPECT_FALSE(Box_Shown(Sym::C1));
 }
 
 TEST_F(SiteFigure, PrintedHood) {
   Printed_Item("ﾌｰﾄﾞR", 1, {{Sym::W1, 500}, {Sym::H1, 400}, {Sym::L1, 300}, {Sym::R1, 200}, {Sym::C2, 300}});
   Print_Setu_Texts[0] = {"FG", "Fcode", "False"};
-  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 200, 100, 300, 0, 0, 10, 1}), Input_Size);
+  Store_Figure_Worked(Byouga_Hood_KakuR({500, 400, 300, 200, 100, 300, 0, 0, 10, 1}), Entry_Sizes());
   EXPECT_TRUE(Printed("Fcode"));
   EXPECT_TRUE(Printed(" 300"));
   EXPECT_FALSE(Printed("折返ﾊｾﾞ"));
@@ -483,7 +483,7 @@ TEST_F(SiteFigure, PrintedHood) {
 
 TEST_F(SiteFigure, RoundRainCap) {
   Shape("陣笠_丸", 0);
-  Store_Figure_Worked(Byouga_Jingasa({600, 400, 0, 0}), Input_Size);
+  Store_Figure_Worked(Byouga_Jingasa({600, 400, 0, 0}), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Has_Arc(300, 300, 300, 0, 359));
   EXPECT_TRUE(Outline(300, 0, 300, 300));
@@ -499,7 +499,7 @@ TEST_F(SiteFigure, RoundRainCap) {
 
 TEST_F(SiteFigure, SquareRainCapWithAndWithoutSkirt) {
   Shape("陣笠_角", 0);
-  Store_Figure_Worked(Byouga_Jingasa({500, 200, 300, 50}), Input_Size);
+  Store_Figure_Worked(Byouga_Jingasa({500, 200, 300, 50}), Entry_Sizes());
   View(5000, 300);
   EXPECT_TRUE(Outline(200, 0, 200, 300));
   EXPECT_TRUE(Outline(0, 150, 200, 0));
@@ -511,14 +511,14 @@ TEST_F(SiteFigure, SquareRainCapWithAndWithoutSkirt) {
   EXPECT_EQ(MaxSize_List[0], 500);
   Write(Input_F->Pic1, "rain_cap_square_entry");
   Shape("陣笠_角", 0);
-  Store_Figure_Worked(Byouga_Jingasa({500, 200, 500, 0}), Input_Size);
+  Store_Figure_Worked(Byouga_Jingasa({500, 200, 500, 0}), Entry_Sizes());
   EXPECT_EQ(Outline_Count(), 6 + 3);
   EXPECT_NEAR(Jingasa_Area({500, 200, 500, 0}, false), 0.320156, 1e-6);
 }
 
 TEST_F(SiteFigure, PrintedRainCapsShowOnlyTheSideView) {
   Printed_Item("陣笠_角", 0, {{Sym::W1, 500}, {Sym::L1, 300}, {Sym::H1, 200}, {Sym::S1, 50}});
-  Store_Figure_Worked(Byouga_Jingasa({500, 200, 300, 50}), Input_Size);
+  Store_Figure_Worked(Byouga_Jingasa({500, 200, 300, 50}), Entry_Sizes());
   // A printed sheet draws every pen one wide.
   Plan();
   EXPECT_TRUE(Line_At(0, 50, 500, 50));
@@ -529,7 +529,7 @@ TEST_F(SiteFigure, PrintedRainCapsShowOnlyTheSideView) {
   Write(Print_F->Pic1, "rain_cap_square_printed");
   Printed_Item("陣笠_丸", 0, {{Sym::W1, 600}, {Sym::H1, 400}});
   Print_F->Pic1.Cls();
-  Store_Figure_Worked(Byouga_Jingasa({600, 400, 0, 0}), Input_Size);
+  Store_Figure_Worked(Byouga_Jingasa({600, 400, 0, 0}), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Line_At(0, 0, 300, 400));
   EXPECT_TRUE(Printed("600φ"));
@@ -541,9 +541,9 @@ TEST_F(SiteFigure, PrintedRainCapsShowOnlyTheSideView) {
 TEST_F(SiteFigure, SilencerShortDuct) {
   Shape("消音短管", 2);
   Setu_Names = {"FG", "相FG"};
-  Store_Figure_Worked(Byouga_SirentTankan({600, 400, 1000, 100, 100, 50}), Input_Size);
-  EXPECT_EQ(Input_Size[Sym::L4], 800);
-  EXPECT_EQ(Input_Size[Sym::S1], 50);
+  Store_Figure_Worked(Byouga_SirentTankan({600, 400, 1000, 100, 100, 50}), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[Sym::L4], 800);
+  EXPECT_EQ(Entry_Sizes()[Sym::S1], 50);
   Plan();
   EXPECT_TRUE(Outline(0, 50, 100, 50));
   EXPECT_TRUE(Outline(100, 0, 100, 700));
@@ -567,8 +567,8 @@ TEST_F(SiteFigure, SilencerShortDuct) {
 TEST_F(SiteFigure, SilencerWithoutChamber) {
   Shape("消音短管", 2);
   Heibei_Keisu = {1.5, 1, 1};
-  Store_Figure_Worked(Byouga_SirentTankan({600, 400, 200, 100, 100, 25}), Input_Size);
-  EXPECT_EQ(Input_Size[Sym::L4], 0);
+  Store_Figure_Worked(Byouga_SirentTankan({600, 400, 200, 100, 100, 25}), Entry_Sizes());
+  EXPECT_EQ(Entry_Sizes()[Sym::L4], 0);
   const std::array<Figure_Point, 12> P = SirentTankan_Points({600, 400, 200, 100, 100, 25});
   Expect_Point(P[3], 100, 650);
   Expect_Point(P[4], 100, 650);
@@ -581,7 +581,7 @@ TEST_F(SiteFigure, PrintedSilencerShortDuct) {
   Printed_Item("消音短管", 2, {{Sym::W1, 600}, {Sym::H1, 400}, {Sym::L1, 1000}, {Sym::L2, 100}, {Sym::L3, 100}});
   Print_Setu_Texts[0] = {"FG", "Acode", "False"};
   Print_Setu_Texts[1] = {"FG", "Bcode", "False"};
-  Store_Figure_Worked(Byouga_SirentTankan({600, 400, 1000, 100, 100, 50}), Input_Size);
+  Store_Figure_Worked(Byouga_SirentTankan({600, 400, 1000, 100, 100, 50}), Entry_Sizes());
   EXPECT_TRUE(Printed("Acode"));
   EXPECT_TRUE(Printed("Bcode"));
   EXPECT_TRUE(Printed(" 1000"));
@@ -617,7 +617,7 @@ TEST_F(SiteFigure, SlopedClosingPlateWithIntegralFlanges) {
   EXPECT_NEAR(Polygon_Mm2(cut) / 1e6, 0.158585, 1e-6);
 
   Shape("勾配閉止板_共板", 0);
-  Store_Figure_Worked(Byouga_KoubaiHeishiban(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiHeishiban(s), Entry_Sizes());
   Plan();
   EXPECT_TRUE(Dotted(0, 300, 400, 200));  // the nominal plate
   EXPECT_TRUE(Dotted(-30, -30, -30, Q[1].y));  // the fold Q1-Q2
@@ -648,7 +648,7 @@ TEST_F(SiteFigure, SlopedClosingPlateReturnsLeanWithTheSlope) {
 TEST_F(SiteFigure, SlopedClosingPlateForAFlange) {
   Heishi_FlangeFukashi = 20;
   Shape("勾配閉止板_FG", 0);
-  Store_Figure_Worked(Byouga_KoubaiHeishiban({400, 300, 200}), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiHeishiban({400, 300, 200}), Entry_Sizes());
   const KoubaiHeishi_Top top = KoubaiHeishi_Top_Edge({400, 300, 200}, 20);
   Plan();
   EXPECT_TRUE(Outline(-20, -20, top.left.x, top.left.y));
@@ -663,7 +663,7 @@ TEST_F(SiteFigure, PrintedSlopedClosingPlateStandsNearer) {
   Printed_Item("勾配閉止板_共板", 0, {{Sym::W1, 400}, {Sym::H1, 300}, {Sym::H2, 200}});
   Heishi_TachiSiro = 30;
   Heishi_KaeshiSiro = 10;
-  Store_Figure_Worked(Byouga_KoubaiHeishiban({400, 300, 200}), Input_Size);
+  Store_Figure_Worked(Byouga_KoubaiHeishiban({400, 300, 200}), Entry_Sizes());
   EXPECT_TRUE(Printed(" 400"));
   EXPECT_TRUE(Printed(" 200"));
   Write(Print_F->Pic1, "sloped_closing_plate_printed");

@@ -115,7 +115,7 @@ TEST_F(WideAngleFigure, WideElbowAtARightAngleByHand) {
 TEST_F(WideAngleFigure, WideElbowRowsAtARightAngle) {
   Elbow("広角ｴﾙﾎﾞ", "左");
   Input_F->Size[Slot(Sym::F3)].Text = "50";
-  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Input_Size);
+  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Entry_Sizes());
   EXPECT_FLOAT_EQ(Scale_BaseSize, 1400);  // W1 + W2 + L1 + L2 + F1
   View(600, 400);
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 600);
@@ -144,7 +144,7 @@ TEST_F(WideAngleFigure, WideElbowRowsAtARightAngle) {
 
   // 右 at 90: W2 at 450 − 90 = 360, the L2 line at 0.
   Elbow("広角ｴﾙﾎﾞ", "右");
-  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Input_Size);
+  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Entry_Sizes());
   View(600, 400);
   const Koukaku_Geometry r = Koukaku_Compute(kRight, "右");
   EXPECT_TRUE(Dim_Line(r.Q, r.O[6], 0, 80));
@@ -152,7 +152,7 @@ TEST_F(WideAngleFigure, WideElbowRowsAtARightAngle) {
   // The end-2 width is shown only once F3 has been entered.
   Input_F->Size[Slot(Sym::F3)].Text = "";
   Elbow("広角ｴﾙﾎﾞ", "右");
-  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Input_Size);
+  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Entry_Sizes());
   EXPECT_FALSE(Printed("609"));
 }
 
@@ -171,7 +171,7 @@ TEST_F(WideAngleFigure, WideElbowStraightThrough) {
     EXPECT_DOUBLE_EQ(g.d.y, -1);
     EXPECT_EQ(g.d.x, 0);
     Elbow("広角ｴﾙﾎﾞ", hand);
-    Store_Figure_Worked(Byouga_KoukakuErubo(kStraight), Input_Size);
+    Store_Figure_Worked(Byouga_KoukakuErubo(kStraight), Entry_Sizes());
     View(600, 400);
     EXPECT_TRUE(Has_Arc(650, 100, 650, 0, 180));
     EXPECT_TRUE(Has_Arc(X(750), 100, 150, 0, 180));
@@ -233,7 +233,7 @@ TEST_F(WideAngleFigure, InnerCornerElbowAtARightAngleByHand) {
     SCOPED_TRACE(hand);
     const bool right = std::string(hand) == "右";
     Elbow("広角内角ｴﾙﾎﾞ", hand);
-    Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(kInnerRight), Input_Size);
+    Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(kInnerRight), Entry_Sizes());
     EXPECT_EQ(Figure_Origin_X, Figure_Base_X + (right ? 700 : 4000));
     const Uchikaku_Geometry g = Uchikaku_Compute(kInnerRight, hand, false);
     EXPECT_FLOAT_EQ(Scale_BaseSize, 950);  // W1 + C1 + C2 + F1: G 40, D 70
@@ -251,7 +251,7 @@ TEST_F(WideAngleFigure, PrintedSheets) {
   Muki_LR = "左";
   Print_Setu_Texts[0][1] = "K1";
   Print_Setu_Texts[1][1] = "K2";
-  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Input_Size);
+  Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Entry_Sizes());
   // The fixed lines (caption and value each on its line) with Str's sign position, no entry box, the F3 value outside the inner side.
   EXPECT_TRUE(Printed("角度") && Printed(" 90"));
   EXPECT_TRUE(Printed("管末Wｻｲｽﾞ") && Printed(" 609× 200"));
@@ -267,7 +267,7 @@ TEST_F(WideAngleFigure, PrintedSheets) {
   Muki_LR = "左";
   Uchikaku_Sizes s = kInnerRight;
   s.F3 = 150;  // a square end 2
-  Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(s), Entry_Sizes());
   EXPECT_TRUE(Printed(" 550× 300"));
   EXPECT_TRUE(Printed("外R= 400"));
   EXPECT_FALSE(Printed("内R= 0"));
@@ -301,13 +301,13 @@ TEST_F(WideAngleFigure, NoBendToDraw) {
     if (std::string(c.shape) == "広角ｴﾙﾎﾞ") {
       Koukaku_Sizes s = c.zero ? Koukaku_Sizes{} : kRight;
       s.Sita = c.turn;
-      Store_Figure_Worked(Byouga_KoukakuErubo(s), Input_Size);
-      EXPECT_EQ(Input_Size[Sym::Sita1], c.turn);
+      Store_Figure_Worked(Byouga_KoukakuErubo(s), Entry_Sizes());
+      EXPECT_EQ(Entry_Sizes()[Sym::Sita1], c.turn);
     } else {
       Uchikaku_Sizes s = c.zero ? Uchikaku_Sizes{} : kInnerRight;
       s.Sita = c.turn;
-      Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(s), Input_Size);
-      EXPECT_EQ(Input_Size[Sym::Sita1], c.turn);
+      Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(s), Entry_Sizes());
+      EXPECT_EQ(Entry_Sizes()[Sym::Sita1], c.turn);
     }
     EXPECT_EQ(Arc_Count(), 0);
     EXPECT_EQ(Outline_Count(), 0);
@@ -324,7 +324,7 @@ TEST_F(WideAngleFigure, NoBendToDraw) {
   Muki_LR = "右";
   Uchikaku_Sizes s = kInnerRight;
   s.Sita = 180;
-  Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(s), Input_Size);
+  Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(s), Entry_Sizes());
   EXPECT_TRUE(Printed("角度") && Printed(" 180"));
   EXPECT_EQ(Arc_Count(), 0);
 }
@@ -350,26 +350,26 @@ TEST_F(WideAngleFigure, PicturesOfBothHands) {
     const std::string h = std::string(hand) == "左" ? "_L" : "_R";
     Elbow("広角ｴﾙﾎﾞ", hand);
     Input_F->Size[Slot(Sym::F3)].Text = "50";
-    Store_Figure_Worked(Byouga_KoukakuErubo(wide), Input_Size);
+    Store_Figure_Worked(Byouga_KoukakuErubo(wide), Entry_Sizes());
     Write(Input_F->Pic1, "wide_angle_elbow_120" + h);
     Elbow("広角内角ｴﾙﾎﾞ", hand);
     Input_F->Size[Slot(Sym::F3)].Text = "50";
-    Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(inner), Input_Size);
+    Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(inner), Entry_Sizes());
     Write(Input_F->Pic1, "wide_angle_inner_elbow_60" + h);
   }
   for (const char* hand : {"左", "右"}) {
     const std::string h = std::string(hand) == "左" ? "_L" : "_R";
     Elbow("広角ｴﾙﾎﾞ", hand);
     Input_F->Size[Slot(Sym::F3)].Text = "50";
-    Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Input_Size);
+    Store_Figure_Worked(Byouga_KoukakuErubo(kRight), Entry_Sizes());
     Write(Input_F->Pic1, "wide_angle_elbow_90" + h);
     Elbow("広角ｴﾙﾎﾞ", hand);
     Input_F->Size[Slot(Sym::F3)].Text = "50";
-    Store_Figure_Worked(Byouga_KoukakuErubo(kStraight), Input_Size);
+    Store_Figure_Worked(Byouga_KoukakuErubo(kStraight), Entry_Sizes());
     Write(Input_F->Pic1, "wide_angle_elbow_180" + h);
     Elbow("広角内角ｴﾙﾎﾞ", hand);
     Input_F->Size[Slot(Sym::F3)].Text = "50";
-    Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(kInnerRight), Input_Size);
+    Store_Figure_Worked(Byouga_KoukakuUchikakuErubo(kInnerRight), Entry_Sizes());
     Write(Input_F->Pic1, "wide_angle_inner_elbow_90" + h);
   }
 }

@@ -63,7 +63,7 @@ TEST_F(KakumaruFigure, EdgesTheRoundEndPassesAreHidden) {
   ASSERT_NE(solid, -1);
   EXPECT_EQ(Style_Of(400, 0, 400, 300), solid);
   EXPECT_EQ(Style_Of(0, 300, 400, 300), solid);
-  EXPECT_EQ(Input_Size[16], 200);
+  EXPECT_EQ(Entry_Sizes()[16], 200);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 400);
   EXPECT_EQ(MaxSize_List[0], 400);
   // Moved right so that the circle passes the right edge: that edge is hidden.
@@ -130,11 +130,11 @@ TEST_F(KakumaruFigure, SizesPartLeavesTheFiguresValuesWithoutDrawing) {
   EXPECT_EQ(MaxSize_List[0], 600);
   EXPECT_EQ(Leg_MaxSize[0], 500);
   EXPECT_EQ(Leg_MaxSize[1], 0);
-  EXPECT_EQ(Input_Size[16], 600);
-  EXPECT_EQ(Input_Size[31], 70);
-  const auto sizes = Input_Size;
+  EXPECT_EQ(Entry_Sizes()[16], 600);
+  EXPECT_EQ(Entry_Sizes()[31], 70);
+  const auto sizes = Entry_Sizes();
   Run(s);
-  EXPECT_EQ(Input_Size, sizes);
+  EXPECT_EQ(Entry_Sizes(), sizes);
   EXPECT_EQ(MaxSize_List[0], 600);
   EXPECT_EQ(Leg_MaxSize[0], 500);
 }

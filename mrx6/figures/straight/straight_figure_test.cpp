@@ -35,7 +35,7 @@ class StraightFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, double W, double H, double L, double S = 0) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Store_Figure_Worked(Byouga_Tyokkan(W, H, L, S), Input_Size);
+    Store_Figure_Worked(Byouga_Tyokkan(W, H, L, S), Entry_Sizes());
   }
   // The horizontal lines of the picture as long as `length` model mm, at the picture height Y.
   static int Horizontal_Lines(double length, double Y) {
@@ -61,10 +61,10 @@ class StraightFigure : public testing::ElbowFigureTest {
 TEST_F(StraightFigure, ShortDuctOnTheEntryForm) {
   Run("短管", 700, 300, 2000);
   // The sizes into their slots, the scale by the longer of W and L.
-  EXPECT_EQ(Input_Size[0], 700);
-  EXPECT_EQ(Input_Size[1], 300);
-  EXPECT_EQ(Input_Size[12], 2000);
-  EXPECT_EQ(Input_Size[40], 0);
+  EXPECT_EQ(Entry_Sizes()[0], 700);
+  EXPECT_EQ(Entry_Sizes()[1], 300);
+  EXPECT_EQ(Entry_Sizes()[12], 2000);
+  EXPECT_EQ(Entry_Sizes()[40], 0);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 2000);
   // The two long sides; the ends are the joint symbols.
   EXPECT_TRUE(Has_Line(0, 0, 2000, 0));
@@ -103,7 +103,7 @@ TEST_F(StraightFigure, AnUnseenSketchShowsWhatTheChecksReadAndDrawsNothing) {
     for (const vb::Label& label : Input_F->LabelN) r.shown.push_back(label.Visible);
     for (const vb::Label& label : Input_F->L_SetuNum) r.shown.push_back(label.Visible);
     for (const vb::Frame& frame : Input_F->F_Tenchi) r.shown.push_back(frame.Visible);
-    r.sizes.assign(Input_Size.begin(), Input_Size.end());
+    r.sizes.assign(Input_F->Sizes().begin(), Input_F->Sizes().end());
     r.lengths = Item_Length;
     r.max_size = MaxSize_List[0];
     return r;
@@ -235,7 +235,7 @@ TEST_F(StraightFigure, TheJobSpecCheckSwitchesReinforcementOnForTheNextRun) {
   // A check run: the sketch, then the job-spec check on what it left.
   Run("短管", 700, 300, 2000);
   EXPECT_EQ(Yoko_Hokyo_Su, 0);
-  Bunkatu_Defaults_Set(Input_Size);
+  Bunkatu_Defaults_Set(Entry_Sizes());
   EXPECT_EQ(Yoko_Hokyo_Need, -1);    // 700 above 600
   EXPECT_EQ(YokoHo_Span, 2000);      // one piece of 2000
   EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{1, 0}));  // the 700 faces take one bar, the 300 faces none

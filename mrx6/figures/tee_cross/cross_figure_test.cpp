@@ -29,16 +29,16 @@ class CrossFigure : public testing::With_Family_Rows<testing::BranchFigureTest, 
     Use_Shape(shape);
     Setu_Count = 4;
     Setu_Names = {"FG", "共板", "共板", "FG"};
-    Input_Size.fill(0);
-    Input_Size[0] = 500, Input_Size[2] = 300, Input_Size[4] = 300, Input_Size[6] = 500;
-    for (int slot : {1, 3, 5, 7}) Input_Size[static_cast<std::size_t>(slot)] = 300;
-    for (int slot : {8, 9, 10, 11}) Input_Size[static_cast<std::size_t>(slot)] = 300;
-    for (int slot : {12, 13, 14, 15}) Input_Size[static_cast<std::size_t>(slot)] = 400;
-    for (int slot : {16, 17, 18, 19}) Input_Size[static_cast<std::size_t>(slot)] = R;
-    Input_Size[31] = C, Input_Size[33] = C;
+    Entry_Sizes().fill(0);
+    Entry_Sizes()[0] = 500, Entry_Sizes()[2] = 300, Entry_Sizes()[4] = 300, Entry_Sizes()[6] = 500;
+    for (int slot : {1, 3, 5, 7}) Entry_Sizes()[static_cast<std::size_t>(slot)] = 300;
+    for (int slot : {8, 9, 10, 11}) Entry_Sizes()[static_cast<std::size_t>(slot)] = 300;
+    for (int slot : {12, 13, 14, 15}) Entry_Sizes()[static_cast<std::size_t>(slot)] = 400;
+    for (int slot : {16, 17, 18, 19}) Entry_Sizes()[static_cast<std::size_t>(slot)] = R;
+    Entry_Sizes()[31] = C, Entry_Sizes()[33] = C;
   }
   void Draw(double L = 1100) {
-    Byouga_Cross(Figure_Item(Input_Size), L);
+    Byouga_Cross(Figure_Item(Entry_Sizes()), L);
     side_x = Figure_Origin_X;
     Figure_Origin(0);
   }
@@ -98,8 +98,8 @@ TEST_F(CrossFigure, ArcsAreTangentAndBranchesAsWideAsTheirEnds) {
   for (const auto& [shape, arcs_drawn] : shapes) {
     SCOPED_TRACE(shape);
     Cross(shape, 100);
-    Input_Size[11] = 250, Input_Size[6] = 550;  // end 4 wider and lower than end 1
-    const Cross_Sizes s = Cross_Sizes_Of(Figure_Item(Input_Size), 1100);
+    Entry_Sizes()[11] = 250, Entry_Sizes()[6] = 550;  // end 4 wider and lower than end 1
+    const Cross_Sizes s = Cross_Sizes_Of(Figure_Item(Entry_Sizes()), 1100);
     const Branch_Outline out = Cross_Outline(s, Cross_Corners_Of(shape));
     EXPECT_EQ(testing::Expect_Tangent_Arcs(out), arcs_drawn);
     // The branch sides where they reach each branch's end line.
@@ -144,7 +144,7 @@ TEST_F(CrossFigure, ScaleTakesTheMainLength) {
   Cross("ｸﾛｽ管両R");
   Draw();
   EXPECT_FLOAT_EQ(Scale_BaseSize, 1100);
-  Input_Size[12] = 800;  // L1 800: L = 300 + 800 + 400 beyond F1 + W1 + F2 = 1100
+  Entry_Sizes()[12] = 800;  // L1 800: L = 300 + 800 + 400 beyond F1 + W1 + F2 = 1100
   Draw(1500);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 1500);
 }
@@ -158,7 +158,7 @@ TEST_F(CrossFigure, PrintedSheetShowsCornerValuesAndNoSideView) {
   Size_Value[static_cast<std::size_t>(Slot(R2))] = 120;
   Size_Value[static_cast<std::size_t>(Slot(R3))] = 130;
   Size_Value[static_cast<std::size_t>(Slot(R4))] = 140;
-  Byouga_Cross(Figure_Item(Input_Size), 1100);
+  Byouga_Cross(Figure_Item(Entry_Sizes()), 1100);
   for (const char* v : {"110", "120", "130", "140"}) EXPECT_TRUE(Printed(v)) << v;
   EXPECT_FALSE(Printed("R2"));
   for (int symbol : {C1, R2, R3, R4}) EXPECT_FALSE(Box_Shown(symbol)) << symbol;

@@ -41,18 +41,18 @@ class TeeFigure : public testing::With_Family_Rows<testing::BranchFigureTest, te
   // puts the branch end's offsets y1, y2 in slots 10 and 11 and L = 1100 in slot 14.
   void Tee(const char* shape, double F2 = 300, double S1 = 0, double S2 = 0) {
     Use_Shape(shape);
-    Input_Size.fill(0);
-    Input_Size[0] = 500, Input_Size[1] = 300, Input_Size[2] = 500, Input_Size[3] = 300;
-    Input_Size[4] = 300, Input_Size[5] = 300, Input_Size[8] = 300, Input_Size[9] = F2;
+    Entry_Sizes().fill(0);
+    Entry_Sizes()[0] = 500, Entry_Sizes()[1] = 300, Entry_Sizes()[2] = 500, Entry_Sizes()[3] = 300;
+    Entry_Sizes()[4] = 300, Entry_Sizes()[5] = 300, Entry_Sizes()[8] = 300, Entry_Sizes()[9] = F2;
     const double d = (300 + 500) - (F2 + 500);
-    Input_Size[10] = d >= 0 ? 0 : -d, Input_Size[11] = d >= 0 ? d : 0;
-    Input_Size[12] = 400, Input_Size[13] = 400, Input_Size[14] = 1100;
-    Input_Size[16] = 100, Input_Size[17] = 100, Input_Size[31] = 100, Input_Size[32] = 100;
-    Input_Size[28] = S1, Input_Size[29] = S2;
+    Entry_Sizes()[10] = d >= 0 ? 0 : -d, Entry_Sizes()[11] = d >= 0 ? d : 0;
+    Entry_Sizes()[12] = 400, Entry_Sizes()[13] = 400, Entry_Sizes()[14] = 1100;
+    Entry_Sizes()[16] = 100, Entry_Sizes()[17] = 100, Entry_Sizes()[31] = 100, Entry_Sizes()[32] = 100;
+    Entry_Sizes()[28] = S1, Entry_Sizes()[29] = S2;
   }
   // Draws, then puts the plan's origin back (the side view moved it).
   void Draw() {
-    Byouga_TKan(Figure_Item(Input_Size));
+    Byouga_TKan(Figure_Item(Entry_Sizes()));
     side_x = Figure_Origin_X;
     Figure_Origin(0);
   }
@@ -127,7 +127,7 @@ TEST_F(TeeFigure, OutlineArcsAreTangentAndTheBranchIsW3Wide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " F2 " + std::to_string(c.F2));
     Tee(c.shape, c.F2, c.S1, c.S2);
-    const Tee_Sizes s = Tee_Sizes_Of(Figure_Item(Input_Size));
+    const Tee_Sizes s = Tee_Sizes_Of(Figure_Item(Entry_Sizes()));
     const Branch_Outline out = Tee_Outline(s, Tee_Corners_Of(c.shape));
     testing::Expect_Tangent_Arcs(out);
     const std::vector<double> sides = testing::Outline_Points_At(out, s.T());
@@ -154,7 +154,7 @@ TEST_F(TeeFigure, SeamCheckLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " R1 " + std::to_string(c.R1) + " R2 " + std::to_string(c.R2));
     Tee(c.shape);
-    Tee_Sizes s = Tee_Sizes_Of(Figure_Item(Input_Size));
+    Tee_Sizes s = Tee_Sizes_Of(Figure_Item(Entry_Sizes()));
     s.R1 = c.R1, s.R2 = c.R2, s.C1 = c.C1, s.C2 = c.C2;
     EXPECT_EQ(Tee_Seam_Length(s, Tee_Corners_Of(c.shape)), c.length);
   }
@@ -180,7 +180,7 @@ TEST_F(TeeFigure, VerticalBarsFollowEachEndsLowerEdge) {
     Draw();
     EXPECT_EQ(Tate_Hokyo_Len[0], c.length);
     EXPECT_EQ(Tate_Hokyo_Su, c.c0 + c.c1);
-    const double y2 = Input_Size[11];
+    const double y2 = Entry_Sizes()[11];
     for (int16_t k = 1; k <= c.c0; ++k)
       EXPECT_EQ(Line_Pen({0, k * 500.0 / (c.c0 + 1)}, {1100, y2 + k * 500.0 / (c.c0 + 1)}), 6) << k;  // red dashed
   }
@@ -244,7 +244,7 @@ TEST_F(TeeFigure, PrintedSheetShowsCornerValues) {
   for (int symbol : {W1, H1, W2, W3, L1, L2, F1, F2}) Size_Value[static_cast<std::size_t>(Slot(symbol))] = 700 + symbol;
   Size_Value[static_cast<std::size_t>(Slot(R2))] = 100;
   Size_Value[static_cast<std::size_t>(Slot(C1))] = 120;
-  Byouga_TKan(Figure_Item(Input_Size));
+  Byouga_TKan(Figure_Item(Entry_Sizes()));
   EXPECT_TRUE(Printed("100"));  // R2
   EXPECT_TRUE(Printed("120"));  // C1
   EXPECT_FALSE(Printed("R2"));

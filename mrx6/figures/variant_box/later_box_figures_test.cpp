@@ -35,7 +35,7 @@ BL6Bunri_Sizes Bunri(double L1 = 1200, double L2 = 1000) {
 TEST_F(LaterBox, BunriFrontAndSideOnTheEntryForm) {
   Shape("BL6面ﾎﾞｯｸｽ分離", 1);
   Setu_Names = {"ﾄﾞﾝ付FG"};
-  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Input_Size);
+  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Entry_Sizes());
   // The side view stands 2800 right of and 300 under the figure base, at full length up to 1500.
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 2800);
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 300);
@@ -76,7 +76,7 @@ TEST_F(LaterBox, BunriLongBoxDrawnAtFifteenHundred) {
   const BL6Bunri_Side_Lengths full = BL6Bunri_Side(Bunri(1500, 1000));
   EXPECT_EQ(full.L1, 1500);
   EXPECT_EQ(full.F2, 100);
-  Store_Figure_Worked(Byouga_BL6Box_Bunri(s), Input_Size);
+  Store_Figure_Worked(Byouga_BL6Box_Bunri(s), Entry_Sizes());
   // d = F2 - F2' = 50: the box from 50 to 1550, the short duct from F2 = 100 to 1100, heights true.
   EXPECT_TRUE(Outline(50, 700, 1550, 700));
   EXPECT_TRUE(Outline(1100, 200, 1100, 0));
@@ -88,7 +88,7 @@ TEST_F(LaterBox, BunriLegendsInEnglish) {
   Lang_Words_Set("英語");
   UI_Language = "英語";
   Shape("BL6面ﾎﾞｯｸｽ分離", 1);
-  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Input_Size);
+  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Entry_Sizes());
   for (const char* text : {"Fold seam", "Open adjust", "Duct seam", "1=BP 2=PITT 3=SPOT", "Duct piece",
                            "1=1piece 2=2piece 4=4pice"})
     EXPECT_TRUE(Printed(text)) << text;
@@ -99,7 +99,7 @@ TEST_F(LaterBox, BunriLegendsInEnglish) {
 TEST_F(LaterBox, BunriPrintedWithoutDimensionsOrLegends) {
   Printed_Item("BL6面ﾎﾞｯｸｽ分離", 1, {{Sym::W1, 300}, {Sym::H1, 500}, {Sym::L1, 1200}});
   Mark();
-  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Input_Size);
+  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Entry_Sizes());
   EXPECT_TRUE(Marked());
   EXPECT_FALSE(Printed(" 300"));
   EXPECT_FALSE(Printed("折りシロ"));
@@ -125,13 +125,13 @@ TEST_F(LaterBox, BunriEndSteelByTheShortDuctsLargerSide) {
     BL6Bunri_Sizes s = Bunri();
     s.W2 = c.W2, s.L2 = c.L2, s.F3 = s.W1 - s.W2 - s.F1, s.F4 = s.L1 - s.L2 - s.F2;
     const std::size_t drawn = Ops().size();
-    Store_Figure_Worked(BL6Bunri_Figure_Sizes(s), Input_Size);
+    Store_Figure_Worked(BL6Bunri_Figure_Sizes(s), Entry_Sizes());
     EXPECT_EQ(Leg_MaxSize[0], c.leg) << c.W2 << " " << c.L2;
     EXPECT_EQ(MaxSize_List[0], 500);  // H1 over W1 300; the length does not count
-    EXPECT_EQ(Input_Size[Sym::W2], c.W2);
-    EXPECT_EQ(Input_Size[Sym::F4], 1200 - c.L2 - 100);
+    EXPECT_EQ(Entry_Sizes()[Sym::W2], c.W2);
+    EXPECT_EQ(Entry_Sizes()[Sym::F4], 1200 - c.L2 - 100);
     EXPECT_EQ(Ops().size(), drawn);
-    Store_Figure_Worked(Byouga_BL6Box_Bunri(s), Input_Size);
+    Store_Figure_Worked(Byouga_BL6Box_Bunri(s), Entry_Sizes());
     EXPECT_EQ(Leg_MaxSize[0], c.leg) << c.W2 << " " << c.L2;
     EXPECT_EQ(Accessory_Last, -1);  // 共板: no flange angle
   }
@@ -142,16 +142,16 @@ TEST_F(LaterBox, AreaLabelKeepsItsTextWithoutAnEntry) {
   Option_Changed = 0;
   Input_F->LB_Heibei.Caption = "9.99";
   Shape("BL6面ﾎﾞｯｸｽ分離", 1);
-  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Input_Size);
+  Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Entry_Sizes());
   EXPECT_EQ(Caption(), "9.99");
   Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 1);
   // Called directly, the figure draws the item its dispatcher would hand it (its scale reads its H1).
-  const Figure_Item item(Input_Size);
+  const Figure_Item item(Entry_Sizes());
   const Drawn_Item_Held drawn(item);
-  Store_Figure_Worked(Byouga_Garari_Box({500, 400, 500, 400, 0, 0, 0, 0, 500, 300, 100, 100, 0, 0}), Input_Size);
+  Store_Figure_Worked(Byouga_Garari_Box({500, 400, 500, 400, 0, 0, 0, 0, 500, 300, 100, 100, 0, 0}), Entry_Sizes());
   EXPECT_EQ(Caption(), "9.99");
   Shape("内共板面指定", 2);
-  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_EQ(Caption(), "9.99");
 }
 
@@ -166,21 +166,21 @@ GarariBox_Sizes Garari(double W1, double H1, double W2, double H2, double F1, do
 TEST_F(LaterBox, GarariAreas) {
   // a1 = a2 = 1800 × 100, a3 = 300 × 1800, a4 = 500 × 400.
   Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 1);
-  const Figure_Item item(Input_Size);
+  const Figure_Item item(Entry_Sizes());
   const Drawn_Item_Held drawn(item);
   const GarariBox_Sizes even = Garari(500, 400, 500, 400, 0, 0, 500, 100, 100);
   EXPECT_NEAR(GarariBox_Area(even), 0.18 + 0.18 + 0.54 + 0.2, 1e-12);
-  Store_Figure_Worked(Byouga_Garari_Box(even), Input_Size);
+  Store_Figure_Worked(Byouga_Garari_Box(even), Entry_Sizes());
   EXPECT_EQ(Caption(), "1.10");
   // The far end 300 × 200, F3 100 (F4 = -100): a2 = 1000 × 100, a3 = (50 + 300) × 1400, a4 = 0.06.
   const GarariBox_Sizes narrow = Garari(500, 400, 300, 200, 0, 100, 500, 100, 100);
   EXPECT_NEAR(GarariBox_Area(narrow), 0.18 + 0.1 + 0.49 + 0.06, 1e-12);
-  Store_Figure_Worked(Byouga_Garari_Box(narrow), Input_Size);
+  Store_Figure_Worked(Byouga_Garari_Box(narrow), Entry_Sizes());
   EXPECT_EQ(Caption(), "0.83");
   // The label alone: the item's area is not the louvre chamber's to keep.
   Item_Area = 7;
   Heibei_Keisu = {1.5f, 1, 1};
-  Store_Figure_Worked(Byouga_Garari_Box(even), Input_Size);
+  Store_Figure_Worked(Byouga_Garari_Box(even), Entry_Sizes());
   EXPECT_EQ(Caption(), "1.65");
   EXPECT_EQ(Item_Area, 7);
 }
@@ -198,7 +198,7 @@ TEST_F(LaterBox, GarariRaisedAndShiftedForNegativeShifts) {
   Expect_Point(e[0], 50, 100);  // R1
   Expect_Point(e[4], 0, 0);     // S5 = (x0 + F3, y0 + F1)
   Expect_Point(e[6], 300, 400);  // S7
-  Store_Figure_Worked(Byouga_Garari_Box(s), Input_Size);
+  Store_Figure_Worked(Byouga_Garari_Box(s), Entry_Sizes());
   // The end view: far-end edges solid, end 1's left edge hidden behind it (R1x 50 > S5x 0).
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 3950);
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 400);
@@ -223,7 +223,7 @@ TEST_F(LaterBox, GarariEndViewScaledAboveFifteenHundred) {
   Expect_Point(e[2], 1500, 500);  // R3: H1 drawn 1500, W1 true
   Expect_Point(e[4], 375, 0);     // S5: F3 scaled
   Expect_Point(e[6], 1125, 500);  // S7: H2 drawn 750
-  Store_Figure_Worked(Byouga_Garari_Box(s), Input_Size);
+  Store_Figure_Worked(Byouga_Garari_Box(s), Entry_Sizes());
   // The division line at C2 scaled from the far end's left edge, dash-dot; no "C2" text with H2 empty.
   const vb::DrawOp* line = Line_At(375 + 450, 500 + 30, 375 + 450, -30);
   ASSERT_NE(line, nullptr);
@@ -248,7 +248,7 @@ TEST_F(LaterBox, GarariPrintedBottomAlignment) {
     Target_Picture().Cls();
     Print_Setu_Texts[0][1] = "FG";
     const GarariBox_Sizes s = Garari(500, c.H1, 500, c.H2, 0, c.F3, 1000, 200, 200);
-    Store_Figure_Worked(Byouga_Garari_Box(s), Input_Size);
+    Store_Figure_Worked(Byouga_Garari_Box(s), Entry_Sizes());
     EXPECT_TRUE(Printed(c.text));
     EXPECT_EQ(Printed("→"), c.arrow);
     EXPECT_FALSE(Printed("板分割"));
@@ -262,7 +262,7 @@ TEST_F(LaterBox, GarariPrintedBottomAlignment) {
 TEST_F(LaterBox, GarariEndSteelByTheLargerSide) {
   for (const auto& [W1, H1] : {std::pair{800.0, 400.0}, std::pair{400.0, 800.0}}) {
     Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 1);
-    Store_Figure_Worked(Byouga_Garari_Box(Garari(W1, H1, W1, H1, 0, 0, 1000, 200, 200)), Input_Size);
+    Store_Figure_Worked(Byouga_Garari_Box(Garari(W1, H1, W1, H1, 0, 0, 1000, 200, 200)), Entry_Sizes());
     EXPECT_EQ(Leg_MaxSize[0], 800);
     ASSERT_EQ(Accessory_Last, 0);  // end 1 joined FG by the fixture
     EXPECT_EQ(Accessory_List[0].W, W1);
@@ -286,7 +286,7 @@ TEST_F(UtiTomo, AllOuterOnTheEntryForm) {
   Shape("内共板面指定", 2);
   Setu_Names = {"共板", "共板"};
   UtiTomoMen_Kaikou = 1;
-  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_EQ(UtiTomoMen_Kaikou, 0);
   // End 1's section from -750 to -500; every mark 35 outside its face.
   EXPECT_TRUE(Mark_At(-785, 0, -785, 400));  // 地
@@ -310,19 +310,19 @@ TEST_F(UtiTomo, AllOuterOnTheEntryForm) {
 TEST_F(UtiTomo, OneInnerFaceEntryAndPrinted) {
   Shape("内共板面指定", 2);
   Setu_Names = {"内共板", "共板"};
-  Input_Size[Sym::R3] = 1;
-  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size)), Input_Size);
+  Entry_Sizes()[Sym::R3] = 1;
+  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_TRUE(Mark_At(-750, 365, -500, 365));  // 左 of end 1, 35 inside
   EXPECT_TRUE(Mark_At(-750, -35, -500, -35));  // 右 still outside
   EXPECT_TRUE(Mark_At(1300, 435, 1550, 435));  // end 2's 左 outside
 
   for (vb::TextBox& box : Input_F->Size) box.Visible = false;
   Printed_Item("内共板面指定", 2, {{Sym::W1, 500}, {Sym::H1, 300}, {Sym::L1, 2000}});
-  Input_Size[Sym::R3] = 0;
+  Entry_Sizes()[Sym::R3] = 0;
   Print_Size[Sym::R3] = 1;
   Print_Setu_Texts[0][1] = "内T";
   Print_Setu_Texts[1][1] = "T";
-  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Entry_Sizes())), Entry_Sizes());
   // Printed: the sections 250 from the side view, marks 40 from the faces, single-character names.
   EXPECT_TRUE(Mark_At(-500, 360, -250, 360));
   EXPECT_TRUE(Mark_At(-500, -40, -250, -40));
@@ -341,7 +341,7 @@ TEST_F(UtiTomo, EachSheetMarksEndsFromItsOwnJoints) {
   Print_Setu_Texts[1][1] = "T";
   EXPECT_FALSE(UtiTomoMen_End_Tomo(0));
   EXPECT_FALSE(UtiTomoMen_End_Tomo(1));
-  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_FALSE(Has_Line(-785, 0, -785, 400));
   EXPECT_TRUE(Outline(-750, 0, -750, 400));  // the section itself
   // Two FG ends: two flange-angle entries.
@@ -354,7 +354,7 @@ TEST_F(UtiTomo, EachSheetMarksEndsFromItsOwnJoints) {
   Print_Setu_Texts[1][1] = "T";
   EXPECT_FALSE(UtiTomoMen_End_Tomo(0));
   EXPECT_TRUE(UtiTomoMen_End_Tomo(1));
-  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size)), Input_Size);
+  Store_Figure_Worked(Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Entry_Sizes())), Entry_Sizes());
   EXPECT_FALSE(Has_Line(-540, 0, -540, 400));
   EXPECT_TRUE(Has_Line(1110, 0, 1110, 400));  // end 2's 天 outside
 }

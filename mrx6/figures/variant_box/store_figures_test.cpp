@@ -44,7 +44,7 @@ TEST_F(LaterBoxStore, SizesLandInTheSlotsOfTheirSymbols) {
     Shape_Name = c.shape;
     Set_SizeSlots();
     Call_Figure(Shape_Name, std::span<const double>(c.sizes));
-    for (const auto& [slot, value] : c.slots) EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
+    for (const auto& [slot, value] : c.slots) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slot)], value) << slot;
   }
 }
 
