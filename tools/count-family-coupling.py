@@ -68,9 +68,11 @@ Rules (each figure is printed on its own line, with the files behind it under --
   `x.Input_Size`, not a longer name such as `Input_Size_Read`); the job benchmark (bench/) left out, for it
   fills the entry form's block as the form does before the registration reads it.
 - product uses of the development's global size block: the lines of the product sources of mrx6 that name
-  `Tenkai_Size` (the block itself, not a longer name such as `Tenkai_Size_CM` or `Tenkai_Size_Set`, not a
-  member `x.Tenkai_Size`) or call `Tenkai_Sizes()` (the view over it), a comment that names it counting
-  as well: a procedure that is handed the run's sizes names neither. Its declaration and definition count.
+  `Tenkai_Size` (the block itself, not a longer name such as `Tenkai_Size_Set`, not a member
+  `x.Tenkai_Size`), its centimetre or metre copy `Tenkai_Size_CM` or `Tenkai_Size_M` (not a longer name,
+  not a member), or call `Tenkai_Sizes()` (the view over it), a comment that names one counting as well: a
+  procedure that is handed the run's sizes, and a reader handed the copy it reads, names none. Their
+  declarations and definitions count.
 - product reads of Input_Size outside mrx6/entry: the lines of the product sources of mrx6, those of
   mrx6/entry (the form that fills the item) left out, that read the item's size block `Input_Size`: an
   element read (`Input_Size[k]` anywhere but before a plain `=`; a compound assignment `+=` reads it too),
@@ -459,9 +461,10 @@ def Count(root):
     add('development_input_size_uses', 'lines of the development and its window using Input_Size',
         {p: len({Uncommented(Read(p)).count('\n', 0, m.start())
                  for m in entered.finditer(Uncommented(Read(p)))}) for p in dev_files})
-    # The development's sizes are handed to its procedures by the run; the lines still reaching the global
-    # block or its view, comments included (a comment naming the block describes code coupled to it).
-    block = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Size\b|Tenkai_Sizes\s*\(\s*\))')
+    # The development's sizes and their centimetre and metre copies are handed to its procedures by the
+    # run; the lines still reaching the global block, its copies or its view, comments included (a comment
+    # naming one describes code coupled to it).
+    block = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Size(?:_CM|_M)?\b|Tenkai_Sizes\s*\(\s*\))')
     add('development_size_block_uses', "product uses of the development's global size block",
         {p: sum(1 for line in texts[p].splitlines() if block.search(line)) for p in products})
     reads = {}

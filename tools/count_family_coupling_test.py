@@ -194,8 +194,10 @@ void Part_Sizes_Set(const Item& item) {
   const Size_View& s = Tenkai_Sizes();
   mrx6::Tenkai_Size.fill(0);
   // every part refills Tenkai_Size in place
-  Tenkai_Size_CM[0] = Tenkai_Size_M[1];
+  Tenkai_Size_CM[0] = 40;
+  // the marking reads Tenkai_Size_M
   Tenkai_Size_Set(item);
+  Tenkai_Size_Mark(run.Tenkai_Size_CM, p->Tenkai_Size_M);
   const double w = run.Tenkai_Size[0] + p->Tenkai_Sizes().W1 + Tenkai_Sizes_Of(item).W1;
 }
 """,
@@ -206,7 +208,7 @@ void Gores(const Size_View& sizes) {
   const double d = t[0] + t[Sym::R1] + sizes.slot[31] + sizes.W1 + sizes[Sym::C1];
 }
 """,
-    "mrx6/development/core/part_sizes_test.cpp": "TEST(Sizes, A) { Tenkai_Size[Sym::W1] = 400; }\n",
+    "mrx6/development/core/part_sizes_test.cpp": "TEST(Sizes, A) { Tenkai_Size[Sym::W1] = Tenkai_Size_M[0]; }\n",
     "mrx6/development/part_sizes_fixture.h": "inline void Sizes() { Tenkai_Sizes().W1 = 400; }\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
     "nest/shell/shell_fixture.h": "extern int Fixture_Only;\n",
@@ -228,9 +230,11 @@ EXPECTED = {
                                                    # not Input_Size_Read, a comment, members, the bench
     "literal_slot_reads": 2,                       # the family's t[0] and sizes.slot[31]; not the named
                                                    # slots, the view's names
-    "development_size_block_uses": 4,              # the block assigned, its view, the block filled, the
-                                                   # comment naming it; not the unit copies, Tenkai_Size_Set,
-                                                   # members, a longer name, the test, the fixture
+    "development_size_block_uses": 6,              # the block assigned, its view, the block filled, the
+                                                   # comment naming it, the centimetre copy written, the
+                                                   # comment naming the metre copy; not Tenkai_Size_Set, a
+                                                   # longer name, members (of the block or its copies), the
+                                                   # test, the fixture
     "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the
                                                    # sketch's binding, hand-over, copied and compared lines,
                                                    # and the development's hopper and window product lines

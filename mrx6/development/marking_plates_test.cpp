@@ -247,7 +247,7 @@ TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
   Entered_Sizes = {};
   Entered_Sizes[0] = 400;
   Entered_Sizes[1] = 300;
-  for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Part_Block[k] / 10;
+  for (std::size_t k = 0; k < 2; ++k) Part_Copies.CM_Block[k] = Part_Block[k] / 10;
   Kigu_Itadori = 3;
   Marking_Now = {};
   Making_KiguTan(Part_View);

@@ -1,7 +1,8 @@
-// The block of the part a test develops, and its view by name: what the run holds for the part's
-// procedures (Tenkai_Run, core/run.h). A fixture whose tests call a procedure, a plate builder or a mark
-// without a run holds one and hands it; a procedure's set-up refills it from the item handed to the
-// development, as the run's set-up refills the run's block, and the test reads it back from there.
+// The block of the part a test develops, its centimetre and metre copies, and its view by name: what the
+// run holds for the part's procedures (Tenkai_Run, core/run.h). A fixture whose tests call a procedure, a
+// plate builder or a mark without a run holds one and hands it; a procedure's set-up refills it from the
+// item handed to the development, as the run's set-up refills the run's block, and the test reads it back
+// from there. A test of a reader of the copies without the set-up writes the copies it hands there.
 #pragma once
 #include <array>
 
@@ -11,7 +12,8 @@ namespace mrx6 {
 
 struct Part_Block_Fixture {
   std::array<double, 70> Part_Block{};
-  const Size_View Part_View{Part_Block};
+  Size_Copies Part_Copies;
+  const Size_View Part_View{Part_Block, Part_Copies};
 };
 
 }  // namespace mrx6

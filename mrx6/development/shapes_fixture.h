@@ -102,7 +102,7 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test, public Part_Blo
     Sizes_M();
   }
   void Sizes_M() {
-    for (std::size_t s = 0; s < Part_Block.size(); ++s) Tenkai_Size_M[s] = Part_Block[s] / 1000;
+    for (std::size_t s = 0; s < Part_Block.size(); ++s) Part_Copies.M_Block[s] = Part_Block[s] / 1000;
   }
   // Empty lists and strip entries, as a new part starts.
   static void Lists_Empty() {

@@ -27,10 +27,10 @@ Marking_Texts KoubaiKakudoErubo_Texts(const Size_View& s, double a1, double a2, 
 }
 
 void Making_KahenErubo(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6) {
-  Marking_Texts_Store(KahenErubo_Texts(s, a1, a2, a3, a4, a5, a6));
+  Marking_Texts_Store(KahenErubo_Texts(s, a1, a2, a3, a4, a5, a6), s);
 }
 void Making_KoubaiKakudoErubo(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6, double a7) {
-  Marking_Texts_Store(KoubaiKakudoErubo_Texts(s, a1, a2, a3, a4, a5, a6, a7));
+  Marking_Texts_Store(KoubaiKakudoErubo_Texts(s, a1, a2, a3, a4, a5, a6, a7), s);
 }
 
 }  // namespace mrx6

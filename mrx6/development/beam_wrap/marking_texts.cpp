@@ -22,6 +22,6 @@ Marking_Texts Hari_Texts(const Size_View& s) {
           {4, Marking_Key_WH, Plate_Label(Plate_Letter::右板), x34, 0, 0}};
 }
 
-void Making_Hari(const Size_View& s) { Marking_Texts_Store(Hari_Texts(s)); }
+void Making_Hari(const Size_View& s) { Marking_Texts_Store(Hari_Texts(s), s); }
 
 }  // namespace mrx6

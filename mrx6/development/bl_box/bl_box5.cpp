@@ -209,7 +209,7 @@ void Tenkai_BL5Box(const Size_View& sizes) {
   Tenkai_ItemSetup(sizes);
   Making_TyokkanBox(sizes, 0);
   const int16_t pattern = BLBox_Itadori;
-  Heibei_BL5Box(pattern);
+  Heibei_BL5Box(sizes.Copies().M, pattern);
   switch (pattern) {
     case 1:
       Tenkai_BL5Box_U1(sizes, bl_box::Body_S, bl_box::Body_D, e);

@@ -118,7 +118,7 @@ void Tenkai_5Box(const Size_View& s) {
   Tenkai_ItemSetup(s);
   Making_TyokkanBox(s, 0);
   const int16_t kind = Box_ItaTori;
-  Heibei_5Box(kind);
+  Heibei_5Box(s.Copies().M, kind);
   Ori_Blank_Add(kind == 1 || kind == 2 ? 2 : kind >= 3 && kind <= 5 ? 3 : kind == 6 ? 5 : 1);
   int16_t E = 0;
   Box_NukiMimi_Check(E);

@@ -37,7 +37,7 @@ void Tenkai_6Box(const Size_View& s) {
   Tenkai_ItemSetup(s);
   Making_TyokkanBox(s, 0);
   const int16_t kind = Box_ItaTori;
-  Heibei_6Box(kind);
+  Heibei_6Box(s.Copies().M, kind);
   Ori_Blank_Add(kind == 1 || kind == 2 ? 3 : kind == 3 || kind == 4 ? 4 : kind == 5 ? 6 : 2);
   int16_t E = 0;
   Box_NukiMimi_Check(E);

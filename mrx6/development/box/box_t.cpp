@@ -142,7 +142,7 @@ void Tenkai_HBox_T(const Size_View& sz) {
   Tenkai_ItemSetup(sz);
   T_Closes_Or_Fail(sz);
   Making_TyokkanBox(sz, 0);
-  Heibei_HBoxT(taking);
+  Heibei_HBoxT(sz.Copies().M, taking);
   int16_t E = 0;
   Box_NukiMimi_Check(E);
   HBox_Size_Copy(sz);

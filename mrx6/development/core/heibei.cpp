@@ -12,7 +12,6 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_view.h"
-#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/development_seams.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -37,14 +36,8 @@ void Heibei_Plates_Set(std::initializer_list<double> areas) {
   for (double a : areas) Heibei_Plate(k++) = a;
 }
 
-double Heibei_M(int slot) { return Tenkai_Size_M[static_cast<std::size_t>(slot)]; }
-double Heibei_W1() { return Heibei_M(0); }
-double Heibei_H1() { return Heibei_M(1); }
-double Heibei_H2() { return Heibei_M(3); }
-double Heibei_L1() { return Heibei_M(12); }
-
 // The plate length of a straight piece: the duct length with the flange margins of both ends.
-double Heibei_Le() { return Heibei_L1() + (FG_Siro[1].FG_W + FG_Siro[2].FG_W) / 1000; }
+double Heibei_Le(const Size_View& m) { return m.L1 + (FG_Siro[1].FG_W + FG_Siro[2].FG_W) / 1000; }
 
 }  // namespace
 
@@ -88,8 +81,8 @@ void Heibei_Entries_Clear() {
   Heibei_Open = 0;
 }
 
-void Heibei_Tyokkan() {
-  const double w = Heibei_W1(), h = Heibei_H1(), le = Heibei_Le();
+void Heibei_Tyokkan(const Size_View& m) {
+  const double w = m.W1, h = m.H1, le = Heibei_Le(m);
   switch (Teisyaku_Itadori) {
     case 0:
     case 1: Heibei_Plates_Set({w * le, w * le, h * le, h * le}); break;
@@ -100,9 +93,9 @@ void Heibei_Tyokkan() {
   }
 }
 
-void Heibei_Tyokkan_Guru(int16_t Mode, double Length) {
+void Heibei_Tyokkan_Guru(const Size_View& m, int16_t Mode, double Length) {
   // The end plates are measured by their own length; the sides by the bare duct length.
-  const double w = Heibei_W1(), h = Heibei_H1(), l = Heibei_L1(), e = Length / 1000;
+  const double w = m.W1, h = m.H1, l = m.L1, e = Length / 1000;
   if (Mode == 3) {
     Heibei_Plates_Set({w * l, w * l, h * e});
   } else if (Mode == 4) {
@@ -110,20 +103,20 @@ void Heibei_Tyokkan_Guru(int16_t Mode, double Length) {
   }
 }
 
-void Heibei_Heishiban() {
-  const double w = Heibei_W1(), h = Heibei_H1();
+void Heibei_Heishiban(const Size_View& m) {
+  const double w = m.W1, h = m.H1;
   Heibei_Plate(1) = w * h;
   // The blanked ends of a straight piece are closed with plain plates: only a closing-plate item has its
   // margins counted.
-  if (const Plate_Area_Fn area = Family_Rows_Of(Shape_Name).plate_area) area(Size_View{Tenkai_Size_M}, Heibei_Plate(1));
+  if (const Plate_Area_Fn area = Family_Rows_Of(Shape_Name).plate_area) area(m, Heibei_Plate(1));
 }
 
-void Heibei_KiriIta(const std::string& Name) {
-  if (const Plate_Area_Fn area = Family_Rows_Of(Name).plate_area) area(Size_View{Tenkai_Size_M}, Heibei_Plate(1));
+void Heibei_KiriIta(const Size_View& m, const std::string& Name) {
+  if (const Plate_Area_Fn area = Family_Rows_Of(Name).plate_area) area(m, Heibei_Plate(1));
 }
 
-void Heibei_5Box(int16_t Pattern) {
-  const double w = Heibei_W1(), h = Heibei_H1(), l = Heibei_L1();
+void Heibei_5Box(const Size_View& m, int16_t Pattern) {
+  const double w = m.W1, h = m.H1, l = m.L1;
   switch (Pattern) {
     case 1:
     case 2: Heibei_Plates_Set({w * l, 2 * (w + l) * h}); break;
@@ -135,8 +128,8 @@ void Heibei_5Box(int16_t Pattern) {
   }
 }
 
-void Heibei_6Box(int16_t Pattern) {
-  const double w = Heibei_W1(), h = Heibei_H1(), l = Heibei_L1();
+void Heibei_6Box(const Size_View& m, int16_t Pattern) {
+  const double w = m.W1, h = m.H1, l = m.L1;
   switch (Pattern) {
     case 1:
     case 2: Heibei_Plates_Set({w * l, w * l, 2 * (w + l) * h}); break;
@@ -147,8 +140,8 @@ void Heibei_6Box(int16_t Pattern) {
   }
 }
 
-void Heibei_BL5Box(int16_t Pattern) {
-  const double w = Heibei_W1(), h = Heibei_H1(), l = Heibei_L1();
+void Heibei_BL5Box(const Size_View& m, int16_t Pattern) {
+  const double w = m.W1, h = m.H1, l = m.L1;
   switch (Pattern) {
     case 1:
     case 2: Heibei_Plates_Set({w * (l + 2 * h), l * h, l * h}); break;
@@ -159,24 +152,24 @@ void Heibei_BL5Box(int16_t Pattern) {
   }
 }
 
-void Heibei_HBoxT(int16_t Mode) {
-  const double w = Heibei_W1(), h = Heibei_H1(), l = Heibei_L1();
+void Heibei_HBoxT(const Size_View& m, int16_t Mode) {
+  const double w = m.W1, h = m.H1, l = m.L1;
   // The end plate is the base-and-stem rectangle less the two rectangles above the shoulders: each shoulder's
   // width (slot 33 start side, slot 31 far side) times the stem's rise over it (slot 9, slot 8). Taking the stem
   // width (slot 32) for the start-side shoulder would under-order the sheet whenever the two differ.
-  const double face = w * l - Heibei_M(8) * Heibei_M(31) - Heibei_M(9) * Heibei_M(33);
+  const double face = w * l - m[8] * m[31] - m[9] * m[33];
   Heibei_Plates_Set({face, face});
   if (Mode == 1) {
     Heibei_Plate(3) = 2 * (w + l) * h;
   } else if (Mode == 2) {
-    Heibei_Plate(3) = (Heibei_M(8) + Heibei_M(31) + Heibei_M(32) + Heibei_M(9) + Heibei_M(33)) * h;
-    Heibei_Plate(4) = (Heibei_M(28) + Heibei_M(29) + l) * h;
+    Heibei_Plate(3) = (m[8] + m[31] + m[32] + m[9] + m[33]) * h;
+    Heibei_Plate(4) = (m[28] + m[29] + l) * h;
   }
 }
 
-void Heibei_KoubaiTankan() {
-  const double w = Heibei_W1(), le = Heibei_Le();
-  Heibei_Plates_Set({Sqrt_Checked(w * w + Heibei_M(40) * Heibei_M(40)) * le, w * le, Heibei_H1() * le, Heibei_H2() * le});
+void Heibei_KoubaiTankan(const Size_View& m) {
+  const double w = m.W1, le = Heibei_Le(m);
+  Heibei_Plates_Set({Sqrt_Checked(w * w + m[40] * m[40]) * le, w * le, m.H1 * le, m.H2 * le});
 }
 
 void Heibei_Calc_Item(const Item& item) {

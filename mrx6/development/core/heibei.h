@@ -6,13 +6,16 @@
 // the sum of the rounded plate areas over all parts.
 //
 // Every length here is millimetres divided by 1000 before it is multiplied; areas are m². Plate k of a
-// part is element 8 + k of Kind_Now (plates 1-8).
+// part is element 8 + k of Kind_Now (plates 1-8). The base areas are handed the part's sizes in metres,
+// the metre copy its set-up makes (Size_Copies::M, core/size_view.h): the remapped sizes before their
+// correction.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "mrx6/common/item.h"
+#include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
@@ -37,24 +40,25 @@ void Heibei_PartTotal();
 // The part set-up's clearing of the strip entries (the plate areas are cleared with the kind record).
 void Heibei_Entries_Clear();
 
-// ---- Base areas, each called once at the start of its shape's part, after the part set-up.
+// ---- Base areas, each called once at the start of its shape's part, after the part set-up, with the
+// part's sizes in metres m.
 
 // Straight ducts by the plate-taking pattern Teisyaku_Itadori; the length includes both flange margins.
-void Heibei_Tyokkan();
+void Heibei_Tyokkan(const Size_View& m);
 // Straight ducts with a ｸﾞﾙ巻き end: Mode 3 or 4 plates, each end plate Length (mm) long.
-void Heibei_Tyokkan_Guru(int16_t Mode, double Length);
+void Heibei_Tyokkan_Guru(const Size_View& m, int16_t Mode, double Length);
 // Closing plates; the flange or the standing and return margins count only for the closing-plate items.
-void Heibei_Heishiban();
+void Heibei_Heishiban(const Size_View& m);
 // Cut plates by the area formula of the named shape's descriptor row.
-void Heibei_KiriIta(const std::string& Name);
+void Heibei_KiriIta(const Size_View& m, const std::string& Name);
 // Boxes by plate-taking pattern.
-void Heibei_5Box(int16_t Pattern);
-void Heibei_6Box(int16_t Pattern);
-void Heibei_BL5Box(int16_t Pattern);
+void Heibei_5Box(const Size_View& m, int16_t Pattern);
+void Heibei_6Box(const Size_View& m, int16_t Pattern);
+void Heibei_BL5Box(const Size_View& m, int16_t Pattern);
 // 変形ﾎﾞｯｸｽ_T by plate-taking mode.
-void Heibei_HBoxT(int16_t Mode);
+void Heibei_HBoxT(const Size_View& m, int16_t Mode);
 // The sloped short pipe: its sloped top plate, bottom plate and two sides.
-void Heibei_KoubaiTankan();
+void Heibei_KoubaiTankan(const Size_View& m);
 
 // The item's plasma area, where the registration's hook Heibei_Calc (entry_seams.h) points, with the
 // item the registration set (Development_Item): develops the item (as the development button does: the

@@ -14,7 +14,6 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
-#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "platform/forms/forms_fixture.h"
@@ -37,8 +36,8 @@ class Tenkai_Heibei_Test : public vb::FormsTest, public Part_Block_Fixture {
   }
   // Plate areas 1-8 of Kind_Now.
   static std::vector<double> Plates() { return {Kind_Now.begin() + 9, Kind_Now.begin() + 17}; }
-  // Sizes in millimetres into the metre copy the base areas read.
-  static void Size_MM(int slot, double mm) { Tenkai_Size_M[static_cast<std::size_t>(slot)] = mm / 1000; }
+  // Sizes in millimetres into the metre copy the base areas are handed.
+  void Size_MM(int slot, double mm) { Part_Copies.M_Block[static_cast<std::size_t>(slot)] = mm / 1000; }
 };
 
 // Each strip alone in a fresh part: what it books into entry 1.
@@ -141,7 +140,7 @@ TEST_F(Tenkai_Heibei_Test, ClosedPartCarriesItsRoundedPlates) {
   Size_MM(0, 1000);
   Size_MM(1, 500);
   Size_MM(12, 2000);
-  Heibei_5Box(6);
+  Heibei_5Box(Part_Copies.M, 6);
   Heibei_Add(2000, 7, 0, "ハゼ");  // plate 1 gets 0.014
   Heibei_Add(1000, 30, 0, "接続口");  // left out: 接続口㎡ is off
   Kei_Move(10, 0);
@@ -156,35 +155,35 @@ TEST_F(Tenkai_Heibei_Test, ClosedPartCarriesItsRoundedPlates) {
 TEST_F(Tenkai_Heibei_Test, BaseAreas) {
   struct Case {
     const char* what;
-    void (*run)();
+    void (*run)(const Size_View& m);
     std::vector<double> plates;
   };
   const Case cases[] = {
-      {"直管 0", [] { Teisyaku_Itadori = 0; Heibei_Tyokkan(); }, {2.06, 2.06, 1.03, 1.03, 0, 0, 0, 0}},
-      {"直管 1", [] { Teisyaku_Itadori = 1; Heibei_Tyokkan(); }, {2.06, 2.06, 1.03, 1.03, 0, 0, 0, 0}},
-      {"直管 2", [] { Teisyaku_Itadori = 2; Heibei_Tyokkan(); }, {3.09, 3.09, 0, 0, 0, 0, 0, 0}},
-      {"直管 3", [] { Teisyaku_Itadori = 3; Heibei_Tyokkan(); }, {4.12, 2.06, 0, 0, 0, 0, 0, 0}},
-      {"直管 4", [] { Teisyaku_Itadori = 4; Heibei_Tyokkan(); }, {6.18, 0, 0, 0, 0, 0, 0, 0}},
-      {"直管 -1", [] { Teisyaku_Itadori = -1; Heibei_Tyokkan(); }, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"直管 0", [](const Size_View& m) { Teisyaku_Itadori = 0; Heibei_Tyokkan(m); }, {2.06, 2.06, 1.03, 1.03, 0, 0, 0, 0}},
+      {"直管 1", [](const Size_View& m) { Teisyaku_Itadori = 1; Heibei_Tyokkan(m); }, {2.06, 2.06, 1.03, 1.03, 0, 0, 0, 0}},
+      {"直管 2", [](const Size_View& m) { Teisyaku_Itadori = 2; Heibei_Tyokkan(m); }, {3.09, 3.09, 0, 0, 0, 0, 0, 0}},
+      {"直管 3", [](const Size_View& m) { Teisyaku_Itadori = 3; Heibei_Tyokkan(m); }, {4.12, 2.06, 0, 0, 0, 0, 0, 0}},
+      {"直管 4", [](const Size_View& m) { Teisyaku_Itadori = 4; Heibei_Tyokkan(m); }, {6.18, 0, 0, 0, 0, 0, 0, 0}},
+      {"直管 -1", [](const Size_View& m) { Teisyaku_Itadori = -1; Heibei_Tyokkan(m); }, {0, 0, 0, 0, 0, 0, 0, 0}},
       // ｸﾞﾙ巻き: the bare length, end plates 300 mm.
-      {"ｸﾞﾙ 3", [] { Heibei_Tyokkan_Guru(3, 300); }, {2, 2, 0.15, 0, 0, 0, 0, 0}},
-      {"ｸﾞﾙ 4", [] { Heibei_Tyokkan_Guru(4, 300); }, {2, 2, 0.15, 0.15, 0, 0, 0, 0}},
-      {"ｸﾞﾙ 5", [] { Heibei_Tyokkan_Guru(5, 300); }, {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"5面 1", [] { Heibei_5Box(1); }, {2, 3, 0, 0, 0, 0, 0, 0}},
-      {"5面 4", [] { Heibei_5Box(4); }, {2, 1.5, 1.5, 0, 0, 0, 0, 0}},
-      {"5面 5", [] { Heibei_5Box(5); }, {3, 1, 1, 0, 0, 0, 0, 0}},
-      {"5面 6", [] { Heibei_5Box(6); }, {2, 1, 1, 0.5, 0.5, 0, 0, 0}},
-      {"5面 7", [] { Heibei_5Box(7); }, {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"6面 2", [] { Heibei_6Box(2); }, {2, 2, 3, 0, 0, 0, 0, 0}},
-      {"6面 3", [] { Heibei_6Box(3); }, {2, 2, 1.5, 1.5, 0, 0, 0, 0}},
-      {"6面 5", [] { Heibei_6Box(5); }, {2, 2, 1, 1, 0.5, 0.5, 0, 0}},
-      {"6面 0", [] { Heibei_6Box(0); }, {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"BL5面 2", [] { Heibei_BL5Box(2); }, {3, 1, 1, 0, 0, 0, 0, 0}},
-      {"BL5面 3", [] { Heibei_BL5Box(3); }, {4, 0.5, 0.5, 0, 0, 0, 0, 0}},
-      {"BL5面 5", [] { Heibei_BL5Box(5); }, {2, 0.5, 0.5, 1, 1, 0, 0, 0}},
-      {"BL5面 6", [] { Heibei_BL5Box(6); }, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"ｸﾞﾙ 3", [](const Size_View& m) { Heibei_Tyokkan_Guru(m, 3, 300); }, {2, 2, 0.15, 0, 0, 0, 0, 0}},
+      {"ｸﾞﾙ 4", [](const Size_View& m) { Heibei_Tyokkan_Guru(m, 4, 300); }, {2, 2, 0.15, 0.15, 0, 0, 0, 0}},
+      {"ｸﾞﾙ 5", [](const Size_View& m) { Heibei_Tyokkan_Guru(m, 5, 300); }, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"5面 1", [](const Size_View& m) { Heibei_5Box(m, 1); }, {2, 3, 0, 0, 0, 0, 0, 0}},
+      {"5面 4", [](const Size_View& m) { Heibei_5Box(m, 4); }, {2, 1.5, 1.5, 0, 0, 0, 0, 0}},
+      {"5面 5", [](const Size_View& m) { Heibei_5Box(m, 5); }, {3, 1, 1, 0, 0, 0, 0, 0}},
+      {"5面 6", [](const Size_View& m) { Heibei_5Box(m, 6); }, {2, 1, 1, 0.5, 0.5, 0, 0, 0}},
+      {"5面 7", [](const Size_View& m) { Heibei_5Box(m, 7); }, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"6面 2", [](const Size_View& m) { Heibei_6Box(m, 2); }, {2, 2, 3, 0, 0, 0, 0, 0}},
+      {"6面 3", [](const Size_View& m) { Heibei_6Box(m, 3); }, {2, 2, 1.5, 1.5, 0, 0, 0, 0}},
+      {"6面 5", [](const Size_View& m) { Heibei_6Box(m, 5); }, {2, 2, 1, 1, 0.5, 0.5, 0, 0}},
+      {"6面 0", [](const Size_View& m) { Heibei_6Box(m, 0); }, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"BL5面 2", [](const Size_View& m) { Heibei_BL5Box(m, 2); }, {3, 1, 1, 0, 0, 0, 0, 0}},
+      {"BL5面 3", [](const Size_View& m) { Heibei_BL5Box(m, 3); }, {4, 0.5, 0.5, 0, 0, 0, 0, 0}},
+      {"BL5面 5", [](const Size_View& m) { Heibei_BL5Box(m, 5); }, {2, 0.5, 0.5, 1, 1, 0, 0, 0}},
+      {"BL5面 6", [](const Size_View& m) { Heibei_BL5Box(m, 6); }, {0, 0, 0, 0, 0, 0, 0, 0}},
       // 勾配_短管 with slot 40 = 750: the sloped plate is √(1² + 0.75²) = 1.25 m wide.
-      {"勾配", [] { Heibei_KoubaiTankan(); }, {2.575, 2.06, 1.03, 0.824, 0, 0, 0, 0}},
+      {"勾配", [](const Size_View& m) { Heibei_KoubaiTankan(m); }, {2.575, 2.06, 1.03, 0.824, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,7 +195,7 @@ TEST_F(Tenkai_Heibei_Test, BaseAreas) {
     Size_MM(40, 750);
     FG_Siro[1].FG_W = 30;
     FG_Siro[2].FG_W = 30;
-    c.run();
+    c.run(Part_Copies.M);
     const std::vector<double> got = Plates();
     for (std::size_t k = 0; k < 8; ++k) EXPECT_NEAR(got[k], c.plates[k], 1e-12) << "plate " << k + 1;
   }
@@ -222,7 +221,7 @@ TEST_F(Tenkai_Heibei_Test, VariantBoxT) {
                             {32, 400.0}, {33, 500.0}, {28, 600.0}, {29, 700.0}}) {
       Size_MM(slot, mm);
     }
-    Heibei_HBoxT(c.mode);
+    Heibei_HBoxT(Part_Copies.M, c.mode);
     const std::vector<double> got = Plates();
     for (std::size_t k = 0; k < 8; ++k) EXPECT_NEAR(got[k], c.plates[k], 1e-12) << "plate " << k + 1;
   }
@@ -247,7 +246,7 @@ TEST_F(Tenkai_Heibei_Test, ClosingAndCutPlates) {
     Shape_Name = c.shape;
     Size_MM(0, 1000);
     Size_MM(1, 500);
-    Heibei_Heishiban();
+    Heibei_Heishiban(Part_Copies.M);
     EXPECT_NEAR(Kind_Now[9], c.plate1, 1e-12);
   }
 
@@ -273,13 +272,13 @@ TEST_F(Tenkai_Heibei_Test, ClosingAndCutPlates) {
                             {34, 40.0}, {35, 30.0}, {36, 20.0}, {23, 10.0}, {37, 10.0}}) {
       Size_MM(slot, mm);
     }
-    Heibei_KiriIta(c.name);
+    Heibei_KiriIta(Part_Copies.M, c.name);
     EXPECT_NEAR(Kind_Now[9], c.plate1, 1e-12);
   }
   // The round cut plate closes at 0.79.
   Kind_Now = {};
   Size_MM(16, 1000);
-  Heibei_KiriIta("切板_丸");
+  Heibei_KiriIta(Part_Copies.M, "切板_丸");
   Heibei_PartTotal();
   EXPECT_EQ(Kind_Now[9], 0.79);
 }

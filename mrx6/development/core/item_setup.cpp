@@ -41,7 +41,7 @@ double Maru_CutWidth = 0;
 int16_t Rib_Pitch_Count = 0;
 double Rib_Pitch_Margin = 0;
 std::function<void(const Size_View&, int16_t)> Making_TyokkanBox;
-std::function<void(std::array<double, 70>& block)> Tenkai_Size_Set_Hook;
+std::function<void(const Size_View& sizes)> Tenkai_Size_Set_Hook;
 
 namespace {
 
@@ -168,7 +168,7 @@ void Tenkai_ItemSetup(const Size_View& sizes) {
   for (std::size_t leg = 1; leg <= 3; ++leg) Hikae_Leg[leg] = Hikae_Of(Tenkai_ItaAtsu[leg]);
   Maru_CutWidth = Maru_Duct.切幅[static_cast<std::size_t>(Thickness_Class())];
 
-  if (Tenkai_Size_Set_Hook) Tenkai_Size_Set_Hook(sizes.slot);
+  if (Tenkai_Size_Set_Hook) Tenkai_Size_Set_Hook(sizes);
 
   Heibei_Entries_Clear();
   Setu_SiroRec_Open = 0;
@@ -236,7 +236,9 @@ void Reset_Tenkai_Item_Setup_State() {
 }
 
 void Tenkai_Item_Setup_Install() {
-  Tenkai_Size_Set_Hook = [](std::array<double, 70>& block) { Tenkai_Size_Set(Development_Item(), block); };
+  Tenkai_Size_Set_Hook = [](const Size_View& sizes) {
+    Tenkai_Size_Set(Development_Item(), sizes.slot, sizes.Copies());
+  };
 }
 
 }  // namespace mrx6

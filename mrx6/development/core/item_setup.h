@@ -61,9 +61,9 @@ void Marking_Clear();
 extern std::function<void(const Size_View&, int16_t)> Making_TyokkanBox;
 
 // The development sizes of the part (copy, remap, corrections, the report sizes) into the block the set-up
-// is handed: Tenkai_Size_Set (core/sizes.h) of the item handed to the development, after a reset; a test
-// may watch the set-up through it.
-extern std::function<void(std::array<double, 70>& block)> Tenkai_Size_Set_Hook;
+// is handed and its centimetre and metre copies into the copies beside it: Tenkai_Size_Set (core/sizes.h)
+// of the item handed to the development, after a reset; a test may watch the set-up through it.
+extern std::function<void(const Size_View& sizes)> Tenkai_Size_Set_Hook;
 // Points Tenkai_Size_Set_Hook at Tenkai_Size_Set: without it every part develops from zero sizes. The
 // program's start-up and the reset below both call it.
 void Tenkai_Item_Setup_Install();

@@ -54,11 +54,14 @@ using Tenkai_Proc = std::function<void(Tenkai_Args&)>;
 
 // The run of one item, made by Tenkai_Run_Item and handed to the row's entry: the block of the part
 // being developed (the item's sizes as the part's set-up remaps and corrects them, refilled in place at
-// every part), its view by name, and the arguments of the calls of the row's procedures over it. The
-// block lives as long as the run: nothing outside it names the block, a procedure is handed it.
+// every part), the block's centimetre and metre copies that the set-up writes beside it for the marking's
+// size texts and the sheet area, its view by name (which reaches the copies, Size_View::Copies), and the
+// arguments of the calls of the row's procedures over it. The block and its copies live as long as the
+// run: nothing outside it names them, a procedure is handed them.
 struct Tenkai_Run {
   std::array<double, 70> Size{};
-  const Size_View Sizes{Size};
+  Size_Copies Copies;
+  const Size_View Sizes{Size, Copies};
   // The arguments of a call with nothing fixed: the current shape text, no piece, no values.
   Tenkai_Args Args() const;
 };

@@ -303,10 +303,10 @@ TEST_F(Tenkai_Run_Test, SetBacksAreTheItemsWhenTheSizesAreMade) {
   Tenkai_Shape = Shape_Name = "２又_R-R";
   std::array<double, 4> seen{};
   double cut = 0;
-  Tenkai_Size_Set_Hook = [&, real = Tenkai_Size_Set_Hook](std::array<double, 70>& block) {
+  Tenkai_Size_Set_Hook = [&, real = Tenkai_Size_Set_Hook](const Size_View& sizes) {
     seen = Hikae_Leg;
     cut = Maru_CutWidth;
-    real(block);
+    real(sizes);
   };
   Tenkai_ItaAtsu = {"", "0.5", "0.5", "0.5"};
   Tenkai_ItemSetup(Part_View);
@@ -512,14 +512,19 @@ TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
   EXPECT_EQ(calls, (std::vector<std::string>{"third", "closing plate", "third"}));
 }
 
-// Each run develops in a block of its own: a procedure finds nothing of the item developed before until its
-// part's set-up fills the block it was handed from the item.
+// Each run develops in a block of its own, with copies of its own in centimetres and metres: a procedure
+// finds nothing of the item developed before until its part's set-up fills the block it was handed, and
+// the copies beside it, from the item.
 TEST_F(Tenkai_Run_Test, EachRunDevelopsInABlockOfItsOwn) {
-  std::vector<double> before_setup, after_setup;
+  std::vector<double> before_setup, after_setup, cm_before, cm_after, m_before, m_after;
   Register_Tenkai("Tenkai_Tyokkan", [&](Tenkai_Args& a) {
     before_setup.push_back(a.Sizes.W1);
+    cm_before.push_back(a.Sizes.Copies().CM.W1);
+    m_before.push_back(a.Sizes.Copies().M.L1);
     One_Plate(a);
     after_setup.push_back(a.Sizes.W1);
+    cm_after.push_back(a.Sizes.Copies().CM.W1);
+    m_after.push_back(a.Sizes.Copies().M.L1);
   });
   Entered_Sizes[Sym::W1] = 500;
   Entered_Sizes[Sym::L1] = 1820;
@@ -530,6 +535,11 @@ TEST_F(Tenkai_Run_Test, EachRunDevelopsInABlockOfItsOwn) {
   // The item has no seam: the set-up corrects nothing and the widths are the entered ones.
   EXPECT_EQ(before_setup, (std::vector<double>{0, 0}));
   EXPECT_EQ(after_setup, (std::vector<double>{500, 300}));
+  // W1 in centimetres, L1 1820 mm in metres.
+  EXPECT_EQ(cm_before, (std::vector<double>{0, 0}));
+  EXPECT_EQ(cm_after, (std::vector<double>{50, 30}));
+  EXPECT_EQ(m_before, (std::vector<double>{0, 0}));
+  EXPECT_EQ(m_after, (std::vector<double>{1.82, 1.82}));
 }
 
 TEST_F(Tenkai_Run_Test, TheRuzaHandOverStoresAsTheButtonDoesWithoutDrawingTheWindow) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/size_correction.h"
@@ -13,10 +14,18 @@
 
 namespace mrx6 {
 
+struct Size_Copies;
+
 struct Size_View {
   // (The block is not named `slots`: the Qt headers make that word a macro.)
-  explicit Size_View(std::array<double, 70> &block)
-      : slot(block),
+  explicit Size_View(std::array<double, 70> &block) : Size_View(block, nullptr) {}
+  // A part's block with the centimetre and metre copies its set-up makes beside it (the run's, a test's).
+  Size_View(std::array<double, 70> &block, Size_Copies &copies) : Size_View(block, &copies) {}
+
+ private:
+  Size_View(std::array<double, 70> &block, Size_Copies *copies)
+      : copies_(copies),
+        slot(block),
         W1(At(Sym::W1)),
         H1(At(Sym::H1)),
         W2(At(Sym::W2)),
@@ -71,6 +80,9 @@ struct Size_View {
         Sin_Fure(At(Size_Slot::Sin_Fure)),
         Tenchi_Top(At(Size_Slot::Tenchi_Top)),
         Tenchi_Bottom(At(Size_Slot::Tenchi_Bottom)) {}
+  Size_Copies *copies_;
+
+ public:
   Size_View(const Size_View&) = delete;
   Size_View& operator=(const Size_View&) = delete;
 
@@ -89,11 +101,30 @@ struct Size_View {
   double &R1_Max, &R2_Max, &Sin_Fure;
   double &Tenchi_Top, &Tenchi_Bottom;
 
+  // The copies of a part's block that the marking's size texts and the sheet area read. Only a part's
+  // own view has them: a view of any other block (a correction's, a sketch's) that reaches a reader is a
+  // fault of the code, not of the item, and ends with std::logic_error rather than reading nothing.
+  Size_Copies &Copies() const {
+    if (copies_ == nullptr) throw std::logic_error("the sizes handed have no centimetre and metre copies");
+    return *copies_;
+  }
+
  private:
   double& At(int k) const { return slot[static_cast<std::size_t>(k)]; }
 };
 
 // Grows a size that the item has: a radius or leg of 0 stays 0.
+// The copies of a part's block that its set-up makes for the marking's size texts and the sheet area
+// (Tenkai_Size_Set, core/sizes.h), by name as the block is: the remapped sizes before their correction,
+// in centimetres (CM) and in metres (M). They hold what the last part of the run wrote: a slot the set-up
+// does not write keeps what it held.
+struct Size_Copies {
+  std::array<double, 70> CM_Block{};
+  std::array<double, 70> M_Block{};
+  const Size_View CM{CM_Block};
+  const Size_View M{M_Block};
+};
+
 inline void Add_If_Positive(double& size, double v) {
   if (size > 0) size += v;
 }

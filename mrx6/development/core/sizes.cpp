@@ -23,8 +23,6 @@
 
 namespace mrx6 {
 
-std::array<double, 70> Tenkai_Size_CM{};
-std::array<double, 70> Tenkai_Size_M{};
 std::array<int16_t, 5> Setu_Visible{};
 std::array<double, 4> Ita_Atsu{};
 std::string Zai_Name;
@@ -52,18 +50,20 @@ void Report_Sizes(std::array<double, 70>& block) {
   Report_Now.H2 = sizes.H2;
 }
 
-void Unit_Copies(const std::array<double, 70>& block) {
+void Unit_Copies(const std::array<double, 70>& block, Size_Copies& copies) {
   const auto slot = [&block](int k) { return block[static_cast<std::size_t>(k)]; };
-  for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) Tenkai_Size_CM[static_cast<std::size_t>(k)] = slot(k) / 10;
+  std::array<double, 70>& cm = copies.CM_Block;
+  std::array<double, 70>& m = copies.M_Block;
+  for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) cm[static_cast<std::size_t>(k)] = slot(k) / 10;
   // A diameter the marking reads as entered.
   const Family_Shape* row = Family_Shape_Of(Shape_Name);
-  if (row != nullptr && row->r1_as_entered) Tenkai_Size_CM[16] = slot(16);
+  if (row != nullptr && row->r1_as_entered) cm[16] = slot(16);
 
-  const auto metres = [&slot](int from, int to) {
-    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = slot(k) / 1000;
+  const auto metres = [&slot, &m](int from, int to) {
+    for (int k = from; k <= to; ++k) m[static_cast<std::size_t>(k)] = slot(k) / 1000;
   };
-  const auto as_is = [&slot](int from, int to) {
-    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = slot(k);
+  const auto as_is = [&slot, &m](int from, int to) {
+    for (int k = from; k <= to; ++k) m[static_cast<std::size_t>(k)] = slot(k);
   };
   metres(0, 25);
   metres(28, 37);
@@ -77,7 +77,7 @@ int16_t Shown(bool shown) { return shown ? Sizes_True : 0; }
 
 }  // namespace
 
-void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block) {
+void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block, Size_Copies& copies) {
   block = item.sizes;
   block[Size_Slot::Tenchi_Top] = Tenchi_Top[0];
   block[Size_Slot::Tenchi_Bottom] = Tenchi_Bottom[0];
@@ -88,8 +88,13 @@ void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block) {
   if (Remapped_Always(Tenkai_Shape)) Tenkai_Size_Remap(item.sizes, block);
   Report_Sizes(block);
   // The marking and the sheet area count the sizes as remapped, before any correction.
-  Unit_Copies(block);
+  Unit_Copies(block, copies);
   Tenkai_Size_Hosei(block);
+}
+
+void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block) {
+  Size_Copies dropped;
+  Tenkai_Size_Set(item, block, dropped);
 }
 
 void Setu_Info_Get(const Item& item) {
@@ -112,8 +117,6 @@ void Setu_Info_Get(const Item& item) {
 }
 
 void Reset_Tenkai_Sizes_State() {
-  Tenkai_Size_CM = {};
-  Tenkai_Size_M = {};
   Setu_Visible = {};
   Ita_Atsu = {};
   Zai_Name.clear();

@@ -331,8 +331,8 @@ class Tenkai_Size_Set_Test : public Tenkai_Sizes_Test {
 };
 
 TEST_F(Tenkai_Size_Set_Test, CopiesAreOfTheRemappedUncorrectedSizes) {
-  Tenkai_Size_M[39] = 0.123;  // a slot the copy does not write
-  Tenkai_Size_Set(Development_Item(), Part_Block);
+  Part_Copies.M_Block[39] = 0.123;  // a slot the copy does not write
+  Tenkai_Size_Set(Development_Item(), Part_Block, Part_Copies);
   // Remapped once (the shape is of the list), then corrected by group 1: +11, +12.
   EXPECT_EQ(Part_Block[12], 1990);
   EXPECT_EQ(Part_Block[0], 411);
@@ -344,37 +344,39 @@ TEST_F(Tenkai_Size_Set_Test, CopiesAreOfTheRemappedUncorrectedSizes) {
   EXPECT_EQ(Report_Now.H1, 300);
   EXPECT_EQ(Report_Now.W2, 400);
   EXPECT_EQ(Report_Now.H2, 300);
-  EXPECT_EQ(Tenkai_Size_CM[0], 40);
-  EXPECT_EQ(Tenkai_Size_CM[1], 30);
-  EXPECT_EQ(Tenkai_Size_CM[12], 199);
-  EXPECT_EQ(Tenkai_Size_CM[52], 0);
-  EXPECT_EQ(Tenkai_Size_M[0], 0.4);
-  EXPECT_EQ(Tenkai_Size_M[12], 1.99);
-  EXPECT_EQ(Tenkai_Size_M[38], 45);  // an angle, as it is
-  EXPECT_EQ(Tenkai_Size_M[39], 0.123);
-  EXPECT_EQ(Tenkai_Size_M[40], 0.25);
-  EXPECT_EQ(Tenkai_Size_M[52], 0);
+  EXPECT_EQ(Part_Copies.CM_Block[0], 40);
+  EXPECT_EQ(Part_Copies.CM_Block[1], 30);
+  EXPECT_EQ(Part_Copies.CM_Block[12], 199);
+  EXPECT_EQ(Part_Copies.CM_Block[52], 0);
+  EXPECT_EQ(Part_Copies.M_Block[0], 0.4);
+  EXPECT_EQ(Part_Copies.M_Block[12], 1.99);
+  EXPECT_EQ(Part_Copies.M_Block[38], 45);  // an angle, as it is
+  EXPECT_EQ(Part_Copies.M_Block[39], 0.123);
+  EXPECT_EQ(Part_Copies.M_Block[40], 0.25);
+  EXPECT_EQ(Part_Copies.M_Block[52], 0);
   EXPECT_EQ(Remap_Flag, 0);
 }
 
 // A block handed to the set-up is built as the run's own would be: remapped (the run's remap asked for,
-// so twice: the margins 5 + 5 come off twice), then corrected by group 1 (+11, +12); the run's block is
-// left as it stood.
+// so twice: the margins 5 + 5 come off twice), then corrected by group 1 (+11, +12), its copies into the
+// copies handed with it; the run's block and copies are left as they stood.
 TEST_F(Tenkai_Size_Set_Test, FillsTheBlockItIsHandedAndNoOther) {
   Remap_Flag = -1;
   Part_Block.fill(7);
   const std::array<double, 70> run_block = Part_Block;
   std::array<double, 70> block{};
   block.fill(-1);
-  Tenkai_Size_Set(Development_Item(), block);
+  Size_Copies copies;
+  Tenkai_Size_Set(Development_Item(), block, copies);
   EXPECT_EQ(block[12], 1980);
   EXPECT_EQ(block[0], 411);
   EXPECT_EQ(block[1], 312);
   EXPECT_EQ(block[52], 12);
   EXPECT_EQ(block[53], -8);
   EXPECT_EQ(Report_Now.W1, 400);
-  EXPECT_EQ(Tenkai_Size_M[12], 1.98);
+  EXPECT_EQ(copies.M_Block[12], 1.98);
   EXPECT_EQ(Part_Block, run_block);
+  EXPECT_EQ(Part_Copies.M_Block, (std::array<double, 70>{}));
 }
 
 // With the run's remap asked for, a straight duct is remapped twice and loses its margins twice; an
@@ -401,16 +403,16 @@ TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
   Bunkatu_Su[0] = 1;
   Entered_Sizes = {};
   Entered_Sizes[0] = 300, Entered_Sizes[1] = 200, Entered_Sizes[2] = 400, Entered_Sizes[3] = 250;
-  Tenkai_Size_Set(Development_Item(), Part_Block);
+  Tenkai_Size_Set(Development_Item(), Part_Block, Part_Copies);
   // Remapped: 400, 250, 300, 200; corrected by a = 4, b = 6.
   EXPECT_EQ(Part_Block[0], 404);
   EXPECT_EQ(Report_Now.W1, 300);
   EXPECT_EQ(Report_Now.W2, 400);
   EXPECT_EQ(Report_Now.H1, 200);
   EXPECT_EQ(Report_Now.H2, 250);
-  EXPECT_EQ(Tenkai_Size_CM[0], 40);
-  EXPECT_EQ(Tenkai_Size_CM[3], 20);
-  EXPECT_EQ(Tenkai_Size_M[1], 0.25);
+  EXPECT_EQ(Part_Copies.CM_Block[0], 40);
+  EXPECT_EQ(Part_Copies.CM_Block[3], 20);
+  EXPECT_EQ(Part_Copies.M_Block[1], 0.25);
   EXPECT_EQ(Part_Block[52], -12);
   EXPECT_EQ(Hosei_Applied, 4);
 }
@@ -418,10 +420,10 @@ TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
 TEST_F(Tenkai_Size_Set_Test, RoundCutPlateReportsItsDiameter) {
   Shape_Name = Tenkai_Shape = "切板_丸";
   Entered_Sizes[16] = 600;
-  Tenkai_Size_Set(Development_Item(), Part_Block);
+  Tenkai_Size_Set(Development_Item(), Part_Block, Part_Copies);
   EXPECT_EQ(Report_Now.W1, 600);
-  EXPECT_EQ(Tenkai_Size_CM[16], 600);
-  EXPECT_EQ(Tenkai_Size_M[16], 0.6);
+  EXPECT_EQ(Part_Copies.CM_Block[16], 600);
+  EXPECT_EQ(Part_Copies.M_Block[16], 0.6);
 }
 
 TEST_F(Tenkai_Sizes_Test, EntryFormIntoTheItemValues) {

@@ -19,7 +19,7 @@ namespace mrx6 {
 Marking_Texts Doren_Texts(const Size_View& s, double a, double b, double c) {
   return Four_Plates_Texts(s.W1 / 2 + a, s.H1 / 2 + b, s.H1 / 2 + c);
 }
-void Making_Doren(const Size_View& s, double a, double b, double c) { Marking_Texts_Store(Doren_Texts(s, a, b, c)); }
+void Making_Doren(const Size_View& s, double a, double b, double c) { Marking_Texts_Store(Doren_Texts(s, a, b, c), s); }
 
 namespace {
 
@@ -67,11 +67,11 @@ Marking_Texts KakudoHopper_Texts(const Size_View& s, const std::string& cut_top,
 void Making_KoubaiHopper(const Size_View& s, double top_width, double top_offset, double left_width, double right_width,
                          double left_offset, double right_offset, double ref_straight) {
   Marking_Texts_Store(
-      KoubaiHopper_Texts(s, top_width, top_offset, left_width, right_width, left_offset, right_offset, ref_straight));
+      KoubaiHopper_Texts(s, top_width, top_offset, left_width, right_width, left_offset, right_offset, ref_straight), s);
 }
 void Making_KakudoHopper(const Size_View& s, const std::string& cut_top, const std::string& cut_bottom,
                          const std::string& cut_left, const std::string& cut_right) {
-  Marking_Texts_Store(KakudoHopper_Texts(s, cut_top, cut_bottom, cut_left, cut_right));
+  Marking_Texts_Store(KakudoHopper_Texts(s, cut_top, cut_bottom, cut_left, cut_right), s);
 }
 
 Marking_Texts KoubaiEruboTate_Texts(const Size_View& s, double a1, double, double a3, double a4, double a5, double a6,
@@ -115,16 +115,16 @@ Marking_Texts KoubaiSKan_Texts(const Size_View& s, double top_width, double left
 void Making_KoubaiEruboTate(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6,
                             double a7, double a8, double a9, double a10, double a11, double a12, double a13,
                             double a14) {
-  Marking_Texts_Store(KoubaiEruboTate_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14));
+  Marking_Texts_Store(KoubaiEruboTate_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14), s);
 }
 void Making_KoubaiErubo(const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6, double a7,
                         double a8, double a9, double a10, double a11, double a12, double a13, double a14, double a15,
                         double a16, double a17, double a18, double a19) {
   Marking_Texts_Store(
-      KoubaiErubo_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19));
+      KoubaiErubo_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19), s);
 }
 void Making_KoubaiSKan(const Size_View& s, double top_width, double left_width, double right_width) {
-  Marking_Texts_Store(KoubaiSKan_Texts(s, top_width, left_width, right_width));
+  Marking_Texts_Store(KoubaiSKan_Texts(s, top_width, left_width, right_width), s);
 }
 
 }  // namespace mrx6

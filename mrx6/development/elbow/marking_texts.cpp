@@ -86,14 +86,14 @@ Marking_Texts Erubo2Mai_Texts(const Size_View& s, double a1, double a2, double a
 void Erubo_Marking_Install() {
   Making_Erubo = [](const Size_View& s, double a1, double a2, double a3, double a4, double a5, double a6, double a7,
                     double a8, double a9, double a10, double a11, double a12, double a13, double a14) {
-    Marking_Texts_Store(Erubo_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14));
+    Marking_Texts_Store(Erubo_Texts(s, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14), s);
   };
   // The wrap-around side plate: the outer length is the far piece's, the part count the pieces'.
   Making_Erubo_Guru = [](const Size_View& s, double, double out_len, double, double straight_a, double, double count) {
-    Marking_Texts_Store(Erubo3Mai_Texts(s, out_len, straight_a, count));
+    Marking_Texts_Store(Erubo3Mai_Texts(s, out_len, straight_a, count), s);
   };
   Making_Erubo2Mai = [](const Size_View& s, double a1, double a2, double a3, double, double, double) {
-    Marking_Texts_Store(Erubo2Mai_Texts(s, a1, a2, a3));
+    Marking_Texts_Store(Erubo2Mai_Texts(s, a1, a2, a3), s);
   };
 }
 

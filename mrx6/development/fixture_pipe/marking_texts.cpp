@@ -29,6 +29,6 @@ Marking_Texts KiguTan_Texts(const Size_View& s) {
   return plates ? plates(s) : Marking_Texts{};
 }
 
-void Making_KiguTan(const Size_View& s) { Marking_Texts_Store(KiguTan_Texts(s)); }
+void Making_KiguTan(const Size_View& s) { Marking_Texts_Store(KiguTan_Texts(s), s); }
 
 }  // namespace mrx6

@@ -35,8 +35,8 @@ Marking_Texts HopperR_Guru_Texts(const Size_View& s) {
   return rows;
 }
 
-void Making_HopperR(const Size_View& sz) { Marking_Texts_Store(HopperR_Texts(sz)); }
-void Making_HopperR_Guru(const Size_View& sz) { Marking_Texts_Store(HopperR_Guru_Texts(sz)); }
+void Making_HopperR(const Size_View& sz) { Marking_Texts_Store(HopperR_Texts(sz), sz); }
+void Making_HopperR_Guru(const Size_View& sz) { Marking_Texts_Store(HopperR_Guru_Texts(sz), sz); }
 
 namespace {
 
@@ -131,27 +131,27 @@ Marking_Texts Hopper2Mai_Texts(const Size_View& s, double a, double b) {
 }
 
 void Making_Hopper(const Size_View& sz, double ref_straight1, double straight2, double seam1, double seam2) {
-  Marking_Texts_Store(Hopper_Texts(sz, ref_straight1, straight2, seam1, seam2));
+  Marking_Texts_Store(Hopper_Texts(sz, ref_straight1, straight2, seam1, seam2), sz);
 }
 void Making_HopperTenti(const Size_View& sz, double ref_straight1, double straight2, double seam1, double seam2, double first_e1,
                         double second_e1, double first_e2, double second_e2) {
   Marking_Texts_Store(
-      HopperTenti_Texts(sz, ref_straight1, straight2, seam1, seam2, first_e1, second_e1, first_e2, second_e2));
+      HopperTenti_Texts(sz, ref_straight1, straight2, seam1, seam2, first_e1, second_e1, first_e2, second_e2), sz);
 }
 void Making_HopperTuma(const Size_View& sz, double ref_straight1, double straight2, double seam1, double seam2, double side_first_e1,
                        double side_second_e1, double side_first_e2, double side_second_e2) {
   Marking_Texts_Store(HopperTuma_Texts(sz, ref_straight1, straight2, seam1, seam2, side_first_e1, side_second_e1,
-                                       side_first_e2, side_second_e2));
+                                       side_first_e2, side_second_e2), sz);
 }
 void Making_HopperTate(const Size_View& sz, double ref_straight1, double straight2, double seam1, double seam2, double first_e1,
                        double second_e1, double first_e2, double second_e2, double side_first_e1, double side_second_e1,
                        double side_first_e2, double side_second_e2) {
   Marking_Texts_Store(HopperTate_Texts(sz, ref_straight1, straight2, seam1, seam2, first_e1, second_e1, first_e2, second_e2,
-                                       side_first_e1, side_second_e1, side_first_e2, side_second_e2));
+                                       side_first_e1, side_second_e1, side_first_e2, side_second_e2), sz);
 }
 void Making_Hagoita(const Size_View& sz, int16_t division, double extension1, double extension2, double slant, double ref_straight) {
-  Marking_Texts_Store(Hagoita_Texts(sz, division, extension1, extension2, slant, ref_straight));
+  Marking_Texts_Store(Hagoita_Texts(sz, division, extension1, extension2, slant, ref_straight), sz);
 }
-void Making_Hopper_2Mai(const Size_View& sz, double, double a, double b) { Marking_Texts_Store(Hopper2Mai_Texts(sz, a, b)); }
+void Making_Hopper_2Mai(const Size_View& sz, double, double a, double b) { Marking_Texts_Store(Hopper2Mai_Texts(sz, a, b), sz); }
 
 }  // namespace mrx6

@@ -51,10 +51,10 @@ Marking_Texts Sayu_Texts(const Size_View& s, double ref_straight) {
   return Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板), x, 0, 0}, {4, Marking_Key_HW, Plate_Label(L::右板), x, 0, 0}};
 }
 
-void Making_TenChi(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
-                   double bottom_angle) {
-  Marking_Texts_Store(TenChi_Texts(top_x, top_y, top_angle, bottom_x, bottom_y, bottom_angle));
+void Making_TenChi(const Size_View& s, double top_x, double top_y, double top_angle, double bottom_x,
+                   double bottom_y, double bottom_angle) {
+  Marking_Texts_Store(TenChi_Texts(top_x, top_y, top_angle, bottom_x, bottom_y, bottom_angle), s);
 }
-void Making_Sayu(const Size_View& s, double ref_straight) { Marking_Texts_Store(Sayu_Texts(s, ref_straight)); }
+void Making_Sayu(const Size_View& s, double ref_straight) { Marking_Texts_Store(Sayu_Texts(s, ref_straight), s); }
 
 }  // namespace mrx6

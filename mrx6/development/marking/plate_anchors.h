@@ -45,8 +45,8 @@ Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double 
 Marking_Texts Sayu_Texts(const Size_View& s, double ref_straight);
 
 // The same rows stored in the part's marking record (Marking_Texts_Store).
-void Making_TenChi(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
-                   double bottom_angle);
+void Making_TenChi(const Size_View& s, double top_x, double top_y, double top_angle, double bottom_x,
+                   double bottom_y, double bottom_angle);
 void Making_Sayu(const Size_View& s, double ref_straight);
 
 }  // namespace mrx6

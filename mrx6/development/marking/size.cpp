@@ -16,7 +16,6 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/size_view.h"
-#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
@@ -45,13 +44,12 @@ constexpr std::array<Size_Key_Row, 4> Size_Key_Rows = {{
     {"マーキングH2×W2", {3, 2}},
 }};
 
-std::string Size_Text_Of(const std::string& kind) {
+std::string Size_Text_Of(const std::string& kind, const Size_View& cm) {
   std::optional<Size_Text_Row> slots;
   for (const Size_Key_Row& row : Size_Key_Rows)
     if (row.Key == kind) slots = row.Slots;
-  if (slots) return Size_Pair_Text(Tenkai_Size_CM[static_cast<std::size_t>(slots->First)],
-                                   Tenkai_Size_CM[static_cast<std::size_t>(slots->Second)]);
-  if (const Size_Text_Fn own = Family_Rows_Of(kind).marking.size_text) return own(Size_View{Tenkai_Size_CM});
+  if (slots) return Size_Pair_Text(cm[slots->First], cm[slots->Second]);
+  if (const Size_Text_Fn own = Family_Rows_Of(kind).marking.size_text) return own(cm);
   return "";
 }
 
@@ -110,12 +108,12 @@ std::string W_H_Size_Text(const Size_View& cm) { return Size_Pair_Text(cm.W1, cm
 
 std::string W_L_Size_Text(const Size_View& cm) { return Size_Pair_Text(cm.W1, cm.L1); }
 
-void Marking_SizeText(std::string& Text, const std::string& Kind) {
+void Marking_SizeText(std::string& Text, const std::string& Kind, const Size_View& cm) {
   const Marking_Values& s = Marking_Settings;
   Text = "";
   std::string separator;
   if (s.文字列2_サイズ >= 1) {
-    Text = Size_Text_Of(Kind);
+    Text = Size_Text_Of(Kind, cm);
     separator = " ";
   }
   if (s.文字列2_自由文字 > 0 && !Free_Text.empty()) Text = Text + separator + Free_Text;

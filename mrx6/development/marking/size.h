@@ -15,9 +15,9 @@ extern std::string Free_Text;
 
 // The size text of the current piece for Kind: a shape name, or one of the order words "マーキングW×H",
 // "マーキングH×W", "マーキングW2×H2", "マーキングH2×W2" by which a builder picks the size pair of a
-// plate. Sizes come from Tenkai_Size_CM; an unlisted kind gives no size but still the separating blank
-// before the free text.
-void Marking_SizeText(std::string& Text, const std::string& Kind);
+// plate. Sizes come from cm, the part's sizes in centimetres (the copy its set-up makes,
+// Size_Copies::CM); an unlisted kind gives no size but still the separating blank before the free text.
+void Marking_SizeText(std::string& Text, const std::string& Kind, const Size_View& cm);
 
 // The two adjustments of the append, as the hooks Marking_SmallSize_Adjust and Marking_Moji2_Adjust
 // (handover/files.h) call them.

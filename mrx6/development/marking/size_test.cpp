@@ -34,8 +34,10 @@ class Tenkai_Marking_Size_Test : public testing::Tenkai_Home_Test {
 
 TEST_F(Tenkai_Marking_Size_Test, SizeTextByKind) {
   // W 500, H 300, W2 450, H2 250, length 1820 mm; a cut round plate keeps its diameter in mm.
-  Tenkai_Size_CM[0] = 50, Tenkai_Size_CM[1] = 30, Tenkai_Size_CM[2] = 45, Tenkai_Size_CM[3] = 25;
-  Tenkai_Size_CM[12] = 182, Tenkai_Size_CM[16] = 600;
+  Size_Copies copies;
+  std::array<double, 70>& cm = copies.CM_Block;
+  cm[0] = 50, cm[1] = 30, cm[2] = 45, cm[3] = 25;
+  cm[12] = 182, cm[16] = 600;
   struct Case {
     const char* kind;
     int16_t size, free;
@@ -63,14 +65,14 @@ TEST_F(Tenkai_Marking_Size_Test, SizeTextByKind) {
     Marking_Settings.文字列2_サイズ = c.size, Marking_Settings.文字列2_自由文字 = c.free;
     Free_Text = c.free_text;
     std::string text = "old";
-    Marking_SizeText(text, c.kind);
+    Marking_SizeText(text, c.kind, copies.CM);
     EXPECT_EQ(text, c.text);
   }
   // Half centimetres are shown as they are.
-  Tenkai_Size_CM[0] = 45.5;
+  cm[0] = 45.5;
   Marking_Settings.文字列2_サイズ = 1;
   std::string text;
-  Marking_SizeText(text, "定尺");
+  Marking_SizeText(text, "定尺", copies.CM);
   EXPECT_EQ(text, "45.5ｘ30");
 }
 

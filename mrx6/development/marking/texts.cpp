@@ -30,7 +30,8 @@ Marking_Texts Tyokkan_Box_Texts(const Size_View& s) {
   return plates ? plates(s) : Marking_Texts{};
 }
 
-void Marking_Texts_Store(const Marking_Texts& texts) {
+void Marking_Texts_Store(const Marking_Texts& texts, const Size_View& sizes) {
+  const Size_View& cm = sizes.Copies().CM;
   std::string text1, key;
   bool first = true;
   for (const Marking_Text& t : texts) {
@@ -40,7 +41,7 @@ void Marking_Texts_Store(const Marking_Texts& texts) {
       continue;
     }
     if (first || t.Size_Key != key) {
-      Marking_SizeText(text1, t.Size_Key);
+      Marking_SizeText(text1, t.Size_Key, cm);
       key = t.Size_Key;
       first = false;
     }
@@ -49,7 +50,7 @@ void Marking_Texts_Store(const Marking_Texts& texts) {
 }
 
 void Marking_Texts_Install() {
-  Making_TyokkanBox = [](const Size_View& s, int16_t) { Marking_Texts_Store(Tyokkan_Box_Texts(s)); };
+  Making_TyokkanBox = [](const Size_View& s, int16_t) { Marking_Texts_Store(Tyokkan_Box_Texts(s), s); };
 }
 
 }  // namespace mrx6

@@ -49,8 +49,9 @@ void Marking_Texts_Append(Marking_Texts& to, const Marking_Texts& rows);
 Marking_Texts Tyokkan_Box_Texts(const Size_View& s);
 
 // Stores the rows in the part's marking record through Marking_Add: line 1 is the size text of the row's
-// key, worked out again only where the key changes, or the row's own line 1; the print angle is the angle.
-void Marking_Texts_Store(const Marking_Texts& texts);
+// key, worked out again only where the key changes, from the centimetre copy of the part's sizes (the
+// sizes the builder was handed), or the row's own line 1; the print angle is the angle.
+void Marking_Texts_Store(const Marking_Texts& texts, const Size_View& sizes);
 
 // Points the straight-duct and box developments' marking seam (Making_TyokkanBox) at these rows.
 void Marking_Texts_Install();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -186,10 +188,12 @@ TEST_F(Marking_Texts_Test, StraightDuctSeamStoresTheEntries) {
   Tenkai_Shape = "定尺";
   Teisyaku_Itadori = 1;
   Sizes(400, 150);
+  // Line 1 is the size in centimetres, from the copy the part's sizes carry.
+  Part_Copies.CM_Block[0] = 40, Part_Copies.CM_Block[1] = 15;
   Making_TyokkanBox(Part_View, 0);
   const Tenkai_Marking_Entry& top = Marking_Now.Marking[1];
   EXPECT_EQ(top.Len2, 4);
-  EXPECT_GT(top.Len1, 0);
+  EXPECT_EQ(vb::FieldText(top.Text1), "４０ｘ１５");
   EXPECT_DOUBLE_EQ(top.X2, 182);
   EXPECT_DOUBLE_EQ(top.Y2, 31);
   EXPECT_EQ(top.Angle, 0);
@@ -197,6 +201,14 @@ TEST_F(Marking_Texts_Test, StraightDuctSeamStoresTheEntries) {
   EXPECT_EQ(Marking_Now.Marking[4].Len2, 4);
   EXPECT_EQ(Marking_Now.Marking[5].Len2, 0);  // a plate the duct has not stays empty
   EXPECT_EQ(Marking_Now.Print[1].Len2, 4);
+
+  // Sizes without their copies are a fault of the caller: refused before a row is stored.
+  const Tenkai_Marking_Rec kept = Marking_Now;
+  Marking_Clear();
+  std::array<double, 70> bare = Part_Block;
+  EXPECT_THROW(Making_TyokkanBox(Size_View{bare}, 0), std::logic_error);
+  EXPECT_EQ(Marking_Now.Marking[1].Len2, 0);
+  EXPECT_EQ(kept.Marking[1].Len2, 4);
 }
 
 // The plates' texts and line 1's size text follow the registered descriptors: with the straight family's
@@ -206,7 +218,7 @@ TEST_F(Marking_Texts_Test, TheShapesDescriptorRowChoosesItsTexts) {
   const std::vector<Shape_Family> without = testing::Catalogue_Without({"straight"});
   Allowances(10, 4, 5);
   Sizes(400, 200);
-  Tenkai_Size_CM[0] = 40, Tenkai_Size_CM[1] = 20;
+  Part_Copies.CM_Block[0] = 40, Part_Copies.CM_Block[1] = 20;
   Marking_Settings.文字列2_サイズ = 1;
   Tenkai_Shape = "定尺";
   Teisyaku_Itadori = 4;
@@ -215,7 +227,7 @@ TEST_F(Marking_Texts_Test, TheShapesDescriptorRowChoosesItsTexts) {
     if (registered) Register_Shape_Families(MRX6_Catalogue());
     else Register_Shape_Families(without);
     std::string text = "old";
-    Marking_SizeText(text, "定尺");
+    Marking_SizeText(text, "定尺", Part_Copies.CM);
     EXPECT_EQ(text, registered ? "40ｘ20" : "");
     // One sheet: the label alone at W/2 + E1 + W + H along the wrap.
     EXPECT_EQ(Tyokkan_Box_Texts(Part_View),

@@ -39,7 +39,7 @@ void Tenkai_Heishiban(const Size_View& s, const std::string& name) {
   // without a contour.
   if (!fg && !tomo) return;
   Plate_Groups_Blank();
-  Heibei_Heishiban();
+  Heibei_Heishiban(s.Copies().M);
   Making_TyokkanBox(s, 0);
 
   const Heishiban_Rec& set = Heishiban_Set;
@@ -111,7 +111,7 @@ void Tenkai_Kiriita(const Size_View& s, const std::string& name) {
   Tenkai_ItemSetup(s);
   Plate_Groups_Blank();
   Making_TyokkanBox(s, 0);
-  Heibei_KiriIta(name);
+  Heibei_KiriIta(s.Copies().M, name);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double W1 = s.W1, H1 = s.H1, D = s.R1;
   if (name == "切板_丸") {
@@ -134,7 +134,7 @@ void Tenkai_Kiriita_Kakukaku(const Size_View& s, const std::string& name) {
   Tenkai_ItemSetup(s);
   Plate_Groups_Blank();
   Making_TyokkanBox(s, 0);
-  Heibei_KiriIta(name);
+  Heibei_KiriIta(s.Copies().M, name);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The corner plates are measured face down whichever face is cut.
   Kaikou_Outline(1, 0, 0, 1, 1, 0);

@@ -26,6 +26,6 @@ Marking_Texts S90_Texts(const Size_View& s) {
       {4, Marking_Key_HW, Plate_Label(L::右板), side, 10, 0}};
 }
 
-void Making_S90(const Size_View& s) { Marking_Texts_Store(S90_Texts(s)); }
+void Making_S90(const Size_View& s) { Marking_Texts_Store(S90_Texts(s), s); }
 
 }  // namespace mrx6

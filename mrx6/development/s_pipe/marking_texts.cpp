@@ -25,6 +25,6 @@ Marking_Texts SKan_Texts(const Size_View& s) {
   return rows;
 }
 
-void Making_SKan(const Size_View& s) { Marking_Texts_Store(SKan_Texts(s)); }
+void Making_SKan(const Size_View& s) { Marking_Texts_Store(SKan_Texts(s), s); }
 
 }  // namespace mrx6

@@ -135,16 +135,18 @@ Marking_Texts HenkeiTankan_Texts(const Size_View& sizes) {
   return rows;
 }
 
-void Making_SirentE_Box(const Size_View& sizes, const std::string& cut_kind) { Marking_Texts_Store(SirentE_Box_Texts(sizes, cut_kind)); }
-void Making_TankanKoubai(const Size_View& sizes) { Marking_Texts_Store(TankanKoubai_Texts(sizes)); }
-void Making_Gakubuchi(const Size_View& sizes, double k) { Marking_Texts_Store(Gakubuchi_Texts(sizes, k)); }
-void Making_YKan(const Size_View& sizes) { Marking_Texts_Store(YKan_Texts(sizes)); }
-void Making_KoubaiBox(const Size_View& sizes) { Marking_Texts_Store(KoubaiBox_Texts(sizes)); }
-void Making_Hood(const Size_View& sizes) { Marking_Texts_Store(Hood_Texts(sizes)); }
-void Making_JingasaMaru(const Size_View& sizes, double x, double y) { Marking_Texts_Store(JingasaMaru_Texts(sizes, x, y)); }
-void Making_JingasaKaku(double x, double y, int16_t j) { Marking_Texts_Store(JingasaKaku_Texts(x, y, j)); }
-void Making_KoubaiHeisiban(const Size_View& sizes, double a, double b) { Marking_Texts_Store(KoubaiHeisiban_Texts(sizes, a, b)); }
-void Making_HenkeiTankan(const Size_View& sizes) { Marking_Texts_Store(HenkeiTankan_Texts(sizes)); }
+void Making_SirentE_Box(const Size_View& sizes, const std::string& cut_kind) { Marking_Texts_Store(SirentE_Box_Texts(sizes, cut_kind), sizes); }
+void Making_TankanKoubai(const Size_View& sizes) { Marking_Texts_Store(TankanKoubai_Texts(sizes), sizes); }
+void Making_Gakubuchi(const Size_View& sizes, double k) { Marking_Texts_Store(Gakubuchi_Texts(sizes, k), sizes); }
+void Making_YKan(const Size_View& sizes) { Marking_Texts_Store(YKan_Texts(sizes), sizes); }
+void Making_KoubaiBox(const Size_View& sizes) { Marking_Texts_Store(KoubaiBox_Texts(sizes), sizes); }
+void Making_Hood(const Size_View& sizes) { Marking_Texts_Store(Hood_Texts(sizes), sizes); }
+void Making_JingasaMaru(const Size_View& sizes, double x, double y) { Marking_Texts_Store(JingasaMaru_Texts(sizes, x, y), sizes); }
+void Making_JingasaKaku(const Size_View& sizes, double x, double y, int16_t j) {
+  Marking_Texts_Store(JingasaKaku_Texts(x, y, j), sizes);
+}
+void Making_KoubaiHeisiban(const Size_View& sizes, double a, double b) { Marking_Texts_Store(KoubaiHeisiban_Texts(sizes, a, b), sizes); }
+void Making_HenkeiTankan(const Size_View& sizes) { Marking_Texts_Store(HenkeiTankan_Texts(sizes), sizes); }
 
 namespace {
 
@@ -175,8 +177,8 @@ Marking_Texts KataRHagoita_Texts(const Size_View& sizes) {
   return rows;
 }
 
-void Making_SyouonTankan(const Size_View& sizes) { Marking_Texts_Store(SyouonTankan_Texts(sizes)); }
-void Making_KataRHagoita(const Size_View& sizes) { Marking_Texts_Store(KataRHagoita_Texts(sizes)); }
+void Making_SyouonTankan(const Size_View& sizes) { Marking_Texts_Store(SyouonTankan_Texts(sizes), sizes); }
+void Making_KataRHagoita(const Size_View& sizes) { Marking_Texts_Store(KataRHagoita_Texts(sizes), sizes); }
 
 Marking_Texts KoukakuErubo_Texts(const Size_View& sizes, double rise) {
   const Size_View& s = sizes;
@@ -194,6 +196,6 @@ Marking_Texts KoukakuErubo_Texts(const Size_View& sizes, double rise) {
   }
   return rows;
 }
-void Making_KoukakuErubo(const Size_View& sizes, double rise) { Marking_Texts_Store(KoukakuErubo_Texts(sizes, rise)); }
+void Making_KoukakuErubo(const Size_View& sizes, double rise) { Marking_Texts_Store(KoukakuErubo_Texts(sizes, rise), sizes); }
 
 }  // namespace mrx6

@@ -35,7 +35,7 @@ void Making_YKan(const Size_View& sizes);
 void Making_KoubaiBox(const Size_View& sizes);
 void Making_Hood(const Size_View& sizes);
 void Making_JingasaMaru(const Size_View& sizes, double x, double y);
-void Making_JingasaKaku(double x, double y, int16_t j);
+void Making_JingasaKaku(const Size_View& sizes, double x, double y, int16_t j);
 void Making_KoubaiHeisiban(const Size_View& sizes, double a, double b);
 void Making_HenkeiTankan(const Size_View& sizes);
 

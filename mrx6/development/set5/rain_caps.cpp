@@ -539,11 +539,11 @@ void Tenkai_JingasaKaku(const Size_View& sizes) {
   P[4] = Cross_First(d.L1, P[3], k.Hip, P[5]);
 
   Skirt_Tabs_Flaps();
-  if (kind == 0) JingasaKaku_1Mai();
-  else JingasaKaku_2Mai();
+  if (kind == 0) JingasaKaku_1Mai(sizes);
+  else JingasaKaku_2Mai(sizes);
 }
 
-void JingasaKaku_1Mai() {
+void JingasaKaku_1Mai(const Size_View& sizes) {
   const Dev5_JkWork_Rec& k = Jk();
   const Dev5_Dims_Rec& d = Dev5.Dims;
   const auto& P = k.P;
@@ -590,10 +590,10 @@ void JingasaKaku_1Mai() {
   p.Shape_End();
 
   Dev5_Part_End();
-  Making_JingasaKaku(x0 - d.W1 / 2, 0, 0);
+  Making_JingasaKaku(sizes, x0 - d.W1 / 2, 0, 0);
 }
 
-void JingasaKaku_2Mai() {
+void JingasaKaku_2Mai(const Size_View& sizes) {
   const Dev5_JkWork_Rec& k = Jk();
   const Dev5_Dims_Rec& d = Dev5.Dims;
   const auto& P = k.P;
@@ -654,7 +654,7 @@ void JingasaKaku_2Mai() {
   }
 
   Dev5_Part_End();
-  Making_JingasaKaku(x0 - d.W1 / 2, 0, 1);
+  Making_JingasaKaku(sizes, x0 - d.W1 / 2, 0, 1);
 }
 
 void Reset_Rain_Caps_State() { Dev5_JkWork = {}; }

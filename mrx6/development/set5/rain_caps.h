@@ -25,9 +25,9 @@ struct Size_View;
 // The entries.
 void Tenkai_JingasaMaru(const Size_View& sizes);
 void Tenkai_JingasaKaku(const Size_View& sizes);
-// The two plate takings of 陣笠_角, from the work record below.
-void JingasaKaku_1Mai();
-void JingasaKaku_2Mai();
+// The two plate takings of 陣笠_角, from the work record below; the marking is handed the part's sizes.
+void JingasaKaku_1Mai(const Size_View& sizes);
+void JingasaKaku_2Mai(const Size_View& sizes);
 
 // ---- The square cap's work record: the fan, skirt, tab and flap geometry one run computes and its
 // plates read. The point and move lists are cleared at the start of every run; the single values keep

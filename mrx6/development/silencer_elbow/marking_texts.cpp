@@ -62,7 +62,7 @@ Marking_Texts SirentE_Bun_Texts(const Size_View& sizes, int16_t piece, double s)
   return rows;
 }
 
-void Making_SirentE(const Size_View& sizes) { Marking_Texts_Store(SirentE_Texts(sizes)); }
-void Making_SirentE_Bun(const Size_View& sizes, int16_t piece, double s) { Marking_Texts_Store(SirentE_Bun_Texts(sizes, piece, s)); }
+void Making_SirentE(const Size_View& sizes) { Marking_Texts_Store(SirentE_Texts(sizes), sizes); }
+void Making_SirentE_Bun(const Size_View& sizes, int16_t piece, double s) { Marking_Texts_Store(SirentE_Bun_Texts(sizes, piece, s), sizes); }
 
 }  // namespace mrx6

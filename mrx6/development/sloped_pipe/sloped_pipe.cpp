@@ -26,7 +26,7 @@ constexpr std::array<Straight_Plate, 4> Sloped_Plates{{
 
 void Tenkai_KoubaiTankan(const Size_View& s) {
   Tenkai_ItemSetup(s);
-  Heibei_KoubaiTankan();
+  Heibei_KoubaiTankan(s.Copies().M);
   Ori_Blank_Add(4);
   // Unlike the straight duct, the ribs are spaced over the corrected length.
   for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(s, p, s.L1, s.L1, false);

@@ -109,9 +109,9 @@ void Mark_Piece(int16_t entry, const std::string& suffix, double x, double y, do
   Marking_Add(entry, m.KakuMaru_MarkName, m.KakuMaru_MarkText, x, y, x, y, angle, angle);
 }
 
-void Markings(int layout) {
+void Markings(const Size_View& cm, int layout) {
   Tenkai_Keijo2_Module& m = 展開形状2_M;
-  Marking_SizeText(m.KakuMaru_MarkName, kShape);
+  Marking_SizeText(m.KakuMaru_MarkName, kShape, cm);
   const double W = m.KakuMaru_W, H = m.KakuMaru_H;
   const double out1 = std::fabs(m.KakuMaru_Out1), out2 = std::fabs(m.KakuMaru_Out2);
   auto K = [](int k) { return Pos(P(k)); };
@@ -210,7 +210,7 @@ void Tenkai_Kakumaru(const Size_View& s) {
   const int16_t p = layout == 1 ? 2 : layout == 2 ? 3 : 5;
   double Ln = 0;
   if (m.KakuMaru_C1 > 0) Ln = Nipple(p);
-  Markings(layout);
+  Markings(s.Copies().CM, layout);
   if (m.KakuMaru_C1 > 0) {
     m.KakuMaru_MarkText = Marking_ItemText + " N";
     Marking_Add(p, "", m.KakuMaru_MarkText, Ln / 2, -15, Ln / 2, -15, 0, 0);

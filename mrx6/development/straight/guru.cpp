@@ -364,7 +364,7 @@ void Tenkai_Tyokkan_Guru(const Size_View& s) {
   }
   TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
   Ori_Blank_Add(n);
-  Heibei_Tyokkan_Guru(n, len);
+  Heibei_Tyokkan_Guru(s.Copies().M, n, len);
 
   const bool c1 = End1_Closed();
   const double x0 = c1 ? 0 : HazeSiro_S;

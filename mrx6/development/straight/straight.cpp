@@ -62,7 +62,7 @@ int16_t Straight_Taking(int16_t t) { return t == 0 ? 1 : t; }
 
 void Tenkai_Tyokkan(const Size_View& s) {
   Tenkai_ItemSetup(s);
-  Heibei_Tyokkan();
+  Heibei_Tyokkan(s.Copies().M);
   const int16_t taking = Straight_Taking(Teisyaku_Itadori);
   int16_t plates = 0;
   for (const Straight_Row& r : Straight_Table)

@@ -43,7 +43,7 @@ Marking_Texts Cross_Texts(const Size_View& sizes) {
   return rows;
 }
 
-void Making_TKan(const Size_View& sizes, const std::string& cut_kind) { Marking_Texts_Store(TKan_Texts(sizes, cut_kind)); }
-void Making_Cross(const Size_View& sizes) { Marking_Texts_Store(Cross_Texts(sizes)); }
+void Making_TKan(const Size_View& sizes, const std::string& cut_kind) { Marking_Texts_Store(TKan_Texts(sizes, cut_kind), sizes); }
+void Making_Cross(const Size_View& sizes) { Marking_Texts_Store(Cross_Texts(sizes), sizes); }
 
 }  // namespace mrx6

@@ -29,7 +29,7 @@ Marking_Texts UjiKan_Texts(const Size_View& s, double u1, double u2, double u3) 
 }
 
 void Making_UjiKan(const Size_View& s, double u1, double u2, double u3) {
-  Marking_Texts_Store(UjiKan_Texts(s, u1, u2, u3));
+  Marking_Texts_Store(UjiKan_Texts(s, u1, u2, u3), s);
 }
 
 }  // namespace mrx6

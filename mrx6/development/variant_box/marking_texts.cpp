@@ -123,12 +123,12 @@ Marking_Texts UchiTomoMen_Texts(const Size_View& sizes) {
   return Four_Plates_Texts(s.W1 / 2, s.H1 / 2, s.H1 / 2);
 }
 
-void Making_HenkeiBoxU(const Size_View& sizes) { Marking_Texts_Store(HenkeiBoxU_Texts(sizes)); }
-void Making_HenkeiBoxL(const Size_View& sizes) { Marking_Texts_Store(HenkeiBoxL_Texts(sizes)); }
-void Making_BL5Box(const Size_View& sizes) { Marking_Texts_Store(BL5Box_Texts(sizes)); }
-void Making_BL6BoxBunri(const Size_View& sizes) { Marking_Texts_Store(BL6BoxBunri_Texts(sizes)); }
-void Making_BL6BoxBunri2(const Size_View& sizes) { Marking_Texts_Store(BL6BoxBunri2_Texts(sizes)); }
-void Making_GarariBox(const Size_View& sizes, double a, double b, double c, double d) { Marking_Texts_Store(GarariBox_Texts(sizes, a, b, c, d)); }
-void Making_UchiTomoMen(const Size_View& sizes) { Marking_Texts_Store(UchiTomoMen_Texts(sizes)); }
+void Making_HenkeiBoxU(const Size_View& sizes) { Marking_Texts_Store(HenkeiBoxU_Texts(sizes), sizes); }
+void Making_HenkeiBoxL(const Size_View& sizes) { Marking_Texts_Store(HenkeiBoxL_Texts(sizes), sizes); }
+void Making_BL5Box(const Size_View& sizes) { Marking_Texts_Store(BL5Box_Texts(sizes), sizes); }
+void Making_BL6BoxBunri(const Size_View& sizes) { Marking_Texts_Store(BL6BoxBunri_Texts(sizes), sizes); }
+void Making_BL6BoxBunri2(const Size_View& sizes) { Marking_Texts_Store(BL6BoxBunri2_Texts(sizes), sizes); }
+void Making_GarariBox(const Size_View& sizes, double a, double b, double c, double d) { Marking_Texts_Store(GarariBox_Texts(sizes, a, b, c, d), sizes); }
+void Making_UchiTomoMen(const Size_View& sizes) { Marking_Texts_Store(UchiTomoMen_Texts(sizes), sizes); }
 
 }  // namespace mrx6
