@@ -560,8 +560,10 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
       } else if (Entered(r.radius_box1) && most > 0 && Box_Value(r.radius_box1) > most) {
         Branch_Error_Box("Rは、" + Num_Text(most) + "以下を入力して下さい");
         Branch_Fallback(r.radius_box1, Radius_B, proposal);
-      } else if (!Entered(r.radius_box1) && most > 0 && Box_Value(r.radius_box1) > most && Silent_Check == 0) {
-        // A radius held from a longer run (a size typed since shortened it) takes the new run's proposal.
+      } else if (!Entered(r.radius_box1) && Silent_Check == 0 &&
+                 ((most > 0 && Box_Value(r.radius_box1) > most) || !(Box_Value(r.radius_box1) > 0))) {
+        // A radius held from a longer run (a size typed since shortened it) takes the new run's proposal, and
+        // so does a 0 the box held while the leg did not bend outwards.
         Radius_B = proposal;
         Box_Show(r.radius_box1, Radius_B);
       } else {
@@ -860,8 +862,12 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
   } else if (Entered(Sym::L1)) {
     Box_Show(Sym::C5, v.C5);
   }
-  v.Run_B = v.L1 - v.C1 - v.C2;
-  v.Run_A = v.L1 - v.Leg1_Run - v.C5;
+  // Each side bends over its run as the centre leg lays it: between the straights its joints take at
+  // end 1 and at end 3 where a straight end is shorter (side A starts past the turned leg, beyond end 1's).
+  // Bent over the runs the boxes leave, a radius the joints' straights cut short left the second arc below
+  // 0 and the plate open (C1 0 beside end 1's collar of 18: 16 mm).
+  v.Run_B = v.L1 - Max_Of(v.C1, TyokuSun_W1) - Max_Of(v.C2, TyokuSun_W3);
+  v.Run_A = v.L1 - v.Leg1_Run - Max_Of(v.C5, TyokuSun_W3);
 
   // A radius box: derived from its side's run unless typed; a typed radius below 50 is refused.
   const std::initializer_list<int> sources = {Sym::W1, Sym::S1, Sym::S2, Sym::W2, Sym::F1,
@@ -873,7 +879,9 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
       return;
     }
     if (Filled(box)) {
-      if (Entered_Role(sources)) {
+      // A radius of 0 held from a side that did not bend, whose offset W3, F3 or F4 has moved since, is no
+      // arc: the side takes the proposal.
+      if (Entered_Role(sources) || (!Entered(box) && !(Box_Value(box) > 0))) {
         radius = derived;
         Box_Show(box, radius);
       } else if (Entered(box) && Box_Value(box) < 50 && Silent_Check == 0) {
