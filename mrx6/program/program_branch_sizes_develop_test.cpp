@@ -1803,6 +1803,42 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegTakesNoRadiusOfZeroHeldFromAStrai
   EXPECT_TRUE(host.undeveloped.empty()) << Shown();
 }
 
+// ２又_S-S's centre leg bends side A on leg 1's arc as leg 1 is laid, over its own run between the straights
+// of ends 1 and 3; the check refused room for it on the reverse radius worked out over L1 - C1 - C2 and
+// the run without the joints. Found on the branch sweep (seed 29): H1 158, W3 1067, W1 738 (S1 = S2 369,
+// F3 -349, F4 349, L2 850), H3 187, TFD joints (18 at each end), then W2 1082, which proposes F1 1182 (F2
+// 1182 + 369 - 1082 = 469) and L1 1268: the check bent side A by 349 over 850 on (1268² + 469²) / 938 -
+// R3 = 1948.6 - 433.3 = 1515.3, past the 850 / sin 44.64° = 1209.6 its arcs span, and refused the lengths.
+// Leg 1 is laid over 1268 - 36 = 1232, where side 2's arcs leave a straight between them and its arc at end
+// 1 is side 1's R1 across the split, 451.06 + 369 = 820.06; side A then bends over 850 - 36 = 814, its arcs
+// spanning 814 / sin 46.41° = 1123.8, with a straight of 303.7 between them. W2 is taken and the item
+// develops.
+TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsHeldToLeg1AsLaid) {
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"H1", "158"}, {"W3", "1067"}, {"W1", "738"}, {"H3", "187"}});
+  ASSERT_EQ(size("F3"), -349) << Shown();
+  ASSERT_EQ(size("L2"), 850) << Shown();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
+  host.said.clear();
+  Input_F_E->Size[Box_Of("W2")].UserClick();
+  Input_F_E->Size[Box_Of("W2")].Type("1082\r");
+  EXPECT_TRUE(std::none_of(host.said.begin(), host.said.end(),
+                           [](const std::string& said) { return said.find("Rがとれません") != std::string::npos; }))
+      << Shown();
+  EXPECT_EQ(size("F1"), 1182) << Shown();
+  EXPECT_EQ(size("L1"), 1268) << Shown();
+  EXPECT_NEAR(size("R1"), 451.064, 0.001) << Shown();
+  EXPECT_NEAR(size("R3"), 433.299, 0.001) << Shown();
+  EXPECT_EQ(size("L2"), 850) << Shown();
+  Develops_Closed(Shown());
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -146,6 +146,25 @@ double Laid_Least_Length(double offset, double end_straight) {
   return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(end_straight, End_Joint_Straight(3));
 }
 
+// ２又_S-S's leg 1 is laid as an S pipe over L1 between its joints' straights (the longer of C1 and end 1's,
+// of C2 and end 2's), the arc of side 2 at end 1 concentric with side 1's R1 across the split S1 where a
+// straight is left between side 2's arcs, else the arc that meets R3 without one, whose radii add up to
+// (run² + F2²) / (2 F2). The centre leg's side A is bent on that arc. The check's own reverse radius,
+// worked out over L1 - C1 - C2 on the arcs' shared span alone, is never the smaller.
+double Laid_Reverse_Radius(double radius) {
+  const NumSet_M& m = Check_Sizes;
+  const double run = m.L1 - Max_Of(m.C1, End_Joint_Straight(1)) - Max_Of(m.C2, End_Joint_Straight(2));
+  if (!(m.F2 > 0) || !(run > 0)) return radius;
+  const double laid = Min_Of(m.R1 + m.S1, Arcs_Span(m.F2, run) - m.R3);
+  return laid > 0 ? Min_Of(laid, radius) : radius;
+}
+
+// The run ２又_S-S's hopper lays side A over: the branch length between the straight it starts beside (C1,
+// as leg 1's) and its end straight, each at least its joint's straight.
+double Laid_Side_A_Run(const Leg_Fit_Values& v) {
+  return v.Branch_Length - Max_Of(v.Leg1_Run, End_Joint_Straight(1)) - Max_Of(v.End_Straight, End_Joint_Straight(3));
+}
+
 // ２又_R-S's elbow is laid on the outer radius R2 shrunk to its legs F1 and F2 less their joints' straights,
 // with the narrower of W2 and S1, and its arc leaves the main run at W2 + F1 less that radius (C1 shows it).
 // The check's own arc start takes R2 unshrunk, so it would hold the S leg to a longer run and a larger span
@@ -439,8 +458,12 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     return;
   }
   // ２又_S-S's and ２又_R-S's side A alike, on the radius of leg 1 it is handed (２又_KR-S's is held above
-  // to the run its hopper lays it over).
-  if ((s_s || r_s) && Silent_Check == 0 && v.Offset_A != 0 && Straight_A < 0) {
+  // to the run its hopper lays it over); ２又_S-S's as its hopper lays it, on leg 1's arc as laid over the
+  // run between the straights of ends 1 and 3.
+  double straight_a = Straight_A;
+  if (s_s && v.Offset_A != 0)
+    straight_a = Straight_Of(Laid_Side_A_Run(v), v.Offset_A, Laid_Reverse_Radius(v.Radius));
+  if ((s_s || r_s) && Silent_Check == 0 && v.Offset_A != 0 && straight_a < 0) {
     no_room();
     return;
   }
