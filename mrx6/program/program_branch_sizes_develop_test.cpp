@@ -1726,9 +1726,9 @@ TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegKeepsNoRadiusItsRunCannotHold) 
 // end 3 for TFD joints): side B from the longer of C1 and end 1's, side A from the turned leg's F1 + H2, each
 // to the longer of its end straight (C2, C5) and end 3's. Found by the turned legs' sweep: C1 0 left side B
 // no straight at end 1, and its hopper worked its first radius out again from a bend angle that was side
-// A's (slot of the angles) or none, 16 mm open (rising, on the right: W1 234, H1 867, S1 = S2 117, W2 287,
+// A's or none, 16 mm open (rising, on the right: W1 234, H1 867, S1 = S2 117, W2 287,
 // H2 377, F1 339, F2 381, R1 241, R2 618, W3 645, F3 -264, L1 1080, C1 = C2 0, C5 91, R5 1112); C5 0
-// bent side A over the run to end 3 less nothing, 18 mm longer than laid (falling, on the right: W1 439,
+// bent side A over the run to end 3 with no straight there, 18 mm longer than laid (falling, on the right: W1 439,
 // S1 = S2 219.5, W2 788, H2 482, F1 292, F2 337, R1 292, R2 497, W3 394, F3 -149, L1 2120, C1 146, C2
 // 115, R3 6107, R5 33777, 16 mm); and R3 0, shown while F3 was 0, was kept once F3 moved to -424.5, which
 // no hopper bends (falling, on the left: W1 632, H1 530, S1 217, S2 415, W2 531, H2 753, F1 226, F2 172,
