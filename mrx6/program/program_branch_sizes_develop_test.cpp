@@ -24,6 +24,7 @@
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -77,15 +78,17 @@ class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
     return -1;
   }
 
-  // The shape chosen (turned up or down by the elbow's direction when one is given), its proposals taken
-  // (Enter in each box), then each size typed after a click.
-  void Typed_Sizes(const std::string& shape, const Typed& typed, const std::string& direction = "") {
+  // The shape chosen (turned up or down by the elbow's direction when one is given, to the side given), its
+  // proposals taken (Enter in each box), then each size typed after a click.
+  void Typed_Sizes(const std::string& shape, const Typed& typed, const std::string& direction = "",
+                   const std::string& side = "") {
     Input_F_Entry& f = *Input_F_E;
     Shape_Name = shape;
     Silent_Check = -1;
     Shape_Reselect();
     Silent_Check = 0;
     if (!direction.empty()) f.CBox_R_Muki.UserSelect(direction);
+    if (!side.empty()) f.OB_Muki[side == "右" ? 0 : 1].UserClick();
     Sizes_Typed({});
     for (const auto& [symbol, text] : typed) {
       const int16_t i = Box_Of(symbol);
@@ -1623,14 +1626,15 @@ TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSideBRadiusIsNeverBelowZero) {
   Develops_Closed(Shown());
 }
 
-// The same leg turned up bends side B over its own run L1 - C1 - C2 on the S-bend radius of that run, and
-// proposed it however short the run: W1 821, S1 = S2 410.5, W2 983, F1 141, F2 363, R1 141, R2 399, W3
-// 890, F3 0 (F4 479.5) and L1 900 with C1 800 showed R5 (100² + 479.5² - 2·479.5·410.5) / 1918 = -81. A
-// radius at or below 0 gives way to the elbow's R2, as lying: C1 500 leaves the run 400, whose S-bend
-// radius is -2, and R2 399 leaves the straight 400 / sin θ - 399 = 7.58 between the arcs, θ = 2·(90° -
-// atan(400 / 479.5)) = 100.33°. The run 100 cannot take it either (100 / sin 156.4° = 250): L1 is refused
-// and the lengths go back to their proposals, L1 the rise F1 + H2 = 441 and 250, C1 = F1 / 2 and C2 0,
-// whose run 620.5 bends on (620.5² + 479.5² - 2·479.5·410.5) / 1918 = 115.37.
+// The same leg turned up bends side B over its own run on the S-bend radius of that run, and proposed it
+// however short the run: W1 821, S1 = S2 410.5, W2 983, F1 141, F2 363, R1 141, R2 399, W3 890, F3 0 (F4
+// 479.5) and L1 900 with C1 800 showed R5 (100² + 479.5² - 2·479.5·410.5) / 1918 = -81. A radius at or
+// below 0 gives way to the elbow's R2, as lying. The run is laid between C1 and the straight end 3's joint
+// takes (18 for the TFD joints, longer than C2 0): C1 482 leaves the run 900 - 482 - 18 = 400, whose
+// S-bend radius is -2, and R2 399 leaves the straight 400 / sin θ - 399 = 7.58 between the arcs, θ = 2·(90°
+// - atan(400 / 479.5)) = 100.33°. The run 82 cannot take it either: L1 is refused and the lengths go back
+// to their proposals, L1 the rise F1 + H2 = 441 and 250, C1 = F1 / 2 and C2 0, whose run 691 - 70.5 - 18 =
+// 602.5 bends on (602.5² + 479.5² - 2·479.5·410.5) / 1918 = 103.89.
 TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegsSideBRadiusIsNeverBelowZero) {
   const auto said = [&](const std::string& text) {
     return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
@@ -1641,7 +1645,7 @@ TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegsSideBRadiusIsNeverBelowZero) {
     bool refused;
     double l1, c1_left, r5;
   };
-  for (const Case& c : {Case{"500", false, 900, 500, 399}, Case{"800", true, 691, 70.5, 115}}) {
+  for (const Case& c : {Case{"482", false, 900, 482, 399}, Case{"800", true, 691, 70.5, 103}}) {
     SCOPED_TRACE(c.c1);
     vb::ScopedDialogHost guard(host);
     Start_F->CB_KakuInput.UserClick();
@@ -1652,6 +1656,7 @@ TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegsSideBRadiusIsNeverBelowZero) {
     ASSERT_EQ(Muki_Tate, "立上げ");
     ASSERT_EQ(size("F4"), 479.5) << Shown();
     ASSERT_EQ(size("S2"), 410.5) << Shown();
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
     host.said.clear();
     Input_F_E->Size[Box_Of("C1")].UserClick();
     Input_F_E->Size[Box_Of("C1")].Type(std::string(c.c1) + "\r");
@@ -1671,39 +1676,167 @@ TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegsSideBRadiusIsNeverBelowZero) {
 // The same leg kept the radius held in R5 while W3, F3 or F4 was typed, which only the split, the elbow and
 // the lengths propose again: W1 821, S1 = S2 410.5, W2 983, F1 141, F2 363, R1 141, R2 399 (R5 2140 held
 // unseen while F4 is 0), then W3 890 moves F3 to -239.75 and F4 to 239.75 (F3 + W3 - S2), L1 to 780.75 and
-// C1 to 75, and R5 stayed 2140 over the run 780.75 - 75 - 0 = 705.75: its S turns θ = 2·atan(239.75 /
-// 705.75) = 37.53° and holds no arc past 705.75 / sin θ = 1158.63, so the straight between the arcs was
-// 1158.63 - 2140 < 0 and the leg's plate 821.8 mm open. A held radius the run cannot hold gives way to the
-// proposal, (705.75² + 239.75² - 2·239.75·410.5) / 959 = 374.06; the same 2140 typed into R5 is refused to
-// the most the run holds, 1158, and is not kept as typed.
+// C1 to 75, and R5 stayed 2140 over side B's run, which is laid between C1 and end 3's joint straight of
+// 18: 780.75 - 75 - 18 = 687.75. Its S turns θ = 2·atan(239.75 / 687.75) = 38.44° and holds no arc past
+// 687.75 / sin θ = 1106.3, so the straight between the arcs was below 0 and the leg's plate 821.8 mm open.
+// A held radius the run cannot hold gives way to the proposal, (687.75² + 239.75² - 2·239.75·410.5) / 959 =
+// 347.9; the same 2140 typed into R5 is refused to the most the run holds, 1106, and is not kept as typed.
+// Side A runs past the turned leg's F1 + H2 = 441: the run left it, 780.75 - 441 - 18 = 321.75, turns it by
+// 2·atan(239.75 / 321.75) = 73.38°. Its centre hopper, which the elbow hands the run it ends with, laid
+// that run on side B too, and bent side B's S on R5 over it: 1.75 mm open. F3 0 typed after it (F4 479.5)
+// bends side B alone, over 780.75 - 75 - 18 = 687.75, on the elbow's R2 399 or the R5 kept.
 TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegKeepsNoRadiusItsRunCannotHold) {
   const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
-  for (const char* typed_r5 : {"", "2140"}) {
-    SCOPED_TRACE(typed_r5);
+  // The most side B's run holds once the joints are chosen, and whether its radius stays within it.
+  const double theta = 2 * std::atan(239.75 / 687.75);
+  const double most = 687.75 / std::sin(theta);
+  ASSERT_NEAR(most, 1106.3, 0.05);
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "821"}, {"S1", "410.5"}, {"W2", "983"}, {"F1", "141"}, {"F2", "363"},
+                          {"R1", "141"}, {"R2", "399"}, {"W3", "890"}},
+              "立上げ");
+  ASSERT_EQ(Muki_Tate, "立上げ");
+  ASSERT_EQ(size("F3"), -239.75) << Shown();
+  ASSERT_EQ(size("F4"), 239.75) << Shown();
+  ASSERT_EQ(size("L1"), 780.75) << Shown();
+  ASSERT_EQ(size("C1"), 75) << Shown();
+  ASSERT_EQ(size("C2"), 0) << Shown();
+  Develops_Closed(Shown());
+  EXPECT_GT(size("R5"), 0) << Shown();
+  EXPECT_LE(size("R5"), most) << Shown();
+  host.said.clear();
+  Input_F_E->Size[Box_Of("R5")].UserClick();
+  Input_F_E->Size[Box_Of("R5")].Type("2140\r");
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、1106以下を入力して下さい"), host.said.end())
+      << Shown();
+  EXPECT_EQ(size("R5"), 1106) << Shown();
+  Develops_Closed(Shown());
+  Input_F_E->Size[Box_Of("F3")].UserClick();
+  Input_F_E->Size[Box_Of("F3")].Type("0\r");
+  ASSERT_EQ(size("F4"), 479.5) << Shown();
+  Develops_Closed(Shown());
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown();
+}
+
+// A turned ２又_R-S's centre leg bends each side between the straights its joints take (18 at end 1 and at
+// end 3 for TFD joints): side B from the longer of C1 and end 1's, side A from the turned leg's F1 + H2, each
+// to the longer of its end straight (C2, C5) and end 3's. Found by the turned legs' sweep: C1 0 left side B
+// no straight at end 1, and its hopper worked its first radius out again from a bend angle that was side
+// A's or none, 16 mm open (rising, on the right: W1 234, H1 867, S1 = S2 117, W2 287,
+// H2 377, F1 339, F2 381, R1 241, R2 618, W3 645, F3 -264, L1 1080, C1 = C2 0, C5 91, R5 1112); C5 0
+// bent side A over the run to end 3 with no straight there, 18 mm longer than laid (falling, on the right: W1 439,
+// S1 = S2 219.5, W2 788, H2 482, F1 292, F2 337, R1 292, R2 497, W3 394, F3 -149, L1 2120, C1 146, C2
+// 115, R3 6107, R5 33777, 16 mm); and R3 0, shown while F3 was 0, was kept once F3 moved to -424.5, which
+// no hopper bends (falling, on the left: W1 632, H1 530, S1 217, S2 415, W2 531, H2 753, F1 226, F2 172,
+// R1 172, R2 702, W3 1264, F3 -424.5, L1 1503.5, C1 = C2 = C5 0, R5 1229). Each develops closed, with
+// each side's radius at most the arc its laid run holds.
+TEST_F(BranchSizesDevelopTest, ATurnedRSCentreLegBendsEachSideBetweenItsJoints) {
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  struct Case {
+    const char* direction;
+    const char* side;
+    Typed typed;
+  };
+  const Case cases[] = {
+      {"立上げ", "右",
+       {{"W1", "234"}, {"H1", "867"}, {"S1", "117"}, {"W2", "287"}, {"H2", "377"}, {"F1", "339"}, {"F2", "381"},
+        {"R1", "241"}, {"R2", "618"}, {"W3", "645"}, {"H3", "616"}, {"F3", "-264"}, {"L1", "1080"}, {"C1", "0"},
+        {"C2", "0"}, {"C5", "91"}, {"R5", "1112"}}},
+      {"立下げ", "右",
+       {{"W1", "439"}, {"H1", "205"}, {"S1", "219.5"}, {"W2", "788"}, {"H2", "482"}, {"F1", "292"}, {"F2", "337"},
+        {"R1", "292"}, {"R2", "497"}, {"W3", "394"}, {"H3", "630"}, {"F3", "-149"}, {"L1", "2120"}, {"C1", "146"},
+        {"C2", "115"}, {"C5", "0"}, {"R3", "6107"}, {"R5", "33777"}}},
+      {"立下げ", "左",
+       {{"W1", "632"}, {"H1", "530"}, {"S1", "217"}, {"W2", "531"}, {"H2", "753"}, {"F1", "226"}, {"F2", "172"},
+        {"R1", "172"}, {"R2", "702"}, {"W3", "1264"}, {"H3", "148"}, {"L1", "1503.5"}, {"C1", "0"}, {"C2", "0"},
+        {"C5", "0"}, {"R5", "1229"}, {"F3", "0"}, {"F3", "-424.5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.direction) + c.side);
     vb::ScopedDialogHost guard(host);
     Start_F->CB_KakuInput.UserClick();
     Item_Number("SA", "1");
-    Typed_Sizes("２又_R-S", {{"W1", "821"}, {"S1", "410.5"}, {"W2", "983"}, {"F1", "141"}, {"F2", "363"},
-                            {"R1", "141"}, {"R2", "399"}, {"W3", "890"}},
-                "立上げ");
-    ASSERT_EQ(Muki_Tate, "立上げ");
-    ASSERT_EQ(size("F3"), -239.75) << Shown();
-    ASSERT_EQ(size("F4"), 239.75) << Shown();
-    ASSERT_EQ(size("L1"), 780.75) << Shown();
-    ASSERT_EQ(size("C1"), 75) << Shown();
-    ASSERT_EQ(size("C2"), 0) << Shown();
-    EXPECT_EQ(size("R5"), 374) << Shown();
-    if (*typed_r5 != 0) {
-      host.said.clear();
-      Input_F_E->Size[Box_Of("R5")].UserClick();
-      Input_F_E->Size[Box_Of("R5")].Type(std::string(typed_r5) + "\r");
-      EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、1158以下を入力して下さい"),
-                host.said.end())
-          << Shown();
-      EXPECT_EQ(size("R5"), 1158) << Shown();
-    }
-    // The item still develops open by 1.75 mm with every radius proposed (see the README's limits).
+    Typed_Sizes("２又_R-S", c.typed, c.direction, c.side);
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    ASSERT_EQ(TyokuSun_W1, 18);
+    ASSERT_EQ(TyokuSun_W3, 18);
+    Develops_Closed(Shown());
+    // Each side's S: its offset over its run as laid, the radius at most what that run holds.
+    const double l1 = size("L1"), rise = size("F1") + size("H2");
+    const double run_b = l1 - std::max(size("C1"), 18.0) - std::max(size("C2"), 18.0);
+    const double run_a = l1 - rise - std::max(size("C5"), 18.0);
+    const double b = size("F4"), a = std::fabs(size("F3"));
+    EXPECT_GT(size("R5"), 0) << Shown();
+    EXPECT_LE(size("R5"), run_b / std::sin(2 * std::atan(b / run_b))) << Shown();
+    EXPECT_GT(size("R3"), 0) << Shown();
+    EXPECT_LE(size("R3"), run_a / std::sin(2 * std::atan(a / run_a))) << Shown();
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown();
   }
+}
+
+// A box left holding 0 as the offsets move the leg into an outward offset was kept as its radius: found by
+// the turned legs' sweep (falling, on the left), W3 660 beside S2 114, then S2 typed 278 (W3 250, F3
+// -136, F4 0: side B straight), H1 522 and W1 400, which split S1 = S2 200 and offset both sides outwards
+// (F3 50, F4 100), where the box of R5 stood at 0 and the S leg was laid on it, which no S pipe bends
+// ("S管_R_中直の角がRの内側に入り"; W2 1026, H2 521, F1 175, F2 253, R1 175, R2 696, L1 848, C1 = C2 0).
+// A held 0 takes the proposal for the run, whose S closes.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegTakesNoRadiusOfZeroHeldFromAStraightSide) {
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S",
+              {{"F1", "175"}, {"F2", "253"}, {"S1", "486"}, {"F3", "193"}, {"H3", "465"}, {"W3", "660"},
+               {"R1", "140"}, {"S2", "278"}, {"W2", "1026"}, {"H1", "522"}, {"W1", "400"}, {"H2", "521"}},
+              "立下げ", "左");
+  ASSERT_EQ(size("F4"), 100) << Shown();
+  EXPECT_GT(size("R5"), 0) << Shown();
+  Develops_Closed(Shown());
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown();
+}
+
+// ２又_S-S's centre leg bends side A on leg 1's arc as leg 1 is laid, over its own run between the straights
+// of ends 1 and 3; the check refused room for it on the reverse radius worked out over L1 - C1 - C2 and
+// the run without the joints. Found on the branch sweep (seed 29): H1 158, W3 1067, W1 738 (S1 = S2 369,
+// F3 -349, F4 349, L2 850), H3 187, TFD joints (18 at each end), then W2 1082, which proposes F1 1182 (F2
+// 1182 + 369 - 1082 = 469) and L1 1268: the check bent side A by 349 over 850 on (1268² + 469²) / 938 -
+// R3 = 1948.6 - 433.3 = 1515.3, past the 850 / sin 44.64° = 1209.6 its arcs span, and refused the lengths.
+// Leg 1 is laid over 1268 - 36 = 1232, where side 2's arcs leave a straight between them and its arc at end
+// 1 is side 1's R1 across the split, 451.06 + 369 = 820.06; side A then bends over 850 - 36 = 814, its arcs
+// spanning 814 / sin 46.41° = 1123.8, with a straight of 303.7 between them. W2 is taken and the item
+// develops.
+TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsHeldToLeg1AsLaid) {
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"H1", "158"}, {"W3", "1067"}, {"W1", "738"}, {"H3", "187"}});
+  ASSERT_EQ(size("F3"), -349) << Shown();
+  ASSERT_EQ(size("L2"), 850) << Shown();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
+  host.said.clear();
+  Input_F_E->Size[Box_Of("W2")].UserClick();
+  Input_F_E->Size[Box_Of("W2")].Type("1082\r");
+  EXPECT_TRUE(std::none_of(host.said.begin(), host.said.end(),
+                           [](const std::string& said) { return said.find("Rがとれません") != std::string::npos; }))
+      << Shown();
+  EXPECT_EQ(size("F1"), 1182) << Shown();
+  EXPECT_EQ(size("L1"), 1268) << Shown();
+  EXPECT_NEAR(size("R1"), 451.064, 0.001) << Shown();
+  EXPECT_NEAR(size("R3"), 433.299, 0.001) << Shown();
+  EXPECT_EQ(size("L2"), 850) << Shown();
+  Develops_Closed(Shown());
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << Shown();
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ struct Sweep_Case {
   std::string family;
   std::string shape;
   bool click = false;  // typed after a click into each box; else along the Enter chain
+  // A branch whose elbow the entry lets turn up or down: the elbow's direction and the item's side
+  // chosen before the sizes (empty: as the shape's button leaves them, lying).
+  std::string direction, side;
 };
 
 // Whether a development row of the catalogue names the shape.
@@ -71,13 +74,20 @@ bool Developed(const std::string& shape) {
 }
 
 // The shapes the entry form offers (those with an input check) that the development knows, in the
-// catalogue's order, each typed both ways.
+// catalogue's order, each typed both ways; then each branch that offers its elbow turned up or down,
+// turned each way on each side (after the rest, so that the cases before keep their names).
 std::vector<Sweep_Case> Developed_Entry_Shapes() {
   std::vector<Sweep_Case> out;
   for (const Shape_Family& family : MRX6_Catalogue())
     for (const Family_Shape& shape : family.shapes)
       if (shape.check != nullptr && Developed(shape.name))
         for (const bool click : {true, false}) out.push_back({family.stem, shape.name, click});
+  for (const Shape_Family& family : MRX6_Catalogue())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.check != nullptr && Developed(shape.name) && shape.branch_setup.show_turn)
+        for (const char* direction : {"立上げ", "立下げ"})
+          for (const char* side : {"左", "右"})
+            for (const bool click : {true, false}) out.push_back({family.stem, shape.name, click, direction, side});
   return out;
 }
 
@@ -134,8 +144,8 @@ struct Split_Path {
 constexpr Split_Path Hopper_Splits[] = {
     {"ﾎｯﾊﾟｰ天地分割", true, false}, {"ﾎｯﾊﾟｰﾂﾏ分割", false, true}, {"ﾎｯﾊﾟｰ縦分割", true, true}};
 
-// A seed of its own for each shape and way of typing (FNV-1a of the name), with HELMCAM_SWEEP_SEED mixed
-// in when it is set.
+// A seed of its own for each shape and way of typing (FNV-1a of the name; a turned branch's of its name,
+// direction and side), with HELMCAM_SWEEP_SEED mixed in when it is set.
 uint32_t Seed_Of(const std::string& shape, bool click) {
   uint32_t h = 2166136261u;
   for (const unsigned char c : shape) h = (h ^ c) * 16777619u;
@@ -170,7 +180,14 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
     if (!HasFailure()) fs::remove_all(home, ec);
   }
 
-  // The entry form on the shape, as the buttons that choose it leave it.
+  // The entry form on the shape, as the buttons that choose it leave it, its elbow turned and its side
+  // chosen as the case asks.
+  static void Chosen(const std::string& shape, const Sweep_Case& c) {
+    Chosen(shape);
+    if (c.direction.empty() || Shape_Name != shape) return;
+    Input_F_E->CBox_R_Muki.UserSelect(c.direction);
+    Input_F_E->OB_Muki[c.side == "右" ? 0 : 1].UserClick();
+  }
   static void Chosen(const std::string& shape) {
     const Split_Path* split = nullptr;
     for (const Split_Path& p : Hopper_Splits)
@@ -243,10 +260,12 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
   void Fault(const std::string& what) { faults.push_back("draw " + std::to_string(draw) + ": " + what); }
 
   // One draw of the shape: the item registered, or the check's refusal taken. The id of the item stored.
-  std::optional<double> One_Draw(const std::string& shape, bool click) {
+  std::optional<double> One_Draw(const Sweep_Case& c) {
+    const std::string& shape = c.shape;
+    const bool click = c.click;
     Input_F_Entry& f = *Input_F_E;
     Item_Number("SA", std::to_string(draw + 1));
-    Chosen(shape);
+    Chosen(shape, c);
     if (Shape_Name != shape || !f.Size[0].Visible) return std::nullopt;
     host.Clear();
     // The proposals first (Enter in each box), a plain size in each box left empty.
@@ -319,16 +338,18 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
 
 TEST_P(RandomSizesSweepTest, SizesDrawnInsideTheChecksRangesDevelopAndAreHandedOver) {
   const Sweep_Case& c = GetParam();
-  SCOPED_TRACE(c.shape + (c.click ? " (typed after clicks)" : " (typed along the Enter chain)"));
+  SCOPED_TRACE(c.shape + (c.direction.empty() ? "" : " " + c.direction + " " + c.side) +
+               (c.click ? " (typed after clicks)" : " (typed along the Enter chain)"));
   vb::ScopedDialogHost guard(host);
-  rng.seed(Seed_Of(c.shape, c.click));
+  rng.seed(Seed_Of(c.shape + c.direction + c.side, c.click));
   // Named by shape, not by its place in the catalogue, so that two builds' folders pair up by shape.
-  const testing::Item_Outputs_Case outputs("random_sizes", c.family + (c.click ? "_click_" : "_enter_") + c.shape);
+  const testing::Item_Outputs_Case outputs(
+      "random_sizes", c.family + (c.click ? "_click_" : "_enter_") + c.shape + c.direction + c.side);
   Start_F->CB_KakuInput.UserClick();
   std::vector<std::pair<double, std::string>> stored;
   for (draw = 0; draw < kDraws; ++draw) {
     try {
-      if (const auto id = One_Draw(c.shape, c.click)) stored.emplace_back(*id, last_sizes);
+      if (const auto id = One_Draw(c)) stored.emplace_back(*id, last_sizes);
     } catch (const std::exception& e) {
       Fault(std::string("ended by ") + e.what() + ": " + Sizes_Shown());
     }
@@ -366,8 +387,12 @@ TEST_P(RandomSizesSweepTest, SizesDrawnInsideTheChecksRangesDevelopAndAreHandedO
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RandomSizesSweepTest, ::testing::ValuesIn(Developed_Entry_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) {
-                           return info.param.family + (info.param.click ? "_click_" : "_enter_") +
-                                  std::to_string(info.index);
+                           const Sweep_Case& c = info.param;
+                           const std::string turned =
+                               c.direction.empty() ? ""
+                                                   : std::string(c.direction == "立上げ" ? "_rising" : "_falling") +
+                                                         (c.side == "右" ? "_right" : "_left");
+                           return c.family + turned + (c.click ? "_click_" : "_enter_") + std::to_string(info.index);
                          });
 
 }  // namespace

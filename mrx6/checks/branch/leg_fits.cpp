@@ -146,6 +146,25 @@ double Laid_Least_Length(double offset, double end_straight) {
   return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(end_straight, End_Joint_Straight(3));
 }
 
+// ２又_S-S's leg 1 is laid as an S pipe over L1 between its joints' straights (the longer of C1 and end 1's,
+// of C2 and end 2's), the arc of side 2 at end 1 concentric with side 1's R1 across the split S1 where a
+// straight is left between side 2's arcs, else the arc that meets R3 without one, whose radii add up to
+// (run² + F2²) / (2 F2). The centre leg's side A is bent on that arc. The check's own reverse radius,
+// worked out over L1 - C1 - C2 on the arcs' shared span alone, is never the smaller.
+double Laid_Reverse_Radius(double radius) {
+  const NumSet_M& m = Check_Sizes;
+  const double run = m.L1 - Max_Of(m.C1, End_Joint_Straight(1)) - Max_Of(m.C2, End_Joint_Straight(2));
+  if (!(m.F2 > 0) || !(run > 0)) return radius;
+  const double laid = Min_Of(m.R1 + m.S1, Arcs_Span(m.F2, run) - m.R3);
+  return laid > 0 ? Min_Of(laid, radius) : radius;
+}
+
+// The run ２又_S-S's hopper lays side A over: the branch length between the straight it starts beside (C1,
+// as leg 1's) and its end straight, each at least its joint's straight.
+double Laid_Side_A_Run(const Leg_Fit_Values& v) {
+  return v.Branch_Length - Max_Of(v.Leg1_Run, End_Joint_Straight(1)) - Max_Of(v.End_Straight, End_Joint_Straight(3));
+}
+
 // ２又_R-S's elbow is laid on the outer radius R2 shrunk to its legs F1 and F2 less their joints' straights,
 // with the narrower of W2 and S1, and its arc leaves the main run at W2 + F1 less that radius (C1 shows it).
 // The check's own arc start takes R2 unshrunk, so it would hold the S leg to a longer run and a larger span
@@ -439,8 +458,12 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     return;
   }
   // ２又_S-S's and ２又_R-S's side A alike, on the radius of leg 1 it is handed (２又_KR-S's is held above
-  // to the run its hopper lays it over).
-  if ((s_s || r_s) && Silent_Check == 0 && v.Offset_A != 0 && Straight_A < 0) {
+  // to the run its hopper lays it over); ２又_S-S's as its hopper lays it, on leg 1's arc as laid over the
+  // run between the straights of ends 1 and 3.
+  double straight_a = Straight_A;
+  if (s_s && v.Offset_A != 0)
+    straight_a = Straight_Of(Laid_Side_A_Run(v), v.Offset_A, Laid_Reverse_Radius(v.Radius));
+  if ((s_s || r_s) && Silent_Check == 0 && v.Offset_A != 0 && straight_a < 0) {
     no_room();
     return;
   }
@@ -560,8 +583,10 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
       } else if (Entered(r.radius_box1) && most > 0 && Box_Value(r.radius_box1) > most) {
         Branch_Error_Box("Rは、" + Num_Text(most) + "以下を入力して下さい");
         Branch_Fallback(r.radius_box1, Radius_B, proposal);
-      } else if (!Entered(r.radius_box1) && most > 0 && Box_Value(r.radius_box1) > most && Silent_Check == 0) {
-        // A radius held from a longer run (a size typed since shortened it) takes the new run's proposal.
+      } else if (!Entered(r.radius_box1) && Silent_Check == 0 &&
+                 ((most > 0 && Box_Value(r.radius_box1) > most) || !(Box_Value(r.radius_box1) > 0))) {
+        // A radius held from a longer run (a size typed since shortened it) takes the new run's proposal, and
+        // so does a 0 the box held while the leg did not bend outwards.
         Radius_B = proposal;
         Box_Show(r.radius_box1, Radius_B);
       } else {
@@ -860,8 +885,12 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
   } else if (Entered(Sym::L1)) {
     Box_Show(Sym::C5, v.C5);
   }
-  v.Run_B = v.L1 - v.C1 - v.C2;
-  v.Run_A = v.L1 - v.Leg1_Run - v.C5;
+  // Each side bends over its run as the centre leg lays it: between the straights its joints take at
+  // end 1 and at end 3 where a straight end is shorter (side A starts past the turned leg, beyond end 1's).
+  // Bent over the runs the boxes leave, a radius the joints' straights cut short left the second arc below
+  // 0 and the plate open (C1 0 beside end 1's collar of 18: 16 mm).
+  v.Run_B = v.L1 - Max_Of(v.C1, TyokuSun_W1) - Max_Of(v.C2, TyokuSun_W3);
+  v.Run_A = v.L1 - v.Leg1_Run - Max_Of(v.C5, TyokuSun_W3);
 
   // A radius box: derived from its side's run unless typed; a typed radius below 50 is refused.
   const std::initializer_list<int> sources = {Sym::W1, Sym::S1, Sym::S2, Sym::W2, Sym::F1,
@@ -873,7 +902,9 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
       return;
     }
     if (Filled(box)) {
-      if (Entered_Role(sources)) {
+      // A radius of 0 held from a side that did not bend, whose offset W3, F3 or F4 has moved since, is no
+      // arc: the side takes the proposal.
+      if (Entered_Role(sources) || (!Entered(box) && !(Box_Value(box) > 0))) {
         radius = derived;
         Box_Show(box, radius);
       } else if (Entered(box) && Box_Value(box) < 50 && Silent_Check == 0) {

@@ -136,15 +136,18 @@ void Tenkai_Fork_RR(const Fork_Item& item) {
   const bool known = item.rise == "横" || item.rise == "立下げ" || item.rise == "立上げ";
   const Scale_Rule s1 = known ? PS(Sl(Sym::W2), Sl(Sym::S1)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
   const Scale_Rule s2 = known ? PS(Sl(Sym::W3), Sl(Sym::S2)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
+  // A turned branch lays both legs to its own side, falling as rising: its check holds the turned leg's
+  // sizes in the plane it turns in, and laid lying instead (left, then right) its elbow's side plates
+  // missed their start by up to the leg's width.
   Branch_Part(item.run, 1, 2, [&] {
     if (!known) return;
-    Muki_LR = item.rise == "立上げ" ? same : "左";
+    Muki_LR = item.rise != "横" ? same : "左";
     Tenkai_Args a = item.run.Args();
     Elbow_By_Slot(Sym::R1, a);
   }, &s1);
   Branch_Part(item.run, 2, 2, [&] {
     if (!known) return;
-    Muki_LR = item.rise == "立上げ" ? same : "右";
+    Muki_LR = item.rise != "横" ? same : "右";
     Tenkai_Args a = item.run.Args();
     Elbow_By_Slot(Sym::R3, a);
   }, &s2);
@@ -194,11 +197,12 @@ void Tenkai_Fork_RS(const Fork_Item& item) {
         if (item.entered[Sym::F3] == 0 && item.entered[Sym::F4] == 0) {
           Centre_Leg(item, Sym::F3, Sym::F4, {});
         } else {
-          // Standing legs hand only the third result; the centre keeps the hopper's name.
+          // Standing legs hand only the third result, to the side the elbow was turned to; the centre
+          // keeps the hopper's name.
           Tenkai_Shape = "ﾎｯﾊﾟｰ";
           Tenkai_Args a = item.run.Args();
-          if (item.side == "左") a.V[1] = Mata_A3;
-          if (item.side == "右") a.V[3] = Mata_A3;
+          if (Muki_LR == "左") a.V[1] = Mata_A3;
+          if (Muki_LR == "右") a.V[3] = Mata_A3;
           Call(shared_tenkai::R_Hopper, a);
         }
       }

@@ -712,11 +712,13 @@ void Tenkai_HopperR(const Size_View& sz, double Rs1Given, double C1Given, const 
   s.C3 = C3 > St1 ? C3 - St1 : 0;
   s.C4 = C4 > St2 ? C4 - St2 : 0;
 
-  // The elbow before a branch body hands over the run at end 1 it ends with.
+  // The elbow before a branch body hands over the run at end 1 it ends with, to the side its sizes laid
+  // beside the elbow: the part's working side, which a rising ２又_R-S turns away from the item's. Handed
+  // by the item's side, the far side took the elbow's run and bent its S on its own radius over it.
   const bool tate3 = Muki_Tate == "横" || Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
   if (shape == "２又_R-S") {
-    if (Muki_LR2 == "左" && tate3) s.C1 = C1Given - St1;
-    if (Muki_LR2 == "右" && tate3) s.C3 = C3Given - St1;
+    if (Muki_LR == "左" && tate3) s.C1 = C1Given - St1;
+    if (Muki_LR == "右" && tate3) s.C3 = C3Given - St1;
   } else if (shape == "２又_KR-S") {
     if (Muki_LR2 == "左") s.C1 = C1Given;
     if (Muki_LR2 == "右") s.C3 = C3Given;
@@ -732,9 +734,11 @@ void Tenkai_HopperR(const Size_View& sz, double Rs1Given, double C1Given, const 
 
   // The reverse curves: a side without a straight run at end 1 starts its first arc where the collar ends.
   const double A1 = s.Lb - s.C1 - s.C2, A2 = s.Lb - s.C3 - s.C4;
+  // A branch's body keeps its radius: the slots of the angles hold the branch's own bend angles, not
+  // the side's, and its check holds the radius to the run from the collar.
   auto first_radius = [&](double F, double Crun, double R, double angle, double A) {
     if (!(F > 0) || Crun < 0) return 0.0;
-    if (Crun > 0) return R;
+    if (Crun > 0 || branch) return R;
     const double k = Mul_Sin(R, angle) - St1;
     return Arc_R(Div_Tan(k, Atn_Deg(A, F)), k);
   };
