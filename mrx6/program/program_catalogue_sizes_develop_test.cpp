@@ -242,6 +242,61 @@ TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxDividesItsSidesAcrossBothEnds)
   }
 }
 
+// The louvre chamber box's division line must cut both ends with 10 of each either side, so divided
+// sides need the ends to overlap by 20 in height: end 2's top lies F3 below end 1's, F3 within 20 − H2 …
+// H1 − 20. Past that every C2 was refused and the refusal left the refused C2 in its box (H1 268, H2 2839,
+// F3 300: C2 at least 310, at most 258). Of H1, H2 and F3 with the sides divided, the one typed last is
+// refused with its bound: F3 (or C1 1 typed after it) goes back to the centred (H1 − H2) / 2, H1 stays
+// as it was, H2 goes back to H1; the C2 proposed then develops.
+TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxKeepsTheEndsOverlappingWhereItsSidesAreDivided) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> plan = {{"W1", 1, "812", ""}, {"W2", 1, "627", ""}, {"F1", 1, "339", ""},
+                                   {"L1", 1, "222", ""}, {"S1", 1, "126", ""}, {"S2", 1, "90", ""}};
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* h1;
+    const char* h2;
+    const char* f3;
+    const char* c2;
+  } cases[] = {
+      // 268 − 20 = 248 at most; back to (268 − 2839) / 2, C2 the proposal 268 / 2.
+      {"F3 typed last",
+       {{"H1", 1, "268", ""}, {"H2", 1, "2839", ""}, {"C1", 1, "1", ""},
+        {"F3", 1, "300", "248以下を入力して下さい！"}},
+       "268", "2839", "-1285.5", "134"},
+      {"C1 typed last",
+       {{"H1", 1, "268", ""}, {"H2", 1, "2839", ""}, {"F3", 1, "300", ""},
+        {"C1", 1, "1", "248以下を入力して下さい！"}},
+       "268", "2839", "-1285.5", "134"},
+      // End 2 245 lower wants H1 of 265 at least; H1 268 kept, C2 proposed at 245 + 10 (at most 258).
+      {"H1 typed last",
+       {{"H1", 1, "268", ""}, {"H2", 1, "2839", ""}, {"F3", 1, "245", ""}, {"C1", 1, "1", ""},
+        {"H1", 1, "260", "265以上を入力して下さい！"}},
+       "268", "2839", "245", "255"},
+      // End 2 290 higher wants H2 of 310 at least; back to H1 800, where the C2 proposed beside H2 500
+      // (290 + 10) still cuts both ends.
+      {"H2 typed last",
+       {{"H1", 1, "800", ""}, {"H2", 1, "500", ""}, {"F3", 1, "-290", ""}, {"C1", 1, "1", ""},
+        {"H2", 1, "300", "310以上を入力して下さい！"}},
+       "800", "800", "-290", "300"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    std::vector<Typed> typed = plan;
+    typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+    Typed_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", typed);
+    EXPECT_EQ(Box_Text("H1"), c.h1);
+    EXPECT_EQ(Box_Text("H2"), c.h2);
+    EXPECT_EQ(Box_Text("F3"), c.f3);
+    EXPECT_EQ(Box_Text("C2"), c.c2);
+    Expect_Developed();
+  }
+}
+
 // The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
 // the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
 // offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance
