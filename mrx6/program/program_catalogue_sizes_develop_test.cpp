@@ -297,6 +297,39 @@ TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxKeepsTheEndsOverlappingWhereIt
   }
 }
 
+// The separated BL box stands its short pipe on the box's face with 10 of the face's width either side
+// (its offset F1 within 10 … W1 − W2 − 10), so the pipe must be 20 narrower than the box. A wider pipe
+// left that range empty: every F1 typed was refused and the refusal left the centred offset, itself
+// outside it (W1 300, W2 290: F1 round(5) = 5, at least 10 and at most 0), in the box. Of W1 and W2 the
+// one typed last past W1 − 20 is refused with its bound and kept as it was; F1 typed then develops.
+TEST_F(CatalogueSizesDevelopTest, SeparatedBLBoxKeepsItsShortPipeInsideTheFace) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* w1;
+    const char* w2;
+  } cases[] = {
+      {"W2 typed last", {{"W1", 1, "300", ""}, {"W2", 1, "290", "280以下を入力して下さい！"}, {"F1", 1, "170", ""}},
+       "300", "100"},
+      {"W1 typed last",
+       // The proposed F1 100 past the 300 − 250 − 10 = 40 the narrower face leaves, as before.
+       {{"W1", 1, "300", ""}, {"W2", 1, "250", "40以下を入力して下さい！"}, {"W1", 1, "260", "270以上を入力して下さい！"},
+        {"F1", 1, "40", ""}},
+       "300", "250"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("BL6面ﾎﾞｯｸｽ分離", c.typed);
+    EXPECT_EQ(Box_Text("W1"), c.w1);
+    EXPECT_EQ(Box_Text("W2"), c.w2);
+    Expect_Developed();
+  }
+}
+
 // The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
 // the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
 // offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance

@@ -91,9 +91,21 @@ void NumSet_BL6Box_Bunri() {
     w.W1 = 300, w.H1 = 500, w.W2 = 100, w.H2 = 200, w.L1 = 1200, w.C1 = 70, w.R4 = 0;
     w.R1 = ItaToriBL_Kaesi[1];
   }
-  Read(W1, w.W1, H1, Least(30));
+  // The short pipe stands on the face with 10 of the face either side (F1's rule below), so it is 20
+  // narrower than the box; of the two widths the one typed last past that is refused. W2 is read after
+  // W1: W1 goes by what W2's box will give.
+  const double w2_coming = Box_Empty(W2) ? w.W2 : Box_Value(W2);
+  Read(W1, w.W1, H1, [&](double v) {
+    if (v < 30) return At_Least(30);
+    if (Entered(W1) && v < w2_coming + 20) return At_Least(w2_coming + 20);
+    return std::string();
+  });
   Read(H1, w.H1, W2, Least(30));
-  Read(W2, w.W2, H1, Least(20));
+  Read(W2, w.W2, H1, [&](double v) {
+    if (v < 20) return At_Least(20);
+    if (v > w.W1 - 20) return At_Most(w.W1 - 20);
+    return std::string();
+  });
   // The short pipe stands in the middle of the width unless its offset is typed.
   const double f1_centred = Round_Off((w.W1 - w.W2) / 2, 0);
   if (Box_Empty(F1)) w.F1 = f1_centred;
