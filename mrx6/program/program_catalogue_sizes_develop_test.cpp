@@ -83,6 +83,37 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeKeepsItsOffsetPartBesideTheJo
   Expect_Developed();
 }
 
+// The offset fixture pipe draws its bottom straight seamed from 10 past the free run C1 on, and the
+// flared part above an unoffset side went on in that seam only from beyond 10: at exactly 10 it stepped
+// out square a second time and the plate missed its start by the seam's 8 (seed 103: W1 212, H1 82, W2
+// 211, H2 176, L1 467, F1 0, S1 88, C1 78, S2 0; the top and bottom plate of that side 8 mm open, 16 with
+// both sides unoffset, registered without its plasma area). The side plates beside ends of one height
+// take the same cut. At 10 the flared part goes on in the seam, and each item develops.
+TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeSeamsItsFlareOnFromABottomStraightSeamedOverTen) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* w2;
+    const char* h2;
+    const char* f1;
+    const char* s1;
+    const char* c1;
+  } cases[] = {{"211", "176", "0", "88", "78"},  // seed 103
+               {"212", "176", "0", "88", "78"},  // both sides unoffset
+               {"211", "82", "1", "88", "78"},   // ends of one height: the side plates too
+               {"211", "176", "0", "10", "0"}};  // a straight of 10 with no free run
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("W2 ") + c.w2 + " H2 " + c.h2 + " F1 " + c.f1 + " S1 " + c.s1 + " C1 " + c.c1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "212", ""}, {"H1", 1, "82", ""}, {"W2", 1, c.w2, ""}, {"H2", 1, c.h2, ""},
+                               {"L1", 1, "467", ""}, {"F1", 1, c.f1, ""}, {"S1", 1, c.s1, ""}, {"C1", 1, c.c1, ""},
+                               {"S2", 1, "0", ""}});
+    EXPECT_EQ(Box_Text("C1"), c.c1);
+    Expect_Developed();
+  }
+}
+
 // The flat S90 lays side A round bend 1's outer arc, the middle run's straight L2 + W1 − R2 − R3 and bend
 // 2's inner arc; with the straight below 0 the plate has no edge there and did not close (seed 10: W1 522,
 // W2 615, F1 374, W3 570, F2 298, L1 1009, R1 197, R2 896 (laid 356 + 522 = 878), R3 197: 394 + 522 −
