@@ -114,6 +114,40 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeSeamsItsFlareOnFromABottomStr
   }
 }
 
+// ﾊﾘﾏｷ_R whose side 1 is an S (θ 0) bent sharp at end 1 (R1 0) behind a straight past the joint's
+// (S1 97 over TFD's 18) and whose side 2 stands at 90° with sharp bends and no straight beyond them (R3,
+// R4, C3 0) gives its second side plate one V-notched bend, beside end 1's straight. The layout of a side
+// plate with one sharp end at 90° took that bend beside end 2 (an edge of G13 + E2 = 0 there, the other
+// 997.85 − 79 long from a square cut), while end 1's connection edge, behind the straight, took no cut:
+// the plate missed its start by the two seams (20 mm) and the item was registered without its plasma
+// area. The bend is laid where the end straight is, 79 from end 1, and the item develops. The sizes are
+// typed as seed 115 typed them, after a click into each box, the check's refusals on the way (a side
+// whose radii it cannot take yet, H3 past 340) read and passed by, as the shop goes on to the next box.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEndStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Shape_Name = "ﾊﾘﾏｷ_R";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  Sizes_Typed({});
+  const Typed typed[] = {{"θ", 1, "41", ""},  {"R4", 1, "226", ""}, {"W1", 1, "423", ""}, {"S1", 1, "97", ""},
+                         {"F2", 1, "251", ""}, {"H2", 1, "279", ""}, {"S2", 1, "239", ""}, {"R3", 1, "165", ""},
+                         {"L1", 1, "405", ""}, {"R1", 1, "67", ""},  {"H3", 1, "492", ""}, {"θ", 2, "25", ""},
+                         {"L3", 1, "167", ""}, {"L2", 1, "245", ""}, {"F1", 1, "132", ""}, {"H1", 1, "356", ""},
+                         {"R2", 1, "144", ""}};
+  for (const Typed& t : typed) {
+    const int16_t i = Box_Of(t.symbol, t.nth);
+    ASSERT_GE(i, 0) << t.symbol;
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(std::string(t.size) + "\r");
+  }
+  EXPECT_EQ(Shown(), "H1 356, H2 279, H3 200, F1 132, F2 251, L1 405, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, "
+                     "θ 90, C3 0, C4 0, R3 0, R4 0, W1 423, ");
+  Expect_Developed();
+}
+
 // The flat S90 lays side A round bend 1's outer arc, the middle run's straight L2 + W1 − R2 − R3 and bend
 // 2's inner arc; with the straight below 0 the plate has no edge there and did not close (seed 10: W1 522,
 // W2 615, F1 374, W3 570, F2 298, L1 1009, R1 197, R2 896 (laid 356 + 522 = 878), R3 197: 394 + 522 −
