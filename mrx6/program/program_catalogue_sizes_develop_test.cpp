@@ -120,32 +120,49 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeSeamsItsFlareOnFromABottomStr
 // plate with one sharp end at 90° took that bend beside end 2 (an edge of G13 + E2 = 0 there, the other
 // 997.85 − 79 long from a square cut), while end 1's connection edge, behind the straight, took no cut:
 // the plate missed its start by the two seams (20 mm) and the item was registered without its plasma
-// area. The bend is laid where the end straight is, 79 from end 1, and the item develops. The sizes are
-// typed as seed 115 typed them, after a click into each box, the check's refusals on the way (a side
-// whose radii it cannot take yet, H3 past 340) read and passed by, as the shop goes on to the next box.
+// area; the same sides the other way round (side 1 at 90°, side 2 the S behind S2 97) took the bend
+// beside end 1 and were open by as much. The bend is laid where the end straight is, 79 from its end,
+// and both items develop. The sizes are typed as seed 115 typed them, after a click into each box, the
+// check's refusals on the way (a side whose radii it cannot take yet, H3 past 340) read and passed by, as
+// the shop goes on to the next box.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEndStraight) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
-  Item_Number("SA", "1");
-  Shape_Name = "ﾊﾘﾏｷ_R";
-  Silent_Check = -1;
-  Shape_Reselect();
-  Silent_Check = 0;
-  Sizes_Typed({});
-  const Typed typed[] = {{"θ", 1, "41", ""},  {"R4", 1, "226", ""}, {"W1", 1, "423", ""}, {"S1", 1, "97", ""},
-                         {"F2", 1, "251", ""}, {"H2", 1, "279", ""}, {"S2", 1, "239", ""}, {"R3", 1, "165", ""},
-                         {"L1", 1, "405", ""}, {"R1", 1, "67", ""},  {"H3", 1, "492", ""}, {"θ", 2, "25", ""},
-                         {"L3", 1, "167", ""}, {"L2", 1, "245", ""}, {"F1", 1, "132", ""}, {"H1", 1, "356", ""},
-                         {"R2", 1, "144", ""}};
-  for (const Typed& t : typed) {
-    const int16_t i = Box_Of(t.symbol, t.nth);
-    ASSERT_GE(i, 0) << t.symbol;
-    Input_F_E->Size[i].UserClick();
-    Input_F_E->Size[i].Type(std::string(t.size) + "\r");
+  const struct {
+    std::vector<Typed> typed;
+    const char* shown;
+  } cases[] = {
+      {{{"θ", 1, "41", ""}, {"R4", 1, "226", ""}, {"W1", 1, "423", ""}, {"S1", 1, "97", ""}, {"F2", 1, "251", ""},
+        {"H2", 1, "279", ""}, {"S2", 1, "239", ""}, {"R3", 1, "165", ""}, {"L1", 1, "405", ""}, {"R1", 1, "67", ""},
+        {"H3", 1, "492", ""}, {"θ", 2, "25", ""}, {"L3", 1, "167", ""}, {"L2", 1, "245", ""}, {"F1", 1, "132", ""},
+        {"H1", 1, "356", ""}, {"R2", 1, "144", ""}},
+       "H1 356, H2 279, H3 200, F1 132, F2 251, L1 405, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, θ 90, C3 0, "
+       "C4 0, R3 0, R4 0, W1 423, "},
+      {{{"θ", 2, "41", ""}, {"R1", 1, "226", ""}, {"W1", 1, "423", ""}, {"S2", 1, "97", ""}, {"F1", 1, "251", ""},
+        {"H1", 1, "279", ""}, {"S1", 1, "239", ""}, {"R2", 1, "165", ""}, {"L3", 1, "405", ""}, {"R4", 1, "67", ""},
+        {"H3", 1, "492", ""}, {"θ", 1, "25", ""}, {"L1", 1, "167", ""}, {"L2", 1, "245", ""}, {"F2", 1, "132", ""},
+        {"H2", 1, "356", ""}, {"R3", 1, "144", ""}},
+       "H1 279, H2 356, H3 200, F1 251, F2 132, L1 167, L2 245, L3 405, S2 97, θ 90, C1 18, C2 0, R2 0, R1 0, "
+       "θ 0, R3 144, R4 0, W1 423, "},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Item_Number("SA", std::to_string(++n));
+    Shape_Name = "ﾊﾘﾏｷ_R";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    Sizes_Typed({});
+    for (const Typed& t : c.typed) {
+      const int16_t i = Box_Of(t.symbol, t.nth);
+      ASSERT_GE(i, 0) << t.symbol;
+      Input_F_E->Size[i].UserClick();
+      Input_F_E->Size[i].Type(std::string(t.size) + "\r");
+    }
+    EXPECT_EQ(Shown(), c.shown);
+    Expect_Developed();
   }
-  EXPECT_EQ(Shown(), "H1 356, H2 279, H3 200, F1 132, F2 251, L1 405, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, "
-                     "θ 90, C3 0, C4 0, R3 0, R4 0, W1 423, ");
-  Expect_Developed();
 }
 
 // The flat S90 lays side A round bend 1's outer arc, the middle run's straight L2 + W1 − R2 − R3 and bend
