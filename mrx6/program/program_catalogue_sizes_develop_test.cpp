@@ -83,6 +83,88 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeKeepsItsOffsetPartBesideTheJo
   Expect_Developed();
 }
 
+// The offset fixture pipe draws its bottom straight seamed from 10 past the free run C1 on, and the
+// flared part above an unoffset side went on in that seam only from beyond 10: at exactly 10 it stepped
+// out square a second time and the plate missed its start by the seam's 8 (seed 103: W1 212, H1 82, W2
+// 211, H2 176, L1 467, F1 0, S1 88, C1 78, S2 0; the top and bottom plate of that side 8 mm open, 16 with
+// both sides unoffset, registered without its plasma area). The side plates beside ends of one height
+// take the same cut. At 10 the flared part goes on in the seam, and each item develops.
+TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeSeamsItsFlareOnFromABottomStraightSeamedOverTen) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* w2;
+    const char* h2;
+    const char* f1;
+    const char* s1;
+    const char* c1;
+  } cases[] = {{"211", "176", "0", "88", "78"},  // seed 103
+               {"212", "176", "0", "88", "78"},  // both sides unoffset
+               {"211", "82", "1", "88", "78"},   // ends of one height: the side plates too
+               {"211", "176", "0", "10", "0"}};  // a straight of 10 with no free run
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("W2 ") + c.w2 + " H2 " + c.h2 + " F1 " + c.f1 + " S1 " + c.s1 + " C1 " + c.c1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("器具短管ﾌﾚ", {{"W1", 1, "212", ""}, {"H1", 1, "82", ""}, {"W2", 1, c.w2, ""}, {"H2", 1, c.h2, ""},
+                               {"L1", 1, "467", ""}, {"F1", 1, c.f1, ""}, {"S1", 1, c.s1, ""}, {"C1", 1, c.c1, ""},
+                               {"S2", 1, "0", ""}});
+    EXPECT_EQ(Box_Text("C1"), c.c1);
+    Expect_Developed();
+  }
+}
+
+// ﾊﾘﾏｷ_R whose side 1 is an S (θ 0) bent sharp at end 1 (R1 0) behind a straight past the joint's
+// (S1 97 over TFD's 18) and whose side 2 stands at 90° with sharp bends and no straight beyond them (R3,
+// R4, C3 0) gives its second side plate one V-notched bend, beside end 1's straight. The layout of a side
+// plate with one sharp end at 90° took that bend beside end 2 (an edge of G13 + E2 = 0 there, the other
+// 997.85 − 79 long from a square cut), while end 1's connection edge, behind the straight, took no cut:
+// the plate missed its start by the two seams (20 mm) and the item was registered without its plasma
+// area; the same sides the other way round (side 1 at 90°, side 2 the S behind S2 97) took the bend
+// beside end 1 and were open by as much. The bend is laid where the end straight is, 79 from its end,
+// and both items develop. The sizes are typed as seed 115 typed them, after a click into each box, the
+// check's refusals on the way (a side whose radii it cannot take yet, H3 past 340) read and passed by, as
+// the shop goes on to the next box.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEndStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    std::vector<Typed> typed;
+    const char* shown;
+  } cases[] = {
+      {{{"θ", 1, "41", ""}, {"R4", 1, "226", ""}, {"W1", 1, "423", ""}, {"S1", 1, "97", ""}, {"F2", 1, "251", ""},
+        {"H2", 1, "279", ""}, {"S2", 1, "239", ""}, {"R3", 1, "165", ""}, {"L1", 1, "405", ""}, {"R1", 1, "67", ""},
+        {"H3", 1, "492", ""}, {"θ", 2, "25", ""}, {"L3", 1, "167", ""}, {"L2", 1, "245", ""}, {"F1", 1, "132", ""},
+        {"H1", 1, "356", ""}, {"R2", 1, "144", ""}},
+       "H1 356, H2 279, H3 200, F1 132, F2 251, L1 405, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, θ 90, C3 0, "
+       "C4 0, R3 0, R4 0, W1 423, "},
+      {{{"θ", 2, "41", ""}, {"R1", 1, "226", ""}, {"W1", 1, "423", ""}, {"S2", 1, "97", ""}, {"F1", 1, "251", ""},
+        {"H1", 1, "279", ""}, {"S1", 1, "239", ""}, {"R2", 1, "165", ""}, {"L3", 1, "405", ""}, {"R4", 1, "67", ""},
+        {"H3", 1, "492", ""}, {"θ", 1, "25", ""}, {"L1", 1, "167", ""}, {"L2", 1, "245", ""}, {"F2", 1, "132", ""},
+        {"H2", 1, "356", ""}, {"R3", 1, "144", ""}},
+       "H1 279, H2 356, H3 200, F1 251, F2 132, L1 167, L2 245, L3 405, S2 97, θ 90, C1 18, C2 0, R2 0, R1 0, "
+       "θ 0, R3 144, R4 0, W1 423, "},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Item_Number("SA", std::to_string(++n));
+    Shape_Name = "ﾊﾘﾏｷ_R";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    Sizes_Typed({});
+    for (const Typed& t : c.typed) {
+      const int16_t i = Box_Of(t.symbol, t.nth);
+      ASSERT_GE(i, 0) << t.symbol;
+      Input_F_E->Size[i].UserClick();
+      Input_F_E->Size[i].Type(std::string(t.size) + "\r");
+    }
+    EXPECT_EQ(Shown(), c.shown);
+    Expect_Developed();
+  }
+}
+
 // The flat S90 lays side A round bend 1's outer arc, the middle run's straight L2 + W1 − R2 − R3 and bend
 // 2's inner arc; with the straight below 0 the plate has no edge there and did not close (seed 10: W1 522,
 // W2 615, F1 374, W3 570, F2 298, L1 1009, R1 197, R2 896 (laid 356 + 522 = 878), R3 197: 394 + 522 −
@@ -238,6 +320,94 @@ TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxDividesItsSidesAcrossBothEnds)
                  {"F1", 1, "339", ""}, {"L1", 1, "222", ""}, {"S1", 1, "126", ""}, {"S2", 1, "90", ""},
                  {"F3", 1, c.f3, ""}, {"C1", 1, "1", ""}, {"C2", 1, n == 1 ? "64" : "250", c.refusal}});
     EXPECT_EQ(Box_Text("C2"), c.left);
+    Expect_Developed();
+  }
+}
+
+// The louvre chamber box's division line must cut both ends with 10 of each either side, so divided
+// sides need the ends to overlap by 20 in height: end 2's top lies F3 below end 1's, F3 within 20 − H2 …
+// H1 − 20. Past that every C2 was refused and the refusal left the refused C2 in its box (H1 268, H2 2839,
+// F3 300: C2 at least 310, at most 258). Of H1, H2 and F3 with the sides divided, the one typed last is
+// refused with its bound: F3 (or C1 1 typed after it) goes back to the centred (H1 − H2) / 2, H1 stays
+// as it was, H2 goes back to H1; the C2 proposed then develops.
+TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxKeepsTheEndsOverlappingWhereItsSidesAreDivided) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> plan = {{"W1", 1, "812", ""}, {"W2", 1, "627", ""}, {"F1", 1, "339", ""},
+                                   {"L1", 1, "222", ""}, {"S1", 1, "126", ""}, {"S2", 1, "90", ""}};
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* h1;
+    const char* h2;
+    const char* f3;
+    const char* c2;
+  } cases[] = {
+      // 268 − 20 = 248 at most; back to (268 − 2839) / 2, C2 the proposal 268 / 2.
+      {"F3 typed last",
+       {{"H1", 1, "268", ""}, {"H2", 1, "2839", ""}, {"C1", 1, "1", ""},
+        {"F3", 1, "300", "248以下を入力して下さい！"}},
+       "268", "2839", "-1285.5", "134"},
+      {"C1 typed last",
+       {{"H1", 1, "268", ""}, {"H2", 1, "2839", ""}, {"F3", 1, "300", ""},
+        {"C1", 1, "1", "248以下を入力して下さい！"}},
+       "268", "2839", "-1285.5", "134"},
+      // End 2 245 lower wants H1 of 265 at least; H1 268 kept, C2 proposed at 245 + 10 (at most 258).
+      {"H1 typed last",
+       {{"H1", 1, "268", ""}, {"H2", 1, "2839", ""}, {"F3", 1, "245", ""}, {"C1", 1, "1", ""},
+        {"H1", 1, "260", "265以上を入力して下さい！"}},
+       "268", "2839", "245", "255"},
+      // End 2 290 higher wants H2 of 310 at least; back to H1 800, where the C2 proposed beside H2 500
+      // (290 + 10) still cuts both ends.
+      {"H2 typed last",
+       {{"H1", 1, "800", ""}, {"H2", 1, "500", ""}, {"F3", 1, "-290", ""}, {"C1", 1, "1", ""},
+        {"H2", 1, "300", "310以上を入力して下さい！"}},
+       "800", "800", "-290", "300"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    std::vector<Typed> typed = plan;
+    typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+    Typed_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", typed);
+    EXPECT_EQ(Box_Text("H1"), c.h1);
+    EXPECT_EQ(Box_Text("H2"), c.h2);
+    EXPECT_EQ(Box_Text("F3"), c.f3);
+    EXPECT_EQ(Box_Text("C2"), c.c2);
+    Expect_Developed();
+  }
+}
+
+// The separated BL box stands its short pipe on the box's face with 10 of the face's width either side
+// (its offset F1 within 10 … W1 − W2 − 10), so the pipe must be 20 narrower than the box. A wider pipe
+// left that range empty: every F1 typed was refused and the refusal left the centred offset, itself
+// outside it (W1 300, W2 290: F1 round(5) = 5, at least 10 and at most 0), in the box. Of W1 and W2 the
+// one typed last past W1 − 20 is refused with its bound and kept as it was; F1 typed then develops.
+TEST_F(CatalogueSizesDevelopTest, SeparatedBLBoxKeepsItsShortPipeInsideTheFace) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* w1;
+    const char* w2;
+  } cases[] = {
+      {"W2 typed last", {{"W1", 1, "300", ""}, {"W2", 1, "290", "280以下を入力して下さい！"}, {"F1", 1, "170", ""}},
+       "300", "100"},
+      {"W1 typed last",
+       // The proposed F1 100 past the 300 − 250 − 10 = 40 the narrower face leaves, as before.
+       {{"W1", 1, "300", ""}, {"W2", 1, "250", "40以下を入力して下さい！"}, {"W1", 1, "260", "270以上を入力して下さい！"},
+        {"F1", 1, "40", ""}},
+       "300", "250"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("BL6面ﾎﾞｯｸｽ分離", c.typed);
+    EXPECT_EQ(Box_Text("W1"), c.w1);
+    EXPECT_EQ(Box_Text("W2"), c.w2);
     Expect_Developed();
   }
 }

@@ -91,9 +91,21 @@ void NumSet_BL6Box_Bunri() {
     w.W1 = 300, w.H1 = 500, w.W2 = 100, w.H2 = 200, w.L1 = 1200, w.C1 = 70, w.R4 = 0;
     w.R1 = ItaToriBL_Kaesi[1];
   }
-  Read(W1, w.W1, H1, Least(30));
+  // The short pipe stands on the face with 10 of the face either side (F1's rule below), so it is 20
+  // narrower than the box; of the two widths the one typed last past that is refused. W2 is read after
+  // W1: W1 goes by what W2's box will give.
+  const double w2_coming = Box_Empty(W2) ? w.W2 : Box_Value(W2);
+  Read(W1, w.W1, H1, [&](double v) {
+    if (v < 30) return At_Least(30);
+    if (Entered(W1) && v < w2_coming + 20) return At_Least(w2_coming + 20);
+    return std::string();
+  });
   Read(H1, w.H1, W2, Least(30));
-  Read(W2, w.W2, H1, Least(20));
+  Read(W2, w.W2, H1, [&](double v) {
+    if (v < 20) return At_Least(20);
+    if (v > w.W1 - 20) return At_Most(w.W1 - 20);
+    return std::string();
+  });
   // The short pipe stands in the middle of the width unless its offset is typed.
   const double f1_centred = Round_Off((w.W1 - w.W2) / 2, 0);
   if (Box_Empty(F1)) w.F1 = f1_centred;
@@ -159,13 +171,30 @@ void Square_Form_Rule(FT_Num_Set_Values& w, bool offset) {
 void NumSet_Garari_Box() {
   FT_Num_Set_Values& w = FT_Work;
   if (First()) w.W1 = 800, w.H1 = 1000, w.L1 = 500, w.S1 = 100, w.S2 = 0;
+  // Divided sides are split by one line along the length, which must cut both ends with 10 of each either
+  // side: the ends must overlap by 20 in height. End 2's top lies F3 below end 1's, so F3 is held within
+  // 20 − H2 … H1 − 20 (the centred F3 always is). The division is read in its turn below, but the heights
+  // come first: the box it holds decides, so that of H1, H2 and a typed F3 the one typed last is refused.
+  const bool divided = !Box_Empty(C1) && Box_Value(C1) == 1;
+  const bool f3_typed = divided && !Box_Empty(F3);
+  const double f3_typed_value = f3_typed ? Box_Value(F3) : 0;
   Read(W1, w.W1, H1, Least(30));
-  Read(H1, w.H1, W2, Least(30));
+  Read(H1, w.H1, W2, [&](double v) {
+    if (v < 30) return At_Least(30);
+    if (!f3_typed || !Entered(H1)) return std::string();
+    // An empty H2 box follows H1, so then H1 bears the bound of end 2 too.
+    const double least = std::max(f3_typed_value + 20, Box_Empty(H2) ? 20 - f3_typed_value : 0.0);
+    return v < least ? At_Least(least) : std::string();
+  });
   const double w2_default = Garari_W2_Default(w.W1);
   w.W2 = w2_default;
   w.H2 = w.H1;
   Read(W2, w.W2, H1, Least(30), w2_default);
-  Read(H2, w.H2, W2, Least(30), w.H1);
+  Read(H2, w.H2, W2, [&](double v) {
+    if (v < 30) return At_Least(30);
+    if (f3_typed && Entered(H2) && v < 20 - f3_typed_value) return At_Least(20 - f3_typed_value);
+    return std::string();
+  }, w.H1);
   w.F1 = w.W1 - w.W2;
   Read(F1, w.F1, W2, Any());
   w.F2 = w.F1 + w.W2 - w.W1;
@@ -183,7 +212,12 @@ void NumSet_Garari_Box() {
   Square_Form_Rule(w, w.H1 != w.H2);
   w.L2 = w.L1 - w.S1 - w.S2;
   w.F3 = (w.H1 - w.H2) / 2;
-  Read(F3, w.F3, W2, Any());
+  Read(F3, w.F3, W2, [&](double v) {
+    if (!divided) return std::string();
+    if (v > w.H1 - 20) return At_Most(w.H1 - 20);
+    if (v < 20 - w.H2) return At_Least(20 - w.H2);
+    return std::string();
+  });
   w.F4 = w.F3 + w.H2 - w.H1;
   Square_Form_Rule(w, w.F3 != 0 || w.F4 != 0);
   // The transition follows S2 when the rule has just cleared it, so the sketch of this run has it.
@@ -203,7 +237,8 @@ void NumSet_Garari_Box() {
   const double low = Min_Of(w.H1, w.H2);
   // The division runs along the length at depth C2 below the top of the lower end; it must cut the other
   // end too, leaving 10 of it either side, or one piece of the split side has no end there and the plate
-  // does not close. The other end's top lies `drop` below the lower end's.
+  // does not close. The other end's top lies `drop` below the lower end's. The ends' rule above keeps the
+  // bounds in order; only a silent run, which skips it, may bring them crossed.
   const double drop = w.H1 >= w.H2 ? -w.F3 : w.F3;
   const double c2_least = std::max(10.0, 10 + drop);
   const double c2_most = std::min(low - 10, Max_Of(w.H1, w.H2) - 10 + drop);

@@ -408,13 +408,27 @@ void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& coun
   } else if (count2 == 2 && R1 == 0 && R4 > 0) {
     const double a = G[5] + E1, b = mid1 + X2;
     Hari_Put_Side(m, 2, {{a, N, V}, {b, V, N}}, {{-b, N, V}, {-a, V, N}});
-  } else if (count2 == 2 && R1 == 0 && R4 == 0 && !sq1 && sq2) {
+  } else if (count2 == 2 && R1 == 0 && R4 == 0 && !sq1 && sq2 && t == 1) {
     const double a = X1 + Rm + mid2 + A[4], b = G[13] + E2;
     Hari_Put_Side(m, 2, {{a, K, V}, {b, V, K}}, {{-b, K, V}, {-a, V, K}});
-  } else if (count2 == 2 && R1 == 0 && R4 == 0 && sq1 && !sq2) {
+  } else if (count2 == 2 && R1 == 0 && R4 == 0 && sq1 && !sq2 && u == 1) {
     const std::string S = m.Hari_C1 <= m.Hari_SetuAllow1 ? K : N;
     const double a = G[5] + E1, b = mid1 + X2;
     Hari_Put_Side(m, 2, {{a, S, V}, {b, V, K}}, {{-b, K, V}, {-a, V, S}});
+  } else if (count2 == 2 && R1 == 0 && R4 == 0 && sq1 != sq2) {
+    // The edge of its own lies at the other end than the two cases above take it: at the sloped side's
+    // end, behind its end straight (N), or at the right-angled side's end beyond its corner straight. The
+    // rest of the side is one edge, whose cut at the right-angled end goes by that end's straight as its
+    // connection edge's corners do (none past the joint's allowance, else the base cut).
+    if (u == 1) {
+      const std::string S2 = m.Hari_C4 <= m.Hari_SetuAllow2 ? K : N;
+      const double a = G[5] + E1, b = m.Hari_DevLen2 - a;
+      Hari_Put_Side(m, 2, {{a, N, V}, {b, V, S2}}, {{-b, S2, V}, {-a, V, N}});
+    } else {
+      const std::string S1 = m.Hari_C1 <= m.Hari_SetuAllow1 ? K : N;
+      const double b = G[13] + E2, a = m.Hari_DevLen2 - b;
+      Hari_Put_Side(m, 2, {{a, S1, V}, {b, V, N}}, {{-b, N, V}, {-a, V, S1}});
+    }
   } else if (count2 == 3) {
     const double a = G[5] + E1, b = mid1 + mid2 + T[4], c = G[13] + E2;
     const std::string w1 = we(1), w2 = we(2);

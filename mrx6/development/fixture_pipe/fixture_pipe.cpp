@@ -324,7 +324,9 @@ void KiguTanFure_Cuts(const Size_View& s, const double& off) {
   const std::string E = Ear_Word(2);
   const std::string &S = Tuma_Cut_Square, &K = Tuma_Cut_Slope, &V = Tuma_Cut_V, &O = Tuma_Cut_None;
   const std::string N = "ハゼ勾配斜めカット";
-  const std::string& D = S1 - C1 > 10 ? O : S;
+  // The bottom straight is drawn seamed from 10 past its free run C1 on: a flared part above a seamed
+  // straight goes on in its seam, one above a plain straight steps out square.
+  const std::string& D = S1 - C1 >= 10 ? O : S;
   auto slot = [](int i) -> std::string& { return Cut_Slots[static_cast<std::size_t>(i)]; };
   auto by_end = [&](const std::string& a, const std::string& b) -> const std::string& { return collar ? a : b; };
   auto straight_word = [&](double F) -> const std::string& { return F != 0 ? K : off != 0 ? V : O; };

@@ -36,7 +36,7 @@ enum class Cell {
   None,                 // "カットなし"
   Square,               // "ハゼ直角カット"
   V,                    // "ハゼVノッチカット": a fold between an upright straight part and an offset part
-  Free_Or_Square,       // uncut when the bottom straight part is seamed beyond 10 past its free run, else square
+  Free_Or_Square,       // uncut when the bottom straight part is seamed (10 or more past its free run), else square
   Raised_Free_Or_None,  // raised top edge: as Free_Or_Square; connection edge: uncut
   Raised_Square_Or_None,  // raised top edge: square; connection edge: uncut
   Raised_Square_Or_Ear,   // raised top edge: square; connection edge: by the ear setting
@@ -169,7 +169,8 @@ void Choose_Cuts(const Size_View& s, double Offset, Tuma_Cuts& cuts) {
   // A leaning flared piece: skew where the outline turns inward, slope where it turns outward; where it
   // meets a connection edge directly, the ear's cut.
   const bool meets_joint = s.S2 == 0 && !raised;
-  const bool free_seamed = s.S1 - K > 10;
+  // Seamed from 10 past the free run on, as the bottom straight part is drawn (short_bottom below).
+  const bool free_seamed = s.S1 - K >= 10;
   const std::size_t col = Straights_Column(s.S1, s.S2);
   const std::size_t row = Offset != 0 ? 1 : 0;
   if (s.Tenchi_Top < 0) {

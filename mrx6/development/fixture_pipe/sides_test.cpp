@@ -195,8 +195,10 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateCutChooser) {
   const Case cases[] = {
       {"upright, no offset", 0, 0, 50, 100, 20, 0, false, 1, {R, N, N, N, N, N, N, N, N, N, N, R}},
       {"upright, raised top", 0, 0, 50, 100, 20, 0, true, 1, {R, N, N, N, N, R, R, N, N, N, N, R}},
-      // At exactly 10 beyond the free run the flared pieces square their bottom corners.
-      {"short free run", 0, 0, 30, 100, 20, 0, false, 1, {R, N, R, N, N, N, N, N, N, R, N, R}},
+      // Under 10 beyond the free run the bottom straight is drawn plain and the flared pieces square their
+      // bottom corners; from 10 on it is seamed and they run on in its seam.
+      {"short free run", 0, 0, 29, 100, 20, 0, false, 1, {R, N, R, N, N, N, N, N, N, R, N, R}},
+      {"free run 10 short of the straight", 0, 0, 30, 100, 20, 0, false, 1, {R, N, N, N, N, N, N, N, N, N, N, R}},
       {"offset: folds", 0, 0, 50, 100, 20, 70, false, 1, {R, V, V, V, V, N, N, V, V, V, V, R}},
       // No bottom straight: the right flared piece squares its top corner too.
       {"offset, no bottom straight", 0, 0, 0, 100, 0, 70, false, 1, {E, E, R, V, V, N, N, V, R, R, E, E}},
