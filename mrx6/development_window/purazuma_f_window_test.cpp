@@ -42,6 +42,7 @@ class Window_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    Entry_Sizes_Hand();
     Input_F_Install();
     Lang_Words_All();
     Tenkai_Settings_Install();

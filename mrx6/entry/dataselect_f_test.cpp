@@ -37,7 +37,7 @@ class DataSelectTest : public ItemRecordsTest {
   }
   static void Open_List() {
     int16_t mode = 0;
-    DataSelect_Make_List(mode);
+    DataSelect_Make_List(Input_F->Size_Block, mode);
   }
   double straight = 0, elbow = 0;
 };

@@ -16,7 +16,13 @@
 namespace mrx6::testing {
 namespace {
 
-class RoundBranchSketch : public RoundCheckTest {};
+class RoundBranchSketch : public RoundCheckTest {
+ protected:
+  void SetUp() override {
+    RoundCheckTest::SetUp();
+    Entry_Sizes_Hand();
+  }
+};
 
 TEST_F(RoundBranchSketch, EachBranchShapeDrawsItsSketchWithTheCheckDefaults) {
   struct Case {
@@ -54,7 +60,7 @@ TEST_F(RoundBranchSketch, EachBranchShapeDrawsItsSketchWithTheCheckDefaults) {
     if (*c.area != '\0') {
       EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), c.area);
     }
-    EXPECT_EQ(MaxSize_List[0], Input_Size[0]);
+    EXPECT_EQ(MaxSize_List[0], Input_F->Sizes()[0]);
   }
 }
 

@@ -278,7 +278,7 @@ TEST_F(BlockRecords, AnElbowPieceBendsByItsDivision) {
     SCOPED_TRACE(c.position);
     Input_Size[38] = Input_Size[39] = 7;
     f.CB_Bunkatu.ListIndex = c.position;
-    Blk_Elbow_Division();
+    Blk_Elbow_Division(Input_F->Sizes());
     EXPECT_EQ(Input_Size[38], c.angle);
     EXPECT_EQ(Input_Size[39], c.angle);
   }
