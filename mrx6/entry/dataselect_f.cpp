@@ -164,6 +164,8 @@ void DataSelect_F_Form::Make_List() {
 }
 
 void DataSelect_F_Form::CB_Load_Click() {
+  // A list opened with no block has nowhere to load into: nothing is touched.
+  if (!Entry_Sizes) throw vb::RuntimeError("DataSelect_F was opened with no size block of the entry form");
   const int16_t line = List_Data.ListIndex;
   if (line < 0 || line >= static_cast<int16_t>(List_IDs.size())) {
     Msg_Show(6);
@@ -172,7 +174,6 @@ void DataSelect_F_Form::CB_Load_Click() {
     Silent_Check = -1;
     bool loaded = false;
     try {
-      if (!Entry_Sizes) throw vb::RuntimeError("DataSelect_F was opened with no size block of the entry form");
       loaded = DataKaku_Load(*Entry_Sizes, Nyuryoku_ID);
       if (loaded) {
         Kaikou_Load(Nyuryoku_ID);

@@ -233,5 +233,23 @@ TEST_F(DataSelectTest, AnIncompleteItemIsRefusedAndNothingChanges) {
   }
 }
 
+// A list opened with no size block to load into refuses the load before anything changes.
+TEST_F(DataSelectTest, AListHandedNoSizeBlockLoadsNothing) {
+  Two_Items();
+  int16_t mode = 0;
+  DataSelect_Make_List(nullptr, mode);
+  auto& f = *DataSelect_F;
+  f.List_Data.ListIndex = 0;
+  const double id = Nyuryoku_ID;
+  const std::string shape = Shape_Name;
+  const Item_Size sizes = Input_F->Sizes();
+  EXPECT_THROW(f.CB_Load.UserClick(), vb::RuntimeError);
+  EXPECT_EQ(Nyuryoku_ID, id);
+  EXPECT_EQ(Shape_Name, shape);
+  EXPECT_EQ(Input_F->Sizes(), sizes);
+  EXPECT_EQ(Silent_Check, 0);
+  EXPECT_TRUE(DataSelect_F.IsLoaded());
+}
+
 }  // namespace
 }  // namespace mrx6::testing

@@ -261,6 +261,7 @@ TEST_F(RegistrationTest, ModifyDeleteOpensTheItemList) {
   DataSelect_Make_List = [&lists, real = DataSelect_Make_List](const std::shared_ptr<Item_Size>& sizes,
                                                                 int16_t& mode) {
     ++lists;
+    EXPECT_EQ(sizes, Input_F->Size_Block);  // the list loads into the entry form's block
     real(sizes, mode);
   };
   // The job has no item yet: the list says so.

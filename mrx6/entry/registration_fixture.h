@@ -73,6 +73,7 @@ class RegistrationTest : public JobDataTest {
     Item_Records_Install();
     DataKaku_Save = [this, real = DataKaku_Save](Item_Size& sizes, int16_t& mode) {
       calls.push_back("DataKaku_Save");
+      EXPECT_EQ(&sizes, &Input_F->Sizes());  // the sizes of the item on the entry form
       auto& f = *Input_F_E;
       saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text, Angle_Zai});
       Confirm_Answer();

@@ -18,6 +18,7 @@ class RenzokuTest : public testing::RegistrationTest {
     // The program's consecutive writer, observed: the rows it is handed, then the user's answer to its
     // confirmation.
     DataKaku_Save_Ren = [this, real = DataKaku_Save_Ren](Item_Size& sizes, int16_t mekura) {
+      EXPECT_EQ(&sizes, &Input_F->Sizes());  // the pieces copy the entry form's item
       ren_calls.push_back({mekura, Input_F->Size[26].Text, {}});
       const int n = static_cast<int>(vb::Val(Input_F->Size[26].Text.get()));
       for (int i = 0; i < n; ++i)

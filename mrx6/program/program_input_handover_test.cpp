@@ -200,6 +200,7 @@ TEST_F(HandoverTest, OpeningButton) {
     Kaikou_Call = [&opened, real = opening](const std::shared_ptr<Item_Size>& sizes, int16_t mode) {
       opened.push_back(mode);
       EXPECT_FALSE(Input_F->Enabled);  // held before the opening form takes over
+      EXPECT_EQ(sizes, Input_F->Size_Block);  // the openings are entered on the entry form's item
       return real(sizes, mode);
     };
     if (c.prompt) dialogs.Answer(vb::vbOK, c.prompt, "入力エラー");
