@@ -54,6 +54,7 @@ class CheckTest : public vb::FormsTest {
     Print_Mode = "False";
     MRX_Flag = 0;
     R_Min = 0;
+    Entry_Sizes_Hand();
     Target_Form = &Input_F.Instance();
     Register_Figure_Recorder();
     auto& form = *Input_F;

@@ -34,6 +34,7 @@ class OpeningTest : public vb::FormsTest {
  protected:
   void SetUp() override {
     Reset_Entry_State();
+    Entry_Sizes_Hand();
     // The opening forms and their sketch read each shape's faces, buttons and picture from its row.
     Register_Shape_Families(MRX6_Catalogue());
     UI_Language = "日本語";

@@ -59,7 +59,9 @@ class BlockRecords : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Time_Now = [] { return std::string("10:20:30"); };
-    // As the program starts: the checks and figures of the pieces' shapes, the item records.
+    // As the program starts: the entry forms' size block, the checks and figures of the pieces' shapes,
+    // the item records.
+    Entry_Sizes_Hand();
     Register_Elbow_Checks();
     Register_Straight_Checks();
     Register_Elbow_Figures();
