@@ -3,8 +3,8 @@
 // (Kaikou_DataInOut_Ver2) and the handlers of its rows and buttons.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
