@@ -22,6 +22,7 @@ class PrintSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Reports_State();
+    Entry_Sizes_Hand();
     Register_Shape_Families(MRX6_Catalogue());
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);

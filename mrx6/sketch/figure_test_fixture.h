@@ -36,6 +36,7 @@ class FigureTest : public ::testing::Test {
   virtual void Build_Forms() { Input_F.Build_As<Input_F_Form>(); }
   void SetUp() override {
     Reset_Tested_State();
+    Entry_Sizes_Hand();
     Build_Forms();
     Print_Mode = "False";
     Target_Form = &Input_F.Instance();
