@@ -100,8 +100,12 @@ Rules (each figure is printed on its own line, with the files behind it under --
   The plan for the rest: the three entry forms (Input_F, InputMF_F, Input_Blk_K_F) share one typed block,
   so it becomes one value the program's start-up makes beside the forms it makes and hands to each of
   them (declared with the forms, not in mrx6/common); then each group of readers is handed it:
-  - mrx6/entry's handlers read their own form's block and hand it on, as they hand it to the pass, the
-    specification refresh, the block sketch (Byouga_Blk_Call) and the size-block routines of mrx6/common.
+  - mrx6/entry's handlers read their own form's block and hand it on, to the pass, the specification
+    refresh, the block sketch (Byouga_Blk_Call), the size-block routines of mrx6/common, the item rows,
+    the registration and item-load hooks and the recomputation (Shape_Recalc); the forms an entry form
+    opens (the opening forms, the item list, the consecutive pieces) keep the block it hands them. The
+    callers of those routines outside mrx6/entry (the hand-over's item load, the job benchmark, the
+    printed opening sheet) hand them the entry form's block, Input_F->Sizes(), until they are handed one.
   - the dispatcher's fallback (shape_dispatch.cpp): the round form binds its block (Figure_Block_Held)
     around its sketches (Byouga_Maru_Call, which clears Figure_Block()), so no figure runs unbound.
   - figure_scale.cpp: a scale asked after the figure drew is handed the item by the redraw that asks.

@@ -90,7 +90,7 @@ class Kaikou_Screen_Test : public ::testing::Test {
 TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   Input_F->Show();
   Input_F->Enabled = false;
-  ASSERT_TRUE(Kaikou_Call(0));
+  ASSERT_TRUE(Kaikou_Call(Input_F->Size_Block, 0));
   Kaikou_F_Entry& f = Kaikou_F_E();
   QWidget* window = host->WindowOf(f);
   ASSERT_NE(window, nullptr);
@@ -222,7 +222,7 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   Kaikou_Form = "Kaikou2_F";
   Input_F->Show();
   Input_F->Enabled = false;
-  ASSERT_TRUE(Kaikou_Call(0));
+  ASSERT_TRUE(Kaikou_Call(Input_F->Size_Block, 0));
   Kaikou2_F_Entry& f = Kaikou2_F_E();
   QWidget* window = host->WindowOf(f);
   ASSERT_NE(window, nullptr);
@@ -353,7 +353,7 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
 
   // Opened again the openings are shown as typed; confirmed, the deletion empties every face.
   Input_F->Enabled = false;
-  ASSERT_TRUE(Kaikou_Call(0));
+  ASSERT_TRUE(Kaikou_Call(Input_F->Size_Block, 0));
   Kaikou2_F_Entry& again = Kaikou2_F_E();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host->WindowOf(again)));
   EXPECT_EQ(again.TB_X[0].Text.get(), "100");

@@ -275,7 +275,7 @@ void Make_Sample(const fs::path& out, bool rounded_plate) {
   for (const Sample_Item& item : items) {
     Entry_Form_For(item);
     Touroku_Done = 0;
-    kaku_records::DataKaku_Save();
+    kaku_records::DataKaku_Save(Input_F->Sizes());
     Nest_Item_List.push_back({Nyuryoku_ID, -1, 1, "0.5"});
   }
   Silent_Check = 0;

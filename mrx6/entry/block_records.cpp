@@ -136,8 +136,8 @@ int16_t Standard_Length_Of(double length, const std::string& joint) {
   return -1;
 }
 
-void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::string& angle_size,
-                   const std::string& angle_zai, const std::string& lib) {
+void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& joint,
+                   const std::string& angle_size, const std::string& angle_zai, const std::string& lib) {
   Input_F_Entry& f = *Input_F_E;
   Input_Blk_K_F_Form& b = *Input_Blk_K_F;
   Silent_Check = -1;
@@ -156,33 +156,33 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   };
   for (const Piece_Slot& s : Piece_Slots)
     if (double* v = box_at(s.slot)) *v = p.*s.value;
-  for (const Piece_Slot& s : Piece_Slots) Input_Size[static_cast<std::size_t>(s.slot)] = p.*s.value;
+  for (const Piece_Slot& s : Piece_Slots) sizes[static_cast<std::size_t>(s.slot)] = p.*s.value;
   if (kind.end2_as_end1) {
     // The second end takes the first end's W and H.
-    Input_Size[2] = Input_Size[0];
-    Input_Size[3] = Input_Size[1];
+    sizes[2] = sizes[0];
+    sizes[3] = sizes[1];
     if (double* v = box_at(2)) *v = box_at(0) ? *box_at(0) : 0.0;
     if (double* v = box_at(3)) *v = box_at(1) ? *box_at(1) : 0.0;
   } else if (kind.straight_sizes) {
-    Sumi_Size.W1 = Input_Size[0];
-    Sumi_Size.H1 = Input_Size[1];
-    Sumi_Size.L1 = Input_Size[12];
+    Sumi_Size.W1 = sizes[0];
+    Sumi_Size.H1 = sizes[1];
+    Sumi_Size.L1 = sizes[12];
   }
   for (int16_t i = 0; i <= Size_Last; ++i) {
     f.Size[i].Text = vb::CStr(box_values[static_cast<std::size_t>(i)]);
     Size_Index = i;
-    NumSet_Call(Input_Size);
+    NumSet_Call(sizes);
   }
   f.Size[26].Text = vb::CStr(p.Suryo);
   Figure_Ready = -1;
-  Siyo_Refresh(Input_Size);
+  Siyo_Refresh(sizes);
   if (kind.standard_length) {
     if (Item_Length.empty()) Item_Length.resize(1);
     Item_Length[0] = p.L1;
   }
   Setu_Names.assign(2, joint);
   Silent_Check = 0;
-  NumSet_Call(Input_Size);
+  NumSet_Call(sizes);
   int16_t key = 43;
   f.Size_KeyPress(0, key);
 
@@ -204,7 +204,7 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
     }
     Option_Changed = -1;
     Size_Entered = -1;
-    NumSet_Call(Input_Size);
+    NumSet_Call(sizes);
   }
 
   // Plate and joints as the block form has them.
@@ -223,9 +223,9 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   else if (joint == Word_Kind_FG) f.CB_Yoko_Ho.Text = "四方補強";
   if (kind.standard_length) {
     f.CB_Choku_Size.Text = b.CB_Choku_Size.Text.get();
-    Input_Size[12] = standard >= 0 ? vb::Val(b.TB_Choku_Size.Text.get()) : p.L1;
+    sizes[12] = standard >= 0 ? vb::Val(b.TB_Choku_Size.Text.get()) : p.L1;
   }
-  if (kind.bend_division) Blk_Elbow_Division();
+  if (kind.bend_division) Blk_Elbow_Division(sizes);
 
   Classify_Entry_Item();
   // Each piece stores the plasma area of its own development, as an item registered with 登録 does.
@@ -236,7 +236,7 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   // the block left behind.
   Kanren_No = 0;
   Touroku_Done = -1;
-  DataKaku_Save(mode);
+  DataKaku_Save(sizes, mode);
   if (Touroku_Done == 0)
     throw Item_Record_Error("単品 " + p.Piece_No1 + " " + vb::CStr(p.Piece_No2) + " (" + p.Kind +
                             ") が登録されなかったため、ﾌﾞﾛｯｸは書き込まれていません");
@@ -316,7 +316,7 @@ void DataBK_Plasma_Save() {
   rs.Close();
 }
 
-void Blk_To_Kaku() {
+void Blk_To_Kaku(Item_Size& sizes) {
   Input_Blk_K_F_Form& b = *Input_Blk_K_F;
   Back_To_Block_Form back;
   Target_Form = &Input_F.Instance();
@@ -329,12 +329,12 @@ void Blk_To_Kaku() {
   Input_F->CB_Out.Caption = Cap_Touroku;
   const int16_t count = Blk_Piece_Count;
   for (int16_t p = 1; p <= count && p < static_cast<int16_t>(Blk_Piece_List.size()); ++p)
-    Piece_To_Kaku(Blk_Piece_List[static_cast<std::size_t>(p)], joint, angle_size, angle_zai, lib);
+    Piece_To_Kaku(sizes, Blk_Piece_List[static_cast<std::size_t>(p)], joint, angle_size, angle_zai, lib);
 }
 
-void Blk_Elbow_Division() {
+void Blk_Elbow_Division(Item_Size& sizes) {
   const int16_t n = Input_F->CB_Bunkatu.ListIndex;
-  if (n >= 1) Input_Size[38] = Input_Size[39] = 90.0 / (n + 1);
+  if (n >= 1) sizes[38] = sizes[39] = 90.0 / (n + 1);
 }
 
 void Blk_Kind_Repress() {
@@ -344,7 +344,7 @@ void Blk_Kind_Repress() {
   CB_Blk_K_Click(index);
 }
 
-void DataBK_Save() {
+void DataBK_Save(Item_Size& sizes) {
   if (vb::MsgBox("登録しますか?", vb::vbOKCancel, "確認") != vb::vbOK) return;
   const std::string kind = Shape_Name;
   BK_Snapshot before;
@@ -358,7 +358,7 @@ void DataBK_Save() {
     DataBK_Plasma_Save();
     Input_F->OB_Ho_Yoko_Ari.Value = false;
     Yoko_Hokyo[0] = 0;
-    Blk_To_Kaku();
+    Blk_To_Kaku(sizes);
     tr.Commit();
   } catch (const helmcam::Error& e) {
     before.Restore();

@@ -21,9 +21,10 @@ struct BK_Spec_ID_Set {
 };
 extern BK_Spec_ID_Set BK_Spec_IDs;
 
-// Asks "登録しますか?" (a block is always new) and registers the block of Input_Blk_K_F with its pieces;
-// afterwards the block form stands on the same kind again with the next number. Cancel writes nothing.
-void DataBK_Save();
+// Asks "登録しますか?" (a block is always new) and registers the block of Input_Blk_K_F with its pieces,
+// each entered on Input_F in `sizes`, the entry forms' block; afterwards the block form stands on the
+// same kind again with the next number. Cancel writes nothing.
+void DataBK_Save(Item_Size& sizes);
 
 // The steps of DataBK_Save; each works inside the caller's transaction and throws on any failure.
 // Looks the eleven names up; an empty text is 0. A name that its table does not hold is an
@@ -34,12 +35,12 @@ void DataBK_Spec_IDs();
 void DataBK_Tantai_Save();
 void DataBK_Size_Save();
 void DataBK_Plasma_Save();
-// Enters and registers every piece of Blk_Piece_List on Input_F, always as a new item; a piece that is
-// not stored is an Item_Record_Error naming it.
-void Blk_To_Kaku();
+// Enters and registers every piece of Blk_Piece_List on Input_F, its sizes in `sizes` (the entry forms'
+// block), always as a new item; a piece that is not stored is an Item_Record_Error naming it.
+void Blk_To_Kaku(Item_Size& sizes);
 // An elbow piece divided into n + 1 pieces (Input_F's division list at position n >= 1) bends 90 / (n + 1)
-// at each joint: Input_Size slots 38 and 39.
-void Blk_Elbow_Division();
+// at each joint: slots 38 and 39 of `sizes`.
+void Blk_Elbow_Division(Item_Size& sizes);
 // Presses the block form's kind button of Shape_Name (an unknown name presses button 0).
 void Blk_Kind_Repress();
 

@@ -103,7 +103,7 @@ void Input_F_Entry::CBb_2_Mata_Click() {
   Muki_Lock = 0;
   Mata2_M();
   First_Pass = vb::Text_True;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -122,7 +122,7 @@ void Input_F_Entry::CBb_3_Mata_Click() {
   CB_Tepp_Size[2].Visible = true;
   Division_Types_None();
   F_Haze2.Visible = true;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -143,7 +143,7 @@ void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
   Leg_Captions(*this, false);
   Mata2_M();
   First_Pass = vb::Text_True;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -183,7 +183,7 @@ void Input_F_Entry::CBox_R_Muki_Click() {
   Show_Div_None(CB_Bunkatu2);
   Bunkatu_Su = {1, 1};
   Division_Types_None();
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   Move_First_TB(0);
 }
 
@@ -214,7 +214,7 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
   }
   if (rows.branch_setup.legs_fixed) Show_Two_Legs(*this);
   Leg_Labels(*this, false);
-  if (Muki_Lock == 0) NumSet_Call(Input_Size);
+  if (Muki_Lock == 0) NumSet_Call(Sizes());
 }
 
 void Input_F_Entry::OB_Muki_MouseUp(int16_t /*Index*/, int16_t /*Button*/, int16_t /*Shift*/, double /*X*/,

@@ -26,7 +26,7 @@ double Mekura_Size(int16_t end, std::string_view letter) {
   return 0;
 }
 
-void kaku_records::Mekura_Save() {
+void kaku_records::Mekura_Save(Item_Size& sizes) {
   Spec_IDs.Tepp_Size_ID[1] = Spec_IDs.Tepp_Size_ID[2] = 0;
   Spec_IDs.Haze_ID = Spec_IDs.Haze2_ID = Spec_IDs.Siel_ID = Spec_IDs.Uchibari_ID = Spec_IDs.Muki_ID = 0;
   Spec_IDs.Box_Kouhou_ID = Spec_IDs.R_Muki_ID = Spec_IDs.Fure_ID = Spec_IDs.Choku_Size_ID = 0;
@@ -37,7 +37,7 @@ void kaku_records::Mekura_Save() {
     if (k.Kouhou_ID <= 0) continue;
     Mekura_List[e] = {k.Mekura, k.Kouhou_ID, Mekura_Size(e, "W"), Mekura_Size(e, "H")};
   }
-  Size_Block_Clear(Input_Size);
+  Size_Block_Clear(sizes);
   for (Kuti_ID_Rec& k : Spec_IDs.Kuti_IDs) k = {};
 
   Input_F_Form& f = *Input_F;
@@ -48,14 +48,14 @@ void kaku_records::Mekura_Save() {
     if (m.Kouhou_ID == 1) Spec_IDs.Kei_Name_ID = Plate_Shape_Tomo;
     else if (m.Kouhou_ID == 2) Spec_IDs.Kei_Name_ID = Plate_Shape_FG;
     else continue;
-    Input_Size[0] = m.Mekura_W;
-    Input_Size[12] = m.Mekura_H;
+    sizes[0] = m.Mekura_W;
+    sizes[12] = m.Mekura_H;
     f.Size[26].Text = vb::CStr(Item_Suryo);
     f.TB_TanpinNbr2.Text = vb::CStr(Tanpin2_First);
     // A plate has no opening rows, so its header says so whatever the parent has.
-    Nyuryoku_ID = Header_Row_Write({&Data_Con, false, false, false, false});
+    Nyuryoku_ID = Header_Row_Write(sizes, {&Data_Con, false, false, false, false});
     Setu_Row_Save();
-    Size_Row_Save();
+    Size_Row_Save(sizes);
     Tenchi_Row_Save();
   }
 }

@@ -59,10 +59,10 @@ int16_t Division_Joint_Kind(const std::string& joint, bool literal_words) {
 }
 
 // Face kinds of "内共板面指定" into the item's size slots 16-19 (left end) and 20-23 (right end).
-void Face_Slots() {
+void Face_Slots(Item_Size& sizes) {
   for (std::size_t k = 0; k < 4; ++k) {
-    Input_Size[16 + k] = UchiTomo_Men_L[k];
-    Input_Size[20 + k] = UchiTomo_Men_R[k];
+    sizes[16 + k] = UchiTomo_Men_L[k];
+    sizes[20 + k] = UchiTomo_Men_R[k];
   }
 }
 
@@ -100,14 +100,14 @@ void Faces_Follow_Joint(vb::Frame& frame, vb::ControlArray<vb::CommandButton>& b
   }
 }
 
-void Toggle_Face(vb::ControlArray<vb::CommandButton>& buttons, std::array<int16_t, 4>& kinds, bool right,
-                 int16_t Index) {
+void Toggle_Face(Item_Size& sizes, vb::ControlArray<vb::CommandButton>& buttons, std::array<int16_t, 4>& kinds,
+                 bool right, int16_t Index) {
   if (Index < 0 || Index > 3) return;
   int16_t& kind = kinds[static_cast<std::size_t>(Index)];
   kind = kind == 0 ? 1 : 0;
   Paint_Face(buttons[Index], right, Index, kind);
-  Face_Slots();
-  NumSet_Call(Input_Size);
+  Face_Slots(sizes);
+  NumSet_Call(sizes);
 }
 
 // The top/bottom entry that the other end of a pair takes: 上り and 下り swap, the rest stay.
@@ -185,7 +185,7 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   if (Size_Entered == 0) {
     Choku_Size_Set();
     if (Yoko_Hokyo[0] == -1) Yoko_Hokyo_Set();
-    if (First_Pass != vb::Text_True) NumSet_Call(Input_Size);
+    if (First_Pass != vb::Text_True) NumSet_Call(Sizes());
     if (!Shape_Name.empty() && Focus_Allowed()) Size[Size_Index].SetFocus();
   }
   if (!Shape_Name.empty() && Size[26].Visible && Focus_Allowed()) Size[26].SetFocus();
@@ -196,21 +196,25 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
     const std::string right = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
     Faces_Follow_Joint(F_L_UchitomoMen, CB_L_SelectMen, UchiTomo_Men_L, false, left);
     Faces_Follow_Joint(F_R_UchitomoMen, CB_R_SelectMen, UchiTomo_Men_R, true, right);
-    Face_Slots();
-    NumSet_Call(Input_Size);
+    Face_Slots(Sizes());
+    NumSet_Call(Sizes());
   }
 }
 
 void Input_F_Entry::CK_Mekura_Click(int16_t /*Index*/) {
   if (First_Pass == vb::Text_True) return;
   Option_Changed = -1;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Focus_Allowed()) Size[Size_Index].SetFocus();
 }
 
-void Input_F_Entry::CB_L_SelectMen_Click(int16_t Index) { Toggle_Face(CB_L_SelectMen, UchiTomo_Men_L, false, Index); }
+void Input_F_Entry::CB_L_SelectMen_Click(int16_t Index) {
+  Toggle_Face(Sizes(), CB_L_SelectMen, UchiTomo_Men_L, false, Index);
+}
 
-void Input_F_Entry::CB_R_SelectMen_Click(int16_t Index) { Toggle_Face(CB_R_SelectMen, UchiTomo_Men_R, true, Index); }
+void Input_F_Entry::CB_R_SelectMen_Click(int16_t Index) {
+  Toggle_Face(Sizes(), CB_R_SelectMen, UchiTomo_Men_R, true, Index);
+}
 
 void Input_F_Entry::CBox_Tenchi_Click(int16_t Index) {
   if (Index < 0 || Index > 3) return;
@@ -229,7 +233,7 @@ void Input_F_Entry::CBox_Tenchi_Click(int16_t Index) {
   }
   auto rerun = [this] {
     if (Tenchi_Busy == -1) return;
-    NumSet_Call(Input_Size);
+    NumSet_Call(Sizes());
     if (Focus_Allowed()) Size[Size_Index].SetFocus();
   };
   vb::TextBox& own = TB_Tenchi[Index];
@@ -278,7 +282,7 @@ void Input_F_Entry::TB_Tenchi_KeyPress(int16_t Index, int16_t& KeyAscii) {
   Tenchi_Editing = -1;
   if (KeyAscii == vb::vbKeyReturn) {
     if (Index == 0 || Index == 1) TB_Tenchi[Index == 0 ? 1 : 0].Text = Text_Of(TB_Tenchi[Index]);
-    NumSet_Call(Input_Size);
+    NumSet_Call(Sizes());
     if (Focus_Allowed()) Size[Size_Index].SetFocus();
   }
   Tenchi_Editing = 0;

@@ -90,7 +90,7 @@ double Syoumou_Count(std::string_view kind, double length) {
   return 0;
 }
 
-void Syoumou_Row_Save() {
+void Syoumou_Row_Save(const Item_Size& sizes) {
   Input_F_Form& f = *Input_F;
   Syoumou_Rec_Type& r = Syoumou_Rec;
   r = {};
@@ -98,12 +98,12 @@ void Syoumou_Row_Save() {
 
   std::array<double, 4> w{}, h{};
   for (int e = 0; e < 4; ++e) {
-    w[e] = Input_Size[2 * e];
-    h[e] = Input_Size[2 * e + 1];
+    w[e] = sizes[2 * e];
+    h[e] = sizes[2 * e + 1];
   }
   if (Family_Rows_Of(Shape_Name).one_size_consumables) {
-    w[1] = Input_Size[0];
-    h[1] = Input_Size[1];
+    w[1] = sizes[0];
+    h[1] = sizes[1];
   }
 
   for (int16_t e = 0; e < 4; ++e) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mrx6/common/figure_state.h"  // Item_Size
+
 namespace mrx6 {
 
 struct Syoumou_Rec_Type {
@@ -31,8 +33,8 @@ double Syoumou_Step(double length);
 double Syoumou_Count(std::string_view kind, double length);
 
 // Adds the item's Data_角_消耗品関連 row for Nyuryoku_ID when it has consumables (a listed joint or a
-// guide vane); reinforcement rivets alone write no row.
-void Syoumou_Row_Save();
+// guide vane), its side lengths taken from the item's sizes; reinforcement rivets alone write no row.
+void Syoumou_Row_Save(const Item_Size& sizes);
 
 void Reset_Consumables_State();
 

@@ -18,6 +18,7 @@
 #include "mrx6/shell/start_f.h"
 #include "platform/db/recordset.h"
 #include "platform/text/cp932.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -163,6 +164,8 @@ void DataSelect_F_Form::Make_List() {
 }
 
 void DataSelect_F_Form::CB_Load_Click() {
+  // A list opened with no block has nowhere to load into: nothing is touched.
+  if (!Entry_Sizes) throw vb::RuntimeError("DataSelect_F was opened with no size block of the entry form");
   const int16_t line = List_Data.ListIndex;
   if (line < 0 || line >= static_cast<int16_t>(List_IDs.size())) {
     Msg_Show(6);
@@ -171,7 +174,7 @@ void DataSelect_F_Form::CB_Load_Click() {
     Silent_Check = -1;
     bool loaded = false;
     try {
-      loaded = DataKaku_Load(Nyuryoku_ID);
+      loaded = DataKaku_Load(*Entry_Sizes, Nyuryoku_ID);
       if (loaded) {
         Kaikou_Load(Nyuryoku_ID);
         TenkaiSetting_Load(Nyuryoku_ID);
@@ -214,7 +217,10 @@ void DataSelect_F_Form::CB_Exit_Click() { vb::Unload(*this); }
 void Lang_DataSelect_F() { Apply_Captions(*DataSelect_F, kDataSelect_F_English); }
 
 void Item_List_Install() {
-  DataSelect_Make_List = [](int16_t&) { DataSelect_F->Make_List(); };
+  DataSelect_Make_List = [](const std::shared_ptr<Item_Size>& sizes, int16_t&) {
+    DataSelect_F->Entry_Sizes = sizes;
+    DataSelect_F->Make_List();
+  };
 }
 
 }  // namespace mrx6

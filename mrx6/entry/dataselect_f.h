@@ -4,9 +4,11 @@
 // the list. The entry form's 修正・削除 button opens it through the DataSelect_Make_List hook.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "mrx6/common/figure_state.h"  // Item_Size
 #include "platform/forms/form.h"
 
 namespace mrx6 {
@@ -24,6 +26,8 @@ class DataSelect_F_Form : public vb::Form {
   vb::ControlArray<vb::Label> L_TotalNum{this, "L_TotalNum", {vb::Range(0, 2)}};
   vb::ControlArray<vb::Label> L_Num{this, "L_Num", {0, 1}};
 
+  // The size block of the entry form that opened the list, which a chosen item is loaded into.
+  std::shared_ptr<Item_Size> Entry_Sizes;
   // The 入力ＩＤ of the item on each line, by line index; as many as there are lines.
   std::vector<double> List_IDs;
   double List_Count = 0;

@@ -37,7 +37,7 @@ class DataSelectTest : public ItemRecordsTest {
   }
   static void Open_List() {
     int16_t mode = 0;
-    DataSelect_Make_List(mode);
+    DataSelect_Make_List(Input_F->Size_Block, mode);
   }
   double straight = 0, elbow = 0;
 };
@@ -231,6 +231,24 @@ TEST_F(DataSelectTest, AnIncompleteItemIsRefusedAndNothingChanges) {
     EXPECT_TRUE(f.Visible);
     Data_Con.RollbackTrans();
   }
+}
+
+// A list opened with no size block to load into refuses the load before anything changes.
+TEST_F(DataSelectTest, AListHandedNoSizeBlockLoadsNothing) {
+  Two_Items();
+  int16_t mode = 0;
+  DataSelect_Make_List(nullptr, mode);
+  auto& f = *DataSelect_F;
+  f.List_Data.ListIndex = 0;
+  const double id = Nyuryoku_ID;
+  const std::string shape = Shape_Name;
+  const Item_Size sizes = Input_F->Sizes();
+  EXPECT_THROW(f.CB_Load.UserClick(), vb::RuntimeError);
+  EXPECT_EQ(Nyuryoku_ID, id);
+  EXPECT_EQ(Shape_Name, shape);
+  EXPECT_EQ(Input_F->Sizes(), sizes);
+  EXPECT_EQ(Silent_Check, 0);
+  EXPECT_TRUE(DataSelect_F.IsLoaded());
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 namespace mrx6 {
 
-std::function<void(int16_t&)> DataKaku_Save;
-std::function<void(int16_t)> DataKaku_Save_Ren;
-std::function<void(int16_t&)> Mekura_Save;
-std::function<bool(int16_t&)> Data3D_Save;
-std::function<void(int16_t&)> DataSelect_Make_List;
+std::function<void(Item_Size&, int16_t&)> DataKaku_Save;
+std::function<void(Item_Size&, int16_t)> DataKaku_Save_Ren;
+std::function<void(Item_Size&, int16_t&)> Mekura_Save;
+std::function<bool(Item_Size&, int16_t&)> Data3D_Save;
+std::function<void(const std::shared_ptr<Item_Size>&, int16_t&)> DataSelect_Make_List;
 int16_t Touroku_Done = 0;
 
-std::function<bool(int16_t)> Kaikou_Call;
+std::function<bool(const std::shared_ptr<Item_Size>&, int16_t)> Kaikou_Call;
 std::function<bool(const std::vector<std::string>&)> Viewer_Start;
 
 bool Glimmark_Start(const std::vector<std::string>& args) { return Suite_Program_Start("glimmark", args); }
@@ -22,12 +22,12 @@ namespace {
 
 // The seams to the libraries above the entry do nothing until the program's start-up points them.
 void Stand_Ins() {
-  DataKaku_Save = [](int16_t&) { Touroku_Done = 0; };
-  DataKaku_Save_Ren = [](int16_t) {};
-  Mekura_Save = [](int16_t&) {};
-  Data3D_Save = [](int16_t&) { return false; };
-  DataSelect_Make_List = [](int16_t&) {};
-  Kaikou_Call = [](int16_t) { return false; };
+  DataKaku_Save = [](Item_Size&, int16_t&) { Touroku_Done = 0; };
+  DataKaku_Save_Ren = [](Item_Size&, int16_t) {};
+  Mekura_Save = [](Item_Size&, int16_t&) {};
+  Data3D_Save = [](Item_Size&, int16_t&) { return false; };
+  DataSelect_Make_List = [](const std::shared_ptr<Item_Size>&, int16_t&) {};
+  Kaikou_Call = [](const std::shared_ptr<Item_Size>&, int16_t) { return false; };
 }
 
 // The stand-ins hold from the start of the run.

@@ -155,7 +155,7 @@ void Input_Blk_K_F_Entry::CB_Blk_K_Click(int16_t Index) {
     Figure_Ready = 0;
     for (vb::Label& number : LB_TanNbr) number.Caption = "";
     Blk_SizeBox_Reset();
-    Byouga_Blk_Call(Input_Size);
+    Byouga_Blk_Call(Sizes());
     Size[0].SetFocus();
     Size[0].BackColor = Blk_Box_Current;
   }
@@ -194,8 +194,8 @@ void Input_Blk_K_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     Blk_Entry_Done = -1;
     Figure_Ready = -1;
     Kei_Material = CB_Tepp_Zai.Text;
-    Siyo_Refresh(Input_Size);
-    Byouga_Blk_Call(Input_Size);
+    Siyo_Refresh(Sizes());
+    Byouga_Blk_Call(Sizes());
     CB_Out.SetFocus();
     return;
   }
@@ -214,7 +214,7 @@ void Input_Blk_K_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     Size[Index].BackColor = Blk_Box_Grey;
     for (Box_Index = static_cast<int16_t>(Index + 1); Box_Index <= Quantity_Box; ++Box_Index) {
       if (!Size[Box_Index].Visible) continue;
-      Byouga_Blk_Call(Input_Size);
+      Byouga_Blk_Call(Sizes());
       if (Next_Size_Index != 99 && Size.Exists(Next_Size_Index)) {
         const int16_t named = Next_Size_Index;
         Next_Size_Index = 99;
@@ -269,7 +269,7 @@ void Input_Blk_K_F_Entry::CB_Choku_Size_Click() {
     Back_To_Box();
   }
   TB_Choku_Size.BackColor = Choku_Free == -1 ? Choku_Free_Colour : Choku_Fixed_Colour;
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Sizes());
 }
 
 void Input_Blk_K_F_Entry::TB_Choku_Size_KeyPress(int16_t& KeyAscii) {
@@ -278,7 +278,7 @@ void Input_Blk_K_F_Entry::TB_Choku_Size_KeyPress(int16_t& KeyAscii) {
   const int32_t length = vb::CLng(vb::Val(TB_Choku_Size.Text.get()));
   if (Blk_TankanMin < length) {
     Blk_ChokuSize = length;
-    Byouga_Blk_Call(Input_Size);
+    Byouga_Blk_Call(Sizes());
     Back_To_Box();
   } else {
     vb::MsgBox("短管最小Ｌ寸法より大きくして下さい", vb::vbExclamation + vb::vbOKOnly, "入力ｴﾗｰ");
@@ -290,7 +290,7 @@ void Input_Blk_K_F_Entry::TB_Choku_Size_KeyPress(int16_t& KeyAscii) {
 
 void Input_Blk_K_F_Entry::CB_Tankan_Size_Click() {
   Blk_TankanMin = vb::CLng(vb::Val(CB_Tankan_Size.Text.get()));
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Sizes());
   Back_To_Box();
 }
 
@@ -300,7 +300,7 @@ void Input_Blk_K_F_Entry::CB_Tankan_Size_KeyPress(int16_t& KeyAscii) {
 
 void Input_Blk_K_F_Entry::CB_Nobi_Click() {
   Blk_Nobi = vb::CInt(vb::Val(CB_Nobi.Text.get()));
-  Byouga_Blk_Call(Input_Size);
+  Byouga_Blk_Call(Sizes());
   Back_To_Box();
 }
 
@@ -334,7 +334,7 @@ void Input_Blk_K_F_Entry::CB_Kouhou_Click() {
   if (Blk_Refresh_Busy == 0) {
     // The straight length follows the joint.
     Choku_Size_Set();
-    if (Kind_Set()) Byouga_Blk_Call(Input_Size);
+    if (Kind_Set()) Byouga_Blk_Call(Sizes());
     Back_To_Box();
   }
   const bool angle = Takes_Angle(joint);
@@ -423,7 +423,7 @@ void Input_Blk_K_F_Entry::CB_Out_Click() {
     refuse(std::string("同じ系統番号があります。") + "\r" + "登録出来ません！", "登録ﾁｪｯｸ");
     return;
   }
-  DataBK_Save();
+  DataBK_Save(Sizes());
 }
 
 void Input_Blk_K_F_Entry::CB_Print_Click() {

@@ -191,7 +191,7 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     }
     Figure_Ready = -1;
     Size_Entered = -1;
-    Siyo_Refresh(Input_Size);
+    Siyo_Refresh(Sizes());
     if (Bunkatu_Enable == -1) {
       F_BunKatu.Visible = Bunkatu_Use != 0;
       F_Bunkatu2.Visible = Bunkatu_Use2 != 0;
@@ -203,7 +203,7 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     if (Job_Hokyo_Tate[0] == -1) F_Tate_Ho.Visible = TateHo_Enable == -1;
     if (Family_Rows_Of(Shape_Name).guide_vanes) F_Guide.Visible = true;
     if (Job_Hokyo_Tate[1] == -1) F_Thilot.Visible = true;
-    NumSet_Call(Input_Size);
+    NumSet_Call(Sizes());
     CB_Out.Enabled = true;
     Focus(CB_Out);
     Size_Entered = 0;
@@ -217,7 +217,7 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
       // The item is classified again first: the check reads the joints and settings as the form shows
       // them now.
       Classify_Entry_Item();
-      NumSet_Call(Input_Size);
+      NumSet_Call(Sizes());
       if (Next_Size_Index != 99) {
         const int16_t next = Next_Size_Index;
         Next_Size_Index = 99;

@@ -60,7 +60,7 @@ void Input_F_Entry::CB_3D_Click() {
     }
   }
   // Nothing written means no item of ours in 3DData.mdb: the viewer would show another one.
-  if (!Data3D_Save(mode)) return;
+  if (!Data3D_Save(Sizes(), mode)) return;
   try {
     Last_3D_NyuryokuID();
   } catch (const db::Error& e) {
@@ -109,7 +109,7 @@ void Input_F_Entry::CB_Kaikou_Click() {
   if (rule.chosen_faces) UtiTomoMen_Kaikou = 1;
   Enabled = false;
   // Without an opening form nothing would enable the entry form again.
-  if (!Kaikou_Call(0)) Enabled = true;
+  if (!Kaikou_Call(Size_Block, 0)) Enabled = true;
 }
 
 }  // namespace mrx6

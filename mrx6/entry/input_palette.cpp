@@ -219,7 +219,7 @@ void Run_Button(Form& f, const Button_Row& b) {
   Slope_Preset(f, b.slope);
   if (b.flags & Lock_Muki) f.Muki_Lock = 0;
   if (b.flags & Entered_Zero) Size_Entered = 0;
-  NumSet_Call(Input_Size);
+  NumSet_Call(f.Sizes());
   if (b.flags & Size0_Focus) {
     f.Size[0].SetFocus();
     f.Size[0].BackColor = Box_Current;
@@ -231,10 +231,10 @@ void Run_Button(Form& f, const Button_Row& b) {
 void Run_Square(Form& f, Btn b) { Run_Button(f, Square_Buttons[static_cast<int>(b)]); }
 void Run_Round(Form& f, Maru b) { Run_Button(f, Round_Buttons[static_cast<int>(b)]); }
 
-// The division type of 両R follows the outer radius the last check left in slot 17: above 0 type 1, 0
-// type 0, negative leaves the combo as it was.
-void R2_Division_Step() {
-  const double r2 = Input_Size[17];
+// The division type of 両R follows the outer radius the last check left in slot 17 of the item's sizes:
+// above 0 type 1, 0 type 0, negative leaves the combo as it was.
+void R2_Division_Step(const Item_Size& sizes) {
+  const double r2 = sizes[17];
   if (r2 < 0) return;
   Bunkatu_Type = r2 > 0 ? 1 : 0;
   Bunkatu_Set();
@@ -282,10 +282,10 @@ void Run_Kind(Form& f, Fam family, int16_t index) {
   }
   if (fam.flags & Box_Start) f.F_Box_BL.Visible = false;
   Divisions(row.t1, row.t2, row.div);
-  if (row.extra == R2_Division) R2_Division_Step();
-  if (row.extra == Kuti_Hide) Bunkatu_Kuti_Set(0, Input_Size);
+  if (row.extra == R2_Division) R2_Division_Step(f.Sizes());
+  if (row.extra == Kuti_Hide) Bunkatu_Kuti_Set(0, f.Sizes());
   if (fam.flags & Hopper_Splits) f.Hopper_Tenbun = f.Hopper_Tumabun = 0;
-  NumSet_Call(Input_Size);
+  NumSet_Call(f.Sizes());
   if (fam.flags & Frames_After_Check) Place(f, frames);
   if (fam.flags & Kaikou_After_Check) f.CB_Kaikou.Enabled = true;
   if (fam.flags & Hood_Focus) {
@@ -340,16 +340,16 @@ void Hopper_Split(Form& f, bool top_bottom, int16_t index) {
   f.F_Tate_Ho.Visible = index == 0;
   Highlight(f, top_bottom ? Hl::Hopper_Tenbun : Hl::Hopper_Tumabun, index);
   Set_SizeSlots();
-  NumSet_Call(Input_Size);
+  NumSet_Call(f.Sizes());
 }
 
 // The inner joints of a split S-pipe or wrap: 共板 kind when end 1 is joined by 共板, else FG.
-void Split_Joints() {
+void Split_Joints(Item_Size& sizes) {
   Bunkatu_Kouhou[0] = (!Setu_Names.empty() && Setu_Names[0] == Word_Kind_TFD) ? 1 : 2;
   Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
-  Bunkatu_Kuti_Set(-1, Input_Size);
+  Bunkatu_Kuti_Set(-1, sizes);
   First_Pass = vb::Text_True;
-  NumSet_Call(Input_Size);
+  NumSet_Call(sizes);
 }
 
 template <std::size_t N>
@@ -528,7 +528,7 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
   F_Haze2.Visible = true;
   Choose_Muki(*this, Syoki_Muki == -1 ? 0 : 1, true);
   Sloped_Elbow_Slope(*this, Index == 1);
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -556,7 +556,7 @@ void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
   Choose_Muki(*this, Syoki_Muki == -1 ? 0 : 1, true);
   // Every direction but straight up and down.
   Slope_Preset(*this, {&Input_F_Entry::CB_Incline, 0xFF, 0xEE, 2});
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -587,11 +587,11 @@ void Input_F_Entry::CBs_S_Click(int16_t Index) {
   // The division step puts the count back to 1; a split S-pipe keeps the parts its kind gives it.
   if (Index == 5) Bunkatu_Su[0] = 2;
   if (Index == 6) Bunkatu_Su[0] = 3;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (split) {
-    Split_Joints();
+    Split_Joints(Sizes());
   } else {
-    Bunkatu_Kuti_Set(0, Input_Size);
+    Bunkatu_Kuti_Set(0, Sizes());
   }
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
@@ -623,11 +623,11 @@ void Input_F_Entry::CBs_Keijo_Click(int16_t Index) {
     if (Index == 4) Bunkatu_Su[0] = 3;
     F_S_90.Visible = true;
   }
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Index == 4) {
-    Split_Joints();
+    Split_Joints(Sizes());
   } else {
-    Bunkatu_Kuti_Set(0, Input_Size);
+    Bunkatu_Kuti_Set(0, Sizes());
   }
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
@@ -655,7 +655,7 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     Slope_Preset(*this, {&Input_F_Entry::CB_Incline, 0xFF, 0x11, 0});
   }
   if (Shape_Name == Choku_Names[Choku_Faces]) {
-    for (int k = 16; k <= 23; ++k) Input_Size[static_cast<std::size_t>(k)] = 0;
+    for (int k = 16; k <= 23; ++k) Sizes()[static_cast<std::size_t>(k)] = 0;
     F_L_UchitomoMen.Move(4200, 1620);
     F_R_UchitomoMen.Move(9300, 1620);
     F_L_UchitomoMen.Visible = true;
@@ -663,7 +663,7 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     Plain_Inner_Faces(*this);
   }
   if (Shape_Name == Choku_Names[Choku_Sloped_End]) F_Haze2.Visible = true;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
@@ -673,7 +673,7 @@ void Input_F_Entry::CB_Choku_Size_Click() {
   Choku_Size_Set();
   if (Target_Form == this && Auto_Input_ID == 0) Size[Size_Index].SetFocus();
   if (Figure_Ready == -1) Figure_Ready = 0;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
 }
 
 void Input_F_Entry::OB_TKanL_Click(int16_t) {
@@ -691,7 +691,7 @@ void Input_F_Entry::OB_TKanL_Click(int16_t) {
   F_TKan[0].Visible = true;
   if (Shape_Name.find(T_Pipe) != std::string::npos) F_Haze2.Visible = true;
   Set_SizeSlots();
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 void Input_F_Entry::OB_TKanR_Click(int16_t Index) { OB_TKanL_Click(Index); }

@@ -123,17 +123,18 @@ void Input_F_Entry::CB_Out_Click() {
     // Modal: the pieces are the item as it stands now, so the entry form is held until the dialog
     // closes (its unload enables the form again).
     Enabled = false;
+    連続登録2_F->Entry_Sizes = Size_Block;
     連続登録2_F->Show(vb::vbModal);
     return;
   }
 
   Touroku_Done = -1;
-  DataKaku_Save(mode);
+  DataKaku_Save(Sizes(), mode);
   if (Touroku_Done != -1) return;
   if (mekura) {
     // The plates belong to the item just written; whatever is registered next belongs to none.
     Kanren_No = Nyuryoku_ID;
-    Mekura_Save(mode);
+    Mekura_Save(Sizes(), mode);
     Kanren_No = 0;
   }
   Guru_Flag = 0;
@@ -188,7 +189,7 @@ void Input_F_Entry::CB_Cancel_Click() {
 void Input_F_Entry::CB_ReDel_Click() {
   Koubai_New_Entry = 0;
   int16_t mode = 0;
-  DataSelect_Make_List(mode);
+  DataSelect_Make_List(Size_Block, mode);
 }
 
 void Input_F_Entry::CB_Input_Continue_Click() {

@@ -258,9 +258,11 @@ TEST_F(RegistrationTest, ModifyDeleteOpensTheItemList) {
   Koubai_New_Entry = -1;
   Item_List_Install();
   int lists = 0;
-  DataSelect_Make_List = [&lists, real = DataSelect_Make_List](int16_t& mode) {
+  DataSelect_Make_List = [&lists, real = DataSelect_Make_List](const std::shared_ptr<Item_Size>& sizes,
+                                                                int16_t& mode) {
     ++lists;
-    real(mode);
+    EXPECT_EQ(sizes, Input_F->Size_Block);  // the list loads into the entry form's block
+    real(sizes, mode);
   };
   // The job has no item yet: the list says so.
   dialogs.Answer(vb::vbOK, "入力データがありません", "データ選択エラー");

@@ -60,6 +60,7 @@ class InputMFTest : public testing::JobDataTest {
 
   void SetUp() override {
     JobDataTest::SetUp();
+    Entry_Sizes_Hand();
     InputMF_F_Install();
     for (const char* name : Sketch_Names)
       Register_Figure(std::string_view(name), 0, [this, name](Figure_Args) {
@@ -581,7 +582,7 @@ TEST_F(DispatcherTest, ClearsTheSketchAndTheSizesAndReadsTheBoxesBack) {
   f.Size[0].Text = "400";
   f.Size[5].Text = "75mm";
   f.Size[99].Text = "";
-  Input_Size.fill(9);
+  F().Sizes().fill(9);
   f.Pic1.Line(0, 0, 10, 10);
   drawn.clear();
   Byouga_Maru_Call();
@@ -589,14 +590,14 @@ TEST_F(DispatcherTest, ClearsTheSketchAndTheSizesAndReadsTheBoxesBack) {
   ASSERT_FALSE(f.Pic1.DisplayList().empty());
   EXPECT_TRUE(std::holds_alternative<vb::ClsOp>(f.Pic1.DisplayList().back().op) ||
               f.Pic1.DisplayList().size() == 1);
-  EXPECT_EQ(Input_Size[0], 400);   // W1
-  EXPECT_EQ(Input_Size[5], 75);    // H3
-  EXPECT_EQ(Input_Size[1], 0);     // H1 typed nothing
-  EXPECT_EQ(Input_Size[12], 0);    // L1: no box, read from the empty spare box
-  EXPECT_EQ(Input_Size[39], 9);    // slots 39, 40 and 52 on keep their values
-  EXPECT_EQ(Input_Size[40], 9);
-  EXPECT_EQ(Input_Size[52], 9);
-  EXPECT_EQ(Input_Size[45], 0);
+  EXPECT_EQ(F().Sizes()[0], 400);   // W1
+  EXPECT_EQ(F().Sizes()[5], 75);    // H3
+  EXPECT_EQ(F().Sizes()[1], 0);     // H1 typed nothing
+  EXPECT_EQ(F().Sizes()[12], 0);    // L1: no box, read from the empty spare box
+  EXPECT_EQ(F().Sizes()[39], 9);    // slots 39, 40 and 52 on keep their values
+  EXPECT_EQ(F().Sizes()[40], 9);
+  EXPECT_EQ(F().Sizes()[52], 9);
+  EXPECT_EQ(F().Sizes()[45], 0);
   EXPECT_EQ(First_Pass, vb::Text_False);
 }
 
@@ -612,7 +613,7 @@ TEST_F(DispatcherTest, APrintedFigureStartsFromTheKindButtonsEndsAndReadsNoBox) 
   Print_Base_X = 1250;
   Print_Base_Y = 4000;
   First_Pass = vb::Text_True;
-  Input_Size.fill(5);
+  F().Sizes().fill(5);
   Size_Index = 0;
   EXPECT_EQ(MF_Entered_Box(), nullptr);  // a sheet's figure must not read the entry form
   Byouga_Maru_Call();
@@ -622,8 +623,8 @@ TEST_F(DispatcherTest, APrintedFigureStartsFromTheKindButtonsEndsAndReadsNoBox) 
   EXPECT_EQ(Set_Siro, 60);
   EXPECT_EQ(Figure_Origin_X, 1250);
   EXPECT_EQ(Figure_Origin_Y, 4000);
-  EXPECT_EQ(Input_Size[31], 0);  // cleared, not read back
-  EXPECT_EQ(Input_Size[39], 5);
+  EXPECT_EQ(F().Sizes()[31], 0);  // cleared, not read back
+  EXPECT_EQ(F().Sizes()[39], 5);
   // The flange-type figures of a sheet stand 500 left of the base, the round flange does not.
   MF_Kisei_Name.clear();
   MF_FG_Name = "ﾌﾞﾗｹｯﾄ2";
@@ -647,10 +648,10 @@ TEST_F(DispatcherTest, AKindWithNoSketchDrawsNothingAndStillReadsBack) {
   MF_Kisei_Name = "丸_未登録";
   Set_SizeSlots();
   drawn.clear();
-  Input_Size.fill(3);
+  F().Sizes().fill(3);
   Byouga_Maru_Call();
   EXPECT_TRUE(drawn.empty());
-  EXPECT_EQ(Input_Size[0], 0);
+  EXPECT_EQ(F().Sizes()[0], 0);
   EXPECT_EQ(MF_Sketch_Name(), "");
   EXPECT_EQ(First_Pass, vb::Text_False);
   // A name in two groups finds the sketch of its own group.

@@ -101,7 +101,7 @@ void InputMF_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
       return;
     }
     Figure_Ready = -1;
-    Siyo_Refresh(Input_Size);
+    Siyo_Refresh(Sizes());
     CB_Out.SetFocus();
     FG_Kg(0);
     return;

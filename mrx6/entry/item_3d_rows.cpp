@@ -27,18 +27,18 @@ constexpr const char* Set_Tables[] = {"Data_角_接続口", "Data_角_ｻｲｽ�
 
 }  // namespace
 
-bool kaku_records::Data3D_Save() {
+bool kaku_records::Data3D_Save(Item_Size& sizes) {
   // The viewer reads the end-plate split where a register stores it.
-  if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split(sizes);
   const double before = Data3D_ID;
   try {
     Spec_ID_Resolve();
     db::Transaction tr(Data3D_Con);
     // The earlier hand-over is replaced, not kept: the viewer has read it when it started.
     for (const char* table : Set_Tables) Data3D_Con.Execute(std::string("DELETE FROM ") + table);
-    Data3D_ID = Header_Row_Write({&Data3D_Con, false, false, true, true});
+    Data3D_ID = Header_Row_Write(sizes, {&Data3D_Con, false, false, true, true});
     Setu_Row_Write(Data3D_Con, Data3D_ID);
-    Size_Row_Write(Data3D_Con, Data3D_ID);
+    Size_Row_Write(Data3D_Con, Data3D_ID, sizes);
     Tenchi_Row_Write(Data3D_Con, Data3D_ID);
     if (Kaikou_Flag == -1) Kaikou_Rows_Write(Data3D_Con, Data3D_ID);
     Tenkai_Setting_Write(Data3D_Con, Data3D_ID);

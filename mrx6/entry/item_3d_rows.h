@@ -11,10 +11,10 @@ namespace mrx6 {
 extern double Data3D_ID;
 
 namespace kaku_records {
-// Writes the set; true when it is stored. A failure is reported to the user and leaves 3DData.mdb as
+// Writes the set of the item of `sizes`; true when it is stored. A failure is reported to the user and leaves 3DData.mdb as
 // it was (the viewer must not be started then). (The entry form's hook of the same name is in
 // entry_seams.h.)
-bool Data3D_Save();
+bool Data3D_Save(Item_Size& sizes);
 }  // namespace kaku_records
 
 void Reset_Item_3D_State();

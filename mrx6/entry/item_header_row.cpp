@@ -64,7 +64,7 @@ void CAD_Seams(int16_t& haze, int16_t& haze2) {
 
 std::function<std::string()> Time_Now = Local_Time;
 
-double Header_Row_Write(const Header_Write& how) {
+double Header_Row_Write(const Item_Size& sizes, const Header_Write& how) {
   Input_F_Form& f = *Input_F;
   db::Connection& con = *how.con;
   db::Recordset rs;
@@ -150,19 +150,19 @@ double Header_Row_Write(const Header_Write& how) {
   rs.Close();
 
   if (!how.for_3d) {
-    const Item_Size& s = Input_Size;
+    const Item_Size& s = sizes;
     Kuti_WH = {s[0], s[2], s[4], s[6], s[1], s[3], s[5], s[7]};
     Item_Suryo = vb::CInt(vb::Val(f.Size[26].Text));
   }
   return id;
 }
 
-void Tantai_Save(double mode) {
-  Nyuryoku_ID = Header_Row_Write({&Data_Con, mode == 1, false, false, true});
+void Tantai_Save(const Item_Size& sizes, double mode) {
+  Nyuryoku_ID = Header_Row_Write(sizes, {&Data_Con, mode == 1, false, false, true});
 }
 
-void Tantai_Save_CAD(double mode) {
-  Nyuryoku_ID = Header_Row_Write({&Data_Con, mode == 1, true, false, true});
+void Tantai_Save_CAD(const Item_Size& sizes, double mode) {
+  Nyuryoku_ID = Header_Row_Write(sizes, {&Data_Con, mode == 1, true, false, true});
 }
 
 void Reset_Item_Header_State() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "mrx6/common/entry_values_state.h"  // Item_Suryo, which the writer sets
+#include "mrx6/common/figure_state.h"        // Item_Size
 #include "mrx6/entry/entry_seams.h"
 
 namespace db {
@@ -28,14 +29,14 @@ extern double Kanren_No;
 extern double Tanpin2_First;
 // -1 when the row written has openings (and its opening rows follow), else 0.
 extern int16_t Kaikou_Flag;
-// W1, W2, W3, W4, H1, H2, H3, H4 of the item: Input_Size slots 0, 2, 4, 6, 1, 3, 5, 7.
+// W1, W2, W3, W4, H1, H2, H3, H4 of the item: slots 0, 2, 4, 6, 1, 3, 5, 7 of its sizes.
 extern std::array<double, 8> Kuti_WH;
 
 // The time of day written as 入力時間 ("HH:MM:SS"); the date comes from Date_Today. A hook for tests.
 extern std::function<std::string()> Time_Now;
 
-void Tantai_Save(double mode);
-void Tantai_Save_CAD(double mode);
+void Tantai_Save(const Item_Size& sizes, double mode);
+void Tantai_Save_CAD(const Item_Size& sizes, double mode);
 
 // How the header row is written: the database, new row or rewrite, the CAD-link columns, and whether
 // the item's openings go with this row (a consecutive piece without openings stores 開口ﾌﾗｸﾞ off).
@@ -46,8 +47,8 @@ struct Header_Write {
   bool for_3d = false;   // 3DData.mdb: no item-number advance, no values kept for the plates
   bool openings = true;
 };
-// Writes the header row and returns its 入力ＩＤ; sets Kaikou_Flag.
-double Header_Row_Write(const Header_Write& how);
+// Writes the header row of the item of `sizes` and returns its 入力ＩＤ; sets Kaikou_Flag.
+double Header_Row_Write(const Item_Size& sizes, const Header_Write& how);
 
 void Reset_Item_Header_State();
 

@@ -491,9 +491,9 @@ void Restore_Tenchi(Input_F_Form&, int16_t i, const Stored_Item& s) {
 }
 
 // The first half: the shape, the header values the option handlers need, the slot map and the sizes.
-void Header_And_Sizes(const Stored_Item& s) {
+void Header_And_Sizes(Item_Size& sizes, const Stored_Item& s) {
   Input_F_Form& f = *Input_F;
-  Input_Size.fill(0);
+  sizes.fill(0);
   Shape_Name = s.shape;
   {
     // The buttons set the shape up; the figure they would draw, of the shape's default sizes, would be
@@ -534,12 +534,12 @@ const Load_Rules& Rules_Now() { return Family_Rows_Of(Shape_Name).load; }
 const Entry_Hooks& Hooks_Now() { return Entry_Hooks_Of(Shape_Name); }
 
 // The second half: the boxes, ends and options in the order of an entry by hand, then the figure.
-void Restore_Form(const Stored_Item& s) {
+void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
   Input_F_Entry& f = *Input_F_E;
   for (int16_t i = 0; i <= Size_Last; ++i) {
     f.Size[i].Text = Box_Text(Load_BoxValues[i]);
     Size_Index = i;
-    NumSet_Call(Input_Size);
+    NumSet_Call(sizes);
   }
   Size_Index = 0;
   f.Size[26].Text = s.quantity;
@@ -553,7 +553,7 @@ void Restore_Form(const Stored_Item& s) {
     Restore_Tenchi(f, i, s);
     Tenchi_Stored[i] = s.tenchi_name[i] != "なし";  // the list's own name, whatever the language
   }
-  NumSet_Call(Input_Size);
+  NumSet_Call(sizes);
 
   std::array<double, 4> legs{};
   const Load_Size_Type& z = Load_Size;
@@ -570,7 +570,7 @@ void Restore_Form(const Stored_Item& s) {
   // modification would store it without. They are worked out from the stored sizes first, by the part
   // of the shape's figure that gives them where it has one, else by drawing the sketch of the stored
   // sizes; the item is drawn once the options it reads are restored.
-  if (!kaku_records::Shape_Sizes()) Shape_Recalc();
+  if (!kaku_records::Shape_Sizes(sizes)) Shape_Recalc(sizes);
   Tenchi_Stored.fill(false);  // from here the frames the figure showed are read, as for the user
 
   int16_t plus = 43;
@@ -584,7 +584,7 @@ void Restore_Form(const Stored_Item& s) {
       if (c4 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c4] = s.c4;
       f.Size[c3].Text = Box_Text(s.c3);
       f.Size[c4].Text = Box_Text(s.c4);
-      NumSet_Call(Input_Size);
+      NumSet_Call(sizes);
     }
   }
 
@@ -675,16 +675,16 @@ void Restore_Form(const Stored_Item& s) {
     BunSita_Kakudo = {Load_Size.Sita1, Load_Size.Sita2};
     f.TB_BunSita[0].Text = Box_Text(BunSita_Kakudo[0]);
     f.TB_BunSita[1].Text = Box_Text(BunSita_Kakudo[1]);
-    Input_Size[38] = BunSita_Kakudo[0];
-    Input_Size[39] = BunSita_Kakudo[1];
-    NumSet_Call(Input_Size);
+    sizes[38] = BunSita_Kakudo[0];
+    sizes[39] = BunSita_Kakudo[1];
+    NumSet_Call(sizes);
   }
   if (Rules_Now().end_plate_split) TumaLong_Split = {Load_Size.L1, Load_Size.L2};
   const Entry_Load_Item loaded{f, Load_Size, Load_BoxValues, s.tenchi_name, s.tenchi_value};
   if (auto offsets = Hooks_Now().offsets) offsets(loaded);
 
   Option_Changed = -1;
-  Shape_Recalc();
+  Shape_Recalc(sizes);
 
   if (auto offsets = Hooks_Now().offsets_after_redraw) offsets(loaded);
 
@@ -768,7 +768,7 @@ Item Item_Of_Stored(double id) {
   return item;
 }
 
-bool DataKaku_Load(double& id) {
+bool DataKaku_Load(Item_Size& sizes, double& id) {
   Stored_Item stored;
   try {
     try {
@@ -809,8 +809,8 @@ bool DataKaku_Load(double& id) {
     Shown_To_No_One(const Shown_To_No_One&) = delete;
     Shown_To_No_One& operator=(const Shown_To_No_One&) = delete;
   } unseen;
-  Header_And_Sizes(stored);
-  Restore_Form(stored);
+  Header_And_Sizes(sizes, stored);
+  Restore_Form(sizes, stored);
   return true;
 }
 

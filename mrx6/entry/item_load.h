@@ -69,9 +69,10 @@ std::string Kaku_Chained_Query(int n);
 // stored: it stays empty. Throws when the item's rows are incomplete or cannot be read.
 Item Item_Of_Stored(double id);
 
-// Loads the item `id` onto Input_F. The caller holds Silent_Check at -1. True when loaded; false when
-// the item's rows are incomplete: the message saying so has been shown and nothing has changed.
-bool DataKaku_Load(double& id);
+// Loads the item `id` onto Input_F, its sizes into `sizes` (the form's block). The caller holds
+// Silent_Check at -1. True when loaded; false when the item's rows are incomplete: the message saying so
+// has been shown and nothing has changed.
+bool DataKaku_Load(Item_Size& sizes, double& id);
 
 // The job and database state of the last load of one kind of rows, to tell a run of loads, which reads
 // the job's rows ahead, from a single one, which reads the item's own.

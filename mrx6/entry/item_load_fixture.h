@@ -51,7 +51,7 @@ class ItemLoadTest : public ItemRecordsTest {
   // Opens the item list and loads its first (newest) line.
   void Load_Newest() {
     int16_t mode = 0;
-    DataSelect_Make_List(mode);
+    DataSelect_Make_List(Input_F->Size_Block, mode);
     DataSelect_F->CB_Load.UserClick();
   }
 };

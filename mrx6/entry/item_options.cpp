@@ -69,18 +69,18 @@ void Seam_For_Thickness(Input_F_Form& f, vb::ComboBox& seam) {
 }  // namespace
 
 void Input_F_Entry::OB_Ho_Yoko_Ari_Click() {
-  Side_Reinforcement_Taken(Input_Size);
+  Side_Reinforcement_Taken(Sizes());
   Focus_Quantity(*this, false);
 }
 
 void Input_F_Entry::OB_Ho_Yoko_Nasi_Click() {
-  Side_Reinforcement_Dropped(Input_Size);
+  Side_Reinforcement_Dropped(Sizes());
   Focus_Quantity(*this, false);
 }
 
 void Input_F_Entry::OB_Ho_Tate_Ari_Click() {
   Tate_Hokyo = -1;
-  if (Size_Entered == 0) NumSet_Call(Input_Size);
+  if (Size_Entered == 0) NumSet_Call(Sizes());
   Focus_Quantity(*this, true);
 }
 
@@ -89,17 +89,17 @@ void Input_F_Entry::OB_Ho_Tate_Nasi_Click() {
   Tate_Hokyo_Su = 0;
   Tate_Hokyo_Len = {0, 0};
   Tate_Hokyo_Len2 = 0;
-  if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call(Input_Size);
+  if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call(Sizes());
   Focus_Quantity(*this, false);
 }
 
 void Input_F_Entry::OB_Guide_Ari_Click() {
-  Guide_Vanes_Taken(Input_Size);
+  Guide_Vanes_Taken(Sizes());
   Focus_Quantity(*this, true);
 }
 
 void Input_F_Entry::OB_Guide_Nasi_Click() {
-  Guide_Vanes_Dropped(Input_Size);
+  Guide_Vanes_Dropped(Sizes());
   Focus_Quantity(*this, true);
 }
 
@@ -111,12 +111,12 @@ void Input_F_Entry::CB_Yoko_Ho_Click() {
   static const char* const kinds[] = {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"};
   const int16_t pos = CB_Yoko_Ho.ListIndex;
   if (pos >= 0 && pos <= 5) Yoko_Hokyo_Kind = kinds[pos];
-  if (Size_Entered == 0 && Yoko_Hokyo_Su > 0 && YokoHo_Setting == 0) NumSet_Call(Input_Size);
+  if (Size_Entered == 0 && Yoko_Hokyo_Su > 0 && YokoHo_Setting == 0) NumSet_Call(Sizes());
   Focus_Quantity(*this, true);
 }
 
 void Input_F_Entry::CB_Bunkatu_Click() {
-  Division_Chosen(Input_Size, [this] { OB_Ho_Yoko_Nasi_Click(); });
+  Division_Chosen(Sizes(), [this] { OB_Ho_Yoko_Nasi_Click(); });
   Focus_Size(*this);
 }
 
@@ -124,12 +124,12 @@ void Input_F_Entry::CB_Bunkatu_Click() {
 // clear of them.
 void Input_F_Entry::CBox_Bun_Click() {
   if (const int16_t n = vb::CInt(vb::Fix(vb::Val(Text_Of(CBox_Bun)))); n > 0) BL_Bunkatu[0] = n;
-  if (Size_Entered == 0) NumSet_Call(Input_Size);
+  if (Size_Entered == 0) NumSet_Call(Sizes());
 }
 
 void Input_F_Entry::CB_Bunkatu2_Click() {
   if (const int16_t n = Division_Count(Text_Of(CB_Bunkatu2)); n > 0) Bunkatu_Su[1] = n;
-  if (Size_Entered == 0) NumSet_Call(Input_Size);
+  if (Size_Entered == 0) NumSet_Call(Sizes());
   Focus_Size(*this);
 }
 
@@ -153,7 +153,7 @@ void Input_F_Entry::TB_BunSita_LostFocus(int16_t Index) {
     // Each middle piece takes an equal share of what the end pieces leave of the right angle; the
     // inner joint must find room on the inner radius at that angle.
     const double middle = (90 - ends) / (n - 2);
-    const double room = Mul_Tan(Input_Size[16], middle);
+    const double room = Mul_Tan(Sizes()[16], middle);
     const std::string joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
     double need = 0;
     bool needs = false;
@@ -170,7 +170,7 @@ void Input_F_Entry::TB_BunSita_LostFocus(int16_t Index) {
     Div_Angle_List = {value(0), value(1)};
   }
   Div_Angle_List[static_cast<std::size_t>(Index)] = value(Index);
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
 }
 
 void Input_F_Entry::CB_Lib_Click() {
@@ -223,7 +223,7 @@ void Input_F_Entry::OB_Uchibari_Click(int16_t Index) {
   // The lining's thickness is in the item's area: a change after the sizes counts as an option change,
   // so the area shown and registered follows it (a reload of the item computes it with the lining too).
   Option_Changed = -1;
-  NumSet_Call(Input_Size);
+  NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 

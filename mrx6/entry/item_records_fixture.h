@@ -1,7 +1,7 @@
 // A GoogleTest fixture for the square-item records: a fresh Data.mdb (and 3DData.mdb) under the test
 // output with one job and small specification masters, the Japanese vocabulary, scripted message boxes,
-// and Input_F set up directly as a checked item leaves it (shape, boxes, joints, options, sizes in
-// Input_Size, accessory list), without running the form's handlers. Header only, for the test executable.
+// and Input_F set up directly as a checked item leaves it (shape, boxes, joints, options, sizes in the
+// block the forms are handed, accessory list), without running the form's handlers. Header only, for the test executable.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,6 +33,7 @@
 #include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/area_caption.h"
@@ -50,6 +51,7 @@ class ItemRecordsTest : public JobDataTest {
 
   void SetUp() override {
     JobDataTest::SetUp();
+    Entry_Sizes_Hand();
     Item_Records_Install();
     Date_Today = [] { return std::string("2024-05-06"); };
     Time_Now = [] { return std::string("07:08:09"); };
@@ -189,14 +191,15 @@ class ItemRecordsTest : public JobDataTest {
     Angle_Zai = "SS400";
     Job_Angle_Zai = "SUS304";
     Hokyo_Sizes = {"L-25", "", ""};
-    Input_Size.fill(0);
-    Input_Size[0] = 500;
-    Input_Size[1] = 300;
-    Input_Size[12] = 1820;
-    Input_Size[39] = 2;   // Sita2
-    Input_Size[40] = 7;   // Up
-    Input_Size[51] = 3;   // Sin_Fure
-    Input_Size[60] = 99;  // beyond the stored slots
+    Item_Size& sizes = Input_F->Sizes();
+    sizes.fill(0);
+    sizes[0] = 500;
+    sizes[1] = 300;
+    sizes[12] = 1820;
+    sizes[39] = 2;   // Sita2
+    sizes[40] = 7;   // Up
+    sizes[51] = 3;   // Sin_Fure
+    sizes[60] = 99;  // beyond the stored slots
     Accessory_List = {Frame("FG", 500, 300, "L-25"), Frame("FG", 500, 300, "L-25")};
     Accessory_Last = 1;
     Tenchi_Top = {1, 2, 3, 4};
@@ -214,11 +217,12 @@ class ItemRecordsTest : public JobDataTest {
     End(1, second, "", "");
     Hide_End(2);
     Hide_End(3);
-    Input_Size.fill(0);
-    Input_Size[0] = 400;
-    Input_Size[1] = 200;
-    Input_Size[2] = 300;
-    Input_Size[3] = 150;
+    Item_Size& sizes = Input_F->Sizes();
+    sizes.fill(0);
+    sizes[0] = 400;
+    sizes[1] = 200;
+    sizes[2] = 300;
+    sizes[3] = 150;
     Job_Pak_KyoZai = "ｽﾎﾟﾝｼﾞ";
     Job_Pak_KyoSize = "5x20";
     Nyuryoku_ID = 77;
@@ -232,15 +236,16 @@ class ItemRecordsTest : public JobDataTest {
     End(1, "共板", "", "");
     Hide_End(2);
     Hide_End(3);
-    Input_Size.fill(0);
-    Input_Size[0] = 400;
-    Input_Size[1] = 250;
-    Input_Size[2] = 400;
-    Input_Size[3] = 250;
-    Input_Size[16] = 150;  // R1
-    Input_Size[17] = 550;  // R2
-    Input_Size[39] = 45;   // Sita2
-    Input_Size[40] = 11;   // Up
+    Item_Size& sizes = Input_F->Sizes();
+    sizes.fill(0);
+    sizes[0] = 400;
+    sizes[1] = 250;
+    sizes[2] = 400;
+    sizes[3] = 250;
+    sizes[16] = 150;  // R1
+    sizes[17] = 550;  // R2
+    sizes[39] = 45;   // Sita2
+    sizes[40] = 11;   // Up
     TumaLong_Split = {400, 600};
     Guide_Ari = -1;
     Guide_Len = 120;
@@ -283,7 +288,7 @@ class ItemRecordsTest : public JobDataTest {
   void Register() {
     Touroku_Done = -1;
     int16_t mode = 0;
-    DataKaku_Save(mode);
+    DataKaku_Save(Input_F->Sizes(), mode);
   }
 };
 

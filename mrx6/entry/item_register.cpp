@@ -53,7 +53,7 @@ struct Entry_Snapshot {
   std::array<double, 8> kuti_wh{};
   int16_t item_suryo = 0;
 
-  void Take() {
+  void Take(const Item_Size& block) {
     Input_F_Form& f = *Input_F;
     nbr1 = f.TB_TanpinNbr1.Text;
     nbr2 = f.TB_TanpinNbr2.Text;
@@ -62,12 +62,12 @@ struct Entry_Snapshot {
     nyuryoku_id = Nyuryoku_ID;
     kanren_no = Kanren_No;
     kaikou_flag = Kaikou_Flag;
-    sizes = Input_Size;
+    sizes = block;
     ids = Spec_IDs;
     kuti_wh = Kuti_WH;
     item_suryo = Item_Suryo;
   }
-  void Restore() const {
+  void Restore(Item_Size& block) const {
     Input_F_Form& f = *Input_F;
     f.TB_TanpinNbr1.Text = nbr1;
     f.TB_TanpinNbr2.Text = nbr2;
@@ -76,7 +76,7 @@ struct Entry_Snapshot {
     Nyuryoku_ID = nyuryoku_id;
     Kanren_No = kanren_no;
     Kaikou_Flag = kaikou_flag;
-    Input_Size = sizes;
+    block = sizes;
     Spec_IDs = ids;
     Kuti_WH = kuti_wh;
     Item_Suryo = item_suryo;
@@ -95,15 +95,15 @@ bool Confirm() {
 }
 
 // The rows after the header row, in the order the loader and the reports expect them.
-void Part_Rows(bool cad) {
+void Part_Rows(const Item_Size& sizes, bool cad) {
   Setu_Row_Save();
-  Size_Row_Save();
+  Size_Row_Save(sizes);
   if (cad) Tenchi_Row_Save_CAD();
   else Tenchi_Row_Save();
   Hokyo_Rows_Save();
   Heibei_Row_Save();
   if (Kaikou_Flag == -1) Kaikou_Rows_Save();
-  Syoumou_Row_Save();
+  Syoumou_Row_Save(sizes);
   TenkaiSetting_Save();
 }
 
@@ -114,14 +114,14 @@ bool Any_Plate_Ticked() {
 }
 
 // The plates of the item just written (Nyuryoku_ID), leaving the item's sizes, ids and id in place.
-void Plates_Of_Item() {
+void Plates_Of_Item(Item_Size& block) {
   const double item = Nyuryoku_ID;
-  const Item_Size sizes = Input_Size;
+  const Item_Size sizes = block;
   const Spec_ID_Set ids = Spec_IDs;
   Kanren_No = item;
-  kaku_records::Mekura_Save();
+  kaku_records::Mekura_Save(block);
   Kanren_No = 0;
-  Input_Size = sizes;
+  block = sizes;
   Spec_IDs = ids;
   Nyuryoku_ID = item;
 }
@@ -144,14 +144,14 @@ void Finish_Form() {
 
 }  // namespace
 
-void Keep_Tuma_Split() {
-  Input_Size[12] = TumaLong_Split[0];
-  Input_Size[13] = TumaLong_Split[1];
+void Keep_Tuma_Split(Item_Size& sizes) {
+  sizes[12] = TumaLong_Split[0];
+  sizes[13] = TumaLong_Split[1];
 }
 
 namespace kaku_records {
 
-void DataKaku_Save() {
+void DataKaku_Save(Item_Size& sizes) {
   Plates_Written = false;
   if (!Confirm()) {
     Touroku_Done = 0;
@@ -160,25 +160,25 @@ void DataKaku_Save() {
   Input_F_Form& f = *Input_F;
   const bool modify = f.CB_Out.Caption.get() == Cap_Syusei;
   const bool cad = CADLink_Running == -1;
-  if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split(sizes);
 
   Entry_Snapshot before;
-  before.Take();
+  before.Take(sizes);
   try {
     Spec_ID_Resolve();
     db::Transaction tr(Data_Con);
-    if (cad) Tantai_Save_CAD(modify ? 1 : 0);
-    else Tantai_Save(modify ? 1 : 0);
-    Part_Rows(cad);
+    if (cad) Tantai_Save_CAD(sizes, modify ? 1 : 0);
+    else Tantai_Save(sizes, modify ? 1 : 0);
+    Part_Rows(sizes, cad);
     // The 登録 button's closing plates stand or fall with their item (block conversion registers none).
     const bool from_button = Auto_Input_ID == 0 || cad;
     if (from_button && Touroku_Done != 0 && Any_Plate_Ticked()) {
-      Plates_Of_Item();
+      Plates_Of_Item(sizes);
       Plates_Written = true;
     }
     tr.Commit();
   } catch (const helmcam::Error& e) {
-    before.Restore();
+    before.Restore(sizes);
     Touroku_Done = 0;
     Plates_Written = false;
     Item_Record_Failed(modify ? "修正" : "登録", e);
@@ -188,59 +188,59 @@ void DataKaku_Save() {
   Finish_Form();
 }
 
-void DataKaku_Save_Ren(int16_t mekura) {
+void DataKaku_Save_Ren(Item_Size& block, int16_t mekura) {
   if (!Confirm()) return;
   Input_F_Form& f = *Input_F;
-  if (Family_Rows_Of(Shape_Name).keep_end_split.on_copies) Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split.on_copies) Keep_Tuma_Split(block);
 
   Entry_Snapshot before;
-  before.Take();
+  before.Take(block);
   try {
     Spec_ID_Resolve();
     // Every copy starts from the item itself, whatever the previous copy's plates left in the ids and
     // the size block.
     const Spec_ID_Set ids = Spec_IDs;
-    const Item_Size sizes = Input_Size;
+    const Item_Size sizes = block;
     const int32_t n = vb::CLng(
         vb::Int(std::clamp(vb::Val(f.Size[26].Text), 0.0, static_cast<double>(Renzoku_Rows.size()))));
     f.Size[26].Text = "1";
     db::Transaction tr(Data_Con);
     for (int i = 0; i < n; ++i) {
       Spec_IDs = ids;
-      Input_Size = sizes;
+      block = sizes;
       const Renzoku_Row& row = Renzoku_Rows[i];
       f.TB_TanpinNbr1.Text = row.Tanpin1;
       f.TB_TanpinNbr2.Text = vb::CStr(row.Tanpin2);
       f.TB_YobiNo.Text = row.Free;
       // A copy whose opening tick is off gets no opening rows, and its header says so.
-      Nyuryoku_ID = Header_Row_Write({&Data_Con, false, false, false, row.Kaikou != 0});
-      Part_Rows(false);
-      if (mekura != 0) Plates_Of_Item();
+      Nyuryoku_ID = Header_Row_Write(block, {&Data_Con, false, false, false, row.Kaikou != 0});
+      Part_Rows(block, false);
+      if (mekura != 0) Plates_Of_Item(block);
     }
     tr.Commit();
     Spec_IDs = ids;
-    Input_Size = sizes;
+    block = sizes;
   } catch (const helmcam::Error& e) {
-    before.Restore();
+    before.Restore(block);
     Item_Record_Failed("連続登録", e);
     return;
   }
   Finish_Form();
 }
 
-void Mekura_Save_Alone() {
+void Mekura_Save_Alone(Item_Size& sizes) {
   if (Plates_Written) {
     Plates_Written = false;
     return;
   }
   Entry_Snapshot before;
-  before.Take();
+  before.Take(sizes);
   try {
     db::Transaction tr(Data_Con);
-    Mekura_Save();
+    Mekura_Save(sizes);
     tr.Commit();
   } catch (const helmcam::Error& e) {
-    before.Restore();
+    before.Restore(sizes);
     // The item itself was stored by its own registration: saying that nothing was written would have
     // the user register it again, twice over.
     const bool english = UI_Language == "英語";
@@ -266,14 +266,14 @@ void Item_Record_Failed(std::string_view what, const helmcam::Error& e) {
 }
 
 void Item_Records_Install() {
-  DataKaku_Save = [](int16_t&) { kaku_records::DataKaku_Save(); };
-  DataKaku_Save_Ren = [](int16_t mekura) { kaku_records::DataKaku_Save_Ren(mekura); };
-  Mekura_Save = [](int16_t&) { kaku_records::Mekura_Save_Alone(); };
-  Data3D_Save = [](int16_t&) { return kaku_records::Data3D_Save(); };
+  DataKaku_Save = [](Item_Size& sizes, int16_t&) { kaku_records::DataKaku_Save(sizes); };
+  DataKaku_Save_Ren = [](Item_Size& sizes, int16_t mekura) { kaku_records::DataKaku_Save_Ren(sizes, mekura); };
+  Mekura_Save = [](Item_Size& sizes, int16_t&) { kaku_records::Mekura_Save_Alone(sizes); };
+  Data3D_Save = [](Item_Size& sizes, int16_t&) { return kaku_records::Data3D_Save(sizes); };
   // Item list: the 修正・削除 button's list of the job's items
   Item_List_Install();
   // Shape recomputation: the language module and the item load reach it through its hook
-  Shape_Recalc = [] { kaku_records::Shape_Recalc(); };
+  Shape_Recalc = [](Item_Size& sizes) { kaku_records::Shape_Recalc(sizes); };
   // The round and secondary items of InputMF_F: registration and their list
   MF_Records_Install();
   // The blocks of Input_Blk_K_F: registration with their pieces, and their list

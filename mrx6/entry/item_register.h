@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mrx6/common/figure_state.h"     // Item_Size
 #include "mrx6/entry/shape_reselect.h"  // Shape_Reselect, run after every registration
 #include "platform/text/error.h"
 
@@ -17,23 +18,24 @@ namespace mrx6 {
 
 namespace kaku_records {
 
-// Registers or modifies the form's item (by the caption of CB_Out), asking message 34 / 35 unless
-// No_Confirm is set or the program drives the form. Cancel or a failure leaves Touroku_Done 0 and the
+// Registers or modifies the form's item (by the caption of CB_Out), of the sizes `sizes` (the block the
+// form was handed), asking message 34 / 35 unless No_Confirm is set or the program drives the form. Cancel or a failure leaves Touroku_Done 0 and the
 // database as it was. When the 登録 button registers an item with a ticked closing-plate box, its
 // plates are written in the same transaction.
-void DataKaku_Save();
+void DataKaku_Save(Item_Size& sizes);
 // Registers one new item per entry of Renzoku_Rows (as many as the quantity box gives, at most 301),
-// each of quantity 1, with its closing plates when `mekura` is -1.
-void DataKaku_Save_Ren(int16_t mekura);
+// each of quantity 1, with its closing plates when `mekura` is -1; every copy starts from `sizes`, which
+// hold the item again afterwards.
+void DataKaku_Save_Ren(Item_Size& sizes, int16_t mekura);
 // Writes the closing plates of Kanren_No's item in a transaction of their own (the 登録 handler's
 // call after DataKaku_Save is skipped when DataKaku_Save has written them already).
-void Mekura_Save_Alone();
+void Mekura_Save_Alone(Item_Size& sizes);
 
 }  // namespace kaku_records
 
-// The end-plate split of the development window goes into L1 and L2 of the size row (Input_Size 12 and
-// 13), where the loader and the 3D viewer read it back.
-void Keep_Tuma_Split();
+// The end-plate split of the development window goes into L1 and L2 of the size row (slots 12 and 13 of
+// `sizes`), where the loader and the 3D viewer read it back.
+void Keep_Tuma_Split(Item_Size& sizes);
 
 // Points the entry form's hooks at the item records.
 void Item_Records_Install();

@@ -60,13 +60,13 @@ void Tenchi_Store(db::Connection& con, double key, const Tenchi_Values_Row& t) {
 
 }  // namespace
 
-void Size_Row_Write(db::Connection& con, double id) {
+void Size_Row_Write(db::Connection& con, double id, const Item_Size& sizes) {
   db::Recordset rs;
   rs.OpenTableToAdd(con, "Data_角_ｻｲｽﾞ");
   rs.AddNew();
   rs[0] = id;
-  for (int p = 1; p <= 51; ++p) rs[p] = Input_Size[Size_Row_Columns[p - 1].slot];
-  rs["Sita2"] = Input_Size[39];
+  for (int p = 1; p <= 51; ++p) rs[p] = sizes[Size_Row_Columns[p - 1].slot];
+  rs["Sita2"] = sizes[39];
   rs.Update();
   rs.Close();
 }
@@ -102,7 +102,7 @@ void Tenchi_Row_Write(db::Connection& con, double id) {
   Tenchi_Store(con, id, t);
 }
 
-void Size_Row_Save() { Size_Row_Write(Data_Con, Nyuryoku_ID); }
+void Size_Row_Save(const Item_Size& sizes) { Size_Row_Write(Data_Con, Nyuryoku_ID, sizes); }
 void Setu_Row_Save() { Setu_Row_Write(Data_Con, Nyuryoku_ID); }
 void Tenchi_Row_Save() { Tenchi_Row_Write(Data_Con, Nyuryoku_ID); }
 

@@ -11,14 +11,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mrx6/common/figure_state.h"  // Item_Size
+
 namespace db {
 class Connection;
 }
 
 namespace mrx6 {
 
-// Data_角_ｻｲｽﾞ: column position -> Input_Size slot, positions 1-52 (position 0 is 入力ＩＤ). Position 52,
-// Sita2, is written by its name.
+// Data_角_ｻｲｽﾞ: column position -> slot of the item's sizes, positions 1-52 (position 0 is 入力ＩＤ).
+// Position 52, Sita2, is written by its name.
 struct Size_Column {
   std::string_view name;
   int slot;
@@ -40,7 +42,7 @@ inline constexpr int Setu_Row_Position(int end, int field) { return 4 * (end - 1
 // 12-14, then 天板UP（4） and 地板UP（4） (15, 16) written by name.
 inline constexpr int Tenchi_Row_Setting(int end) { return 2 * end - 1; }
 
-void Size_Row_Save();
+void Size_Row_Save(const Item_Size& sizes);
 void Setu_Row_Save();
 void Tenchi_Row_Save();
 void Tenchi_Row_Save_CAD();
@@ -51,7 +53,7 @@ void Kaikou_Rows_Save();
 // Weight in kg of one steel piece: reinforcement kind, steel-size id and W, H, L in mm.
 double Hokyo_Weight(int16_t kind, int16_t size_id, double w, double h, double l);
 
-void Size_Row_Write(db::Connection& con, double id);
+void Size_Row_Write(db::Connection& con, double id, const Item_Size& sizes);
 void Setu_Row_Write(db::Connection& con, double id);
 void Tenchi_Row_Write(db::Connection& con, double id);
 void Kaikou_Rows_Write(db::Connection& con, double id);

@@ -68,7 +68,9 @@ Kaikou2_Picture Kaikou2_Picture_Of(std::string_view shape) {
   return {rows.picture != nullptr ? rows.picture : "", -1};
 }
 
-uint8_t Kaikou2_Num_Faces(std::string_view shape) { return Kaikou_Faces_Of(shape); }
+uint8_t Kaikou2_Num_Faces(std::string_view shape, const Item_Size& entered) {
+  return Kaikou_Faces_Of(shape, entered);
+}
 
 Kaikou2_F_Entry::Kaikou2_F_Entry() {
   OB_Men.Click = [this](int16_t i) { OB_Men_Click(i); };
@@ -98,7 +100,8 @@ void Kaikou2_F_Entry::Form_Load() {
   Lang_Kaikou_F(*this);
 }
 
-bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
+bool Kaikou2_F_Entry::Kaikou_Call(const std::shared_ptr<Item_Size>& entered, int16_t) {
+  Entered_Sizes = entered;
   using namespace kaikou2_entry;
   Input_Mode = vb::Text_False;
   Kaikou_Mode = vb::Text_True;
@@ -141,7 +144,7 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
 }
 
 void Kaikou2_F_Entry::Kaikou_Num(int16_t) {
-  const uint8_t faces = Kaikou2_Num_Faces(Shape_Name);
+  const uint8_t faces = Kaikou2_Num_Faces(Shape_Name, Entered());
   for (int16_t i = 0; i <= 6; ++i) OB_Men[i].Visible = (faces >> i & 1) != 0;
 }
 
@@ -152,7 +155,7 @@ void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
   // The faces the item adds are those of the item on the entry form.
   if (rows.listed_more_faces && rows.more_faces) Development_Item_Of_Entry_Form();
-  const bool more = rows.listed_more_faces && rows.more_faces && rows.more_faces({Input_Size, Development_Item()}) != 0;
+  const bool more = rows.listed_more_faces && rows.more_faces && rows.more_faces({Entered(), Development_Item()}) != 0;
   const int16_t faces = more ? rows.listed_faces + 1 : rows.listed_faces;
   for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));
 }
@@ -168,7 +171,7 @@ void Kaikou2_F_Entry::Kaikou_DataInOut_Ver3(const std::string& mode, int16_t fac
   if (face < 0 || face > 7) return;
   auto& on_face = Kaikou_List[static_cast<std::size_t>(face)];
   if (mode == "IN") {
-    Kaikou_Reset(1);
+    Kaikou_Reset(Entered(), 1);
     for (int16_t k = 0; k <= 9; ++k) {
       const Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
       if (rec.Men <= 0) continue;
@@ -235,7 +238,7 @@ void Kaikou2_F_Entry::OB_Men_Click(int16_t Index) {
   Kaikou_Men_Index = Index;
   Kaikou_DataInOut_Ver3("OUT", Cur_Men);
   Kaikou_DataInOut_Ver3("IN", static_cast<int16_t>(Index + 1));
-  Kaikou_Draw();
+  Kaikou_Draw(Entered());
   CBox_Kei[0].SetFocus();
 }
 
@@ -338,7 +341,7 @@ void Kaikou2_F_Entry::TB_Size2_KeyPress(int16_t Index, int16_t& KeyAscii) {
   using namespace kaikou2_entry;
   KeyAscii = Key_Filter(KeyAscii, Allowed_Keys);
   if (KeyAscii != Key_Enter) return;
-  Kaikou_Draw();
+  Kaikou_Draw(Entered());
   if (Kaikou_Fail == -1) {
     CBox_Kei[Index].SetFocus();
   } else if (Kaikou_Fail == 0) {
@@ -359,12 +362,12 @@ void Kaikou2_F_Entry::CB_Del_Ent_Click() {
     CK_Del[r].Value = vb::vbUnchecked;
   }
   Kaikou_DataInOut_Ver3("IN", Cur_Men);
-  Kaikou_Draw();
+  Kaikou_Draw(Entered());
 }
 
 void Kaikou2_F_Entry::CB_Clear_Click() {
   Msg_Show(2);
-  if (Msg_Answer != 2) Kaikou_Reset(0);
+  if (Msg_Answer != 2) Kaikou_Reset(Entered(), 0);
 }
 
 void Kaikou2_F_Entry::Leave() {

@@ -5,19 +5,22 @@
 // (Kaikou_DataInOut_Ver3), and the deletion of marked rows.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "mrx6/entry/opening_sketch.h"
 #include "mrx6/forms/kaikou2_f.h"
 
 namespace mrx6 {
 
-class Kaikou2_F_Entry : public Kaikou2_F_Form {
+class Kaikou2_F_Entry : public Kaikou2_F_Form, public Opened_For_Item {
  public:
   Kaikou2_F_Entry();
 
-  // Prepares and shows the form for the current shape; face 1 is shown with its openings. True.
-  bool Kaikou_Call(int16_t unused = 0);
+  // Prepares and shows the form for the current shape of the entry form whose block is `entered`; face 1
+  // is shown with its openings. True.
+  bool Kaikou_Call(const std::shared_ptr<Item_Size>& entered, int16_t unused = 0);
   // Shows the face buttons of the current shape (all others hidden).
   void Kaikou_Num(int16_t unused = 0);
   // The face list of row `row` filled with the face numbers of the current shape.
@@ -61,7 +64,7 @@ struct Kaikou2_Picture {
 };
 Kaikou2_Picture Kaikou2_Picture_Of(std::string_view shape);
 // The face buttons (1-7) a shape offers on this form, as a bit set (bit i for button i + 1).
-uint8_t Kaikou2_Num_Faces(std::string_view shape);
+uint8_t Kaikou2_Num_Faces(std::string_view shape, const Item_Size& entered);
 
 // Kaikou2_F with its procedures, built and loaded when needed (Kaikou_F_Install builds it).
 Kaikou2_F_Entry& Kaikou2_F_E();

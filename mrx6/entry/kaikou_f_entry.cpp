@@ -48,16 +48,16 @@ std::filesystem::path Kaikou_Picture_Path(std::string_view shape) {
   return Shipped_File_At_Home(std::filesystem::path("bmp") / rows.picture);
 }
 
-uint8_t Kaikou_Faces_Of(std::string_view shape) {
+uint8_t Kaikou_Faces_Of(std::string_view shape, const Item_Size& entered) {
   const Opening_Rows& rows = Family_Rows_Of(shape).openings;
   if (rows.more_faces == nullptr) return rows.buttons;
   // The faces the item adds are those of the item on the entry form.
   Development_Item_Of_Entry_Form();
-  return static_cast<uint8_t>(rows.buttons | rows.more_faces({Input_Size, Development_Item()}));
+  return static_cast<uint8_t>(rows.buttons | rows.more_faces({entered, Development_Item()}));
 }
 
-uint8_t Kaikou_Num_Faces(std::string_view shape) {
-  return Family_Rows_Of(shape).openings.base_points_form_only ? 0 : Kaikou_Faces_Of(shape);
+uint8_t Kaikou_Num_Faces(std::string_view shape, const Item_Size& entered) {
+  return Family_Rows_Of(shape).openings.base_points_form_only ? 0 : Kaikou_Faces_Of(shape, entered);
 }
 
 Kaikou_F_Entry::Kaikou_F_Entry() {
@@ -78,7 +78,8 @@ Kaikou_F_Entry::Kaikou_F_Entry() {
   Load = [this] { Form_Load(); };
 }
 
-bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
+bool Kaikou_F_Entry::Kaikou_Call(const std::shared_ptr<Item_Size>& entered, int16_t) {
+  Entered_Sizes = entered;
   Input_Mode = vb::Text_False;
   Kaikou_Mode = vb::Text_True;
   for (int16_t k = 0; k <= 9; ++k) {
@@ -114,7 +115,7 @@ bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
 }
 
 void Kaikou_F_Entry::Kaikou_Num(int16_t) {
-  const uint8_t faces = Kaikou_Num_Faces(Shape_Name);
+  const uint8_t faces = Kaikou_Num_Faces(Shape_Name, Entered());
   for (int16_t i = 0; i <= 6; ++i) OB_Men[i].Visible = (faces >> i & 1) != 0;
 }
 
@@ -122,7 +123,7 @@ void Kaikou_F_Entry::Kaikou_DataInOut_Ver2(const std::string& mode, int16_t face
   if (face < 1 || face > 7) return;
   auto& on_face = Kaikou_List[static_cast<std::size_t>(face)];
   if (mode == "IN") {
-    Kaikou_Reset(1);
+    Kaikou_Reset(Entered(), 1);
     for (int16_t k = 0; k <= 9; ++k) {
       const Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
       if (rec.Men <= 0) continue;
@@ -158,7 +159,7 @@ void Kaikou_F_Entry::OB_Men_Click(int16_t Index) {
   Kaikou_Men_Index = Index;
   Kaikou_DataInOut_Ver2("OUT", Cur_Men);
   Kaikou_DataInOut_Ver2("IN", static_cast<int16_t>(Index + 1));
-  Kaikou_Draw();
+  Kaikou_Draw(Entered());
   CBox_Kei[0].SetFocus();
 }
 
@@ -198,7 +199,7 @@ void Kaikou_F_Entry::TB_Size2_KeyPress(int16_t Index, int16_t& KeyAscii) {
 }
 
 void Kaikou_F_Entry::Check_And_Next(int16_t k) {
-  Kaikou_Draw();
+  Kaikou_Draw(Entered());
   if (Kaikou_Fail == -1) {
     CBox_Kei[k].SetFocus();
   } else {
@@ -206,7 +207,7 @@ void Kaikou_F_Entry::Check_And_Next(int16_t k) {
   }
 }
 
-void Kaikou_F_Entry::CB_Clear_Click() { Kaikou_Reset(0); }
+void Kaikou_F_Entry::CB_Clear_Click() { Kaikou_Reset(Entered(), 0); }
 
 void Kaikou_F_Entry::Leave() {
   Target_Form = &*Input_F;
@@ -235,10 +236,10 @@ void Kaikou_F_Entry::Form_Load() { Lang_Kaikou_F(*this); }
 void Kaikou_F_Install() {
   Kaikou_F.Build_As<Kaikou_F_Entry>();
   Kaikou2_F.Build_As<Kaikou2_F_Entry>();
-  Kaikou_Call = [](int16_t mode) {
-    if (Kaikou_Form == "Kaikou2_F") return Kaikou2_F_E().Kaikou_Call(mode);
+  Kaikou_Call = [](const std::shared_ptr<Item_Size>& sizes, int16_t mode) {
+    if (Kaikou_Form == "Kaikou2_F") return Kaikou2_F_E().Kaikou_Call(sizes, mode);
     if (Kaikou_Form != "Kaikou_F") return false;
-    return Kaikou_F_E().Kaikou_Call(mode);
+    return Kaikou_F_E().Kaikou_Call(sizes, mode);
   };
 }
 

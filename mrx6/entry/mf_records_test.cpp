@@ -41,6 +41,7 @@ class MFRecordsTest : public testing::JobDataTest {
 
   void SetUp() override {
     JobDataTest::SetUp();
+    Entry_Sizes_Hand();
     InputMF_F_Install();
     Item_Records_Install();
     Spec_LoadAll();

@@ -25,6 +25,7 @@ class MF_Sketch_Entry_Test : public JobDataTest {
 
   void SetUp() override {
     JobDataTest::SetUp();
+    Entry_Sizes_Hand();
     InputMF_F_Install();
     Item_Records_Install();
     Register_Round_Fitting_Sketches();

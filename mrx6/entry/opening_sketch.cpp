@@ -21,6 +21,7 @@
 #include "mrx6/sketch/opening_faces.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -47,8 +48,7 @@ void Set_Caption(vb::Form& form, const char* name, int16_t r, const std::string&
 constexpr int Captioned_Symbols[] = {Sym::W1, Sym::H1, Sym::L1, Sym::W2, Sym::H2, Sym::R1, Sym::F1, Sym::F2, Sym::F3,
                                      Sym::F4, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::L2, Sym::S1, Sym::S2};
 
-void Copy_Sizes() {
-  const Item_Size& s = Input_Size;
+void Copy_Sizes(const Item_Size& s) {
   Kaikou_Size_Rec& k = Kaikou_Size;
   k.W1 = s[0], k.H1 = s[1], k.L1 = s[12], k.W2 = s[2], k.H2 = s[3], k.S1 = s[28], k.S2 = s[29];
   k.F1 = s[8], k.F2 = s[9], k.F3 = s[10], k.F4 = s[11];
@@ -122,6 +122,14 @@ void Fill_Remaining(vb::Form& form, int16_t r) {
 
 }  // namespace
 
+const Item_Size& Opened_For_Item::Entered() const {
+  if (!Entered_Sizes) {
+    const auto* form = dynamic_cast<const vb::Form*>(this);
+    throw vb::RuntimeError((form ? form->Name : std::string("an opening form")) +
+                           " was opened with no size block of the entry form");
+  }
+  return *Entered_Sizes;
+}
 
 vb::Form* Kaikou_Form_Object() {
   if (Kaikou_Form.empty() || !vb::Forms::Exists(Kaikou_Form)) return nullptr;
@@ -189,11 +197,11 @@ int16_t Kaikou_FGCheck(int16_t r) {
   return Lower_Edge(*form, r) >= Kaikou_Min_Y ? 0 : -1;
 }
 
-void Kaikou_Draw(int16_t) {
+void Kaikou_Draw(const Item_Size& entered) {
   vb::Form& target = Target();
   Target_Picture().Cls();
   Kaikou_HideBoxes();
-  Copy_Sizes();
+  Copy_Sizes(entered);
   for (int sym : Captioned_Symbols) {
     const int16_t box = Size_Map[static_cast<std::size_t>(sym)];
     if (vb::ControlArrayBase* labels = target.Array("LabelN"); labels && labels->Exists(box)) {
@@ -208,7 +216,7 @@ void Kaikou_Draw(int16_t) {
   if (rows.division_from_list) {
     BL_Bunkatu[0] = vb::CInt(vb::Fix(vb::Val(Input_F->CBox_Bun.Text.get())));
   }
-  Kaikou_Men_Set();
+  Kaikou_Men_Set(entered);
   Fix_Mark_Shift();
 
   const bool alt = Kaikou_Form_Is_Alt();
@@ -291,7 +299,7 @@ void Kaikou_KijyunMarks(int16_t) {
   pic.state.FillStyle = 1;
 }
 
-void Kaikou_Reset(int16_t keep) {
+void Kaikou_Reset(const Item_Size& entered, int16_t keep) {
   if (vb::Form* form = Kaikou_Form_Object()) {
     const bool alt = Kaikou_Form_Is_Alt();
     for (int16_t r = 0; r <= 9; ++r) {
@@ -315,17 +323,17 @@ void Kaikou_Reset(int16_t keep) {
   }
   Kaikou_Rows_New();
   if (keep == 0) Kaikou_List_Erase();
-  Kaikou_Draw();
+  Kaikou_Draw(entered);
 }
 
-void Kaikou_Men_Set(int16_t) {
+void Kaikou_Men_Set(const Item_Size& entered) {
   Kaikou_Scale = 1;
   Kaikou_Men_HCut = 0;
   Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
   Kaikou_Min_Y = 0;
   Figure_Origin(0);
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
-  if (rows.faces) rows.faces({.face = Kaikou_Men_Index, .sizes = Kaikou_Size, .entered = Input_Size});
+  if (rows.faces) rows.faces({.face = Kaikou_Men_Index, .sizes = Kaikou_Size, .entered = entered});
   if (Kaikou_Printing()) Kaikou_PrintDims();
   if (rows.note) {
     if (vb::Form* form = Kaikou_Form_Object()) form->ControlAs<vb::Label>("L_Inf").Caption = rows.note;

@@ -8,9 +8,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/figure_state.h"  // Item_Size
 #include "mrx6/common/opening_face_state.h"
 #include "mrx6/sketch/opening_faces.h"
 
@@ -20,6 +22,16 @@ class Form;
 
 namespace mrx6 {
 
+// What an opening form holds of the item it was opened for: the size block of the entry form that
+// opened it, handed when it opens (Kaikou_Call).
+class Opened_For_Item {
+ public:
+  virtual ~Opened_For_Item() = default;
+  // The block; a form opened with none is a RuntimeError naming the form.
+  const Item_Size& Entered() const;
+  std::shared_ptr<Item_Size> Entered_Sizes;
+};
+
 // −1 when the last filled row Kaikou_Draw checked was refused, 0 when it was accepted.
 extern int16_t Kaikou_Fail;
 // The opening form in use (Kaikou_Form's form), or nullptr when the name is not a loaded form; and
@@ -27,9 +39,10 @@ extern int16_t Kaikou_Fail;
 vb::Form* Kaikou_Form_Object();
 bool Kaikou_Form_Is_Alt();
 
-// Redraws the opening picture of Target_Form and checks every filled row (messages 40 and 41); a refused
-// row is emptied on the form, an accepted one gets its remaining distances.
-void Kaikou_Draw(int16_t unused = 0);
+// Redraws the opening picture of Target_Form, a face of the item of `entered` (the sizes on the entry
+// form), and checks every filled row (messages 40 and 41); a refused row is emptied on the form, an
+// accepted one gets its remaining distances.
+void Kaikou_Draw(const Item_Size& entered);
 // Hides the size boxes 0-9 and their labels of the opening form; Kaikou_Scale back to 1.
 void Kaikou_HideBoxes(int16_t unused = 0);
 // −1 when the opening of row r does not lie inside the face, else 0.
@@ -44,11 +57,13 @@ void Kaikou_OriginMark(int16_t unused = 0);
 // The base points of Kaikou2_F: filled dots at the four corners of the face's opening area (A lower left
 // red, B lower right blue, C upper left green, D upper right orange) with the letters Kijyun_L beside them.
 void Kaikou_KijyunMarks(int16_t unused = 0);
-// Empties the ten rows, re-creates Kaikou_Rows, empties Kaikou_List when keep is 0, then redraws.
-void Kaikou_Reset(int16_t keep);
+// Empties the ten rows, re-creates Kaikou_Rows, empties Kaikou_List when keep is 0, then redraws the
+// face of the item of `entered`.
+void Kaikou_Reset(const Item_Size& entered, int16_t keep);
 
-// The face of the current shape chosen by Kaikou_Men_Index, with the face state (see the faces module).
-void Kaikou_Men_Set(int16_t unused = 0);
+// The face of the current shape chosen by Kaikou_Men_Index, with the face state (see the faces module);
+// a face the item's entered sizes shape reads them from `entered`.
+void Kaikou_Men_Set(const Item_Size& entered);
 
 // Opening marks. x, y, sizes: item units already multiplied by Kaikou_Scale.
 void Kaikou_Mark(double x, double y, double size1, double size2, int16_t shape);

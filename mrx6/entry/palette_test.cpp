@@ -84,7 +84,7 @@ TEST_F(Palette, BothRoundsElbowTakesItsDivisionTypeFromTheLastOuterRadius) {
     SCOPED_TRACE(c.r2);
     f.CBb_Erubo_Click();
     Bunkatu_Type = c.type_before;
-    Input_Size[17] = c.r2;
+    Input_F->Sizes()[17] = c.r2;
     f.CB_EruTeper_Click(3);
     EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");
     EXPECT_EQ(Bunkatu_Type, c.type_after);

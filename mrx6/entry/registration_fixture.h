@@ -50,6 +50,7 @@ class RegistrationTest : public JobDataTest {
 
   void SetUp() override {
     JobDataTest::SetUp();
+    Entry_Sizes_Hand();
     Figure_Ready = 0;
     Renban_Mode = 0;
     MRX_Flag = 0;
@@ -70,16 +71,17 @@ class RegistrationTest : public JobDataTest {
     // The item records are the program's own writers, observed: what each saw, and the user's answer to
     // the confirmation a registration asks (cancel_save answers it with Cancel).
     Item_Records_Install();
-    DataKaku_Save = [this, real = DataKaku_Save](int16_t& mode) {
+    DataKaku_Save = [this, real = DataKaku_Save](Item_Size& sizes, int16_t& mode) {
       calls.push_back("DataKaku_Save");
+      EXPECT_EQ(&sizes, &Input_F->Sizes());  // the sizes of the item on the entry form
       auto& f = *Input_F_E;
       saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text, Angle_Zai});
       Confirm_Answer();
-      real(mode);
+      real(sizes, mode);
     };
-    Mekura_Save = [this, real = Mekura_Save](int16_t& mode) {
+    Mekura_Save = [this, real = Mekura_Save](Item_Size& sizes, int16_t& mode) {
       calls.push_back("Mekura_Save " + vb::CStr(Kanren_No));
-      real(mode);
+      real(sizes, mode);
     };
   }
 

@@ -10,6 +10,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/tanpin_no.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -345,12 +346,13 @@ bool 連続登録2_F_Form::Run_Numbers_Valid() {
 }
 
 void 連続登録2_F_Form::CB_DXF_Make_Click() {
+  if (!Entry_Sizes) throw vb::RuntimeError("連続登録2_F was shown with no size block of the entry form");
   if (!連続登録_保存()) return;
   if (!Run_Numbers_Valid()) return;
   // The writer registers as many rows as the quantity box gives: exactly the dialog's pieces.
   Input_F->Size[26].Text = Whole(Piece_Count);
   Input_F->Enabled = true;
-  DataKaku_Save_Ren(Renzoku_Mekura);
+  DataKaku_Save_Ren(*Entry_Sizes, Renzoku_Mekura);
   vb::Unload(*this);
 }
 

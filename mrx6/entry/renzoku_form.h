@@ -9,8 +9,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "mrx6/common/figure_state.h"  // Item_Size
 #include "platform/forms/form.h"
 
 namespace mrx6 {
@@ -61,6 +63,9 @@ class 連続登録2_F_Form : public vb::Form {
   vb::Label Label7{this, "Label7"};                              // "開　口"
   vb::TextBox TB_Continue_Num{this, "TB_Continue_Num"};
 
+  // The size block of the entry form whose item the pieces copy; the entry form hands it before it shows
+  // the dialog.
+  std::shared_ptr<Item_Size> Entry_Sizes;
   // The dialog's state: current page (0-based), pieces, pages.
   int16_t Page = 0;
   int16_t Piece_Count = 0;

@@ -17,14 +17,15 @@ class RenzokuTest : public testing::RegistrationTest {
     RegistrationTest::SetUp();
     // The program's consecutive writer, observed: the rows it is handed, then the user's answer to its
     // confirmation.
-    DataKaku_Save_Ren = [this, real = DataKaku_Save_Ren](int16_t mekura) {
+    DataKaku_Save_Ren = [this, real = DataKaku_Save_Ren](Item_Size& sizes, int16_t mekura) {
+      EXPECT_EQ(&sizes, &Input_F->Sizes());  // the pieces copy the entry form's item
       ren_calls.push_back({mekura, Input_F->Size[26].Text, {}});
       const int n = static_cast<int>(vb::Val(Input_F->Size[26].Text.get()));
       for (int i = 0; i < n; ++i)
         ren_calls.back().rows.push_back(Renzoku_Rows[i].Tanpin1 + "/" + vb::CStr(Renzoku_Rows[i].Tanpin2) + " " +
                                         Renzoku_Rows[i].Free);
       Confirm_Answer();
-      real(mekura);
+      real(sizes, mekura);
     };
   }
 

@@ -54,7 +54,7 @@ TEST_F(RoundBranchSketch, EachBranchShapeDrawsItsSketchWithTheCheckDefaults) {
     if (*c.area != '\0') {
       EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), c.area);
     }
-    EXPECT_EQ(MaxSize_List[0], Input_Size[0]);
+    EXPECT_EQ(MaxSize_List[0], Input_F->Sizes()[0]);
   }
 }
 

@@ -23,7 +23,7 @@ TEST_F(RoundFittingEntryTest, ATeeEnteredShorterThanItsJointsGetsTheLimitAndTheF
   Type(Sym::L1, "340");
   EXPECT_EQ(Box_Of(Sym::L1).Text.get(), "341");
   EXPECT_TRUE(Box_Of(Sym::L1).HasFocus());
-  EXPECT_EQ(Input_Size[Sym::L1], 341);
+  EXPECT_EQ(F().Sizes()[Sym::L1], 341);
   // 340.5 is longer than both joints and the branch: accepted, and the next box gets the focus.
   Type(Sym::L1, "340.5");
   EXPECT_TRUE(Box_Of(Sym::S1).HasFocus());
@@ -38,7 +38,7 @@ TEST_F(RoundFittingEntryTest, TheNippleLengthFollowsTheConnectionAllowance) {
   dialogs.Answer(vb::vbOK, "接続ｼﾛで変更して下さい！", "お知らせ");
   Type(Sym::L1, "150");
   EXPECT_EQ(Box_Of(Sym::L1).Text.get(), "130");
-  EXPECT_EQ(Input_Size[Sym::L1], 130);
+  EXPECT_EQ(F().Sizes()[Sym::L1], 130);
   // The focus went to the allowance; the form then carried on as after any accepted entry.
   EXPECT_FALSE(Box_Of(Sym::L1).HasFocus());
   // A new allowance gives a new length at the next redraw.

@@ -39,7 +39,6 @@ class SatelliteCheckTest : public CheckTest {
     Register_Deformed_Box_Figures();
     Register_Plate_Figures();
     Teisyaku_Index = -1;
-    Input_Size.fill(0);
   }
   // A shape button: the entry-form reset forgets the remembered sizes first.
   void Choose(const std::string& shape) {
@@ -48,7 +47,7 @@ class SatelliteCheckTest : public CheckTest {
   }
   // A catalogue message that must appear, titled 入力エラー unless told.
   void Expect_Msg(const std::string& text, const std::string& title = "入力エラー") { dialogs.Answer(vb::vbOK, text, title); }
-  double Slot(int sym) { return Input_Size[static_cast<std::size_t>(sym)]; }
+  double Slot(int sym) { return Input_F->Sizes()[static_cast<std::size_t>(sym)]; }
 };
 
 }  // namespace mrx6::testing

@@ -145,7 +145,7 @@ void Own_Setup(Btn2_F_Form& pad, const Own_Button& b) {
   Bunkatu_Type2 = 0;
   Bunkatu_Set2();
   if (b.frame == Own_Frame::Jingasa || b.frame == Own_Frame::Food) Size_Entered = 0;
-  NumSet_Call(Input_Size);
+  NumSet_Call(f.Sizes());
   if (b.frame == Own_Frame::SotoR) {
     // Beside the taper and direction frames, after the check has laid the sketch out.
     Frame_At_Foot(f.F_SotoR, f.F_EruTeper.Width + 200 + f.F_Muki.Width + 120);

@@ -69,8 +69,8 @@ const std::vector<Sketch_Argument>& Recalc_Arguments_Of(std::string_view text) {
   return found->second;
 }
 
-// The working copy from the stored sizes, then the size block from the working copy.
-void Take_Stored_Sizes() {
+// The working copy from the stored sizes, then the size block `sizes` from the working copy.
+void Take_Stored_Sizes(Item_Size& sizes) {
   Recalc_Sizes = {};
   Recalc_Sizes.sizes = Load_Size;
   Recalc_Sizes.sizes.Sin_Fure = 0;
@@ -82,14 +82,14 @@ void Take_Stored_Sizes() {
   Item_Args.R = {z.R1, z.R2, z.R3, z.R4, z.R5, z.R6, z.R7, z.R8, z.R9, z.R10, z.R11, z.R12};
   Item_Args.C = {z.C1, z.C2, z.C3, z.C4, z.C5, z.C6, z.C7};
   Item_Args.S = {z.S1, z.S2, z.S3};
-  Size_Block_FromLoad(Input_Size);
+  Size_Block_FromLoad(sizes);
 }
 
 // The stored sizes taken, and the arguments of the shape's recalculation row worked out over them, each
 // under the name of the size it stands for (a stored size as itself, "Sita1=0d" as the figure's Sita1);
 // none for a shape without a row. An item the row names no size for is a fault of the row.
-std::optional<Figure_Sizes> Recalc_Sizes_By_Name() {
-  Take_Stored_Sizes();
+std::optional<Figure_Sizes> Recalc_Sizes_By_Name(Item_Size& block) {
+  Take_Stored_Sizes(block);
   const Recalc_Row& row = Family_Rows_Of(Shape_Name).recalc;
   if (!row.arguments.given()) return std::nullopt;
   std::array<double, std::size(Recalc_Slot_Fields)> slots{};
@@ -102,24 +102,24 @@ std::optional<Figure_Sizes> Recalc_Sizes_By_Name() {
 
 namespace kaku_records {
 
-void Shape_Recalc() {
-  const std::optional<Figure_Sizes> sizes = Recalc_Sizes_By_Name();
+void Shape_Recalc(Item_Size& item) {
+  const std::optional<Figure_Sizes> sizes = Recalc_Sizes_By_Name(item);
   if (!sizes) return;
   // A copy of the name: a figure may change the shape name it was called for.
   const std::string shape = Shape_Name;
   {
     // The hand-over redraws every item it loads: its figure finds the target's picture once.
     const Target_Held target(Load_Stored_Names == -1);
-    const Figure_Block_Held block(Input_Size);
+    const Figure_Block_Held block(item);
     Call_Figure(shape, *sizes);
   }
-  if (const auto after = Entry_Hooks_Of(shape).after_redraw) after({*Input_F, Input_Size, Bunkatu_Su[0]});
+  if (const auto after = Entry_Hooks_Of(shape).after_redraw) after({*Input_F, item, Bunkatu_Su[0]});
 }
 
-bool Shape_Sizes() {
-  const std::optional<Figure_Sizes> sizes = Recalc_Sizes_By_Name();
+bool Shape_Sizes(Item_Size& item) {
+  const std::optional<Figure_Sizes> sizes = Recalc_Sizes_By_Name(item);
   if (!sizes) return false;
-  const Figure_Block_Held block(Input_Size);
+  const Figure_Block_Held block(item);
   return Call_Figure_Sizes(Shape_Name, *sizes);
 }
 

@@ -25,16 +25,16 @@ extern Recalc_Sizes_Type Recalc_Sizes;
 
 namespace kaku_records {
 
-// Copies Load_Size into Recalc_Sizes and, through Item_Args, into the size block, then runs the
-// figure procedure of Shape_Name with the arguments of its descriptor's recalculation row, each handed
-// by the name of the size it stands for. A shape without a row draws nothing and shows nothing; no
+// Copies Load_Size into Recalc_Sizes and, through Item_Args, into the size block `sizes` (the entry
+// form's), then runs on that block the figure procedure of Shape_Name with the arguments of its
+// descriptor's recalculation row, each handed by the name of the size it stands for. A shape without a row draws nothing and shows nothing; no
 // message of its own in any case. A row item that names no size, or a size named twice, is a
 // helmcam::Error (a fault of the row, which the start-up's test holds every row to).
-void Shape_Recalc();
+void Shape_Recalc(Item_Size& sizes);
 // The same stored sizes and arguments handed to what the shape's figure works out before it draws
 // (Call_Figure_Sizes): true when the shape has such a part and it ran, false, with nothing worked out,
 // when only its figure gives those values.
-bool Shape_Sizes();
+bool Shape_Sizes(Item_Size& sizes);
 
 }  // namespace kaku_records
 

@@ -52,7 +52,7 @@ void Press(Input_F_Entry& f, Highlight highlight, const std::array<std::string_v
   Koubai_Muki = Index;
   Show_Arrow(f, arrows[static_cast<std::size_t>(Index)]);
   // A shape button's own pass and the direction option run the check themselves.
-  if (First_Pass != vb::Text_True && f.Incline_Lock == 0) NumSet_Call(Input_Size);
+  if (First_Pass != vb::Text_True && f.Incline_Lock == 0) NumSet_Call(f.Sizes());
   (f.*highlight)(Index);
 }
 

@@ -50,7 +50,7 @@ TEST_F(SteelSketchEntryTest, ABracketsHoleDistancesAreCheckedAsTheyAreTyped) {
   Type(Sym::W3, "600");
   EXPECT_TRUE(Box_Of(Sym::H2).HasFocus());
   EXPECT_EQ(Box_Of(Sym::W3).Text.get(), "600");
-  EXPECT_EQ(Input_Size[Sym::W3], 600);
+  EXPECT_EQ(F().Sizes()[Sym::W3], 600);
   // The standing excess is shown again at the next entry; a wider bracket ends it.
   dialogs.Answer(vb::vbOK, "W2+W3がW1を超えています！", "入力ｴﾗｰ");
   Type(Sym::H2, "300");
@@ -66,7 +66,7 @@ TEST_F(SteelSketchEntryTest, TheGableHoodCompletesItsPartsFromTheBoxJustEntered)
   Type(Sym::C2, "300");
   EXPECT_EQ(Box_Of(Sym::C1).Text.get(), "350");
   EXPECT_EQ(Box_Of(Sym::C3).Text.get(), "350");
-  EXPECT_EQ(Input_Size[Sym::C3], 350);
+  EXPECT_EQ(F().Sizes()[Sym::C3], 350);
   EXPECT_TRUE(Box_Of(Sym::C5).HasFocus());
   Type(Sym::C5, "0");
   EXPECT_EQ(Box_Of(Sym::C4).Text.get(), "250");

@@ -158,7 +158,7 @@ int NestItem_Develop_Append(double id) {
   } entry_form;
   {
     Flag_Scope silent(Silent_Check, -1);
-    if (!DataKaku_Load(Nyuryoku_ID)) return 0;
+    if (!DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID)) return 0;
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
     // The loaded item is the one the development is handed.

@@ -60,7 +60,8 @@ class BlockRecords : public ShellTest, protected testing::Entry_Sizes_Handed {
   void SetUp() override {
     ShellTest::SetUp();
     Time_Now = [] { return std::string("10:20:30"); };
-    // As the program starts: the checks and figures of the pieces' shapes, the item records.
+    // As the program starts: the checks and figures of the pieces' shapes, the item records (the entry
+    // forms' size block is the fixture's).
     Register_Elbow_Checks();
     Register_Straight_Checks();
     Register_Elbow_Figures();
@@ -279,7 +280,7 @@ TEST_F(BlockRecords, AnElbowPieceBendsByItsDivision) {
     SCOPED_TRACE(c.position);
     Entry_Sizes()[38] = Entry_Sizes()[39] = 7;
     f.CB_Bunkatu.ListIndex = c.position;
-    Blk_Elbow_Division();
+    Blk_Elbow_Division(Entry_Sizes());
     EXPECT_EQ(Entry_Sizes()[38], c.angle);
     EXPECT_EQ(Entry_Sizes()[39], c.angle);
   }

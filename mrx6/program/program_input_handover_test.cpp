@@ -66,9 +66,9 @@ class HandoverTest : public testing::RegistrationTest {
     Data3D_Con.Open(file);
     Data3D_Open = -1;
     for (int i = 0; i < 2; ++i) Data3D_Con.Execute("INSERT INTO Data_角_単体設定 (単品番号1) VALUES (?)", {"X"});
-    Data3D_Save = [this, real = Data3D_Save](int16_t& mode) {
+    Data3D_Save = [this, real = Data3D_Save](Item_Size& sizes, int16_t& mode) {
       calls.push_back("Data3D_Save");
-      written = real(mode);
+      written = real(sizes, mode);
       written_id = Data3D_Con.Scalar("SELECT COALESCE(MAX(入力ＩＤ), 0) FROM Data_角_単体設定").AsDouble();
       return written;
     };
@@ -197,10 +197,11 @@ TEST_F(HandoverTest, OpeningButton) {
     std::vector<int16_t> opened;
     // The shape's opening form, or none for a shape whose opening entry the program lacks.
     Kaikou_Form = c.form_available ? "Kaikou_F" : "";
-    Kaikou_Call = [&opened, real = opening](int16_t mode) {
+    Kaikou_Call = [&opened, real = opening](const std::shared_ptr<Item_Size>& sizes, int16_t mode) {
       opened.push_back(mode);
       EXPECT_FALSE(Input_F->Enabled);  // held before the opening form takes over
-      return real(mode);
+      EXPECT_EQ(sizes, Input_F->Size_Block);  // the openings are entered on the entry form's item
+      return real(sizes, mode);
     };
     if (c.prompt) dialogs.Answer(vb::vbOK, c.prompt, "入力エラー");
     f.CB_Kaikou_Click();
@@ -291,9 +292,9 @@ class HandoverProgramTest : public testing::ProgramTest {
     // The 3DData.mdb the start-up opened, with two items already in it; the program's writer, observed,
     // writes the next.
     for (int i = 0; i < 2; ++i) Data3D_Con.Execute("INSERT INTO Data_角_単体設定 (単品番号1) VALUES (?)", {"X"});
-    Data3D_Save = [this, real = Data3D_Save](int16_t& mode) {
+    Data3D_Save = [this, real = Data3D_Save](Item_Size& sizes, int16_t& mode) {
       calls.push_back("Data3D_Save");
-      const bool written = real(mode);
+      const bool written = real(sizes, mode);
       written_id = Data3D_Con.Scalar("SELECT COALESCE(MAX(入力ＩＤ), 0) FROM Data_角_単体設定").AsDouble();
       return written;
     };

@@ -36,6 +36,7 @@
 #include "mrx6/development/angle_elbow/mesh.h"
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/family_hooks.h"
@@ -427,7 +428,7 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
         SCOPED_TRACE(shape.name);
         Register_Figure(std::string(shape.name), [](Figure_Args) {});
         Shape_Name = shape.name;
-        EXPECT_NO_THROW(kaku_records::Shape_Sizes());
+        EXPECT_NO_THROW(kaku_records::Shape_Sizes(Input_F->Sizes()));
         ++rows_handed;
       }
   EXPECT_GT(rows_handed, 100u);
@@ -442,7 +443,7 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   Load_Size.L1 = 1000, Load_Size.L2 = 150, Load_Size.S1 = 200;
   for (const char* shape : {"ｴﾙﾎﾞ", "ｸﾛｽ管両R"}) {
     Shape_Name = shape;
-    Shape_Recalc();
+    Shape_Recalc(Input_F->Sizes());
   }
   EXPECT_EQ(seen["ｴﾙﾎﾞ"], (std::vector<double>{401, 251, 300, 252, 151, 152, 153, 554, 9, 0, 0, 555}));
   EXPECT_EQ(seen["ｸﾛｽ管両R"], (std::vector<double>{1450}));
@@ -458,7 +459,7 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   seen.clear();
   for (const char* shape : {"試験管", "ｴﾙﾎﾞ"}) {
     Shape_Name = shape;
-    Shape_Recalc();
+    Shape_Recalc(Input_F->Sizes());
   }
   EXPECT_EQ(seen["試験管"], (std::vector<double>{555, 0, 40, 800}));
   EXPECT_FALSE(seen.contains("ｴﾙﾎﾞ"));
@@ -472,7 +473,7 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   for (const char* shape : {"試験管", "ｴﾙﾎﾞ"}) {
     SCOPED_TRACE(shape);
     Shape_Name = shape;
-    EXPECT_THROW(Shape_Recalc(), helmcam::Error);
+    EXPECT_THROW(Shape_Recalc(Input_F->Sizes()), helmcam::Error);
   }
   EXPECT_TRUE(seen.empty());
   Reset_All_State();

@@ -48,7 +48,7 @@ TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
   const auto shown = [&](double id) {
     Nyuryoku_ID = id;
     Silent_Check = -1;
-    const bool loaded = DataKaku_Load(Nyuryoku_ID);
+    const bool loaded = DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID);
     Silent_Check = 0;
     std::string text = loaded ? "loaded" : "refused";
     for (const std::string& v : {Shape_Name, f.TB_TanpinNbr1.Text.get(), f.TB_TanpinNbr2.Text.get(), f.Size[26].Text.get(),
@@ -139,10 +139,10 @@ TEST_F(ItemLoadTest, WhatTheChainedQueriesLeaveInDoubtIsReadAsTheEngineTextReads
     Silent_Check = -1;
     if (in_a_row) {
       Nyuryoku_ID = ids[0];
-      ASSERT_TRUE(DataKaku_Load(Nyuryoku_ID));
+      ASSERT_TRUE(DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID));
     }
     Nyuryoku_ID = ids[1];
-    ASSERT_TRUE(DataKaku_Load(Nyuryoku_ID));
+    ASSERT_TRUE(DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID));
     Silent_Check = 0;
     EXPECT_EQ(Input_F_E->CB_Kuti[0].Text.get(), first_joint);
   }
@@ -158,7 +158,7 @@ TEST_F(ItemLoadTest, WhatTheChainedQueriesLeaveInDoubtIsReadAsTheEngineTextReads
   dialogs.Answer(vb::vbOK, std::nullopt, "データ選択エラー");
   Silent_Check = -1;
   Nyuryoku_ID = ids[0];
-  EXPECT_FALSE(DataKaku_Load(Nyuryoku_ID));
+  EXPECT_FALSE(DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID));
   Silent_Check = 0;
   ASSERT_EQ(dialogs.Transcript().size(), 3u);  // the two confirmations, then the refusal
   EXPECT_NE(dialogs.Transcript().back().prompt.find("query 2: " + column + " is empty"), std::string::npos)
@@ -226,7 +226,7 @@ TEST_F(ItemLoadTest, ADatabaseThatCannotBeReadIsNoIncompleteItem) {
   const std::string shape = Shape_Name;
   Data_Con.Execute("DROP TABLE Data_角_単体設定");
   double id = 1;
-  EXPECT_THROW(DataKaku_Load(id), db::Error);
+  EXPECT_THROW(DataKaku_Load(Input_F->Sizes(), id), db::Error);
   EXPECT_EQ(Shape_Name, shape);
   EXPECT_TRUE(dialogs.Transcript().empty());
 }

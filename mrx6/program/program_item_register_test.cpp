@@ -114,7 +114,7 @@ TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSa
   // The 登録 handler asks for the plates afterwards; they are in already.
   Kanren_No = item;
   int16_t mode = 0;
-  Mekura_Save(mode);
+  Mekura_Save(Input_F->Sizes(), mode);
 
   const auto size = Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", item));
   EXPECT_EQ(size[3], "400");  // L1 = first piece of the end plate
@@ -181,9 +181,9 @@ TEST_F(ItemRegisterTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) {
   Kaikou_List[1][0] = {1, "四角", 5, 6, 7, 8, 90, 80, 0, 1, 1};
   Koubai_New_Entry = -1;
   int16_t mode = 0;
-  ASSERT_TRUE(Data3D_Save(mode));
+  ASSERT_TRUE(Data3D_Save(Input_F->Sizes(), mode));
   const double first = Data3D_ID;
-  ASSERT_TRUE(Data3D_Save(mode));
+  ASSERT_TRUE(Data3D_Save(Input_F->Sizes(), mode));
   EXPECT_GT(Data3D_ID, first);
   Last_3D_NyuryokuID();
   EXPECT_EQ(Data3D_No, Data3D_ID);
@@ -205,7 +205,7 @@ TEST_F(ItemRegisterTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) {
   const auto kept = Everything(Data3D_Con);
   Input_F->CB_Haze.Text = "ﾎﾞﾀﾝ";
   dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
-  EXPECT_FALSE(Data3D_Save(mode));
+  EXPECT_FALSE(Data3D_Save(Input_F->Sizes(), mode));
   EXPECT_EQ(Everything(Data3D_Con), kept);
 }
 
@@ -224,7 +224,7 @@ TEST_F(ItemRegisterTest, The3DSetsEndPlateSplitFollowsTheShapesRow) {
     Elbow_Item();
     TumaLong_Split = {300, 700};
     int16_t mode = 0;
-    ASSERT_TRUE(Data3D_Save(mode));
+    ASSERT_TRUE(Data3D_Save(Input_F->Sizes(), mode));
     const auto size = Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", Data3D_ID, Data3D_Con);
     EXPECT_EQ(size[3].AsDouble(), l1);
     EXPECT_EQ(size[6].AsDouble(), l1 == 0 ? 0 : 700);
@@ -247,7 +247,7 @@ TEST_F(ItemRegisterTest, ConsumablesCountEnd2OnEnd1sSizeByTheShapesRow) {
     const bool one = c.one_size;
     Catalogue_With_Row rows(c.shape, [one](Family_Shape& r) { r.one_size_consumables = one; });
     Two_End_Item(c.shape, "共板", "共板");
-    Syoumou_Row_Save();
+    Syoumou_Row_Save(Input_F->Sizes());
     const Syoumou_Rec_Type& r = Syoumou_Rec;
     EXPECT_EQ((std::vector<double>{r.BN, r.Clip, r.Packing, double(r.Corner)}),
               (std::vector<double>{4, c.clip, 1200, 8}));
@@ -440,7 +440,7 @@ TEST_F(ItemRegisterTest, PlatesThatFailOnTheirOwnLeaveTheItemAndNoHalfPlate) {
   dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
   int16_t mode = 0;
   Kanren_No = item;
-  Mekura_Save(mode);
+  Mekura_Save(Input_F->Sizes(), mode);
 
   EXPECT_EQ(Everything(), stored);
   EXPECT_EQ(Count("Data_角_単体設定", "関連No", item), 0);
@@ -454,7 +454,7 @@ TEST_F(ItemRegisterTest, PlatesThatFailOnTheirOwnLeaveTheItemAndNoHalfPlate) {
 
   // With the fault gone both plates go in, of W1 x H1 each (a straight duct's ends are both end 1's).
   Data_Con.Execute("DROP TRIGGER refuse");
-  Mekura_Save(mode);
+  Mekura_Save(Input_F->Sizes(), mode);
   const auto plates = All_Rows("Data_角_単体設定");
   ASSERT_EQ(plates.size(), 3u);
   for (std::size_t p = 1; p < 3; ++p) {
@@ -481,7 +481,7 @@ TEST_F(ItemRegisterTest, ConsecutiveCopiesTakeTheirOwnNumbersOpeningsAndPlates) 
   Input_F->CK_Mekura[0].Value = vb::vbChecked;
   for (int i = 0; i < 3; ++i) Renzoku_Rows[i] = {double(i + 1), "RB", double(10 + i), i == 0 ? int16_t(-1) : int16_t(0), "c" + std::to_string(i)};
   dialogs.Answer(vb::vbOK, "登録しますか?");
-  DataKaku_Save_Ren(-1);
+  DataKaku_Save_Ren(Input_F->Sizes(), -1);
 
   const auto headers = All_Rows("Data_角_単体設定");
   ASSERT_EQ(headers.size(), 6u);  // three copies, each followed by its plate
@@ -584,7 +584,7 @@ TEST_F(ItemRegisterTest, PlatesOnlyForMappedJointsWithTheEndsSizes) {
   Spec_IDs.Kuti_IDs = {Kuti_ID_Rec{3, 0, 0, 1}, Kuti_ID_Rec{2, 0, 0, 1}, {}, {}};
   Spec_IDs.Kei_Name_ID = 99;
   Kanren_No = 5;
-  kaku_records::Mekura_Save();
+  kaku_records::Mekura_Save(Input_F->Sizes());
   const auto headers = All_Rows("Data_角_単体設定");
   ASSERT_EQ(headers.size(), 1u);
   EXPECT_EQ(headers[0][2].AsInt16(), 34);

@@ -53,7 +53,7 @@ class HBoxFacesTest : public OpeningTest {
   void Face(int16_t index) {
     Kaikou_Men_Index = index;
     Target_Picture().Cls();
-    Kaikou_Men_Set();
+    Kaikou_Men_Set(Input_F->Sizes());
     shift_x_ = Figure_Origin_X;
     shift_y_ = Figure_Origin_Y;
     Figure_Origin(0);
@@ -383,7 +383,7 @@ TEST_F(HBoxFacesTest, PicturesOfEveryFaceWithAnOpening) {
       Scale_BaseSize = 1000;
       Kaikou_Men_Index = face;
       for (int16_t k = 0; k <= 9; ++k) f.CBox_Kei[k].Text = "";
-      Kaikou_Draw();
+      Kaikou_Draw(Input_F->Sizes());
       const double w = Kaikou_Men_W, h = Kaikou_Men_H;
       const double d = std::min(w, h) / 4;
       f.CBox_Kei[0].Text = "四角";
@@ -396,7 +396,7 @@ TEST_F(HBoxFacesTest, PicturesOfEveryFaceWithAnOpening) {
       f.TB_Y[1].Text = vb::CStr(h * 0.5);
       f.TB_Size1[1].Text = vb::CStr(d);
       f.TB_Size2[1].Visible = false;
-      Kaikou_Draw();
+      Kaikou_Draw(Input_F->Sizes());
       EXPECT_EQ(Kaikou_Fail, 0);
       f.TB_Size2[1].Visible = true;
       vb::PictureBox& pic = f.Pic1;

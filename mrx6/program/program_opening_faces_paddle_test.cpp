@@ -44,7 +44,7 @@ class PaddleFacesTest : public OpeningTest {
   void Face(int16_t index) {
     Kaikou_Men_Index = index;
     Target_Picture().Cls();
-    Kaikou_Men_Set();
+    Kaikou_Men_Set(Input_F->Sizes());
   }
   std::string Box_Text(int sym) { return Form().Size[Box(sym)].Text; }
   static double Text_X(const std::string& text) {

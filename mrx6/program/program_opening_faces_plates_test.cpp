@@ -25,7 +25,7 @@ class PlateFacesTest : public OpeningTest {
   void Face(int16_t index) {
     Kaikou_Men_Index = index;
     Target_Picture().Cls();
-    Kaikou_Men_Set();
+    Kaikou_Men_Set(Input_F->Sizes());
   }
   std::string Box_Text(int sym) { return Form().Size[Box(sym)].Text; }
   // Written {cx, cy, r, start, end} in the tables, the angles in degrees.

@@ -31,7 +31,7 @@ class KaikouFacesTest : public OpeningTest {
   void Face(int16_t index) {
     Kaikou_Men_Index = index;
     Target_Picture().Cls();
-    Kaikou_Men_Set();
+    Kaikou_Men_Set(Input_F->Sizes());
   }
   std::string Box_Text(int sym) { return Form().Size[Box(sym)].Text; }
   // The top-left corner of a printed text in picture units, or NaN when it was not printed.
@@ -404,7 +404,7 @@ TEST_F(KaikouTBoxTest, TheSidePlates) {
 }
 
 TEST_F(KaikouTBoxTest, TheStemFaceMovesTheOrigin) {
-  Kaikou_Men_Set();  // the figure origin of the shape
+  Kaikou_Men_Set(Input_F->Sizes());  // the figure origin of the shape
   const double origin = Figure_Origin_X;
   Draw(5);
   EXPECT_DOUBLE_EQ(Figure_Origin_X, origin + 600 * K());
@@ -423,15 +423,15 @@ TEST_F(KaikouTBoxTest, TheStemFaceMovesTheOrigin) {
 TEST_F(KaikouFacesTest, ShapesWithoutAFaceHereDrawNothingAndTheLouvreNote) {
   Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型");
   Kaikou_Size.C1 = 2;  // neither whole nor divided: its face 1 has no plate to draw
-  Kaikou_Men_Set();
+  Kaikou_Men_Set(Input_F->Sizes());
   EXPECT_TRUE(Ops().empty());
   EXPECT_EQ(Form().L_Inf.Caption.get(), "");
   Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");
-  Kaikou_Men_Set();
+  Kaikou_Men_Set(Input_F->Sizes());
   EXPECT_EQ(Form().L_Inf.Caption.get(), "※ 天板・地板はフレがある場合は開口できません。");
   Kaikou_Scale = 0.5, Kaikou_Min_Y = 20, Kaikou_PicOfs_X = 9;
   Shape("ｴﾙﾎﾞ");
-  Kaikou_Men_Set();
+  Kaikou_Men_Set(Input_F->Sizes());
   EXPECT_EQ(Kaikou_Scale, 1);
   EXPECT_EQ(Kaikou_Min_Y, 0);
   EXPECT_EQ(Kaikou_PicOfs_X, 0);
@@ -572,7 +572,7 @@ TEST_F(KaikouFacesTest, TheOriginMarkStandsAtTheDuctEnd) {
   Entry_Sizes()[12] = 1000;
   Entry_Sizes()[0] = 400;
   Shape("短管");
-  Form().Kaikou_Call(0);
+  Form().Kaikou_Call(Input_F->Size_Block, 0);
   const double k = K();
   const auto circles = Circles();
   ASSERT_FALSE(circles.empty());
@@ -624,7 +624,7 @@ TEST_F(KaikouFacesTest, PicturesOfEveryFaceWithItsOpenings) {
       Scale_BaseSize = 1500;
       Kaikou_Men_Index = face;
       for (int16_t k = 0; k <= 9; ++k) f.CBox_Kei[k].Text = "";
-      Kaikou_Draw();  // the face alone, for its size
+      Kaikou_Draw(Input_F->Sizes());  // the face alone, for its size
       const double w = Kaikou_Men_W, h = Kaikou_Men_H;
       auto row = [&f](int16_t k, const char* shape, double x, double y, double w1, double h1) {
         f.CBox_Kei[k].Text = shape;
@@ -637,7 +637,7 @@ TEST_F(KaikouFacesTest, PicturesOfEveryFaceWithItsOpenings) {
       const double d = std::min(w, h) / 5;
       row(0, "四角", w * 0.2, h * 0.5, d * 1.5, d);
       row(1, "丸", w * 0.45, h * 0.5, d, 0);
-      Kaikou_Draw();
+      Kaikou_Draw(Input_F->Sizes());
       EXPECT_EQ(Kaikou_Fail, 0);
       EXPECT_FALSE(f.TB_X2[0].Text.get().empty());
       Kaikou_Byouga(w * 0.65, h * 0.5, d * 1.6, d * 0.8, 2, 0, 0);

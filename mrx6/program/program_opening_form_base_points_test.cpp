@@ -61,7 +61,7 @@ class BasePointFormTest : public OpeningTest {
     Set_SizeSlots();
     Target_Form = &F();
     Input_F->Enabled = false;
-    ASSERT_TRUE(F().Kaikou_Call(0));
+    ASSERT_TRUE(F().Kaikou_Call(Input_F->Size_Block, 0));
   }
   static void Choose(vb::ComboBox& box, int16_t index) {
     box.SetFocus();
@@ -115,7 +115,7 @@ TEST_F(BasePointFormTest, FaceButtonsFaceListsAndPicturesByShape) {
     Tenkai_Setu_Names.fill("");
     Input_F->CK_Mekura[0].Value = Input_F->CK_Mekura[1].Value = vb::vbUnchecked;
     c.item();
-    EXPECT_EQ(Kaikou2_Num_Faces(c.shape), c.faces);
+    EXPECT_EQ(Kaikou2_Num_Faces(c.shape, Input_F->Sizes()), c.faces);
   }
 
   struct Picture_Case {
@@ -161,18 +161,18 @@ TEST_F(BasePointFormTest, TheFormsTakeTheFacesFromTheShapesDescriptors) {
     Shape("定尺");
     Kaikou_Men_Index = 0;
     Target_Picture().Cls();
-    Kaikou_Men_Set();
+    Kaikou_Men_Set(Input_F->Sizes());
     return Ops().size();
   };
-  EXPECT_EQ(Kaikou2_Num_Faces("定尺"), Buttons({1, 2, 3, 4}));
-  EXPECT_EQ(Kaikou_Num_Faces("定尺"), Buttons({1, 2, 3, 4}));
+  EXPECT_EQ(Kaikou2_Num_Faces("定尺", Input_F->Sizes()), Buttons({1, 2, 3, 4}));
+  EXPECT_EQ(Kaikou_Num_Faces("定尺", Input_F->Sizes()), Buttons({1, 2, 3, 4}));
   EXPECT_EQ(Kaikou2_Picture_Of("定尺").file, "直管開口.jpg");
   EXPECT_GT(faces_of_standard_length(), 1u);  // the plate's edges, joints, labels and sizes after the Cls
 
   const std::vector<Shape_Family> without_straight = Catalogue_Without({"straight"});
   Register_Shape_Families(without_straight);
-  EXPECT_EQ(Kaikou2_Num_Faces("定尺"), 0);
-  EXPECT_EQ(Kaikou_Num_Faces("定尺"), 0);
+  EXPECT_EQ(Kaikou2_Num_Faces("定尺", Input_F->Sizes()), 0);
+  EXPECT_EQ(Kaikou_Num_Faces("定尺", Input_F->Sizes()), 0);
   EXPECT_EQ(Kaikou2_Picture_Of("定尺").file, "");
   EXPECT_TRUE(Kaikou_Picture_Path("定尺").empty());
   EXPECT_EQ(faces_of_standard_length(), 1u);  // the Cls alone
@@ -182,8 +182,8 @@ TEST_F(BasePointFormTest, TheFormsTakeTheFacesFromTheShapesDescriptors) {
   for (int16_t i = 0; i <= 6; ++i) EXPECT_FALSE(F().OB_Men[i].Visible) << i;
   Register_Shape_Families(MRX6_Catalogue());
 
-  EXPECT_EQ(Kaikou2_Num_Faces("閉止板丸"), Buttons({1}));
-  EXPECT_EQ(Kaikou_Num_Faces("閉止板丸"), Buttons({1}));
+  EXPECT_EQ(Kaikou2_Num_Faces("閉止板丸", Input_F->Sizes()), Buttons({1}));
+  EXPECT_EQ(Kaikou_Num_Faces("閉止板丸", Input_F->Sizes()), Buttons({1}));
   Shape_Name = "閉止板丸";
   F().Kaikou_Men(0);
   ASSERT_EQ(F().CBox_Men[0].ListCount(), 1);
@@ -598,7 +598,7 @@ TEST_F(BasePointFormTest, TheSketchChecksRowsByCornerOriginAndOval) {
   f.TB_Size1[0].Text = "100";
   f.TB_Size2[0].Text = "300";
   dialogs.Answer(vb::vbOK, "サイズ２はサイズ１より小さい値を入力してください。", "入力エラー");
-  Kaikou_Draw();
+  Kaikou_Draw(Input_F->Sizes());
   EXPECT_EQ(Kaikou_Fail, -1);
   EXPECT_EQ(f.CBox_Kei[0].ListIndex, -1);
 
@@ -639,7 +639,7 @@ TEST_F(BasePointFormTest, TheSketchChecksRowsByCornerOriginAndOval) {
   f.TB_X[3].Visible = false;
   f.CBox_KaikouKiten[3].Visible = false;
   f.CBox_Kijyun[3].ListIndex = B;
-  Kaikou_Reset(1);
+  Kaikou_Reset(Input_F->Sizes(), 1);
   EXPECT_TRUE(f.TB_X[3].Visible);
   EXPECT_TRUE(f.CBox_KaikouKiten[3].Visible);
   EXPECT_EQ(f.CBox_Kijyun[3].ListIndex, -1);

@@ -50,7 +50,7 @@ class KaikouFormTest : public OpeningTest {
     Entry_Sizes()[1] = 200;
     Shape(shape);
     Input_F->Enabled = false;
-    ASSERT_TRUE(Form().Kaikou_Call(0));
+    ASSERT_TRUE(Form().Kaikou_Call(Input_F->Size_Block, 0));
   }
   // Types a row as a user does: shape, X, Y, W and (for a square) H, each with Enter.
   void Type_Row(int16_t k, const char* shape, const char* x, const char* y, const char* w, const char* h = nullptr) {
@@ -96,13 +96,13 @@ TEST_F(KaikouFormTest, FaceButtonsByShapeAndItem) {
     Input_F->CK_Mekura[0].Value = vb::vbUnchecked;
     Input_F->CK_Mekura[1].Value = vb::vbUnchecked;
     c.item();
-    EXPECT_EQ(Kaikou_Num_Faces(c.shape), c.faces);
+    EXPECT_EQ(Kaikou_Num_Faces(c.shape, Input_F->Sizes()), c.faces);
   }
   // The form shows exactly those buttons.
   Input_F->CK_Mekura[0].Value = vb::vbUnchecked;
   Input_F->CK_Mekura[1].Value = vb::vbChecked;
   Shape_Name = "ﾁｬﾝﾊﾞｰ";
-  Form().Kaikou_Num();
+  ASSERT_TRUE(Form().Kaikou_Call(Input_F->Size_Block));
   for (int16_t i = 0; i <= 6; ++i) EXPECT_EQ(static_cast<bool>(Form().OB_Men[i].Visible), i <= 3 || i == 5) << i;
 }
 
@@ -217,7 +217,7 @@ TEST_F(KaikouFormTest, EveryFilledRowIsCheckedAndTheLastDecides) {
   f.TB_Size1[5].Text = "100";
   f.TB_Size2[5].Text = "50";
   dialogs.Answer(vb::vbOK, kTooLarge);
-  Kaikou_Draw();
+  Kaikou_Draw(Input_F->Sizes());
   EXPECT_EQ(f.CBox_Kei[3].Text.get(), "");
   EXPECT_EQ(f.TB_X2[5].Text.get(), "250");
   EXPECT_EQ(Kaikou_Fail, 0);

@@ -73,7 +73,7 @@ class ShapeFormTest : public OpeningTest {
     c.sizes(Entry_Sizes());
     Shape(c.shape);
     Input_F->Enabled = false;
-    ASSERT_TRUE(Form().Kaikou_Call(0));
+    ASSERT_TRUE(Form().Kaikou_Call(Input_F->Size_Block, 0));
   }
   void Type_Row(int16_t k, double x, double y, double w, double h) {
     auto& f = Form();
@@ -101,7 +101,7 @@ class ShapeFormTest : public OpeningTest {
     Kaikou_Org_X = Kaikou_Org_Y = 0;
     Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
     Target_Picture().Cls();
-    Kaikou_Men_Set();
+    Kaikou_Men_Set(Input_F->Sizes());
     const double S = Kaikou_Scale;
     Kaikou_Mark(opening.X * S, opening.Y * S, opening.W * S, opening.H * S, 0);
   }
@@ -243,7 +243,7 @@ TEST_F(ShapeFormTest, PicturesOfEveryFaceOnScreenAndOnPaper) {
       // A fresh form for each item: no box of the previous item's sizes left on the picture.
       for (vb::TextBox& box : f.Size) box.Visible = false;
       for (vb::Label& label : f.LabelN) label.Visible = false;
-      Kaikou_Draw();  // the face alone, for its size
+      Kaikou_Draw(Input_F->Sizes());  // the face alone, for its size
       const double W = Kaikou_Men_W, H = Kaikou_Men_H - Kaikou_Men_HCut;
       const double d = std::floor(std::min(W, H) / 6), X = std::floor(W / 2), Y = std::floor(H / 2);
       f.CBox_Kei[0].Text = "四角";
@@ -252,7 +252,7 @@ TEST_F(ShapeFormTest, PicturesOfEveryFaceOnScreenAndOnPaper) {
       f.TB_Size1[0].Text = vb::CStr(d);
       f.TB_Size2[0].Text = vb::CStr(d);
       f.TB_Size2[0].Visible = true;
-      Kaikou_Draw();
+      Kaikou_Draw(Input_F->Sizes());
       EXPECT_EQ(Kaikou_Fail, 0);
       vb::PictureBox& pic = f.Pic1;
       auto frame = [&pic](const vb::Control& c, const std::string& text) {
@@ -270,7 +270,7 @@ TEST_F(ShapeFormTest, PicturesOfEveryFaceOnScreenAndOnPaper) {
       Entry_Sizes().fill(0);
       sheet.sizes(Entry_Sizes());
       Kaikou_Size = {};
-      Kaikou_Draw();  // fresh working copies for the printed face
+      Kaikou_Draw(Input_F->Sizes());  // fresh working copies for the printed face
       // The sheet's figure fitted to the face with its position lines around it.
       Scale_BaseSize = static_cast<float>(1.8 * std::max(Kaikou_Men_W, Kaikou_Men_H));
       Print_Face(face, {static_cast<int16_t>(face + 1), "四角", X, Y, Kaikou_Men_W - X, Kaikou_Men_H - Y, d, d, 1, 1, 1});

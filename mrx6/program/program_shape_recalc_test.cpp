@@ -66,7 +66,7 @@ class ShapeRecalc : public ElbowFigureTest {
   static void Recalc(const std::string& shape) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Shape_Recalc();
+    Shape_Recalc(Input_F->Sizes());
   }
 };
 

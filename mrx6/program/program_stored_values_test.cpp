@@ -299,7 +299,7 @@ class StoredValuesTest : public testing::ShellTest {
       const int16_t names = Load_Stored_Names;
       Load_Stored_Names = 0;
       Silent_Check = -1;
-      ASSERT_TRUE(DataKaku_Load(id));
+      ASSERT_TRUE(DataKaku_Load(Input_F->Sizes(), id));
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
       Development_Item_Of_Entry_Form();
@@ -720,11 +720,11 @@ void Expect_Loaded(double id, const std::string& shape) {
   TateHo_Count = 0;
   TateHo_Len.assign(TateHo_Len.size(), 0.0);
   Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
-  ASSERT_TRUE(kaku_records::Shape_Sizes());
+  ASSERT_TRUE(kaku_records::Shape_Sizes(Input_F->Sizes()));
   EXPECT_EQ(Figure_Runs(), drawn);
   const Sizes_Left worked_out = Sizes_Now();
   Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
-  Shape_Recalc();
+  Shape_Recalc(Input_F->Sizes());
   EXPECT_EQ(Figure_Runs(), drawn + 1);
   EXPECT_TRUE(worked_out == Sizes_Now());
 }

@@ -9,6 +9,7 @@
 
 #include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/reports_fixture.h"
 #include "platform/process/launch.h"
@@ -48,6 +49,7 @@ class SquareSheetsTest : public ReportsTest {
  protected:
   void SetUp() override {
     ReportsTest::SetUp();
+    Entry_Sizes_Hand();
     Replace_Shipped_Lists(Data_Con);  // the shop's names below (and a derived fixture's), not the installation's
     const std::pair<const char*, std::vector<db::Value>> rows[] = {
         {"INSERT INTO Spec_現場名 (物件名ID, 現場名) VALUES (?, ?)", {100, "東病院"}},

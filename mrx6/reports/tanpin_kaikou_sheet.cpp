@@ -18,6 +18,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/opening_sketch.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/forms/printplus_f.h"
 #include "mrx6/reports/report_cells.h"
@@ -221,7 +222,7 @@ void Print_Tanpin_Kaikou(int16_t) {
       shape_row->sheet_rule.opening_face(static_cast<int16_t>(face), joint1, joint2);
     }
 
-    Kaikou_Men_Set();
+    Kaikou_Men_Set(Input_F->Sizes());
 
     const double S = Kaikou_Scale;
     const auto code = static_cast<int16_t>(std::lround(vb::Val(k.Keijyou) - 1));

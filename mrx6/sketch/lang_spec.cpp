@@ -73,7 +73,7 @@ void Lang_Spec_All() {
     vb::ComboBox& tenchi = form.CBox_Tenchi[end];
     if (tenchi.Visible) Show_English(kTopBottom, tenchi);
   }
-  Shape_Recalc();
+  Shape_Recalc(form.Sizes());
 }
 
 }  // namespace mrx6

@@ -18,6 +18,7 @@ namespace {
 using testing::SpecLookupTest;
 
 TEST_F(SpecLookupTest, EntryFormTranslatesTheVisibleSpecificationsOnly) {
+  Entry_Sizes_Hand();  // as the program's start-up does
   Input_F_Form& form = *Input_F;
   form.CB_Tepp_Zai.Text = "亜鉛";
   form.CB_Haze.Text = "BP";
@@ -40,9 +41,9 @@ TEST_F(SpecLookupTest, EntryFormTranslatesTheVisibleSpecificationsOnly) {
   Haze_Name = "BP";
   std::string material_at_recalc;
   // The recalculation is the entry's, above this library: seen running, on the form as it then stands.
-  Shape_Recalc = [&material_at_recalc, real = Shape_Recalc] {
+  Shape_Recalc = [&material_at_recalc, real = Shape_Recalc](Item_Size& sizes) {
     material_at_recalc = Input_F->CB_Tepp_Zai.Text;
-    real();
+    real(sizes);
   };
 
   Lang_Spec_All();

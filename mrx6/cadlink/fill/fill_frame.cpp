@@ -290,7 +290,7 @@ void CADLink_InputSet_Tail(int16_t& filled) {
     CADLink_KutiSizeSet();
   } else {
     Link_Size_ToLoad();
-    Shape_Recalc();
+    Shape_Recalc(Form_Sizes());
     Siyo_Refresh(Form_Sizes());
     CADLink_KutiSizeSet();
     if (Bunkatu_Su[0] > 1) {
@@ -307,7 +307,7 @@ void CADLink_InputSet_Tail(int16_t& filled) {
   if (!Code_In(kOwnJoints, code())) {
     CADLink_KutiSet();
     Link_Size_ToLoad();
-    Shape_Recalc();
+    Shape_Recalc(Form_Sizes());
   }
   if (CADLink_Settings.CAD設定2 == 1 && Family_Rows_Of(Shape_Name).link_pitch_division) CADLink_ElbowDivision();
   CADLink_TeppSizeSet();

@@ -186,6 +186,7 @@ void Start_Up() {
   Lang_Init();
   UI_Language = "日本語";
   Lang_Words_Set("日本語");
+  Entry_Sizes_Hand();
   Input_F_Install();
   Item_Records_Install();
   Tenkai_Settings_Install();
@@ -229,7 +230,7 @@ void Setup_Job() {
   for (int i = 0; i < std::min(Job_Items, 1000); ++i) {
     Entry_Form_For(i);
     Touroku_Done = 0;
-    kaku_records::DataKaku_Save();
+    kaku_records::DataKaku_Save(Input_F->Sizes());
     Job_Ids.push_back(Nyuryoku_ID);
   }
   testing::Copy_Items(Data_Con, Job_Ids, Job_Items - static_cast<int>(Job_Ids.size()));
@@ -253,7 +254,7 @@ int Develop_And_Hand_Over(double id) {
 int Develop_And_Hand_Over_Item(double id) {
   Nyuryoku_ID = id;
   Silent_Check = -1;
-  const bool loaded = DataKaku_Load(Nyuryoku_ID);
+  const bool loaded = DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID);
   if (loaded) {
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
@@ -400,7 +401,7 @@ void Registration_Job(int items, const std::filesystem::path& folder) {
   for (int i = 0; i < registered; ++i) {
     Entry_Form_For(i);
     Touroku_Done = 0;
-    kaku_records::DataKaku_Save();
+    kaku_records::DataKaku_Save(Input_F->Sizes());
     ids.push_back(Nyuryoku_ID);
   }
   testing::Copy_Items(Data_Con, ids, items - registered);
@@ -417,7 +418,7 @@ void BM_Item_Registration(benchmark::State& state) {
     Entry_Form_For(i++);
     Touroku_Done = 0;
     state.ResumeTiming();
-    kaku_records::DataKaku_Save();
+    kaku_records::DataKaku_Save(Input_F->Sizes());
     state.PauseTiming();
     Data_DeleteItem(Nyuryoku_ID, "角入力");
     state.ResumeTiming();
