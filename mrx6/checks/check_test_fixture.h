@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
@@ -55,6 +57,9 @@ class CheckTest : public vb::FormsTest {
     MRX_Flag = 0;
     R_Min = 0;
     Target_Form = &Input_F.Instance();
+    // The entry form's block, on which the figures a test calls run as the form's pass runs them.
+    Entry_Sizes_Hand();
+    figure_block_.emplace(Input_F->Sizes());
     Register_Figure_Recorder();
     auto& form = *Input_F;
     for (const char* entry : {"無", "2分割", "3分割", "4分割", "5分割", "6分割"}) form.CB_Bunkatu.AddItem(entry);
@@ -65,6 +70,7 @@ class CheckTest : public vb::FormsTest {
     Setu_Names = {"", ""};
   }
   void TearDown() override {
+    figure_block_.reset();
     Reset_Checks_State();
     vb::FormsTest::TearDown();
   }
@@ -156,7 +162,7 @@ class CheckTest : public vb::FormsTest {
     First_Pass = "True";
     Size_Index = 0;
     Next_Size_Index = 99;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     NumSet_Call(Input_Size);
   }
   // The user types into a symbol's box and presses Enter.
@@ -173,6 +179,7 @@ class CheckTest : public vb::FormsTest {
 
  private:
   std::vector<Family_Checks> families_;
+  std::optional<Figure_Block_Held> figure_block_;
 };
 
 }  // namespace mrx6::testing

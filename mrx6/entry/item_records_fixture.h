@@ -33,6 +33,7 @@
 #include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/area_caption.h"
@@ -50,6 +51,7 @@ class ItemRecordsTest : public JobDataTest {
 
   void SetUp() override {
     JobDataTest::SetUp();
+    Entry_Sizes_Hand();
     Item_Records_Install();
     Date_Today = [] { return std::string("2024-05-06"); };
     Time_Now = [] { return std::string("07:08:09"); };

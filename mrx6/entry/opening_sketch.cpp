@@ -325,7 +325,14 @@ void Kaikou_Men_Set(int16_t) {
   Kaikou_Min_Y = 0;
   Figure_Origin(0);
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
-  if (rows.faces) rows.faces({.face = Kaikou_Men_Index, .sizes = Kaikou_Size, .entered = Input_Size});
+  if (rows.faces) {
+    const Opening_Face shown{.face = Kaikou_Men_Index, .sizes = Kaikou_Size, .entered = Input_Size};
+    // The faces are drawn after the item's figure: a scale keyed on the item's sizes reads the item
+    // they are handed.
+    const Figure_Item item(shown.entered);
+    const Drawn_Item_Held drawn(item);
+    rows.faces(shown);
+  }
   if (Kaikou_Printing()) Kaikou_PrintDims();
   if (rows.note) {
     if (vb::Form* form = Kaikou_Form_Object()) form->ControlAs<vb::Label>("L_Inf").Caption = rows.note;

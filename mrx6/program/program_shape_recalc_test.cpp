@@ -65,7 +65,7 @@ class ShapeRecalc : public ElbowFigureTest {
   }
   static void Recalc(const std::string& shape) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Shape_Recalc();
   }
 };

@@ -23,13 +23,13 @@ class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, b
  protected:
   void Run(const char* shape, BL b) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Store_Figure_Worked(Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1), Input_Size);
   }
   // The divided box reads the size block, as its check leaves it.
   void Run_Divided(double L1, double C1, double C2, double C3, int16_t pieces) {
     Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Input_Size[0] = 1000, Input_Size[1] = 500, Input_Size[2] = 300, Input_Size[3] = 100;
     Input_Size[8] = 200, Input_Size[9] = 300, Input_Size[12] = L1, Input_Size[13] = L1 - 600;
     Input_Size[16] = 15, Input_Size[31] = C1, Input_Size[32] = C2, Input_Size[33] = C3;
@@ -201,7 +201,7 @@ TEST_F(BLBoxFigure, DividedBoxPiecesAddUpToTheLength) {
 TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
   Use_Print_Form();
   Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   Input_Size[0] = 1000, Input_Size[1] = 500, Input_Size[2] = 300, Input_Size[3] = 100;
   Input_Size[8] = 200, Input_Size[9] = 300, Input_Size[12] = 3000, Input_Size[13] = 2400, Input_Size[16] = 15;
   Input_Size[31] = 600, Input_Size[32] = 600, Input_Size[33] = 900;
@@ -241,7 +241,7 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
 
   Print_F->Pic1.Cls();
   Shape_Name = "BL5面ﾎﾞｯｸｽ";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   Byouga_BL5Box_Print(Figure_Item(Input_Size));
   Byouga_BL5Box_Print_Side(Figure_Item(Input_Size));
   EXPECT_TRUE(Has_Model_Line(0, 800, 1500, 800));

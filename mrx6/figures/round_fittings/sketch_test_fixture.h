@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/figures_state_reset.h"
 #include "mrx6/figures/round_fittings/round_fittings.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/figure_controls.h"
@@ -67,6 +69,9 @@ class RoundSketchTest : public ::testing::Test {
   void SetUp() override {
     Reset_Figures_State();
     Register_Round_Fitting_Sketches();
+    Entry_Sizes_Hand();
+    // The sketches a test draws for a sheet run, as the sheet's redraw binds them, on the form's block.
+    figure_block.emplace(InputMF_F->Sizes());
     InputMF_F->Pic1.Move(0, 0, 12000, 8000);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     SizeBox_Dims = {800, 300, 400, 300, 200, 250};
@@ -78,6 +83,7 @@ class RoundSketchTest : public ::testing::Test {
     On_Form();
   }
   void TearDown() override {
+    figure_block.reset();
     EXPECT_TRUE(dialogs.Failures().empty());
     EXPECT_EQ(dialogs.Pending(), 0u);
     if (!Target_Picture().DisplayList().empty()) {
@@ -111,7 +117,7 @@ class RoundSketchTest : public ::testing::Test {
   static void Choose(Group group, const std::string& kind) {
     Clear_Kinds();
     Group_Name(group) = kind;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     End_Bead = 10, End_Siro = 60, End_Length = 70;
     Set_Siro = 60;
     for (vb::TextBox& box : InputMF_F->Size) box.Text = "";
@@ -124,7 +130,7 @@ class RoundSketchTest : public ::testing::Test {
   static void Print(Group group, const std::string& kind, const std::vector<std::pair<int, double>>& values = {}) {
     Clear_Kinds();
     Group_Name(group) = kind;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Size_Value.fill(0);
     for (auto [slot, v] : values) Size_Value[static_cast<std::size_t>(Box(slot))] = v;
     On_Sheet();
@@ -210,6 +216,7 @@ class RoundSketchTest : public ::testing::Test {
   }
 
   vb::ScriptedDialogHost dialogs;
+  std::optional<Figure_Block_Held> figure_block;
   vb::ScopedDialogHost guard{dialogs};
 };
 
