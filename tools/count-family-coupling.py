@@ -82,42 +82,21 @@ Rules (each figure is printed on its own line, with the files behind it under --
   definition, not a member `x.Input_Size` of something else. The pass (NumSet_Call), the checks it runs
   (Check_Proc), the specification refresh (Siyo_Refresh) and the division presets in it are handed the
   block of the form they work on; a figure runs on the block its caller binds (Figure_Block_Held: the
-  pass's, the printed sheet's own), and the figure layer reads the item its drawing call handed the
-  figure (Drawn_Item). The reads left, and why each stays until the entry form owns its block:
-  - mrx6/checks/shape_dispatch.cpp (1): a figure called outside a pass or a redraw (the round fittings'
-    form draws its sketches so, Byouga_Maru_Call) runs on the entry form's block.
-  - mrx6/sketch/figure_scale.cpp (1): a scale ladder keyed on the item's W1, H1, L1 or L4 asked outside
-    a figure's run (a scale worked out again once the figure has drawn) reads the entry form's block,
-    which such a figure drew.
-  - mrx6/sketch/size_slots.cpp (1): a family's rule of the box map (the RS branch's further boxes) reads
-    the block; Set_SizeSlots is called by every form and printed sheet that shows a shape and by the
-    entry forms' resets, none of which is handed an item.
-  - mrx6/shell/entry_item.cpp (1): Item_Of_Entry_Form is the entry form's own filling of the item value,
-    from its boxes and its block alike.
-  - mrx6/cadlink/fill/fill_frame.cpp (1): the CAD link's import fills the entry form as a user would,
-    typing the imported sizes into its boxes and running its check, and reads back what the check left
-    in the form's block, through one place (Form_Sizes), which it also hands each check it runs.
-  The plan for the rest: the three entry forms (Input_F, InputMF_F, Input_Blk_K_F) share one typed block,
-  so it becomes one value the program's start-up makes beside the forms it makes and hands to each of
-  them (declared with the forms, not in mrx6/common); then each group of readers is handed it:
-  - mrx6/entry's handlers read their own form's block and hand it on, to the pass, the specification
-    refresh, the block sketch (Byouga_Blk_Call), the size-block routines of mrx6/common, the item rows,
-    the registration and item-load hooks and the recomputation (Shape_Recalc); the forms an entry form
-    opens (the opening forms, the item list, the consecutive pieces) keep the block it hands them. The
-    callers of those routines outside mrx6/entry (the hand-over's item load, the job benchmark, the
-    printed opening sheet) hand them the entry form's block, Input_F->Sizes(), until they are handed one.
-  - the dispatcher's fallback (shape_dispatch.cpp): the round form binds its block (Figure_Block_Held)
-    around its sketches (Byouga_Maru_Call, which clears Figure_Block()), so no figure runs unbound.
-  - figure_scale.cpp: a scale asked after the figure drew is handed the item by the redraw that asks.
-  - size_slots.cpp: Set_SizeSlots is handed the block by the form or printed sheet that shows the shape
-    (the sheet its own, the resets the form's).
-  - entry_item.cpp and fill_frame.cpp: Item_Of_Entry_Form and Form_Sizes read the form they are handed.
-  The tests outside mrx6/entry already read the block of the form they typed into, as a user sees what
-  the check left; a fixture that drives the forms without the program's start-up hands them a block as
-  the start-up does (Entry_Sizes_Handed) and reads that one; a development test hands the item as a
-  value (Development_Item_Set), the window's test opens the window from the form it typed into.
-  The block's declaration and its clearing in Reset_Figure_State then leave mrx6/common: the global
-  names in product headers go from 1365 to 1364.
+  pass's, the printed sheet's own, the round fittings' form's around its sketches, Byouga_Maru_Call),
+  and a figure called with none bound is refused; the figure layer reads the item its drawing call
+  handed the figure (Drawn_Item), and a scale asked once the figure has drawn the item the redraw that
+  asks hands it (the opening faces), or else the block of the entry form drawn on (Target_Form). The box
+  map (Set_SizeSlots) is handed the block of the form or printed sheet that shows the shape, the
+  read-back of the size boxes (Input_Size_Read) writes the block of the form it reads, and the entry
+  form's item (Item_Of_Entry_Form), the CAD link's filling (Form_Sizes) and the entry forms' resets read
+  the block of the form they work on. The read left, and why it stays until the entry form owns its
+  block:
+  - mrx6/forms/entry_sizes.cpp (1): the block the start-up hands the entry forms (Entry_Sizes_Hand) is
+    for now the common one itself, bound by an aliasing pointer.
+  The plan for the rest: Entry_Sizes_Hand makes a block of its own, and the common block, its
+  declaration and its clearing in Reset_Figure_State leave mrx6/common (the readers in mrx6/entry and the
+  tests having moved to the block of the form they work on): the global names in product headers go
+  from 1365 to 1364.
 - mrx6/common lines naming Input_Size: the lines of the product sources of mrx6/common that name
   `Input_Size` (as the development's uses above: not a member, not a longer name such as
   `Input_Size_Read`), comments included (a comment naming the block describes code coupled to it). The

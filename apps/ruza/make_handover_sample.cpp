@@ -35,6 +35,7 @@
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/common/current_job.h"
@@ -163,26 +164,27 @@ void Entry_Form_For(const Sample_Item& item) {
   Hokyo_Sizes = {"", "", ""};
   Accessory_List.clear();
   Accessory_Last = -1;
-  Input_Size.fill(0);
-  Input_Size[0] = item.w;
-  Input_Size[1] = item.h;
+  Item_Size& sizes = f.Sizes();
+  sizes.fill(0);
+  sizes[0] = item.w;
+  sizes[1] = item.h;
   if (std::string(item.shape) == "ｴﾙﾎﾞ") {
-    Input_Size[2] = item.w;
-    Input_Size[3] = item.h;
-    Input_Size[8] = 100;   // F1
-    Input_Size[9] = 100;   // F2
-    Input_Size[16] = 150;  // R1
-    Input_Size[17] = 550;  // R2
+    sizes[2] = item.w;
+    sizes[3] = item.h;
+    sizes[8] = 100;   // F1
+    sizes[9] = 100;   // F2
+    sizes[16] = 150;  // R1
+    sizes[17] = 550;  // R2
   } else {
-    Input_Size[12] = item.l;
+    sizes[12] = item.l;
   }
-  for (std::size_t k = 0; k < item.corners.size(); ++k) Input_Size[31 + k] = item.corners[k];
+  for (std::size_t k = 0; k < item.corners.size(); ++k) sizes[31 + k] = item.corners[k];
   // The boxes of the form carry the same sizes, as the entry left them.
-  Set_SizeSlots();
+  Set_SizeSlots(sizes);
   for (int k = 0; k < Size_Symbol_Count; ++k) {
     const int16_t box = Size_Map[static_cast<std::size_t>(k)];
-    if (box != Spare_Box && Input_Size[static_cast<std::size_t>(k)] != 0)
-      f.Size[box].Text = std::to_string(static_cast<int>(Input_Size[static_cast<std::size_t>(k)]));
+    if (box != Spare_Box && sizes[static_cast<std::size_t>(k)] != 0)
+      f.Size[box].Text = std::to_string(static_cast<int>(sizes[static_cast<std::size_t>(k)]));
   }
   HazeSiro_S = HazeSiro_S_Org = 8;
   HazeSiro_W = HazeSiro_W_Org = 10;
@@ -216,6 +218,8 @@ void Make_Sample(const fs::path& out, bool rounded_plate) {
   UI_Language = "日本語";
   Lang_Words_Set("日本語");
   Input_F_Install();
+  // The entry forms' size block, which the program's start-up makes and hands to them.
+  Entry_Sizes_Hand();
   Item_Records_Install();
   Tenkai_Settings_Install();
   Handover_Install();

@@ -9,6 +9,7 @@
 
 #include "mrx6/cadlink/cadlink_state_reset.h"
 #include "mrx6/cadlink/link_table.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
@@ -20,6 +21,7 @@ class CADLinkTest : public vb::FormsTest {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
+    Entry_Sizes_Hand();
     home_ = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home_.c_str(), 1);
     Reset_CADLink_State();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ class CheckTest : public vb::FormsTest, protected Entry_Sizes_Handed {
     MRX_Flag = 0;
     R_Min = 0;
     Target_Form = &Input_F.Instance();
+    // The entry form's block, on which the figures a test calls run as the form's pass runs them.
+    Entry_Sizes_Hand();
+    figure_block_.emplace(Input_F->Sizes());
     Register_Figure_Recorder();
     auto& form = *Input_F;
     for (const char* entry : {"無", "2分割", "3分割", "4分割", "5分割", "6分割"}) form.CB_Bunkatu.AddItem(entry);
@@ -66,6 +70,7 @@ class CheckTest : public vb::FormsTest, protected Entry_Sizes_Handed {
     Setu_Names = {"", ""};
   }
   void TearDown() override {
+    figure_block_.reset();
     Reset_Checks_State();
     vb::FormsTest::TearDown();
   }
@@ -158,7 +163,7 @@ class CheckTest : public vb::FormsTest, protected Entry_Sizes_Handed {
     First_Pass = "True";
     Size_Index = 0;
     Next_Size_Index = 99;
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     NumSet_Call(Entry_Sizes());
   }
   // The user types into a symbol's box and presses Enter.
@@ -175,6 +180,7 @@ class CheckTest : public vb::FormsTest, protected Entry_Sizes_Handed {
 
  private:
   std::vector<Family_Checks> families_;
+  std::optional<Figure_Block_Held> figure_block_;
 };
 
 }  // namespace mrx6::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,9 +17,46 @@ namespace {
 
 class FigureWorked : public ::testing::Test, protected testing::Entry_Sizes_Handed {
  protected:
-  void SetUp() override { Reset_Shape_Dispatch_State(); }
-  void TearDown() override { Reset_Shape_Dispatch_State(); }
+  void SetUp() override {
+    Reset_Shape_Dispatch_State();
+    // The figures run as a pass runs them, on the block it binds.
+    pass_block.emplace(Entry_Sizes());
+  }
+  void TearDown() override {
+    pass_block.reset();
+    Reset_Shape_Dispatch_State();
+  }
+  std::optional<Figure_Block_Held> pass_block;
 };
+
+// Whoever calls a figure binds the block it runs on: a figure, or its sizes part, called with none is
+// refused with the figure's name, and runs nothing.
+TEST(FigureUnbound, AFigureCalledWithNoBlockBoundIsRefusedNamingIt) {
+  Reset_Shape_Dispatch_State();
+  int runs = 0;
+  Register_Figure("ｴﾙﾎﾞ", {Sym::W1}, [&runs](Figure_Args) { ++runs; });
+  Register_Figure_Sizes("ｴﾙﾎﾞ", [&runs](Figure_Args) { ++runs; });
+  for (const bool sizes_part : {false, true}) {
+    SCOPED_TRACE(sizes_part);
+    try {
+      if (sizes_part)
+        Call_Figure_Sizes("ｴﾙﾎﾞ", Figure_Sizes{.W1 = 400});
+      else
+        Call_Figure("ｴﾙﾎﾞ", {.W1 = 400});
+      ADD_FAILURE() << "no error";
+    } catch (const vb::RuntimeError& e) {
+      EXPECT_NE(std::string(e.what()).find("ｴﾙﾎﾞ"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(runs, 0);
+  EXPECT_THROW(Figure_Block(), vb::RuntimeError);
+  Item_Size block{};
+  {
+    const Figure_Block_Held held(block);
+    EXPECT_EQ(&Figure_Block(), &block);
+  }
+  Reset_Shape_Dispatch_State();
+}
 
 // A figure writes nothing of the item: it returns what it worked out, by slot, and the dispatcher that ran
 // it stores that into the item, from the figure's run and from its sizes part alone (a stored item's load).

@@ -172,12 +172,10 @@ vb::TextBox* MF_Entered_Box() {
   return &form->Size[Size_Index];
 }
 
-void Byouga_Maru_Call() {
-  // A printed sheet draws on its own picture: the secondary-material form, which may stand open with an
-  // item typed, keeps its boxes and its sketch.
-  if (!MF_Printing()) InputMF_Clear();
-  // The block its sketches run on, which the size boxes are read back into on the entry form (a printed
-  // sheet binds one of its own).
+namespace {
+
+// The sketch of the kind on the block bound for the figures, cleared first.
+void MF_Sketches() {
   Size_Block_Clear(Figure_Block());
   if (MF_Printing()) {
     // Every printed figure starts from the ends the kind buttons set, whatever was drawn before.
@@ -213,7 +211,23 @@ void Byouga_Maru_Call() {
     }
     MF_Draw(MF_Group::Hoka, MF_Hood_Name);
   }
-  if (!MF_Printing()) Input_Size_Read();
+}
+
+}  // namespace
+
+void Byouga_Maru_Call() {
+  if (MF_Printing()) {
+    // A printed sheet draws on its own picture and binds the block of the item it prints: the
+    // secondary-material form, which may stand open with an item typed, keeps its boxes and its sketch.
+    MF_Sketches();
+  } else {
+    // On the entry form the sketches run on the form's own block, which its size boxes are then read
+    // back into.
+    InputMF_Clear();
+    const Figure_Block_Held held(Target_Form_Sizes("Byouga_Maru_Call"));
+    MF_Sketches();
+    Input_Size_Read();
+  }
   First_Pass = vb::Text_False;
 }
 

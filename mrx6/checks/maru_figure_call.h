@@ -18,11 +18,12 @@ class TextBox;
 
 namespace mrx6 {
 
-// Clears the round form's sketch (on the entry form only) and the size block the figures run on
-// (Figure_Block: a printed sheet binds its own), sets the fitting-end values on a printed sheet,
-// prepares the group's scale basis and origin, draws the kind's sketch, reads the size boxes of
-// Target_Form back into Input_Size on the entry form (not on a printed sheet) and sets First_Pass to
-// "False". Print_Mode "True" draws for a sheet; any other text draws on the entry form.
+// Clears the round form's sketch (on the entry form only) and the size block the figures run on (on the
+// entry form the block of Target_Form, which it binds for its sketches; a printed sheet binds its own),
+// sets the fitting-end values on a printed sheet, prepares the group's scale basis and origin, draws the
+// kind's sketch, reads the size boxes of Target_Form back into that form's block on the entry form (not
+// on a printed sheet) and sets First_Pass to "False". Print_Mode "True" draws for a sheet; any other
+// text draws on the entry form, and a Target_Form that is no entry form is a RuntimeError.
 void Byouga_Maru_Call();
 
 // The sketch procedure that draws the current kind (by the group whose variable is set, since a name

@@ -337,13 +337,19 @@ void Store_Kept_Sizes(const Figure_Entry& figure, std::span<const double> args, 
   Store_Figure_Worked(kept, block);
 }
 
-// The block a figure runs on: the one its caller bound; the entry form's own where none is (the round
-// fittings' form draws its sketches outside a pass, on its block).
-Item_Size& Bound_Block() { return S.block != nullptr ? *S.block : Input_Size; }
+// The block a figure runs on: the one its caller bound. Whoever calls a figure binds the block it works
+// on (the pass, a redraw, the round fittings' sketches, a printed sheet): a figure called with none would
+// write what it works out into nobody's item, so it is refused, naming the figure.
+Item_Size& Bound_Block(std::string_view figure) {
+  if (S.block == nullptr)
+    throw vb::RuntimeError("the figure " + std::string(figure) + " was called with no size block bound");
+  return *S.block;
+}
 
 // One run of a figure procedure on the bound block: the figure layer draws it as the item handed.
-void Run_On_Block(const Figure_Entry& figure, const Figure_Proc& proc, std::vector<double>& args) {
-  Item_Size& block = Bound_Block();
+void Run_On_Block(std::string_view name, const Figure_Entry& figure, const Figure_Proc& proc,
+                  std::vector<double>& args) {
+  Item_Size& block = Bound_Block(name);
   Store_Kept_Sizes(figure, args, block);
   const Figure_Item item(block);
   Figure_Worked worked;
@@ -388,7 +394,7 @@ void Run_Figure(std::string_view shape_name, std::span<const double> sizes) {
   // Copies of the entry and its procedure: a figure may register figures itself.
   const Figure_Entry figure = found->second;
   ++S.figure_runs;
-  Run_On_Block(figure, figure.proc, args);
+  Run_On_Block(shape_name, figure, figure.proc, args);
 }
 
 }  // namespace
@@ -550,7 +556,7 @@ bool Run_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes
   if (wanted != Figure_Reads_Any && sizes.size() < wanted) return false;
   std::vector<double> args(sizes.begin(), sizes.end());
   const Figure_Entry figure = found->second;
-  Run_On_Block(figure, figure.sizes_proc, args);
+  Run_On_Block(shape_name, figure, figure.sizes_proc, args);
   return true;
 }
 
@@ -570,7 +576,10 @@ Figures_Held::Figures_Held() : was_(std::exchange(S.figures_held, true)) {}
 Figures_Held::~Figures_Held() { S.figures_held = was_; }
 Figure_Block_Held::Figure_Block_Held(Item_Size& sizes) : was_(std::exchange(S.block, &sizes)) {}
 Figure_Block_Held::~Figure_Block_Held() { S.block = was_; }
-Item_Size& Figure_Block() { return Bound_Block(); }
+Item_Size& Figure_Block() {
+  if (S.block == nullptr) throw vb::RuntimeError("no size block is bound for the figures");
+  return *S.block;
+}
 Checks_Held::Checks_Held(bool held) : was_(S.checks_held) { S.checks_held = was_ || held; }
 Checks_Held::~Checks_Held() { S.checks_held = was_; }
 

@@ -272,9 +272,9 @@ class Figures_Held {
 };
 // While one lives, the figures called run on `sizes` as their item (Figure_Item) and what they work out
 // is stored into it: the pass binds the block it was handed (NumSet_Call), and whoever draws outside a
-// pass (the entry form's redraw of a stored item, the printed sheet's redraw) binds the block it draws.
-// A figure called with none bound runs on the entry form's block (Input_Size), as the round fittings'
-// form draws its sketches.
+// pass (the entry form's redraw of a stored item, the printed sheet's redraw, the round fittings' form
+// around its sketches) binds the block it draws. A figure called with none bound is a RuntimeError naming
+// the figure.
 class Figure_Block_Held {
  public:
   explicit Figure_Block_Held(Item_Size& sizes);
@@ -285,7 +285,7 @@ class Figure_Block_Held {
  private:
   Item_Size* was_;
 };
-// The block a figure called now runs on: the one bound, the entry form's where none is.
+// The block a figure called now runs on: the one bound; a RuntimeError when none is.
 Item_Size& Figure_Block();
 // While one lives with `held` true, NumSet_Call does nothing: a palette press another press sets up again
 // from the start (its kind's button resets the form and runs the checks itself) need not run them first.

@@ -44,6 +44,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/common/development_seams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
@@ -62,6 +63,7 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test, public Part_Blo
  protected:
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
+    Entry_Sizes_Hand();
     // A test that starts again (SetUp once more) starts from a fresh part: its sizes too.
     Part_Block = {};
     Register_Shape_Families(MRX6_Catalogue());

@@ -24,7 +24,7 @@ namespace {
 
 // The item on the entry form, with the sizes entered.
 Item Entered_Form_Item() {
-  Item item = Item_Of_Entry_Form();
+  Item item = Item_Of_Entry_Form(*Input_F);
   item.sizes = Entered_Sizes;
   return item;
 }

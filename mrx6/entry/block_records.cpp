@@ -230,7 +230,7 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   Classify_Entry_Item();
   // Each piece stores the plasma area of its own development, as an item registered with 登録 does.
   int16_t mode = 0;
-  Development_Item_Set(Item_Of_Entry_Form());
+  Development_Item_Set(Item_Of_Entry_Form(f));
   Heibei_Calc(mode);
   // A piece is an item of its own, part of no other item, whatever a registration or an import before
   // the block left behind.

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/checks/pass_state.h"
@@ -51,6 +52,7 @@ class EndsOptionsTest : public JobDataTest {
 
   void SetUp() override {
     JobDataTest::SetUp();
+    Entry_Sizes_Hand();
     UI_Language = "日本語";
     Lang_Words_Set("日本語");
     Print_Mode = "False";

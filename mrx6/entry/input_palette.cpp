@@ -339,7 +339,7 @@ void Hopper_Split(Form& f, bool top_bottom, int16_t index) {
                   : (tuma ? Hopper_Split_Names[1] : HopHago_Kinds[0].name);
   f.F_Tate_Ho.Visible = index == 0;
   Highlight(f, top_bottom ? Hl::Hopper_Tenbun : Hl::Hopper_Tumabun, index);
-  Set_SizeSlots();
+  Set_SizeSlots(f.Sizes());
   NumSet_Call(f.Sizes());
 }
 
@@ -576,7 +576,7 @@ void Input_F_Entry::CBs_S_Click(int16_t Index) {
   F_Muki.Left = F_S.Width + 250;
   F_Muki.Visible = true;
   Muki_Preset(*this, Muki::Syoki_S);
-  Set_SizeSlots();
+  Set_SizeSlots(Sizes());
   if (split) F_Haze2.Visible = true;
   Select_Button_SKan(Index);
   F_S.Visible = true;
@@ -690,7 +690,7 @@ void Input_F_Entry::OB_TKanL_Click(int16_t) {
   Syoki_Set();
   F_TKan[0].Visible = true;
   if (Shape_Name.find(T_Pipe) != std::string::npos) F_Haze2.Visible = true;
-  Set_SizeSlots();
+  Set_SizeSlots(Sizes());
   NumSet_Call(Sizes());
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }

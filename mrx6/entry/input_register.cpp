@@ -110,7 +110,7 @@ void Input_F_Entry::CB_Out_Click() {
   Tanpin2_First = 0;
   const bool mekura = Any_Mekura_Ticked(*this);
   int16_t mode = 0;
-  Development_Item_Set(Item_Of_Entry_Form());
+  Development_Item_Set(Item_Of_Entry_Form(*this));
   Heibei_Calc(mode);
 
   const bool consecutive = quantity != 1 && CADLink_Running != -1 && (Renban_Mode == 1 || Renban_Mode == 2);

@@ -29,6 +29,7 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/mf_register.h"
 #include "mrx6/entry/mf_weight.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/figure_controls.h"
@@ -616,6 +617,7 @@ TEST_F(DispatcherTest, APrintedFigureStartsFromTheKindButtonsEndsAndReadsNoBox) 
   F().Sizes().fill(5);
   Size_Index = 0;
   EXPECT_EQ(MF_Entered_Box(), nullptr);  // a sheet's figure must not read the entry form
+  const Figure_Block_Held sheet_block(Input_Size);  // as a sheet binds the block its figure runs on
   Byouga_Maru_Call();
   EXPECT_EQ(End_Bead, 10);
   EXPECT_EQ(End_Siro, 60);
@@ -646,7 +648,7 @@ TEST_F(DispatcherTest, AKindWithNoSketchDrawsNothingAndStillReadsBack) {
   auto& f = F();
   Target_Form = &f;
   MF_Kisei_Name = "丸_未登録";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   drawn.clear();
   F().Sizes().fill(3);
   Byouga_Maru_Call();

@@ -137,7 +137,7 @@ void InputMF_F_Entry::CBs_Number_Click(int16_t Index) {
   InputMF_Reset();
   Byouga_Maru_Call();
   Select_Button_Blaket(Index);
-  Set_SizeSlots();
+  Set_SizeSlots(Sizes());
   Redraw_If_Not_First();
   Focus_Box_If_Not_First(0);
 }
@@ -163,7 +163,7 @@ void InputMF_F_Entry::CB_Sukima_Click(int16_t Index) {
   MF_FG_Name = four ? "Wｱﾝｸﾞﾙ4分" : "Wｱﾝｸﾞﾙ3分";
   LB_Name.Caption = four ? "４分用" : "３分用";
   LB_Name.Visible = true;
-  Set_SizeSlots();
+  Set_SizeSlots(Sizes());
   Redraw_If_Not_First();
   Focus_Box_If_Not_First(0);
   Select_Button_WAngle(Index);
@@ -265,7 +265,7 @@ void InputMF_F_Entry::CB_Hood_Kata_Click() {
     CB_Hood_Kuchi.AddItem("3");
   }
   CB_Hood_Kuchi.Text = "1";
-  Set_SizeSlots();
+  Set_SizeSlots(Sizes());
   if (Hood_Ready == 1) {
     Byouga_Maru_Call();
     Focus_Box(0);
@@ -309,7 +309,7 @@ void InputMF_F_Entry::CB_Kyan_Zai_Click() { Focus_Box_If_Not_First(0); }
 
 void InputMF_F_Entry::CB_Kyan_Spec_Click() {
   Kyan_Spec = CB_Kyan_Spec.Text;
-  Set_SizeSlots();
+  Set_SizeSlots(Sizes());
   Redraw_If_Not_First();
   Focus_Box_If_Not_First(0);
 }

@@ -519,7 +519,7 @@ void Header_And_Sizes(Item_Size& sizes, const Stored_Item& s) {
   Muki_LR2 = Muki_LR;
   Rib_Ari = s.rib == "無" ? 0 : -1;
 
-  Set_SizeSlots();
+  Set_SizeSlots(f.Sizes());
   Load_BoxValues.assign(static_cast<std::size_t>(std::max<int16_t>(Size_Last, -1) + 1), 0.0);
   for (int k = 0; k < Size_Symbol_Count; ++k) {
     const int16_t box = Size_Map[k];

@@ -308,7 +308,7 @@ void Restore_Hood_Shape(InputMF_F_Entry& f, const std::string& kind) {
   }
   f.CB_Hood_Kata.Text = kind;
   MF_Hood_Name = kind;
-  Set_SizeSlots();
+  Set_SizeSlots(f.Sizes());
   Byouga_Maru_Call();
 }
 

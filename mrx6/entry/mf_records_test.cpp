@@ -20,6 +20,7 @@
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"

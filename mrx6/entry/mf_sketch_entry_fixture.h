@@ -12,6 +12,7 @@
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/figures/round_fittings/round_fittings.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/size_slots.h"

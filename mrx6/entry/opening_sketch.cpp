@@ -333,7 +333,14 @@ void Kaikou_Men_Set(const Item_Size& entered) {
   Kaikou_Min_Y = 0;
   Figure_Origin(0);
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
-  if (rows.faces) rows.faces({.face = Kaikou_Men_Index, .sizes = Kaikou_Size, .entered = entered});
+  if (rows.faces) {
+    const Opening_Face shown{.face = Kaikou_Men_Index, .sizes = Kaikou_Size, .entered = entered};
+    // The faces are drawn after the item's figure: a scale keyed on the item's sizes reads the item
+    // they are handed.
+    const Figure_Item item(shown.entered);
+    const Drawn_Item_Held drawn(item);
+    rows.faces(shown);
+  }
   if (Kaikou_Printing()) Kaikou_PrintDims();
   if (rows.note) {
     if (vb::Form* form = Kaikou_Form_Object()) form->ControlAs<vb::Label>("L_Inf").Caption = rows.note;

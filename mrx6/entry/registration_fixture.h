@@ -30,6 +30,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/renzoku_form.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"

@@ -163,7 +163,7 @@ int NestItem_Develop_Append(double id) {
     TenkaiSetting_Load(Nyuryoku_ID);
     // The loaded item is the one the development is handed.
     Development_Item_Of_Entry_Form();
-    Material_Classify_Item(Item_Of_Entry_Form());
+    Material_Classify_Item(Item_Of_Entry_Form(*Input_F));
     Handover_Connection_Sizes();
   }
   NestItem_Marking_Texts(id);

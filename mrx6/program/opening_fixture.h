@@ -41,6 +41,7 @@ class OpeningTest : public vb::FormsTest, protected Entry_Sizes_Handed {
     UI_Language = "日本語";
     Lang_Words_All();
     Kaikou_F_Install();
+    Entry_Sizes_Hand();
     Kaikou_Form = "Kaikou_F";
     Print_Mode = "False";
     Input_Mode = "True";
@@ -60,14 +61,19 @@ class OpeningTest : public vb::FormsTest, protected Entry_Sizes_Handed {
   void Shape(const char* name) {
     Shape_Name = name;
     Target_Form = &Input_F.Instance();
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Target_Form = &Kaikou_F_E();
   }
   static Kaikou_F_Entry& Form() { return Kaikou_F_E(); }
   static int16_t Box(int sym) { return Size_Map[static_cast<std::size_t>(sym)]; }
 
-  // Picture units per item millimetre, as the figure scale gives it for the shape.
-  static double K() { return Pic_Scale(1); }
+  // Picture units per item millimetre, as the figure scale gives it for the shape drawn from the item the
+  // entry form holds.
+  static double K() {
+    const Figure_Item item(Input_F->Sizes());
+    const Drawn_Item_Held drawn(item);
+    return Pic_Scale(1);
+  }
   // A picture point back in item millimetres from the figure origin.
   static double MX(double X) { return (X - Figure_Origin_X) / K(); }
   static double MY(double Y) { return (Figure_Origin_Y - Y) / K(); }

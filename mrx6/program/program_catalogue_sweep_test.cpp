@@ -469,7 +469,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   ASSERT_EQ(Figure_Ready, -1);
   const bool bounded = GetParam().sizes != Sizes::Proposed;
   host.registering = bounded ? OK() : 0;
-  const Item typed = Item_Of_Entry_Form();
+  const Item typed = Item_Of_Entry_Form(*Input_F);
   const bool registered = Registered(!bounded);
   host.registering = 0;
   if (!host.refusals.empty()) {
@@ -483,7 +483,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   ASSERT_TRUE(DataSelect_F.IsLoaded());
   DataSelect_F->CB_Load.UserClick();
   ASSERT_EQ(Shape_Name, shape);
-  EXPECT_EQ(Item_Differences(typed, As_Compared(Item_Of_Entry_Form(), typed)), std::vector<std::string>{})
+  EXPECT_EQ(Item_Differences(typed, As_Compared(Item_Of_Entry_Form(*Input_F), typed)), std::vector<std::string>{})
       << "typed / loaded";
   // The stored rows keep the item, not the form's layout of it.
   Item stored = As_Compared(Item_Of_Stored(id), typed);

@@ -1,3 +1,4 @@
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/entry_reset.h"
 
@@ -45,6 +46,7 @@ class EntryReset : public testing::With_Shape_Rows<testing::JobDataTest>, protec
   void Reset_Tested_State() override { Reset_Sketch_State(); }
   void SetUp() override {
     With_Shape_Rows::SetUp();
+    Entry_Sizes_Hand();
     vb::Forms::Reset();
     Print_Mode = "False";
     Input_Form_Name = "Input_F";

@@ -210,7 +210,11 @@ TEST_F(Scale, NoZeroOrInfiniteScale) {
   Check({"printed elbow with B 0: q(1.1) per metre is 1.1", "ｴﾙﾎﾞ", 0, nullptr, 1.1});
   Check({"printed wide elbow with B infinite", "広角ｴﾙﾎﾞ", std::numeric_limits<float>::infinity(), nullptr, 2});
 
-  // A sweep over shapes of every kind of band: never 0, never beyond the finite numbers.
+  // A sweep over shapes of every kind of band: never 0, never beyond the finite numbers. Each scale is
+  // asked as a figure drawing an item with no size typed asks it.
+  const Item_Size untyped{};
+  const Figure_Item item(untyped);
+  const Drawn_Item_Held drawn(item);
   const char* shapes[] = {"定尺", "消音短管", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "内共板面指定", "ｴﾙﾎﾞ",
                           "可変ｴﾙﾎﾞ_芯", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "勾配_ｴﾙﾎﾞ", "ﾄﾞﾚﾝRR", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰR",
                           "6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "S管_R", "ﾊﾘﾏｷ_両角", "U字管",

@@ -871,7 +871,7 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   f.OB_Ho_Yoko_Ari.UserClick();
   f.CB_Yoko_Ho.UserSelect(std::string_view("L型補強"));
   f.OB_Ho_Tate_Ari.UserClick();
-  const Item typed = Item_Of_Entry_Form();
+  const Item typed = Item_Of_Entry_Form(*Input_F);
   ASSERT_TRUE(typed.options.across && typed.options.along);
   const double id = Register("登録しますか?");
 
@@ -912,7 +912,7 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   DataSelect_F->List_Data.ListIndex = 1;
   DataSelect_F->CB_Load.UserClick();
   ASSERT_EQ(Nyuryoku_ID, id);
-  EXPECT_EQ(Item_Differences(typed, As_Compared(Item_Of_Entry_Form(), typed)), std::vector<std::string>{});
+  EXPECT_EQ(Item_Differences(typed, As_Compared(Item_Of_Entry_Form(*Input_F), typed)), std::vector<std::string>{});
   Item from_rows = As_Compared(Item_Of_Stored(id), typed);
   from_rows.layout = typed.layout;
   EXPECT_EQ(Item_Differences(typed, from_rows), std::vector<std::string>{});

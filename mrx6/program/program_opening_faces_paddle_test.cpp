@@ -371,7 +371,7 @@ TEST_F(HopperRTest, TheFaceDrawsTheBendsTheCheckWorkedOut) {
   First_Pass = "True";
   Size_Index = 0;
   Next_Size_Index = 99;
-  Set_SizeSlots();
+  Set_SizeSlots(Entry_Sizes());
   NumSet_Call(Entry_Sizes());
   Target_Form = &Kaikou_F_E();
   // The new item: 400 to 700 over 770, each side bending 150 outwards over C5 = C6 = 770.

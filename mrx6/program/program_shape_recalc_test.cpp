@@ -65,7 +65,7 @@ class ShapeRecalc : public ElbowFigureTest {
   }
   static void Recalc(const std::string& shape) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_F->Sizes());
     Shape_Recalc(Input_F->Sizes());
   }
 };

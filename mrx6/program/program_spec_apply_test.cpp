@@ -12,11 +12,13 @@
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/forms/print_f.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/spec_test_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 namespace {
@@ -334,6 +336,21 @@ TEST_F(ApplyTest, SizeBoxesIntoTheSizeBlock) {
   EXPECT_EQ(Input_F->Sizes()[38], 300);
   EXPECT_EQ(Input_F->Sizes()[39], 4);  // beyond slot 38 nothing is touched
   EXPECT_EQ(Input_F->Sizes()[69], 4);
+}
+
+// The boxes are read into the block of the form they stand on; a form that holds none (the printed
+// sheet) is refused by name and nothing is read.
+TEST_F(ApplyTest, SizeBoxesOfAFormWithoutASizeBlockAreRefused) {
+  Active(Input_F, "Input_F");
+  Input_F->Sizes().fill(4);
+  Target_Form = &Print_F.Instance();
+  try {
+    Input_Size_Read();
+    ADD_FAILURE() << "no error";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_NE(std::string(e.what()).find("Print_F"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Input_F->Sizes()[0], 4);
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ class StoredValuesTest : public testing::ShellTest {
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
       Development_Item_Of_Entry_Form();
-      Material_Classify_Item(Item_Of_Entry_Form());
+      Material_Classify_Item(Item_Of_Entry_Form(*Input_F));
       Handover_Connection_Sizes();
       Silent_Check = 0;
       Load_Stored_Names = names;

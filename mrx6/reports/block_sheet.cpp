@@ -97,12 +97,10 @@ void Set_Block_Header_Cells() {
 // The sketch inputs of one block, in the order the block figures expect them to be set.
 void Prepare_Sketch(db::Recordset& block, const Block_Settings& settings) {
   Shape_Name = block["ﾌﾞﾛｯｸ名称"].AsString("");
-  Set_SizeSlots();
-  for (const Block_Size& s : Block_Sizes) {
-    const double value = block[s.column].AsDouble(0);
-    Size_Value[static_cast<size_t>(Size_Map[static_cast<size_t>(s.symbol)])] = value;
-    Print_Size[static_cast<size_t>(s.symbol)] = value;
-  }
+  for (const Block_Size& s : Block_Sizes) Print_Size[static_cast<size_t>(s.symbol)] = block[s.column].AsDouble(0);
+  Set_SizeSlots(Print_Size);
+  for (const Block_Size& s : Block_Sizes)
+    Size_Value[static_cast<size_t>(Size_Map[static_cast<size_t>(s.symbol)])] = Print_Size[static_cast<size_t>(s.symbol)];
   for (size_t end : {1, 2}) {
     Print_Setu_Texts[end][0] = settings.kouhou_name;
     Print_Setu_Texts[end][2] = "0";

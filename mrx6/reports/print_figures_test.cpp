@@ -53,7 +53,7 @@ class PrintFigures : public testing::PrintSheetTest {
   // The stored item: its sizes by slot, and the values printed in place of its boxes.
   void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
     for (const auto& [symbol, v] : sizes) {

@@ -39,7 +39,7 @@ class PrintFittingFigures : public testing::PrintSheetTest {
   // The stored item: each size in the slot of its symbol, and its value printed in place of its box.
   void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
     for (const auto& [symbol, v] : sizes) {

@@ -25,7 +25,7 @@ class PrintRoundSheetTest : public PrintSheetTest {
   // The item of `shape` with `sizes` by dimension symbol; the picture cleared.
   static void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
     for (const auto& [symbol, v] : sizes) {

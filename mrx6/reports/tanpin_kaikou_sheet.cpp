@@ -161,8 +161,12 @@ void Print_Tanpin_Kaikou(int16_t) {
 
     Item_Length.clear();
     Shape_Name = rs["形状名"].AsString("");
-    Set_SizeSlots();
     auto size = [&](const char* name) { return rs[name].AsDouble(0); };
+    // The printed item's own sizes, which its boxes and the figure scale of some shapes read (W2 and L1
+    // of ﾎｯﾊﾟｰR): they are this item's, not those an earlier sheet left.
+    Print_Size.fill(0);
+    for (const Size_Column& c : Size_Row_Columns) Print_Size[static_cast<std::size_t>(c.slot)] = size(std::string(c.name).c_str());
+    Set_SizeSlots(Print_Size);
     Kaikou_Size = {};
     Kaikou_Size.W1 = size("W1"), Kaikou_Size.H1 = size("H1"), Kaikou_Size.L1 = size("L1");
     Kaikou_Size.W2 = size("W2"), Kaikou_Size.H2 = size("H2");
@@ -206,10 +210,6 @@ void Print_Tanpin_Kaikou(int16_t) {
     Print_Setu_Texts[1][2] = vb::Text_False;
     Tenchi_Top[0] = rs["天板UP(1)"].AsDouble(0);
     Tenchi_Bottom[0] = rs["地板UP(1)"].AsDouble(0);
-    // The figure scale of some shapes reads the printed item's sizes (W2 and L1 of ﾎｯﾊﾟｰR): they are
-    // this item's, not those an earlier sheet left.
-    Print_Size.fill(0);
-    for (const Size_Column& c : Size_Row_Columns) Print_Size[static_cast<std::size_t>(c.slot)] = size(std::string(c.name).c_str());
 
     Print_F->Pic1.Cls();
     Kaikou_Men_Index = static_cast<int16_t>(face - 1);

@@ -235,11 +235,15 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   Muki_Tate = Kaku_Text(main, M::Branch_Direction);
   Shape_Name = Shape_Of_Stored_Name(Kaku_Text(main, M::Shape));
   Koubai_Muki = main[M::Slope].AsInt16(0);
-  Set_SizeSlots();
+  db::Recordset& size = r.size;
+  // The printed item's own block, which its boxes follow (the two-way branch's further boxes by its F3
+  // and F4).
+  Print_Size.fill(0);
+  for (const Column_Slot& c : Size_Slots) Print_Size[static_cast<std::size_t>(c.slot)] = size[c.column].AsDouble(0);
+  Set_SizeSlots(Print_Size);
 
   // The stored sizes by symbol: into the slots the shape's boxes map them to, and as they are for the
   // checks that start from the printed item (the variable elbow's corners).
-  db::Recordset& size = r.size;
   Print_Sizes.fill(0);
   for (const char* column : Printed_Columns) {
     const int symbol = Size_Symbol_Index(std::string_view(column) == "Up" ? "UP" : column);
@@ -253,8 +257,6 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
     Size_Value[static_cast<std::size_t>(Size_Map[static_cast<std::size_t>(symbol)])] = angle;
   }
 
-  Print_Size.fill(0);
-  for (const Column_Slot& c : Size_Slots) Print_Size[static_cast<std::size_t>(c.slot)] = size[c.column].AsDouble(0);
 
   db::Recordset& joint = r.joint;
   Setu_Names.assign(4, std::string());

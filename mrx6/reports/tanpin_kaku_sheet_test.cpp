@@ -1,6 +1,8 @@
 #include "mrx6/reports/tanpin_kaku_sheet.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include "mrx6/sketch/figure_scale.h"
 
 #include "mrx6/checks/pass_state.h"
@@ -11,6 +13,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/s_pipe/s_pipe_figure.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/reports/square_sheets_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -287,6 +290,27 @@ TEST_F(TanpinKakuTest, TheRunKeepsThePrintedItemsSizesBySymbol) {
   EXPECT_EQ(Print_Sizes[Sym::R1], 0);
   EXPECT_EQ(Print_Sizes[Sym::R2], 650);
   EXPECT_DOUBLE_EQ(Print_Sizes[Sym::Sita1], 45.678);  // as stored; the sheet prints it cut to 45.67
+}
+
+// A branch's offset kind and its further boxes follow the F3 and F4 the printed item was stored with, not
+// those the entry form holds: F3 and F4 both below 0 is an inner offset (内ﾌﾚ, the boxes R5 and R6 after
+// the 17 of every R-S branch), though the form holds an outer one (外ﾌﾚ, both above 0).
+TEST_F(TanpinKakuTest, ABranchIsLaidOutByItsOwnOffsetsNotTheEntryFormsOnes) {
+  const std::shared_ptr<Item_Size> entry = Entry_Sizes_Hand();
+  (*entry)[Sym::F3] = 5;
+  (*entry)[Sym::F4] = 5;
+  testing::Square_Item it = Elbow("B", 1);
+  it.shape = "２又_R-S";
+  it.sizes = {{"W1", 800}, {"H1", 300}, {"W2", 400}, {"H2", 300}, {"W3", 400}, {"H3", 300}, {"F3", -50}, {"F4", -50}};
+  Store(it);
+  Dates();
+  Run_Square_Sheet();
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  EXPECT_EQ(Fure_Kind, "内ﾌﾚ");
+  EXPECT_EQ(Size_Map[Sym::F3], 12);
+  EXPECT_EQ(Size_Map[Sym::R5], 17);
+  EXPECT_EQ(Size_Map[Sym::R6], 18);
+  EXPECT_EQ((*entry)[Sym::F3], 5);  // the form's block is left as it stood
 }
 
 }  // namespace

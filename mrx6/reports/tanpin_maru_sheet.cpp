@@ -188,14 +188,14 @@ void Secondary_Texts(db::Recordset& item, Block_Texts& t) {
 
 // Print_Size by slot and the printed values by the box the slot map gives each slot.
 void Load_Sizes(db::Recordset& item) {
-  Set_SizeSlots();
   Print_Size.fill(0);
+  for (int k = 0; k < 21; ++k)
+    Print_Size[static_cast<std::size_t>(Maru_Size_Slots[k])] = item[C::First_Size + k].AsDouble(0);
+  Set_SizeSlots(Print_Size);
   Size_Value.fill(0);
   for (int k = 0; k < 21; ++k) {
-    const double value = item[C::First_Size + k].AsDouble(0);
     const auto slot = static_cast<std::size_t>(Maru_Size_Slots[k]);
-    Print_Size[slot] = value;
-    Size_Value[static_cast<std::size_t>(Size_Map[slot])] = value;
+    Size_Value[static_cast<std::size_t>(Size_Map[slot])] = Print_Size[slot];
   }
 }
 

@@ -40,7 +40,7 @@ class TeeCrossPrint : public testing::PrintSheetTest {
   // symbols of the size block stand in slot order).
   static void Item(const char* shape, const std::vector<std::pair<int, double>>& slots) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
     for (const auto& [slot, v] : slots) Print_Size[static_cast<std::size_t>(slot)] = v;

@@ -21,11 +21,11 @@ bool Shown(const vb::Control& c) { return c.EffectiveVisible(false); }
 
 }  // namespace
 
-Item Item_Of_Entry_Form() {
-  Input_F_Form& f = *Input_F;
+Item Item_Of_Entry_Form(const Input_F_Form& f) {
+  const Item_Size& sizes = f.Sizes();
   Item item;
   item.shape = Shape_Name;
-  for (int k = 0; k < Item_Stored_Slots; ++k) item.sizes[static_cast<std::size_t>(k)] = Input_Size[static_cast<std::size_t>(k)];
+  for (int k = 0; k < Item_Stored_Slots; ++k) item.sizes[static_cast<std::size_t>(k)] = sizes[static_cast<std::size_t>(k)];
   for (int16_t end = 0; end < 4; ++end) {
     Item_End& e = item.ends[static_cast<std::size_t>(end)];
     const vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
@@ -60,14 +60,14 @@ Item Item_Of_Entry_Form() {
 }
 
 void Development_Item_Of_Entry_Form() {
-  if (Input_F.IsLoaded()) Development_Item_Set(Item_Of_Entry_Form());
+  if (Input_F.IsLoaded()) Development_Item_Set(Item_Of_Entry_Form(*Input_F));
 }
 
 void Classify_Entry_Item() {
   if (!Kei_Classify) return;
   Input_F_Form& f = *Input_F;
   f.CB_Tenkai.Enabled = true;
-  Kei_Classify(Item_Of_Entry_Form());
+  Kei_Classify(Item_Of_Entry_Form(f));
 }
 
 }  // namespace mrx6

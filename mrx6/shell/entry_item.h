@@ -6,10 +6,12 @@
 
 namespace mrx6 {
 
-// The item as the entry form holds it: its shape and stored sizes (the item size block the checks
-// filled), each end's joint, steel size and blank plate, the plates, seams, rib, quantity and numbers,
-// and which of its boxes the form shows.
-Item Item_Of_Entry_Form();
+class Input_F_Form;
+
+// The item as the entry form `f` holds it: its shape and stored sizes (the form's size block, which the
+// checks filled), each end's joint, steel size and blank plate, the plates, seams, rib, quantity and
+// numbers, and which of its boxes the form shows.
+Item Item_Of_Entry_Form(const Input_F_Form& f);
 
 // The item on the entry form becomes the one the development works on, when the form stands (a form
 // not yet built holds no item and is not built for it).

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/shell_state_reset.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
@@ -48,6 +49,7 @@ class ShellTest : public vb::FormsTest {
     home = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
     Reset_Tested_State();
+    Entry_Sizes_Hand();
     Date_Today = [] { return std::string("2024-09-30"); };
   }
   void TearDown() override {

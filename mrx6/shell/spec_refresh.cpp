@@ -2,10 +2,12 @@
 
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_presets.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -28,11 +30,19 @@ void Siyo_Refresh(const Item_Size& sizes) {
   }
 }
 
+Item_Size& Target_Form_Sizes(std::string_view who) {
+  if (!Target_Form) throw vb::RuntimeError(std::string(who) + ": no target form");
+  Item_Size* sizes = Sizes_Of_Form(*Target_Form);
+  if (sizes == nullptr)
+    throw vb::RuntimeError(std::string(who) + ": the form " + Target_Form->Name + " holds no size block");
+  return *sizes;
+}
+
 void Input_Size_Read() {
-  if (!Target_Form) throw vb::RuntimeError("Input_Size_Read: no target form");
+  Item_Size& sizes = Target_Form_Sizes("Input_Size_Read");
   for (int k = 0; k <= 38; ++k) {
     const int16_t box = Size_Map[static_cast<std::size_t>(k)];
-    Input_Size[static_cast<std::size_t>(k)] = vb::Val(Target_Form->ControlAs<vb::TextBox>("Size", box).Text);
+    sizes[static_cast<std::size_t>(k)] = vb::Val(Target_Form->ControlAs<vb::TextBox>("Size", box).Text);
   }
 }
 

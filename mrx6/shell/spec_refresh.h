@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
+#include "mrx6/common/figure_state.h"
 #include "mrx6/common/item.h"
 
 namespace mrx6 {
@@ -26,9 +28,14 @@ extern std::function<void(const Item&)> Kei_Classify;
 // of Input_F read.
 void Siyo_Refresh(const Item_Size& sizes);
 
-// Input_Size slots 0-38 from the size boxes of Target_Form through Size_Map (a slot the shape lacks
-// reads the spare box 99): the number at the start of each box's text, 0 for none. Slots 39-69 stay.
+// Slots 0-38 of Target_Form's own size block (Target_Form_Sizes) from the form's size boxes through
+// Size_Map (a slot the shape lacks reads the spare box 99): the number at the start of each box's text,
+// 0 for none. Slots 39-69 stay.
 void Input_Size_Read();
+
+// The size block of the form the figures draw on (Target_Form), an entry form's own; a RuntimeError
+// naming `who` when there is no such form or it holds no block (a sheet or an opening form).
+Item_Size& Target_Form_Sizes(std::string_view who);
 
 // ---- What the job-specification check leaves for the figures' next pass and for the item records.
 // The check itself is not built yet, so these keep what the item load (or a test) put in them.

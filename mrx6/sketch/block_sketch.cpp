@@ -23,7 +23,7 @@ namespace {
 void Kind_Name_Only(int16_t index) {
   if (index < 0 || index >= static_cast<int16_t>(std::size(Blk_Kind_Names))) return;
   Shape_Name = std::string(Blk_Kind_Names[index]);
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Blk_K_F->Sizes());
 }
 
 // The registered figures by kind name.
@@ -90,7 +90,7 @@ void Blk_SizeBox_Reset() {
   f.Size[13].Text = "";
   First_Pass = "True";
   Next_Size_Index = 99;
-  Set_SizeSlots();
+  Set_SizeSlots(f.Sizes());
   Size_Index = 0;
 }
 

@@ -115,8 +115,9 @@ void InputF_Reset() {
   // Sita2 (slot 39, where a divided elbow also keeps its second division angle) and UP (slot 40) outlive
   // the completing clear of the size block so that the same item keeps them between its check runs; a new
   // shape is a new item and must not carry the last item's values into its own rows.
-  Input_Size[39] = 0.0;
-  Input_Size[40] = 0.0;
+  Item_Size& sizes = f.Sizes();
+  sizes[39] = 0.0;
+  sizes[40] = 0.0;
   // A text box given the text it holds does nothing, not even Change: a box the last item left empty
   // is passed by, rather than handed an empty text to compare.
   auto empty = [](vb::TextBox& box) {
@@ -151,7 +152,7 @@ void InputF_Reset() {
 
   First_Pass = vb::Text_True;
   Next_Size_Index = 99;
-  Set_SizeSlots();
+  Set_SizeSlots(sizes);
   Size_Index = 0;
 
   for (vb::ComboBox& combo : f.CB_Kuti) combo.Visible = false;
@@ -214,7 +215,7 @@ void InputMF_Reset() {
   f.Size[13].BackColor = Box_White;
   First_Pass = vb::Text_True;
   Next_Size_Index = 99;
-  Set_SizeSlots();
+  Set_SizeSlots(f.Sizes());
   Size_Index = 0;
   f.CB_Out.Caption = Cap_Touroku;
   f.F_Siyo[0].Visible = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/sketch/sketch_state_reset.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
@@ -39,6 +40,7 @@ class FigureTest : public ::testing::Test, protected Entry_Sizes_Handed {
   void SetUp() override {
     Reset_Tested_State();
     Build_Forms();
+    Entry_Sizes_Hand();
     Print_Mode = "False";
     Target_Form = &Input_F.Instance();
     // "定尺" with a governing size of 500 draws at 5.5 picture units per mm on the entry form.

@@ -192,10 +192,10 @@ int16_t Assign_Boxes(std::string_view list, int16_t first, int rx = -1) {
 // Applies a shape's slot list: its boxes, the boxes after them and Size_Last. A row whose functions fit
 // no case, or a list that is not sound, sets no entry and keeps Size_Last. Returns whether the entries
 // were set.
-bool Apply_Row(std::string_view boxes, int (*rx_symbol)(const Size_Slot_Item&) = nullptr,
+bool Apply_Row(const Item_Size& sizes, std::string_view boxes, int (*rx_symbol)(const Size_Slot_Item&) = nullptr,
                const char* (*more_boxes)(const Size_Slot_Item&) = nullptr) {
   if (!List_Is_Sound(boxes, rx_symbol != nullptr)) return false;
-  const Size_Slot_Item item{Input_Size, MaruInput_Pattern, Muki_Tate};
+  const Size_Slot_Item item{sizes, MaruInput_Pattern, Muki_Tate};
   const int rx = rx_symbol ? rx_symbol(item) : -1;
   if (rx_symbol && rx < 0) return false;
   const char* more = more_boxes ? more_boxes(item) : nullptr;
@@ -206,16 +206,16 @@ bool Apply_Row(std::string_view boxes, int (*rx_symbol)(const Size_Slot_Item&) =
 }
 
 template <std::size_t N>
-bool Look_Up(const Slot_Row (&rows)[N], const std::string& name) {
+bool Look_Up(const Item_Size& sizes, const Slot_Row (&rows)[N], const std::string& name) {
   const Slot_Row* row = Find_Row(rows, name);
-  return row != nullptr && Apply_Row(row->boxes);
+  return row != nullptr && Apply_Row(sizes, row->boxes);
 }
 
 // A shape's boxes are its family's row; a name no family holds, or a shape whose row maps no boxes,
 // sets nothing.
-void Look_Up_Shape(const std::string& name) {
+void Look_Up_Shape(const Item_Size& sizes, const std::string& name) {
   const Size_Slot_Row& row = Family_Rows_Of(name).size_slots;
-  if (row.boxes != nullptr) Apply_Row(row.boxes, row.rx_symbol, row.more_boxes);
+  if (row.boxes != nullptr) Apply_Row(sizes, row.boxes, row.rx_symbol, row.more_boxes);
 }
 
 // Writes each symbol's caption into the label of its box and sets the widths of boxes 0 to Size_Last
@@ -270,22 +270,22 @@ std::string_view Size_Symbol_Caption(int k) {
 
 int Size_Symbol_Index(std::string_view name) { return Symbol_Of(name); }
 
-void Set_SizeSlots() {
+void Set_SizeSlots(const Item_Size& sizes) {
   Size_Map.fill(Spare_Box);
-  if (!Shape_Name.empty()) Look_Up_Shape(Shape_Name);
-  if (!MF_Maru_Name.empty()) Look_Up(Maru_Slots, MF_Maru_Name);
+  if (!Shape_Name.empty()) Look_Up_Shape(sizes, Shape_Name);
+  if (!MF_Maru_Name.empty()) Look_Up(sizes, Maru_Slots, MF_Maru_Name);
   if (!MF_Kisei_Name.empty()) {
     // Only the first box of a ready-made fitting is entered; its other symbols keep their boxes.
-    Look_Up(Kisei_Slots, MF_Kisei_Name);
+    Look_Up(sizes, Kisei_Slots, MF_Kisei_Name);
     Size_Map[Sym::C1] = 0;
     Size_Last = 0;
   }
-  if (!MF_FG_Name.empty()) Look_Up(FG_Slots, MF_FG_Name);
+  if (!MF_FG_Name.empty()) Look_Up(sizes, FG_Slots, MF_FG_Name);
   if (Input_Form_Name == "Input_Blk_K_F" && !Shape_Name.empty()) {
     Blk_Size_Last = 0;
-    if (Look_Up(Block_Slots, Shape_Name)) Blk_Size_Last = static_cast<uint16_t>(Size_Last);
+    if (Look_Up(sizes, Block_Slots, Shape_Name)) Blk_Size_Last = static_cast<uint16_t>(Size_Last);
   }
-  if (!MF_Hood_Name.empty()) Look_Up(Hood_Slots, MF_Hood_Name);
+  if (!MF_Hood_Name.empty()) Look_Up(sizes, Hood_Slots, MF_Hood_Name);
   // Captions and widths are for the eye alone: a sketch drawn for no one leaves them.
   if (Print_Mode != vb::Text_True && Sketch_Seen()) Label_Size_Boxes();
 }

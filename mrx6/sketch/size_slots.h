@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // The 41 dimension symbols in their fixed order. Entry k of the map (and slot k of the item size block)
@@ -71,10 +73,11 @@ int Size_Symbol_Index(std::string_view name);
 
 // Rebuilds Size_Map (and, when a name matches, Size_Last and Blk_Size_Last) from Shape_Name (the size
 // slots of its registered family's row), the four kind names of the secondary-material form and
-// Input_Form_Name; "２又_R-S" may set Fure_Kind. Unless
-// Print_Mode is "True" it then writes each symbol's caption into LabelN of Target_Form and sets the
-// widths of its boxes 0 to Size_Last.
-void Set_SizeSlots();
+// Input_Form_Name; a family's rule of the boxes reads the item's sizes in `sizes`, the block of the form
+// or printed sheet that shows the shape ("２又_R-S" takes its further boxes from F3 and F4 and may set
+// Fure_Kind). Unless Print_Mode is "True" it then writes each symbol's caption into LabelN of
+// Target_Form and sets the widths of its boxes 0 to Size_Last.
+void Set_SizeSlots(const Item_Size& sizes);
 
 void Reset_Size_Slots_State();
 

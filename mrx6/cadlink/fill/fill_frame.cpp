@@ -192,7 +192,7 @@ void Box_Enter(int symbol, double v) {
   NumSet_Call(Form_Sizes());
 }
 
-Item_Size& Form_Sizes() { return Input_Size; }
+Item_Size& Form_Sizes() { return Input_F->Sizes(); }
 
 double& Slot(int k) { return Form_Sizes().at(static_cast<std::size_t>(k)); }
 

@@ -73,6 +73,7 @@
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/sample_item_choices.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
@@ -165,10 +166,11 @@ void Entry_Form_For(int i) {
   Hokyo_Sizes = {"", "", ""};
   Accessory_List.clear();
   Accessory_Last = -1;
-  Input_Size.fill(0);
-  Input_Size[Sym::W1] = 200 + (i * 37) % 1300;   // W
-  Input_Size[Sym::H1] = 150 + (i * 53) % 900;    // H
-  Input_Size[Sym::L1] = 300 + (i * 71) % 1520;  // L
+  Item_Size& sizes = f.Sizes();
+  sizes.fill(0);
+  sizes[Sym::W1] = 200 + (i * 37) % 1300;   // W
+  sizes[Sym::H1] = 150 + (i * 53) % 900;    // H
+  sizes[Sym::L1] = 300 + (i * 71) % 1520;  // L
   // The item development values as the classification leaves a galvanised 0.5 duct: seam allowances,
   // flange and return margins of each end, a plate taking in turn.
   HazeSiro_S = HazeSiro_S_Org = 8;
@@ -188,6 +190,8 @@ void Start_Up() {
   Lang_Words_Set("日本語");
   Entry_Sizes_Hand();
   Input_F_Install();
+  // The entry forms' size block, which the program's start-up makes and hands to them.
+  Entry_Sizes_Hand();
   Item_Records_Install();
   Tenkai_Settings_Install();
   Data_Folder = Default_Data_Folder();

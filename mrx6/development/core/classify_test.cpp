@@ -141,7 +141,7 @@ class ClassifyTest : public EndsOptionsTest {
   }
   // The item on the form, with the sizes entered, classified as the form hands it over.
   static void Classify() {
-    Item item = Item_Of_Entry_Form();
+    Item item = Item_Of_Entry_Form(*Input_F);
     item.sizes = Entered_Sizes;
     Kei_Classify(item);
   }
@@ -210,14 +210,14 @@ TEST_F(ClassifyTest, TheMaterialComboGivesTheMaterialClassAndUnknownMaterialsZer
   const int16_t before = Item_MaterialID;
   f.CB_Tepp_Zai.Text = "ZAM";
   EXPECT_EQ(Item_MaterialID, before);
-  Material_Classify_Item(Item_Of_Entry_Form());
+  Material_Classify_Item(Item_Of_Entry_Form(*Input_F));
   EXPECT_EQ(Zai_TenkaiID, 1);
   EXPECT_EQ(Item_MaterialID, 11);
   // The same material classified again after its code changed in the settings takes the new code.
   Tenkai_Con.Execute("UPDATE " + db::QuoteIdent("設定_材質別ｺｰﾄﾞ") + " SET " + db::QuoteIdent("材質・板厚ID") +
                      " = 21 WHERE 材質ID = (SELECT ﾀﾞｸﾄ材質ID FROM " + db::QuoteIdent("材質（ﾀﾞｸﾄ）") +
                      " WHERE 材質名 = 'ZAM')");
-  Material_Classify_Item(Item_Of_Entry_Form());
+  Material_Classify_Item(Item_Of_Entry_Form(*Input_F));
   EXPECT_EQ(Item_MaterialID, 21);
 }
 

@@ -41,6 +41,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
@@ -53,7 +54,7 @@ namespace {
 
 // The item on the entry form, with the sizes entered.
 Item Entered_Form_Item() {
-  Item item = Item_Of_Entry_Form();
+  Item item = Item_Of_Entry_Form(*Input_F);
   item.sizes = Entered_Sizes;
   return item;
 }
@@ -66,6 +67,7 @@ class Tenkai_Run_Test : public testing::Tenkai_Settings_Test, public Part_Block_
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
     Install_Tenkai();
+    Entry_Sizes_Hand();
     for (const Shape_Family& family : Shape_Families())
       for (const Tenkai_Row& row : family.tenkai)
         for (const char* proc : {row.proc, row.proc2})

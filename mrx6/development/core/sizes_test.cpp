@@ -29,6 +29,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/shell/entry_item.h"
@@ -56,6 +57,7 @@ class Tenkai_Sizes_Test : public vb::FormsTest, public Part_Block_Fixture {
   void SetUp() override {
     vb::FormsTest::SetUp();
     Reset_Development_And_Entry_State();
+    Entry_Sizes_Hand();
     // The size correction reads each shape's row from its family's descriptor, as the start-up registers it.
     Register_Shape_Families(MRX6_Catalogue());
     Word_BP = "BP";
@@ -444,7 +446,7 @@ TEST_F(Tenkai_Sizes_Test, EntryFormIntoTheItemValues) {
   f.TB_TanpinNbr1.Text = "A-1";
   f.TB_TanpinNbr2.Text = "02";
   Rib_Ari = -1;
-  Setu_Info_Get(Item_Of_Entry_Form());
+  Setu_Info_Get(Item_Of_Entry_Form(*Input_F));
   EXPECT_EQ(Tenkai_Setu_Names[1], "共板");
   EXPECT_EQ(Tenkai_Setu_Names[2], "ﾊﾞﾝﾄﾞ");
   EXPECT_EQ(Setu_Visible, (std::array<int16_t, 5>{0, -1, -1, 0, -1}));
@@ -459,7 +461,7 @@ TEST_F(Tenkai_Sizes_Test, EntryFormIntoTheItemValues) {
   EXPECT_EQ(Tanpin_Text, "A-1 02");
   f.CB_Lib.Text = "有";
   f.F_Haze2.Visible = true;
-  Setu_Info_Get(Item_Of_Entry_Form());
+  Setu_Info_Get(Item_Of_Entry_Form(*Input_F));
   EXPECT_EQ(Rib_Ari, -1);
   EXPECT_EQ(Haze2_Visible, -1);
 }

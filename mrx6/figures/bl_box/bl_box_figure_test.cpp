@@ -23,13 +23,13 @@ class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, b
  protected:
   void Run(const char* shape, BL b) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     Store_Figure_Worked(Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1), Entry_Sizes());
   }
   // The divided box reads the size block, as its check leaves it.
   void Run_Divided(double L1, double C1, double C2, double C3, int16_t pieces) {
     Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     Entry_Sizes()[0] = 1000, Entry_Sizes()[1] = 500, Entry_Sizes()[2] = 300, Entry_Sizes()[3] = 100;
     Entry_Sizes()[8] = 200, Entry_Sizes()[9] = 300, Entry_Sizes()[12] = L1, Entry_Sizes()[13] = L1 - 600;
     Entry_Sizes()[16] = 15, Entry_Sizes()[31] = C1, Entry_Sizes()[32] = C2, Entry_Sizes()[33] = C3;
@@ -201,7 +201,7 @@ TEST_F(BLBoxFigure, DividedBoxPiecesAddUpToTheLength) {
 TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
   Use_Print_Form();
   Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
-  Set_SizeSlots();
+  Set_SizeSlots(Entry_Sizes());
   Entry_Sizes()[0] = 1000, Entry_Sizes()[1] = 500, Entry_Sizes()[2] = 300, Entry_Sizes()[3] = 100;
   Entry_Sizes()[8] = 200, Entry_Sizes()[9] = 300, Entry_Sizes()[12] = 3000, Entry_Sizes()[13] = 2400, Entry_Sizes()[16] = 15;
   Entry_Sizes()[31] = 600, Entry_Sizes()[32] = 600, Entry_Sizes()[33] = 900;
@@ -241,7 +241,7 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
 
   Print_F->Pic1.Cls();
   Shape_Name = "BL5面ﾎﾞｯｸｽ";
-  Set_SizeSlots();
+  Set_SizeSlots(Entry_Sizes());
   Byouga_BL5Box_Print(Figure_Item(Entry_Sizes()));
   Byouga_BL5Box_Print_Side(Figure_Item(Entry_Sizes()));
   EXPECT_TRUE(Has_Model_Line(0, 800, 1500, 800));

@@ -22,7 +22,7 @@ class BoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, box
   }
   void Run(const char* shape, Box b) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     Store_Figure_Worked(Byouga_Box(b.W1, b.H1, b.L1, b.C1, b.R1, b.S1, b.S2), Entry_Sizes());
   }
   // The dimension line of pen 21 between the two picture points, in either direction.
@@ -137,7 +137,7 @@ TEST_F(BoxFigure, SheetArea) {
 TEST_F(BoxFigure, PrintedSheetsShowOneViewEach) {
   Use_Print_Form();
   Shape_Name = "6面ﾎﾞｯｸｽ";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   const std::pair<int, double> values[] = {{Sym::W1, 600}, {Sym::L1, 500}, {Sym::H1, 400}};
   for (const auto& [symbol, v] : values) Size_Value[static_cast<std::size_t>(Slot(symbol))] = v;
   Box fixed{1000, 1000, 1000, 200};
@@ -153,7 +153,7 @@ TEST_F(BoxFigure, PrintedSheetsShowOneViewEach) {
   // The open box prints its side view alone: L1 x W1 above, H1 left, C1 on the open side.
   Print_F->Pic1.Cls();
   Shape_Name = "5面ﾎﾞｯｸｽ";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   Size_Value[static_cast<std::size_t>(Slot(Sym::C1))] = 80;
   double W1 = 500, H1 = 1000, L1 = 500, C1 = 200;
   Byouga_Box_Side(W1, H1, L1, C1);

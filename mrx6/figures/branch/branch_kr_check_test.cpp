@@ -639,7 +639,7 @@ TEST_F(BranchKRCheckTest, TurnedLegCentreFit) {
   Muki_Tate = "立上げ";
   Entry_Sizes()[10] = -50;
   Entry_Sizes()[11] = 50;
-  Set_SizeSlots();
+  Set_SizeSlots(Entry_Sizes());
   ASSERT_NE(Box_Index(C5), 99);
   Leg_Fit_Tate_Values v{600, 400, 400, 300, 300, -50, 50, 200, 200, 500, 90, 400, 460, 120};
   double &l1 = v.L1, &c1 = v.C1, &c2 = v.C2, &run_b = v.Run_B, &run_a = v.Run_A, &c5 = v.C5, &ra = v.Radius_A,
@@ -700,7 +700,7 @@ TEST_F(BranchKRCheckTest, CentreFitWithoutASideBOffset) {
 //   (40, 2, 360): 20.5 -> 20 -> 100;  (100, 50, 400): -137.5 -> -138 -> 100.
 TEST_F(BranchKRCheckTest, OuterFitRadiusOfTwentyOrLessBecomesHundred) {
   Shape_Name = "２又_KR-S";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   const struct {
     double run, offset, side, radius;
   } rows[] = {{610, 150, 300, 507}, {200, 50, 400, 100}, {40, 2, 360, 100}, {100, 50, 400, 100}};
@@ -732,7 +732,7 @@ TEST_F(BranchKRCheckTest, OuterFitRadiusOfTwentyOrLessBecomesHundred) {
 // Int(120), C4 50.
 TEST_F(BranchKRCheckTest, InnerFitWithoutRoomForSideB) {
   Shape_Name = "２又_KR-S";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   Box(L1).Text = "150";
   Size_Index = Box_Index(L1);
   Expect_Box(kNoRoom);
@@ -753,7 +753,7 @@ TEST_F(BranchKRCheckTest, InnerFitWithoutRoomForSideB) {
 // 120 is not refused there, but leaves no run, so both sides refuse their bend quietly.
 TEST_F(BranchKRCheckTest, KRSSilentRunCorrectsWithoutAWord) {
   Shape_Name = "２又_KR-S";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   for (const auto& [sym, text] : kKRSFilled) Box(sym).Text = text;
   Box(L1).Text = "120";
   Silent_Check = -1;

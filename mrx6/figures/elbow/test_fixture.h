@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figures_state_reset.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -57,8 +59,11 @@ class ElbowFigureTest : public FigureTest {
     Setu_Names = {"FG", "共板"};
     Bunkatu_Su[0] = 1;
     Silent_Check = 0;
+    // The figures a test calls run as the entry form's pass runs them: on the form's own block.
+    figure_block.emplace(Input_F->Sizes());
   }
   void TearDown() override {
+    figure_block.reset();
     EXPECT_TRUE(dialogs.Failures().empty());
     // What the test drew last, entry form or printed sheet, stays behind as a picture to look at.
     if (!Target_Picture().DisplayList().empty()) {
@@ -110,6 +115,7 @@ class ElbowFigureTest : public FigureTest {
 
   double side_x = 0, side_y = 0;
   vb::ScriptedDialogHost dialogs;
+  std::optional<Figure_Block_Held> figure_block;
   vb::ScopedDialogHost guard{dialogs};
 };
 

@@ -68,7 +68,7 @@ class VariableElbowFigure : public testing::ElbowFigureTest {
   }
   static void Use_Shape(const char* shape) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
   }
   // The figure as its check runs it, through the dispatcher, which keeps the sizes handed in the item.
   static void Draw(const KhenEru_Sizes& s) {

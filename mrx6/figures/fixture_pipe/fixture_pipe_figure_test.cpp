@@ -40,7 +40,7 @@ KiguFure_Sizes Fure(double W1, double H1, double W2, double H2, double F1, doubl
 
 TEST_F(FixturePipeFigure, StraightPieceDrawnShortenedWithItsArea) {
   Shape_Name = "器具短管";
-  Set_SizeSlots();
+  Set_SizeSlots(Entry_Sizes());
   Store_Figure_Worked(Byouga_KiguTan(300, 300, 1000, 0, 0, 100, 0, 0, 0, 0, 0), Entry_Sizes());
   // 2 × 600 × 1000.
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.20");
@@ -101,7 +101,7 @@ TEST_F(FixturePipeFigure, DrawnLengthByTheSizeBand) {
 
 TEST_F(FixturePipeFigure, OffsetPieceAreaTakesTheInwardShift) {
   Shape_Name = "器具短管ﾌﾚ";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   const KiguFure_Sizes s = Fure(400, 300, 380, 300, 30, -10, 200, 20, 30);
   Store_Figure_Worked(Byouga_KiguTan_Fure(s), Entry_Sizes());
   // m = 10: 28,000 + 40,800 + 1380 × 155.
@@ -143,7 +143,7 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
     for (const char* shape : {"器具短管", "器具短管内ﾋｮｯﾄｺ"}) {
       Target_Picture().Cls();
       Shape_Name = shape;
-      Set_SizeSlots();
+      Set_SizeSlots(Entry_Sizes());
       Store_Figure_Worked(Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30), Entry_Sizes());
       EXPECT_FALSE(Ops().empty()) << shape;
       Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);
@@ -151,7 +151,7 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
     for (const char* shape : {"器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"}) {
       Target_Picture().Cls();
       Shape_Name = shape;
-      Set_SizeSlots();
+      Set_SizeSlots(Entry_Sizes());
       Store_Figure_Worked(Byouga_KiguTan_Fure(f), Entry_Sizes());
       EXPECT_FALSE(Ops().empty()) << shape;
       Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);

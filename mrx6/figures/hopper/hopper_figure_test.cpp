@@ -39,7 +39,7 @@ class HopperFigure : public testing::ElbowFigureTest {
   }
   void Run(const char* shape, const Hopper_Sizes& s) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     Store_Figure_Worked(Byouga_Hopper(s), Entry_Sizes());
     // The side view moved the origin last; the checks below read the plan.
     if (Print_Mode == "True") {
@@ -342,7 +342,7 @@ HopperR_Sizes Radiused(double W1, double H1, double W2, double H2, double L1, do
 TEST_F(HopperFigure, RadiusedHopperArcsMeetTangentially) {
   const HopperR_Sizes s = Radiused(400, 300, 700, 300, 770, 100, 100);
   Shape_Name = "ﾎｯﾊﾟｰR";
-  Set_SizeSlots();
+  Set_SizeSlots(Entry_Sizes());
   Store_Figure_Worked(Byouga_HopperR(s), Entry_Sizes());
   Figure_Origin_X = Figure_Base_X + 500, Figure_Origin_Y = Figure_Base_Y - 500;
   const HopperR_Points p = HopperR_Compute(s);
@@ -376,7 +376,7 @@ TEST_F(HopperFigure, RadiusedHopperArcsMeetTangentially) {
 TEST_F(HopperFigure, RadiusedHopperArea) {
   const HopperR_Sizes s = Radiused(400, 300, 700, 300, 770, 100, 100);
   Shape_Name = "ﾎｯﾊﾟｰR";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   Heibei_Keisu = {1.5f, 1, 1};
   Store_Figure_Worked(Byouga_HopperR(s), Entry_Sizes());
   // (140,000 + 969,000 + 200,000) / 1e6, by the coefficient of element 1.
@@ -390,7 +390,7 @@ TEST_F(HopperFigure, RadiusedHopperArea) {
 TEST_F(HopperFigure, RadiusedHopperPrintedKeepsTheStoredOffsets) {
   const HopperR_Sizes s = Radiused(400, 300, 700, 400, 770, 100, 100);
   Shape_Name = "ﾎｯﾊﾟｰR";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   // The report run set the stored offsets; the entry form's frames belong to whatever it shows.
   Printed_Sheet();
   Tenchi_Top[0] = 40;
@@ -406,7 +406,7 @@ TEST_F(HopperFigure, RadiusedHopperPrintedKeepsTheStoredOffsets) {
 
 TEST_F(HopperFigure, TwoPlateHopperIgnoresTheOffsetsLeftBehind) {
   Shape_Name = "ﾎｯﾊﾟｰ2枚取り";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   Tenchi_Top[0] = 50;
   Tenchi_Bottom[0] = 20;
   Tenchi_Values[0] = 80;
@@ -439,12 +439,12 @@ TEST_F(HopperFigure, PicturesOfEveryShapeInBothModes) {
     }
     Target_Picture().Cls();
     Shape_Name = "ﾎｯﾊﾟｰR";
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     Store_Figure_Worked(Byouga_HopperR(r), Entry_Sizes());
     Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰR");
     Target_Picture().Cls();
     Shape_Name = "ﾎｯﾊﾟｰ2枚取り";
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     Store_Figure_Worked(Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200), Entry_Sizes());
     Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰ2枚取り");
   }

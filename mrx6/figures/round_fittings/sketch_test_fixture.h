@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,9 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
   void SetUp() override {
     Reset_Figures_State();
     Register_Round_Fitting_Sketches();
+    Entry_Sizes_Hand();
+    // The sketches a test draws for a sheet run, as the sheet's redraw binds them, on the form's block.
+    figure_block.emplace(InputMF_F->Sizes());
     InputMF_F->Pic1.Move(0, 0, 12000, 8000);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     SizeBox_Dims = {800, 300, 400, 300, 200, 250};
@@ -80,6 +84,7 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
     On_Form();
   }
   void TearDown() override {
+    figure_block.reset();
     EXPECT_TRUE(dialogs.Failures().empty());
     EXPECT_EQ(dialogs.Pending(), 0u);
     if (!Target_Picture().DisplayList().empty()) {
@@ -113,7 +118,7 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
   static void Choose(Group group, const std::string& kind) {
     Clear_Kinds();
     Group_Name(group) = kind;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     End_Bead = 10, End_Siro = 60, End_Length = 70;
     Set_Siro = 60;
     for (vb::TextBox& box : InputMF_F->Size) box.Text = "";
@@ -126,7 +131,7 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
   static void Print(Group group, const std::string& kind, const std::vector<std::pair<int, double>>& values = {}) {
     Clear_Kinds();
     Group_Name(group) = kind;
-    Set_SizeSlots();
+    Set_SizeSlots(Input_Size);
     Size_Value.fill(0);
     for (auto [slot, v] : values) Size_Value[static_cast<std::size_t>(Box(slot))] = v;
     On_Sheet();
@@ -212,6 +217,7 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
   }
 
   vb::ScriptedDialogHost dialogs;
+  std::optional<Figure_Block_Held> figure_block;
   vb::ScopedDialogHost guard{dialogs};
 };
 

@@ -34,7 +34,7 @@ class StraightFigure : public testing::ElbowFigureTest {
   }
   void Run(const char* shape, double W, double H, double L, double S = 0) {
     Shape_Name = shape;
-    Set_SizeSlots();
+    Set_SizeSlots(Entry_Sizes());
     Store_Figure_Worked(Byouga_Tyokkan(W, H, L, S), Entry_Sizes());
   }
   // The horizontal lines of the picture as long as `length` model mm, at the picture height Y.
@@ -373,7 +373,7 @@ TEST_F(StraightFigure, SectionOfTheSlopedShortDuct) {
 TEST_F(StraightFigure, PrintedSheetPrintsTheValues) {
   Use_Print_Form();
   Shape_Name = "勾配_短管";
-  Set_SizeSlots();
+  Set_SizeSlots(Input_Size);
   const std::pair<int, double> values[] = {{Sym::W1, 500}, {Sym::H1, 300}, {Sym::L1, 1000}, {Sym::UP, 50}};
   for (const auto& [symbol, v] : values) Size_Value[static_cast<std::size_t>(Slot(symbol))] = v;
   Print_Setu_Texts[0] = {"FG", "F", "False"};
