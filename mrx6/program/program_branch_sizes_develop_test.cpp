@@ -1839,6 +1839,30 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsHeldToLeg1AsLaid) {
   EXPECT_TRUE(host.undeveloped.empty()) << Shown();
 }
 
+// A ２又_R-S rising on the left lays its elbow leg as ｴﾙﾎﾞ on the heights, from 211 to 725 with its top set
+// off by W2 − S1 = 630 − 365.5 = 264.5, on F1 86, F2 267, R1 86 and R2 212: the outer edge of its dropping
+// plate runs 248 along one straight, 333.01 round the arc and 581 along the other, whose middle falls
+// 0.005 mm from a tangent point, and the plate was 15.84, 2.23 mm open (the random sweep's seed 44: W1
+// 731, H1 211, S1 = S2 365.5, W2 630, H2 725, W3 420, H3 409, F3 −27.25, L1 2978, C1 28, C5 59, R3 40591,
+// R5 78692). Every part closes and the item registers with its plasma area.
+TEST_F(BranchSizesDevelopTest, ARisingRSElbowLegSplitAHairFromATangentPointCloses) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "731"}, {"H1", "211"}, {"S1", "365.5"}, {"W2", "630"}, {"H2", "725"}, {"F1", "86"},
+                          {"F2", "267"}, {"R1", "86"}, {"R2", "212"}, {"W3", "420"}, {"H3", "409"}, {"F3", "-27.25"},
+                          {"L1", "2978"}, {"C1", "28"}, {"C5", "59"}, {"R3", "40591"}, {"R5", "78692"}},
+              "立上げ", "左");
+  ASSERT_EQ(Muki_Tate, "立上げ");
+  const std::string shown = Shown();
+  for (const auto& [symbol, size] : Typed{{"S2", "365.5"}, {"F4", "27.25"}, {"R2", "212"}, {"R3", "40591"}, {"R5", "78692"}})
+    EXPECT_EQ(Input_F_E->Size[Box_Of(symbol)].Text.get(), size) << symbol << ": " << shown;
+  Develops_Closed(shown);
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -550,6 +550,29 @@ TEST_F(CatalogueSizesDevelopTest, ThreePieceSPipeHoldsItsDroppingBendPiecesToThe
   Expect_Developed();
 }
 
+// An elbow dropping 264.5 (H1 630 to H2 365.5) from 725 wide to 211 on R1 86 (the least the shop's
+// radius allows, which the form says), R2 212, F1 86 and F2 267, the TFD joints' straights of 18: its
+// outer edge runs 248 along one end's straight, 333.01 round the arc and 581 along the other's, so that
+// its middle, where the top plate's outer edge is split for laying, falls 0.005 mm from where the arc
+// meets the straight of 581. The half beside it kept a piece of arc 0.005 mm long, whose fitted arc came
+// out turned the wrong way, and the plate was 0, −16 mm open; turned round (211 to 725, F1 267, F2 86, as
+// the random sweep's rising ２又_R-S on seed 44 lays its elbow leg) 15.84, 2.23 mm. Both register with
+// their plasma area.
+TEST_F(CatalogueSizesDevelopTest, ElbowWhoseDroppingPlateSplitsAHairFromATangentPointCloses) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "211 to 725" : "725 to 211");
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ｴﾙﾎﾞ", {{"W1", 1, turned ? "211" : "725", ""}, {"H1", 1, "630", ""},
+                        {"W2", 1, turned ? "725" : "211", ""}, {"H2", 1, "365.5", ""},
+                        {"F1", 1, turned ? "267" : "86", ""}, {"F2", 1, turned ? "86" : "267", ""},
+                        {"R1", 1, "86", "Ｒ値86です！"}, {"R2", 1, "212", ""}});
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

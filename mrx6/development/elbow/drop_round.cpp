@@ -180,6 +180,19 @@ void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle,
       s1 = Qo - s2;
     }
   }
+  // The middle of the outer edge a hair off a tangent point (one straight as long as the other and the
+  // arc together) would leave that half a piece of arc a few thousandths long: the three points it is
+  // fitted through lie all but on each other, the fitted arc's radius and turn are noise, and the seam
+  // allowance drawn round it came out turned the other way, leaving the plate open by the allowance.
+  // S is taken onto the tangent point, and that half is laid as its straight alone.
+  constexpr double split_sliver = 1e-3;  // of the half's first pitch
+  if (s2 > 0 && s2 < split_sliver * (s2 + SB) / 8) {
+    s1 = Qo;
+    s2 = 0;
+  } else if (s1 > 0 && s1 < split_sliver * (SA + s1) / 8) {
+    s1 = 0;
+    s2 = Qo;
+  }
 
   // ---- Divisions. Each half and the inner edge take the first pitch count that leaves an even number of
   // pieces on their arc, so that the arc is drawn with whole arcs through point triples.
@@ -225,7 +238,12 @@ void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle,
   // A remainder of a straight so small that the last whole pitch ends at the tangent point.
   auto remains = [](double r, double pitch) { return r > 1e-9 * pitch; };
 
-  {
+  if (s1 == 0) {
+    // S at the end of straight A: the half is that straight in whole pitches.
+    const double pA = PA / 8;
+    for (int j = 0; j <= 8; ++j) first.p.push_back({j == 8 ? PA : j * pA});
+    first.tangent = 8;
+  } else {
     bool found = false;
     for (int kA = 8; static_cast<std::size_t>(kA) + 2 <= RyoR_Search_Points; ++kA) {
       const double pA = PA / kA;
@@ -294,7 +312,12 @@ void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle,
       for (int i = remains(IB - mIB * pI, pI) ? mIB : mIB - 1; i >= 0; --i) inner.p.push_back({i == 0 ? LI : LI - i * pI});
     }
   }
-  {
+  if (s2 == 0) {
+    // S at the start of straight B: the half is that straight in whole pitches.
+    const double pB = PB / 8;
+    for (int j = 0; j <= 8; ++j) second.p.push_back({j == 8 ? PB : j * pB});
+    second.tangent = 0;
+  } else {
     bool found = false;
     for (int kB = 8; static_cast<std::size_t>(kB) + 3 <= RyoR_Search_Points; ++kB) {
       const double pB = PB / kB;

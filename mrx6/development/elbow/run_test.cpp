@@ -663,6 +663,42 @@ TEST_F(Erubo_Run_Test, APlateWhoseEndBLiesPastSquareCloses) {
   }
 }
 
+// A round elbow dropping 264.5 from 725 wide to 211 on radii of 68 and 212, F1 83 and F2 264 (the
+// straights of 15 taken off the legs): the outer edge runs 248 along end A's straight, 106π = 333.01 round
+// the arc and 581 along end B's, 1162.01 in plan, whose middle 581.005 falls 0.005 mm before the end of
+// the arc (turned round, 0.005 mm after its start). The top plate's outer edge is split there for laying,
+// and the half beside that tangent point kept a piece of arc 0.005 mm long, fitted through three points
+// all but on each other: its radius and turn came out as noise, its seam allowance was drawn round the
+// other way, and the plate missed its start by the allowance (9.9, 1.39 mm; 0, −10 turned round). The
+// plate closes, and its edges are as long as the edges they wrap, each rising evenly by the drop along
+// its plan.
+TEST_F(Erubo_Run_Test, APlateSplitAHairFromATangentPointCloses) {
+  const double drop = 264.5;
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "211 to 725" : "725 to 211");
+    Lists_Empty();
+    Shape("ｴﾙﾎﾞ");
+    Entered_Sizes[Sym::W1] = turned ? 211 : 725, Entered_Sizes[Sym::W2] = turned ? 725 : 211;
+    Entered_Sizes[Sym::F1] = turned ? 264 : 83, Entered_Sizes[Sym::F2] = turned ? 83 : 264;
+    Enter(68, 212, 0, 0, 0, 0, drop);
+    Part_Next();
+    double ri = 0, ro = 0, leg = 0;
+    Tenkai_Erubo(Part_View, ri, ro, leg);
+    const double out_plan = (725 + 211 + 83 + 264 - 2 * 15 - 2 * 212) + PI * 212 / 2;
+    const double in_plan = (83 + 264 - 2 * 15 - 2 * 68) + PI * 68 / 2;
+    ASSERT_NEAR(Erubo_OutLen, out_plan, 1e-6);
+    ASSERT_NEAR(Erubo_InLen, in_plan, 1e-6);
+    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+    ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
+    const Contour_Walk w = Walk_Contour(s, 3);
+    EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
+    const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
+    EXPECT_NEAR(e.outer, std::hypot(out_plan, drop), 0.1);
+    EXPECT_NEAR(e.inner, std::hypot(in_plan, drop), 0.1);
+    EXPECT_NO_THROW(Part_Close(Part_View));
+  }
+}
+
 }  // namespace
 }  // namespace erubo_run_test
 }  // namespace mrx6
