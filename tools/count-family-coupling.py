@@ -89,21 +89,16 @@ Rules (each figure is printed on its own line, with the files behind it under --
   map (Set_SizeSlots) is handed the block of the form or printed sheet that shows the shape, the
   read-back of the size boxes (Input_Size_Read) writes the block of the form it reads, and the entry
   form's item (Item_Of_Entry_Form), the CAD link's filling (Form_Sizes) and the entry forms' resets read
-  the block of the form they work on. The read left, and why it stays until the entry form owns its
-  block:
-  - mrx6/forms/entry_sizes.cpp (1): the block the start-up hands the entry forms (Entry_Sizes_Hand) is
-    for now the common one itself, bound by an aliasing pointer.
-  The plan for the rest: Entry_Sizes_Hand makes a block of its own, and the common block, its
-  declaration and its clearing in Reset_Figure_State leave mrx6/common (the readers in mrx6/entry and the
-  tests having moved to the block of the form they work on): the global names in product headers go
-  from 1365 to 1364.
+  the block of the form they work on. None is left: the entry forms own their block, one the program's
+  start-up makes beside them and hands to each (Entry_Sizes_Hand, mrx6/forms/entry_sizes.h), and the
+  name `Input_Size` is gone; the figure stays to hold it so.
 - mrx6/common lines naming Input_Size: the lines of the product sources of mrx6/common that name
   `Input_Size` (as the development's uses above: not a member, not a longer name such as
   `Input_Size_Read`), comments included (a comment naming the block describes code coupled to it). The
   common routines that fill, copy or clear a size block (a stored item's sizes, a printed item's, the
   clearing before a sketch rereads its sizes, the satellite checks' remembered sizes) are handed the block
-  by their callers; the lines left are the block's declaration (figure_state.h), its definition and its
-  clearing among the common state's (Reset_Figure_State), which go when the forms own the block.
+  by their callers; the block's declaration, definition and clearing among the common state's left
+  mrx6/common when the entry forms came to own it.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).

@@ -67,7 +67,7 @@ class Kaikou_Screen_Test : public ::testing::Test {
     Figure_Base_Y = 8400 - 2000;
     SizeBox_Dims = {800, 300, 400, 300, 200, 250};
     Target_Form = &*Input_F;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Input_F->Sizes());
     Setu_Names = {"共板", "共板"};
   }
   void TearDown() override {

@@ -58,7 +58,6 @@ class CheckTest : public vb::FormsTest, protected Entry_Sizes_Handed {
     R_Min = 0;
     Target_Form = &Input_F.Instance();
     // The entry form's block, on which the figures a test calls run as the form's pass runs them.
-    Entry_Sizes_Hand();
     figure_block_.emplace(Input_F->Sizes());
     Register_Figure_Recorder();
     auto& form = *Input_F;

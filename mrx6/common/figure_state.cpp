@@ -4,7 +4,6 @@ namespace mrx6 {
 
 vb::Form* Target_Form = nullptr;
 float Scale_BaseSize = 0;
-Item_Size Input_Size{};
 double Hopper_PrintLength = 0;
 
 namespace {
@@ -18,7 +17,6 @@ Drawn_Item_Held::~Drawn_Item_Held() { Drawn = was_; }
 void Reset_Figure_State() {
   Target_Form = nullptr;
   Scale_BaseSize = 0;
-  Input_Size.fill(0);
   Hopper_PrintLength = 0;
   Drawn = nullptr;
 }

@@ -1,5 +1,5 @@
 // State that every figure procedure shares with the figure layer: the form that receives the drawing,
-// the governing size of the figure being drawn and the item size block the figures read.
+// the governing size of the figure being drawn, and the type of the item size block a figure is handed.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -22,10 +22,6 @@ extern float Scale_BaseSize;
 // The item size block: 70 slots; slot k of the first 41 holds the value of dimension symbol k.
 inline constexpr int Item_Size_Slots = 70;
 using Item_Size = std::array<double, Item_Size_Slots>;
-// The size block of the item on the entry forms (Input_F, InputMF_F and Input_Blk_K_F share it): their
-// boxes are read into it, and whoever works on it (the pass, the checks, the figures, the routines of
-// size_block.h) is handed it by the form.
-extern Item_Size Input_Size;
 
 // The item's sizes as a figure's run finds them (what the check and the earlier steps of the pass left
 // in the item), read by name: `item[Sym::H1]`. The dispatcher hands it to a figure that asks for it,

@@ -25,7 +25,6 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
@@ -39,7 +38,7 @@ namespace purazuma_window_test {
 // The duct of the shapes fixture (400 × 300, 1000 long; seams S 8, W 10; FG ends of flange 15 and
 // return 5) on the entry form with its procedures, developed through the window that 展開図 opens and arranged by
 // the window's set-up.
-class Window_Test : public Tenkai_Shapes_Test, protected testing::Entry_Sizes_Handed {
+class Window_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();

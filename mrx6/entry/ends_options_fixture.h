@@ -58,7 +58,6 @@ class EndsOptionsTest : public JobDataTest {
     Print_Mode = "False";
     Auto_Input_ID = 0;
     CADLink_Running = 0;
-    Entry_Sizes_Hand();
     Target_Form = &Input_F.Instance();
     Input_Form_Name = "Input_F";
     // A job of the new installation's first system, SA, with no item yet: the form's reset presets the

@@ -614,10 +614,11 @@ TEST_F(DispatcherTest, APrintedFigureStartsFromTheKindButtonsEndsAndReadsNoBox) 
   Print_Base_X = 1250;
   Print_Base_Y = 4000;
   First_Pass = vb::Text_True;
-  F().Sizes().fill(5);
+  Item_Size printed{};
+  printed.fill(5);
   Size_Index = 0;
   EXPECT_EQ(MF_Entered_Box(), nullptr);  // a sheet's figure must not read the entry form
-  const Figure_Block_Held sheet_block(Input_Size);  // as a sheet binds the block its figure runs on
+  const Figure_Block_Held sheet_block(printed);  // as a sheet binds the block its figure runs on
   Byouga_Maru_Call();
   EXPECT_EQ(End_Bead, 10);
   EXPECT_EQ(End_Siro, 60);
@@ -625,8 +626,8 @@ TEST_F(DispatcherTest, APrintedFigureStartsFromTheKindButtonsEndsAndReadsNoBox) 
   EXPECT_EQ(Set_Siro, 60);
   EXPECT_EQ(Figure_Origin_X, 1250);
   EXPECT_EQ(Figure_Origin_Y, 4000);
-  EXPECT_EQ(F().Sizes()[31], 0);  // cleared, not read back
-  EXPECT_EQ(F().Sizes()[39], 5);
+  EXPECT_EQ(printed[31], 0);  // cleared, not read back
+  EXPECT_EQ(printed[39], 5);
   // The flange-type figures of a sheet stand 500 left of the base, the round flange does not.
   MF_Kisei_Name.clear();
   MF_FG_Name = "ﾌﾞﾗｹｯﾄ2";
@@ -648,7 +649,7 @@ TEST_F(DispatcherTest, AKindWithNoSketchDrawsNothingAndStillReadsBack) {
   auto& f = F();
   Target_Form = &f;
   MF_Kisei_Name = "丸_未登録";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(f.Sizes());
   drawn.clear();
   F().Sizes().fill(3);
   Byouga_Maru_Call();

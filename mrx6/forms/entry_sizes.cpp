@@ -18,9 +18,7 @@ Item_Size& Sized_Form::Sizes() const {
 }
 
 std::shared_ptr<Item_Size> Entry_Sizes_Hand() {
-  // The entry forms' block is still the common one the rest of the program reads while its readers move
-  // to the block they are handed.
-  std::shared_ptr<Item_Size> block(&Input_Size, [](Item_Size*) {});
+  auto block = std::make_shared<Item_Size>();
   block->fill(0.0);
   const auto give = [block](vb::Form& f) {
     if (auto* sized = dynamic_cast<Sized_Form*>(&f)) sized->Size_Block = block;

@@ -41,7 +41,6 @@ class OpeningTest : public vb::FormsTest, protected Entry_Sizes_Handed {
     UI_Language = "日本語";
     Lang_Words_All();
     Kaikou_F_Install();
-    Entry_Sizes_Hand();
     Kaikou_Form = "Kaikou_F";
     Print_Mode = "False";
     Input_Mode = "True";
@@ -61,7 +60,7 @@ class OpeningTest : public vb::FormsTest, protected Entry_Sizes_Handed {
   void Shape(const char* name) {
     Shape_Name = name;
     Target_Form = &Input_F.Instance();
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Target_Form = &Kaikou_F_E();
   }
   static Kaikou_F_Entry& Form() { return Kaikou_F_E(); }

@@ -31,7 +31,6 @@
 #include "mrx6/entry/item_register.h"
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/straight/straight_figure.h"
-#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/division_defaults.h"
@@ -53,8 +52,10 @@ constexpr const char* kKakuTables[] = {"Data_角_単体設定", "Data_角_ｻｲ
                                        "Data_角_補強",     "Data_角_天平地平",   "Data_角_㎡数",
                                        "Data_角_消耗品関連", "Data_角_開口",     "Data_角_展開設定"};
 
-class BlockRecords : public ShellTest, protected testing::Entry_Sizes_Handed {
+class BlockRecords : public ShellTest {
  protected:
+  // The block of the entry form the sizes are typed into (the shell fixture hands the forms one).
+  static Item_Size& Entry_Sizes() { return Input_F->Sizes(); }
   void Reset_Tested_State() override { Reset_Entry_State(); }
 
   void SetUp() override {

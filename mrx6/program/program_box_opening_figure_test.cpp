@@ -28,7 +28,7 @@ class BoxOpeningFigure : public testing::With_Shape_Rows<testing::ElbowFigureTes
   // The BL boxes: W1 1000, H1 500 and, for the six-face one, a neck 300 × 2400 × 100 set 200 and 300 in.
   void Run_BL(const char* shape, double L1, double S1, double S2, double R1) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     const bool six = std::string(shape) == "BL6面ﾎﾞｯｸｽ_開口";
     double W1 = 1000, H1 = 500, W2 = six ? 300 : 0, L2 = six ? L1 - 600 : 0, H2 = six ? 100 : 0;
     double F1 = six ? 200 : 0, F2 = six ? 300 : 0;
@@ -201,7 +201,7 @@ TEST_F(BoxOpeningFigure, PrintedFacesLeaveTheOpeningListAlone) {
   Kaikou_List[1][0].Keijyou = "四角";
   Use_Print_Form();
   Shape_Name = "6面ﾎﾞｯｸｽ_開口";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Size_Value[static_cast<std::size_t>(Slot(Sym::R1))] = 350;
   Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 450;
   double W1 = 1000, H1 = 1000, L1 = 1000, C1 = 0, F1 = 500, F2 = 500, R1 = 400;
@@ -215,7 +215,7 @@ TEST_F(BoxOpeningFigure, PrintedFacesLeaveTheOpeningListAlone) {
 
   Print_F->Pic1.Cls();
   Shape_Name = "BL6面ﾎﾞｯｸｽ_開口";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   double BL1 = 3000, BL2 = 2400, BH1 = 500, BH2 = 100, BF1 = 200, BF2 = 300, S1 = 1500, S2 = 250, BR1 = 200;
   Byouga_BLBox_Kaikou_Side(BL1, BL2, BH1, BH2, BF1, BF2, S1, S2, BR1);
   EXPECT_EQ(Kaikou_List[1][0].Keijyou, "四角");

@@ -19,7 +19,7 @@ class DeformedBoxFigure : public testing::ElbowFigureTest {
     ElbowFigureTest::SetUp();
     testing::Program_Shape_Rows();
     Shape_Name = "変形ﾎﾞｯｸｽ_T";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Figure_Ready = -1;
   }
   // The input check's default T box: W1 600, H1 500, C1 = C2 = C3 = 250, F1 = F2 = 300, L1 = 750.
@@ -97,7 +97,7 @@ TEST_F(DeformedBoxFigure, LengthTextOnlyWhenEverySectionHoldsText) {
 
 TEST_F(DeformedBoxFigure, MountainBoxClearsAndDrawsNothing) {
   Shape_Name = "変形ﾎﾞｯｸｽ_山";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Defaults();
   Pic_Line(0, 0, 100, 100, 2);
   Store_Figure_Worked(Byouga_HBox(Figure_Item(Entry_Sizes())), Entry_Sizes());

@@ -46,7 +46,6 @@ class EntryReset : public testing::With_Shape_Rows<testing::JobDataTest>, protec
   void Reset_Tested_State() override { Reset_Sketch_State(); }
   void SetUp() override {
     With_Shape_Rows::SetUp();
-    Entry_Sizes_Hand();
     vb::Forms::Reset();
     Print_Mode = "False";
     Input_Form_Name = "Input_F";

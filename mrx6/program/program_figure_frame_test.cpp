@@ -19,7 +19,7 @@ class FigureFrame : public testing::ElbowFigureTest {
     ElbowFigureTest::SetUp();
     testing::Program_Shape_Rows();
     Shape_Name = "短管";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Scale_BaseSize = 1000;
     Figure_Origin(0);
   }

@@ -83,7 +83,7 @@ class Sketch : public testing::With_Shape_Rows<testing::FigureTest> {
 void Draw_Straight() {
   Shape_Name = "短管";
   Scale_BaseSize = 1820;
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Input_F->Sizes());
   Figure_Origin(0);
   const double L = 1820, H = 500;
   Pic_Line(0, 0, L, 0, 2);
@@ -104,7 +104,7 @@ void Draw_Straight() {
 void Draw_Elbow() {
   Shape_Name = "ｴﾙﾎﾞ";
   Scale_BaseSize = 550;  // R1 + W + F
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Input_F->Sizes());
   Figure_Origin(0);
   const double R = 150, W = 300, F = 100;
   Pic_Circle(0, 0, R, 0, 90, 1, 2);
@@ -129,7 +129,7 @@ void Draw_Elbow() {
 
 void Sketch::Print_Straight() {
   Use_Print_Form();
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Input_F->Sizes());
   Size_Value[static_cast<size_t>(Slot(Sym::W1))] = 500;
   Size_Value[static_cast<size_t>(Slot(Sym::H1))] = 500;
   Size_Value[static_cast<size_t>(Slot(Sym::L1))] = 1820;
@@ -176,7 +176,7 @@ TEST_F(Sketch, ElbowOnTheEntryFormAndThePrintedSheet) {
   Write(Input_F->Pic1, "sketch_elbow_entry");
 
   Use_Print_Form();
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Input_F->Sizes());
   for (int symbol : {Sym::W1, Sym::H1, Sym::W2, Sym::H2}) Size_Value[static_cast<size_t>(Slot(symbol))] = 300;
   Size_Value[static_cast<size_t>(Slot(Sym::F1))] = 100;
   Size_Value[static_cast<size_t>(Slot(Sym::F2))] = 100;

@@ -73,7 +73,7 @@ class FittingCheckTest : public testing::CheckTest {
   // A stored item re-evaluated without a word: the boxes as stored, a first pass, silent.
   void Reload(const std::string& shape, const std::vector<std::pair<int, std::string>>& boxes) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
     for (const auto& [sym, text] : boxes) Box(sym).Text = text;
     Silent_Check = -1;

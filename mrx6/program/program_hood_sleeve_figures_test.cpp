@@ -19,7 +19,7 @@ class HoodSleeveFigure : public testing::ElbowFigureTest {
   }
   void Shape(const char* name) {
     Shape_Name = name;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Input_F->Pic1.Cls();
     // The figures run through the dispatcher, as the checks call them: the item keeps the sizes handed.
     Register_Hood_Figures();
@@ -118,7 +118,7 @@ TEST_F(HoodSleeveFigure, CollarOnEndTwo) {
 TEST_F(HoodSleeveFigure, PrintedSleeveMovesItsLabelsAndPrintsItsCodes) {
   Use_Print_Form();
   Shape_Name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Register_Sleeve_Figures();
   Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 400;
   Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 300;

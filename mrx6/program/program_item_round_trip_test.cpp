@@ -38,7 +38,6 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/program/item_value_fixture.h"
 #include "mrx6/shell/entry_item.h"
 #include "mrx6/entry/item_register.h"
@@ -77,8 +76,10 @@ constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲ
                                        "Data_角_補強",     "Data_角_天平地平", "Data_角_㎡数",
                                        "Data_角_消耗品関連", "Data_角_開口",   "Data_角_展開設定"};
 
-class ItemRoundTrip : public ShellTest, protected testing::Entry_Sizes_Handed {
+class ItemRoundTrip : public ShellTest {
  protected:
+  // The block of the entry form the sizes are typed into (the shell fixture hands the forms one).
+  static Item_Size& Entry_Sizes() { return Input_F->Sizes(); }
   // The test program links the whole entry library: every value it holds starts from the program's start.
   void Reset_Tested_State() override { Reset_Entry_State(); }
 

@@ -58,7 +58,7 @@ class BasePointFormTest : public OpeningTest {
     Entry_Sizes()[1] = 300;
     Shape_Name = shape;
     Target_Form = &Input_F.Instance();
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Target_Form = &F();
     Input_F->Enabled = false;
     ASSERT_TRUE(F().Kaikou_Call(Input_F->Size_Block, 0));

@@ -121,7 +121,7 @@ class SiteFittingCheckTest : public testing::OffsetCheckTest {
   void Stored_Item(const std::string& shape, const Offset_Boxes& boxes) {
     Shape_Name = shape;
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Type(boxes);
     Silent_Run(Box_Index(boxes.back().first));
   }
@@ -649,7 +649,7 @@ TEST_F(SiteFittingCheckTest, StoredItemsOutsideEveryLimitAreReevaluatedWithoutAW
       const std::size_t drawn = figures.size();
       Shape_Name = shape;
       for (vb::TextBox& box : Input_F->Size) box.Text = "";
-      Set_SizeSlots(Input_Size);
+      Set_SizeSlots(Entry_Sizes());
       for (int16_t k = 0; k < 14; ++k) Input_F->Size[k].Text = text;
       Silent_Run(3);
       EXPECT_EQ(Said(), said);

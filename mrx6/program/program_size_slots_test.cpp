@@ -65,7 +65,7 @@ TEST_F(SizeSlots, ShapeRowsPutTheirSymbolsOnBoxesInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Shape_Name = c.shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     EXPECT_EQ(Boxes(), Split(c.boxes));
     EXPECT_EQ(Mapped_Count(), static_cast<int>(Split(c.boxes).size()));  // every other entry is 99
     EXPECT_EQ(Size_Last, c.last);
@@ -74,13 +74,13 @@ TEST_F(SizeSlots, ShapeRowsPutTheirSymbolsOnBoxesInOrder) {
 
 TEST_F(SizeSlots, NamesMatchOnlyAsExactText) {
   Shape_Name = "ｴﾙﾎﾞ";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   ASSERT_EQ(Size_Last, 7);
   // Full-width katakana, a half-width R where the row has a full-width one, a trailing blank: other shapes.
   for (const char* other : {"エルボ", "消音ｴﾙﾎﾞ内R", "ｴﾙﾎﾞ "}) {
     SCOPED_TRACE(other);
     Shape_Name = other;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     EXPECT_EQ(Mapped_Count(), 0);
     EXPECT_EQ(Size_Last, 7);  // kept from the elbow
   }
@@ -113,7 +113,7 @@ TEST_F(SizeSlots, TwoWayBranchRSFollowsOffsetKindAndDirection) {
     Fure_Kind = c.fure_before;
     Muki_Tate = c.muki;
     Shape_Name = "２又_R-S";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     EXPECT_EQ(Fure_Kind, c.fure_after);
     if (c.tail == nullptr) {
       EXPECT_EQ(Mapped_Count(), 0);
@@ -127,18 +127,18 @@ TEST_F(SizeSlots, TwoWayBranchRSFollowsOffsetKindAndDirection) {
 TEST_F(SizeSlots, RoundElbowRadiusBoxFollowsInputSetting) {
   Shape_Name = "丸ｴﾙﾎﾞ_内繋ぎ";
   MaruInput_Pattern = 1;
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Boxes(), Split("W1 R1 S1 S2 Sita1 C1"));
   EXPECT_EQ(Size_Last, 5);
   MaruInput_Pattern = 2;
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Boxes(), Split("W1 R2 S1 S2 Sita1 C1"));
   Shape_Name = "丸異径ｴﾙﾎﾞ";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Boxes(), Split("W1 W2 R2 S1 S2 Sita1 C1"));
   EXPECT_EQ(Size_Last, 6);
   MaruInput_Pattern = 0;
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Mapped_Count(), 0);
   EXPECT_EQ(Size_Last, 6);
 }
@@ -147,7 +147,7 @@ TEST_F(SizeSlots, CaptionsAndWidthsOnTheEntryForm) {
   Input_F_Form& f = *Input_F;
   f.Size[4].Width = 100;
   Shape_Name = "勾配角度ｴﾙﾎﾞ_内";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const char* captions[] = {"W1", "H1", "W2", "H2", "θ", "C1", "C2", "R1", "R2", "F1", "F2", "UP"};
   for (int i = 0; i <= 11; ++i) {
     SCOPED_TRACE(i);
@@ -161,7 +161,7 @@ TEST_F(SizeSlots, CaptionsAndWidthsOnTheEntryForm) {
   // the kept Size_Last are set again.
   f.Size[11].Width = 100;
   Shape_Name.clear();
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Mapped_Count(), 0);
   EXPECT_EQ(f.LabelN[99].Caption.get(), "UP");
   EXPECT_EQ(f.Size[11].Width, 615);  // its label still reads "UP" from the shape before
@@ -173,7 +173,7 @@ TEST_F(SizeSlots, PrintedSheetsGetTheMapButNoCaptionsOrWidths) {
   f.Size[0].Width = 100;
   Print_Mode = "True";
   Shape_Name = "短管";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Boxes(), Split("W1 H1 L1"));
   EXPECT_EQ(Size_Last, 2);
   EXPECT_EQ(f.LabelN[0].Caption.get(), "old");
@@ -183,7 +183,7 @@ TEST_F(SizeSlots, PrintedSheetsGetTheMapButNoCaptionsOrWidths) {
 // A Size_Last left by a long square shape must not reach past the boxes of the smaller forms.
 TEST_F(SizeSlots, StaleLastBoxStaysWithinTheSmallerForms) {
   Shape_Name = "３又";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   ASSERT_EQ(Size_Last, 25);
 
   Shape_Name.clear();
@@ -192,7 +192,7 @@ TEST_F(SizeSlots, StaleLastBoxStaysWithinTheSmallerForms) {
   MF_FG_Name = "未登録の金物";  // listed nowhere: Size_Last stays 25
   InputMF_F_Form& mf = *InputMF_F;
   mf.Size[13].Width = 100;
-  ASSERT_NO_THROW(Set_SizeSlots(Input_Size));
+  ASSERT_NO_THROW(Set_SizeSlots(Entry_Sizes()));
   EXPECT_EQ(Size_Last, 25);
   EXPECT_EQ(mf.LabelN[99].Caption.get(), "UP");
   for (int i = 0; i <= 12; ++i) EXPECT_EQ(mf.Size[i].Width, 615) << i;
@@ -201,7 +201,7 @@ TEST_F(SizeSlots, StaleLastBoxStaysWithinTheSmallerForms) {
   Target_Form = &Input_Blk_K_F.Instance();
   Input_Form_Name = "Input_Blk_K_F";
   MF_FG_Name.clear();
-  ASSERT_NO_THROW(Set_SizeSlots(Input_Size));
+  ASSERT_NO_THROW(Set_SizeSlots(Entry_Sizes()));
 }
 
 
@@ -209,18 +209,18 @@ TEST_F(SizeSlots, StaleLastBoxStaysWithinTheSmallerForms) {
 // its shapes, while the families it keeps still map theirs.
 TEST_F(SizeSlots, ShapeBoxesComeFromTheRegisteredFamily) {
   Shape_Name = "ｴﾙﾎﾞ";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   ASSERT_EQ(Boxes(), Split("W1 H1 W2 H2 F1 F2 R1 R2"));
 
   const std::vector<Shape_Family> without = testing::Catalogue_Without({"elbow"});
   Register_Shape_Families(without);
   Size_Last = 3;
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Mapped_Count(), 0);
   EXPECT_EQ(Size_Last, 3);
   EXPECT_EQ(Input_F->LabelN[99].Caption.get(), "UP");  // every caption on the spare label
   Shape_Name = "S管_R";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   EXPECT_EQ(Boxes(), Split("W1 H1 F1 W2 H2 L1 S1 S2"));
   EXPECT_EQ(Size_Last, 7);
 }
@@ -240,7 +240,7 @@ TEST_F(SizeSlots, EveryFamilyRowFitsTheEntryForm) {
       if (const auto rx = list.find("Rx"); rx != std::string::npos) list.replace(rx, 2, "R1");
       if (shape.size_slots.more_boxes) list += " R5 R6";
       Shape_Name = shape.name;
-      Set_SizeSlots(Input_Size);
+      Set_SizeSlots(Entry_Sizes());
       const std::vector<std::string> boxes = Split(list);
       EXPECT_EQ(Boxes(), boxes);
       EXPECT_EQ(Mapped_Count(), static_cast<int>(boxes.size()));

@@ -146,7 +146,7 @@ class WrapFigure : public testing::ElbowFigureTest {
   }
   void Choose(const char* shape) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   void Run_U(U_Pipe_Sizes s) {
     Choose("U字管");

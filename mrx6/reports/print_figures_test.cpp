@@ -53,11 +53,11 @@ class PrintFigures : public testing::PrintSheetTest {
   // The stored item: its sizes by slot, and the values printed in place of its boxes.
   void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
+    for (const auto& [symbol, v] : sizes) Print_Size[static_cast<std::size_t>(Symbol_Slot(symbol))] = v;
+    Set_SizeSlots(Print_Size);
     for (const auto& [symbol, v] : sizes) {
-      Print_Size[static_cast<std::size_t>(Symbol_Slot(symbol))] = v;
       Size_Value[static_cast<std::size_t>(Size_Map[static_cast<std::size_t>(symbol)])] = v;
     }
     Print_F->Pic1.Cls();

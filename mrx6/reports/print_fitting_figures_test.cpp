@@ -39,11 +39,11 @@ class PrintFittingFigures : public testing::PrintSheetTest {
   // The stored item: each size in the slot of its symbol, and its value printed in place of its box.
   void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
+    for (const auto& [symbol, v] : sizes) Print_Size[static_cast<std::size_t>(symbol)] = v;
+    Set_SizeSlots(Print_Size);
     for (const auto& [symbol, v] : sizes) {
-      Print_Size[static_cast<std::size_t>(symbol)] = v;
       Size_Value[static_cast<std::size_t>(Size_Map[static_cast<std::size_t>(symbol)])] = v;
     }
     Print_F->Pic1.Cls();

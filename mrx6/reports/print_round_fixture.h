@@ -25,11 +25,11 @@ class PrintRoundSheetTest : public PrintSheetTest {
   // The item of `shape` with `sizes` by dimension symbol; the picture cleared.
   static void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
+    for (const auto& [symbol, v] : sizes) Print_Size[static_cast<std::size_t>(symbol)] = v;
+    Set_SizeSlots(Print_Size);
     for (const auto& [symbol, v] : sizes) {
-      Print_Size[static_cast<std::size_t>(symbol)] = v;
       // The stored slots past the symbols (the branch angles from 41 on) have no entry box.
       if (symbol >= Size_Symbol_Count) continue;
       const int16_t box = Size_Map[static_cast<std::size_t>(symbol)];

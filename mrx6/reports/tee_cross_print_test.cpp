@@ -40,10 +40,10 @@ class TeeCrossPrint : public testing::PrintSheetTest {
   // symbols of the size block stand in slot order).
   static void Item(const char* shape, const std::vector<std::pair<int, double>>& slots) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
     Print_Size.fill(0);
     Size_Value.fill(0);
     for (const auto& [slot, v] : slots) Print_Size[static_cast<std::size_t>(slot)] = v;
+    Set_SizeSlots(Print_Size);
     for (int symbol = 0; symbol < 38; ++symbol) {
       const int16_t box = Size_Map[static_cast<std::size_t>(symbol)];
       if (box != 99) Size_Value[static_cast<std::size_t>(box)] = Print_Size[static_cast<std::size_t>(symbol)];

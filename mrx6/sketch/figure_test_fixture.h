@@ -40,7 +40,6 @@ class FigureTest : public ::testing::Test, protected Entry_Sizes_Handed {
   void SetUp() override {
     Reset_Tested_State();
     Build_Forms();
-    Entry_Sizes_Hand();
     Print_Mode = "False";
     Target_Form = &Input_F.Instance();
     // "定尺" with a governing size of 500 draws at 5.5 picture units per mm on the entry form.

@@ -23,6 +23,9 @@ namespace {
 
 using SizeSlots = testing::SizeSlotsTest;
 
+// The item shown: none typed yet, as when a form first shows a shape.
+const Item_Size No_Sizes{};
+
 TEST_F(SizeSlots, KindNamesOfTheSecondaryMaterialForm) {
   Target_Form = &InputMF_F.Instance();
   Input_Form_Name = "InputMF_F";
@@ -49,7 +52,7 @@ TEST_F(SizeSlots, KindNamesOfTheSecondaryMaterialForm) {
     MF_FG_Name.clear();
     MF_Hood_Name.clear();
     *c.kind = c.name;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(No_Sizes);
     EXPECT_EQ(Boxes(), Split(c.boxes));
     EXPECT_EQ(Size_Last, c.last);
   }
@@ -60,7 +63,7 @@ TEST_F(SizeSlots, BlockFormShapes) {
   Input_Form_Name = "Input_Blk_K_F";
   Input_Blk_K_F_Form& f = *Input_Blk_K_F;
   Shape_Name = "角ﾌﾞﾛｯｸ_S管";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(No_Sizes);
   EXPECT_EQ(Boxes(), Split("W1 H1 F1 F2 R1 Sita1"));
   EXPECT_EQ(Size_Last, 5);
   EXPECT_EQ(Blk_Size_Last, 5);
@@ -69,7 +72,7 @@ TEST_F(SizeSlots, BlockFormShapes) {
   for (int i = 0; i <= 4; ++i) EXPECT_EQ(f.Size[i].Width, 615) << i;
 
   Shape_Name = "角ﾌﾞﾛｯｸ_T管";  // no block row
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(No_Sizes);
   EXPECT_EQ(Mapped_Count(), 0);
   EXPECT_EQ(Blk_Size_Last, 0);
   EXPECT_EQ(Size_Last, 5);
@@ -78,7 +81,7 @@ TEST_F(SizeSlots, BlockFormShapes) {
   Blk_Size_Last = 4;
   Input_Form_Name = "Input_F";
   Shape_Name = "角ﾌﾞﾛｯｸ_直管";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(No_Sizes);
   EXPECT_EQ(Mapped_Count(), 0);
   EXPECT_EQ(Blk_Size_Last, 4);
 }

@@ -339,7 +339,7 @@ TEST_F(DividedWrapCheckTest, LengthBoxes) {
 
 TEST_F(DividedWrapCheckTest, SilentRunTakesLowSizesButNotLowOffsets) {
   Shape_Name = "ﾊﾘﾏｷ_分割";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   for (vb::TextBox& box : Input_F->Size) box.Text = "";
   Box(W1).Text = "30";
   Box(F1).Text = "10";
@@ -361,7 +361,7 @@ TEST_F(DividedWrapCheckTest, AnSWhoseOffsetCancelsItsLegHasNoRadius) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(z.outer[n], 0);
   // A stored item re-evaluated silently with such sizes draws with the zeros, as any S without radius.
   Shape_Name = "ﾊﾘﾏｷ_分割";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   for (vb::TextBox& box : Input_F->Size) box.Text = "";
   Box(H1).Text = "0";  // a silent run takes it: Wa = (0 + 200) / 2 = 100
   Box(H2).Text = "200";

@@ -81,7 +81,7 @@ class DrainSlopeCheckTest : public testing::OffsetCheckTest {
   void Stored_Item(const std::string& shape, const testing::Offset_Boxes& boxes) {
     Shape_Name = shape;
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Type(boxes);
     Silent_Run(Box_Index(boxes.back().first));
   }
@@ -753,7 +753,7 @@ TEST_F(DrainSlopeCheckTest, SilentRunsOverSizesOutsideEveryLimitRaiseNothing) {
     for (const char* text : {"0", "-100", "99999", "5", "abc"}) {
       SCOPED_TRACE(std::string(shape) + " " + text);
       Shape_Name = shape;
-      Set_SizeSlots(Input_Size);
+      Set_SizeSlots(Entry_Sizes());
       testing::Offset_Boxes boxes;
       for (int sym = 0; sym < Size_Symbol_Count; ++sym)
         if (Box_Index(sym) != 99) boxes.push_back({sym, text});

@@ -232,7 +232,7 @@ TEST_F(SilencerElbowCheckTest, AngleSizeRuleOnlyWhenTheItemIsCompleted) {
 TEST_F(SilencerElbowCheckTest, ASilentRunTakesTheBoxesWithoutBoxesOrCorrections) {
   // L1 below 30, F1 not beyond L2, a C1 above its limit and a division of unequal widths.
   Shape_Name = kTaper;
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const std::pair<int, const char*> boxes[] = {{W1, "400"}, {H1, "200"}, {W2, "500"}, {F1, "40"}, {F2, "300"},
                                                {L1, "10"},  {L2, "50"},  {C1, "250"}, {C2, "200"}};
   for (auto [sym, text] : boxes) Box(sym).Text = text;

@@ -45,7 +45,7 @@ class VariableElbowCheckTest : public testing::CheckTest {
   void Reload(const char* shape, std::initializer_list<std::pair<int, const char*>> boxes) {
     Shape_Name = shape;
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     for (auto [sym, text] : boxes) Box(sym).Text = text;
     First_Pass = "True";
     Size_Index = 26;

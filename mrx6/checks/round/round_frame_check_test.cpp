@@ -26,7 +26,7 @@ class RoundFrameTest : public testing::CheckTest {
     CheckTest::SetUp();
     testing::Family_Shape_Rows(round_rows::Family);
     Shape_Name = "丸短管";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     First_Pass = "False";
     Next_Size_Index = 99;
   }

@@ -68,7 +68,7 @@ class SPipeCheckTest : public testing::OffsetCheckTest {
   void Stored_Item(const std::string& shape, const std::vector<std::pair<int, std::string>>& boxes) {
     Shape_Name = shape;
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     for (const auto& [sym, text] : boxes) Box(sym).Text = text;
     Silent_Run(Box_Index(boxes.back().first));
   }
@@ -670,7 +670,7 @@ TEST_F(SPipeCheckTest, SilentRunsOverSizesOutsideEveryLimitRaiseNothing) {
     for (const char* text : texts) {
       SCOPED_TRACE(std::string(shape) + " " + text);
       Shape_Name = shape;
-      Set_SizeSlots(Input_Size);
+      Set_SizeSlots(Entry_Sizes());
       std::vector<std::pair<int, std::string>> boxes;
       for (int sym = 0; sym < Size_Symbol_Count; ++sym)
         if (Box_Index(sym) != 99) boxes.push_back({sym, text});

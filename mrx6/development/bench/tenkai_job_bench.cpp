@@ -188,10 +188,9 @@ void Start_Up() {
   Lang_Init();
   UI_Language = "日本語";
   Lang_Words_Set("日本語");
-  Entry_Sizes_Hand();
-  Input_F_Install();
   // The entry forms' size block, which the program's start-up makes and hands to them.
   Entry_Sizes_Hand();
+  Input_F_Install();
   Item_Records_Install();
   Tenkai_Settings_Install();
   Data_Folder = Default_Data_Folder();

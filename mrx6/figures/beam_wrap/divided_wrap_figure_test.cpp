@@ -171,7 +171,7 @@ class DividedWrapFigure : public testing::BeamWrapFigureTest {
     BeamWrapFigureTest::SetUp();
     testing::Family_Shape_Rows(beam_wrap_rows::Family);
     Shape_Name = "ﾊﾘﾏｷ_分割";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Setu_Count = 4;
     Setu_Names = {"FG", "共板", "FG", "共板"};
   }

@@ -174,14 +174,14 @@ class RadiusedWrapFigure : public testing::BeamWrapFigureTest {
   }
   void Run(const Hari_R_Sizes& s) {
     Shape_Name = "ﾊﾘﾏｷ_R";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     double v[31];
     Pack(s, v);
     Draw(v);
   }
   void Run(const Hari_Uchikaku_Sizes& s) {
     Shape_Name = "ﾊﾘﾏｷ_内角";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     double v[23];
     Pack(s, v);
     Draw(v);
@@ -292,7 +292,7 @@ TEST_F(RadiusedWrapFigure, RadiusedSlotsBoxesAndPlan) {
 TEST_F(RadiusedWrapFigure, RadiusedPrintedSheet) {
   Use_Print_Form();
   Shape_Name = "ﾊﾘﾏｷ_R";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Size_Value.fill(0);
   Size_Value[Slot(Sym::C4)] = 77;
   Size_Value[Slot(Sym::R1)] = 40;
@@ -388,7 +388,7 @@ TEST_F(RadiusedWrapFigure, ATangentSolveWithoutTangentDrawsOnlyTheEndStraights) 
 TEST_F(RadiusedWrapFigure, InnerCornerPrintedSheet) {
   Use_Print_Form();
   Shape_Name = "ﾊﾘﾏｷ_内角";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Size_Value.fill(0);
   Size_Value[Slot(Sym::H1)] = 200;
   Input_F->Size[Slot(Sym::L1)].Text = "400";
@@ -404,7 +404,7 @@ TEST_F(RadiusedWrapFigure, InnerCornerPrintedSheet) {
 TEST_F(RadiusedWrapFigure, ChecksReachBothByShapeName) {
   Register_Wrap_Figures();
   Shape_Name = "ﾊﾘﾏｷ_R";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   double r[31];
   Pack(R_Vertical(), r);
   Call_Figure("ﾊﾘﾏｷ_R", {r[0],  r[1],  r[2],  r[3],  r[4],  r[5],  r[6],  r[7],  r[8],  r[9],  r[10],
@@ -412,7 +412,7 @@ TEST_F(RadiusedWrapFigure, ChecksReachBothByShapeName) {
                          r[22], r[23], r[24], r[25], r[26], r[27], r[28], r[29], r[30]});
   EXPECT_EQ(Entry_Sizes()[20], 240);
   Shape_Name = "ﾊﾘﾏｷ_内角";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   double u[23];
   Pack(Uchikaku_Vertical(), u);
   Call_Figure("ﾊﾘﾏｷ_内角", {u[0],  u[1],  u[2],  u[3],  u[4],  u[5],  u[6],  u[7],  u[8],  u[9],  u[10], u[11],

@@ -183,7 +183,7 @@ TEST_F(BlockElbowTest, WidthGivesTheRadiusAndTheEnteredLegIsChecked) {
 // check and the piece list left as it was.
 TEST_F(BlockElbowTest, AReportDrawsTheStoredBlockDividedWithoutTouchingTheList) {
   Shape_Name = "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Blk_Piece_Count = 0;
   Use_Print_Form();
   Print_Size[0] = 600;

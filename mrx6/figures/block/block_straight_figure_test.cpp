@@ -39,7 +39,7 @@ class BlockStraightTest : public testing::FigureTest {
     Shape_Name = "角ﾌﾞﾛｯｸ_直管";
     Figure_Base_X = 1500;
     Figure_Base_Y = f.Pic1.ScaleHeight() - 1500;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Register_Block_Figures();
     Blk_ChokuSize = 1820;
     Blk_Nobi = 0;

@@ -137,7 +137,7 @@ TEST_F(BoxFigure, SheetArea) {
 TEST_F(BoxFigure, PrintedSheetsShowOneViewEach) {
   Use_Print_Form();
   Shape_Name = "6面ﾎﾞｯｸｽ";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const std::pair<int, double> values[] = {{Sym::W1, 600}, {Sym::L1, 500}, {Sym::H1, 400}};
   for (const auto& [symbol, v] : values) Size_Value[static_cast<std::size_t>(Slot(symbol))] = v;
   Box fixed{1000, 1000, 1000, 200};
@@ -153,7 +153,7 @@ TEST_F(BoxFigure, PrintedSheetsShowOneViewEach) {
   // The open box prints its side view alone: L1 x W1 above, H1 left, C1 on the open side.
   Print_F->Pic1.Cls();
   Shape_Name = "5面ﾎﾞｯｸｽ";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Size_Value[static_cast<std::size_t>(Slot(Sym::C1))] = 80;
   double W1 = 500, H1 = 1000, L1 = 500, C1 = 200;
   Byouga_Box_Side(W1, H1, L1, C1);

@@ -556,7 +556,7 @@ TEST_F(Branch3MataCases, InnerAndOuterFits) {
 // L2 limits do not; a bad W2 is replaced all the same.
 TEST_F(Branch3MataCheckTest, SilentRunCorrectsWithoutAWord) {
   Shape_Name = "３又";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   for (const auto& [sym, text] : kFilled) Box(sym).Text = text;
   Box(W2).Text = "10";
   Box(L1).Text = "348";
@@ -572,7 +572,7 @@ TEST_F(Branch3MataCheckTest, SilentRunCorrectsWithoutAWord) {
 
 TEST_F(Branch3MataCheckTest, SilentRunTakesASmallF2) {
   Shape_Name = "３又";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   for (const auto& [sym, text] : kFilled) Box(sym).Text = text;
   Box(F2).Text = "-3";
   Silent_Run(F2);

@@ -700,7 +700,7 @@ TEST_F(BranchKRCheckTest, CentreFitWithoutASideBOffset) {
 //   (40, 2, 360): 20.5 -> 20 -> 100;  (100, 50, 400): -137.5 -> -138 -> 100.
 TEST_F(BranchKRCheckTest, OuterFitRadiusOfTwentyOrLessBecomesHundred) {
   Shape_Name = "２又_KR-S";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const struct {
     double run, offset, side, radius;
   } rows[] = {{610, 150, 300, 507}, {200, 50, 400, 100}, {40, 2, 360, 100}, {100, 50, 400, 100}};
@@ -732,7 +732,7 @@ TEST_F(BranchKRCheckTest, OuterFitRadiusOfTwentyOrLessBecomesHundred) {
 // Int(120), C4 50.
 TEST_F(BranchKRCheckTest, InnerFitWithoutRoomForSideB) {
   Shape_Name = "２又_KR-S";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Box(L1).Text = "150";
   Size_Index = Box_Index(L1);
   Expect_Box(kNoRoom);
@@ -753,7 +753,7 @@ TEST_F(BranchKRCheckTest, InnerFitWithoutRoomForSideB) {
 // 120 is not refused there, but leaves no run, so both sides refuse their bend quietly.
 TEST_F(BranchKRCheckTest, KRSSilentRunCorrectsWithoutAWord) {
   Shape_Name = "２又_KR-S";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   for (const auto& [sym, text] : kKRSFilled) Box(sym).Text = text;
   Box(L1).Text = "120";
   Silent_Check = -1;

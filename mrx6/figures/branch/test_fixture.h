@@ -24,7 +24,7 @@ class BranchFigureTest : public ElbowFigureTest {
  protected:
   void Use_Shape(const char* shape) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Setu_Count = 3;
     Setu_Names = {"FG", "共板", "共板"};
     Heibei_Keisu = {1, 1, 1};

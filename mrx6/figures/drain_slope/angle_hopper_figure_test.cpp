@@ -54,7 +54,7 @@ class AngleHopperFigure : public testing::With_Family_Rows<testing::ElbowFigureT
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
     Shape_Name = "角度ﾎｯﾊﾟｰ";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Setu_Names = {"FG", "FG"};
     FG_Siro[1].FG_W = 0;
     FG_Siro[2].FG_W = 0;

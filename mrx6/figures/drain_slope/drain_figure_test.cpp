@@ -45,7 +45,7 @@ class DrainFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, d
   void Shape(const char* name, const char* hand) {
     Shape_Name = name;
     Muki_LR = hand;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Input_F->Pic1.Cls();
   }
   void Fill_Boxes() {
@@ -408,7 +408,7 @@ TEST_F(DrainFigure, PrintedSheetShowsTheDerivedTextsWhateverTheEntryForm) {
     SCOPED_TRACE(shape);
     Shape_Name = shape;
     Muki_LR = "左";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     // The entry form's boxes hold another item's state: empty here.
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
     Print_F->Pic1.Cls();

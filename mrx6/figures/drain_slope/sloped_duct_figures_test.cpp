@@ -49,7 +49,7 @@ class SlopedFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, 
     Shape_Name = name;
     Muki_LR = hand;
     Koubai_Muki = code;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Input_F->Pic1.Cls();
   }
   // A stored item drawn on a printed sheet.
@@ -58,7 +58,7 @@ class SlopedFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, 
     Shape_Name = name;
     Muki_LR = hand;
     Koubai_Muki = code;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   // The elbow plan's origin: 左 from the origin table, 右 on the base itself.
   static void Elbow_Plan() {

@@ -32,7 +32,7 @@ class ElbowFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, e
   void SetUp() override {
     With_Family_Rows::SetUp();
     Shape_Name = "ｴﾙﾎﾞ";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   // The figure's run as the dispatcher makes it: what it works out is stored into the item.
   void Run(Erubo_Sizes s) {
@@ -279,7 +279,7 @@ TEST_F(ElbowFigure, PieceTestMessageOnTheEntryFormOnly) {
 
 TEST_F(ElbowFigure, PrintedSheetPrintsTheValues) {
   Use_Print_Form();
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Bunkatu_Su[0] = 3;
   const std::pair<int, double> values[] = {{Sym::W1, 400}, {Sym::H1, 300}, {Sym::W2, 400}, {Sym::H2, 300},
                                            {Sym::F1, 250}, {Sym::F2, 250}, {Sym::R1, 150}, {Sym::R2, 550}};

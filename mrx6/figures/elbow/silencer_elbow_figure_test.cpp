@@ -32,7 +32,7 @@ class SilencerElbow : public testing::With_Family_Rows<testing::ElbowFigureTest,
   }
   void Use(const char* shape) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   void Run(SirentE_Sizes s) {
     Store_Figure_Worked(Byouga_SirentE(s), Entry_Sizes());
@@ -159,7 +159,7 @@ TEST_F(SilencerElbow, UnknownSideStoresButDrawsNoPlan) {
 TEST_F(SilencerElbow, PrintedSheet) {
   Use("消音ｴﾙﾎﾞ内角");
   Use_Print_Form();
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const std::pair<int, double> values[] = {{Sym::W1, 400}, {Sym::H1, 200}, {Sym::W2, 400}, {Sym::F1, 400},
                                            {Sym::F2, 300}, {Sym::L1, 50},  {Sym::L2, 60}};
   for (const auto& [symbol, v] : values) Size_Value[static_cast<std::size_t>(Slot(symbol))] = v;

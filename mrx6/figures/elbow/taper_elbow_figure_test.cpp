@@ -29,7 +29,7 @@ class TaperElbow : public testing::With_Family_Rows<testing::ElbowFigureTest, el
   }
   void Use(const char* shape) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   void Run(EruTeper_Sizes s) {
     Store_Figure_Worked(Byouga_EruTeper(s), Entry_Sizes());
@@ -180,7 +180,7 @@ TEST_F(TaperElbow, RightHandOuterTaper) {
 TEST_F(TaperElbow, PrintedSheet) {
   Use("両ﾃｰﾊﾟｰｴﾙﾎﾞ");
   Use_Print_Form();
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const std::pair<int, double> values[] = {{Sym::W1, 300}, {Sym::H1, 200}, {Sym::W2, 300}, {Sym::H2, 200},
                                            {Sym::F1, 150}, {Sym::F2, 150}, {Sym::C1, 100}, {Sym::C2, 100}};
   for (const auto& [symbol, v] : values) Size_Value[static_cast<std::size_t>(Slot(symbol))] = v;

@@ -68,7 +68,7 @@ class VariableElbowFigure : public testing::ElbowFigureTest {
   }
   static void Use_Shape(const char* shape) {
     Shape_Name = shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Input_F->Sizes());
   }
   // The figure as its check runs it, through the dispatcher, which keeps the sizes handed in the item.
   static void Draw(const KhenEru_Sizes& s) {

@@ -101,7 +101,7 @@ TEST_F(FixturePipeFigure, DrawnLengthByTheSizeBand) {
 
 TEST_F(FixturePipeFigure, OffsetPieceAreaTakesTheInwardShift) {
   Shape_Name = "器具短管ﾌﾚ";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const KiguFure_Sizes s = Fure(400, 300, 380, 300, 30, -10, 200, 20, 30);
   Store_Figure_Worked(Byouga_KiguTan_Fure(s), Entry_Sizes());
   // m = 10: 28,000 + 40,800 + 1380 × 155.

@@ -376,7 +376,7 @@ TEST_F(HopperFigure, RadiusedHopperArcsMeetTangentially) {
 TEST_F(HopperFigure, RadiusedHopperArea) {
   const HopperR_Sizes s = Radiused(400, 300, 700, 300, 770, 100, 100);
   Shape_Name = "ﾎｯﾊﾟｰR";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Heibei_Keisu = {1.5f, 1, 1};
   Store_Figure_Worked(Byouga_HopperR(s), Entry_Sizes());
   // (140,000 + 969,000 + 200,000) / 1e6, by the coefficient of element 1.
@@ -390,7 +390,7 @@ TEST_F(HopperFigure, RadiusedHopperArea) {
 TEST_F(HopperFigure, RadiusedHopperPrintedKeepsTheStoredOffsets) {
   const HopperR_Sizes s = Radiused(400, 300, 700, 400, 770, 100, 100);
   Shape_Name = "ﾎｯﾊﾟｰR";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   // The report run set the stored offsets; the entry form's frames belong to whatever it shows.
   Printed_Sheet();
   Tenchi_Top[0] = 40;
@@ -406,7 +406,7 @@ TEST_F(HopperFigure, RadiusedHopperPrintedKeepsTheStoredOffsets) {
 
 TEST_F(HopperFigure, TwoPlateHopperIgnoresTheOffsetsLeftBehind) {
   Shape_Name = "ﾎｯﾊﾟｰ2枚取り";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Tenchi_Top[0] = 50;
   Tenchi_Bottom[0] = 20;
   Tenchi_Values[0] = 80;

@@ -33,7 +33,7 @@ class LaterFigureTest : public ElbowFigureTest {
   void Shape(const char* name, int16_t ends) {
     Shape_Name = name;
     Setu_Count = ends;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Input_F->Pic1.Cls();
   }
   // A stored item drawn on a printed sheet: its shape, ends and the values of its boxes by symbol.
@@ -41,7 +41,7 @@ class LaterFigureTest : public ElbowFigureTest {
     Use_Print_Form();
     Shape_Name = name;
     Setu_Count = ends;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     for (const auto& [sym, value] : values) Size_Value[static_cast<std::size_t>(Slot(sym))] = value;
   }
   // Back on the plan's origin after a run whose side view moved it.

@@ -28,7 +28,7 @@ class PlateFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, p
   }
   void Shape(const char* name) {
     Shape_Name = name;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Input_F->Pic1.Cls();
   }
   // The lines in the outline's colour: the outline, and the fold lines where there are any.

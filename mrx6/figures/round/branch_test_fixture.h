@@ -27,7 +27,7 @@ class RoundBranchFigureTest : public ElbowFigureTest {
   }
   void Shape(const char* name) {
     Shape_Name = name;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
   static double MX(double X) { return (X - Figure_Origin_X) / Pic_Scale(1); }

@@ -24,7 +24,7 @@ class RoundCollarFigure : public testing::With_Family_Rows<testing::ElbowFigureT
     With_Family_Rows::SetUp();
     Size_Entered = -1;
     Shape_Name = "丸Oｶﾗｰ";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
   // W1 200, F1 100, S1, C1 100, margins 20/30/40/50, plate 350 × 290.

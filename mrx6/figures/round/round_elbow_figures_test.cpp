@@ -37,7 +37,7 @@ class RoundElbowFigure : public ElbowFigureTest {
   }
   void Shape(const char* name) {
     Shape_Name = name;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   void Erubo(std::vector<double> a) {
     Shape("丸ｴﾙﾎﾞ_内繋ぎ");

@@ -25,7 +25,7 @@ class RoundHPipeFigure : public testing::With_Family_Rows<testing::ElbowFigureTe
     With_Family_Rows::SetUp();
     Size_Entered = -1;
     Shape_Name = "丸H管";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
   struct H {

@@ -33,7 +33,7 @@ class RoundSPipeFigure : public testing::With_Family_Rows<testing::ElbowFigureTe
   }
   void Shape(const char* name) {
     Shape_Name = name;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     for (int s : {F1, L2, L3}) Box(s).Text = "1";
   }
   // The figure's run as the dispatcher makes it: what it works out is stored into the item.

@@ -28,7 +28,7 @@ class RoundStraightFigure : public testing::With_Family_Rows<testing::ElbowFigur
   }
   void Shape(const char* name) {
     Shape_Name = name;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   // Through the dispatcher, as a check calls it: the item keeps the sizes it hands the figure.
   static void Run(std::vector<double> a) {

@@ -70,7 +70,6 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
   void SetUp() override {
     Reset_Figures_State();
     Register_Round_Fitting_Sketches();
-    Entry_Sizes_Hand();
     // The sketches a test draws for a sheet run, as the sheet's redraw binds them, on the form's block.
     figure_block.emplace(InputMF_F->Sizes());
     InputMF_F->Pic1.Move(0, 0, 12000, 8000);
@@ -118,7 +117,7 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
   static void Choose(Group group, const std::string& kind) {
     Clear_Kinds();
     Group_Name(group) = kind;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(InputMF_F->Sizes());
     End_Bead = 10, End_Siro = 60, End_Length = 70;
     Set_Siro = 60;
     for (vb::TextBox& box : InputMF_F->Size) box.Text = "";
@@ -131,7 +130,7 @@ class RoundSketchTest : public ::testing::Test, protected Entry_Sizes_Handed {
   static void Print(Group group, const std::string& kind, const std::vector<std::pair<int, double>>& values = {}) {
     Clear_Kinds();
     Group_Name(group) = kind;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(InputMF_F->Sizes());
     Size_Value.fill(0);
     for (auto [slot, v] : values) Size_Value[static_cast<std::size_t>(Box(slot))] = v;
     On_Sheet();

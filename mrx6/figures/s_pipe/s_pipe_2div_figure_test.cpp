@@ -255,7 +255,7 @@ class SKan2Figure : public testing::ElbowFigureTest {
       c.Text = Word_Tenchi_None;
     }
     Shape_Name = "S管_2分割";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Setu_Count = 3;
     Setu_Names = {"ﾐﾐ付共板", "FG", "FG"};
     Muki_LR3 = "左";

@@ -409,7 +409,7 @@ TEST_F(SPipeFigure, EachKindInBothOrientationsOnTheEntryFormAndThePrintedSheet) 
         if (printed) {
           Use_Print_Form();
           Shape_Name = c.shape;
-          Set_SizeSlots(Input_Size);
+          Set_SizeSlots(Entry_Sizes());
           Size_Value.fill(0);
           Size_Value[Slot(Sym::L1)] = 1000;
           Print_Setu_Texts[0][1] = "F";
@@ -843,7 +843,7 @@ TEST_F(SPipeReinforcement, DivisionJointAcrossTheMiddleLine) {
 TEST_F(SPipeFigure, ChecksAndTheRecalculationReachTheSketchByShapeName) {
   Register_SPipe_Figures();
   Shape_Name = "S管_R_中直";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   // The check's copy of the sizes: the solved R2 and R4 reach the size block, not the caller.
   Call_Figure("S管_R_中直",
               {300, 300, 300, 300, 1400, 1200, 100, 100, 400, 400, 200, 0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0});

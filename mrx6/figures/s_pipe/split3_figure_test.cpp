@@ -182,7 +182,7 @@ class SplitSPipe3Figure : public testing::ElbowFigureTest {
     Muki_LR3 = "左";
     Heibei_Keisu[0] = 1;
     Shape_Name = "S管_3分割";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   std::vector<double> Run(double r1 = 300, double r2 = 300) {
     std::vector<double> args = item.Args(r1, r2);
@@ -266,7 +266,7 @@ TEST_F(SplitSPipe3Figure, RightAndPrintedSheet) {
   Muki_LR = "右";
   Use_Print_Form();
   Shape_Name = "S管_3分割";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Print_Setu_Texts[0][1] = "F";
   Print_Setu_Texts[1][1] = "T";
   Print_Setu_Texts[2][1] = "J";
@@ -340,7 +340,7 @@ TEST_F(SplitSPipe3Figure, HeightProfileScalesTallEndsButNotTheShift) {
 TEST_F(SplitSPipe3Figure, TheCheckReachesTheSketchByShapeName) {
   Register_SKan_3Bun_Figure();
   Shape_Name = "S管_3分割";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const std::vector<double> args = item.Args(300, 300);
   Call_Figure("S管_3分割", std::span<const double>(args.data(), 36));
   EXPECT_EQ(Entry_Sizes()[18], 700);

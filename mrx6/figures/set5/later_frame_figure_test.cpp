@@ -24,7 +24,7 @@ class LaterFrame : public testing::With_Family_Rows<testing::ElbowFigureTest, se
     Shape_Name = "片Rﾊｺﾞｲﾀ";
     Setu_Count = 1;
     Setu_Names = {"FG"};
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
   }
   // A mark left on the picture before the run.
   static void Mark() { Target_Picture().Line(1, 1, 2, 2); }
@@ -88,7 +88,7 @@ TEST_F(LaterFrame, OpeningFormDrawsOverWithTheSecondView) {
 
 TEST_F(LaterFrame, PrintedSheetPrintsValuesWithoutTheSecondView) {
   Use_Print_Form();
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 500;
   Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 200;
   Size_Value[static_cast<std::size_t>(Slot(Sym::L1))] = 700;
@@ -168,7 +168,7 @@ TEST_F(LaterFrame, DeparturesByFigure) {
   EXPECT_EQ(Later_Frame_Steps_Of("Byouga_HanenHagoita").area_coefficient, No_Area_Coefficient);
   // The silencer elbow leaves the ends' lists as they were and draws its side view 700 down.
   Shape_Name = "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Leg_MaxSize = {1, 2, 3, 4};
   Accessory_Last = 5;
   Store_Figure_Worked(Byouga_SirentE_Box({400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 0, 600}), Entry_Sizes());

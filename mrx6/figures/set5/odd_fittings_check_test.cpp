@@ -86,7 +86,7 @@ class OddFittingCheckTest : public testing::OffsetCheckTest {
   void Stored_Item(const std::string& shape, const testing::Offset_Boxes& boxes) {
     Shape_Name = shape;
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Type(boxes);
     Silent_Run(Box_Index(boxes.back().first));
   }

@@ -29,7 +29,7 @@ class KakumaruFigure : public testing::ElbowFigureTest {
   }
   void Run(const Kakumaru_Sizes& s) {
     Shape_Name = "角丸";
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     // Through the dispatcher, as the check calls it: the item keeps the sizes it hands the figure.
     Register_Square_To_Round_Figure();
     const std::array<double, 8> a = s.As_Args();
@@ -121,7 +121,7 @@ TEST_F(KakumaruFigure, AreaOfTheTransitionAndItsCollar) {
 TEST_F(KakumaruFigure, SizesPartLeavesTheFiguresValuesWithoutDrawing) {
   const Kakumaru_Sizes s = Sizes(300, 500, 400, 600, 150, 250, 70);
   Shape_Name = "角丸";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   Target_Picture().Line(1, 1, 2, 2);  // what a clear would take away
   const std::size_t marked = Ops().size();
   Register_Square_To_Round_Figure();

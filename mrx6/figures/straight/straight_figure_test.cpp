@@ -373,7 +373,7 @@ TEST_F(StraightFigure, SectionOfTheSlopedShortDuct) {
 TEST_F(StraightFigure, PrintedSheetPrintsTheValues) {
   Use_Print_Form();
   Shape_Name = "勾配_短管";
-  Set_SizeSlots(Input_Size);
+  Set_SizeSlots(Entry_Sizes());
   const std::pair<int, double> values[] = {{Sym::W1, 500}, {Sym::H1, 300}, {Sym::L1, 1000}, {Sym::UP, 50}};
   for (const auto& [symbol, v] : values) Size_Value[static_cast<std::size_t>(Slot(symbol))] = v;
   Print_Setu_Texts[0] = {"FG", "F", "False"};

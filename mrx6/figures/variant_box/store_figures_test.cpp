@@ -42,7 +42,7 @@ TEST_F(LaterBoxStore, SizesLandInTheSlotsOfTheirSymbols) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     Shape_Name = c.shape;
-    Set_SizeSlots(Input_Size);
+    Set_SizeSlots(Entry_Sizes());
     Call_Figure(Shape_Name, std::span<const double>(c.sizes));
     for (const auto& [slot, value] : c.slots) EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(slot)], value) << slot;
   }
