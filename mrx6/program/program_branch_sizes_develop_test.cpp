@@ -1863,6 +1863,43 @@ TEST_F(BranchSizesDevelopTest, ARisingRSElbowLegSplitAHairFromATangentPointClose
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// A turned ２又_R-S centre leg runs past the turned leg's rise (F1 + H2) and X = max(|F3|, 200) before its
+// end straight C5, which is refused past L1 − X − (F1 + H2) whatever box is entered. A rise typed after
+// L1 pushed that past 0: with the proposals (F1 150, F3 −50, L1 750), H2 500 leaves 750 − 200 − 650 = −100,
+// every entry refused C5 (and C2) as too long with the focus kept on it, even the 0 it held. The held L1
+// takes the proposal instead, rise + X + 100 = 650 + 200 + 100 = 950, as W3, F1 and F2 give it.
+TEST_F(BranchSizesDevelopTest, ATurnedRSCentreLegsLengthFollowsARiseTypedAfterIt) {
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  const auto type = [](const char* symbol, const char* text) {
+    Input_F_E->Size[Box_Of(symbol)].UserClick();
+    Input_F_E->Size[Box_Of(symbol)].Type(std::string(text) + "\r");
+  };
+  int n = 0;
+  for (const char* direction : {"立上げ", "立下げ"}) {
+    SCOPED_TRACE(direction);
+    vb::ScopedDialogHost guard(host);
+    if (n == 0) Start_F->CB_KakuInput.UserClick();
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("２又_R-S", {}, direction);
+    ASSERT_EQ(Muki_Tate, direction);
+    ASSERT_EQ(size("L1"), 750) << Shown();
+    ASSERT_EQ(size("F1"), 150) << Shown();
+    ASSERT_EQ(size("F3"), -50) << Shown();
+    host.said.clear();
+    type("H2", "500");
+    EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
+    EXPECT_EQ(size("L1"), 950) << Shown();
+    host.said.clear();
+    type("C5", "0");
+    EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
+    EXPECT_NE(Size_Index, Box_Of("C5")) << Shown();
+    Develops_Closed(Shown());
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  }
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -9,6 +9,12 @@
 // leaves sizes that develop: no item is registered without its plasma area (a plate whose contour does not
 // come back to its start is such an item: its development refuses it), none is refused at 登録 for sizes
 // the check let through, and none is left out of the hand-over.
+// A refused size left in its box is a fault too, held when HELMCAM_SWEEP_REFUSALS=1 is set (off in CTest:
+// the checks still leave many such boxes, listed in the README's Limits): a box whose own value, which it
+// showed and the check had accepted or proposed, is refused when typed back with the focus kept there
+// (named with the boxes changed since it took that value, whose checks let them through); two refusals
+// of one box, the other boxes standing, whose bounds hold no size (the least above the most); and a
+// refused size kept in its box by Enter that the item is then registered with.
 // The draws are fixed by a seed per shape and way of typing, so a fault found is found again. Other draws
 // are made by setting HELMCAM_SWEEP_SEED=<n> (a whole number, mixed into each shape's seed) when the test
 // is run; without it the committed draws are made.
@@ -224,28 +230,93 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
     box.Type(text + "\r");
   }
 
+  // The texts of the boxes on show, by box (a hidden box as empty).
+  static std::vector<std::string> Texts_Shown() {
+    std::vector<std::string> out(26);
+    for (int16_t i = 0; i <= 25; ++i)
+      if (Input_F_E->Size[i].Visible) out[static_cast<std::size_t>(i)] = Input_F_E->Size[i].Text.get();
+    return out;
+  }
+  // The boxes other than `i` whose texts differ from `then`, as "W2 290 → 310".
+  static std::string Changed_Since(const std::vector<std::string>& then, int16_t i) {
+    const std::vector<std::string> now = Texts_Shown();
+    std::string out;
+    for (int16_t k = 0; k <= 25; ++k) {
+      const auto ku = static_cast<std::size_t>(k);
+      if (k != i && now[ku] != then[ku])
+        out += (out.empty() ? "" : ", ") + Input_F_E->LabelN[k].Caption.get() + " " + then[ku] + " → " + now[ku];
+    }
+    return out;
+  }
+
+  // A box the user cannot leave: its own value, which it showed and the check had accepted or proposed,
+  // refused when typed back with the focus kept there. Where other boxes changed since it was last
+  // accepted, the value is theirs to have refused or adjusted, and the fault is named so.
+  void Not_Left(int16_t i, const std::string& value, const std::string& said) {
+    const std::string symbol = Input_F_E->LabelN[i].Caption.get();
+    const std::string changed = Changed_Since(accepted[static_cast<std::size_t>(i)], i);
+    Refusal_Fault(symbol + " " + value + ", its own value, refused when typed back and kept in its box" +
+                  (changed.empty() ? "" : " after " + changed + " (their check let that through)") + ": " +
+                  Sizes_Shown() + said);
+  }
+
   // One box given a drawn size; a refusal that keeps the focus in the box draws again inside the bounds
-  // it states, twice, then the size the box had is typed back. A refused size left in its box is a fault.
+  // it states, twice, then the size the box had is typed back. A refused size left in its box is a fault:
+  // the size the box had refused when typed back, two refusals of the box, the other boxes standing as
+  // they were, whose bounds hold no size (the least above the most), or a refused size the user leaves
+  // in its box and registers (see One_Draw).
   void Drawn_Into(int16_t i, bool click) {
     Input_F_Entry& f = *Input_F_E;
     const std::string symbol = f.LabelN[i].Caption.get();
     const std::string before = f.Size[i].Text.get();
     const double now = vb::Val(before);
     double lo = now / 5, hi = now > 0 ? now * 3 : 300;
+    std::optional<double> said_least, said_most;
+    std::vector<std::string> others = Texts_Shown();
     std::string typed = Text_Of(Draw_About(symbol, now));
     for (int attempt = 0; attempt < 3; ++attempt) {
       // A box the check hid meanwhile (another size changed the shape's variant) is no longer the user's.
       if (!f.Size[i].Visible) return;
       host.refusals.clear();
       Typed_Into(i, typed, click);
-      if (host.refusals.empty()) return;
+      if (host.refusals.empty()) {
+        Accepted(i);
+        return;
+      }
       const std::string said = host.refusals.back();
       if (Size_Index != i) return;  // another box's refusal: the user goes on there
-      if (const auto least = Stated_Bound(said, true)) lo = *least, hi = std::max(hi, lo);
-      if (const auto most = Stated_Bound(said, false)) hi = *most, lo = std::min(lo, hi);
+      if (attempt == 2) {
+        Not_Left(i, typed, said);
+        return;
+      }
+      if (!Changed_Since(others, i).empty()) said_least.reset(), said_most.reset();
+      others = Texts_Shown();
+      // A range of one message may be written either way round ("245～100間"): only the least of one
+      // message and the most of another are held against each other.
+      const auto least = Stated_Bound(said, true), most = Stated_Bound(said, false);
+      if (least && most) {
+        said_least.reset(), said_most.reset();
+      } else if (least || most) {
+        (least ? said_least : said_most) = least ? least : most;
+        if (said_least && said_most && *said_least > *said_most)
+          Refusal_Fault(symbol + " refused at least " + Text_Of(*said_least) + " and at most " +
+                        Text_Of(*said_most) + ", no size between: " + Sizes_Shown() + said);
+      }
+      if (least) lo = *least, hi = std::max(hi, lo);
+      if (most) hi = *most, lo = std::min(lo, hi);
       typed = attempt == 1 ? before : Text_Of(Draw(lo, hi));
       if (typed.empty()) return;
     }
+  }
+
+  // The box's value taken: what the others showed then, and no refusal left standing in it.
+  void Accepted(int16_t i) {
+    accepted[static_cast<std::size_t>(i)] = Texts_Shown();
+    left_refused.erase(i);
+  }
+  // A refusal that kept the focus in box `k`: its text, refused, stands until the box takes a value.
+  void Left_Refused(int16_t k, const std::string& said) {
+    if (k >= 0 && k <= 25) left_refused[k] = {Input_F_E->Size[k].Text.get(), said};
   }
 
   // The sizes of the item as the form shows them, by symbol.
@@ -257,6 +328,14 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
     return out.str();
   }
 
+  // A refused size left in its box: a fault where the switch asks for it.
+  void Refusal_Fault(const std::string& what) {
+    static const bool held = [] {
+      const char* on = std::getenv("HELMCAM_SWEEP_REFUSALS");
+      return on != nullptr && std::string_view(on) == "1";
+    }();
+    if (held) Fault(what);
+  }
   void Fault(const std::string& what) { faults.push_back("draw " + std::to_string(draw) + ": " + what); }
 
   // One draw of the shape: the item registered, or the check's refusal taken. The id of the item stored.
@@ -277,6 +356,8 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
       box.Type(std::string(f.LabelN[i].Caption.get() == "θ" ? "45" : "100") + "\r");
     }
     if (!host.refusals.empty()) return std::nullopt;
+    accepted.assign(26, Texts_Shown());
+    left_refused.clear();
     if (click) {
       std::vector<int16_t> order;
       for (int16_t i = 0; i <= 25; ++i)
@@ -294,7 +375,11 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
         if (drawn[static_cast<std::size_t>(i)]) {
           host.refusals.clear();
           f.Size[i].Type("\r");
-          if (Size_Index == i) break;
+          if (host.refusals.empty()) Accepted(i);
+          if (Size_Index != i) continue;
+          // The box's own value refused by Enter, the focus kept: the user leaves it by a click.
+          if (!host.refusals.empty()) Left_Refused(i, host.refusals.back());
+          break;
         } else {
           drawn[static_cast<std::size_t>(i)] = true;
           Drawn_Into(i, false);
@@ -313,10 +398,18 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
       vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
       if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
     }
+    // A refused size the user left in its box and went on from (the check let the item complete).
+    std::vector<std::string> standing;
+    for (const auto& [k, refused] : left_refused)
+      if (f.Size[k].Visible && f.Size[k].Text.get() == refused.first)
+        standing.push_back(f.LabelN[k].Caption.get() + " " + refused.first + " refused (" + refused.second +
+                           "), left in its box and registered: ");
     host.Clear();
     const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
     f.CB_Out.UserClick();
     const bool stored = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
+    if (stored)
+      for (const std::string& one : standing) Refusal_Fault(one + sizes);
     for (const std::string& said : host.undeveloped) Fault("registered undeveloped: " + sizes + said);
     if (!stored) {
       // The entry's own refusal of sizes the job's lists hold nothing for is the shop's to mend.
@@ -333,6 +426,10 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
   int draw = 0;
   std::vector<std::string> faults;
   std::string last_sizes;  // the sizes of the item last completed
+  // By box: what the boxes showed when it last took a value; the refused text left standing in it, and
+  // the refusal.
+  std::vector<std::vector<std::string>> accepted;
+  std::map<int16_t, std::pair<std::string, std::string>> left_refused;
   std::string old_path;
 };
 

@@ -810,6 +810,12 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
       break;
     case Box_Case::Read:
       v.L1 = Box_Value(Sym::L1);
+      // A held length the turned leg no longer reaches past (a rise or offset typed since) left C5 no
+      // value: every entry refused it. It takes the proposal, as W3, F1 and F2 give it.
+      if (Silent_Check == 0 && v.L1 < v.Leg1_Run + X) {
+        v.L1 = Max_Of(default_l1, v.Leg1_Run + X);
+        Box_Show(Sym::L1, v.L1);
+      }
       break;
   }
 
