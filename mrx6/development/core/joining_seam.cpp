@@ -25,7 +25,7 @@ namespace mrx6 {
 namespace {
 
 // The rows of the current shape in its family's descriptor.
-const Family_Shape& Joining_Rows() { return Family_Rows_Of(Shape_Name); }
+const Family_Shape& Joining_Rows() { return Family_Rows_Of(Development_Item().shape); }
 
 }  // namespace
 

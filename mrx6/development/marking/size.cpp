@@ -120,7 +120,7 @@ void Marking_SizeText(std::string& Text, const std::string& Kind, const Size_Vie
 }
 
 void Marking_SmallSize_Adjust_Item() {
-  if (const Small_Piece_Fn own = Family_Rows_Of(Shape_Name).marking.small_piece) own(Development_Item().sizes[Sym::L1]);
+  if (const Small_Piece_Fn own = Family_Rows_Of(Development_Item().shape).marking.small_piece) own(Development_Item().sizes[Sym::L1]);
 }
 
 void Marking_Moji2_Adjust_Item() {
