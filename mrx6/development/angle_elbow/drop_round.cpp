@@ -7,7 +7,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/elbow_calc.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"

@@ -5,7 +5,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"

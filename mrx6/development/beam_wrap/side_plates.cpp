@@ -6,7 +6,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/detour_edges.h"
 #include "mrx6/development/core/detour_sides.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/detour_state.h"
 #include "mrx6/common/tenkai_setting_state.h"

@@ -7,7 +7,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"

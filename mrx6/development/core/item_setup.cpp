@@ -19,7 +19,6 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/shell/startup.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"

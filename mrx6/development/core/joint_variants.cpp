@@ -7,7 +7,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/joint_margins.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"

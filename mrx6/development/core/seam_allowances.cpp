@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/error.h"

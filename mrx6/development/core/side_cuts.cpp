@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"

@@ -1,7 +1,6 @@
 #include "mrx6/development/core/size_remap.h"
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/item.h"

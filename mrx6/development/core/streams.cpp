@@ -8,7 +8,6 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <variant>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/geometry.h"

@@ -7,7 +7,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"

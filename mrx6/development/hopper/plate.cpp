@@ -8,7 +8,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"

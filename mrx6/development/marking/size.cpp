@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/streams.h"

@@ -8,7 +8,6 @@
 
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"

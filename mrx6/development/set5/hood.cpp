@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/item.h"
 #include "mrx6/development/core/plate_state.h"

@@ -13,7 +13,6 @@
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/item.h"
 #include "platform/geometry/point2.h"
 

@@ -6,7 +6,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
