@@ -99,6 +99,13 @@ Rules (each figure is printed on its own line, with the files behind it under --
   clearing before a sketch rereads its sizes, the satellite checks' remembered sizes) are handed the block
   by their callers; the block's declaration, definition and clearing among the common state's left
   mrx6/common when the entry forms came to own it.
+- development product lines naming Shape_Name: the lines of the product sources of mrx6/development, the
+  job benchmark (bench/, which plays the entry form) left out, that name `Shape_Name`, the shape the entry
+  form shows (not a member `x.Shape_Name`, not a longer name such as `Shape_Name_Of`), comments included (a
+  comment naming it describes code coupled to it). The run develops the shape of the item it is handed
+  (`Development_Item().shape`), and a part laid under another shape's name the name the run gives it
+  (`Tenkai_Shape`); what is left is the coordinate rewrite of the hand-over, which puts the shape of each
+  part it reads in Shape_Name, as the main menu's rewrite has always left it.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -445,6 +452,11 @@ def Count(root):
     block = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Size(?:_CM|_M)?\b|Tenkai_Sizes\s*\(\s*\))')
     add('development_size_block_uses', "product uses of the development's global size block",
         {p: sum(1 for line in texts[p].splitlines() if block.search(line)) for p in products})
+    # The run reads the shape of the item it is handed, not the one the entry form shows.
+    shown = re.compile(r'(?<![\w.>])(?:mrx6::)?Shape_Name\b')
+    add('development_shape_name_lines', 'development product lines naming Shape_Name',
+        {p: sum(1 for line in texts[p].splitlines() if shown.search(line)) for p in products
+         if dev in p.parents and (dev / 'bench') not in p.parents})
     reads = {}
     for p in products:
         if (mrx6 / 'entry') in p.parents:

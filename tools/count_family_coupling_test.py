@@ -208,6 +208,18 @@ void Gores(const Size_View& sizes) {
   const double d = t[0] + t[Sym::R1] + sizes.slot[31] + sizes.W1 + sizes[Sym::C1];
 }
 """,
+    # The entry form's shape named in the development's product code, comments included.
+    "mrx6/development/core/run_shape.cpp": """
+void Run_Start() {
+  Tenkai_Shape = mrx6::Shape_Name;
+  // the entry form's Shape_Name is not read
+  const std::string& s = Development_Item().shape;
+  if (item.Shape_Name == s || Shape_Name_Of(s).empty()) Go();
+}
+""",
+    "mrx6/development/core/run_shape_test.cpp": 'TEST(Run, A) { Shape_Name = "ｴﾙﾎﾞ"; }\n',
+    "mrx6/development/run_shape_fixture.h": 'inline void Shape() { Shape_Name = "ｴﾙﾎﾞ"; }\n',
+    "mrx6/development/bench/job_bench_shape.cpp": 'void Item() { Shape_Name = "定尺"; }\n',
     "mrx6/development/core/part_sizes_test.cpp": "TEST(Sizes, A) { Tenkai_Size[Sym::W1] = Tenkai_Size_M[0]; }\n",
     "mrx6/development/part_sizes_fixture.h": "inline void Sizes() { Tenkai_Sizes().W1 = 400; }\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
@@ -235,6 +247,9 @@ EXPECTED = {
                                                    # comment naming the metre copy; not Tenkai_Size_Set, a
                                                    # longer name, members (of the block or its copies), the
                                                    # test, the fixture
+    "development_shape_name_lines": 3,             # the elbow's comparison, the run's copy, the comment;
+                                                   # not a member, a longer name, the test, the fixture,
+                                                   # the bench
     "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the
                                                    # sketch's binding, hand-over, copied and compared lines,
                                                    # and the development's hopper and window product lines

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 
 #include "mrx6/common/item.h"
 
@@ -53,5 +54,13 @@ class Entered_Item_Sizes {
 };
 
 inline constexpr Entered_Item_Sizes Entered_Sizes{};
+
+// The shape of the item a development test develops: the item handed again with it, as the entry form
+// hands the shape it shows. The run develops this shape, whatever shape the entry form shows.
+inline void Entered_Shape(const std::string& name) {
+  Item item = Development_Item();
+  item.shape = name;
+  Development_Item_Set(item);
+}
 
 }  // namespace mrx6

@@ -169,7 +169,8 @@ class Marked_Box_Test : public Tenkai_Box_Test {
     Entered_Sizes[0] = Box_W;
     Entered_Sizes[1] = Box_H;
     Entered_Sizes[12] = length;
-    Shape_Name = Tenkai_Shape = shape;
+    Tenkai_Shape = shape;
+    Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
   }

@@ -91,7 +91,12 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test, public Part_Blo
     Tenkai_Settings_Test::TearDown();
   }
 
-  static void Shape(const std::string& name) { Tenkai_Shape = Shape_Name = name; }
+  // The shape chosen as the entry form chooses it (the development window reads the form's) and handed
+  // to the development with the item.
+  static void Shape(const std::string& name) {
+    Tenkai_Shape = Shape_Name = name;
+    Entered_Shape(name);
+  }
   // The shapes' rows as the start-up registers them, for a test whose development reads them (the size
   // remap, the report sizes, the mirroring).
   static void Families() { Register_Shape_Families(MRX6_Catalogue()); }

@@ -48,7 +48,7 @@ class Shapes_Run_Test : public Tenkai_Shapes_Test {
     EnkoBun_Tbl[1].分割数 = 72;
   }
   static void Run(const std::string& shape) {
-    Shape_Name = shape;
+    Entered_Shape(shape);
     Tenkai_Shape = shape;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
@@ -210,7 +210,7 @@ TEST_F(Shapes_Run_Test, CutPlatesAndTheSlopedShortPipe) {
 TEST_F(Shapes_Run_Test, ARegisteredStraightDuctCarriesItsPlasmaArea) {
   Tenkai_Settings_Install();  // the development as the program installs it, the registration reaching it
   Teisyaku_Itadori = 1;
-  Shape_Name = "定尺";
+  Entered_Shape("定尺");
   Heibei_Calc_Item(Entered_Form_Item());
   EXPECT_DOUBLE_EQ(Plasma_Heibei, 1.44);
   vb::Unload(Input_F);

@@ -504,6 +504,39 @@ TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEa
   EXPECT_EQ(within, ahead);
 }
 
+// The development reads the shape of the item it is handed, not the shape the entry form shows: the job's
+// straight ducts and separated box develop into the same hand-over files whether the form shows their own
+// shape, an elbow or no shape at all while each is developed.
+TEST_F(NestTransferTest, ItemsDevelopAsTheirOwnShapeWhateverShapeTheEntryFormShows) {
+  const auto develop = Tenkai_Call;
+  int folder = 0;
+  const auto hand_over = [&](std::optional<std::string> shown) {
+    Tenkai_Call = [&](int16_t& mode) {
+      const std::string loaded = Shape_Name;
+      if (shown) Shape_Name = *shown;
+      develop(mode);
+      Shape_Name = loaded;
+    };
+    Select({true, true, true});
+    EXPECT_TRUE(Nest_Items_Handover());
+    Tenkai_Call = develop;
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(home / "NESTData" / std::to_string(++folder)))
+      files[entry.path().filename().string()] = vb::ReadFileBytes(entry.path());
+    return files;
+  };
+  const auto own = hand_over(std::nullopt);
+  for (const char* name : {"座標.dat", "種類.dat", "展開帳票.dat", "ﾏｰｷﾝｸﾞ.dat"})
+    ASSERT_FALSE(own.count(name) == 0 || own.at(name).empty()) << name;
+  // Each item developed: one part for each duct, two for the box.
+  ASSERT_EQ(developed.size(), 3u);
+  EXPECT_EQ(developed[2].parts, 2);
+  EXPECT_EQ(hand_over("ｴﾙﾎﾞ"), own);
+  EXPECT_EQ(hand_over(""), own);
+  ASSERT_EQ(developed.size(), 9u);
+  for (const Developed& d : developed) EXPECT_EQ(d.parts, d.nbr2 == "3" ? 2 : 1) << d.nbr2;
+}
+
 TEST_F(NestTransferTest, MarkingTextsFollowTheSystemNameSetting) {
   Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES ('北倉庫')");
   Data_Con.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 物件名ID = ? WHERE ﾃﾞｰﾀＩＤ = ?",

@@ -7,9 +7,9 @@
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/angle_elbow/cuts.h"
 #include "mrx6/development/angle_elbow/drop_round.h"
 #include "mrx6/development/angle_elbow/flat.h"
@@ -47,7 +47,7 @@ void End_Legs(double entered, double tyoku, double in, double cen, double out, d
     in_leg = in - tyoku, cen_leg = cen - tyoku, out_leg = out - tyoku;
     add = 0;
   } else {
-    throw Tenkai_Error(Tenkai_Msg::Negative_End_Straight, Shape_Name);
+    throw Tenkai_Error(Tenkai_Msg::Negative_End_Straight, Development_Item().shape);
   }
 }
 
@@ -62,7 +62,7 @@ bool Is_Variable(const std::string& n) {
 void Kakudo_Piece_Ends() {
   using namespace kakudo_driver_detail;
   SKan_Module& m = SKan_M;
-  const std::string& name = Shape_Name;
+  const std::string& name = Development_Item().shape;
   const int16_t n = Part_Count[1], N = Bunkatu_Su[0];
   int16_t a = 0, b = 0;
   const auto pick = [&](int16_t e1, int16_t e2) { a = e1, b = e2; };
@@ -169,7 +169,7 @@ void Tenkai_KahenErubo(const Size_View& s, double& in_r, double& out_r, double& 
   using namespace kakudo_driver_detail;
   SKan_Module& m = SKan_M;
   // Plain "可変ｴﾙﾎﾞ" has no sizes for its pieces: each would be the whole elbow.
-  if (Shape_Name == "可変ｴﾙﾎﾞ" && Bunkatu_Su[0] == 2) throw Tenkai_Error(Tenkai_Msg::Kahen_Two_Pieces, Shape_Name);
+  if (Development_Item().shape == "可変ｴﾙﾎﾞ" && Bunkatu_Su[0] == 2) throw Tenkai_Error(Tenkai_Msg::Kahen_Two_Pieces, Development_Item().shape);
   Tenkai_ItemSetup(s);
   m.Piece_SetuEnds_Clear();
   Kakudo_Piece_Ends();
@@ -192,7 +192,7 @@ void Tenkai_KahenErubo(const Size_View& s, double& in_r, double& out_r, double& 
   for (int16_t tc = 1; tc <= 2; ++tc) {
     const double drop = (tc == 1 ? s.Tenchi_Top : s.Tenchi_Bottom);
     const std::string kind = Kakudo_Plate_Kind(s, drop);
-    if (kind.empty()) throw Tenkai_Error(Tenkai_Msg::Kahen_Plate_Kind, Shape_Name, s.R1, s.R2, drop);
+    if (kind.empty()) throw Tenkai_Error(Tenkai_Msg::Kahen_Plate_Kind, Development_Item().shape, s.R1, s.R2, drop);
   }
   for (m.Kakudo_TenChi = 1; m.Kakudo_TenChi <= 2; ++m.Kakudo_TenChi) {
     const bool top = m.Kakudo_TenChi == 1;

@@ -7,7 +7,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/elbow_calc.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"
@@ -25,6 +24,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -353,7 +353,7 @@ void Kakudo_Drop_Plate(const Size_View& s, int16_t tenchi, const Kakudo_Drop_For
   if (!chamfer) Middle_Seeing_Inner(W1, L, m, th, f.M_Off_Tangent);
   const int16_t base_out = Outer_Base(L.H), base_in = chamfer ? int16_t{1} : Inner_Base(m.Kakudo_InLen);
   if (base_out == 0 || base_in == 0) {
-    throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Too_Long, Shape_Name, m.Kakudo_OutLen, m.Kakudo_InLen);
+    throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Too_Long, Development_Item().shape, m.Kakudo_OutLen, m.Kakudo_InLen);
   }
   Kakudo_Drop_Run &A = L.Run_A, &B = L.Run_B, &C = L.Run_C;
   A.Length = L.H1;
@@ -382,7 +382,7 @@ void Kakudo_Drop_Plate(const Size_View& s, int16_t tenchi, const Kakudo_Drop_For
   for (const Kakudo_Drop_Run* r : {&A, &B, &C}) {
     const std::size_t points = chamfer && r == &B ? 1 : Kakudo_Drop_Positions(*r).size();
     if (points > Kakudo_Drop_Max_Points) {
-      throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Points_Full, Shape_Name, static_cast<double>(points));
+      throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Points_Full, Development_Item().shape, static_cast<double>(points));
     }
   }
   for (Kakudo_Drop_Run* r : chamfer ? std::vector<Kakudo_Drop_Run*>{&A, &C} : std::vector<Kakudo_Drop_Run*>{&A, &B, &C}) {
@@ -427,7 +427,7 @@ void Kakudo_Drop_Plate(const Size_View& s, int16_t tenchi, const Kakudo_Drop_For
     try {
       Circle_Cross(f.Li3, 0, 0, me, mx, my, xa, ya, xb, yb);
     } catch (const MathError&) {
-      throw Tenkai_Error(Tenkai_Msg::Koubai_Chamfer_Short, Shape_Name, f.Li3);
+      throw Tenkai_Error(Tenkai_Msg::Koubai_Chamfer_Short, Development_Item().shape, f.Li3);
     }
     B.P.assign(2, {});
     B.Arcs.assign(2, {});

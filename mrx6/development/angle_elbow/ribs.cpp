@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -148,7 +148,7 @@ void Kakudo_Rib_Set(const Size_View& s) {
   m.Kakudo_RibCount = Rib_Pitch_Count;
   m.Kakudo_RibMargin = Rib_Pitch_Margin;
   const int16_t n = m.Kakudo_RibCount;
-  if (Shape_Name == "ﾊﾘﾏｷ_分割" || !(m.Kakudo_OutR > 0) || n <= 0) return;
+  if (Development_Item().shape == "ﾊﾘﾏｷ_分割" || !(m.Kakudo_OutR > 0) || n <= 0) return;
   const double W1 = s.W1, th = s.Sita1;
   m.Kakudo_RibOut.resize(static_cast<std::size_t>(n) + 1);
   for (int16_t k = 1; k <= n; ++k) {

@@ -79,7 +79,8 @@ TEST_F(Kakudo_Run_Test, EachKindOfPieceIsDevelopedIntoFourPlates) {
     Entered_Sizes[1] = Entered_Sizes[3] = 300;
     Entered_Sizes[16] = c.r1, Entered_Sizes[17] = c.r2, Entered_Sizes[38] = 60;
     Bend(60, 300, 500, 600, {31, 32, 33, 34, 35, 36});
-    Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+    Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+    Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     ASSERT_EQ(Part_Count[0], 1);
@@ -99,7 +100,8 @@ TEST_F(Kakudo_Run_Test, ATwoPieceVariableElbowDevelopsEachPiece) {
   Bend(45, 300, 400, 400, {41, 42, 33, 34, 45, 46});
   Bend(45, 300, 400, 400, {43, 44, 33, 34, 47, 48});
   Bunkatu_Su = {2, 0};
-  Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+  Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+  Entered_Shape(Tenkai_Shape);
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
   ASSERT_EQ(Part_Count[0], 2);
@@ -109,7 +111,8 @@ TEST_F(Kakudo_Run_Test, ATwoPieceVariableElbowDevelopsEachPiece) {
   EXPECT_EQ(SKan_M.Piece_EndNo[2], 2);
   Png(2, "kakudo_two_pieces");
 
-  Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ";
+  Tenkai_Shape = "可変ｴﾙﾎﾞ";
+  Entered_Shape(Tenkai_Shape);
   Tenkai_Call_Item();
   EXPECT_EQ(Part_Count[0], 0);
   EXPECT_NE(Tenkai_Error_Text.find("可変ｴﾙﾎﾞ"), std::string::npos);
@@ -137,7 +140,8 @@ TEST_F(Kakudo_Run_Test, DroppingAndSlopedElbowsAreDevelopedIntoFourPlates) {
     Bend(90, 300, 300, 300, {31, 32, 33, 34, 35, 36});
     Tenchi_Top[0] = Tenchi_Bottom[0] = c.drop;
     Koubai_Muki = 2;
-    Shape_Name = Tenkai_Shape = c.shape;
+    Tenkai_Shape = c.shape;
+    Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     ASSERT_EQ(Part_Count[0], 1);
@@ -182,7 +186,8 @@ TEST_F(Kakudo_Run_Test, SlopedElbowsWithBothRadiiAreDevelopedIntoFourPlates) {
     Entered_Sizes[35] = Entered_Sizes[36] = 700 * t;
     Entered_Sizes[49] = 300, Entered_Sizes[50] = 700;
     Koubai_Muki = c.code;
-    Shape_Name = Tenkai_Shape = "勾配角度ｴﾙﾎﾞ_R";
+    Tenkai_Shape = "勾配角度ｴﾙﾎﾞ_R";
+    Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     ASSERT_EQ(Part_Count[0], 1);
@@ -216,7 +221,8 @@ TEST_F(Kakudo_Run_Test, ALongRunOfManyPointsDevelops) {
                                           {49, 51.5323218580221}, {50, 886.032321858022}};
   for (const auto& [slot, v] : sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = v;
   Tenchi_Top[0] = 105;
-  Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_芯";
+  Tenkai_Shape = "可変ｴﾙﾎﾞ_芯";
+  Entered_Shape(Tenkai_Shape);
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
   ASSERT_EQ(Part_Count[0], 1);
@@ -268,7 +274,8 @@ TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
     Entered_Sizes[16] = c.r1, Entered_Sizes[17] = c.r2, Entered_Sizes[38] = c.angle;
     Bend(c.angle, w, c.in1, c.in2, {31, 32, 33, 34, 35, 36});
     Tenchi_Top[0] = c.drop;
-    Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+    Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+    Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     ASSERT_EQ(Part_Count[0], 1);

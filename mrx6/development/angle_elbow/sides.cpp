@@ -4,9 +4,9 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/streams.h"
@@ -75,7 +75,7 @@ void Kakudo_Side_Plates(const Size_View& s) {
 
   // The inner side: one segment for a radius or the chamfer; a sharp inner corner its straights.
   const double i1 = m.Kakudo_InStr1, i2 = m.Kakudo_InStr2;
-  if (r1 == 0 && !(i1 > 0) && !(i2 > 0)) throw Tenkai_Error(Tenkai_Msg::Kahen_Inner_No_Straight, Shape_Name);
+  if (r1 == 0 && !(i1 > 0) && !(i2 > 0)) throw Tenkai_Error(Tenkai_Msg::Kahen_Inner_No_Straight, Development_Item().shape);
   Erubo_Edge_Clear(Erubo_UchiEdge);
   for (int16_t tc = 1; tc <= 2; ++tc) {
     Edge_Of(m, tc, false);

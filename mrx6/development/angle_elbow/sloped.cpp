@@ -28,6 +28,7 @@
 #include "mrx6/development/angle_elbow/marking_texts.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -92,7 +93,7 @@ void Koubai_Heights(const Size_View& s) {
   const int16_t code = Koubai_Muki;
   const bool known = code == 1 || code == 2 || code == 3 || code == 5 || code == 6 || code == 7;
   // Another code has no heights: the last item's would be used.
-  if (!known) throw Tenkai_Error(Tenkai_Msg::Koubai_Slope_Code, Shape_Name, code);
+  if (!known) throw Tenkai_Error(Tenkai_Msg::Koubai_Slope_Code, Development_Item().shape, code);
   const int16_t c = Muki_LR == "右" ? static_cast<int16_t>(8 - code) : code;
   k.SotoH1 = H1, k.SotoH2 = H2, k.UchiH1 = H1, k.UchiH2 = H2, k.SotoDrop = d, k.UchiDrop = d;
   switch (c) {
@@ -244,7 +245,7 @@ void Tenkai_KoubaiErubo(const Size_View& s) {
   const double R1 = s.R1;
   // Only the chamfer (1) and a radius above 1 have a top plate; neither an inner radius of 0 nor one
   // below 1 has an inner length either.
-  if (!(R1 == 1 || R1 > 1)) throw Tenkai_Error(Tenkai_Msg::Koubai_Inner_Radius, Shape_Name, R1);
+  if (!(R1 == 1 || R1 > 1)) throw Tenkai_Error(Tenkai_Msg::Koubai_Inner_Radius, Development_Item().shape, R1);
   Kakudo_Plan(s);
   // The warped top plate with both radii carries the item's ribs; the chamfered one draws none, and no
   // plate sees the last item's.

@@ -41,7 +41,7 @@ TEST_F(Kakudo_Test, TheEndsOfEachShapesPieces) {
   const double by_end[] = {0, 11, 22, 33, 44};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " piece " + std::to_string(c.n) + " of " + std::to_string(c.N));
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Part_Count = {c.N, c.n};
     Bunkatu_Su = {c.N, 0};
     SKan_M.Piece_SetuEnds_Clear();

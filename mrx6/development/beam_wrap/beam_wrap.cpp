@@ -5,7 +5,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
@@ -23,6 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/detour_sides.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
@@ -41,7 +41,7 @@ void Copy_Sizes(Hari_Module& m, const Size_View& s) {
 }
 
 void Ends(Hari_Module& m) {
-  if (!Wrap(Shape_Name)) return;
+  if (!Wrap(Development_Item().shape)) return;
   m.Hari_SetuAllow1 = TyokuSun_W1;
   m.Hari_SetuAllow2 = TyokuSun_W2;
   m.Hari_SetuNo1 = 1;
@@ -171,12 +171,12 @@ Hari_Module Develop_Hari(const Size_View& s) {
     m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
     m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_F4 : m.Hari_RyoB2;
     Hari_CutKinds(m);
-    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角") Hari_Plate(m, m.Hari_Side, m.Hari_RibCount);
+    if (Development_Item().shape == "ﾊﾘﾏｷ_R" || Development_Item().shape == "ﾊﾘﾏｷ_内角") Hari_Plate(m, m.Hari_Side, m.Hari_RibCount);
   }
 
   Hari_EdgeTable_Clear();
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-    const Wrap_Kind kind = Wrap_Kind_Of(Shape_Name);
+    const Wrap_Kind kind = Wrap_Kind_Of(Development_Item().shape);
     if (kind == Wrap_Kind::R) Hari_EdgeTbl_R(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
     if (kind == Wrap_Kind::UchiKaku) Hari_EdgeTbl_Uchi(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "mrx6/common/bend_geometry.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/detour_state.h"
 
@@ -13,7 +13,7 @@ namespace mrx6 {
 namespace hari_geometry_detail {
 
 [[noreturn]] void Fail(int side, [[maybe_unused]] const std::string& why) {
-  throw Tenkai_Error(Tenkai_Msg::Beam_Bends, Shape_Name, side);
+  throw Tenkai_Error(Tenkai_Msg::Beam_Bends, Development_Item().shape, side);
 }
 
 // One side's bends, with an arithmetic fault or a failed solve turned into an error naming the side.

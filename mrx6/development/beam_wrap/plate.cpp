@@ -6,7 +6,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
@@ -19,6 +18,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 namespace hari_plate_detail {
@@ -350,7 +350,7 @@ void Increments(const Line& l, std::vector<double>& X, std::vector<double>& Y) {
 
 void Hari_Plate(Hari_Module& m, int16_t side, int16_t ribCount) {
   using namespace hari_plate_detail;
-  const bool R = Shape_Name == "ﾊﾘﾏｷ_R", Uchi = Shape_Name == "ﾊﾘﾏｷ_内角";
+  const bool R = Development_Item().shape == "ﾊﾘﾏｷ_R", Uchi = Development_Item().shape == "ﾊﾘﾏｷ_内角";
   Ctx c{m, m.Hari_Sita1 == 90, m.Hari_Sita2 == 90, {}};
   auto& E = m.Hari_EdgeCut;
   const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope, &Q = Tuma_Cut_Square;

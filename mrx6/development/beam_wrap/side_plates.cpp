@@ -6,7 +6,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/detour_edges.h"
 #include "mrx6/development/core/detour_sides.h"
@@ -19,6 +18,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -171,7 +171,7 @@ std::vector<Hari_Side_Edge> Backwards(const std::vector<Hari_Side_Edge>& line1) 
 
 // Sizes the side plate has no edge layout for, with the reason.
 [[noreturn]] void No_Case(Tenkai_Msg why) {
-  throw Tenkai_Error(why, Shape_Name);
+  throw Tenkai_Error(why, Development_Item().shape);
 }
 
 }  // namespace
@@ -335,7 +335,7 @@ void TumaIta_Harimaki(const Size_View& s, const Harimaki_Plate_Args& a) {
 void Hari_CutKinds(Hari_Module& m) {
   m.Edge_CutKind_Clear2();
   m.Hari_CutBase() = Hari_Base_Cut();
-  switch (Wrap_Kind_Of(Shape_Name)) {
+  switch (Wrap_Kind_Of(Development_Item().shape)) {
     case Wrap_Kind::R:
       R_Cuts(m);
       break;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -51,7 +52,7 @@ void Hari_Corner_Cuts(const Size_View& s, int16_t Plate, double Tyoku1, double T
 
 
 // The cut kinds of the wrap plate's seam edges (Hari_EdgeCut 1-13, the base cut 5 by the W ear setting)
-// by Shape_Name, before each side's plate. A negative size at a tested value leaves the kinds not yet set
+// by the item's shape, before each side's plate. A negative size at a tested value leaves the kinds not yet set
 // empty.
 void Hari_CutKinds(Hari_Module& m);
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -17,6 +16,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 namespace hari_ryo_detail {
@@ -24,8 +24,8 @@ namespace hari_ryo_detail {
 
 // Sizes the wrap plate has no layout for: the reason, naming the item and the end where it lies.
 [[noreturn]] void No_Case(Tenkai_Msg why, int end = 0) {
-  if (end == 0) throw Tenkai_Error(why, Shape_Name);
-  throw Tenkai_Error(why, Shape_Name, end);
+  if (end == 0) throw Tenkai_Error(why, Development_Item().shape);
+  throw Tenkai_Error(why, Development_Item().shape, end);
 }
 
 double Hyp(double u, double v) { return std::sqrt(u * u + v * v); }
@@ -525,7 +525,7 @@ void Hari_Geometry_Ryo(Hari_Module& m) {
       Hari_Ryo_Edges(m, m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
   } catch (const MathError& e) {
-    throw Tenkai_Error(Tenkai_Msg::Panels_Triangulate, Shape_Name, m.Hari_Side);
+    throw Tenkai_Error(Tenkai_Msg::Panels_Triangulate, Development_Item().shape, m.Hari_Side);
   }
   m.Hari_DevLen1 = m.Hari_Tan[1] + S[1] + m.Hari_RunM + m.Hari_Tan[3] + S[6];
   m.Hari_DevLen2 = m.Hari_RunM + m.Hari_Tan[2] + S[2] + S[3] + S[4] + m.Hari_Tan[4] + S[5];

@@ -539,7 +539,7 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
       ADD_FAILURE() << static_cast<int>(c.says);
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.says) << e.what();
-      EXPECT_EQ(e.values(), (std::vector<std::string>{Shape_Name, std::to_string(c.end)}));
+      EXPECT_EQ(e.values(), (std::vector<std::string>{Development_Item().shape, std::to_string(c.end)}));
     }
   }
 }

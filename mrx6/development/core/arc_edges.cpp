@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -15,6 +14,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
@@ -78,7 +78,7 @@ void Haze_Arc(const double& cx, const double& cy, const double& ex, const double
   const double r2 = Arc_Seam_Radius(r, direction);
   const double d = vb::Val(direction);
   double a1 = startAngle, a2 = endAngle;
-  if (!Family_Rows_Of(Shape_Name).wide_arcs) {
+  if (!Family_Rows_Of(Development_Item().shape).wide_arcs) {
     a1 = Drawn_Angle(Line_Angle(cx, cy, 0, 0, d), -cx, -cy);
     a2 = Drawn_Angle(Line_Angle(cx, cy, ex, ey, d), ex - cx, ey - cy);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -108,7 +110,7 @@ TEST_F(Tenkai_Arc_Edges_Test, SeamArcBooksItsRingSector) {
   Haze_Arc(0, 100, 100, 100, "カットなし", "カットなし", "2", 0, 0);
   EXPECT_NEAR(Heibei_Haze[2], PI * (0.01 - 0.0081) / 4, 1e-15);
   // The wide elbows give their own angles: 90° down to 0° is a quarter as well.
-  Shape_Name = "広角ｴﾙﾎﾞ";
+  Entered_Shape("広角ｴﾙﾎﾞ");
   Kei_Move(0, 0);
   Haze_Arc(100, 0, 100, 100, "カットなし", "カットなし", "3", 90, 0);
   EXPECT_NEAR(Heibei_Haze[3], PI * (0.0121 - 0.01) / 4, 1e-15);
@@ -117,7 +119,7 @@ TEST_F(Tenkai_Arc_Edges_Test, SeamArcBooksItsRingSector) {
   const std::pair<const char*, double> shapes[] = {{"広角ｴﾙﾎﾞ", 2}, {"広角内角ｴﾙﾎﾞ", 2}, {"半円ﾊｺﾞｲﾀ", 2}, {"ｴﾙﾎﾞ", 4}};
   for (const auto& [shape, parts] : shapes) {
     SCOPED_TRACE(shape);
-    Shape_Name = shape;
+    Entered_Shape(shape);
     Kei_Move(0, 0);
     Haze_Arc(100, 0, 100, 100, "カットなし", "カットなし", "3", 180, 0);
     EXPECT_NEAR(Heibei_Haze[Heibei_Index], PI * (0.0121 - 0.01) / parts, 1e-15);

@@ -6,7 +6,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -23,6 +22,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/connection.h"
@@ -94,7 +94,7 @@ void Material_Class() {
 }
 
 // The classification's rows of the current shape in its family's descriptor.
-const Family_Shape& Shape_Rows() { return Family_Rows_Of(Shape_Name); }
+const Family_Shape& Shape_Rows() { return Family_Rows_Of(Development_Item().shape); }
 
 void Ears_And_Cuts() {
   if (Shape_Rows().ears_one) {
@@ -120,7 +120,7 @@ void Plate_Taking_Of_Item(const Item& item) {
   const Size_View entered{sizes};
   if (const Plate_Taking_Fn own = Shape_Rows().plate_taking) own(entered);
   const KeijoBetu_Rec& k = KeijoBetu_Set;
-  if (Joined_As_Duct(Shape_Name)) {
+  if (Joined_As_Duct(item.shape)) {
     Tyoku_SetuSize_Tomo = k.直管短管接続サイズ_共板;
     Tyoku_SetuSize_Sonota = k.直管短管接続サイズ_その他;
   }

@@ -130,6 +130,7 @@ class ClassifyTest : public EndsOptionsTest {
                       const std::string& seam) {
     auto& f = *Input_F_E;
     Shape_Name = shape;
+    Entered_Shape(Shape_Name);
     f.CB_Tepp_Zai.Text = material;
     f.CB_Tepp_Size[0].Text = thickness;
     f.CB_Haze.Text = seam;
@@ -340,6 +341,7 @@ TEST_F(ClassifyTest, StraightLengthsFillOnlyWhereZeroAndReachTheFlangeMargin) {
                               Shape_Case{"定尺", 0}, Shape_Case{"短管", 0}}) {
     SCOPED_TRACE(c.shape);
     Shape_Name = c.shape;
+    Entered_Shape(Shape_Name);
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Classify();
     EXPECT_EQ(TyokuSun_W1, c.straight1);
@@ -381,6 +383,7 @@ TEST_F(ClassifyTest, CommonPlateStraightLengthsFollowTheShapesFamilyRows) {
       SCOPED_TRACE(shape);
       EXPECT_EQ(TyokuSun_Group(shape), c.row);
       Shape_Name = shape;
+      Entered_Shape(Shape_Name);
       TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;
       Classify();
       const double straight = c.row > 0 ? 10004 + 100 * c.row : 1114;
@@ -394,6 +397,7 @@ TEST_F(ClassifyTest, CommonPlateStraightLengthsFollowTheShapesFamilyRows) {
     for (const char* shape : c.shapes) {
       SCOPED_TRACE(shape);
       Shape_Name = shape;
+      Entered_Shape(Shape_Name);
       TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;
       Classify();
       EXPECT_EQ(TyokuSun_W1, 0);
@@ -411,6 +415,7 @@ TEST_F(ClassifyTest, CommonPlateStraightLengthsFollowTheShapesFamilyRows) {
   for (const char* shape : {"ｴﾙﾎﾞ", "短管"}) {
     SCOPED_TRACE(shape);
     Shape_Name = shape;
+    Entered_Shape(Shape_Name);
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Classify();
     EXPECT_EQ(TyokuSun_W1, 1114);
@@ -468,6 +473,7 @@ TEST_F(ClassifyTest, SeamAllowancesBySeamKindAndShapeFamily) {
   EXPECT_EQ(Toridasi_HazeSiro_T, 1113);
   EXPECT_EQ(Toridasi_HazeSiro_Y, 1213);
   Shape_Name = "丸RT管";
+  Entered_Shape(Shape_Name);
   Entered_Sizes[38] = 90;
   HazeSiro_Set("0");
   EXPECT_EQ(Maru_Haze_TY, 1113);
@@ -476,6 +482,7 @@ TEST_F(ClassifyTest, SeamAllowancesBySeamKindAndShapeFamily) {
   EXPECT_EQ(Maru_Haze_TY, 1213);
   // Another shape leaves the take-off allowance as it was.
   Shape_Name = "丸ｴﾙﾎﾞ";
+  Entered_Shape(Shape_Name);
   Maru_Haze_TY = 5;
   HazeSiro_Set("0");
   EXPECT_EQ(Maru_Haze_TY, 5);
@@ -692,6 +699,7 @@ TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.end2 + " R" + std::to_string(c.outer_r));
     Shape_Name = c.shape;
+    Entered_Shape(Shape_Name);
     Tenkai_Setu_Names[2] = c.end2;
     Entered_Sizes[17] = c.outer_r;
     TumaIta_Bunkatu = c.division;
@@ -709,6 +717,7 @@ TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
   Classify();
   EXPECT_EQ(TunagiHazeSiro_S, 1);
   Shape_Name = "6面ﾎﾞｯｸｽ";
+  Entered_Shape(Shape_Name);
   Box_ItaTori = 4;
   TunagiHaze_Set(1);
   EXPECT_EQ(Purazuma_F->TB_Box_TunagiHaze[0].Text.get(), "5");
@@ -737,11 +746,13 @@ TEST_F(ClassifyTest, FaceCaptionNamesTheFaceAndThePartShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Shape_Name = c.shape;
+    Entered_Shape(Shape_Name);
     Hanten_Sentaku = c.face;
     Face_Caption_Set();
     EXPECT_EQ(Purazuma_F->L_Mode.Caption.get(), c.caption);
   }
   Shape_Name = "２又_R-R";
+  Entered_Shape(Shape_Name);
   Hanten_Sentaku = 0;
   Tenkai_Bun_No = 2;
   Face_Caption_Set();

@@ -8,7 +8,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -24,6 +23,7 @@
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
 
@@ -88,7 +88,7 @@ Draw Piece_Draw(int edge, bool soto, int h, int n) {
 // The kind of the bottom edge: 3 a connection end, 1 or 2 the joined end of a branch piece (extended by
 // 抱き合せ_S or _W), 0 none, by the branch's rule.
 int Bottom_Kind(const Size_View& s, bool soto) {
-  const Branch_Bottom_Fn bottom = Family_Rows_Of(Shape_Name).branch_bottom;
+  const Branch_Bottom_Fn bottom = Family_Rows_Of(Development_Item().shape).branch_bottom;
   return bottom != nullptr ? bottom(s, soto) : 3;
 }
 
@@ -136,7 +136,7 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
   }
   const int K = Bottom_Kind(s, soto);
   if (K == 0) {
-    throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
+    throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Development_Item().shape, Part_Count[1]);
   }
   const Curved_Sides& sides = Family_Rows_Of(Tenkai_Shape).curved_side;
   const bool ribbed = a.RibCount > 0 && Rib_Ari == -1;
@@ -287,7 +287,7 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
   } else if (computed_ribs) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
-    if (s.R2 > 0 && s.R1 >= 0 && !Family_Rows_Of(Shape_Name).bends_unribbed) {
+    if (s.R2 > 0 && s.R1 >= 0 && !Family_Rows_Of(Development_Item().shape).bends_unribbed) {
       const auto& kakudo = soto ? SKan_M.Kakudo_RibOut : SKan_M.Kakudo_RibIn;
       const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].Pos; };
       const bool from_far_end = elbow_ribs;

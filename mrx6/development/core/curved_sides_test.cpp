@@ -273,7 +273,7 @@ TEST_F(Tuma_Kahen_Test, TheBottomEdgeOfABranchPieceIsItsJoinedEnd) {
   const double base = (Wd * 1000 + 2 * T * Wd) / 1e6;
   const double extension[4] = {0, 30 * Wd / 1e6, 50 * Wd / 1e6, 0};
   for (const Case& c : cases) {
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Part_Count[1] = c.piece;
     Fure_Kind = c.fure;
     Muki_LR2 = c.lr2;
@@ -347,7 +347,7 @@ TEST_F(Tuma_Kahen_Test, RibLinesComeFromTheirShapesSource) {
   for (const None_Case& c : none) {
     SCOPED_TRACE(c.name);
     Tenkai_Shape = c.shape;
-    Shape_Name = c.item;
+    Entered_Shape(c.item);
     Part_Block[16] = c.s16;
     Part_Block[17] = c.s17;
     Rib_Ari = c.rib_ari;
@@ -426,7 +426,7 @@ TEST_F(Tuma_Kahen_Test, PlatesThatWouldStayOpenAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Tenkai_Shape = c.shape;
-    Shape_Name = c.item;
+    Entered_Shape(c.item);
     Corner_RightCut_W = {0, c.n1, c.n2};
     Lists_Empty();
     EXPECT_THROW(TumaIta_KahenErubo_SKan(Part_View, {c.n, Wd, Wd, c.side, 1000, 45, 45, c.ribs, T, T, 1, 2, 0}), Tenkai_Error);

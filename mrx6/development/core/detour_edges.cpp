@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/detour_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -58,7 +58,7 @@ void UKan_EdgeTbl(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2
   const auto& G = m.Hari_Gap;
   const auto& U = m.UKan_Work;
   const double s12 = m.Hari_L1;
-  const auto no_u = [](Tenkai_Msg why) { throw Tenkai_Error(why, Shape_Name); };
+  const auto no_u = [](Tenkai_Msg why) { throw Tenkai_Error(why, Development_Item().shape); };
 
   if (side == 1) {
     const double R1 = m.Hari_R1, R3 = m.Hari_R3, D = m.Hari_DevLen1;
@@ -89,7 +89,7 @@ void UKan_EdgeTbl(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2
     } else if (R1 == 1 && R3 == 1) {
       no_u(Tenkai_Msg::UKan_Middle_Negative);
     } else {
-      throw Tenkai_Error(Tenkai_Msg::UKan_Inner_Radii, Shape_Name, R1, R3);
+      throw Tenkai_Error(Tenkai_Msg::UKan_Inner_Radii, Development_Item().shape, R1, R3);
     }
     count1 = static_cast<int16_t>(l1.size());
     m.Hari_PlateOut[1] = count1;

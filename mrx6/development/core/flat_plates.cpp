@@ -7,7 +7,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -18,6 +17,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -29,7 +29,7 @@ void Rib_Line_Tyokkan(double width, double length, double x0) {
     const int16_t n = Rib_Pitch_Count;
     if (n > 0) {
       if (x0 > 0) {
-        const double y0 = Family_Rows_Of(Shape_Name).ribs_from_plate_edge ? 0 : FG_Siro[1].FG_W;
+        const double y0 = Family_Rows_Of(Development_Item().shape).ribs_from_plate_edge ? 0 : FG_Siro[1].FG_W;
         Rib_Move(x0, y0);
       }
       Rib_Move(0, Rib_Pitch_Margin);

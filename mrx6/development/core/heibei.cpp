@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -108,7 +107,7 @@ void Heibei_Heishiban(const Size_View& m) {
   Heibei_Plate(1) = w * h;
   // The blanked ends of a straight piece are closed with plain plates: only a closing-plate item has its
   // margins counted.
-  if (const Plate_Area_Fn area = Family_Rows_Of(Shape_Name).plate_area) area(m, Heibei_Plate(1));
+  if (const Plate_Area_Fn area = Family_Rows_Of(Development_Item().shape).plate_area) area(m, Heibei_Plate(1));
 }
 
 void Heibei_KiriIta(const Size_View& m, const std::string& Name) {

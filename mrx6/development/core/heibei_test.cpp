@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <string>
 #include <vector>
 
@@ -243,7 +245,7 @@ TEST_F(Tenkai_Heibei_Test, ClosingAndCutPlates) {
   for (const auto& c : closing) {
     SCOPED_TRACE(c.shape);
     Kind_Now = {};
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Size_MM(0, 1000);
     Size_MM(1, 500);
     Heibei_Heishiban(Part_Copies.M);

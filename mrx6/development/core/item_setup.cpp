@@ -19,7 +19,6 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/shell/startup.h"
@@ -112,7 +111,7 @@ void Tenkai_ItemSetup(const Size_View& sizes) {
 
   // A forked duct's leg takes the thickness of its own part; an item that is not split (part 0) and any
   // other shape take part 1's.
-  const bool leg = Family_Rows_Of(Shape_Name).fork_parts != nullptr && piece >= 1;
+  const bool leg = Family_Rows_Of(Development_Item().shape).fork_parts != nullptr && piece >= 1;
   const double thickness = Piece_Thick(leg ? piece : int16_t{1});
   int16_t code = ZaiItaCode_Get(Item_MaterialID, thickness);
   if (Nest_Mode == 0 && code >= 70) code = static_cast<int16_t>(code % 10 + 10);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
@@ -25,7 +24,7 @@ namespace mrx6 {
 namespace {
 
 // The rows of the current shape in its family's descriptor.
-const Family_Shape& Joining_Rows() { return Family_Rows_Of(Shape_Name); }
+const Family_Shape& Joining_Rows() { return Family_Rows_Of(Development_Item().shape); }
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -131,7 +130,7 @@ void TyokuSun_Set_Item() {
     const FG_Siro_Rec& end = FG_Siro[n];
     const std::string& name = Tenkai_Setu_Names[n];
     if (name == Word_TFD || name == Word_In_TFD) {
-      const int16_t g = TyokuSun_Group(Shape_Name);
+      const int16_t g = TyokuSun_Group(Development_Item().shape);
       const int t = ItaAtsu_Code;
       table[n] = g > 0 && t >= 0 && t <= 8 ? TyokuSun_Ary[static_cast<std::size_t>(g)][static_cast<std::size_t>(t)] : 0;
     } else if (name == Word_FG || name == Word_Don_FG || name == Word_TFD_FG || name == Word_In_FG ||
@@ -145,7 +144,7 @@ void TyokuSun_Set_Item() {
   for (std::size_t n = 1; n <= 4; ++n)
     if (*lengths[n] == 0) *lengths[n] = table[n];
   for (std::size_t n = 1; n <= 4; ++n) *lengths[n] = Max_Of(*lengths[n], FG_Siro[n].FG_W);
-  if (Family_Rows_Of(Shape_Name).no_end_straights) {
+  if (Family_Rows_Of(Development_Item().shape).no_end_straights) {
     TyokuSun_W1 = 0;
     TyokuSun_W2 = 0;
   }

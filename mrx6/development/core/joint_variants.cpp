@@ -7,7 +7,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/joint_margins.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -19,6 +18,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -322,7 +322,7 @@ void Setu_Var_InTFD(double /*length*/, const std::string& cut1, const std::strin
   Setu_SlopeRun = T - FS - H1;
   if (Setu_SlopeRun < 5) Setu_SlopeRun = 0;
   const bool ear = Ear_Setting() && Setu_SlopeRun > 0;
-  const bool short_end = Family_Rows_Of(Shape_Name).inner_common_rise;
+  const bool short_end = Family_Rows_Of(Development_Item().shape).inner_common_rise;
 
   if (pattern == 1 || pattern == 2) {
     if (cut1 == Tuma_Cut_None) Setu_Work_Add(Setu_SiroStart, 0, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -82,7 +84,7 @@ class Joint_Variants_Test : public ::testing::Test {
     // The shapes' edge rules are their descriptors' rows, which the start-up registers.
     Register_Shape_Families(MRX6_Catalogue());
     Tenkai_Shape = "エルボ";
-    Shape_Name = "エルボ";
+    Entered_Shape("エルボ");
     SetuKuti.ﾄﾞﾝ付カット幅 = 10;
     SetuKuti.ドン付キザミHa = 50;
     SetuKuti.ドン付キザミHb = 10;
@@ -287,7 +289,8 @@ TEST_F(Joint_Variants_Test, UncutFlangeSidesAndInnerCommonRisesFollowTheShapesFa
   };
   auto check = [](const Case& c, const std::string& joint) {
     SCOPED_TRACE(std::string(c.shape) + " " + joint);
-    Tenkai_Shape = Shape_Name = c.shape;
+    Tenkai_Shape = c.shape;
+    Entered_Shape(Tenkai_Shape);
     Tenkai_Setu_Names[1] = joint;
     Outline_Cnt = 1;
     Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300);
@@ -312,7 +315,8 @@ TEST_F(Joint_Variants_Test, UncutFlangeSidesAndInnerCommonRisesFollowTheShapesFa
     check(c, "内FG");
   for (const char* shape : {"ｴﾙﾎﾞ", "T管", "ｸﾛｽ管両R"}) {
     SCOPED_TRACE(shape);
-    Tenkai_Shape = Shape_Name = shape;
+    Tenkai_Shape = shape;
+    Entered_Shape(Tenkai_Shape);
     Outline_Cnt = 1;
     EXPECT_EQ(Edge("内FG"), (std::vector<Move>{{1, 0, 15}, {1, 5, 5}, {3073, 290, 0}, {1, 5, -5}, {1, 0, -15}}));
   }
@@ -538,7 +542,8 @@ TEST_F(Joint_Variants_Test, EachEdgeKindTakesTheShapesStraightLengthAndButtForm)
       {"BL6面ﾎﾞｯｸｽ分割", 5, 35, 5},
   };
   for (const Case& c : cases) {
-    Tenkai_Shape = Shape_Name = c.shape;
+    Tenkai_Shape = c.shape;
+    Entered_Shape(Tenkai_Shape);
     for (const auto& [kind, want] : {std::pair{Plain, c.plain}, std::pair{Inner, c.inner}, std::pair{Hopper, c.hopper}}) {
       SCOPED_TRACE(std::string(c.shape) + " edge kind " + std::to_string(kind));
       TyokuSun_W1 = 30;
@@ -554,7 +559,8 @@ TEST_F(Joint_Variants_Test, EachEdgeKindTakesTheShapesStraightLengthAndButtForm)
   // The split hoppers' plain and hopper edges switch the item's ears off for the rest of the run; an
   // inner-seam edge leaves them, as it does on any other shape.
   for (const char* shape : {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰ"}) {
-    Tenkai_Shape = Shape_Name = shape;
+    Tenkai_Shape = shape;
+    Entered_Shape(Tenkai_Shape);
     const bool split = std::string(shape) != "ﾎｯﾊﾟｰ";
     for (Kind kind : {Plain, Inner, Hopper}) {
       SCOPED_TRACE(std::string(shape) + " edge kind " + std::to_string(kind));

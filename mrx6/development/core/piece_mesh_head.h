@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/mesh_joint_head.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/sketch/size_slots.h"
@@ -16,7 +17,7 @@ namespace mrx6 {
 template <typename Head>
 void Piece_Mesh_Head(const Size_View& s, Head& h) {
   const SKan_Module& m = SKan_M;
-  h.Shape = Shape_Name;
+  h.Shape = Development_Item().shape;
   h.Muki = Muki_LR;
   h.TyokuSun1 = m.Piece_TyokuSun1;
   h.TyokuSun2 = m.Piece_TyokuSun2;

@@ -9,7 +9,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item.h"
@@ -239,7 +238,7 @@ void Run_Start() {
   Setu_SiroRec_Cnt = 0;
   Marking_Clear();
   Tenkai_View_Reset();
-  Tenkai_Shape = Shape_Name;
+  Tenkai_Shape = Development_Item().shape;
   Remap_Flag = 0;
   Tenkai_DrawMode = "描画_通常";
   Outline_List[0] = Rib_List[0] = Ori_List[0] = Op::Part_Head;
@@ -330,7 +329,7 @@ void Tenkai_Run_Item() {
     // no plates: until the family lands it is a development error that names the shape.
     Nothing_Stored();
     Part_Count = {0, 0};
-    Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Not_Developed_Yet, {Shape_Name});
+    Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Not_Developed_Yet, {Development_Item().shape});
     return;
   } catch (const Tenkai_Error& e) {
     Nothing_Stored();

@@ -1,4 +1,4 @@
-// The development run: develops the current item (Shape_Name, the item handed to the development and its joint and
+// The development run: develops the current item (the item handed to the development, its shape and its joint and
 // development settings) into the flat patterns of its parts. It clears the streams, the marking and the
 // view origin, looks the shape up in the development table (the rows of the families' descriptors), runs
 // the row's entry (one part, or several parts with a part change between them), closes every part, sets
@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "mrx6/common/tenkai_row.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/core/size_view.h"
 

@@ -105,7 +105,7 @@ class Tenkai_Run_Test : public testing::Tenkai_Settings_Test, public Part_Block_
     return ids;
   }
   static void Run(const std::string& shape) {
-    Shape_Name = shape;
+    Entered_Shape(shape);
     Tenkai_Call_Item();
   }
 };
@@ -138,7 +138,7 @@ TEST_F(Tenkai_Run_Test, SetUpFillsTheThreeRecords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape + " part " + std::to_string(c.piece));
     Kind_Now.fill(7);  // what an earlier part left
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Tenkai_Shape = c.dev_shape;
     Part_Count = {3, c.piece};
     Nest_Mode = c.nest_mode;
@@ -179,16 +179,18 @@ TEST_F(Tenkai_Run_Test, SetUpTakesItsShapeRulesFromTheDescriptors) {
     SCOPED_TRACE(registered);
     if (registered) Register_Shape_Families(MRX6_Catalogue());
     else Register_Shape_Families(without);
-    Shape_Name = "２又_R-S";
+    Entered_Shape("２又_R-S");
     Tenkai_Shape = "ｴﾙﾎﾞ";
     Part_Count = {2, 2};
     Tenkai_ItemSetup(Part_View);
     EXPECT_EQ(Kind_Now[7], registered ? 69 : 15);
-    Shape_Name = Tenkai_Shape = "角丸";
+    Tenkai_Shape = "角丸";
+    Entered_Shape(Tenkai_Shape);
     Part_Count = {0, 0};
     Tenkai_ItemSetup(Part_View);
     EXPECT_EQ(Kind_Now[19], registered ? 0.0 : 1.0);
-    Shape_Name = Tenkai_Shape = "勾配_ｴﾙﾎﾞ";
+    Tenkai_Shape = "勾配_ｴﾙﾎﾞ";
+    Entered_Shape(Tenkai_Shape);
     if (registered) {
       Tenkai_ItemSetup(Part_View);
       EXPECT_EQ(Kind_Now[4], Shape_Id("勾配_ｴﾙﾎ"));
@@ -200,7 +202,8 @@ TEST_F(Tenkai_Run_Test, SetUpTakesItsShapeRulesFromTheDescriptors) {
 }
 
 TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
-  Tenkai_Shape = Shape_Name = "定尺";
+  Tenkai_Shape = "定尺";
+  Entered_Shape(Tenkai_Shape);
   Item_GenbaName = std::string(45, 'A');
   Item_TanpinNo1 = "系統Ａ";
   Item_TanpinNo2 = 12;
@@ -248,7 +251,8 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
 // Each part's report carries its own item's site and number at 40 characters, as the names change from
 // item to item and back.
 TEST_F(Tenkai_Run_Test, EachPartsReportCarriesItsItemsSiteAndNumber) {
-  Tenkai_Shape = Shape_Name = "定尺";
+  Tenkai_Shape = "定尺";
+  Entered_Shape(Tenkai_Shape);
   Part_Count = {1, 1};
   struct Case {
     std::string site, number;
@@ -276,7 +280,8 @@ TEST_F(Tenkai_Run_Test, EachPartsReportCarriesItsItemsSiteAndNumber) {
 // The item text carries the second number as the general number text: whole numbers as their digits,
 // anything else (a fraction, a number from 1E+15 on) as the general formatting writes it.
 TEST_F(Tenkai_Run_Test, TheItemTextWritesTheSecondNumberAsTheGeneralNumberText) {
-  Tenkai_Shape = Shape_Name = "定尺";
+  Tenkai_Shape = "定尺";
+  Entered_Shape(Tenkai_Shape);
   Item_TanpinNo1 = "A";
   Marking_Sep1 = "-";
   Marking_Sep2 = "/";
@@ -302,7 +307,8 @@ TEST_F(Tenkai_Run_Test, TheItemTextWritesTheSecondNumberAsTheGeneralNumberText) 
 TEST_F(Tenkai_Run_Test, SetBacksAreTheItemsWhenTheSizesAreMade) {
   Mata23_Set = {0, 0, 5, 6, 8, 10, 12, 16};
   Maru_Duct.切幅 = {0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
-  Tenkai_Shape = Shape_Name = "２又_R-R";
+  Tenkai_Shape = "２又_R-R";
+  Entered_Shape(Tenkai_Shape);
   std::array<double, 4> seen{};
   double cut = 0;
   Tenkai_Size_Set_Hook = [&, real = Tenkai_Size_Set_Hook](const Size_View& sizes) {

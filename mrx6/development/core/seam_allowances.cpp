@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
@@ -23,7 +22,7 @@ int16_t Maru_SetuCut = 0;
 namespace {
 
 // The seam rows of the current shape in its family's descriptor.
-const Family_Shape& Seam_Rows() { return Family_Rows_Of(Shape_Name); }
+const Family_Shape& Seam_Rows() { return Family_Rows_Of(Development_Item().shape); }
 
 // One side (1 S, 2 W) of a seam class's row for the item; 0 outside the table.
 double Seam_Cell(int m, int k, int side, int t) {

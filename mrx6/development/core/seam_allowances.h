@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -16,7 +17,7 @@ extern double Toridasi_HazeSiro_T, Toridasi_HazeSiro_Y;
 // The item's copy of 接合部カット of 丸ダクト設定.
 extern int16_t Maru_SetuCut;
 
-// The seam class 0-8 of a seam name for the current shape (Shape_Name): BP 1 on straight shapes and 2 on
+// The seam class 0-8 of a seam name for the shape of the item developed: BP 1 on straight shapes and 2 on
 // bent ones, 三井 3 and 4, ｽﾎﾟｯﾄ溶接 5, 溶接 6, the empty name 7; any other name 0.
 int16_t Haze_Kind_No(const std::string& seam);
 

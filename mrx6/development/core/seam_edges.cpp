@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/error.h"
@@ -14,6 +13,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -134,7 +134,7 @@ double Seam_Slant_Run(double rise) {
   return Slope_Run(rise, a - Seam_Cut_Row().勾配斜めカット_控え角度);
 }
 
-bool Seam_Wide_Elbow() { return Family_Rows_Of(Shape_Name).wide_slope_cuts; }
+bool Seam_Wide_Elbow() { return Family_Rows_Of(Development_Item().shape).wide_slope_cuts; }
 
 // The flag of a seam edge's main run by Edge_Flag: 3072 both marks, 4096 the end mark, 5120 the start
 // mark; any other value leaves `flag` as given.
@@ -452,7 +452,7 @@ void Haze_Edge_5Box(double dx, double dy, double notchStart, double notchEnd, do
                     double flag, double length) {
   Edge_Deg = Vec_Deg(dx, dy);
   double run_s = 0, rise_s = 0, run_e = 0, rise_e = 0;
-  if (Family_Rows_Of(Shape_Name).box_strip.seam_free_bottoms) {
+  if (Family_Rows_Of(Development_Item().shape).box_strip.seam_free_bottoms) {
     const HazeCut_Rec& w = HazeCut_Table[2];
     run_s = notchStart > 0 ? w.ﾊｾﾞ抜きｶｯﾄ_ha1 / 2 : notchStart;
     run_e = notchEnd > 0 ? w.ﾊｾﾞ抜きｶｯﾄ_ha1 / 2 : notchEnd;

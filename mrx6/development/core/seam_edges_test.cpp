@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -261,13 +263,13 @@ TEST_F(Tenkai_Seam_Edges_Test, BoxStripEdges) {
 }
 
 TEST_F(Tenkai_Seam_Edges_Test, FiveFaceBoxEdge) {
-  Shape_Name = "定尺";
+  Entered_Shape("定尺");
   Tenkai_Shape = "定尺";
   // No start notch, rise 8: no start move; end notch with rise 0 takes the no-seam notch 4 × 2.
   Expect_Moves(Appended([] { Haze_Edge_5Box(1000, 0, 0, 1, 8, 0, 1024, 1000); }), {1025, 998, 0, 4097, 2, -2});
   EXPECT_NEAR(Heibei_Haze[1], 0.008, 1e-12);  // the larger rise
   // On a 5面ﾎﾞｯｸｽ the notch is the W row's seam-free cut (8 / 2) and nothing is booked.
-  Shape_Name = "5面ﾎﾞｯｸｽ";
+  Entered_Shape("5面ﾎﾞｯｸｽ");
   Tenkai_Shape = "5面ﾎﾞｯｸｽ";
   Expect_Moves(Appended([] { Haze_Edge_5Box(0, 1000, 1, 0, 6, 0, 0, 1000); }), {4097, -6, 4, 1, 0, 996});
   EXPECT_NEAR(Heibei_Haze[1], 0.008, 1e-12);
@@ -328,7 +330,7 @@ TEST_F(Tenkai_Seam_Edges_Test, WideElbowSlopeCutsHalveTheCornersComplement) {
   Edge_Angle2 = 180;
   for (const auto& [shape, deg] : {std::pair{"ｴﾙﾎﾞ", 36.0}, {"広角ｴﾙﾎﾞ", 46.0}, {"広角内角ｴﾙﾎﾞ", 46.0}}) {
     SCOPED_TRACE(shape);
-    Shape_Name = shape;
+    Entered_Shape(shape);
     const double run = 8 / std::tan(deg * PI / 180);
     Expect_Moves(Appended([] { Haze_Edge(1000, 0, "ハゼ勾配カット", "カットなし", "ﾊｾﾞｼﾝｸﾞﾙ", 1000); }),
                  {4097, run, 8, 1, 1000 - run, 0});

@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
@@ -392,7 +392,7 @@ void TumaR_Cut_SRyokaku(const Size_View& s, int16_t PieceCount, const std::strin
 void TumaR_Cut_SR(const Size_View& s, int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
   const double f = Cut_Offset(s, Edge);
-  const bool c1 = Family_Rows_Of(Shape_Name).curved_side.middle_straight;
+  const bool c1 = Family_Rows_Of(Development_Item().shape).curved_side.middle_straight;
   const bool c2 = Curved_Sides_Of().middle_straight;
   const bool n1 = Corner_RightCut_W[1] == -1;
   const bool n2 = Corner_RightCut_W[2] == -1;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,7 +68,8 @@ class Tenkai_Tuma_Cuts_Test : public ::testing::Test, public Part_Block_Fixture 
     Register_Shape_Families(MRX6_Catalogue());
     Word_In_FG = "内FG";  // as the start-up sets the joint words
     if (setup) setup();
-    Tenkai_Shape = Shape_Name = c.shape;
+    Tenkai_Shape = c.shape;
+    Entered_Shape(Tenkai_Shape);
     for (const Slot_Value& s : c.slots) Part_Block[static_cast<std::size_t>(s.slot)] = s.value;
     Mimi_Set[2] = c.ears;
     for (auto* table : {&Erubo_SotoEdge, &Erubo_UchiEdge}) {
@@ -211,7 +214,8 @@ TEST_F(Tenkai_Tuma_Cuts_Test, TheCutRuleIsTheShapesFamilyRow) {
   Register_Shape_Families(without);
   for (const auto& [shape, cut] : {std::pair{"ｴﾙﾎﾞ", false}, {"S管_R", false}, {"勾配_S管_R", true}}) {
     SCOPED_TRACE(shape);
-    Tenkai_Shape = Shape_Name = shape;
+    Tenkai_Shape = shape;
+    Entered_Shape(Tenkai_Shape);
     Erubo_SotoEdge[1][1].Cut_S = "stale";
     TumaR_Cut_Select(Part_View, 1, "Soto", 1);
     EXPECT_EQ(Erubo_SotoEdge[1][1].Cut_S != "stale", cut);

@@ -1,9 +1,9 @@
 #include "mrx6/development/core/size_remap.h"
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -28,7 +28,7 @@ Size_Remap Run_Size_Remap(const Item_Size& entered, std::array<double, 70>& bloc
 }
 
 void Tenkai_Size_Remap(const Item_Size& entered, std::array<double, 70>& block) {
-  if (const Size_Remap_Fn remap = Family_Rows_Of(Shape_Name).size_remap) {
+  if (const Size_Remap_Fn remap = Family_Rows_Of(Development_Item().shape).size_remap) {
     Size_Remap r = Run_Size_Remap(entered, block);
     remap(r);
   }

@@ -4,7 +4,7 @@
 // offsets in the part's own slots), straight ducts lose their flange margins, and branch legs their
 // set-backs (core/arm_remap.h). Each family's remap stands in its folder (<stem>/size_remap.cpp) and
 // the descriptor names it (size_remap); it is given what it works on (Size_Remap) and writes only the
-// slots it is given. The run's remap takes the function of the item's own shape, Shape_Name, so a part
+// slots it is given. The run's remap takes the function of the item's own shape (Development_Item), so a part
 // that the run develops under another name is still remapped as its item.
 //
 // Slots are written from the entered sizes, so a second call for the same part gives the same result,
@@ -18,6 +18,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

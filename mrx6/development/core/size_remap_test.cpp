@@ -69,7 +69,7 @@ void Run_Cases(const std::vector<Remap_Case>& cases, const std::function<void()>
   for (const Remap_Case& c : cases) {
     SCOPED_TRACE(c.label);
     reset();
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Part_Count[1] = c.part;
     if (c.setup) c.setup();
     const std::array<double, 70> before = copied();
@@ -281,7 +281,7 @@ TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
 }
 
 TEST_F(Tenkai_Size_Remap_Test, DividedElbowGoesToTheArcDivision) {
-  Shape_Name = "ｴﾙﾎﾞ";
+  Entered_Shape("ｴﾙﾎﾞ");
   Bunkatu_Su[0] = 3;
   Part_Count = {3, 1};
   I(0, 400), I(1, 300), I(2, 400), I(3, 300), I(16, 200), I(17, 600), I(38, 90);
@@ -394,7 +394,7 @@ TEST_F(Tenkai_Size_Remap_Test, StraightLegOffsetsAddUpToItsWidths) {
       SCOPED_TRACE(std::string(side) + " S2 " + std::to_string(c.s2) + " W3 " + std::to_string(c.w3) +
                    " F3 " + std::to_string(c.f3));
       SetUp();
-      Shape_Name = "２又_S-C";
+      Entered_Shape("２又_S-C");
       Part_Count[1] = 2;
       Muki_LR = side;
       I(29, c.s2), I(4, c.w3), I(10, c.f3), I(11, c.f3 + c.w3 - c.s2);
@@ -411,7 +411,7 @@ TEST_F(Tenkai_Size_Remap_Test, StraightLegOffsetsAddUpToItsWidths) {
 
 // A square part 2 of ３又 with R3 = 250 takes R3 as its radius and keeps S1, S2, on a second call too.
 TEST_F(Tenkai_Size_Remap_Test, SquareBranchPartIsStableOnASecondCall) {
-  Shape_Name = "３又";
+  Entered_Shape("３又");
   Part_Count[1] = 2;
   I(39, 90), I(16, 1), I(18, 250);
   Part_Block = Copied();

@@ -4,7 +4,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
@@ -15,6 +14,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -40,7 +40,7 @@ bool Remapped_Always(const std::string& shape) {
 }
 
 void Report_Sizes(std::array<double, 70>& block) {
-  const Family_Shape* row = Family_Shape_Of(Shape_Name);
+  const Family_Shape* row = Family_Shape_Of(Development_Item().shape);
   const Size_View s(block);
   const Part_Report_Sizes sizes =
       row != nullptr && row->size_report != nullptr ? row->size_report(s) : Part_Report_Sizes{s.W1, s.W2, s.H1, s.H2};
@@ -56,7 +56,7 @@ void Unit_Copies(const std::array<double, 70>& block, Size_Copies& copies) {
   std::array<double, 70>& m = copies.M_Block;
   for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) cm[static_cast<std::size_t>(k)] = slot(k) / 10;
   // A diameter the marking reads as entered.
-  const Family_Shape* row = Family_Shape_Of(Shape_Name);
+  const Family_Shape* row = Family_Shape_Of(Development_Item().shape);
   if (row != nullptr && row->r1_as_entered) cm[16] = slot(16);
 
   const auto metres = [&slot, &m](int from, int to) {

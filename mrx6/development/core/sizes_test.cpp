@@ -313,7 +313,8 @@ class Tenkai_Size_Set_Test : public Tenkai_Sizes_Test {
  protected:
   void SetUp() override {
     Tenkai_Sizes_Test::SetUp();
-    Shape_Name = Tenkai_Shape = "定尺";
+    Tenkai_Shape = "定尺";
+    Entered_Shape(Tenkai_Shape);
     Teisyaku_Itadori = 1;
     Entered_Sizes[0] = 400;
     Entered_Sizes[1] = 300;
@@ -401,7 +402,8 @@ TEST_F(Tenkai_Size_Set_Test, RemapFlagAndPartCount) {
 
 // Elbows report their far end first; their copies still hold the remapped sizes without correction.
 TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
-  Shape_Name = Tenkai_Shape = "ｴﾙﾎﾞ";
+  Tenkai_Shape = "ｴﾙﾎﾞ";
+  Entered_Shape(Tenkai_Shape);
   Bunkatu_Su[0] = 1;
   Entered_Sizes = {};
   Entered_Sizes[0] = 300, Entered_Sizes[1] = 200, Entered_Sizes[2] = 400, Entered_Sizes[3] = 250;
@@ -420,7 +422,8 @@ TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
 }
 
 TEST_F(Tenkai_Size_Set_Test, RoundCutPlateReportsItsDiameter) {
-  Shape_Name = Tenkai_Shape = "切板_丸";
+  Tenkai_Shape = "切板_丸";
+  Entered_Shape(Tenkai_Shape);
   Entered_Sizes[16] = 600;
   Tenkai_Size_Set(Development_Item(), Part_Block, Part_Copies);
   EXPECT_EQ(Report_Now.W1, 600);

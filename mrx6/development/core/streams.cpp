@@ -8,7 +8,6 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -16,6 +15,7 @@
 #include "mrx6/development/core/mirror.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
@@ -317,8 +317,8 @@ bool Outline_Guarded(const std::string& shape) { return !Family_Rows_Of(shape).o
 
 bool Part_Guarded() {
   if (!Outline_Guarded(Tenkai_Shape)) return false;
-  if (Shape_Name.empty() || Shape_Name == Tenkai_Shape) return true;
-  const Family_Shape& item = Family_Rows_Of(Shape_Name);
+  if (Development_Item().shape.empty() || Development_Item().shape == Tenkai_Shape) return true;
+  const Family_Shape& item = Family_Rows_Of(Development_Item().shape);
   return item.open_pieces_of == nullptr || Tenkai_Shape != item.open_pieces_of;
 }
 
@@ -335,7 +335,7 @@ void Part_Close(const Size_View& sizes) {
   Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
-  if (Part_Guarded()) Outline_Closed_Check(Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
+  if (Part_Guarded()) Outline_Closed_Check(Development_Item().shape.empty() ? Tenkai_Shape : Development_Item().shape);
   Mirror_Set(sizes);
   Part_Mirror();
   Part_Store();

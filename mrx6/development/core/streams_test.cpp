@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -656,7 +658,7 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
     SCOPED_TRACE(c.name);
     Reset_Development_And_Entry_State();
     Register_Shape_Families(MRX6_Catalogue());
-    Shape_Name = c.item.empty() ? c.shape : c.item;
+    Entered_Shape(c.item.empty() ? c.shape : c.item);
     Tenkai_Shape = c.shape;
     Hanten_Sentaku = -1;  // no piece mirrored
     Run_Start(1);

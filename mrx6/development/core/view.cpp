@@ -4,13 +4,13 @@
 #include <cmath>
 #include <variant>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/development_seams.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"
 
@@ -169,7 +169,7 @@ void View_Next_Origin(int k, double y0, const Piece_Extent_List& ax, const Piece
 
 // The one-stroke round developments give a piece several start entries; only the first draws the
 // piece's layers.
-bool View_One_Stroke() { return Family_Rows_Of(Shape_Name).one_stroke_pieces; }
+bool View_One_Stroke() { return Family_Rows_Of(Development_Item().shape).one_stroke_pieces; }
 
 }  // namespace
 
@@ -247,7 +247,7 @@ void Arc_Draw(double ex, double ey, double cx, double cy, double code) {
     start = Line_Angle(cx, cy, ex, ey, code);
     end = Line_Angle(cx, cy, 0, 0, code);
     if (start > 0 && end == 0) end = 360;
-    if (Family_Rows_Of(Shape_Name).wide_arcs && start > end) start -= 180;
+    if (Family_Rows_Of(Development_Item().shape).wide_arcs && start > end) start -= 180;
   } else {
     start = Line_Angle(cx, cy, 0, 0, code);
     end = Line_Angle(cx, cy, ex, ey, code);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -171,7 +173,7 @@ TEST_F(Tenkai_View_Test, AOneStrokePieceDrawsItsLayersOnce) {
   };
   for (const Case c : {Case{"丸S管_一筆書き", 1}, Case{"丸ｴﾙﾎﾞ_一筆書き", 1}, Case{"定尺", 2}}) {
     SCOPED_TRACE(c.shape);
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Tenkai_Byouga();
     EXPECT_EQ(Segments(Yellow).size(), c.inner_runs);
     // The second start only moves: the outline's second line starts at (0, 50).

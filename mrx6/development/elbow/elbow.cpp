@@ -25,6 +25,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
@@ -56,7 +57,7 @@ void Piece_Ends_Set() {
       {"３又", 2, 4, 1},           {"ﾊﾘﾏｷ_分割", 1, 3, 1},    {"ﾊﾘﾏｷ_分割", 3, 2, 4},
   };
   for (const End_Row& r : rows) {
-    if (Shape_Name != r.shape || (r.piece != 0 && r.piece != Part_Count[1])) continue;
+    if (Development_Item().shape != r.shape || (r.piece != 0 && r.piece != Part_Count[1])) continue;
     Erubo_StraightA = End_TyokuSun(r.a);
     Erubo_StraightB = End_TyokuSun(r.b);
     Erubo_EndNo = {r.a, r.b};
@@ -111,13 +112,13 @@ void Geometry_Set(const Size_View& s, double& RiOut, double& RoOut, double& LegO
 
   RiOut = Erubo_Ri;
   RoOut = Erubo_Ro;
-  if (Shape_Name == "２又_R-S") {
+  if (Development_Item().shape == "２又_R-S") {
     if (Muki_Tate == "横") {
       LegOut = Erubo_OutStraightB + Erubo_StraightB;
     } else if (Muki_Tate == "立上げ" || Muki_Tate == "立下げ") {
       LegOut = s.W1 + Erubo_LegB + Erubo_StraightB;
     }
-  } else if (Shape_Name == "３又" || Shape_Name == "２又_KR-S" || Shape_Name == "２又_R-C") {
+  } else if (Development_Item().shape == "３又" || Development_Item().shape == "２又_KR-S" || Development_Item().shape == "２又_R-C") {
     LegOut = Erubo_OutStraightB + Erubo_StraightB;
   }
 
@@ -151,7 +152,7 @@ void Ribs_Set(const Size_View& s) {
   const std::string& shape = Tenkai_Shape;
   Erubo_RibOut = {};
   Erubo_RibIn = {};
-  const bool hari = Shape_Name == "ﾊﾘﾏｷ_分割";
+  const bool hari = Development_Item().shape == "ﾊﾘﾏｷ_分割";
   if (!Is_OutTaper(shape) && Erubo_Ro > 0 && !hari) {
     int16_t count = 0;
     Erubo_RibOut_Set(s, count);
@@ -275,12 +276,12 @@ void Separate_Side_Plates(const Size_View& s, double& P1, double& P2) {
     TumaLong_Split[1] = Erubo_SotoFull - TumaLong_Split[0];
   };
   if (TumaLong_Split[0] == 0) middle();
-  if (Is_SplitBranch(Shape_Name) || TumaIta_Bunkatu == 0) {
+  if (Is_SplitBranch(Development_Item().shape) || TumaIta_Bunkatu == 0) {
     TumaIta_Bunkatu = Erubo_SotoFull > Tuma_Set.ﾂﾏ板長さ_1枚取 ? 2 : 1;
   }
   // A split from the window that does not fit this plate (past its end, a rest too short to take a seam,
   // or lengths that do not add up to the plate) gives way to the middle.
-  if (Is_SplitBranch(Shape_Name) || TumaLong_Split[0] >= Erubo_SotoFull || TumaLong_Split[1] < 40 ||
+  if (Is_SplitBranch(Development_Item().shape) || TumaLong_Split[0] >= Erubo_SotoFull || TumaLong_Split[1] < 40 ||
       TumaLong_Split[0] + TumaLong_Split[1] != Erubo_SotoFull) {
     middle();
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -33,7 +35,8 @@ void Elbow(const std::string& shape, std::array<double, 70>& Part_Block) {
   Reset_Development_And_Entry_State();
   Part_Block = {};
   Lang_Words_Set("日本語");
-  Tenkai_Shape = Shape_Name = shape;
+  Tenkai_Shape = shape;
+  Entered_Shape(Tenkai_Shape);
   Part_Block[0] = 400;
   Part_Block[2] = 300;
   Part_Block[1] = Part_Block[3] = 250;

@@ -28,6 +28,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
 
@@ -106,12 +107,12 @@ enum class Hira_EndB_Kind { Inner_Corner, Plain, Tuma_A, Tuma_B, None };
 // edge on its bottom plate instead of a connection edge.
 Hira_EndB_Kind Hira_EndB_Kind_Get(bool top, bool wraps) {
   const bool updown = Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
-  if (Shape_Name == "２又_R-S") {
+  if (Development_Item().shape == "２又_R-S") {
     if (Muki_Tate == "横") return Hira_EndB_Kind::Inner_Corner;
     if (updown && (Muki_LR2 == "左" || Muki_LR2 == "右")) return top ? Hira_EndB_Kind::Inner_Corner : Hira_EndB_Kind::Tuma_B;
     return Hira_EndB_Kind::None;
   }
-  if (Shape_Name == "２又_R-R") {
+  if (Development_Item().shape == "２又_R-R") {
     if (Muki_Tate == "横") return Hira_EndB_Kind::Inner_Corner;
     const int16_t piece = Part_Count[1];
     if (Muki_LR2 == "右") {
@@ -141,7 +142,7 @@ void Tenkai_Erubo_Hira(const Size_View& s, int16_t& index) {
   // Fail before anything is written: an end B that no rule gives an edge would leave the contour open.
   const Hira_EndB_Kind endB_kind = Hira_EndB_Kind_Get(top, wraps);
   if (endB_kind == Hira_EndB_Kind::None) {
-    throw Tenkai_Error(Tenkai_Msg::Flat_Erubo_End_B, Shape_Name, Part_Count[1], Muki_Tate, Muki_LR2);
+    throw Tenkai_Error(Tenkai_Msg::Flat_Erubo_End_B, Development_Item().shape, Part_Count[1], Muki_Tate, Muki_LR2);
   }
 
   Hira_Joint_Cuts_Set(wraps);

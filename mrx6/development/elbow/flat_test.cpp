@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -359,7 +361,7 @@ TEST_F(Erubo_Flat_Test, BranchPiecesTakeTheEndPlateEdgeOnTheirBottomPlate) {
   const Entries end_plate_run{3073, -400, 0};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.tate + " " + c.lr2 + " piece " + std::to_string(c.piece));
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Tenkai_Shape = "ｴﾙﾎﾞ";
     Muki_Tate = c.tate;
     Muki_LR2 = c.lr2;
@@ -385,7 +387,7 @@ TEST_F(Erubo_Flat_Test, BranchPiecesTakeTheEndPlateEdgeOnTheirBottomPlate) {
 TEST_F(Erubo_Flat_Test, EndBWithoutAnEdgeIsADevelopmentError) {
   Plan_R(150, 550);
   Cuts_None();
-  Shape_Name = "２又_R-R";
+  Entered_Shape("２又_R-R");
   Muki_Tate = "立上げ";
   Muki_LR2 = "右";
   Part_Count[1] = 3;

@@ -77,7 +77,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
   // End B is as much lower as the drops take it.
   void Enter(double r1, double r2, double s28 = 0, double s29 = 0, double s31 = 0, double s32 = 0,
                     double top = 0, double bottom = 0) {
-    const std::string shape = Shape_Name;
+    const std::string shape = Development_Item().shape;
     const bool inner = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
     const bool outer = shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
     const double turned = shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ? 1 : -1;

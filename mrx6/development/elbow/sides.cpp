@@ -22,6 +22,7 @@
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/core/side_plate_area.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -104,7 +105,7 @@ double Tuma_Erubo_StartX(const Size_View& s, double allowance) {
 int16_t Tuma_Erubo_End2Kind(const std::string& Side, bool split) {
   const bool soto = Side == "Soto";
   const int16_t p = Part_Count[1];
-  const std::string& s = Shape_Name;
+  const std::string& s = Development_Item().shape;
   const bool lying = Muki_Tate == "横";
   const bool rising = Muki_Tate == "立上げ" || Muki_Tate == "立下げ" || (split && !lying);
   if (s == "２又_R-R") {
@@ -139,7 +140,7 @@ void Tuma_Erubo_End2(int16_t kind, const std::string& Side, double Width2, doubl
   } else if (kind == 2) {
     TumaIta_EdgeW_B(Width2, SetuTyoku2, SetuCut_A_Sta, SetuCut_A_End);
   } else {
-    throw Tenkai_Error(Tenkai_Msg::Side_No_End, Shape_Name, Part_Count[1]);
+    throw Tenkai_Error(Tenkai_Msg::Side_No_End, Development_Item().shape, Part_Count[1]);
   }
 }
 
@@ -151,7 +152,7 @@ double Tuma_Erubo_End2Area(int16_t kind, double Width2) {
 
 bool Tuma_Erubo_RibsWanted(const Size_View& s) {
   return !(s.R2 <= 0 || s.R1 < 0 || Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ||
-           Shape_Name == "ﾊﾘﾏｷ_分割");
+           Development_Item().shape == "ﾊﾘﾏｷ_分割");
 }
 
 void Tuma_Erubo_RibPoints(const Size_View& s, const std::string& Side, double ArcLen, double Ang1, double Ang2,

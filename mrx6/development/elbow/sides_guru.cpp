@@ -21,6 +21,7 @@
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
@@ -100,9 +101,9 @@ Strip Strip_Of(const Size_View& sizes, int16_t nA, int16_t nB, double H, double 
 // corner; the flag stays cleared for the rest of the run.
 void Rib_Option(const Size_View& sizes) {
   if (Rib_Ari != -1) return;
-  if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+  if (Development_Item().shape == "ｴﾙﾎﾞ" || Development_Item().shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     if (sizes.R2 == 0) Rib_Ari = 0;
-  } else if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+  } else if (Development_Item().shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Development_Item().shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     Rib_Ari = 0;
   }
 }

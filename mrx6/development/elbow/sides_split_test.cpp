@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -273,13 +275,13 @@ TEST_F(Tuma_Erubo_Split_Test, JoinedEndsOfSplitBranchPlates) {
   Muki_LR2 = "左";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + c.tate);
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Muki_Tate = c.tate;
     Part_Count = {2, c.piece};
     EXPECT_EQ(Tuma_Erubo_End2Kind("Soto", true), c.split_kind);
     EXPECT_EQ(Tuma_Erubo_End2Kind("Soto", false), c.whole_kind);
   }
-  Shape_Name = "２又_R-S";
+  Entered_Shape("２又_R-S");
   Muki_Tate = "横";
   Split(1);
   for (std::size_t at : Starts()) EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), at).closed);

@@ -120,7 +120,7 @@ TEST_F(Tuma_Erubo_Test, RibGroupsWithoutRibs) {
 // extension, single (30) or double (40) by piece and direction; the area takes the extension.
 TEST_F(Tuma_Erubo_Test, JoinedEndOfABranchPiece) {
   Level(Erubo_SotoEdge, L);
-  Shape_Name = "２又_R-R";
+  Entered_Shape("２又_R-R");
   struct Case {
     int16_t piece;
     const char* tate;
@@ -276,7 +276,7 @@ TEST_F(Tuma_Erubo_Test, PlatesThatCannotCloseAreDevelopmentErrors) {
   EXPECT_THROW(TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Soto", L, 0, 0, 21, TA, TB, 2, 1}), Tenkai_Error);
   EXPECT_THROW(TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Hidari", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
   // A branch piece lying in a direction the joined ends have no rule for.
-  Shape_Name = "２又_R-S";
+  Entered_Shape("２又_R-S");
   Muki_Tate = "斜め";
   EXPECT_THROW(TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1}), Tenkai_Error);
 }
@@ -346,7 +346,7 @@ TEST_F(Tuma_Erubo_Test, PicturesOfTheOuterAndInnerPlates) {
   Part_Block[52] = 0;
   Part_Block[1] = Hgt;
   Level(Erubo_SotoEdge, L);
-  Shape_Name = "２又_R-S";
+  Entered_Shape("２又_R-S");
   TumaIta_Erubo_R(Part_View, {1, Hgt, Hgt, "Soto", L, 0, 0, 0, Shapes_F, Shapes_F, 2, 1});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Part_Close(Part_View);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -21,6 +20,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
@@ -73,7 +73,7 @@ void Tenkai_Erubo_2Mai(const Size_View& s, int16_t piece) {
 
   // The straights of the piece's own end and of the split joint, which is connection end 3.
   double t1 = 0, t2 = 0, t3 = 0;
-  if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+  if (Development_Item().shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Development_Item().shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     t1 = TyokuSun_W1;
     t2 = TyokuSun_W2;
     t3 = TyokuSun_W3;

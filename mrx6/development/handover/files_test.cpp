@@ -897,7 +897,7 @@ TEST_F(Tenkai_Handover_Files_Test, MarkingAdjustedBeforeItIsWritten) {
   Register_Shape_Families(MRX6_Catalogue());
   Tenkai_Settings_Install();
   Make_Handover_Item(1);
-  Shape_Name = "定尺";
+  Entered_Shape("定尺");
   Entered_Sizes[Sym::L1] = 60;
   Word_Close = "ｸﾞﾙ巻き";
   Tenkai_Setu_Names[1] = Word_Close;

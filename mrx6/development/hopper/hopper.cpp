@@ -8,7 +8,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/development_state.h"
@@ -56,7 +55,7 @@ bool Is(const std::string& s, std::initializer_list<const char*> names) {
 // none applies. A ﾎｯﾊﾟｰR without radii is developed as a plain hopper and takes the hopper's ends 1 and 2:
 // without them its plates would have no joint straights and no end numbers.
 std::pair<int16_t, int16_t> Piece_Ends() {
-  const std::string& s = Shape_Name;
+  const std::string& s = Development_Item().shape;
   const int16_t part = Part_Count[1];
   if (Is(s, {"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"})) {
     const int16_t n = Bunkatu_Su[0];
@@ -134,7 +133,7 @@ void Side_Lengths(const Size_View& sz, double T, double B) {
 
 void Geometry(const Size_View& sz) {
   Hopper_Module& m = Hop_M;
-  const bool own_widths = Shape_Name == "ﾎｯﾊﾟｰ";
+  const bool own_widths = Development_Item().shape == "ﾎｯﾊﾟｰ";
   const double w1 = own_widths ? Development_Item().sizes[Sym::W1] : sz.W1;
   const double w2 = own_widths ? Development_Item().sizes[Sym::W2] : sz.W2;
   const double F1 = sz.F1, F2 = sz.F2;

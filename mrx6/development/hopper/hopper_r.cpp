@@ -30,6 +30,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/hopper/sides_r.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/geometry/triangle.h"
 
@@ -85,7 +86,7 @@ struct Strip {
     const double r2 = s.x.side == 1 ? x[6] : x[5];
     const std::optional<vb::Point2> v = vb::Lay_Triangle(Point(A(s.a)), Point(B(s.b)), r1, r2, vb::Side::Left);
     if (!v) {
-      throw Tenkai_Error(Tenkai_Msg::HopperR_Corner, Shape_Name, std::string(s.x.side == 1 ? "A" : "B") + std::to_string(s.x.n));
+      throw Tenkai_Error(Tenkai_Msg::HopperR_Corner, Development_Item().shape, std::string(s.x.side == 1 ? "A" : "B") + std::to_string(s.x.n));
     }
     x[7] = v->x;
     x[8] = v->y;
@@ -692,13 +693,13 @@ void Tenkai_HopperR(const Size_View& sz, double Rs1Given, double C1Given, const 
   s.Close = Tenkai_Setu_Names[2] == Word_Close;
   // A side swung inwards has no reverse curve the plates could follow: refuse it rather than leave it out.
   if (s.F1 < 0 || s.F2 < 0) {
-    throw Tenkai_Error(Tenkai_Msg::HopperR_Offsets, Shape_Name, s.F1, s.F2);
+    throw Tenkai_Error(Tenkai_Msg::HopperR_Offsets, Development_Item().shape, s.F1, s.F2);
   }
 
   // The straight collars of the two ends; another shape keeps the last call's. They are the straight
   // lengths of the very ends whose connection edges the plate draws (Setu_No1, Setu_No2), which stand
   // their tabs, ears included, on those same lengths: the plate closes because the two are one value.
-  const std::string& shape = Shape_Name;
+  const std::string& shape = Development_Item().shape;
   const bool branch = shape == "２又_R-S" || shape == "２又_KR-S" || shape == "２又_S-S" || shape == "３又";
   if (shape == "ﾎｯﾊﾟｰR") {
     Tyoku_Len1 = TyokuSun_W1, Tyoku_Len2 = TyokuSun_W2, Setu_No1 = 1, Setu_No2 = 2;

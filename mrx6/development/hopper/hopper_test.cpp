@@ -68,7 +68,8 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     Item("ﾎｯﾊﾟｰ");
   }
   static void Item(const std::string& shape, double s1 = S, double s2 = S, double l1 = L1, double w2 = W2) {
-    Shape_Name = Tenkai_Shape = shape;
+    Tenkai_Shape = shape;
+    Entered_Shape(Tenkai_Shape);
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::H1] = H1, Entered_Sizes[Sym::W2] = w2;
     Entered_Sizes[Sym::H2] = H2;
@@ -423,7 +424,8 @@ TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
     // The divided hoppers and the ﾊｺﾞｲﾀ lay the same sides, their end plates too.
     for (const std::string divided : {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "ﾊｺﾞｲﾀ"}) {
       SCOPED_TRACE(divided);
-      Shape_Name = Tenkai_Shape = divided;
+      Tenkai_Shape = divided;
+      Entered_Shape(Tenkai_Shape);
       Develop();
       for (int part = 1; part <= 2; ++part) Closed_Contours(part);
     }

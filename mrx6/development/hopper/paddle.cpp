@@ -6,7 +6,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -23,6 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/hopper/work_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -315,10 +315,10 @@ Hagoita_Case Hagoita_Case_Now(const Size_View& s) {
 
 void Hagoita_Prepare(const Size_View& s, Hagoita_Args& a) {
   if (s.S1 + s.S2 > s.L1) {
-    throw Tenkai_Error(Tenkai_Msg::End_Plate_Straights, Shape_Name, s.S1, s.S2, s.L1);
+    throw Tenkai_Error(Tenkai_Msg::End_Plate_Straights, Development_Item().shape, s.S1, s.S2, s.L1);
   }
   if (Rib_Ari == -1 && Rib_Pitch_Count > HopRib_Ribs()) {
-    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Shape_Name, Rib_Pitch_Count, HopRib_Ribs());
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Development_Item().shape, Rib_Pitch_Count, HopRib_Ribs());
   }
   TumaCut_Clear();
   Tuma_Cuts cuts = Tuma_Cuts::Now();
@@ -703,10 +703,10 @@ void TumaIta_Hagoita_1Mai(const Size_View& s, const Hagoita_Args& args) {
   Hagoita_Bottom_Cuts(a);
   const double haze = SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0;
   const double in52 = s.Tenchi_Top < 0 ? -s.Tenchi_Top : 0;
-  if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+  if (Development_Item().shape == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     // The louvre face sits on side 1 where its S2 part begins.
     Kaikou_Outline(1, in52 + haze, a.Tyoku1 + a.Slope1, 1, 2, 0);
-  } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
+  } else if (Development_Item().shape == "ﾊｺﾞｲﾀ") {
     Tuma_Kaikou_Clear();
     Hop_KaikouFaceCnt[0] = 3;
     const double side1 = a.Slope1 + a.Tyoku1 + a.Tyoku2;
@@ -736,7 +736,7 @@ void TumaIta_Hagoita_1Mai(const Size_View& s, const Hagoita_Args& args) {
   Hagoita_Top_Edge(s, a);
   for (int k = 8; k <= 14; ++k) Hagoita_Piece(s, k, a);
   Hagoita_Bottom_Edge(s, a);
-  Tuma_Contour_Check(start, "end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "end plate of " + Development_Item().shape);
 
   // Fold lines at every bend and both ends, from the bottom end's start corner.
   const double xs = x0 + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);

@@ -7,7 +7,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
@@ -22,6 +21,7 @@
 #include "mrx6/development/hopper/work_state.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -85,7 +85,7 @@ void Center_Face5(const Size_View& s, int piece, const Hagoita_Args& a, double h
     // Turned a quarter on the strip: the opening's width runs along it.
     const double lo = r.X2 - r.W / 2, hi = r.X2 + r.W / 2;
     if (lo < h && hi > h) {
-      throw Tenkai_Error(Tenkai_Msg::Opening_Centre_Cut, Shape_Name, Tuma_KaikouNo + 1, lo, hi, h);
+      throw Tenkai_Error(Tenkai_Msg::Opening_Centre_Cut, Development_Item().shape, Tuma_KaikouNo + 1, lo, hi, h);
     }
     if (piece == 1 && hi <= h) {
       Tuma_KaikouX = haze1 + r.Y2;
@@ -175,7 +175,7 @@ void TumaIta_Hagoita_2Mai_Center(const Size_View& s, const Hagoita_Args& args) {
   Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(s, a);
   const double l2 = a.L2(s), h = l2 / 2;
-  const bool hagoita = Shape_Name == "ﾊｺﾞｲﾀ";
+  const bool hagoita = Development_Item().shape == "ﾊｺﾞｲﾀ";
 
   // ---- Piece 1: side 1 and the first half of the crossing part.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -198,7 +198,7 @@ void TumaIta_Hagoita_2Mai_Center(const Size_View& s, const Hagoita_Args& args) {
   Hagoita_Piece(s, 13, a, nullptr, NoHaze_Slope(s));
   Hagoita_Piece(s, 14, a);
   Hagoita_Bottom_Edge(s, a);
-  Tuma_Contour_Check(start, "first piece of the end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "first piece of the end plate of " + Development_Item().shape);
 
   // The centre cut gets no fold line: the body goes round it with moves only.
   const double x1 = Body_X(s);
@@ -256,7 +256,7 @@ void TumaIta_Hagoita_2Mai_Center(const Size_View& s, const Hagoita_Args& args) {
   Middle_Pieces(s, a);
   Haze_Edge(0, -h, TumaCut11_Sta, Tuma_Cut_Square, Tuma_Seam_Double, h);
   Cut_Edge(-s.H2, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s.H2);
-  Tuma_Contour_Check(start, "second piece of the end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "second piece of the end plate of " + Development_Item().shape);
 
   // The first line of this half: half a pitch from the cut when the lines pair about it, a whole pitch
   // when the middle one fell on it.
@@ -279,7 +279,7 @@ void Hagoita_Side1_Piece(const Size_View& s, const Hagoita_Args& a, const Hagoit
   const std::string& seam = Tuma_Seam_Double;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Hagoita_Bottom_Cuts(a);
-  if (Shape_Name == "ﾊｺﾞｲﾀ") Side1_Openings(s, a);
+  if (Development_Item().shape == "ﾊｺﾞｲﾀ") Side1_Openings(s, a);
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, Start_X_Out(s), 0});
 
@@ -334,7 +334,7 @@ void Hagoita_Side1_Piece(const Size_View& s, const Hagoita_Args& a, const Hagoit
     Hagoita_Piece(s, 14, a);
   }
   Hagoita_Bottom_Edge(s, a);
-  Tuma_Contour_Check(start, "side-1 piece of the end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "side-1 piece of the end plate of " + Development_Item().shape);
 
   // Fold lines: the bends of side 1, the pen crossing to the second long edge at the cut.
   const double x1 = Body_X(s);
@@ -358,7 +358,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Size_View& s, const Hagoita_Args& args) {
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  if (Shape_Name == "ﾊｺﾞｲﾀ") {
+  if (Development_Item().shape == "ﾊｺﾞｲﾀ") {
     Hop_KaikouFaceCnt[0] = 2;
     Tuma_KaikouFace[1] = {5, 2, 2, -1};
     Tuma_KaikouOfs[1] = 0;
@@ -374,7 +374,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Size_View& s, const Hagoita_Args& args) {
       const Tuma_KaikouFace_Rec& f = Tuma_KaikouFace[static_cast<std::size_t>(Hop_KaikouFaceCnt[1])];
       Kaikou_Outline_Pos(f.Face, f.SideX, f.SideY, f.Turn);
     }
-  } else if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+  } else if (Development_Item().shape == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     Kaikou_Outline(1, Start_X_In(s), 0, 1, 2, 0);
   }
   const double x2 = Start_X_In(s);
@@ -396,7 +396,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Size_View& s, const Hagoita_Args& args) {
   Edge_Flag = 3072;
   Haze_EdgeR(-s.H2, 0, sl, sl, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", s.H2, hn.HN1, hn.HN1);
   Edge_Flag = 0;
-  Tuma_Contour_Check(start, "crossing and side-2 piece of the end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "crossing and side-2 piece of the end plate of " + Development_Item().shape);
 
   // The crossing part's ribs at the 300 pitch centred on it, then on to the bend.
   const int16_t n = Hagoita_Cross_RibCount(s);

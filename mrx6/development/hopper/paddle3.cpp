@@ -7,7 +7,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"
@@ -21,6 +20,7 @@
 #include "mrx6/development/hopper/work_state.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
@@ -82,7 +82,7 @@ void Piece_Side1(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn,
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Hagoita_Bottom_Cuts(a);
-  if (Shape_Name == "ﾊｺﾞｲﾀ") {
+  if (Development_Item().shape == "ﾊｺﾞｲﾀ") {
     One_Face(3, 2, 1, 0, SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0, true);
     Place_Face_Rows(s, a);
   }
@@ -129,7 +129,7 @@ void Piece_Side1(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn,
     Hagoita_Piece(s, 14, a);
   }
   Hagoita_Bottom_Edge(s, a);
-  Tuma_Contour_Check(start, "first piece of the end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "first piece of the end plate of " + Development_Item().shape);
 
   // Fold lines where the side bends, the joint line of end 1 round its allowance.
   const double x1 = (s.Tenchi_Top > 0 ? s.Tenchi_Top : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
@@ -145,9 +145,9 @@ void Piece_Side1(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn,
 void Piece_Cross(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn) {
   const double l2 = a.L2(s);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+  if (Development_Item().shape == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     Kaikou_Outline(1, 0, 0, 1, 2, 0);
-  } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
+  } else if (Development_Item().shape == "ﾊｺﾞｲﾀ") {
     One_Face(5, 2, 2, -1, 0, false);
     Place_Face_Rows(s, a);
   }
@@ -165,7 +165,7 @@ void Piece_Cross(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn)
   Cut_Edge(s.H2, Seam_Tuma_Single, false, s.H2, hn.HN1);
   long_edge(-l2, Tuma_Set.Boxハゼ抜きパターン == 2);
   Cut_Edge(-s.H2, Seam_Tuma_Single, false, s.H2, hn.HN1);
-  Tuma_Contour_Check(start, "crossing piece of the end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "crossing piece of the end plate of " + Development_Item().shape);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, l2);
@@ -196,7 +196,7 @@ void Piece_Side2(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn,
   const bool nh = Corner_RightCut_W[1] == -1;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  if (Shape_Name == "ﾊｺﾞｲﾀ") {
+  if (Development_Item().shape == "ﾊｺﾞｲﾀ") {
     One_Face(4, 1, 2, 0, 0, false);
     Place_Face_Rows(s, a);
   }
@@ -239,7 +239,7 @@ void Piece_Side2(const Size_View& s, const Hagoita_Args& a, const Seam_Free& hn,
     Haze_EdgeR_Box(-s.Tenchi_Bottom, -a.Slope2, TumaCut9_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge2B, 0, hn.HN2W);
   }
   Cut_Edge(-s.H2, Seam_Join, true, s.H2, hn.HN1W);
-  Tuma_Contour_Check(start, "third piece of the end plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "third piece of the end plate of " + Development_Item().shape);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x3, 0});
   Hagoita_Kei_Side2_Up(s, a);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -244,7 +246,7 @@ TEST_F(Hagoita_Three_Test, OpeningsByFace) {
 
   Lists_Empty();
   Kaikou_List_Erase();
-  Shape_Name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ";  // developed under the name ﾊｺﾞｲﾀ
+  Entered_Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");  // developed under the name ﾊｺﾞｲﾀ
   Kaikou_List[1][0] = {1, "四角", 100, 200, 100, 390, 60, 80, 1, 0, 0};
   Three();
   const Entries t = Stream(Outline_List, Outline_Cnt);

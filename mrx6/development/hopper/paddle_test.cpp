@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <string>
 
@@ -181,7 +183,7 @@ TEST_F(Hagoita_One_Test, OpeningsOfTheThreeFaces) {
   // The louvre chamber: face 1 only, no placed positions.
   Lists_Empty();
   Kaikou_PosTable = {};
-  Shape_Name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ";
+  Entered_Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");
   open(1, 0, 100, 100, 100, 100);
   One();
   EXPECT_EQ(at(3, 0).X, 0);

@@ -8,7 +8,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
@@ -23,6 +22,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/hopper/piece.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -93,7 +93,7 @@ void Corner_Cuts() {
 void Openings(const Size_View& sz, int16_t p) {
   const Hopper_Module& m = Hop_M;
   Kaikou_PosTable = {};
-  if (Shape_Name == "ﾎｯﾊﾟｰ" || Shape_Name == "ﾊｺﾞｲﾀ") {
+  if (Development_Item().shape == "ﾎｯﾊﾟｰ" || Development_Item().shape == "ﾊｺﾞｲﾀ") {
     const double o = m.Setu_CutKind[2] == Cut_None ? HazeSiro_S : 0;
     const double a = p == 1 ? m.Hop_AtnSlopeDrop1 : m.Hop_AtnSlopeDrop2;
     const double S1 = sz.S1;
@@ -113,7 +113,7 @@ void Openings(const Size_View& sz, int16_t p) {
       Kaikou_PosTable[static_cast<std::size_t>(p)][n] = {x, y};
     }
     Kaikou_Outline_Pos(p, 1, 1, 0);
-  } else if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+  } else if (Development_Item().shape == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     Kaikou_Outline(static_cast<int16_t>(p == 1 ? 2 : 3), HazeSiro_S, -TyokuSun_W1, 2,
                    static_cast<int16_t>(p == 1 ? 1 : 2), -1);
   }

@@ -23,6 +23,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/hopper/work_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -88,7 +89,7 @@ int Column(const std::string& variant) {
 // The bottom edge's kind: 3 a connection end, 1 and 2 the joined end of a branch piece with the single or
 // double extension.
 int16_t Bottom_Kind(int16_t PlateNo) {
-  const std::string& s = Shape_Name;
+  const std::string& s = Development_Item().shape;
   const bool p1 = PlateNo == 1;
   if (s == "２又_R-S" || s == "２又_KR-S" || s == "２又_R-C" || s == "２又_S-S" || s == "２又_S-C") {
     if (Muki_LR == "左") return p1 ? 1 : 3;
@@ -427,7 +428,7 @@ void TumaIta_Hopper(const Size_View& s, const Hopper_Plate_Args& a) {
   const bool taper = Hop_Taper(s, plate);
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  if (Shape_Name == "ﾎｯﾊﾟｰ") Openings(s, a.PlateNo, a.Allow1);
+  if (Development_Item().shape == "ﾎｯﾊﾟｰ") Openings(s, a.PlateNo, a.Allow1);
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
 

@@ -8,7 +8,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -20,6 +19,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -233,7 +233,7 @@ void TumaIta_HopperR(const Size_View& sz, const std::string& Side, int16_t Kind,
   } else {
     Setu_Edge(270, SetuNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, TumaCut2_End, TumaCut1_Sta, s1);
   }
-  Tuma_Contour_Check(start, (left ? "left" : "right") + std::string(" side plate of ") + Shape_Name);
+  Tuma_Contour_Check(start, (left ? "left" : "right") + std::string(" side plate of ") + Development_Item().shape);
 
   const double x0 = TumaCut1_Sta == Tuma_Cut_None ? HazeSiro_W : 0;
   HopR_Kei_List(x0, {{'M', -s52, PlateH}, {'M', s3, 0}, {'L', -s3, 0}, {'M', 0, SetuTyoku2}, {'M', s3, 0},
@@ -269,7 +269,7 @@ void TumaIta_HopperR_1Mai(const Size_View& sz, const std::string& Text, int16_t 
   HopR_Edge(0, -s2, V, V);
   HopR_Edge(0, -HL, V, N);
   HopR_Bottom(SetuNo1, s1);
-  Tuma_Contour_Check(start, "wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "wrap-around side plate of " + Development_Item().shape);
 
   HopR_Kei_List(HazeSiro_W, {{'M', 0, HL},   {'M', s1, 0},  {'L', -s1, 0}, {'M', 0, s2},  {'M', s1, 0},
                              {'L', -s1, 0},  {'M', 0, HR},  {'M', s1, 0},  {'L', -s1, 0}, {'M', 0, T1},
@@ -316,7 +316,7 @@ void TumaIta_HopperR_2Mai_Corner(const Size_View& sz, const std::string& Text, i
   HopR_Cut_EdgeR(s1, HopR_Seam_Tuma_S, NW);
   HopR_Edge(0, -HL, Q, N);
   HopR_Bottom(SetuNo1, s1);
-  Tuma_Contour_Check(start, "left piece of the wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "left piece of the wrap-around side plate of " + Development_Item().shape);
   HopR_Kei_List(HazeSiro_W, {{'M', 0, HL}, {'M', s1, 0}, {'M', 0, -HL}, {'M', -s1, 0}, {'L', s1, 0},
                              {'M', 0, -T1}, {'M', -s1, 0}, {'L', 0, T1}});
   HopR_Ribs_Open();
@@ -333,7 +333,7 @@ void TumaIta_HopperR_2Mai_Corner(const Size_View& sz, const std::string& Text, i
   HopR_Edge(0, -HR, N, V);
   HopR_EdgeBox(0, -s2, V, Q, 0, OW);
   HopR_Cut_EdgeR_Box(-s1, NW);
-  Tuma_Contour_Check(start, "right piece of the wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "right piece of the wrap-around side plate of " + Development_Item().shape);
   HopR_Kei_List(HazeSiro_W, {{'M', 0, s2}, {'M', s1, 0}, {'L', -s1, 0}, {'M', 0, HR}, {'M', s1, 0},
                              {'L', -s1, 0}, {'M', 0, T1}, {'M', s1, 0}, {'M', 0, -T1}, {'M', 0, -HR},
                              {'M', 0, -s2}, {'M', -s1, 0}});
@@ -371,7 +371,7 @@ void TumaIta_HopperR_2Mai_Center(const Size_View& sz, const std::string& Text, i
   HopR_Edge(0, -h, Q, V);
   HopR_Edge(0, -HL, V, N);
   HopR_Bottom(SetuNo1, s1);
-  Tuma_Contour_Check(start, "left piece of the wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "left piece of the wrap-around side plate of " + Development_Item().shape);
   HopR_Kei_List(HazeSiro_W, {{'M', 0, HL}, {'M', s1, 0}, {'L', -s1, 0}, {'M', 0, h}, {'M', s1, 0},
                              {'M', 0, -h}, {'M', 0, -HL}, {'M', -s1, 0}, {'L', s1, 0}, {'M', 0, -T1},
                              {'M', -s1, 0}, {'L', 0, T1}});
@@ -391,7 +391,7 @@ void TumaIta_HopperR_2Mai_Center(const Size_View& sz, const std::string& Text, i
   HopR_Edge(0, -HR, N, V);
   HopR_Edge(0, -h, V, Q);
   HopR_Cut_Tuma(-s1, HopR_Seam_Center_W);
-  Tuma_Contour_Check(start, "right piece of the wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "right piece of the wrap-around side plate of " + Development_Item().shape);
   HopR_Kei_List(HazeSiro_W, {{'M', 0, h}, {'M', s1, 0}, {'L', -s1, 0}, {'M', 0, HR}, {'M', s1, 0},
                              {'L', -s1, 0}, {'M', 0, T1}, {'M', s1, 0}, {'M', 0, -T1}, {'M', 0, -HR},
                              {'M', 0, -h}, {'M', -s1, 0}});
@@ -422,7 +422,7 @@ void TumaIta_HopperR_3Mai(const Size_View& sz, const std::string& Text, int16_t 
   HopR_Cut_EdgeR_Box(s1, NW);
   HopR_EdgeBox(0, -HL, Q, N, OW, 0);
   HopR_Bottom(SetuNo1, s1);
-  Tuma_Contour_Check(start, "left piece of the wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "left piece of the wrap-around side plate of " + Development_Item().shape);
   HopR_Kei_List(HazeSiro_W, {{'M', 0, HL}, {'M', s1, 0}, {'M', 0, -HL}, {'M', -s1, 0}, {'L', s1, 0},
                              {'M', 0, -T1}, {'M', -s1, 0}, {'L', 0, T1}});
   HopR_Ribs_Open();
@@ -437,7 +437,7 @@ void TumaIta_HopperR_3Mai(const Size_View& sz, const std::string& Text, int16_t 
   HopR_Cut_EdgeR(s1, HopR_Seam_Tuma_S, NW);
   HopR_Edge(0, -s2, Q, Q);
   HopR_Cut_EdgeR(-s1, HopR_Seam_Tuma_S, NW);
-  Tuma_Contour_Check(start, "middle piece of the wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "middle piece of the wrap-around side plate of " + Development_Item().shape);
   HopR_Kei_List(HazeSiro_W, {{'M', 0, s2}, {'M', s1, 0}, {'M', 0, -s2}, {'M', -s1, 0}});
   HopR_Ribs_Open();
   if (HopR_Ribs_On()) {
@@ -454,7 +454,7 @@ void TumaIta_HopperR_3Mai(const Size_View& sz, const std::string& Text, int16_t 
   HopR_Top(SetuNo1, s1);
   HopR_EdgeBox(0, -HR, N, Q, 0, OW);
   HopR_Cut_EdgeR_Box(-s1, NW);
-  Tuma_Contour_Check(start, "right piece of the wrap-around side plate of " + Shape_Name);
+  Tuma_Contour_Check(start, "right piece of the wrap-around side plate of " + Development_Item().shape);
   HopR_Kei_List(HazeSiro_W, {{'M', 0, HR}, {'M', s1, 0}, {'L', -s1, 0}, {'M', 0, T1}, {'M', s1, 0},
                              {'M', 0, -T1}, {'M', 0, -HR}, {'M', -s1, 0}});
   HopR_Ribs_Open();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -190,7 +192,7 @@ TEST_F(Tuma_Hopper_Test, OpeningsStretchOntoTheSlantedPlate) {
   // Another hopper shape places none.
   Lists_Empty();
   Kaikou_PosTable = {};
-  Shape_Name = "ﾎｯﾊﾟｰ天地分割";
+  Entered_Shape("ﾎｯﾊﾟｰ天地分割");
   Hopper_Plate(1);
   EXPECT_EQ(Kaikou_PosTable[3][1].Y, 0);
   EXPECT_EQ(Outline_List[1], 4);

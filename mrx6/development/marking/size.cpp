@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -120,7 +119,7 @@ void Marking_SizeText(std::string& Text, const std::string& Kind, const Size_Vie
 }
 
 void Marking_SmallSize_Adjust_Item() {
-  if (const Small_Piece_Fn own = Family_Rows_Of(Shape_Name).marking.small_piece) own(Development_Item().sizes[Sym::L1]);
+  if (const Small_Piece_Fn own = Family_Rows_Of(Development_Item().shape).marking.small_piece) own(Development_Item().sizes[Sym::L1]);
 }
 
 void Marking_Moji2_Adjust_Item() {

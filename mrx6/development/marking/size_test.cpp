@@ -112,7 +112,7 @@ TEST_F(Tenkai_Marking_Size_Test, SmallPiecesLoseLine1OnTheirFirstPart) {
     Item_Marking = {};
     Fill_Part(1);
     Fill_Part(2);
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Entered_Sizes[12] = c.length;
     Tenkai_Setu_Names[1] = c.end1, Tenkai_Setu_Names[2] = c.end2;
     Marking_SmallSize_Adjust_Item();

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "mrx6/development/round/branch_b_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/round/branch_tables.h"
 
 namespace mrx6 {
@@ -23,7 +24,7 @@ struct Size_View;
 // The part set-up (ribbed) of the sizes handed and a clean state: the pattern-B state and the round unit's
 // branch tables emptied.
 void Maru2_Begin(const Size_View& sizes);
-// The part's sizes that the current shape (Shape_Name) has.
+// The part's sizes that the item's shape has.
 void Maru2_Copy_Sizes(const Size_View& sizes);
 // The division N of the branch (N3 of the second branch of 丸ｸﾛｽ管 and 丸RT管, else 0) and what follows
 // from it. A division of no steps is a development error.

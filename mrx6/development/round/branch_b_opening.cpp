@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/round/branch_b.h"
 #include "mrx6/development/round/round.h"
@@ -30,7 +30,7 @@ struct Selection {
 };
 
 bool Select(const Maru2_State& m, Selection& s) {
-  const std::string& name = Shape_Name;
+  const std::string& name = Development_Item().shape;
   const bool at_90 = m.Maru2_Sita1 == 90;
   if (name == "丸T管") {
     s = {m.Maru2_L3, m.Maru2_L1, m.Maru2_L2, m.Maru2_F2, m.Maru2_Rad2, m.Maru2_HoleCorrT, true};
@@ -218,14 +218,14 @@ void Maru2_KaikouSet() {
   Selection s;
   const Maru2_State& m = Maru_M.Maru2;
   // A shape without a main plate of this kind has no opening to set.
-  if (!Select(m, s)) throw Tenkai_Error(Tenkai_Msg::Internal, "Maru2_KaikouSet " + Shape_Name);
+  if (!Select(m, s)) throw Tenkai_Error(Tenkai_Msg::Internal, "Maru2_KaikouSet " + Development_Item().shape);
   Kaikou_Set(Maru_M.Kousa.Ana_Tbl, s, m.Maru2_Sita1);
 }
 
 void Maru2_KaikouSet_Cross() {
   using namespace maru2_opening;
   const Maru2_State& m = Maru_M.Maru2;
-  if (Shape_Name != "丸ｸﾛｽ管") throw Tenkai_Error(Tenkai_Msg::Internal, "Maru2_KaikouSet_Cross " + Shape_Name);
+  if (Development_Item().shape != "丸ｸﾛｽ管") throw Tenkai_Error(Tenkai_Msg::Internal, "Maru2_KaikouSet_Cross " + Development_Item().shape);
   const Selection s{m.Maru2_L1, m.Maru2_C1, m.Maru2_C3, m.Maru2_F3, m.Maru2_Rad2, m.Maru2_HoleCorrX1, false};
   Kaikou_Set(Maru_M.Kousa.Cross_AnaU, s, m.Maru2_Sita1);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/streams.h"
@@ -17,6 +16,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -145,7 +145,7 @@ void Plate(const Line& line, bool offset, const Maru_Quarters<Eda_Row>& e, std::
 
 std::size_t Rows(double n) { return Maru2_Rows(n, "Maru2 plate n "); }
 
-int Single_Area() { return Shape_Name == "丸RT管" ? 3 : 2; }
+int Single_Area() { return Development_Item().shape == "丸RT管" ? 3 : 2; }
 
 std::array<int16_t, 5> Counts(int first) {
   const auto& c = Maru_M.Maru2.Maru2_Cnt;

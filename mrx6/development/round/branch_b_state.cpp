@@ -5,7 +5,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -14,6 +13,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -77,7 +77,7 @@ void Maru2_Begin(const Size_View& sizes) {
 void Maru2_Copy_Sizes(const Size_View& sizes) {
   using namespace maru2_state;
   Maru2_State& m = Maru_M.Maru2;
-  const uint8_t bit = Shape_Bit_Of(Shape_Name);
+  const uint8_t bit = Shape_Bit_Of(Development_Item().shape);
   for (const Copy_Row& c : kCopies)
     if (c.shapes & bit) m.*c.field = sizes[c.slot];
 }
@@ -88,7 +88,7 @@ void Maru2_Derive(double N, double N3) {
   // A division of fewer than four steps has no quarter to walk; Maru_BunkatuSu gives none, a caller's
   // own count is held to the same.
   if (!(N >= 4)) throw Tenkai_Error(Tenkai_Msg::Internal, "Maru2_Derive N " + vb::CStr(N));
-  const uint8_t bit = Shape_Bit_Of(Shape_Name);
+  const uint8_t bit = Shape_Bit_Of(Development_Item().shape);
   const bool three = (bit & (X | RT | RTY)) != 0;
   m.Maru2_DivHalf = N / 2;
   m.Maru2_Circ1 = PI * m.Maru2_W1;
@@ -143,7 +143,7 @@ void Maru2_Allowances() {
   Not_Negative("取出口ﾊｾﾞ", Maru_Haze_TY);
   m.Maru2_UchiHazeS = UchiHazeSiro_S_Org;
   m.Maru2_UchiHazeW = UchiHazeSiro_W_Org;
-  if (Shape_Bit_Of(Shape_Name) & (TY | RTY)) {
+  if (Shape_Bit_Of(Development_Item().shape) & (TY | RTY)) {
     Not_Negative("ﾊｾﾞｼﾛ_S", HazeSiro_S_Org);
     Not_Negative("ﾊｾﾞｼﾛ_W", HazeSiro_W_Org);
     m.Maru2_HazeS = HazeSiro_S_Org;
@@ -162,7 +162,7 @@ void Maru2_Cut_Copies() {
   m.Maru2_CornerCutW = Maru_Cut.重ねシロコーナーカットW_W;
   m.Maru2_RVCutW = Maru_RCut[1].Vカット_W;
   m.Maru2_RVCutH = Maru_RCut[1].Vカット_H;
-  if (Shape_Bit_Of(Shape_Name) & (TY | RTY)) {
+  if (Shape_Bit_Of(Development_Item().shape) & (TY | RTY)) {
     m.Maru2_CenterCut = Maru_Cut.センターカットパターン;
     m.Maru2_CenterVCutW = Maru_Cut.センターカットVカット_W;
     m.Maru2_CenterVCutH = Maru_Cut.センターカットVカット_H;

@@ -5,7 +5,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -21,6 +20,7 @@
 #include "mrx6/development/s90/area.h"
 #include "mrx6/development/s90/state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -139,16 +139,16 @@ void S90_Rise_Check() {
   constexpr double eps = 1e-9;
   // A side that has more than the other beside a bend lays it out on its own, so every size of the plan
   // has its layout but one: outer radii so large that the two bends' arcs overlap along the middle run.
-  if (m.S90_MidC < -eps) throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Shape_Name);
+  if (m.S90_MidC < -eps) throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Development_Item().shape);
   // Both parts of an outer arc are at least 30 long once the arc is; a shorter arc leaves one part with
   // no length or a negative one, whose points would run back along the arc.
   S90_Zones();
   S90_Module& w = S90_M;
   if (w.S90_Part1A <= eps || w.S90_Part1B <= eps) {
-    throw Tenkai_Error(Tenkai_Msg::S90_Rise_Arc, Shape_Name, 1, Round_Off(m.S90_Arc2, -3));
+    throw Tenkai_Error(Tenkai_Msg::S90_Rise_Arc, Development_Item().shape, 1, Round_Off(m.S90_Arc2, -3));
   }
   if (w.S90_Part2A <= eps || w.S90_Part2B <= eps) {
-    throw Tenkai_Error(Tenkai_Msg::S90_Rise_Arc, Shape_Name, 2, Round_Off(m.S90_Arc4, -3));
+    throw Tenkai_Error(Tenkai_Msg::S90_Rise_Arc, Development_Item().shape, 2, Round_Off(m.S90_Arc4, -3));
   }
 }
 

@@ -8,7 +8,6 @@
 
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -22,6 +21,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
 #include "platform/geometry/triangle.h"
@@ -95,7 +95,7 @@ void SKan_Plate_OchiR(const Size_View& s, double drop, double slopeA, double slo
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const double DAL = m.SKan_DiagA.Len, DBL = m.SKan_DiagB.Len;
   const auto& E = m.Edge_CutKind;
-  const std::string what = "plate " + std::to_string(plateNo) + " of " + Shape_Name;
+  const std::string what = "plate " + std::to_string(plateNo) + " of " + Development_Item().shape;
   // The inner-cornered S pipe turns each side once by an arc and once at a square corner: side A's arc
   // comes first, after its own straight, side B's last, before its own. A radiused pipe given no inner
   // radius at either bend turns at a square corner in the same way.

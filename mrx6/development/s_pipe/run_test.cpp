@@ -51,7 +51,8 @@ TEST_F(SKan_Run_Test, ADroppingInnerCornerSPipeIsDevelopedAndStored) {
   Entered_Sizes[17] = Entered_Sizes[19] = 200, Entered_Sizes[42] = Entered_Sizes[44] = 90;
   Entered_Sizes[31] = Entered_Sizes[32] = 400;
   Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
-  Shape_Name = Tenkai_Shape = "S管_内角";
+  Tenkai_Shape = "S管_内角";
+  Entered_Shape(Tenkai_Shape);
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
   // The part's sizes, made from the item as the run's set-up makes them.

@@ -7,7 +7,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/core/double_bend_ribs.h"
 #include "mrx6/development/core/double_bend_state.h"
@@ -24,6 +23,7 @@
 #include "mrx6/development/s_pipe/plate.h"
 #include "mrx6/development/s_pipe/sides.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
@@ -55,7 +55,7 @@ void Ends(SKan_Module& m, int16_t e1, int16_t e2, bool margins) {
 }
 
 void Piece_Ends(SKan_Module& m) {
-  const std::string& n = Shape_Name;
+  const std::string& n = Development_Item().shape;
   if (n == "２又_R-S" || n == "２又_KR-S") {
     Ends(m, 1, 3, true);
   } else if (n == "２又_S-S" || n == "２又_S-C") {
@@ -74,7 +74,7 @@ double Reduced(double S, double T) { return S > 0 && S >= T ? S - T : 0; }
 double Unreduced(double S) { return S > 0 ? S : 0; }
 
 void End_Straights(const Size_View& s, SKan_Module& m) {
-  const std::string& n = Shape_Name;
+  const std::string& n = Development_Item().shape;
   const double r1 = Reduced(s.S1, m.Piece_TyokuSun1), r2 = Reduced(s.S2, m.Piece_TyokuSun2);
   static constexpr std::array<const char*, 8> both = {"S管_R",     "S管_R_中直", "S管_内角", "S管_両角",
                                                       "S管_ﾀｲｺ",   "２又_S-S",   "２又_R-S", "２又_S-C"};

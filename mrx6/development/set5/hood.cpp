@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
@@ -32,7 +32,7 @@ HD_Values HD_Prepare() {
   HD_Values h;
   h.len = d.L1 - ts1;
   h.r = Min_Of(Min_Of(h.len, d.W1), d.R1);
-  if (Shape_Name == "ﾌｰﾄﾞR") {
+  if (Development_Item().shape == "ﾌｰﾄﾞR") {
     if (d.C1 >= ts1) {
       h.a = d.C1 - ts1, h.b = d.C2;
     } else {

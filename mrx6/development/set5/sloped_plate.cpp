@@ -13,7 +13,7 @@
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/item.h"
 #include "platform/geometry/point2.h"
 
 namespace mrx6 {
@@ -22,7 +22,7 @@ void Tenkai_KoubaiHeishiban(const Size_View& sizes) {
   Dev5_Start(sizes, Dev5_Entry::KoubaiHeishiban);
   const Dev5_Dims_Rec& d = Dev5.Dims;
   const Heishiban_Rec& set = Heishiban_Set;
-  const bool tomo = Shape_Name == "勾配閉止板_共板";
+  const bool tomo = Development_Item().shape == "勾配閉止板_共板";
   const double t = tomo ? set.共板立上シロ : 0;
   const double k = tomo ? set.共板返しシロ : set.フランジふかしシロ;
   // A negative return leaves the 共板 plate without a point: a contour of zero edges would be handed over

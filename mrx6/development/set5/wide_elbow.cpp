@@ -6,7 +6,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
@@ -17,6 +16,7 @@
 #include "mrx6/development/set5/profile.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -256,7 +256,7 @@ void WA_Develop(const Size_View& sizes, Dev5_Entry entry) {
   Making_KoukakuErubo(sizes, v.ext2);
 }
 
-bool WA_Paddle() { return Shape_Name == "半円ﾊｺﾞｲﾀ"; }
+bool WA_Paddle() { return Development_Item().shape == "半円ﾊｺﾞｲﾀ"; }
 
 // The strip's far end: connection end 1 for the paddle, whose strip comes back to it, else end 2.
 Strip_End WA_Far_End(const std::string& c) {
@@ -275,7 +275,7 @@ Strip_End WA_Far_End(const std::string& c) {
 
 int16_t Dev5_Tuma_Count(double length) {
   const int16_t n = Dev5_Tuma_Split(length);
-  if (n != 1 && n != 2) throw Tenkai_Error(Tenkai_Msg::Tuma_Pieces, Shape_Name, n);
+  if (n != 1 && n != 2) throw Tenkai_Error(Tenkai_Msg::Tuma_Pieces, Development_Item().shape, n);
   return n;
 }
 
@@ -293,12 +293,12 @@ void TumaIta_Koukaku(double L, const std::string& kind, const std::string& c) {
   if (kind == "Soto") {
     s.Plate = 3;
     s.Segments = {{L, Tuma_Cut_None, c}};
-  } else if (kind == "Uchi" && (Shape_Name == "広角ｴﾙﾎﾞ" || Shape_Name == "広角内角ｴﾙﾎﾞ")) {
+  } else if (kind == "Uchi" && (Development_Item().shape == "広角ｴﾙﾎﾞ" || Development_Item().shape == "広角内角ｴﾙﾎﾞ")) {
     s.Plate = TumaIta_Bunkatu == 1 ? 4 : 5;
     s.Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
     s.End2.Width = Dev5.Dims.H2;
     for (Strip_End* e : {&s.End1, &s.End2}) e->Inner = true, e->Inner1 = e->Inner2 = -1;
-    if (Shape_Name == "広角内角ｴﾙﾎﾞ") {
+    if (Development_Item().shape == "広角内角ｴﾙﾎﾞ") {
       // The strip bends round the sharp inner corner: a fold at the corner, sloped cuts either side.
       s.Segments = {{Dev5.Seg[1] + Dev5.Ext[1], Tuma_Cut_None, Tuma_Cut_Slope}, {Dev5.Seg[2] + Dev5.Ext[3], Tuma_Cut_Slope, c}};
     } else {

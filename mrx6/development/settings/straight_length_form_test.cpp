@@ -7,6 +7,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/install.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -32,7 +33,7 @@ TEST_F(Straight_Length_Dialog_Test, StoresWholeNumbersReloadsAndRefreshesTheLast
   Register_Shape_Families(MRX6_Catalogue());
   Lang_Init();
   Tenkai_Settings_Install();
-  Shape_Name = "ﾄﾞﾚﾝRR";
+  Entered_Shape("ﾄﾞﾚﾝRR");
   ItaAtsu_Code = 1;
   Tenkai_Setu_Names[1] = Word_TFD;
   TyokuSun_W1 = 0;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
@@ -23,6 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/detour_sides.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/development/core/shared_procedures.h"
 
@@ -65,10 +65,10 @@ void Copy_Sizes(Hari_Module& m, const Size_View& s) {
 void Develop(Hari_Module& m, const Size_View& s) {
   Tenkai_ItemSetup(s);
   Copy_Sizes(m, s);
-  if (Shape_Name == "U字管") {
+  if (Development_Item().shape == "U字管") {
     m.Hari_SetuAllow1 = TyokuSun_W1, m.Hari_SetuAllow2 = TyokuSun_W2;
     m.Hari_SetuNo1 = 1, m.Hari_SetuNo2 = 2;
-  } else if (Shape_Name == "ﾊﾘﾏｷ_分割") {
+  } else if (Development_Item().shape == "ﾊﾘﾏｷ_分割") {
     m.Hari_SetuAllow1 = TyokuSun_W3, m.Hari_SetuAllow2 = TyokuSun_W4;
     m.Hari_SetuNo1 = 3, m.Hari_SetuNo2 = 4;
   }
@@ -348,7 +348,7 @@ Hari_Module Develop_UjiKan(const Size_View& s) {
   try {
     ukan_detail::Develop(m, s);
   } catch (const MathError& e) {
-    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Shape_Name);
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Development_Item().shape);
   }
   return m;
 }

@@ -325,7 +325,7 @@ TEST_F(UKan_Test, StraightsAndRadiusLimits) {
 
 // The middle piece of a divided wrap takes connection ends 3 and 4 and their straight lengths.
 TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
-  Shape_Name = "ﾊﾘﾏｷ_分割";
+  Entered_Shape("ﾊﾘﾏｷ_分割");
   TyokuSun_W1 = TyokuSun_W2 = 50;
   TyokuSun_W3 = 10, TyokuSun_W4 = 20;
   Part_Next();

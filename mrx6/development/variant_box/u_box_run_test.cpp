@@ -57,7 +57,8 @@ class U_Box_Run_Test : public Tenkai_Box_Test {
     Entered_Sizes[Sym::C3] = 300;
   }
   static void Run() {
-    Shape_Name = Tenkai_Shape = "変形ﾎﾞｯｸｽ_U";
+    Tenkai_Shape = "変形ﾎﾞｯｸｽ_U";
+    Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();
   }
   // The stored outline of part 1 from its header to its end mark.
