@@ -573,6 +573,35 @@ TEST_F(CatalogueSizesDevelopTest, ElbowWhoseDroppingPlateSplitsAHairFromATangent
   }
 }
 
+// A refusal that writes its correction into the box leaves no refused size there: the box shows the
+// length or width the check proposes, Enter takes it, and the item develops with it. S管_2分割 W1 986
+// beside W2 600 and F1 300 leaves the inner tangents of L1 764 below 50; the length goes to the least of
+// the shape, 1.3 · W1 = 1281.8 (the wider end beyond the larger offset 300 + 986 − 600 = 686). 丸WOT's
+// second port W3 19 is refused below 20 and brought to W1 − 25 = 275 (W1 300). U字管's legs of 200 leave the
+// outer corners no radius once the first is typed 588 and then the middle 553: each time the next leg (H3,
+// then H2) goes to a height that gives one.
+TEST_F(CatalogueSizesDevelopTest, RefusalsWriteTheirCorrectionWhichEnterTakesAndTheItemDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W2", 1, "600", ""}, {"W1", 1, "986", "形状成立しません！L1を長くして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "1281.8");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("丸WOT", {{"W3", 1, "19", "20以上を入力して下さい！"}});
+  EXPECT_EQ(Box_Text("W3"), "275");
+  Expect_Developed();
+
+  Item_Number("SA", "3");
+  Typed_Sizes("U字管", {{"H1", 1, "588", "外Rが取れません H3・C1・C2のいずれかを変更して下さい"}});
+  EXPECT_NE(Box_Text("H3"), "200");
+  Type_Sizes({{"H3", 1, "553", "外Rが取れません H2・C3・C4のいずれかを変更して下さい"}});
+  EXPECT_NE(Box_Text("H2"), "200");
+  EXPECT_GE(vb::Val(Box_Text("H2")), 50);
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -14,7 +14,8 @@
 // showed and the check had accepted or proposed, is refused when typed back with the focus kept there
 // (named with the boxes changed since it took that value, whose checks let them through); two refusals
 // of one box, the other boxes standing, whose bounds hold no size (the least above the most); and a
-// refused size kept in its box by Enter that the item is then registered with.
+// refused size kept in its box by Enter that the item is then registered with (a correction the refusal
+// writes into the box is the check's own proposal: the next Enter takes it, unless it is refused in turn).
 // The draws are fixed by a seed per shape and way of typing, so a fault found is found again. Other draws
 // are made by setting HELMCAM_SWEEP_SEED=<n> (a whole number, mixed into each shape's seed) when the test
 // is run; without it the committed draws are made.
@@ -374,9 +375,20 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
         const int16_t i = Size_Index;
         if (drawn[static_cast<std::size_t>(i)]) {
           host.refusals.clear();
+          const std::string own = f.Size[i].Text.get();
           f.Size[i].Type("\r");
           if (host.refusals.empty()) Accepted(i);
           if (Size_Index != i) continue;
+          // A refusal that wrote its correction into the box leaves no refused value there: Enter takes
+          // the correction, as the user reading the message does, unless the check refuses it too.
+          if (!host.refusals.empty() && f.Size[i].Text.get() != own) {
+            const std::string said = host.refusals.back();
+            host.refusals.clear();
+            f.Size[i].Type("\r");
+            if (host.refusals.empty()) Accepted(i);
+            else if (Size_Index == i) Left_Refused(i, said + " / " + host.refusals.back());
+            break;
+          }
           // The box's own value refused by Enter, the focus kept: the user leaves it by a click.
           if (!host.refusals.empty()) Left_Refused(i, host.refusals.back());
           break;
