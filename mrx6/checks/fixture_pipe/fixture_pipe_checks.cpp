@@ -285,12 +285,25 @@ void NumSet_KiguTan_Fure() {
       if (d.collar) s.W3 = 260, s.H3 = 260, s.C2 = s.C5 = s.C3 = s.C6 = s.C4 = 20;
     }
   }
+  // The collared second end holds its first collar within 10 … its side less 50, so a side below 60 leaves
+  // that collar no size: such a side is refused and put back, and so is a first end's side that the
+  // second end, its box empty, follows there.
+  constexpr double kCollared_Side_Least = 60;
+  const bool collar = Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ";
+  const auto second_end_side = [&](int sym, double v) {
+    if (sym == W1 || sym == H1) return Box_Empty(sym == W1 ? W2 : H2) ? v : kCollared_Side_Least;
+    return v;
+  };
   for (auto [sym, value] : {std::pair{W1, &s.W1}, std::pair{H1, &s.H1}, std::pair{W2, &s.W2}, std::pair{H2, &s.H2}}) {
     if (Box_Empty(sym)) continue;
-    if (Box_Value(sym) > 30) {
-      *value = Box_Value(sym);
-    } else if (!Silent_Run()) {
-      Kigu_Refuse(sym, "30以上の入力して下さい");
+    const double v = Box_Value(sym);
+    if (v <= 30) {
+      if (!Silent_Run()) Kigu_Refuse(sym, "30以上の入力して下さい");
+    } else if (collar && Entered(sym) && !Silent_Run() && second_end_side(sym, v) < kCollared_Side_Least) {
+      Kigu_Refuse(sym, Num_Text(kCollared_Side_Least) + "以上の入力して下さい");
+      Box_Show(sym, *value);
+    } else {
+      *value = v;
     }
   }
   if (Box_Empty(W2) && Box_Value(W1) > 0) Offset_Second_Width();
