@@ -428,6 +428,16 @@ TEST_F(CatalogueSizesDevelopTest, CollaredOffsetFixturePipeKeepsRoomForItsSecond
     EXPECT_EQ(Box_Text(c.box), c.left);
     Expect_Developed();
   }
+  // The straight collared pipe holds its collars in the first end's sides the same way (C2 within 10 …
+  // W1 − 50, C4 within 10 … H1 − 50).
+  for (const char* box : {"W1", "H1"}) {
+    SCOPED_TRACE(std::string("straight ") + box);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("器具短管内ﾋｮｯﾄｺ", {{box, 1, "59", least.c_str()}});
+    EXPECT_EQ(Box_Text(box), "300");
+    Type_Sizes({{"W1", 1, "300", ""}, {"H1", 1, "300", ""}, {"L1", 1, "250", ""}, {"C1", 1, "100", ""}});
+    Expect_Developed();
+  }
 }
 
 // The divided beam wrap's radius box takes 0 (a sharp corner), 1 (the bend's largest radius) or 50 up to
