@@ -658,6 +658,23 @@ TEST_F(CatalogueSizesDevelopTest, ElbowWhoseDroppingPlateSplitsAHairFromATangent
   }
 }
 
+
+// The collared offset fixture pipe with a top straight of 10 (S2 10, no joint straight under a raised top)
+// beside an end in line (F1 0 across the width, end 1 level with end 2 on one side of the height): the
+// long edge's seam runs on to the top without a corner cut, where a connection edge turns it but the
+// raised profile did not, and plate 2 was 8 mm open at its top left, the left side plate 10 mm at its top
+// right (registered without its plasma area). The seam ends square before the profile and starts again
+// after it, and every plate closes.
+TEST_F(CatalogueSizesDevelopTest, CollaredOffsetFixturePipeEndsItsSeamBesideTheRaisedTop) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("器具短管ﾌﾚ内ﾋｮｯﾄｺ", {{"W1", 1, "293", ""}, {"H1", 1, "181", ""}, {"W2", 1, "171", ""}, {"C2", 1, "26", ""},
+     {"W3", 1, "131", ""}, {"H2", 1, "146", ""}, {"C3", 1, "31", ""}, {"H3", 1, "95", ""}, {"L1", 1, "797", ""},
+     {"C4", 1, "10", ""}, {"F1", 1, "0", ""}, {"S1", 1, "288", ""}, {"C1", 1, "0", ""}, {"S2", 1, "10", ""}});
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

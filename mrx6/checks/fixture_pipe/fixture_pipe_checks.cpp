@@ -306,9 +306,10 @@ void NumSet_KiguTan_Fure() {
   for (auto [sym, value] : {std::pair{W1, &s.W1}, std::pair{H1, &s.H1}, std::pair{W2, &s.W2}, std::pair{H2, &s.H2}}) {
     if (Box_Empty(sym)) continue;
     const double v = Box_Value(sym);
-    if (v <= 30) {
+    // A collared side's own least comes first, so that its message names the least it takes.
+    if (bears_collar(sym) && Collared_Side_Too_Narrow(sym, v, *value)) {
+    } else if (v <= 30) {
       if (!Silent_Run()) Kigu_Refuse(sym, "30以上の入力して下さい");
-    } else if (bears_collar(sym) && Collared_Side_Too_Narrow(sym, v, *value)) {
     } else {
       *value = v;
     }
