@@ -379,6 +379,91 @@ TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxKeepsTheEndsOverlappingWhereIt
   }
 }
 
+// The louvre chamber box holds S1 to L1 − 10 and S2 to L1 − S1: a length typed below S1 + 10 after S1
+// left S2 no size (L1 228 after S1 259: S2 at least 0, at most −31) and S1 refused as it stood. Such a
+// length is refused with its least and L1 goes back; S1 + 10 itself is taken, S2 then within 0 … 10.
+TEST_F(CatalogueSizesDevelopTest, LouvreChamberBoxLengthKeepsRoomForItsStraights) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* typed;
+    const char* refusal;
+    const char* l1;
+  } cases[] = {{"228", "269以上を入力して下さい！", "500"}, {"269", "", "269"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", {{"W1", 1, "800", ""}, {"H1", 1, "1000", ""}, {"W2", 1, "1145", ""},
+                                      {"H2", 1, "2450", ""}, {"F1", 1, "144", ""}, {"S1", 1, "259", ""},
+                                      {"L1", 1, c.typed, c.refusal}, {"F3", 1, "261", ""}});
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    EXPECT_EQ(Box_Text("S1"), "259");
+    Expect_Developed();
+  }
+}
+
+// The collared offset pipe holds the first collar of its second end within 10 … the side less 50, so a
+// second end below 60 wide or high left that collar no size (W2 41: C2 at least 10, at most −9) and the
+// collar refused as it stood. Such a side is refused with its least and goes back (W2 to the 100 it
+// followed from W1 100, H2 to H1 157); 60 is taken, C2 and C3 then exactly 10.
+TEST_F(CatalogueSizesDevelopTest, CollaredOffsetFixturePipeKeepsRoomForItsSecondEndsCollars) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string least = "60以上の入力して下さい";
+  const std::string collar = "10以下の入力して下さい";  // the 20 a new installation's collar stands at
+  const struct {
+    const char* box;
+    const char* typed;
+    std::string refusal;
+    const char* left;
+  } cases[] = {{"W2", "41", least, "100"}, {"W2", "60", collar, "60"}, {"H2", "59", least, "157"},
+               {"H2", "60", collar, "60"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("器具短管ﾌﾚ内ﾋｮｯﾄｺ", {{"W1", 1, "100", ""}, {"H1", 1, "157", ""}, {c.box, 1, c.typed, c.refusal.c_str()},
+                                     {"L1", 1, "763", ""}});
+    EXPECT_EQ(Box_Text(c.box), c.left);
+    Expect_Developed();
+  }
+  // The straight collared pipe holds its collars in the first end's sides the same way (C2 within 10 …
+  // W1 − 50, C4 within 10 … H1 − 50).
+  for (const char* box : {"W1", "H1"}) {
+    SCOPED_TRACE(std::string("straight ") + box);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("器具短管内ﾋｮｯﾄｺ", {{box, 1, "59", least.c_str()}});
+    EXPECT_EQ(Box_Text(box), "300");
+    Type_Sizes({{"W1", 1, "300", ""}, {"H1", 1, "300", ""}, {"L1", 1, "250", ""}, {"C1", 1, "100", ""}});
+    Expect_Developed();
+  }
+}
+
+// The divided beam wrap's radius box takes 0 (a sharp corner), 1 (the bend's largest radius) or 50 up to
+// the largest. L1 278 and L2 517 on a new installation's sizes leave the first S's bends 46 at most: every
+// number was refused "Rは50以上を入力して下さい", then "Rは46以下で入力して下さい", and the 46 left in the
+// box was refused again. There the box says what it takes and keeps the largest radius, 1; 0 is taken.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapBendTooShortForFiftyTakesItsLargestRadius) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string only = "Rは0か1を入力して下さい";
+  const struct {
+    const char* box;
+    const char* typed;
+    std::string refusal;
+    const char* left;
+  } cases[] = {{"R1", "30", only, "1"}, {"R1", "100", only, "1"}, {"R1", "0", "", "0"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾊﾘﾏｷ_分割", {{"L1", 1, "278", ""}, {"L2", 1, "517", ""}, {c.box, 1, c.typed, c.refusal.c_str()}});
+    EXPECT_EQ(Box_Text(c.box), c.left);
+    Expect_Developed();
+  }
+}
+
 // The separated BL box stands its short pipe on the box's face with 10 of the face's width either side
 // (its offset F1 within 10 … W1 − W2 − 10), so the pipe must be 20 narrower than the box. A wider pipe
 // left that range empty: every F1 typed was refused and the refusal left the centred offset, itself
@@ -599,6 +684,22 @@ TEST_F(CatalogueSizesDevelopTest, RefusalsWriteTheirCorrectionWhichEnterTakesAnd
   Type_Sizes({{"H3", 1, "553", "外Rが取れません H2・C3・C4のいずれかを変更して下さい"}});
   EXPECT_NE(Box_Text("H2"), "200");
   EXPECT_GE(vb::Val(Box_Text("H2")), 50);
+  Expect_Developed();
+}
+
+// The collared offset fixture pipe with a top straight of 10 (S2 10, no joint straight under a raised top)
+// beside an end in line (F1 0 across the width, end 1 level with end 2 on one side of the height): the
+// long edge's seam runs on to the top without a corner cut, where a connection edge turns it but the
+// raised profile did not, and plate 2 was 8 mm open at its top left, the left side plate 10 mm at its top
+// right (registered without its plasma area). The seam ends square before the profile and starts again
+// after it, and every plate closes.
+TEST_F(CatalogueSizesDevelopTest, CollaredOffsetFixturePipeEndsItsSeamBesideTheRaisedTop) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("器具短管ﾌﾚ内ﾋｮｯﾄｺ", {{"W1", 1, "293", ""}, {"H1", 1, "181", ""}, {"W2", 1, "171", ""}, {"C2", 1, "26", ""},
+     {"W3", 1, "131", ""}, {"H2", 1, "146", ""}, {"C3", 1, "31", ""}, {"H3", 1, "95", ""}, {"L1", 1, "797", ""},
+     {"C4", 1, "10", ""}, {"F1", 1, "0", ""}, {"S1", 1, "288", ""}, {"C1", 1, "0", ""}, {"S2", 1, "10", ""}});
   Expect_Developed();
 }
 

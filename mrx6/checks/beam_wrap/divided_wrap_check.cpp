@@ -291,12 +291,21 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
   if (Entered(sym)) {
     const bool silent = Silent_Check != 0;
     double v = Box_Value(sym);
+    const double largest = vb::Int(Rmax) + spare;
+    if (!silent && largest < 50 && v != 0 && v != 1) {
+      // A bend too short for a radius of 50 takes only a sharp corner or its largest radius: the two
+      // messages below would refuse every number and then offer one they refuse themselves.
+      Frame_Replace(sym, R, 1, "Rは0か1を入力して下さい", kOK);
+      v = 1;
+    }
     if (!(v >= 50 || v == 0 || v == 1 || silent)) {
       Frame_Refuse(sym, R, "Rは50以上を入力して下さい", kOK);
       v = Box_Value(sym);
     }
-    if (!silent && vb::Int(v) > vb::Int(Rmax) + spare) {
-      Frame_Replace(sym, R, vb::Int(Rmax), "Rは" + Num_Text(vb::Int(Rmax)) + "以下で入力して下さい", kOK);
+    if (!silent && vb::Int(v) > largest) {
+      // With 1 to spare a largest radius of 49 still takes 50, the least a typed radius may be.
+      const double most = Max_Of(vb::Int(Rmax), 50);
+      Frame_Replace(sym, R, most, "Rは" + Num_Text(most) + "以下で入力して下さい", kOK);
     }
     R = Box_Value(sym);
   } else if (Entered_Any(show_keys)) {

@@ -51,6 +51,16 @@ bool Collar_Too_Narrow(int sym, double typed) {
   return true;
 }
 
+// A side a collar stands in holds its first collar within 10 … the side less 50, so a side typed below 60
+// would leave that collar no size: it is refused (outside a silent run) and its box put back to `kept`.
+bool Collared_Side_Too_Narrow(int sym, double typed, double kept) {
+  constexpr double kLeast = 60;
+  if (typed >= kLeast || !Entered(sym) || Silent_Run()) return false;
+  Kigu_Refuse(sym, Num_Text(kLeast) + "以上の入力して下さい");
+  Box_Show(sym, kept);
+  return true;
+}
+
 // A typed first collar past its lower limit: wider than the side less 50 it is refused (outside a silent
 // run) and set to that, with the opening 10 short of the rest; otherwise it is taken, and when it was just
 // entered the opening becomes the side less the collar and 20 and the second collar the rest, its box
@@ -253,9 +263,11 @@ void NumSet_KiguTan() {
       if (d.collar) s.W2 = 260, s.H2 = 260, s.C2 = s.C3 = s.C4 = s.C5 = s.C6 = 20;
     }
   }
+  const bool collar = Shape_Name == "器具短管内ﾋｮｯﾄｺ";
   for (auto [sym, value] : {std::pair{W1, &s.W1}, std::pair{H1, &s.H1}, std::pair{L1, &s.L1}}) {
     if (!Box_Empty(sym) && Box_Value(sym) <= 0) {
       if (!Silent_Run()) Kigu_Refuse(sym, "0値以上の入力して下さい");
+    } else if (collar && sym != L1 && !Box_Empty(sym) && Collared_Side_Too_Narrow(sym, Box_Value(sym), *value)) {
     } else {
       Take_Positive(sym, *value);
     }
@@ -285,12 +297,21 @@ void NumSet_KiguTan_Fure() {
       if (d.collar) s.W3 = 260, s.H3 = 260, s.C2 = s.C5 = s.C3 = s.C6 = s.C4 = 20;
     }
   }
+  // The collars stand in the second end; the first end's side counts while the second's box is empty and
+  // follows it.
+  const bool collar = Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ";
+  const auto bears_collar = [&](int sym) {
+    return collar && (sym == W1 ? Box_Empty(W2) : sym == H1 ? Box_Empty(H2) : true);
+  };
   for (auto [sym, value] : {std::pair{W1, &s.W1}, std::pair{H1, &s.H1}, std::pair{W2, &s.W2}, std::pair{H2, &s.H2}}) {
     if (Box_Empty(sym)) continue;
-    if (Box_Value(sym) > 30) {
-      *value = Box_Value(sym);
-    } else if (!Silent_Run()) {
-      Kigu_Refuse(sym, "30以上の入力して下さい");
+    const double v = Box_Value(sym);
+    // A collared side's own least comes first, so that its message names the least it takes.
+    if (bears_collar(sym) && Collared_Side_Too_Narrow(sym, v, *value)) {
+    } else if (v <= 30) {
+      if (!Silent_Run()) Kigu_Refuse(sym, "30以上の入力して下さい");
+    } else {
+      *value = v;
     }
   }
   if (Box_Empty(W2) && Box_Value(W1) > 0) Offset_Second_Width();

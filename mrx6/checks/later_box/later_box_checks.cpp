@@ -198,7 +198,13 @@ void NumSet_Garari_Box() {
   w.F1 = w.W1 - w.W2;
   Read(F1, w.F1, W2, Any());
   w.F2 = w.F1 + w.W2 - w.W1;
-  Read(L1, w.L1, W2, Least(50));
+  // S1 is held to L1 − 10 and S2 to L1 − S1: a length typed below S1 + 10 would leave S2 no size and
+  // refuse S1 as it is.
+  Read(L1, w.L1, W2, [&](double v) {
+    if (v < 50) return At_Least(50);
+    if (Entered(L1) && v < w.S1 + 10) return At_Least(w.S1 + 10);
+    return std::string();
+  });
   Read(S1, w.S1, L1, [&](double v) {
     if (v > w.L1 - 10) return At_Most(w.L1 - 10);
     if (v < 0) return At_Least(0);

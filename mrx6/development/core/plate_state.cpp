@@ -159,8 +159,10 @@ void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::
   Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_W);
 }
 
-void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate) {
-  double x = 0, y = 0;
+namespace {
+
+void Outline_Run(double start, double& x, double& y) {
+  x = 0, y = 0;
   auto i = static_cast<std::size_t>(start) + 3;
   const auto end = static_cast<std::size_t>(Outline_Cnt);
   while (i < end) {
@@ -173,6 +175,19 @@ void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate)
     y += Outline_List[i + 2];
     i += code == 2 || code == 3 ? 5 : 3;
   }
+}
+
+}  // namespace
+
+double Outline_Run_X(double start) {
+  double x = 0, y = 0;
+  Outline_Run(start, x, y);
+  return x;
+}
+
+void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate) {
+  double x = 0, y = 0;
+  Outline_Run(start, x, y);
   if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
     throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, x, y);
   }

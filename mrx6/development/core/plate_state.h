@@ -133,6 +133,8 @@ void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::
 // must come back to its start point: a contour that stays open by more than a micrometre cannot be cut,
 // so it ends the development with an error naming `plate`.
 void Tuma_Contour_Check(double start, const std::string& plate);
+// How far across the contour begun at `start` has run so far.
+double Outline_Run_X(double start);
 
 void Reset_Tenkai_Plate_State();
 

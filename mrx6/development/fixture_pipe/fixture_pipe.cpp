@@ -460,11 +460,20 @@ void Tenkai_KiguTan_Fure(const Size_View& sizes) {
       }
       double step_area = 0;
       if (collar) {
+        // A short top straight beside an end in line (no cut at the top corner) carries end 1's seam on to
+        // the top, which a connection edge turns but the raised profile does not: the seam ends square there
+        // and the profile starts from the plate's edge, Fa across from its start.
+        if (z.U > 0 && z.U <= 10 && Setu_Cut1 == Tuma_Cut_None) {
+          const double across = Outline_Run_X(start) - z.Fa;
+          if (std::fabs(across) > 1e-3) Outline_Add(-across, 0, 0);
+        }
         if (n == 1) {
           Step_Notch20(z.W2, z.W3, lead, tail, rise, step, 3072, step_area);
         } else {
           Step_Notch7(z.W2, z.W3, lead, tail, rise, step, 3072, step_area);
         }
+        // And the seam of an end in line on the other side starts again from the profile's end.
+        if (z.U > 0 && z.U <= 10 && Setu_Cut2 == Tuma_Cut_None) Outline_Add(Haze_Siro, 0, 0);
       } else {
         const bool toward1 = (z.F1 > 0 && z.W1 > z.W2) || (z.F1 < 0 && z.W1 < z.W2);
         const bool toward2 = (z.F2 > 0 && z.W1 > z.W2) || (z.F2 < 0 && z.W1 < z.W2);

@@ -273,7 +273,16 @@ void Flared_Plate(const Size_View& s, const std::string& Side, double SetuTyoku1
   }
   double notch_area = 0;
   if (raised) {
+    // A short top straight beside an end in line (no cut at the top corner) carries the long edge's seam
+    // on to the top, which a connection edge turns but the raised profile does not: the seam ends square
+    // before the profile, which stands on the plate's edge, and starts again after it.
+    const bool short_top = Tyoku2 > 0 && Tyoku2 <= 10;
+    if (short_top && SetuCut_A_Sta == Tuma_Cut_None) {
+      const double across = Outline_Run_X(start) - Hop_FureX1;
+      if (std::fabs(across) > 1e-3) Outline_Add(-across, 0, 0);
+    }
     notch_area = Raised_Top(notch, s.H2, s.H3);
+    if (short_top && SetuCut_A_End == Tuma_Cut_None) Outline_Add(Haze_Siro, 0, 0);
   } else {
     Setu_Ang1 = Tyoku2 == 0 && s.Tenchi_Top > 0 ? th1 : 0;
     Setu_Ang2 = Tyoku2 == 0 && s.Tenchi_Bottom > 0 ? th2 : 0;
