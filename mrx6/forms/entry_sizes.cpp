@@ -18,8 +18,7 @@ Item_Size& Sized_Form::Sizes() const {
 }
 
 std::shared_ptr<Item_Size> Entry_Sizes_Hand() {
-  auto block = std::make_shared<Item_Size>();
-  block->fill(0.0);
+  auto block = std::make_shared<Item_Size>();  // value-initialised: every size 0
   const auto give = [block](vb::Form& f) {
     if (auto* sized = dynamic_cast<Sized_Form*>(&f)) sized->Size_Block = block;
   };

@@ -117,6 +117,19 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
     }
     return c;
   }
+  // A 器具短管ﾌﾚ that widens to the top (left flare 60, right flare -40: top 300 + 60 + 40 = 400) and is offset
+  // 30 left and 50 right, with a bottom straight 50 and a top straight 100, 40 + 60 + 240 + 50 long.
+  void Leaning_Offset_Pipe() {
+    Shape("器具短管ﾌﾚ");
+    Part_Block[3] = 400;
+    Part_Block[52] = 60;
+    Part_Block[53] = -40;
+    Part_Block[8] = 30;
+    Part_Block[9] = 50;
+    Part_Block[28] = 50;
+    Part_Block[29] = 100;
+    Part_Block[12] = 40 + 60 + 240 + 50;
+  }
 };
 
 // ---- The straight pipe.
@@ -309,16 +322,8 @@ TEST_F(Tuma_KiguTan_Test, RaisedLeftPlateWithoutBottomStraightGoldenStreams) {
 // along the pipe, the offset across the duct and the flare in the plate) and when the areas are the
 // rectangles and the trapezoid of the body plus the connection end's straight.
 TEST_F(Tuma_KiguTan_Test, LeaningOffsetPlatesCloseAndMeasureTrue) {
-  Shape("器具短管ﾌﾚ");
-  Part_Block[3] = 400;
-  Part_Block[52] = 60;
-  Part_Block[53] = -40;
-  Part_Block[8] = 30;
-  Part_Block[9] = 50;
-  Part_Block[28] = 50;
-  Part_Block[29] = 100;
+  Leaning_Offset_Pipe();
   Part_Block[31] = 20;
-  Part_Block[12] = 40 + 60 + 240 + 50;
   for (const char* side : {"Hidari", "Migi"}) {
     SCOPED_TRACE(side);
     Lists_Empty();
@@ -467,15 +472,7 @@ TEST_F(Tuma_KiguTan_Test, PicturesOfTheFixturePipes) {
     Straight_Pipe(15, 10);
   });
   FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "FG";
-  Shape("器具短管ﾌﾚ");
-  Part_Block[3] = 400;
-  Part_Block[52] = 60;
-  Part_Block[53] = -40;
-  Part_Block[8] = 30;
-  Part_Block[9] = 50;
-  Part_Block[28] = 50;
-  Part_Block[29] = 100;
-  Part_Block[12] = 390;
+  Leaning_Offset_Pipe();
   part(3, [&] { Flared_Pipe(15, 10); });
   Shape("器具短管ﾌﾚ内ﾋｮｯﾄｺ");
   Raised_Top();
