@@ -95,14 +95,18 @@ void Inner_Outer_Legs(double j1, double j2) {
 
 // 可変ｴﾙﾎﾞ_半径, the leg distances.
 
-// The smallest whole angle below 90 at which a leg reaches 20; 0 when none does (a leg distance of 0 or
-// less never does, and at 90 the leg formula has no value).
-double Least_Angle(double own, double other) {
+// The smallest whole angle below 90 at which a leg passes `need`; 0 when none does (a leg distance of 0
+// or less never does, and at 90 the leg formula has no value).
+double Least_Angle(double own, double other, double need) {
   for (int a = 1; a < 90; ++a) {
-    if (Leg_Length(own, other, a) >= 20) return a;
+    if (Leg_Length(own, other, a) > need) return a;
   }
   return 0;
 }
+
+// What a leg beside the joint of an end must pass: 20, and the joint's length by 5, which the shape
+// test after the ranges holds every leg to.
+double Radius_Leg_Need(int16_t joint) { return Max_Of(20, joint + 5.0); }
 
 }  // namespace
 
@@ -317,14 +321,20 @@ void Khen_Radius_Second(Khen_Run& run) {
   auto& w = Erubo_Work;
   const double c = Cos_Deg(w.Sita1);
   const double t = Tan_Deg(w.Sita1);
-  const bool inner_short = w.C1 <= 20 || w.C2 <= 20;
+  // Every range keeps all four legs above what they need: the inner ones are set by the leg distances and
+  // the angle, the outer ones by the widths too, so that a distance typed past an outer leg's range is
+  // refused as one past an inner leg's is, and no leg is left for the shape test after the ranges (whose
+  // focus on the angle box then refused the angle it stands at, typed back) to find too short.
+  const double n1 = Radius_Leg_Need(run.Joint_Len1);
+  const double n2 = Radius_Leg_Need(run.Joint_Len2);
+  const bool short_legs = w.C1 <= n1 || w.C2 <= n2 || w.C5 <= n1 || w.C6 <= n2;
   bool shape_told = false;
   if (Entered(Sita1) && !Box_Empty(L1) && !Box_Empty(L2)) {
-    if (inner_short || w.C5 <= 20 || w.C6 <= 20) {
-      const double a1 = Least_Angle(w.L1, w.L2);
-      const double a2 = Least_Angle(w.L2, w.L1);
-      const double a5 = Least_Angle(w.L1 + w.W1, w.L2 + w.W2);
-      const double a6 = Least_Angle(w.L2 + w.W2, w.L1 + w.W1);
+    if (short_legs) {
+      const double a1 = Least_Angle(w.L1, w.L2, n1);
+      const double a2 = Least_Angle(w.L2, w.L1, n2);
+      const double a5 = Least_Angle(w.L1 + w.W1, w.L2 + w.W2, n1);
+      const double a6 = Least_Angle(w.L2 + w.W2, w.L1 + w.W1, n2);
       if (a1 > 0 && a2 > 0 && a5 > 0 && a6 > 0) {
         const double m = Max_Of(Max_Of(a1, a2), Max_Of(a5, a6));
         Check_MsgBox("θ 入力エラー " + Num_Text(m) + " ～ ", kAngleVariantError);
@@ -338,36 +348,44 @@ void Khen_Radius_Second(Khen_Run& run) {
       Refuse(Sita1);
     }
   } else if (Entered(L1) && w.L1 == w.L2 && Input_Error == 0) {
-    if (inner_short) {
-      Check_MsgBox("L1 入力エラー " + Num_Text(Whole(20 / Tan_Deg(w.Sita1 / 2) + 1)) + " ～ ", kAngleVariantError);
+    if (short_legs) {
+      // Both distances L: the inner legs are L · tan(θ/2), each outer one that and what the widths add.
+      const double half = Tan_Deg(w.Sita1 / 2);
+      const double added5 = (w.W2 / c - w.W1) / t;
+      const double added6 = (w.W1 / c - w.W2) / t;
+      const double least = Max_Of(Max_Of(n1, n2), Max_Of(n1 - added5, n2 - added6)) / half;
+      Check_MsgBox("L1 入力エラー " + Num_Text(Whole(least + 1)) + " ～ ", kAngleVariantError);
       Box_Clear(L2);
       Refuse(L1);
     }
   } else if (Entered(L1) && w.L1 != w.L2 && !Box_Empty(L2) && Input_Error == 0) {
-    if (inner_short) {
-      Check_MsgBox("L1 入力エラー " + Num_Text(Whole((20 * t + w.L2) * c + 1)) + " ～ " +
-                       Num_Text(Whole(w.L2 / c - 20 * t)),
-                   kAngleVariantError);
+    if (short_legs) {
+      const double lo = Max_Of((n2 * t + w.L2) * c, (n2 * t + w.L2 + w.W2) * c - w.W1);
+      const double hi = Min_Of(w.L2 / c - n1 * t, (w.L2 + w.W2) / c - n1 * t - w.W1);
+      Check_MsgBox("L1 入力エラー " + Num_Text(Whole(lo + 1)) + " ～ " + Num_Text(Whole(hi)), kAngleVariantError);
       Box_Clear(L2);
       Refuse(L1);
     }
   } else if (Entered(L2) && Input_Error == 0) {
-    if (inner_short) {
-      const double lo = Whole((20 * t + w.L1) * c + 1);
-      Check_MsgBox("L2 入力エラー " + Num_Text(lo) + " ～ " + Num_Text(Whole(w.L1 / c - 20 * t)), kAngleVariantError);
+    if (short_legs) {
+      const double lo = Whole(Max_Of((n1 * t + w.L1) * c, (n1 * t + w.L1 + w.W1) * c - w.W2) + 1);
+      const double hi = Whole(Min_Of(w.L1 / c - n2 * t, (w.L1 + w.W1) / c - n2 * t - w.W2));
+      Check_MsgBox("L2 入力エラー " + Num_Text(lo) + " ～ " + Num_Text(hi), kAngleVariantError);
       w.L2 = lo;
       Box_Show(L2, lo);
       Refuse(L2);
     }
   } else if (Entered(W1) && Input_Error == 0) {
-    Khen_Outer_Width_Test(W1, "W1 を ", true);
+    Khen_Outer_Width_Test(W1, "W1 を ", true, n1, n2);
   } else if (Entered(W2) && Input_Error == 0) {
-    Khen_Outer_Width_Test(W2, "W2 を ", false);
+    Khen_Outer_Width_Test(W2, "W2 を ", false, n1, n2);
   }
-  // Every leg must stay longer than its joint.
+  // Every leg must stay longer than its joint. A box refused above keeps the focus its refusal gave it:
+  // taken to the angle box, the user left the refused distance in its box (and L2's emptied) and the
+  // angle, tested there against that distance and the L2 before it, was refused when typed back.
   const double m1 = run.Joint_Len1 + 5;
   const double m2 = run.Joint_Len2 + 5;
-  if (!shape_told && (w.C1 <= m1 || w.C2 <= m2 || w.C5 <= m1 || w.C6 <= m2)) {
+  if (!shape_told && Input_Error == 0 && (w.C1 <= m1 || w.C2 <= m2 || w.C5 <= m1 || w.C6 <= m2)) {
     Check_MsgBox("形状が成立しません！", vb::vbOKOnly, "");
     Next_Size_Index = Box_Index(Sita1);
   }

@@ -91,6 +91,47 @@ double Diagonal_Legs(const Corners& k) {
 
 double Hypot_Round(double x, double y) { return Round_Off(std::sqrt(x * x + y * y), 0); }
 
+// The diagonals of a bend with both leg distances at `a` and the angle `angle`: the defaults' bend.
+void Diagonals_Of_Bend(double a, double angle) {
+  auto& w = Erubo_Work;
+  w.S1 = Round_Off(Cos_Law_Side(a, a + w.W2, angle), 0);
+  w.S3 = Hypot_Round((a + w.W1) - Mul_Cos(a + w.W2, angle), Mul_Sin(a + w.W2, angle));
+  w.S2 = Hypot_Round((a + w.W1) - Mul_Cos(a, angle), Mul_Sin(a, angle));
+}
+
+// Whether the diagonals of the working values make the shape: their corners exist, end 2's face stands
+// below 90 degrees, and every edge is longer than its end's joint by 5.
+bool Diagonals_Stand(const Khen_Run& run, Corners& k) {
+  const auto& w = Erubo_Work;
+  if (!Corners_Of(k) || Round_Off(k.xo, -3) >= Round_Off(k.xi, -3)) return false;
+  const double ho = Diagonal_Legs(k);
+  const double m1 = run.Joint_Len1 + 5;
+  const double m2 = run.Joint_Len2 + 5;
+  return ho >= k.yi && w.C1 > m1 && w.C2 > m2 && w.C5 > m1 && w.C6 > m2;
+}
+
+// The defaults assume both leg distances at `a` but take S1 at the start angle and S3 and S2 at the
+// angle a long S1 corrects it to, so that ends of very different widths (W1 406, W2 1058: S1 1145 at
+// 40 degrees, S3 1418 and S2 718 at 80) give diagonals of no bend, which the shape test refused again
+// each time they were typed back. Such defaults are replaced by those of one bend, at the whole angle
+// nearest the start angle whose diagonals make the shape and which each diagonal's box takes when typed
+// back (S1 above 200, S3 above 100, S2 at least W1 + 50). Returns false, the defaults kept, where no
+// angle does.
+bool Standing_Defaults(const Khen_Run& run, double a, double start, Corners& k) {
+  auto& w = Erubo_Work;
+  const double s1 = w.S1, s2 = w.S2, s3 = w.S3;
+  if (Diagonals_Stand(run, k)) return true;
+  for (int step = 0; step < 90; ++step) {
+    for (const double angle : {start + step, start - step - 1}) {
+      if (angle < 1 || angle > 89) continue;
+      Diagonals_Of_Bend(a, angle);
+      if (w.S1 > 200 && w.S3 > 100 && w.S2 >= w.W1 + 50 && Diagonals_Stand(run, k)) return true;
+    }
+  }
+  w.S1 = s1, w.S2 = s2, w.S3 = s3;
+  return false;
+}
+
 // A diagonal box: its default after a box it depends on, the typed value otherwise unless the typed
 // value is too short (then the default, with a notice).
 void Diagonal_Box(int sym, double& value, double fallback, std::initializer_list<int> resets, bool too_short,
@@ -132,6 +173,63 @@ void Diagonal_Radius(int sym, double& r, double r_max, std::initializer_list<int
   }
 }
 
+// The offsets S3 may take at the bend `angle` with end 2's inner corner at the leg distance `l2`: each
+// inner edge at 40 at least (C2 = S3 / sin θ; C1 shortens as S3 grows) between `min` and `max`, and, so
+// that the outer corner does not fall past an end of the plate, each outer edge above 20 and longer than
+// its joint's straight (C6 grows with S3, C5 shortens) between `above` and `below`.
+struct Offset_Range {
+  double base_l1 = 0;  // L1 less S3
+  double min = 0, max = 0, above = 0, below = 0;
+  double Lo() const { return Whole(Max_Of(min, above)) + 1; }
+  double Hi() const { return Min_Of(Whole(max), std::ceil(below) - 1); }
+  // Whether a whole S3 keeps both the inner and the outer edges.
+  bool Keeps_Outer() const { return Lo() <= Hi(); }
+};
+
+Offset_Range Height_Offsets(double angle, double l2) {
+  const auto& w = Erubo_Work;
+  Offset_Range r;
+  r.base_l1 = Round_Down(Mul_Cos(l2, angle), -3);
+  r.min = Mul_Sin(40, angle);
+  r.max = Div_Cos(l2, angle) - Mul_Cos(l2, angle) - Mul_Tan(40, angle);
+  const double outer_need1 = Max_Of(Outer_Straight_Need(1), 20);
+  const double outer_need2 = Max_Of(Outer_Straight_Need(2), 20);
+  r.above = Mul_Cos(l2 + w.W2 + Mul_Tan(outer_need2, angle), angle) - r.base_l1 - w.W1;
+  r.below = Div_Cos(l2 + w.W2, angle) - r.base_l1 - w.W1 - Mul_Tan(outer_need1, angle);
+  return r;
+}
+
+// The test S2's box makes of a height `v` of end 2's outer corner: the outer edges at the angle it gives
+// (each end's corner at the leg distance S1 sets) at 0 or more, and an offset S3 left that keeps every
+// edge. Outer edges of 0 or a little more let S2 through where no S3 kept them above 20 (W1 208, W2 389,
+// S1 77, S2 380: at most 1.4 mm of outer edge whatever S3), and the top and bottom plates laid from such
+// sizes did not close. A height that gives no bend below 90 degrees is left to the box's limits.
+bool Height_Outer_Edges_Hold(double v) {
+  const auto& w = Erubo_Work;
+  if (!(w.S1 + w.W2 > v && v > w.S1)) return true;
+  const double trial = Round_Off(Asin_Deg(v - w.S1, w.W2), -3);
+  const double lt = Round_Down(Div_Sin(w.S1, trial), -3);
+  if (Leg_Length(lt + w.W1, lt + w.W2, trial) < 0 || Leg_Length(lt + w.W2, lt + w.W1, trial) < 0) return false;
+  return Height_Offsets(trial, lt).Keeps_Outer();
+}
+
+// The S2 proposed after S1 or a width: the whole height at the start angle, or, where the outer edges
+// do not hold there (widths far apart: W1 1087 beside W2 400 on S1 212 leaves an outer edge below 0 at
+// 52 degrees) and S2's own test would refuse it, the nearest whole height within S2's limits, above it
+// first, that holds them. Returns the height shown.
+double Height_S2_Proposal(double proposed) {
+  const auto& w = Erubo_Work;
+  const double least = Round_Up(w.S1 + Mul_Sin(w.W2, 1), 0);
+  const double most = Round_Down(w.S1 + Mul_Sin(w.W2, 89), 0);
+  const double shown = Whole(proposed);
+  if (Height_Outer_Edges_Hold(shown)) return shown;
+  for (double v = shown + 1; v <= most; ++v)
+    if (Height_Outer_Edges_Hold(v)) return v;
+  for (double v = shown - 1; v >= least; --v)
+    if (Height_Outer_Edges_Hold(v)) return v;
+  return shown;
+}
+
 }  // namespace
 
 void Khen_Height_First(Khen_Run& run) {
@@ -147,7 +245,9 @@ void Khen_Height_First(Khen_Run& run) {
       if (Entered_Any({S1, W2, W1})) {
         w.Sita1 = wide_step ? 52 : 45;
         w.S2 = w.S1 + Mul_Sin(w.W2, w.Sita1);
-        Box_Show(S2, Whole(w.S2));
+        const double shown = Height_S2_Proposal(w.S2);
+        if (shown != Whole(w.S2)) w.S2 = shown;
+        Box_Show(S2, shown);
       }
     } else {
       Check_MsgBox("70以上入力して下さい。", vb::vbOKOnly);
@@ -164,18 +264,11 @@ void Khen_Height_First(Khen_Run& run) {
   const double s2_max = Round_Down(w.S1 + Mul_Sin(w.W2, 89), 0);
   if (!Box_Empty(S2)) {
     const double typed = Box_Value(S2);
-    // The outer legs at the angle the typed S2 would give.
-    double t1 = 0, t2 = 0;
-    if (typed >= s2_min && w.S1 + w.W2 > typed && typed > w.S1) {
-      const double trial = Round_Off(Asin_Deg(typed - w.S1, w.W2), -3);
-      const double lt = Round_Down(Div_Sin(w.S1, trial), -3);
-      t1 = Leg_Length(lt + w.W1, lt + w.W2, trial);
-      t2 = Leg_Length(lt + w.W2, lt + w.W1, trial);
-    }
     if (typed > s2_max && Height_Loud()) {
       Height_Refuse_S2("S2 " + Num_Text(Whole(s2_max)) + "以下の入力して下さい。");
     } else if (typed >= s2_min || !Height_Loud()) {
-      if ((t1 >= 0 && t2 >= 0) || !Height_Loud()) {
+      // The outer legs at the angle the typed S2 would give.
+      if (typed < s2_min || Height_Outer_Edges_Hold(typed) || !Height_Loud()) {
         w.S2 = typed;
       } else {
         Height_Refuse_S2("形状成立しません。S2値かS1値を修正して下さい！");
@@ -201,24 +294,19 @@ void Khen_Height_First(Khen_Run& run) {
   }
   w.L2 = Round_Down(Div_Sin(w.S1, w.Sita1), -3);
 
-  // S3 keeps each inner edge at 40 at least (C2 = S3 / sin θ; C1 shortens as S3 grows) and, so that the
-  // outer corner does not fall past an end of the plate, each outer edge above 20 and longer than its
-  // joint's straight (C6 grows with S3, C5 shortens). Where no S3 keeps the outer edges, the ends and
+  // S3 keeps the inner and the outer edges (Height_Offsets). Where no S3 keeps the outer edges, the ends and
   // heights do not make the shape (S2's own test refuses them) and S3 is held to the inner edges alone.
-  const double base_l1 = Round_Down(Mul_Cos(w.L2, w.Sita1), -3);
-  const double s3_min = Mul_Sin(40, w.Sita1);
-  const double s3_max = Div_Cos(w.L2, w.Sita1) - Mul_Cos(w.L2, w.Sita1) - Mul_Tan(40, w.Sita1);
-  const double outer_need1 = Max_Of(Outer_Straight_Need(1), 20);
-  const double outer_need2 = Max_Of(Outer_Straight_Need(2), 20);
-  double s3_above = Mul_Cos(w.L2 + w.W2 + Mul_Tan(outer_need2, w.Sita1), w.Sita1) - base_l1 - w.W1;
-  double s3_below = Div_Cos(w.L2 + w.W2, w.Sita1) - base_l1 - w.W1 - Mul_Tan(outer_need1, w.Sita1);
-  if (Whole(Max_Of(s3_min, s3_above)) + 1 > Min_Of(Whole(s3_max), std::ceil(s3_below) - 1)) {
-    s3_above = s3_min - 1;
-    s3_below = s3_max + 1;
+  Offset_Range range = Height_Offsets(w.Sita1, w.L2);
+  if (!range.Keeps_Outer()) {
+    range.above = range.min - 1;
+    range.below = range.max + 1;
   }
-  const double s3_lo = Whole(Max_Of(s3_min, s3_above)) + 1;
-  const double s3_hi = Min_Of(Whole(s3_max), std::ceil(s3_below) - 1);
-  const auto s3_fits = [&](double v) { return v >= s3_min && v <= s3_max && v > s3_above && v < s3_below; };
+  const double base_l1 = range.base_l1;
+  const double s3_lo = range.Lo();
+  const double s3_hi = range.Hi();
+  const auto s3_fits = [&](double v) {
+    return v >= range.min && v <= range.max && v > range.above && v < range.below;
+  };
   // The offset the shape starts from, brought inside the range when there is one.
   double s3_default = Round_Down(w.L2 - Mul_Cos(w.L2, w.Sita1), -3);
   if (s3_lo <= s3_hi && !s3_fits(s3_default)) s3_default = s3_default < s3_lo ? s3_lo : s3_hi;
@@ -260,7 +348,8 @@ void Khen_Diagonal_First(Khen_Run& run) {
   auto& w = Erubo_Work;
   // The defaults are the diagonals of a bend with both leg distances at `aux` and the start angle.
   const double aux = w.W1 > 600 ? w.W1 / 2 : 300;
-  double start = std::fabs(w.W1 - w.W2) >= 100 ? 40 : 45;
+  const double start0 = std::fabs(w.W1 - w.W2) >= 100 ? 40 : 45;
+  double start = start0;
   const double s1_def = Round_Off(Cos_Law_Side(aux, aux + w.W2, start), 0);
   Diagonal_Box(S1, w.S1, s1_def, {W1, W2}, Box_Value(S1) <= 200, "S1が短すぎます。", W2);
 
@@ -314,6 +403,7 @@ void Khen_Diagonal_First(Khen_Run& run) {
     w.S1 = s1_def;
     w.S2 = s2_def;
     w.S3 = s3_def;
+    Standing_Defaults(run, aux, start0, k);
     Box_Show(S1, w.S1);
     Box_Show(S2, w.S2);
     Box_Show(S3, w.S3);

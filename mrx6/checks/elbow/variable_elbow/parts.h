@@ -75,10 +75,11 @@ void Khen_R2_Default(const Khen_Run& run);
 // (a range worked out from the legs may start below 0, and an end of no width cannot be built).
 inline constexpr double Khen_Width_Least = 30;
 
-// The test of an entered W1 or W2 against the outer legs C5 and C6 (each must stay above 20): the
-// range message with `label`, then either the width set to the lower bound or (empty_w2) the W2 box
-// emptied so that W2 follows W1 on the next pass. Returns whether it refused.
-bool Khen_Outer_Width_Test(int sym, std::string_view label, bool empty_w2);
+// The test of an entered W1 or W2 against the outer legs C5 and C6 (each must stay above 20, or above
+// `need1` and `need2` where a variant holds its ends' legs longer): the range message with `label`, then
+// either the width set to the lower bound or (empty_w2) the W2 box emptied so that W2 follows W1 on the
+// next pass. Returns whether it refused.
+bool Khen_Outer_Width_Test(int sym, std::string_view label, bool empty_w2, double need1 = 20, double need2 = 20);
 // "<label><lo> ～ <hi>の範囲で入力するか、" CR "角度を入力するか修正して下さい！"
 void Khen_Range_Message(std::string_view label, double lo, double hi);
 

@@ -258,23 +258,22 @@ void Reinforcement_Check(const Khen_Run& run) {
   drop(w.W1 != w.W2);
 }
 
-// The conditions under which the item cannot be developed or converted.
+// The conditions under which the item cannot be developed or converted. H2 put back to H1 takes the focus
+// only where no size of this pass was refused: a refused box keeps it, or the user, taken to H2, left the
+// refused size in its box (an L1 past its range on a sharp inner corner, the L2 box emptied, and the
+// angle then refused when typed back against that L1).
 void Notes_For_Dispatcher() {
   auto& w = Erubo_Work;
   const double tenchi = Tenchi_Values[0];
   const bool heights_differ = tenchi > 0 || w.H1 != w.H2;
-  if (w.R1 == 0 && heights_differ) {
-    Tenkai_NG_Text = "内角の時 \r H1とH2ｻｲｽﾞ違いはできません";
+  const auto to_h1 = [&](const char* why) {
+    Tenkai_NG_Text = why;
     Box_Show(H2, w.H1);
-    Next_Size_Index = Box_Index(H2);
+    if (Input_Error == 0) Next_Size_Index = Box_Index(H2);
     Tenkai_NG = -1;
-  }
-  if (w.R2 == 0 && heights_differ) {
-    Tenkai_NG_Text = "外角の時 \rH1とH2ｻｲｽﾞ違いはできません";
-    Box_Show(H2, w.H1);
-    Next_Size_Index = Box_Index(H2);
-    Tenkai_NG = -1;
-  }
+  };
+  if (w.R1 == 0 && heights_differ) to_h1("内角の時 \r H1とH2ｻｲｽﾞ違いはできません");
+  if (w.R2 == 0 && heights_differ) to_h1("外角の時 \rH1とH2ｻｲｽﾞ違いはできません");
   if (w.R2 == 0) {
     MRX_Reason = "外角 の時 ";
     MRX_NG = -1;
@@ -383,17 +382,19 @@ void Khen_Range_Message(std::string_view label, double lo, double hi) {
                vb::vbOKOnly, "");
 }
 
-bool Khen_Outer_Width_Test(int sym, std::string_view label, bool empty_w2) {
+bool Khen_Outer_Width_Test(int sym, std::string_view label, bool empty_w2, double need1, double need2) {
   auto& w = Erubo_Work;
-  if (w.C5 > 20 && w.C6 > 20) return false;
+  if (w.C5 > need1 && w.C6 > need2) return false;
   const double c = Cos_Deg(w.Sita1);
   const double t = Tan_Deg(w.Sita1);
-  // The width at which the outer leg of the other end reaches 20, and the one at which its own does.
+  // The width at which the outer leg of the other end reaches its least, and the one at which its own does.
   const bool end1 = sym == W1;
   const double own_l = end1 ? w.L1 : w.L2;
   const double other = end1 ? w.L2 + w.W2 : w.L1 + w.W1;
-  const double lo = std::max(Whole((other + 20 * t) * c - own_l + 1), Khen_Width_Least);
-  const double hi = Whole(other / c - 20 * t - own_l);
+  const double own_need = end1 ? need1 : need2;
+  const double other_need = end1 ? need2 : need1;
+  const double lo = std::max(Whole((other + other_need * t) * c - own_l + 1), Khen_Width_Least);
+  const double hi = Whole(other / c - own_need * t - own_l);
   Khen_Range_Message(label, lo, hi);
   if (empty_w2) {
     Box_Clear(W2);
