@@ -350,6 +350,8 @@ void Khen_Diagonal_First(Khen_Run& run) {
   const double aux = w.W1 > 600 ? w.W1 / 2 : 300;
   const double start0 = std::fabs(w.W1 - w.W2) >= 100 ? 40 : 45;
   double start = start0;
+  // The diagonals of the last pass, which a diagonal typed past the shape puts back.
+  const double s1_before = w.S1, s2_before = w.S2, s3_before = w.S3;
   const double s1_def = Round_Off(Cos_Law_Side(aux, aux + w.W2, start), 0);
   Diagonal_Box(S1, w.S1, s1_def, {W1, W2}, Box_Value(S1) <= 200, "S1が短すぎます。", W2);
 
@@ -400,10 +402,19 @@ void Khen_Diagonal_First(Khen_Run& run) {
   if (!stands) {
     Check_MsgBox("形状が成立しません！S2かS3を修正して下さい。", vb::vbOKOnly, "");
     Next_Size_Index = Box_Index(S2);
-    w.S1 = s1_def;
-    w.S2 = s2_def;
-    w.S3 = s3_def;
-    Standing_Defaults(run, aux, start0, k);
+    // A diagonal typed past the shape is refused and the diagonals it moved (S3 and S2 follow S1, S2
+    // follows S3) are put back to the ones that stood, where they still do: going back to the defaults
+    // left the other diagonals changed by the refusal, and the S2 the box had, typed back, was refused
+    // again beside them.
+    w.S1 = s1_before;
+    w.S2 = s2_before;
+    w.S3 = s3_before;
+    if (!Entered_Any({S1, S2, S3}) || !Diagonals_Stand(run, k)) {
+      w.S1 = s1_def;
+      w.S2 = s2_def;
+      w.S3 = s3_def;
+      Standing_Defaults(run, aux, start0, k);
+    }
     Box_Show(S1, w.S1);
     Box_Show(S2, w.S2);
     Box_Show(S3, w.S3);
