@@ -301,9 +301,11 @@ void Khen_Radius_First(Khen_Run& run) {
     w.L2 = w.L1;
     if (Entered(W2)) Box_Show(L1, w.L1);
   }
-  if (Box_Empty(L2) && Entered(L1)) {
+  if (Box_Empty(L2)) {
+    // An empty L2 box (a refused L1 empties it) follows L1, on every pass: the last L2, kept out of
+    // sight, let a width through against it that the L1 typed back was then refused beside.
     w.L2 = w.L1;
-    Box_Show(L2, w.L2);
+    if (Entered(L1)) Box_Show(L2, w.L2);
   } else if (Entered(L2)) {
     w.L2 = Box_Value(L2);
     Box_Show(L2, w.L2);
@@ -329,7 +331,8 @@ void Khen_Radius_Second(Khen_Run& run) {
   const double n2 = Radius_Leg_Need(run.Joint_Len2);
   const bool short_legs = w.C1 <= n1 || w.C2 <= n2 || w.C5 <= n1 || w.C6 <= n2;
   bool shape_told = false;
-  if (Entered(Sita1) && !Box_Empty(L1) && !Box_Empty(L2)) {
+  // The angle is tested beside an empty L2 box too, which follows L1.
+  if (Entered(Sita1) && !Box_Empty(L1)) {
     if (short_legs) {
       const double a1 = Least_Angle(w.L1, w.L2, n1);
       const double a2 = Least_Angle(w.L2, w.L1, n2);

@@ -47,8 +47,11 @@ constexpr Khen_Variant kVariants[] = {
      {{{Sita1, Sita1}, {C4}, {C3}, {W2}, {W1}}},
      {{{Sita1, Sita1}, {C4}, {C3}, {W2}, {W1}, {R1}}},
      false, false, Khen_Centre_First, Khen_Centre_Second},
+    // 高さ's widths move the bend (S2 and S3 are proposed again after them), so its inner radius starts
+    // again from its default after them as after the heights: it was left at a radius past the new
+    // bend's largest, refused when typed back.
     {"可変ｴﾙﾎﾞ_高さ", false, S2,
-     {{{S1}, {S2}, {S3, S2}}},
+     {{{S1}, {S2}, {S3, S2}, {W1}, {W2}}},
      {{{W1}, {W2}, {S1}, {S2}, {R1}, {S3, S2}}},
      false, true, Khen_Height_First, Khen_Height_Second},
     {"可変ｴﾙﾎﾞ_対角", false, S2, {}, {}, false, false, Khen_Diagonal_First, nullptr},
