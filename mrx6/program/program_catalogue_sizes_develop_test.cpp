@@ -3,6 +3,7 @@
 // whatever it leaves develops.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -701,6 +702,114 @@ TEST_F(CatalogueSizesDevelopTest, CollaredOffsetFixturePipeEndsItsSeamBesideTheR
      {"W3", 1, "131", ""}, {"H2", 1, "146", ""}, {"C3", 1, "31", ""}, {"H3", 1, "95", ""}, {"L1", 1, "797", ""},
      {"C4", 1, "10", ""}, {"F1", 1, "0", ""}, {"S1", 1, "288", ""}, {"C1", 1, "0", ""}, {"S2", 1, "10", ""}});
   Expect_Developed();
+}
+
+// The diagonal elbow falls back, when the diagonals make no shape, to defaults that assume both leg
+// distances at 300 but took S1 at the start angle and S3 and S2 at the angle a long S1 corrects it to:
+// beside ends as far apart as W1 406 and W2 1058 (S1 1145 at 40 degrees, S3 1418 and S2 718 at 80) they
+// made no bend, and the S2 the box then showed was refused each time it was typed back. A diagonal typed
+// past the shape put every diagonal back to those defaults, so that the S2 it had stood beside, typed back,
+// was refused beside the others. The fallback diagonals now are those of one bend, and a typed diagonal
+// puts back the ones that stood: each box's own value is taken when typed back, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, DiagonalElbowFallsBackToDiagonalsThatStand) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const char* no_shape = "形状が成立しません！S2かS3を修正して下さい。";
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_対角", {{"W1", 1, "406", ""}, {"W2", 1, "1058", "90°を超えます。1077以上入力して下さい！\n形状が成立しません！S2かS3を修正して下さい。"}});
+  // The diagonals of one bend of both leg distances 300 at a whole angle: the angle from S1 by the law
+  // of cosines, each diagonal the distance between its corners, whole as the defaults are (0.9 added).
+  const double a = 300, w1 = 406, w2 = 1058;
+  const double s1 = std::stod(Box_Text("S1")), s2 = std::stod(Box_Text("S2")), s3 = std::stod(Box_Text("S3"));
+  const double cos_t = (a * a + (a + w2) * (a + w2) - s1 * s1) / (2 * a * (a + w2));
+  const double t = std::round(std::acos(cos_t) * 180 / M_PI) * M_PI / 180;
+  const auto whole = [](double x, double y) { return std::floor(std::hypot(x, y) + 0.9); };
+  EXPECT_EQ(s1, whole(a - (a + w2) * std::cos(t), (a + w2) * std::sin(t)));
+  EXPECT_EQ(s3, whole(a + w1 - (a + w2) * std::cos(t), (a + w2) * std::sin(t)));
+  EXPECT_EQ(s2, whole(a + w1 - a * std::cos(t), a * std::sin(t)));
+  Type_Sizes({{"S2", 1, Box_Text("S2").c_str(), ""}, {"S1", 1, Box_Text("S1").c_str(), ""}});
+  Type_Sizes({{"S2", 1, Box_Text("S2").c_str(), ""}, {"S3", 1, Box_Text("S3").c_str(), ""}});
+  Type_Sizes({{"S2", 1, Box_Text("S2").c_str(), ""}});
+  Expect_Developed();
+
+  // S3 560 on the proposals of W1 = W2 = 400 (S1 532, S2 532) and S2 600 stand; S2 740 leaves end 2's
+  // inner edge below 0 (about -400) and is refused, S1, S3 and S2 standing as they were.
+  Item_Number("SA", "2");
+  Typed_Sizes("可変ｴﾙﾎﾞ_対角", {{"S3", 1, "560", ""}, {"S2", 1, "600", ""}, {"S2", 1, "740", no_shape}});
+  EXPECT_EQ(Box_Text("S1"), "532");
+  EXPECT_EQ(Box_Text("S3"), "560");
+  EXPECT_EQ(Box_Text("S2"), "600");
+  Expect_Developed();
+}
+
+// The height elbow proposes S2 again after S1 or a width, at 52 degrees (45 for ends of near one width),
+// and S2's own test refuses a height whose outer edges fall below 0 at the angle it gives: W1 1087 beside
+// W2 400 on S1 212 proposed 527, which its box refused typed back ("形状成立しません。…"). The test let
+// through heights that left outer edges of a millimetre or two, above 0 but with no offset S3 that keeps
+// them above 20 (W1 208, W2 389, S1 77, S2 380: the top and bottom plates did not close). The proposal is
+// the nearest height above that holds the outer edges and leaves an S3 (worked from the rules of the
+// three boxes: 563, 551 and 384), the test refuses a height that leaves none, and the inner radius, set
+// beside the old bend, starts again from its default after a width.
+TEST_F(CatalogueSizesDevelopTest, HeightElbowProposesAnS2ThatItsOwnTestTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string no_shape = "形状成立しません。S2値かS1値を修正して下さい！";
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* s2;
+    bool r1_back;  // the inner radius typed back too (a radius below the job's least is warned of)
+  } cases[] = {
+      {"wide end 1", {{"W1", 1, "1087", ""}}, "563", true},
+      {"narrow end 1", {{"W1", 1, "96", ""}}, "551", false},
+      {"outer edges of a millimetre",
+       {{"W1", 1, "208", ""}, {"W2", 1, "389", ""}, {"S1", 1, "77", ""}, {"S2", 1, "380", no_shape.c_str()}},
+       "384", false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("可変ｴﾙﾎﾞ_高さ", c.typed);
+    EXPECT_EQ(Box_Text("S2"), c.s2);
+    Type_Sizes({{"S2", 1, c.s2, ""}, {"S3", 1, Box_Text("S3").c_str(), ""}});
+    if (c.r1_back) Type_Sizes({{"R1", 1, Box_Text("R1").c_str(), ""}});
+    Expect_Developed();
+  }
+}
+
+// The radius elbow tested a typed distance against the inner legs only: L1 400 beside L2 300 on W1 780,
+// W2 478 leaves the outer leg C5 = (778 / cos 45° − 1180) / tan 45° about −80, which was let through and the
+// angle then refused typed back. Its range keeps the outer legs too: from (20·tan θ + L2)·cos θ + 1 = 227
+// to (L2 + W2) / cos θ − 20·tan θ − W1 = 300. A refused distance keeps the focus where the sharp inner
+// corner it leaves puts end 2's height back to H1 (ends of two heights, L1 500): Enter in L1
+// then takes it with L2 following, rather than in H2, which left the refused L1 and an empty L2.
+TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* l2;
+  } cases[] = {
+      {"outer leg", {{"W2", 1, "478", ""}, {"W1", 1, "780", ""}, {"L1", 1, "400", "L1 入力エラー 227 ～ 300"}}, "400"},
+      // The second item takes the first's TFD joints (18): every leg passes 23, from
+      // (23·tan θ + L2)·cos θ + 1 = 229 to L2 / cos θ − 23·tan θ = 401.
+      {"two heights",
+       {{"H2", 1, "300", ""},
+        {"L1", 1, "500", "L1 入力エラー 229 ～ 401\n内角の時 \r H1とH2ｻｲｽﾞ違いはできません\r\r上記条件の形状は展開できません。"}},
+       "500"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("可変ｴﾙﾎﾞ_半径", c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l2);
+    EXPECT_EQ(Box_Text("L2"), c.l2);
+    Type_Sizes({{"θ", 1, "45", ""}});
+    Expect_Developed();
+  }
 }
 
 }  // namespace

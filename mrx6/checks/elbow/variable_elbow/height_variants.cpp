@@ -382,6 +382,25 @@ void Khen_Diagonal_First(Khen_Run& run) {
     w.S2 = Box_Value(S2);
   }
 
+  // A diagonal typed moves those that follow it (S3 and S2 after S1, S2 after S3) to their defaults. Where
+  // the defaults make no shape beside it and the diagonals that stood do, those stay: S1 typed back as
+  // it stood otherwise moved S3 and S2 past the shape, and was answered with the shape's messages.
+  if ((Entered(S1) || Entered(S3)) && Input_Error == 0) {
+    Corners trial;
+    const double s2_proposed = w.S2, s3_proposed = w.S3;
+    if (!Diagonals_Stand(run, trial)) {
+      if (Entered(S1)) w.S3 = s3_before;
+      w.S2 = s2_before;
+      if (Diagonals_Stand(run, trial)) {
+        Box_Show(S3, w.S3);
+        Box_Show(S2, w.S2);
+      } else {
+        w.S2 = s2_proposed;
+        w.S3 = s3_proposed;
+      }
+    }
+  }
+
   Corners k;
   bool stands = Corners_Of(k);
   if (stands && Round_Off(k.xo, -3) >= Round_Off(k.xi, -3)) {
