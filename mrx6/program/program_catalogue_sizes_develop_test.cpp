@@ -812,6 +812,23 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
   }
 }
 
+// The wide-angle elbows' F3 follows an F2 above 50 and may never pass F2, but an F2 of 50 or less left it
+// as it was: the proposed F2 150 and F3 150, then F2 36, left F3 150, refused when typed back. It now
+// comes down to F2 as well, on both shapes.
+TEST_F(CatalogueSizesDevelopTest, WideAngleElbowsKeepF3WithinASmallF2) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (const char* shape : {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"}) {
+    SCOPED_TRACE(shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(shape, {{"F2", 1, "150", ""}, {"F3", 1, "150", ""}, {"F2", 1, "36", ""}});
+    EXPECT_EQ(Box_Text("F3"), "36");
+    Type_Sizes({{"F3", 1, "36", ""}});
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -60,10 +60,14 @@ void Flange_Boxes() {
   }
   const double v = Box_Value(F3);
   if (Entered(F2)) {
+    // An F2 of 50 or less keeps F3 up to F2 itself: F3 left above it (F2 150 proposing F3 150, then F2
+    // 36) was refused when typed back.
     if (w.F2 > 50) {
       w.F3 = w.F2;
     } else if (w.F2 == 0) {
       w.F3 = 0;
+    } else {
+      w.F3 = std::min(w.F3, w.F2);
     }
     Box_Show(F3, w.F3);
   } else if (Entered(F3)) {
