@@ -543,13 +543,12 @@ TEST_F(VariableElbowCheckTest, LegDistanceL1AtLeast50ExceptWhenStored) {
 
 TEST_F(VariableElbowCheckTest, TooSmallAngleNamesTheLeastWholeAngle) {
   // L1 = 300, L2 = 250 at 30°: C1 = (250/cos 30° − 300)/tan 30° = −19.6. The least whole angles at which
-  // C1, C2, C5, C6 reach 20 are 38, 1, 24 and 1. The legs are still those of 30°, so the joint test
-  // follows.
+  // C1, C2, C5, C6 reach 20 are 38, 1, 24 and 1. The legs are still those of 30°, but the joint test,
+  // whose focus would take the angle box's refusal away, waits for a pass without one.
   Choose(kRadius);
   Enter(L1, "300");
   Enter(L2, "250");
   Expect_Box("θ 入力エラー 38 ～ ");
-  Expect_Box("形状が成立しません！", "MRX6");
   Enter(Sita1, "30");
   EXPECT_EQ(Arg(aSita), 38);
   EXPECT_EQ(Shown(Sita1), "38");
@@ -574,10 +573,9 @@ TEST_F(VariableElbowCheckTest, LegDistanceRanges) {
   Choose(kRadius);
   Enter(L1, "300");
   Expect_Box("L1 入力エラー 227 ～ 404");
-  Expect_Box("形状が成立しません！", "MRX6");
   Enter(L1, "500");
   EXPECT_EQ(Shown(L2), "");  // emptied, so that L2 follows L1 next time
-  EXPECT_EQ(Next_Size_Index, Box_Index(Sita1));
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));  // the refusal keeps its focus
 
   // L1 = L2 = 100 at 20°: C1 = 100 tan 10° = 17.6; the legs reach 20 from 20/tan 10° = 113.4.
   Choose(kRadius);
@@ -591,7 +589,6 @@ TEST_F(VariableElbowCheckTest, LegDistanceRanges) {
   Choose(kRadius);
   Enter(L1, "300");
   Expect_Box("L2 入力エラー 227 ～ 404");
-  Expect_Box("形状が成立しません！", "MRX6");
   Enter(L2, "50");
   EXPECT_EQ(Arg(aL2), 227);
   EXPECT_EQ(Shown(L2), "227");
@@ -604,7 +601,6 @@ TEST_F(VariableElbowCheckTest, RadiusWidthRangeEmptiesW2SoThatItFollowsW1) {
   Enter(L1, "300");
   Enter(W2, "400");
   Expect_Box(std::string("W1 を 210 ～ 669") + kRange, "MRX6");
-  Expect_Box("形状が成立しません！", "MRX6");
   Enter(W1, "2000");
   EXPECT_EQ(Arg(aW1), 2000);
   EXPECT_EQ(Shown(W2), "");
