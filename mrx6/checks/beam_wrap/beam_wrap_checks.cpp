@@ -49,12 +49,14 @@ void Width_And_First_Height(NumSet_M& s) {
   Accept_Or_Silent(W1, s.W1, 50, kFifty, Frame_No_Icon);
   if (!Filled(W1) && Entered(W1)) Box_Show(W1, s.W1);
   s.W2 = s.W3 = s.W1;
+  Face_Below_Middle(H1, s.H1, F1, s.F1, 50);
   Accept_Or_Silent(H1, s.H1, 50, kFifty, Frame_No_Icon);
 }
 
 // H2: at least 50; an empty box takes H1, shown with H1 when the box was just entered.
 void Second_Height(NumSet_M& s) {
   if (Filled(H2)) {
+    Face_Below_Middle(H2, s.H2, F2, s.F2, 50);
     Accept_Or_Silent(H2, s.H2, 50, kFifty, Frame_No_Icon);
   } else {
     s.H2 = s.H1;
@@ -337,6 +339,27 @@ void Corner_Angle_Box(int sym, double& sita, int c_sym, double& c, double L, dou
   }
 }
 
+// The straight an inner-corner side's length resets when it is typed (the straight box's keys): 50 on a
+// side with an offset, 0 on a level one, kept on a negative offset; at right angles it runs to the riser
+// instead where the end is lower than the side is long.
+double Reset_Straight(double L, double F, bool square, double h, double H3, double c) {
+  if (F > 0) return square && h < L ? L - Min_Of(h, H3) : 50;
+  return F == 0 ? 0 : c;
+}
+
+// A side length typed into its box: the straight it resets must leave 100 of the side (the straight box's
+// own rule, which would refuse it as it stands, and which leaves an S-side's corners the 50 their radii
+// need). A shorter length is refused with its least and the box shows the kept length; a straight that
+// runs to the riser leaves the riser's height whatever the length, and is held by its own box.
+void Side_Length_Room(int l_sym, double& L, int c_sym, int sita_sym, double F, double h, double H3, double c) {
+  if (Silent() || !Entered(l_sym) || !Filled(l_sym) || !Filled(c_sym) || !(Box_Value(l_sym) > 0)) return;
+  const double v = Box_Value(l_sym);
+  const bool square = Filled(sita_sym) && Box_Value(sita_sym) == 90;
+  if (square && h < v && F > 0) return;
+  const double least = Reset_Straight(v, F, square, h, H3, c) + 100;
+  if (v < least) Frame_Refuse(l_sym, L, std::string(l_sym == L1 ? "L1" : "L3") + "は" + Num_Text(least) + "以上で入力して下さい", Frame_No_Icon);
+}
+
 // The straight of an inner-corner side: 50 on a side with an offset, 0 on a level one.
 void Default_Straight(int c_sym, double& c, double F) {
   if (F > 0) {
@@ -359,12 +382,7 @@ void Corner_Straight_Box(int c_sym, double& c, double L, double F, double sita, 
   }
   if (L - Box_Value(c_sym) < 100 && !Silent()) Frame_Refuse(c_sym, c, message, Frame_No_Icon);
   if (!Entered(c_sym) && Entered_Any(keys)) {
-    if (F > 0) {
-      c = 50;
-      if (sita == 90 && h < L) c = L - Min_Of(h, H3);
-    } else if (F == 0) {
-      c = 0;
-    }
+    c = Reset_Straight(L, F, sita == 90, h, H3, c);
     if (F >= 0) Box_Show(c_sym, c);
   } else {
     c = Box_Value(c_sym);
@@ -454,6 +472,7 @@ void NumSet_Hari_R() {
     if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
   }
 
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 0);
   if (Filled(F1)) {
     s.F1 = Box_Value(F1);
     if (s.F1 < 0) Negative_Offset(F1, s.F1, "F1はﾏｲﾅｽ値入力できません！");
@@ -463,6 +482,7 @@ void NumSet_Hari_R() {
     if (!(s.F1 + s.H1 > s.H3)) s.F1 = s.H3 - s.H1 + 100;
     if (Entered(F1)) Box_Show(F1, s.F1);
   }
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 0);
   if (Filled(F2)) {
     s.F2 = Box_Value(F2);
     if (s.F2 < 0 && !Silent()) Negative_Offset(F2, s.F2, "F2はﾏｲﾅｽ値入力できません！");
@@ -707,12 +727,14 @@ void NumSet_Hari_Uchikaku() {
     if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
   }
 
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 0);
   if (Filled(F1)) {
     s.F1 = Box_Value(F1);
     if (s.F1 < 0) Negative_Offset(F1, s.F1, "F1はﾏｲﾅｽ値入力できません！");
   }
   if (!Silent() && s.F1 == 0 && !(s.H1 > s.H3)) Level_Side(F1, H1, s.F1, "H1かH3のｻｲｽﾞを変更して下さい");
   if (!Filled(F1) && Entered(F1)) Box_Show(F1, s.F1);
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 0);
   if (Filled(F2)) {
     s.F2 = Box_Value(F2);
     if (s.F2 < 0) Negative_Offset(F2, s.F2, "F2はﾏｲﾅｽ値入力できません！");
@@ -724,6 +746,8 @@ void NumSet_Hari_Uchikaku() {
   s.D1 = s.F1 + s.H1 - s.H3;
   s.D2 = s.F2 + s.H2 - s.H3;
 
+  Side_Length_Room(L1, s.L1, C1, Sita1, s.F1, s.H1, s.H3, s.C1);
+  Side_Length_Room(L3, s.L3, C2, Sita2, s.F2, s.H2, s.H3, s.C2);
   Wrap_Lengths(s);
 
   Corner_Angle_Box(Sita1, s.Sita1, C1, s.C1, s.L1, s.H1, s.H3, L1, F1);

@@ -46,6 +46,17 @@ void Accept_Or_Silent(int sym, double& value, double least, std::string_view mes
   }
 }
 
+bool Face_Below_Middle(int sym, const double& kept, int other_sym, double other, double own_least) {
+  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || !Filled(Sym::H3) || !Filled(other_sym)) return false;
+  // A level end (offset 0) and a value its own box refuses have their own messages.
+  const double v = Box_Value(sym);
+  if (!(other > 0) || !(v > 0) || v < own_least) return false;
+  const double least = Check_Sizes.H3 - other + 10;
+  if (v >= least) return false;
+  Frame_Refuse(sym, kept, Num_Text(least) + "以上の入力をして下さい。", Frame_No_Icon);
+  return true;
+}
+
 namespace {
 
 void Wrap_Length(int sym, double& length, double fallback) {

@@ -432,8 +432,10 @@ void NumSet_Hari_Bun() {
 
   Accept_Or_Silent(W1, s.W1, 50, kFifty, kOK);
   if (!Filled(W1) && Entered(W1)) Box_Show(W1, s.W1);
+  Face_Below_Middle(H1, s.H1, F1, s.F1, 50);
   Accept_Or_Silent(H1, s.H1, 50, kFifty, kOK);
   if (Filled(H2)) {
+    Face_Below_Middle(H2, s.H2, F2, s.F2, 50);
     Accept_Or_Silent(H2, s.H2, 50, kFifty, kOK);
   } else {
     s.H2 = s.H1;
@@ -456,7 +458,9 @@ void NumSet_Hari_Bun() {
     s.H3 = s.H2;
     if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
   }
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 20);
   Offset_Box(F1, s.F1);
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 20);
   Offset_Box(F2, s.F2);
   s.F3 = s.F1 + s.H1 - s.H3;
   s.F4 = s.F2 + s.H2 - s.H3;

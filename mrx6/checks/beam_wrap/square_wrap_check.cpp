@@ -147,12 +147,17 @@ void Hari_Same_Width(int sym, double& w, bool level_top) {
   }
 }
 
+// At a level top the ends are not shifted sideways: an offset typed past 0 is refused, and one left from
+// before the top ran level follows to 0, as W2 and W3 follow W1 there (its box would refuse it otherwise).
 void Hari_No_Shift(int sym, double& f, bool level_top) {
-  if (Entered(sym) && level_top && f > 0) {
+  if (!level_top || !(f > 0)) return;
+  f = 0;
+  if (Entered(sym)) {
     Check_MsgBox("0を超える入力できません。", vb::vbOKOnly + kPlain, "入力ｴﾗｰ");
-    f = 0;
     Box(sym).Text = "0";
     Refuse(sym);
+  } else if (Filled(sym)) {
+    Box(sym).Text = "0";
   }
 }
 
@@ -168,8 +173,10 @@ void NumSet_Hari_Ryoukaku() {
   const char* kFifty = "50以上入力して下さい。";
 
   // Heights.
+  Face_Below_Middle(H1, s.H1, F1, s.F1, 50);
   Accept_Or_Silent(H1, s.H1, 50, kFifty, kPlain);
   if (Filled(H2)) {
+    Face_Below_Middle(H2, s.H2, F2, s.F2, 50);
     Accept_Or_Silent(H2, s.H2, 50, kFifty, kPlain);
   } else {
     s.H2 = s.H1;
@@ -196,6 +203,7 @@ void NumSet_Hari_Ryoukaku() {
   }
 
   // Rises and the height rule at each end.
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 0);
   Hari_Rise(F1, s.F1, C2, C3, "F1はﾏｲﾅｽ値入力できません！", true);
   if (!Filled(F1) && Entered(F1)) Box_Show(F1, s.F1);
   if (s.F1 == 0 && s.H1 <= s.H3) Hari_Height_Rule(F1, H1, s.F1, H3, "H1かH3のｻｲｽﾞを変更して下さい");
@@ -203,6 +211,7 @@ void NumSet_Hari_Ryoukaku() {
     s.F2 = s.F1;
     Box_Show(F2, s.F2);
   }
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 0);
   Hari_Rise(F2, s.F2, C4, C5, "F2はﾏｲﾅｽ値入力できません！", false);
   if (s.F2 == 0 && s.H2 <= s.H3) Hari_Height_Rule(F2, H2, s.F2, F2, "H2かH3のｻｲｽﾞを変更して下さい");
 
