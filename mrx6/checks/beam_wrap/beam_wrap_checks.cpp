@@ -2,6 +2,7 @@
 // the frame of beam_wrap/check_frame.h. A wrap runs from end 1 over side 1 (L1) into the middle section (H3,
 // L2) and over side 2 (L3) to end 2; on each side the F face moves by F1 or F2 and the opposite face by
 // D1 = F1 + H1 - H3 or D2 = F2 + H2 - H3. Each check ends by handing its sizes to the shape's figure.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -189,6 +190,37 @@ void Right_Angle_Split(double m, double run, double fg, double& c_end, double& c
     c_inner = 0;
     mid = run - c_end;
   }
+}
+
+// A side length typed that leaves its side at right angles (the side angle the offsets call for over its
+// run) must leave each straight whose box is filled 100 of the run, as that box's own rule holds it: the
+// right-angle split would propose straights the boxes refuse as they stand. A shorter length is refused
+// with the least that leaves them room (or lets the offsets fit an S), and the box shows the kept length.
+struct Square_Side {
+  int l_sym, s_sym, end_sym, inner_sym;
+  const char* name;
+  double S, prev_sita, F, D, h, H3, fg, ra, rb, sita;
+};
+void Square_Side_Room(const Square_Side& x, double& L) {
+  if (Silent() || !Entered(x.l_sym) || !Filled(x.l_sym) || !(Box_Value(x.l_sym) > 0)) return;
+  if (!Filled(x.end_sym) && !Filled(x.inner_sym)) return;
+  // The end straight of a side at right angles is dropped; a side turned so in this pass keeps it.
+  const double S = x.prev_sita == 90 ? 0 : Filled(x.s_sym) ? Box_Value(x.s_sym) : x.S;
+  const auto room = [&](double l) {
+    const double run = l - S;
+    double sita = x.sita;
+    Auto_Side_Angle(x.F, x.D, run, x.fg, x.H3, x.ra, x.rb, sita);
+    if (sita != 90) return true;
+    double c_end = 0, c_inner = 0, mid = 0;
+    Right_Angle_Split(Min_Of(x.h, x.H3), run, x.fg, c_end, c_inner, mid);
+    return (!Filled(x.end_sym) || run - c_end >= 100) && (!Filled(x.inner_sym) || run - c_inner >= 100);
+  };
+  const double v = Box_Value(x.l_sym);
+  if (room(v)) return;
+  // The room grows with the run, and past both offsets the side is an S.
+  double least = std::floor(v) + 1;
+  while (!room(least) && least < v + 100000) ++least;
+  Frame_Refuse(x.l_sym, L, std::string(x.name) + "は" + Num_Text(least) + "以上で入力して下さい", Frame_No_Icon);
 }
 
 // A straight box of a right-angle side: refused when it leaves less than 100 of the run.
@@ -445,9 +477,11 @@ void Corner_Radius_Box(int sym, double& r, double rmax, double sita, double F, i
 
 }  // namespace beam_wrap
 
-void NumSet_Hari_R() {
-  using namespace beam_wrap;
-  NumSet_M& s = Check_Sizes;
+namespace beam_wrap {
+
+// The sizes of one pass of the radiused wrap, its radii read: all but the refusal of a side left without
+// radii and the figure.
+void Hari_R_Sizes(NumSet_M& s) {
   if (First_Pass == "True") {
     s.W1 = s.W2 = s.W3 = 500;
     s.H1 = s.H2 = s.H3 = 200;
@@ -497,6 +531,10 @@ void NumSet_Hari_R() {
   s.D1 = s.F1 + s.H1 - s.H3;
   s.D2 = s.F2 + s.H2 - s.H3;
 
+  const double FG1 = vb::CInt(FG_Siro[1].FG_W);
+  const double FG2 = vb::CInt(FG_Siro[2].FG_W);
+  Square_Side_Room({L1, S1, C1, C2, "L1", s.S1, s.Sita1, s.F1, s.D1, s.H1, s.H3, FG1, s.R1, s.R2, s.Sita1}, s.L1);
+  Square_Side_Room({L3, S2, C4, C3, "L3", s.S2, s.Sita2, s.F2, s.D2, s.H2, s.H3, FG2, s.R3, s.R4, s.Sita2}, s.L3);
   Wrap_Lengths(s);
 
   // The end straights: none on a side with right-angle corners (the angle of the last pass).
@@ -513,8 +551,6 @@ void NumSet_Hari_R() {
     Box_Show(S2, s.S2);
   }
 
-  const double FG1 = vb::CInt(FG_Siro[1].FG_W);
-  const double FG2 = vb::CInt(FG_Siro[2].FG_W);
   const double Run1 = s.L1 - s.S1, Run2 = s.L3 - s.S2;
   Auto_Side_Angle(s.F1, s.D1, Run1, FG1, s.H3, s.R1, s.R2, s.Sita1);
   Auto_Side_Angle(s.F2, s.D2, Run2, FG2, s.H3, s.R3, s.R4, s.Sita2);
@@ -663,34 +699,102 @@ void NumSet_Hari_R() {
   for (const Radius_Box& box : boxes) Radius_Box_Pass(box);
   for (double* r : {&s.R1, &s.R2, &s.R3, &s.R4})
     if (!(*r > 0)) *r = 0;
+}
 
-  // A side that rises or falls with sharp bends at both its ends stands at 90° or cannot be laid out: an
-  // S side whose radii came out below 50 (and so 0), or were typed 0, is refused with the side's length
-  // to change, instead of being left to a development that cannot take it.
+// The sides a radiused wrap's sizes leave without a layout: a side that rises or falls with sharp bends at
+// both its ends stands at 90° or cannot be laid out (an S side whose radii came out below 50, and so 0, or
+// were typed 0); and side 2, which runs between the two end bends R1 and R4: sharp at both ends, it takes
+// an edge of its own beyond each offset end whose straight passes the joint, and is laid as one, two or
+// three edges; two edges join only across one side at 90° and one not, so both sides alike with one such
+// end have no layout.
+struct Sides_Unlaid {
+  bool side1 = false, side2 = false, side2_edges = false;
+  bool Any() const { return side1 || side2 || side2_edges; }
+};
+
+Sides_Unlaid Unlaid_Sides(const NumSet_M& s) {
+  const auto sharp_s_side = [](double F, double D, double sita, double ra, double rb) {
+    return (F > 0 || D > 0) && sita != 90 && ra == 0 && rb == 0;
+  };
+  const auto own_edge = [](double F, double r, double straight, bool square, double corner, double joint) {
+    const auto beyond = [joint](double x) { return x > 0 && x > joint; };
+    return F > 0 && r == 0 && (beyond(straight) || (square && beyond(corner)));
+  };
+  const bool sq1 = s.Sita1 == 90, sq2 = s.Sita2 == 90;
+  Sides_Unlaid u;
+  u.side1 = Filled(L1) && sharp_s_side(s.F1, s.D1, s.Sita1, s.R1, s.R2);
+  u.side2 = Filled(L3) && sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4);
+  u.side2_edges = Filled(L3) && s.R1 == 0 && s.R4 == 0 && sq1 == sq2 &&
+                  own_edge(s.F1, s.R1, s.S1, sq1, s.C1, TyokuSun_W1) != own_edge(s.F2, s.R4, s.S2, sq2, s.C4, TyokuSun_W2);
+  return u;
+}
+
+// The boxes of the radiused wrap whose sizes decide a side's radii and layout, with their captions and the
+// sizes they keep.
+struct Side_Size {
+  int sym;
+  const char* name;
+  double NumSet_M::*kept;
+};
+constexpr Side_Size kSide_Sizes[] = {
+    {L1, "L1", &NumSet_M::L1}, {L3, "L3", &NumSet_M::L3},
+    {H1, "H1", &NumSet_M::H1}, {H2, "H2", &NumSet_M::H2},       {H3, "H3", &NumSet_M::H3},
+    {F1, "F1", &NumSet_M::F1}, {F2, "F2", &NumSet_M::F2},       {S1, "S1", &NumSet_M::S1},
+    {S2, "S2", &NumSet_M::S2}, {Sita1, "θ", &NumSet_M::Sita1}, {Sita2, "θ", &NumSet_M::Sita2},
+    {C1, "C1", &NumSet_M::C1}, {C2, "C2", &NumSet_M::C2},       {C3, "C3", &NumSet_M::C3},
+    {C4, "C4", &NumSet_M::C4}, {R1, "R1", &NumSet_M::R1},       {R2, "R2", &NumSet_M::R2},
+    {R3, "R3", &NumSet_M::R3}, {R4, "R4", &NumSet_M::R4},
+};
+
+}  // namespace beam_wrap
+
+void NumSet_Hari_R() {
+  using namespace beam_wrap;
+  NumSet_M& s = Check_Sizes;
+  const NumSet_M kept = s;
+  Hari_R_Sizes(s);
+
+  // A side left without a layout is refused with the side's length to change, instead of being left to a
+  // development that cannot take it. Where a size typed (a length, a height, an offset, a straight, an
+  // angle, a radius) takes the layout from a side that had one, that size is refused and goes back to the
+  // one it had, the pass worked out again on it: the side's length, taken with the side as it was, would
+  // be refused as it stands. (A length typed turns a side set at 90° back to the angle its offsets call
+  // for, an S without radii where they do not fit its run.)
   if (!Silent()) {
-    const auto sharp_s_side = [](double F, double D, double sita, double ra, double rb) {
-      return (F > 0 || D > 0) && sita != 90 && ra == 0 && rb == 0;
-    };
-    if (Filled(L1) && sharp_s_side(s.F1, s.D1, s.Sita1, s.R1, s.R2)) {
+    Sides_Unlaid unlaid = Unlaid_Sides(s);
+    const Side_Size* typed = nullptr;
+    for (const Side_Size& k : kSide_Sizes)
+      if (Entered(k.sym) && Filled(k.sym)) typed = &k;
+    const bool own_refusal = Input_Error != 0 && typed != nullptr && Next_Size_Index == Box_Index(typed->sym);
+    if (unlaid.Any() && typed != nullptr && !own_refusal && First_Pass != "True") {
+      const Sides_Unlaid before = Unlaid_Sides(kept);
+      const bool side1 = unlaid.side1 && !before.side1, side2 = unlaid.side2 && !before.side2;
+      const bool edges = unlaid.side2_edges && !before.side2_edges;
+      if (side1 || side2 || edges) {
+        s = kept;
+        Box_Show(typed->sym, kept.*(typed->kept));
+        Hari_R_Sizes(s);
+        const std::string fix = std::string(typed->name) + "を修正して下さい";
+        if (side1) Show("1側のRが取れません！" + (typed->sym == L1 ? std::string("L1・F1を修正して下さい") : fix));
+        if (side2) Show("2側のRが取れません！" + (typed->sym == L3 ? std::string("L3・F2を修正して下さい") : fix));
+        if (edges && !side1 && !side2)
+          Show(Tenkai_Msg_Text(s.Sita1 == 90 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90,
+                               {Shape_Name}));
+        Refuse(typed->sym);
+        unlaid = Unlaid_Sides(s);
+      }
+    }
+    if (unlaid.side1) {
       Show("1側のRが取れません！L1・F1を修正して下さい");
       Refuse(L1);
     }
-    if (Filled(L3) && sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4)) {
+    if (unlaid.side2) {
       Show("2側のRが取れません！L3・F2を修正して下さい");
       Refuse(L3);
     }
-    // Side 2 runs between the two end bends R1 and R4. Sharp at both ends, it takes an edge of its own
-    // beyond each offset end whose straight passes the joint, and is laid as one, two or three edges; two
-    // edges join only across one side at 90° and one not, so both sides alike with one such end have no
-    // layout. Its side's length is refused as for a side without radii.
-    const auto own_edge = [](double F, double r, double straight, bool square, double corner, double joint) {
-      const auto beyond = [joint](double x) { return x > 0 && x > joint; };
-      return F > 0 && r == 0 && (beyond(straight) || (square && beyond(corner)));
-    };
-    const bool sq1 = s.Sita1 == 90, sq2 = s.Sita2 == 90;
-    if (Filled(L3) && s.R1 == 0 && s.R4 == 0 && sq1 == sq2 &&
-        own_edge(s.F1, s.R1, s.S1, sq1, s.C1, TyokuSun_W1) != own_edge(s.F2, s.R4, s.S2, sq2, s.C4, TyokuSun_W2)) {
-      Show(Tenkai_Msg_Text(sq1 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90, {Shape_Name}));
+    if (unlaid.side2_edges) {
+      Show(Tenkai_Msg_Text(s.Sita1 == 90 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90,
+                           {Shape_Name}));
       Refuse(L3);
     }
   }

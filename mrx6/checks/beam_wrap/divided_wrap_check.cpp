@@ -280,11 +280,18 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   p.W = p.Lfree - *p.inner[1] - *p.inner[4];
 }
 
+// The radius a bend is proposed with: the one its S is worked out with, but a radius box takes no radius
+// below 50 but 0 (a sharp corner) and 1 (the bend's inner straight), so a bend whose radius comes out
+// below 50 is proposed as 1, which the box keeps where such a radius is typed. A proposal the box refuses
+// would stand in it unrefused and the piece would not complete.
+double Radius_Proposal(double R) { return R > 0 && R < 50 && R != 1 ? 1 : R; }
+
 // A radius box: 0 (a sharp corner), 1 (the largest radius) or at least 50, and at most the bend's
 // largest (with 1 to spare at the end bends of the first S).
 void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_list<int> show_keys,
                 std::initializer_list<int> empty_keys) {
   if (!Filled(sym)) {
+    R = Radius_Proposal(R);
     if (Entered_Any(empty_keys)) Box_Show(sym, R);
     return;
   }
@@ -309,6 +316,7 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
     }
     R = Box_Value(sym);
   } else if (Entered_Any(show_keys)) {
+    R = Radius_Proposal(R);
     Box_Show(sym, R);
   } else {
     R = Box_Value(sym);
@@ -556,6 +564,7 @@ void NumSet_Hari_Bun() {
         Geometry(a, true, ca, oa);
         Rmax_End(a, true);
         Rmax_Mid(a, true);
+        s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
         for (const int sym : {R1, R2})
           if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
       }
@@ -581,9 +590,11 @@ void NumSet_Hari_Bun() {
         Geometry(*p, first, first ? ca : cb, first ? oa : ob);
         Rmax_End(*p, first);
         Rmax_Mid(*p, first);
-        if (first)
+        if (first) {
+          s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
           for (const int sym : {R1, R2})
             if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+        }
       }
     }
   }
