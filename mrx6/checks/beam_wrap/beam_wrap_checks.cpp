@@ -130,17 +130,12 @@ void S_Curve_Radius(double run, double offset, double h, double& R, double& ang)
 // ---- The radiused wrap.
 
 // The side angle the offsets call for: an S-bend while both offsets fit in the run; right-angle corners
-// where an offset does not fit but leaves room for both flanges and the radii are set, or where the run
-// is no longer than the middle height and both radii are 0.
-void Auto_Side_Angle(double F, double D, double run, double fg, double H3, double ra, double rb, double& sita) {
+// where an offset does not fit but leaves room for both flanges. (Such a side was left an S where its
+// radii of the last pass were 0 and its run passed the middle height; an S whose offsets do not fit has
+// no radius, and the side could not be laid at all.)
+void Auto_Side_Angle(double F, double D, double run, double fg, double H3, double& sita) {
   if (F > 0) {
-    if ((F < run && D < run) || 2 * fg + H3 >= F) {
-      sita = 0;
-    } else if (ra > 0 && rb > 0) {
-      sita = 90;
-    } else {
-      sita = run <= H3 && ra == 0 && rb == 0 ? 90 : 0;
-    }
+    sita = (F < run && D < run) || 2 * fg + H3 >= F ? 0 : 90;
   } else if (F == 0) {
     sita = 0;
   }
@@ -199,7 +194,7 @@ void Right_Angle_Split(double m, double run, double fg, double& c_end, double& c
 struct Square_Side {
   int l_sym, s_sym, end_sym, inner_sym;
   const char* name;
-  double S, prev_sita, F, D, h, H3, fg, ra, rb, sita;
+  double S, prev_sita, F, D, h, H3, fg, sita;
 };
 void Square_Side_Room(const Square_Side& x, double& L) {
   if (Silent() || !Entered(x.l_sym) || !Filled(x.l_sym) || !(Box_Value(x.l_sym) > 0)) return;
@@ -209,7 +204,7 @@ void Square_Side_Room(const Square_Side& x, double& L) {
   const auto room = [&](double l) {
     const double run = l - S;
     double sita = x.sita;
-    Auto_Side_Angle(x.F, x.D, run, x.fg, x.H3, x.ra, x.rb, sita);
+    Auto_Side_Angle(x.F, x.D, run, x.fg, x.H3, sita);
     if (sita != 90) return true;
     double c_end = 0, c_inner = 0, mid = 0;
     Right_Angle_Split(Min_Of(x.h, x.H3), run, x.fg, c_end, c_inner, mid);
@@ -226,6 +221,16 @@ void Square_Side_Room(const Square_Side& x, double& L) {
 // A straight box of a right-angle side: refused when it leaves less than 100 of the run.
 void Straight_Room(int sym, double& c, double run, const char* message) {
   if (run - Box_Value(sym) < 100 && !Silent()) Frame_Refuse(sym, c, message, Frame_No_Icon);
+}
+
+// A straight typed into its box at right angles that the other straight's box does not follow (C2 after
+// C1, C4 after C3) must leave the riser its place in the run with the other straight: past that the
+// plate's riser would be laid below 0 long and the plate would not close. A longer one is refused with the
+// most and the box shows the kept straight.
+void Riser_Room(int sym, double& c, double run, double other, const char* name) {
+  if (!Entered(sym) || Silent()) return;
+  const double most = run - other;
+  if (Box_Value(sym) > most) Frame_Refuse(sym, c, std::string(name) + "は" + Num_Text(most) + "以下で入力して下さい", Frame_No_Icon);
 }
 
 // The end straight must hold the flange: set to the margin, the inner straight takes the rest, and the
@@ -533,8 +538,8 @@ void Hari_R_Sizes(NumSet_M& s) {
 
   const double FG1 = vb::CInt(FG_Siro[1].FG_W);
   const double FG2 = vb::CInt(FG_Siro[2].FG_W);
-  Square_Side_Room({L1, S1, C1, C2, "L1", s.S1, s.Sita1, s.F1, s.D1, s.H1, s.H3, FG1, s.R1, s.R2, s.Sita1}, s.L1);
-  Square_Side_Room({L3, S2, C4, C3, "L3", s.S2, s.Sita2, s.F2, s.D2, s.H2, s.H3, FG2, s.R3, s.R4, s.Sita2}, s.L3);
+  Square_Side_Room({L1, S1, C1, C2, "L1", s.S1, s.Sita1, s.F1, s.D1, s.H1, s.H3, FG1, s.Sita1}, s.L1);
+  Square_Side_Room({L3, S2, C4, C3, "L3", s.S2, s.Sita2, s.F2, s.D2, s.H2, s.H3, FG2, s.Sita2}, s.L3);
   Wrap_Lengths(s);
 
   // The end straights: none on a side with right-angle corners (the angle of the last pass).
@@ -552,8 +557,8 @@ void Hari_R_Sizes(NumSet_M& s) {
   }
 
   const double Run1 = s.L1 - s.S1, Run2 = s.L3 - s.S2;
-  Auto_Side_Angle(s.F1, s.D1, Run1, FG1, s.H3, s.R1, s.R2, s.Sita1);
-  Auto_Side_Angle(s.F2, s.D2, Run2, FG2, s.H3, s.R3, s.R4, s.Sita2);
+  Auto_Side_Angle(s.F1, s.D1, Run1, FG1, s.H3, s.Sita1);
+  Auto_Side_Angle(s.F2, s.D2, Run2, FG2, s.H3, s.Sita2);
 
   // Side 1.
   Side_Angle_Box(Sita1, s.Sita1, s.F1, s.H3, FG1, L1, "90度できません！　90度にするにはF1を修正して下さい");
@@ -592,6 +597,7 @@ void Hari_R_Sizes(NumSet_M& s) {
     Box_Show(C2, s.C2);
   } else if (Filled(C2)) {
     Straight_Room(C2, s.C2, Run1, "C2の値が大きすぎます。");
+    Riser_Room(C2, s.C2, Run1, s.C1, "C2");
     if (Entered(C2) || After(C2)) {
       s.C2 = Box_Value(C2);
     } else {
@@ -640,6 +646,7 @@ void Hari_R_Sizes(NumSet_M& s) {
     }
   } else if (Filled(C4)) {
     Straight_Room(C4, s.C4, Run2, "C4の値が大きすぎます。");
+    Riser_Room(C4, s.C4, Run2, s.C3, "C4");
     if (Entered(C4) || Before(C4)) {
       if (Entered(C4)) {
         s.C4 = Box_Value(C4);
