@@ -163,7 +163,7 @@ TEST_F(WrapRTest, RightAngleSideSplitsItsRunAndKeepsTheFlange) {
 // straight passes the joint's, and is laid as one edge, or three; two edges join only across one side at
 // 90° and one not. Offsets of 300 over runs of 150, within the middle height 200, leave every radius
 // below 50 (so 0) and stand at 90, each end straight the flange margin 25: beside joints of 0 and 30 (one end past its joint,
-// the other not) side 2 has no layout, and L3 is refused.
+// the other not) side 2 has no layout, and L3 is refused and goes back to the length it had.
 TEST_F(WrapRTest, RightAngleSidesRefuseASide2OfTwoEdges) {
   const std::string refused = "ﾊﾘﾏｷ_Rの2側は両端の曲げが角で辺が2つ、側面の角度がどちらも90°のため割り付けられません。";
   struct Case {
@@ -186,13 +186,20 @@ TEST_F(WrapRTest, RightAngleSidesRefuseASide2OfTwoEdges) {
     Enter(L3, "150");
     TyokuSun_W1 = TyokuSun_W2 = 0;
     EXPECT_EQ(s.Sita1, 90);
-    EXPECT_EQ(s.Sita2, 90);
     EXPECT_EQ(s.C1, 25);
-    EXPECT_EQ(s.C4, 25);
-    for (double r : {s.R1, s.R2, s.R3, s.R4}) EXPECT_EQ(r, 0);
+    EXPECT_EQ(s.R1, 0);
     EXPECT_EQ(dialogs.Transcript().size() - before, c.refused ? 1u : 0u);
     EXPECT_EQ(Input_Error, c.refused ? 1 : 0);
-    if (c.refused) EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+    if (c.refused) {
+      // The length typed goes back to the 350 over which side 2 was an S whose offsets fit.
+      EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+      EXPECT_EQ(Shown(L3), "350");
+      EXPECT_EQ(s.Sita2, 0);
+    } else {
+      EXPECT_EQ(s.Sita2, 90);
+      EXPECT_EQ(s.C4, 25);
+      for (double r : {s.R2, s.R3, s.R4}) EXPECT_EQ(r, 0);
+    }
   }
 }
 
