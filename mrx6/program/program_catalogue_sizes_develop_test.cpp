@@ -569,6 +569,35 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapProposesOnlyRadiiItsBoxesTake) 
   Expect_Developed();
 }
 
+// The divided beam wrap's S takes its free length from its length less the end straight. An end straight
+// typed after the length that left the S no shape (S1 200 on L1 350 beside F1 200: a free length of 150
+// under the offset, and no room for a right angle, 2 · 0 + H3 200 + 40 past F1) was taken, and L1 was
+// then refused as it stood ("形状成立しません！　L1かF1を修正して下さい"). The straight is refused with the
+// longest that leaves the S a shape, its end straights (straight 1, and 2 of the second S) at least the
+// joint's allowance, 0 before a joint is chosen: 106 there, one more is refused too, and the most is
+// taken and develops. L1 (L3) is taken as it was.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightLeavesItsSAShape) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* box;
+    const char* length;
+    const char* offset;
+  } cases[] = {{"S1", "L1", "F1"}, {"S2", "L3", "F2"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    Item_Number("SA", std::to_string(++n));
+    const std::string most = "106";
+    const std::string refusal = std::string(c.box) + "が大きすぎます。" + c.box + "は" + most + "以下で入力して下さい。";
+    Typed_Sizes("ﾊﾘﾏｷ_分割", {{c.offset, 1, "200", ""}, {c.length, 1, "350", ""}, {c.box, 1, "200", refusal.c_str()}});
+    EXPECT_EQ(Box_Text(c.box), "0");
+    Type_Sizes({{c.length, 1, "350", ""}, {c.box, 1, "107", refusal.c_str()}, {c.box, 1, most.c_str(), ""}});
+    EXPECT_EQ(Box_Text(c.length), "350");
+    Expect_Developed();
+  }
+}
+
 // The radiused beam wrap refuses a side whose S has no radius of 50 with the side's length to change. A
 // height typed after the length that took the side's radii (H1 554 beside L1 350 and F1 150: the face
 // across moves 504 over the 350) was taken, and L1 350 was then refused as it stood. The size typed

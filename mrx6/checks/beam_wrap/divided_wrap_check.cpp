@@ -369,6 +369,28 @@ void End_Straight_Length(int sym, double& S, double angle, double R_end) {
   }
 }
 
+// An end straight typed into S1 (S2) takes its length from the S's free length. One that leaves the S no
+// shape, its offset past the free length without room for a right angle or its end straight short of the
+// end's joint allowance, is refused with the longest that leaves it one and the box shows the kept
+// straight: the S's refusal would fall on its length, whose own value would be refused as it stands. An S
+// at right angles, or whose end bend is its inner straight, drops the straight anyway.
+void End_Straight_Room(int sym, double& S, double L, double He, double F, double angle, double R_end, int J,
+                       bool first) {
+  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || angle == 90 || R_end == 1) return;
+  const double H3 = Check_Sizes.H3;
+  const auto shaped = [&](double straight) {
+    const double Lfree = L - straight;
+    if (F >= Lfree) return 2.0 * J + H3 + 40 <= F;
+    const Split_S c = Split_S_Calc(He, H3, (He + H3) / 2, F, Lfree);
+    return first ? !(RD3(c.inner[1]) < J) : !(RD3(c.inner[2]) < J || RD3(c.inner[1]) < J);
+  };
+  const double v = Box_Value(sym);
+  if (shaped(v) || !shaped(0)) return;
+  double most = std::floor(v);
+  while (most > 0 && !shaped(most)) --most;
+  Frame_Refuse(sym, S, Too_Long(first ? "S1" : "S2", most), kWarn);
+}
+
 // The middle U piece and the end elbows are cut at the division joints in the middle of each S's leg,
 // and each takes the joint's straight there (ends 3 and 4) as the U pipe's legs take their ends'. The
 // outer straights on either side of a division joint (2 and 3, worked out by the split calculation)
@@ -483,15 +505,17 @@ void NumSet_Hari_Bun() {
   Length_Box(L3, s.L3, Hari_Bun_Length_Default(s.H2, s.F2), L2);
   s.L = s.L2 + s.L1 + s.L3;
 
+  const std::string& joint1 = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
+  const std::string& joint2 = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
+  const int16_t Ja = Hari_Bun_Joint_Allowance(joint1, std::string(Input_F->CB_Kuti[1].Text));
+  const int16_t Jb = Hari_Bun_Joint_Allowance(joint2, std::string(Input_F->CB_Kuti[4].Text));
+  End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
+  End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
   End_Straight_Length(S1, s.S1, s.Sita1, s.R1);
   End_Straight_Length(S2, s.S2, s.Sita2, s.R4);
 
   double Wa = (s.H1 + s.H3) / 2, Wb = (s.H2 + s.H3) / 2;
   const double La = s.L1 - s.S1, Lb = s.L3 - s.S2;
-  const std::string& joint1 = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
-  const std::string& joint2 = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
-  const int16_t Ja = Hari_Bun_Joint_Allowance(joint1, std::string(Input_F->CB_Kuti[1].Text));
-  const int16_t Jb = Hari_Bun_Joint_Allowance(joint2, std::string(Input_F->CB_Kuti[4].Text));
 
   S_Part a{L1, Sita1, C1, C4, s.L1, s.F1, s.Sita1, s.R1, s.R2, s.R1max, s.R2max,
            {nullptr, &s.C1, &s.C2, &s.C3, &s.C4}, s.H1, La, Wa, Ja,
