@@ -526,6 +526,36 @@ TEST_F(CatalogueSizesDevelopTest, SquareCorneredBeamWrapShiftsFollowALevelTop) {
   }
 }
 
+// The square-cornered beam wrap gives a leg typed shorter than its level lengths the length they need (the
+// top one C6, or the bottom ones C5 + C4). On a leg with a drop the Enter that takes that length bends the
+// leg again over it, and the longer slope's tangent asked for more: the length written in was refused in
+// turn and left in its box (seed 9: L3 274, then 278). The length given is the one the bend over it
+// needs: Enter takes it, and the level lengths lie within the leg.
+TEST_F(CatalogueSizesDevelopTest, SquareCorneredBeamWrapLegTakesTheLengthItsBendNeeds) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_両角", {{"H1", 1, "350", ""}, {"F1", 1, "350", ""}, {"H2", 1, "307", ""}, {"F2", 1, "340", ""},
+                            {"H3", 1, "424", ""}, {"C5", 1, "104", ""}});
+  const int16_t l3 = Box_Of("L3", 1);
+  ASSERT_GE(l3, 0);
+  host.said.clear();
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("200\r");
+  ASSERT_EQ(host.said.size(), 1u);
+  const std::string given = Input_F_E->Size[l3].Text.get();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: L3のｻｲｽﾞを" + given + "以上に変更して下さい");
+  EXPECT_GT(vb::Val(given), 200);
+  host.said.clear();
+  Input_F_E->Size[l3].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  EXPECT_EQ(Box_Text("L3"), given);
+  const double L3 = vb::Val(given);
+  EXPECT_LE(vb::Val(Box_Text("C6")), L3);
+  EXPECT_LE(vb::Val(Box_Text("C5")) + vb::Val(Box_Text("C4")), L3);
+  Expect_Developed();
+}
+
 // The inner-corner beam wrap resets a side's straight to 50 when the side's length is typed, and holds the
 // straight to 100 short of the length; on an S side (θ 0) the corners' radii, at least 50, take the rest.
 // A length typed below 150 left the straight refused as it stood and proposed radii below 50 that their

@@ -311,15 +311,26 @@ void NumSet_Hari_Ryoukaku() {
   // A leg given a shorter length after its level lengths were set (a level length the box kept, or one
   // the bend derived from it), or an end given a joint whose straight passes the level length there, has
   // no room for them: its top level length or its two bottom ones would run past the leg's end. The leg
-  // takes the length they need.
-  const auto leg_fits = [&](int L_box, double& L, const char* name, double top, double end, double mid) {
-    const double need = Max_Of(top, end + mid);
+  // takes the length they need. On a leg with a drop the Enter that takes that length bends the leg again
+  // over it, and the longer slope's tangent asks for more: the length is the one the bend over it needs,
+  // or the length written in would be refused in turn.
+  const auto leg_fits = [&](int L_box, double& L, const char* name, double top, double end, double mid, int leg) {
+    double need = Max_Of(top, end + mid);
     if (!(L < need)) return;
+    const double F = leg == 1 ? s.F1 : s.F2, H = leg == 1 ? s.H1 : s.H2, D = leg == 1 ? D1 : D2;
+    const double c_end = leg == 1 ? s.C2 : s.C5;
+    for (int k = 0; F > 0 && k < 100; ++k) {
+      double c_top = 0, c_mid = 0;
+      Hari_Leg_Bend(H, D, need - c_end, c_end, c_top, c_mid, s.H3);
+      const double again = Max_Of(c_top, end + c_mid);
+      if (!(again > need)) break;
+      need = again;
+    }
     Hari_Level_Limit(L_box, L, need, std::string(name) + "のｻｲｽﾞを" + Num_Text(need) + "以上に変更して下さい", true);
     s.L = s.L1 + s.L2 + s.L3;
   };
-  leg_fits(L1, s.L1, "L1", s.C1, bottom_end(1), s.C3);
-  leg_fits(L3, s.L3, "L3", s.C6, bottom_end(2), s.C4);
+  leg_fits(L1, s.L1, "L1", s.C1, bottom_end(1), s.C3, 1);
+  leg_fits(L3, s.L3, "L3", s.C6, bottom_end(2), s.C4, 2);
 
   // Widths and sideways shifts.
   const bool level_top = s.C6 == s.L3 || s.C1 == s.L1;
