@@ -485,8 +485,10 @@ TEST_F(WrapSquareTest, ALevelLengthPastItsLegLengthensTheLegInsteadOfGoingBelowZ
   } cases[] = {
       {"C5 past L3", L3, "122", 0, C5, "183", {"L3のｻｲｽﾞを183以上に変更して下さい"}, 183},
       {"C2 past L1", L1, "226", 0, C2, "228", {"L1のｻｲｽﾞを228以上に変更して下さい"}, 228},
+      // Beside the joint's 200 the leg's bend over L3 200 lays a level length beside the middle part
+      // again: L3 is given the length the bend over it needs, which the Enter that takes it keeps.
       {"C4 beside a joint straight past L3", L3, "150", 200, C4, "50",
-       {"C4のｻｲｽﾞを0以下に変更して下さい", "L3のｻｲｽﾞを200以上に変更して下さい"}, 200},
+       {"C4のｻｲｽﾞを0以下に変更して下さい", "L3のｻｲｽﾞを312以上に変更して下さい"}, 312},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -506,6 +508,14 @@ TEST_F(WrapSquareTest, ALevelLengthPastItsLegLengthensTheLegInsteadOfGoingBelowZ
     EXPECT_EQ(c.leg == L1 ? s.L1 : s.L3, c.leg_after);
     EXPECT_EQ(Next_Size_Index, Box_Index(c.leg));
     EXPECT_EQ(Input_Error, 1);
+    // The length given is taken as it stands.
+    TyokuSun_W2 = c.straight2;
+    const std::size_t given = dialogs.Transcript().size();
+    Enter(c.leg, Shown(c.leg));
+    TyokuSun_W2 = 0;
+    EXPECT_EQ(dialogs.Transcript().size(), given);
+    EXPECT_EQ(c.leg == L1 ? s.L1 : s.L3, c.leg_after);
+    EXPECT_GE(s.L3, std::max(s.C6, s.C5 + s.C4));
   }
 }
 
