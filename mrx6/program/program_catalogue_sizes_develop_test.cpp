@@ -123,9 +123,9 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeSeamsItsFlareOnFromABottomStr
 // the plate missed its start by the two seams (20 mm) and the item was registered without its plasma
 // area; the same sides the other way round (side 1 at 90°, side 2 the S behind S2 97) took the bend
 // beside end 1 and were open by as much. The bend is laid where the end straight is, 79 from its end,
-// and both items develop. The sizes are typed as seed 115 typed them, after a click into each box, the
-// check's refusals on the way (a side whose radii it cannot take yet, H3 past 340) read and passed by, as
-// the shop goes on to the next box.
+// and both items develop. Seed 115 came to these sizes over L1 405 (L3 405), typed before S1 (S2) and
+// past the refusals of a side left without radii, which now refuse the size typed last and put it back;
+// here they are typed over 500, each after a click into its box, in an order the check takes as typed.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEndStraight) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -133,17 +133,15 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEnd
     std::vector<Typed> typed;
     const char* shown;
   } cases[] = {
-      {{{"θ", 1, "41", ""}, {"R4", 1, "226", ""}, {"W1", 1, "423", ""}, {"S1", 1, "97", ""}, {"F2", 1, "251", ""},
-        {"H2", 1, "279", ""}, {"S2", 1, "239", ""}, {"R3", 1, "165", ""}, {"L1", 1, "405", ""}, {"R1", 1, "67", ""},
-        {"H3", 1, "492", ""}, {"θ", 2, "25", ""}, {"L3", 1, "167", ""}, {"L2", 1, "245", ""}, {"F1", 1, "132", ""},
-        {"H1", 1, "356", ""}, {"R2", 1, "144", ""}},
-       "H1 356, H2 279, H3 200, F1 132, F2 251, L1 405, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, θ 90, C3 0, "
+      {{{"W1", 1, "423", ""}, {"F1", 1, "132", ""}, {"F2", 1, "251", ""}, {"L3", 1, "167", ""}, {"H1", 1, "356", ""},
+        {"H2", 1, "279", ""}, {"L1", 1, "500", ""}, {"L2", 1, "245", ""}, {"S1", 1, "97", ""}, {"R2", 1, "144", ""},
+        {"R1", 1, "0", ""}},
+       "H1 356, H2 279, H3 200, F1 132, F2 251, L1 500, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, θ 90, C3 0, "
        "C4 0, R3 0, R4 0, W1 423, "},
-      {{{"θ", 2, "41", ""}, {"R1", 1, "226", ""}, {"W1", 1, "423", ""}, {"S2", 1, "97", ""}, {"F1", 1, "251", ""},
-        {"H1", 1, "279", ""}, {"S1", 1, "239", ""}, {"R2", 1, "165", ""}, {"L3", 1, "405", ""}, {"R4", 1, "67", ""},
-        {"H3", 1, "492", ""}, {"θ", 1, "25", ""}, {"L1", 1, "167", ""}, {"L2", 1, "245", ""}, {"F2", 1, "132", ""},
-        {"H2", 1, "356", ""}, {"R3", 1, "144", ""}},
-       "H1 279, H2 356, H3 200, F1 251, F2 132, L1 167, L2 245, L3 405, S2 97, θ 90, C1 18, C2 0, R2 0, R1 0, "
+      {{{"W1", 1, "423", ""}, {"F2", 1, "132", ""}, {"F1", 1, "251", ""}, {"L1", 1, "167", ""}, {"H2", 1, "356", ""},
+        {"H1", 1, "279", ""}, {"L3", 1, "500", ""}, {"L2", 1, "245", ""}, {"S2", 1, "97", ""}, {"R3", 1, "144", ""},
+        {"R4", 1, "0", ""}},
+       "H1 279, H2 356, H3 200, F1 251, F2 132, L1 167, L2 245, L3 500, S2 97, θ 90, C1 18, C2 0, R2 0, R1 0, "
        "θ 0, R3 144, R4 0, W1 423, "},
   };
   int n = 0;
@@ -158,8 +156,10 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEnd
     for (const Typed& t : c.typed) {
       const int16_t i = Box_Of(t.symbol, t.nth);
       ASSERT_GE(i, 0) << t.symbol;
+      host.said.clear();
       Input_F_E->Size[i].UserClick();
       Input_F_E->Size[i].Type(std::string(t.size) + "\r");
+      EXPECT_TRUE(host.said.empty()) << t.symbol << " " << t.size << ": " << host.said.front();
     }
     EXPECT_EQ(Shown(), c.shown);
     Expect_Developed();
@@ -461,6 +461,238 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapBendTooShortForFiftyTakesItsLar
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes("ﾊﾘﾏｷ_分割", {{"L1", 1, "278", ""}, {"L2", 1, "517", ""}, {c.box, 1, c.typed, c.refusal.c_str()}});
     EXPECT_EQ(Box_Text(c.box), c.left);
+    Expect_Developed();
+  }
+}
+
+// Each beam wrap's H3 box takes a middle section only below both raised faces (F1 + H1 and F2 + H2). A
+// height or offset typed after H3 that brought a face down to it was taken, and H3 was then refused as it
+// stood (両角: H2 50 beside F2 150 under H3 200, 「190以下の入力をして下さい。」). Such a size is refused
+// with the least whole size that keeps H3 below its face, and the box shows the size it had; that least is
+// taken, and so is H3 typed back. H3 250 beside F2 150: H2 at least 101; beside H2 200: F2 at least 51.
+TEST_F(CatalogueSizesDevelopTest, BeamWrapsKeepTheMiddleSectionBelowFacesTypedAfterIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    const char* box;
+    const char* typed;
+    const char* refusal;
+    const char* least;
+  } cases[] = {
+      {"ﾊﾘﾏｷ_R", "H2", "50", "101以上の入力をして下さい。", "101"},
+      {"ﾊﾘﾏｷ_内角", "H2", "50", "101以上の入力をして下さい。", "101"},
+      {"ﾊﾘﾏｷ_両角", "H2", "50", "101以上の入力をして下さい。", "101"},
+      {"ﾊﾘﾏｷ_R", "F2", "40", "51以上の入力をして下さい。", "51"},
+      {"ﾊﾘﾏｷ_両角", "F2", "40", "51以上の入力をして下さい。", "51"},
+      // The divided wrap's division joints take no middle this close to a face: its least is not typed.
+      {"ﾊﾘﾏｷ_分割", "H2", "50", "101以上の入力をして下さい。", nullptr},
+      {"ﾊﾘﾏｷ_分割", "F2", "40", "51以上の入力をして下さい。", nullptr},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.box + " " + c.typed);
+    Item_Number("SA", std::to_string(++n));
+    const std::string kept = c.box == std::string("H2") ? "200" : "150";
+    Typed_Sizes(c.shape, {{"H1", 1, "200", ""}, {"H2", 1, "200", ""}, {"F1", 1, "150", ""}, {"F2", 1, "150", ""},
+                          {"H3", 1, "250", ""}, {c.box, 1, c.typed, c.refusal}});
+    EXPECT_EQ(Box_Text(c.box), kept);
+    Type_Sizes({{"H3", 1, "250", ""}});
+    if (c.least != nullptr) Type_Sizes({{c.box, 1, c.least, ""}, {"H3", 1, "250", ""}});
+    Expect_Developed();
+  }
+}
+
+// The square-cornered beam wrap's top running level along a whole leg (C1 = L1 or C6 = L3) keeps the ends
+// unshifted: W2 and W3 follow W1, and a shift typed past 0 is refused. The shifts proposed before (F3 and
+// F4 100 beside W3 600) stayed in their boxes and were refused when typed back. They follow to 0 as the
+// widths follow W1, and 0 is taken.
+TEST_F(CatalogueSizesDevelopTest, SquareCorneredBeamWrapShiftsFollowALevelTop) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* box;
+    const char* length;
+  } cases[] = {{"C1", "350"}, {"C6", "350"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾊﾘﾏｷ_両角", {{"F3", 1, "100", ""}, {"F4", 1, "100", ""}, {c.box, 1, c.length, ""}});
+    EXPECT_EQ(Box_Text("W3"), Box_Text("W1"));
+    EXPECT_EQ(Box_Text("F3"), "0");
+    EXPECT_EQ(Box_Text("F4"), "0");
+    Type_Sizes({{"F3", 1, "0", ""}, {"F4", 1, "0", ""}});
+    Expect_Developed();
+  }
+}
+
+// The square-cornered beam wrap gives a leg typed shorter than its level lengths the length they need (the
+// top one C6, or the bottom ones C5 + C4). On a leg with a drop the Enter that takes that length bends the
+// leg again over it, and the longer slope's tangent asked for more: the length written in was refused in
+// turn and left in its box (seed 9: L3 274, then 278). The length given is the one the bend over it
+// needs: Enter takes it, and the level lengths lie within the leg.
+TEST_F(CatalogueSizesDevelopTest, SquareCorneredBeamWrapLegTakesTheLengthItsBendNeeds) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_両角", {{"H1", 1, "350", ""}, {"F1", 1, "350", ""}, {"H2", 1, "307", ""}, {"F2", 1, "340", ""},
+                            {"H3", 1, "424", ""}, {"C5", 1, "104", ""}});
+  const int16_t l3 = Box_Of("L3", 1);
+  ASSERT_GE(l3, 0);
+  host.said.clear();
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("200\r");
+  ASSERT_EQ(host.said.size(), 1u);
+  const std::string given = Input_F_E->Size[l3].Text.get();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: L3のｻｲｽﾞを" + given + "以上に変更して下さい");
+  EXPECT_GT(vb::Val(given), 200);
+  host.said.clear();
+  Input_F_E->Size[l3].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  EXPECT_EQ(Box_Text("L3"), given);
+  const double L3 = vb::Val(given);
+  EXPECT_LE(vb::Val(Box_Text("C6")), L3);
+  EXPECT_LE(vb::Val(Box_Text("C5")) + vb::Val(Box_Text("C4")), L3);
+  Expect_Developed();
+}
+
+// The inner-corner beam wrap resets a side's straight to 50 when the side's length is typed, and holds the
+// straight to 100 short of the length; on an S side (θ 0) the corners' radii, at least 50, take the rest.
+// A length typed below 150 left the straight refused as it stood and proposed radii below 50 that their
+// boxes refused (L1 70: R1 and R2 20). Such a length is refused with its least and goes back; 150 is
+// taken, its radii proposed at the 100 the straight leaves.
+TEST_F(CatalogueSizesDevelopTest, InnerCornerBeamWrapLengthKeepsRoomForItsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* box;
+    const char* radius;
+    const char* refusal;
+  } cases[] = {{"L1", "R2", "L1は150以上で入力して下さい"}, {"L3", "R3", "L3は150以上で入力して下さい"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾊﾘﾏｷ_内角", {{c.box, 1, "70", c.refusal}});
+    EXPECT_EQ(Box_Text(c.box), "350");
+    // The radii the boxes held (200) pass the 100 left: each box says so and takes that.
+    Type_Sizes({{c.box, 1, "150", "Rは100以下で入力して下さい"}});
+    EXPECT_EQ(Box_Text(c.radius), "100");
+    Type_Sizes({{c.radius, 1, "100", ""}});
+    Expect_Developed();
+  }
+}
+
+// The divided beam wrap's radius box takes 0, 1 or 50 and more. L1 278 and L2 517 on a new installation's
+// sizes work the first S out with a radius of 46.605, which both its radius boxes proposed and refused
+// when typed back (「Rは0か1を入力して下さい」); R2 19 typed there became 1 and left R1 at its 46.605, and
+// the piece could not be completed. A bend whose radius comes out below 50 is proposed as 1, which its box
+// takes.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapProposesOnlyRadiiItsBoxesTake) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"L1", 1, "278", ""}, {"L2", 1, "517", ""}});
+  EXPECT_EQ(Box_Text("R1"), "1");
+  EXPECT_EQ(Box_Text("R2"), "1");
+  Type_Sizes({{"R2", 1, "19", "Rは0か1を入力して下さい"}, {"R1", 1, "1", ""}, {"R2", 1, "1", ""}});
+  Expect_Developed();
+}
+
+// The divided beam wrap's S takes its free length from its length less the end straight. An end straight
+// typed after the length that left the S no shape (S1 200 on L1 350 beside F1 200: a free length of 150
+// under the offset, and no room for a right angle, 2 · 0 + H3 200 + 40 past F1) was taken, and L1 was
+// then refused as it stood ("形状成立しません！　L1かF1を修正して下さい"). The straight is refused with the
+// longest that leaves the S a shape, its end straights (straight 1, and 2 of the second S) at least the
+// joint's allowance, 0 before a joint is chosen: 106 there, one more is refused too, and the most is
+// taken and develops. L1 (L3) is taken as it was.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightLeavesItsSAShape) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* box;
+    const char* length;
+    const char* offset;
+  } cases[] = {{"S1", "L1", "F1"}, {"S2", "L3", "F2"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    Item_Number("SA", std::to_string(++n));
+    const std::string most = "106";
+    const std::string refusal = std::string(c.box) + "が大きすぎます。" + c.box + "は" + most + "以下で入力して下さい。";
+    Typed_Sizes("ﾊﾘﾏｷ_分割", {{c.offset, 1, "200", ""}, {c.length, 1, "350", ""}, {c.box, 1, "200", refusal.c_str()}});
+    EXPECT_EQ(Box_Text(c.box), "0");
+    Type_Sizes({{c.length, 1, "350", ""}, {c.box, 1, "107", refusal.c_str()}, {c.box, 1, most.c_str(), ""}});
+    EXPECT_EQ(Box_Text(c.length), "350");
+    Expect_Developed();
+  }
+}
+
+// The radiused beam wrap refuses a side whose S has no radius of 50 with the side's length to change. A
+// height typed after the length that took the side's radii (H1 554 beside L1 350 and F1 150: the face
+// across moves 504 over the 350) was taken, and L1 350 was then refused as it stood. The size typed
+// last is refused and goes back, and L1 is taken as it was; a length typed too short itself goes back too.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapRefusesTheSizeThatTakesASidesRadii) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* refusal;
+    const char* kept;
+    const char* length;
+  } cases[] = {
+      {"H1", "554", "1側のRが取れません！H1を修正して下さい", "200", "L1"},
+      {"H2", "554", "2側のRが取れません！H2を修正して下さい", "200", "L3"},
+      {"S1", "200", "1側のRが取れません！S1を修正して下さい", "0", "L1"},
+      {"L1", "200", "1側のRが取れません！L1・F1を修正して下さい", "350", "L1"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾊﾘﾏｷ_R", {{c.box, 1, c.typed, c.refusal}});
+    EXPECT_EQ(Box_Text(c.box), c.kept);
+    Type_Sizes({{c.length, 1, "350", ""}});
+    Expect_Developed();
+  }
+}
+
+// A side of the radiused beam wrap whose offset passes its run stands at right angles: the riser takes the
+// lower of the end and middle heights and the straights share the rest, each held 100 short of the run by
+// its own box. F2 400 over L3 350 beside H2 60 gives C3 and C4 (350 − 60) / 2 = 145 each. A length typed
+// after them that left the straights it splits no such room (L3 120: 30 each, 90 short of the run) was
+// taken, and the straights were then refused as they stood; (l + 60) / 2 ≥ 100 wants L3 140. C4 typed
+// with C3 past what the run leaves the riser (C3 200 and C4 200 on 350 beside H2 200) was taken, and the
+// side plate did not close. Both are refused with their bound and go back (C4 to the 75 the run splits);
+// what the boxes then show is taken.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSideAtRightAnglesKeepsRoomForItsStraightsAndRiser) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* l3;
+    const char* c3;
+    const char* c4;
+  } cases[] = {
+      {"L3 typed short", {{"H2", 1, "60", ""}, {"L3", 1, "120", "L3は140以上で入力して下さい"}}, "350", "145", "145"},
+      {"C4 past the riser", {{"C3", 1, "200", ""}, {"C4", 1, "200", "C4は150以下で入力して下さい"}}, "350", "200", "75"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    std::vector<Typed> typed = {{"F2", 1, "400", ""}};
+    typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+    Typed_Sizes("ﾊﾘﾏｷ_R", typed);
+    EXPECT_EQ(Box_Text("θ"), "0");
+    EXPECT_EQ(Input_F_E->Size[Box_Of("θ", 2)].Text.get(), "90");
+    EXPECT_EQ(Box_Text("L3"), c.l3);
+    EXPECT_EQ(Box_Text("C3"), c.c3);
+    EXPECT_EQ(Box_Text("C4"), c.c4);
+    Type_Sizes({{"C3", 1, c.c3, ""}, {"C4", 1, c.c4, ""}});
     Expect_Developed();
   }
 }

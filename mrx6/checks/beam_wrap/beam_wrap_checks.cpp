@@ -2,6 +2,7 @@
 // the frame of beam_wrap/check_frame.h. A wrap runs from end 1 over side 1 (L1) into the middle section (H3,
 // L2) and over side 2 (L3) to end 2; on each side the F face moves by F1 or F2 and the opposite face by
 // D1 = F1 + H1 - H3 or D2 = F2 + H2 - H3. Each check ends by handing its sizes to the shape's figure.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -49,12 +50,14 @@ void Width_And_First_Height(NumSet_M& s) {
   Accept_Or_Silent(W1, s.W1, 50, kFifty, Frame_No_Icon);
   if (!Filled(W1) && Entered(W1)) Box_Show(W1, s.W1);
   s.W2 = s.W3 = s.W1;
+  Face_Below_Middle(H1, s.H1, F1, s.F1, 50);
   Accept_Or_Silent(H1, s.H1, 50, kFifty, Frame_No_Icon);
 }
 
 // H2: at least 50; an empty box takes H1, shown with H1 when the box was just entered.
 void Second_Height(NumSet_M& s) {
   if (Filled(H2)) {
+    Face_Below_Middle(H2, s.H2, F2, s.F2, 50);
     Accept_Or_Silent(H2, s.H2, 50, kFifty, Frame_No_Icon);
   } else {
     s.H2 = s.H1;
@@ -127,17 +130,12 @@ void S_Curve_Radius(double run, double offset, double h, double& R, double& ang)
 // ---- The radiused wrap.
 
 // The side angle the offsets call for: an S-bend while both offsets fit in the run; right-angle corners
-// where an offset does not fit but leaves room for both flanges and the radii are set, or where the run
-// is no longer than the middle height and both radii are 0.
-void Auto_Side_Angle(double F, double D, double run, double fg, double H3, double ra, double rb, double& sita) {
+// where an offset does not fit but leaves room for both flanges. (Such a side was left an S where its
+// radii of the last pass were 0 and its run passed the middle height; an S whose offsets do not fit has
+// no radius, and the side could not be laid at all.)
+void Auto_Side_Angle(double F, double D, double run, double fg, double H3, double& sita) {
   if (F > 0) {
-    if ((F < run && D < run) || 2 * fg + H3 >= F) {
-      sita = 0;
-    } else if (ra > 0 && rb > 0) {
-      sita = 90;
-    } else {
-      sita = run <= H3 && ra == 0 && rb == 0 ? 90 : 0;
-    }
+    sita = (F < run && D < run) || 2 * fg + H3 >= F ? 0 : 90;
   } else if (F == 0) {
     sita = 0;
   }
@@ -189,9 +187,50 @@ void Right_Angle_Split(double m, double run, double fg, double& c_end, double& c
   }
 }
 
+// A side length typed that leaves its side at right angles (the side angle the offsets call for over its
+// run) must leave each straight whose box is filled 100 of the run, as that box's own rule holds it: the
+// right-angle split would propose straights the boxes refuse as they stand. A shorter length is refused
+// with the least that leaves them room (or lets the offsets fit an S), and the box shows the kept length.
+struct Square_Side {
+  int l_sym, s_sym, end_sym, inner_sym;
+  const char* name;
+  double S, prev_sita, F, D, h, H3, fg, sita;
+};
+void Square_Side_Room(const Square_Side& x, double& L) {
+  if (Silent() || !Entered(x.l_sym) || !Filled(x.l_sym) || !(Box_Value(x.l_sym) > 0)) return;
+  if (!Filled(x.end_sym) && !Filled(x.inner_sym)) return;
+  // The end straight of a side at right angles is dropped; a side turned so in this pass keeps it.
+  const double S = x.prev_sita == 90 ? 0 : Filled(x.s_sym) ? Box_Value(x.s_sym) : x.S;
+  const auto room = [&](double l) {
+    const double run = l - S;
+    double sita = x.sita;
+    Auto_Side_Angle(x.F, x.D, run, x.fg, x.H3, sita);
+    if (sita != 90) return true;
+    double c_end = 0, c_inner = 0, mid = 0;
+    Right_Angle_Split(Min_Of(x.h, x.H3), run, x.fg, c_end, c_inner, mid);
+    return (!Filled(x.end_sym) || run - c_end >= 100) && (!Filled(x.inner_sym) || run - c_inner >= 100);
+  };
+  const double v = Box_Value(x.l_sym);
+  if (room(v)) return;
+  // The room grows with the run, and past both offsets the side is an S.
+  double least = std::floor(v) + 1;
+  while (!room(least) && least < v + 100000) ++least;
+  Frame_Refuse(x.l_sym, L, std::string(x.name) + "は" + Num_Text(least) + "以上で入力して下さい", Frame_No_Icon);
+}
+
 // A straight box of a right-angle side: refused when it leaves less than 100 of the run.
 void Straight_Room(int sym, double& c, double run, const char* message) {
   if (run - Box_Value(sym) < 100 && !Silent()) Frame_Refuse(sym, c, message, Frame_No_Icon);
+}
+
+// A straight typed into its box at right angles that the other straight's box does not follow (C2 after
+// C1, C4 after C3) must leave the riser its place in the run with the other straight: past that the
+// plate's riser would be laid below 0 long and the plate would not close. A longer one is refused with the
+// most and the box shows the kept straight.
+void Riser_Room(int sym, double& c, double run, double other, const char* name) {
+  if (!Entered(sym) || Silent()) return;
+  const double most = run - other;
+  if (Box_Value(sym) > most) Frame_Refuse(sym, c, std::string(name) + "は" + Num_Text(most) + "以下で入力して下さい", Frame_No_Icon);
 }
 
 // The end straight must hold the flange: set to the margin, the inner straight takes the rest, and the
@@ -337,6 +376,27 @@ void Corner_Angle_Box(int sym, double& sita, int c_sym, double& c, double L, dou
   }
 }
 
+// The straight an inner-corner side's length resets when it is typed (the straight box's keys): 50 on a
+// side with an offset, 0 on a level one, kept on a negative offset; at right angles it runs to the riser
+// instead where the end is lower than the side is long.
+double Reset_Straight(double L, double F, bool square, double h, double H3, double c) {
+  if (F > 0) return square && h < L ? L - Min_Of(h, H3) : 50;
+  return F == 0 ? 0 : c;
+}
+
+// A side length typed into its box: the straight it resets must leave 100 of the side (the straight box's
+// own rule, which would refuse it as it stands, and which leaves an S-side's corners the 50 their radii
+// need). A shorter length is refused with its least and the box shows the kept length; a straight that
+// runs to the riser leaves the riser's height whatever the length, and is held by its own box.
+void Side_Length_Room(int l_sym, double& L, int c_sym, int sita_sym, double F, double h, double H3, double c) {
+  if (Silent() || !Entered(l_sym) || !Filled(l_sym) || !Filled(c_sym) || !(Box_Value(l_sym) > 0)) return;
+  const double v = Box_Value(l_sym);
+  const bool square = Filled(sita_sym) && Box_Value(sita_sym) == 90;
+  if (square && h < v && F > 0) return;
+  const double least = Reset_Straight(v, F, square, h, H3, c) + 100;
+  if (v < least) Frame_Refuse(l_sym, L, std::string(l_sym == L1 ? "L1" : "L3") + "は" + Num_Text(least) + "以上で入力して下さい", Frame_No_Icon);
+}
+
 // The straight of an inner-corner side: 50 on a side with an offset, 0 on a level one.
 void Default_Straight(int c_sym, double& c, double F) {
   if (F > 0) {
@@ -359,12 +419,7 @@ void Corner_Straight_Box(int c_sym, double& c, double L, double F, double sita, 
   }
   if (L - Box_Value(c_sym) < 100 && !Silent()) Frame_Refuse(c_sym, c, message, Frame_No_Icon);
   if (!Entered(c_sym) && Entered_Any(keys)) {
-    if (F > 0) {
-      c = 50;
-      if (sita == 90 && h < L) c = L - Min_Of(h, H3);
-    } else if (F == 0) {
-      c = 0;
-    }
+    c = Reset_Straight(L, F, sita == 90, h, H3, c);
     if (F >= 0) Box_Show(c_sym, c);
   } else {
     c = Box_Value(c_sym);
@@ -427,9 +482,11 @@ void Corner_Radius_Box(int sym, double& r, double rmax, double sita, double F, i
 
 }  // namespace beam_wrap
 
-void NumSet_Hari_R() {
-  using namespace beam_wrap;
-  NumSet_M& s = Check_Sizes;
+namespace beam_wrap {
+
+// The sizes of one pass of the radiused wrap, its radii read: all but the refusal of a side left without
+// radii and the figure.
+void Hari_R_Sizes(NumSet_M& s) {
   if (First_Pass == "True") {
     s.W1 = s.W2 = s.W3 = 500;
     s.H1 = s.H2 = s.H3 = 200;
@@ -454,6 +511,7 @@ void NumSet_Hari_R() {
     if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
   }
 
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 0);
   if (Filled(F1)) {
     s.F1 = Box_Value(F1);
     if (s.F1 < 0) Negative_Offset(F1, s.F1, "F1はﾏｲﾅｽ値入力できません！");
@@ -463,6 +521,7 @@ void NumSet_Hari_R() {
     if (!(s.F1 + s.H1 > s.H3)) s.F1 = s.H3 - s.H1 + 100;
     if (Entered(F1)) Box_Show(F1, s.F1);
   }
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 0);
   if (Filled(F2)) {
     s.F2 = Box_Value(F2);
     if (s.F2 < 0 && !Silent()) Negative_Offset(F2, s.F2, "F2はﾏｲﾅｽ値入力できません！");
@@ -477,6 +536,10 @@ void NumSet_Hari_R() {
   s.D1 = s.F1 + s.H1 - s.H3;
   s.D2 = s.F2 + s.H2 - s.H3;
 
+  const double FG1 = vb::CInt(FG_Siro[1].FG_W);
+  const double FG2 = vb::CInt(FG_Siro[2].FG_W);
+  Square_Side_Room({L1, S1, C1, C2, "L1", s.S1, s.Sita1, s.F1, s.D1, s.H1, s.H3, FG1, s.Sita1}, s.L1);
+  Square_Side_Room({L3, S2, C4, C3, "L3", s.S2, s.Sita2, s.F2, s.D2, s.H2, s.H3, FG2, s.Sita2}, s.L3);
   Wrap_Lengths(s);
 
   // The end straights: none on a side with right-angle corners (the angle of the last pass).
@@ -493,11 +556,9 @@ void NumSet_Hari_R() {
     Box_Show(S2, s.S2);
   }
 
-  const double FG1 = vb::CInt(FG_Siro[1].FG_W);
-  const double FG2 = vb::CInt(FG_Siro[2].FG_W);
   const double Run1 = s.L1 - s.S1, Run2 = s.L3 - s.S2;
-  Auto_Side_Angle(s.F1, s.D1, Run1, FG1, s.H3, s.R1, s.R2, s.Sita1);
-  Auto_Side_Angle(s.F2, s.D2, Run2, FG2, s.H3, s.R3, s.R4, s.Sita2);
+  Auto_Side_Angle(s.F1, s.D1, Run1, FG1, s.H3, s.Sita1);
+  Auto_Side_Angle(s.F2, s.D2, Run2, FG2, s.H3, s.Sita2);
 
   // Side 1.
   Side_Angle_Box(Sita1, s.Sita1, s.F1, s.H3, FG1, L1, "90度できません！　90度にするにはF1を修正して下さい");
@@ -536,6 +597,7 @@ void NumSet_Hari_R() {
     Box_Show(C2, s.C2);
   } else if (Filled(C2)) {
     Straight_Room(C2, s.C2, Run1, "C2の値が大きすぎます。");
+    Riser_Room(C2, s.C2, Run1, s.C1, "C2");
     if (Entered(C2) || After(C2)) {
       s.C2 = Box_Value(C2);
     } else {
@@ -584,6 +646,7 @@ void NumSet_Hari_R() {
     }
   } else if (Filled(C4)) {
     Straight_Room(C4, s.C4, Run2, "C4の値が大きすぎます。");
+    Riser_Room(C4, s.C4, Run2, s.C3, "C4");
     if (Entered(C4) || Before(C4)) {
       if (Entered(C4)) {
         s.C4 = Box_Value(C4);
@@ -643,34 +706,102 @@ void NumSet_Hari_R() {
   for (const Radius_Box& box : boxes) Radius_Box_Pass(box);
   for (double* r : {&s.R1, &s.R2, &s.R3, &s.R4})
     if (!(*r > 0)) *r = 0;
+}
 
-  // A side that rises or falls with sharp bends at both its ends stands at 90° or cannot be laid out: an
-  // S side whose radii came out below 50 (and so 0), or were typed 0, is refused with the side's length
-  // to change, instead of being left to a development that cannot take it.
+// The sides a radiused wrap's sizes leave without a layout: a side that rises or falls with sharp bends at
+// both its ends stands at 90° or cannot be laid out (an S side whose radii came out below 50, and so 0, or
+// were typed 0); and side 2, which runs between the two end bends R1 and R4: sharp at both ends, it takes
+// an edge of its own beyond each offset end whose straight passes the joint, and is laid as one, two or
+// three edges; two edges join only across one side at 90° and one not, so both sides alike with one such
+// end have no layout.
+struct Sides_Unlaid {
+  bool side1 = false, side2 = false, side2_edges = false;
+  bool Any() const { return side1 || side2 || side2_edges; }
+};
+
+Sides_Unlaid Unlaid_Sides(const NumSet_M& s) {
+  const auto sharp_s_side = [](double F, double D, double sita, double ra, double rb) {
+    return (F > 0 || D > 0) && sita != 90 && ra == 0 && rb == 0;
+  };
+  const auto own_edge = [](double F, double r, double straight, bool square, double corner, double joint) {
+    const auto beyond = [joint](double x) { return x > 0 && x > joint; };
+    return F > 0 && r == 0 && (beyond(straight) || (square && beyond(corner)));
+  };
+  const bool sq1 = s.Sita1 == 90, sq2 = s.Sita2 == 90;
+  Sides_Unlaid u;
+  u.side1 = Filled(L1) && sharp_s_side(s.F1, s.D1, s.Sita1, s.R1, s.R2);
+  u.side2 = Filled(L3) && sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4);
+  u.side2_edges = Filled(L3) && s.R1 == 0 && s.R4 == 0 && sq1 == sq2 &&
+                  own_edge(s.F1, s.R1, s.S1, sq1, s.C1, TyokuSun_W1) != own_edge(s.F2, s.R4, s.S2, sq2, s.C4, TyokuSun_W2);
+  return u;
+}
+
+// The boxes of the radiused wrap whose sizes decide a side's radii and layout, with their captions and the
+// sizes they keep.
+struct Side_Size {
+  int sym;
+  const char* name;
+  double NumSet_M::*kept;
+};
+constexpr Side_Size kSide_Sizes[] = {
+    {L1, "L1", &NumSet_M::L1}, {L3, "L3", &NumSet_M::L3},
+    {H1, "H1", &NumSet_M::H1}, {H2, "H2", &NumSet_M::H2},       {H3, "H3", &NumSet_M::H3},
+    {F1, "F1", &NumSet_M::F1}, {F2, "F2", &NumSet_M::F2},       {S1, "S1", &NumSet_M::S1},
+    {S2, "S2", &NumSet_M::S2}, {Sita1, "θ", &NumSet_M::Sita1}, {Sita2, "θ", &NumSet_M::Sita2},
+    {C1, "C1", &NumSet_M::C1}, {C2, "C2", &NumSet_M::C2},       {C3, "C3", &NumSet_M::C3},
+    {C4, "C4", &NumSet_M::C4}, {R1, "R1", &NumSet_M::R1},       {R2, "R2", &NumSet_M::R2},
+    {R3, "R3", &NumSet_M::R3}, {R4, "R4", &NumSet_M::R4},
+};
+
+}  // namespace beam_wrap
+
+void NumSet_Hari_R() {
+  using namespace beam_wrap;
+  NumSet_M& s = Check_Sizes;
+  const NumSet_M kept = s;
+  Hari_R_Sizes(s);
+
+  // A side left without a layout is refused with the side's length to change, instead of being left to a
+  // development that cannot take it. Where a size typed (a length, a height, an offset, a straight, an
+  // angle, a radius) takes the layout from a side that had one, that size is refused and goes back to the
+  // one it had, the pass worked out again on it: the side's length, taken with the side as it was, would
+  // be refused as it stands. (A length typed turns a side set at 90° back to the angle its offsets call
+  // for, an S without radii where they do not fit its run.)
   if (!Silent()) {
-    const auto sharp_s_side = [](double F, double D, double sita, double ra, double rb) {
-      return (F > 0 || D > 0) && sita != 90 && ra == 0 && rb == 0;
-    };
-    if (Filled(L1) && sharp_s_side(s.F1, s.D1, s.Sita1, s.R1, s.R2)) {
+    Sides_Unlaid unlaid = Unlaid_Sides(s);
+    const Side_Size* typed = nullptr;
+    for (const Side_Size& k : kSide_Sizes)
+      if (Entered(k.sym) && Filled(k.sym)) typed = &k;
+    const bool own_refusal = Input_Error != 0 && typed != nullptr && Next_Size_Index == Box_Index(typed->sym);
+    if (unlaid.Any() && typed != nullptr && !own_refusal && First_Pass != "True") {
+      const Sides_Unlaid before = Unlaid_Sides(kept);
+      const bool side1 = unlaid.side1 && !before.side1, side2 = unlaid.side2 && !before.side2;
+      const bool edges = unlaid.side2_edges && !before.side2_edges;
+      if (side1 || side2 || edges) {
+        s = kept;
+        Box_Show(typed->sym, kept.*(typed->kept));
+        Hari_R_Sizes(s);
+        const std::string fix = std::string(typed->name) + "を修正して下さい";
+        if (side1) Show("1側のRが取れません！" + (typed->sym == L1 ? std::string("L1・F1を修正して下さい") : fix));
+        if (side2) Show("2側のRが取れません！" + (typed->sym == L3 ? std::string("L3・F2を修正して下さい") : fix));
+        if (edges && !side1 && !side2)
+          Show(Tenkai_Msg_Text(s.Sita1 == 90 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90,
+                               {Shape_Name}));
+        Refuse(typed->sym);
+        unlaid = Unlaid_Sides(s);
+      }
+    }
+    if (unlaid.side1) {
       Show("1側のRが取れません！L1・F1を修正して下さい");
       Refuse(L1);
     }
-    if (Filled(L3) && sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4)) {
+    if (unlaid.side2) {
       Show("2側のRが取れません！L3・F2を修正して下さい");
       Refuse(L3);
     }
-    // Side 2 runs between the two end bends R1 and R4. Sharp at both ends, it takes an edge of its own
-    // beyond each offset end whose straight passes the joint, and is laid as one, two or three edges; two
-    // edges join only across one side at 90° and one not, so both sides alike with one such end have no
-    // layout. Its side's length is refused as for a side without radii.
-    const auto own_edge = [](double F, double r, double straight, bool square, double corner, double joint) {
-      const auto beyond = [joint](double x) { return x > 0 && x > joint; };
-      return F > 0 && r == 0 && (beyond(straight) || (square && beyond(corner)));
-    };
-    const bool sq1 = s.Sita1 == 90, sq2 = s.Sita2 == 90;
-    if (Filled(L3) && s.R1 == 0 && s.R4 == 0 && sq1 == sq2 &&
-        own_edge(s.F1, s.R1, s.S1, sq1, s.C1, TyokuSun_W1) != own_edge(s.F2, s.R4, s.S2, sq2, s.C4, TyokuSun_W2)) {
-      Show(Tenkai_Msg_Text(sq1 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90, {Shape_Name}));
+    if (unlaid.side2_edges) {
+      Show(Tenkai_Msg_Text(s.Sita1 == 90 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90,
+                           {Shape_Name}));
       Refuse(L3);
     }
   }
@@ -707,12 +838,14 @@ void NumSet_Hari_Uchikaku() {
     if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
   }
 
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 0);
   if (Filled(F1)) {
     s.F1 = Box_Value(F1);
     if (s.F1 < 0) Negative_Offset(F1, s.F1, "F1はﾏｲﾅｽ値入力できません！");
   }
   if (!Silent() && s.F1 == 0 && !(s.H1 > s.H3)) Level_Side(F1, H1, s.F1, "H1かH3のｻｲｽﾞを変更して下さい");
   if (!Filled(F1) && Entered(F1)) Box_Show(F1, s.F1);
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 0);
   if (Filled(F2)) {
     s.F2 = Box_Value(F2);
     if (s.F2 < 0) Negative_Offset(F2, s.F2, "F2はﾏｲﾅｽ値入力できません！");
@@ -724,6 +857,8 @@ void NumSet_Hari_Uchikaku() {
   s.D1 = s.F1 + s.H1 - s.H3;
   s.D2 = s.F2 + s.H2 - s.H3;
 
+  Side_Length_Room(L1, s.L1, C1, Sita1, s.F1, s.H1, s.H3, s.C1);
+  Side_Length_Room(L3, s.L3, C2, Sita2, s.F2, s.H2, s.H3, s.C2);
   Wrap_Lengths(s);
 
   Corner_Angle_Box(Sita1, s.Sita1, C1, s.C1, s.L1, s.H1, s.H3, L1, F1);

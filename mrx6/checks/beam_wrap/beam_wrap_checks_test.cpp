@@ -163,7 +163,7 @@ TEST_F(WrapRTest, RightAngleSideSplitsItsRunAndKeepsTheFlange) {
 // straight passes the joint's, and is laid as one edge, or three; two edges join only across one side at
 // 90° and one not. Offsets of 300 over runs of 150, within the middle height 200, leave every radius
 // below 50 (so 0) and stand at 90, each end straight the flange margin 25: beside joints of 0 and 30 (one end past its joint,
-// the other not) side 2 has no layout, and L3 is refused.
+// the other not) side 2 has no layout, and L3 is refused and goes back to the length it had.
 TEST_F(WrapRTest, RightAngleSidesRefuseASide2OfTwoEdges) {
   const std::string refused = "ﾊﾘﾏｷ_Rの2側は両端の曲げが角で辺が2つ、側面の角度がどちらも90°のため割り付けられません。";
   struct Case {
@@ -186,13 +186,20 @@ TEST_F(WrapRTest, RightAngleSidesRefuseASide2OfTwoEdges) {
     Enter(L3, "150");
     TyokuSun_W1 = TyokuSun_W2 = 0;
     EXPECT_EQ(s.Sita1, 90);
-    EXPECT_EQ(s.Sita2, 90);
     EXPECT_EQ(s.C1, 25);
-    EXPECT_EQ(s.C4, 25);
-    for (double r : {s.R1, s.R2, s.R3, s.R4}) EXPECT_EQ(r, 0);
+    EXPECT_EQ(s.R1, 0);
     EXPECT_EQ(dialogs.Transcript().size() - before, c.refused ? 1u : 0u);
     EXPECT_EQ(Input_Error, c.refused ? 1 : 0);
-    if (c.refused) EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+    if (c.refused) {
+      // The length typed goes back to the 350 over which side 2 was an S whose offsets fit.
+      EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+      EXPECT_EQ(Shown(L3), "350");
+      EXPECT_EQ(s.Sita2, 0);
+    } else {
+      EXPECT_EQ(s.Sita2, 90);
+      EXPECT_EQ(s.C4, 25);
+      for (double r : {s.R2, s.R3, s.R4}) EXPECT_EQ(r, 0);
+    }
   }
 }
 
@@ -478,8 +485,10 @@ TEST_F(WrapSquareTest, ALevelLengthPastItsLegLengthensTheLegInsteadOfGoingBelowZ
   } cases[] = {
       {"C5 past L3", L3, "122", 0, C5, "183", {"L3のｻｲｽﾞを183以上に変更して下さい"}, 183},
       {"C2 past L1", L1, "226", 0, C2, "228", {"L1のｻｲｽﾞを228以上に変更して下さい"}, 228},
+      // Beside the joint's 200 the leg's bend over L3 200 lays a level length beside the middle part
+      // again: L3 is given the length the bend over it needs, which the Enter that takes it keeps.
       {"C4 beside a joint straight past L3", L3, "150", 200, C4, "50",
-       {"C4のｻｲｽﾞを0以下に変更して下さい", "L3のｻｲｽﾞを200以上に変更して下さい"}, 200},
+       {"C4のｻｲｽﾞを0以下に変更して下さい", "L3のｻｲｽﾞを312以上に変更して下さい"}, 312},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -499,6 +508,14 @@ TEST_F(WrapSquareTest, ALevelLengthPastItsLegLengthensTheLegInsteadOfGoingBelowZ
     EXPECT_EQ(c.leg == L1 ? s.L1 : s.L3, c.leg_after);
     EXPECT_EQ(Next_Size_Index, Box_Index(c.leg));
     EXPECT_EQ(Input_Error, 1);
+    // The length given is taken as it stands.
+    TyokuSun_W2 = c.straight2;
+    const std::size_t given = dialogs.Transcript().size();
+    Enter(c.leg, Shown(c.leg));
+    TyokuSun_W2 = 0;
+    EXPECT_EQ(dialogs.Transcript().size(), given);
+    EXPECT_EQ(c.leg == L1 ? s.L1 : s.L3, c.leg_after);
+    EXPECT_GE(s.L3, std::max(s.C6, s.C5 + s.C4));
   }
 }
 

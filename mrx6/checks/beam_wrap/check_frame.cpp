@@ -1,5 +1,6 @@
 #include "mrx6/checks/beam_wrap/check_frame.h"
 
+#include <cmath>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
@@ -44,6 +45,17 @@ void Accept_Or_Silent(int sym, double& value, double least, std::string_view mes
   } else {
     Frame_Refuse(sym, value, message, icon);
   }
+}
+
+bool Face_Below_Middle(int sym, const double& kept, int other_sym, double other, double own_least) {
+  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || !Filled(Sym::H3) || !Filled(other_sym)) return false;
+  // A level end (offset 0) and a value its own box refuses have their own messages.
+  const double v = Box_Value(sym);
+  if (!(other > 0) || !(v > 0) || v < own_least) return false;
+  if (v + other > Check_Sizes.H3) return false;
+  const double least = std::floor(Check_Sizes.H3 - other) + 1;
+  Frame_Refuse(sym, kept, Num_Text(least) + "以上の入力をして下さい。", Frame_No_Icon);
+  return true;
 }
 
 namespace {

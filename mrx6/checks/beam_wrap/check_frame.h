@@ -73,6 +73,14 @@ void Frame_Replace(int sym, double& value, double replacement, std::string_view 
 // refused with the message unless the pass is silent; otherwise its number is taken.
 void Accept_Or_Silent(int sym, double& value, double least, std::string_view message, int icon);
 
+// The middle section of a wrap runs below both raised faces: H3's own box takes it only under F1 + H1 and
+// F2 + H2. An end height or offset typed into its box (`sym`, at least `own_least`, the box's own least)
+// that would bring a filled H3 up to its face (`other` the face's other part: the offset beside a height,
+// the height beside an offset, in the box `other_sym`; an empty one follows by its own rule) is refused
+// with the least whole size that keeps H3 below, and the box shows the kept value again: H3 would be
+// refused as it stands. Returns whether it refused.
+bool Face_Below_Middle(int sym, const double& kept, int other_sym, double other, double own_least);
+
 // The three lengths of a beam wrap and their sum L: a box above 0 is taken, one of 0 or less is ignored;
 // an empty side box gets its default length (shown when that box was just entered), an empty middle box
 // 300.

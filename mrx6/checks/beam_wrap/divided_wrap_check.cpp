@@ -280,11 +280,18 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   p.W = p.Lfree - *p.inner[1] - *p.inner[4];
 }
 
+// The radius a bend is proposed with: the one its S is worked out with, but a radius box takes no radius
+// below 50 but 0 (a sharp corner) and 1 (the bend's inner straight), so a bend whose radius comes out
+// below 50 is proposed as 1, which the box keeps where such a radius is typed. A proposal the box refuses
+// would stand in it unrefused and the piece would not complete.
+double Radius_Proposal(double R) { return R > 0 && R < 50 && R != 1 ? 1 : R; }
+
 // A radius box: 0 (a sharp corner), 1 (the largest radius) or at least 50, and at most the bend's
 // largest (with 1 to spare at the end bends of the first S).
 void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_list<int> show_keys,
                 std::initializer_list<int> empty_keys) {
   if (!Filled(sym)) {
+    R = Radius_Proposal(R);
     if (Entered_Any(empty_keys)) Box_Show(sym, R);
     return;
   }
@@ -309,6 +316,7 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
     }
     R = Box_Value(sym);
   } else if (Entered_Any(show_keys)) {
+    R = Radius_Proposal(R);
     Box_Show(sym, R);
   } else {
     R = Box_Value(sym);
@@ -359,6 +367,28 @@ void End_Straight_Length(int sym, double& S, double angle, double R_end) {
     S = 0;
     Box(sym).Text = "0";
   }
+}
+
+// An end straight typed into S1 (S2) takes its length from the S's free length. One that leaves the S no
+// shape, its offset past the free length without room for a right angle or its end straight short of the
+// end's joint allowance, is refused with the longest that leaves it one and the box shows the kept
+// straight: the S's refusal would fall on its length, whose own value would be refused as it stands. An S
+// at right angles, or whose end bend is its inner straight, drops the straight anyway.
+void End_Straight_Room(int sym, double& S, double L, double He, double F, double angle, double R_end, int J,
+                       bool first) {
+  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || angle == 90 || R_end == 1) return;
+  const double H3 = Check_Sizes.H3;
+  const auto shaped = [&](double straight) {
+    const double Lfree = L - straight;
+    if (F >= Lfree) return 2.0 * J + H3 + 40 <= F;
+    const Split_S c = Split_S_Calc(He, H3, (He + H3) / 2, F, Lfree);
+    return first ? !(RD3(c.inner[1]) < J) : !(RD3(c.inner[2]) < J || RD3(c.inner[1]) < J);
+  };
+  const double v = Box_Value(sym);
+  if (shaped(v) || !shaped(0)) return;
+  double most = std::floor(v);
+  while (most > 0 && !shaped(most)) --most;
+  Frame_Refuse(sym, S, Too_Long(first ? "S1" : "S2", most), kWarn);
 }
 
 // The middle U piece and the end elbows are cut at the division joints in the middle of each S's leg,
@@ -432,8 +462,10 @@ void NumSet_Hari_Bun() {
 
   Accept_Or_Silent(W1, s.W1, 50, kFifty, kOK);
   if (!Filled(W1) && Entered(W1)) Box_Show(W1, s.W1);
+  Face_Below_Middle(H1, s.H1, F1, s.F1, 50);
   Accept_Or_Silent(H1, s.H1, 50, kFifty, kOK);
   if (Filled(H2)) {
+    Face_Below_Middle(H2, s.H2, F2, s.F2, 50);
     Accept_Or_Silent(H2, s.H2, 50, kFifty, kOK);
   } else {
     s.H2 = s.H1;
@@ -456,7 +488,9 @@ void NumSet_Hari_Bun() {
     s.H3 = s.H2;
     if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
   }
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 20);
   Offset_Box(F1, s.F1);
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 20);
   Offset_Box(F2, s.F2);
   s.F3 = s.F1 + s.H1 - s.H3;
   s.F4 = s.F2 + s.H2 - s.H3;
@@ -471,15 +505,17 @@ void NumSet_Hari_Bun() {
   Length_Box(L3, s.L3, Hari_Bun_Length_Default(s.H2, s.F2), L2);
   s.L = s.L2 + s.L1 + s.L3;
 
+  const std::string& joint1 = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
+  const std::string& joint2 = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
+  const int16_t Ja = Hari_Bun_Joint_Allowance(joint1, std::string(Input_F->CB_Kuti[1].Text));
+  const int16_t Jb = Hari_Bun_Joint_Allowance(joint2, std::string(Input_F->CB_Kuti[4].Text));
+  End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
+  End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
   End_Straight_Length(S1, s.S1, s.Sita1, s.R1);
   End_Straight_Length(S2, s.S2, s.Sita2, s.R4);
 
   double Wa = (s.H1 + s.H3) / 2, Wb = (s.H2 + s.H3) / 2;
   const double La = s.L1 - s.S1, Lb = s.L3 - s.S2;
-  const std::string& joint1 = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
-  const std::string& joint2 = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
-  const int16_t Ja = Hari_Bun_Joint_Allowance(joint1, std::string(Input_F->CB_Kuti[1].Text));
-  const int16_t Jb = Hari_Bun_Joint_Allowance(joint2, std::string(Input_F->CB_Kuti[4].Text));
 
   S_Part a{L1, Sita1, C1, C4, s.L1, s.F1, s.Sita1, s.R1, s.R2, s.R1max, s.R2max,
            {nullptr, &s.C1, &s.C2, &s.C3, &s.C4}, s.H1, La, Wa, Ja,
@@ -552,6 +588,7 @@ void NumSet_Hari_Bun() {
         Geometry(a, true, ca, oa);
         Rmax_End(a, true);
         Rmax_Mid(a, true);
+        s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
         for (const int sym : {R1, R2})
           if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
       }
@@ -577,9 +614,11 @@ void NumSet_Hari_Bun() {
         Geometry(*p, first, first ? ca : cb, first ? oa : ob);
         Rmax_End(*p, first);
         Rmax_Mid(*p, first);
-        if (first)
+        if (first) {
+          s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
           for (const int sym : {R1, R2})
             if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+        }
       }
     }
   }

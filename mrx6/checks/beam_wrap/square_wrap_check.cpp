@@ -147,12 +147,17 @@ void Hari_Same_Width(int sym, double& w, bool level_top) {
   }
 }
 
+// At a level top the ends are not shifted sideways: an offset typed past 0 is refused, and one left from
+// before the top ran level follows to 0, as W2 and W3 follow W1 there (its box would refuse it otherwise).
 void Hari_No_Shift(int sym, double& f, bool level_top) {
-  if (Entered(sym) && level_top && f > 0) {
+  if (!level_top || !(f > 0)) return;
+  f = 0;
+  if (Entered(sym)) {
     Check_MsgBox("0を超える入力できません。", vb::vbOKOnly + kPlain, "入力ｴﾗｰ");
-    f = 0;
     Box(sym).Text = "0";
     Refuse(sym);
+  } else if (Filled(sym)) {
+    Box(sym).Text = "0";
   }
 }
 
@@ -168,8 +173,10 @@ void NumSet_Hari_Ryoukaku() {
   const char* kFifty = "50以上入力して下さい。";
 
   // Heights.
+  Face_Below_Middle(H1, s.H1, F1, s.F1, 50);
   Accept_Or_Silent(H1, s.H1, 50, kFifty, kPlain);
   if (Filled(H2)) {
+    Face_Below_Middle(H2, s.H2, F2, s.F2, 50);
     Accept_Or_Silent(H2, s.H2, 50, kFifty, kPlain);
   } else {
     s.H2 = s.H1;
@@ -196,6 +203,7 @@ void NumSet_Hari_Ryoukaku() {
   }
 
   // Rises and the height rule at each end.
+  Face_Below_Middle(F1, s.F1, H1, s.H1, 0);
   Hari_Rise(F1, s.F1, C2, C3, "F1はﾏｲﾅｽ値入力できません！", true);
   if (!Filled(F1) && Entered(F1)) Box_Show(F1, s.F1);
   if (s.F1 == 0 && s.H1 <= s.H3) Hari_Height_Rule(F1, H1, s.F1, H3, "H1かH3のｻｲｽﾞを変更して下さい");
@@ -203,6 +211,7 @@ void NumSet_Hari_Ryoukaku() {
     s.F2 = s.F1;
     Box_Show(F2, s.F2);
   }
+  Face_Below_Middle(F2, s.F2, H2, s.H2, 0);
   Hari_Rise(F2, s.F2, C4, C5, "F2はﾏｲﾅｽ値入力できません！", false);
   if (s.F2 == 0 && s.H2 <= s.H3) Hari_Height_Rule(F2, H2, s.F2, F2, "H2かH3のｻｲｽﾞを変更して下さい");
 
@@ -302,15 +311,26 @@ void NumSet_Hari_Ryoukaku() {
   // A leg given a shorter length after its level lengths were set (a level length the box kept, or one
   // the bend derived from it), or an end given a joint whose straight passes the level length there, has
   // no room for them: its top level length or its two bottom ones would run past the leg's end. The leg
-  // takes the length they need.
-  const auto leg_fits = [&](int L_box, double& L, const char* name, double top, double end, double mid) {
-    const double need = Max_Of(top, end + mid);
+  // takes the length they need. On a leg with a drop the Enter that takes that length bends the leg again
+  // over it, and the longer slope's tangent asks for more: the length is the one the bend over it needs,
+  // or the length written in would be refused in turn.
+  const auto leg_fits = [&](int L_box, double& L, const char* name, double top, double end, double mid, int leg) {
+    double need = Max_Of(top, end + mid);
     if (!(L < need)) return;
+    const double F = leg == 1 ? s.F1 : s.F2, H = leg == 1 ? s.H1 : s.H2, D = leg == 1 ? D1 : D2;
+    const double c_end = leg == 1 ? s.C2 : s.C5;
+    for (int k = 0; F > 0 && k < 100; ++k) {
+      double c_top = 0, c_mid = 0;
+      Hari_Leg_Bend(H, D, need - c_end, c_end, c_top, c_mid, s.H3);
+      const double again = Max_Of(c_top, end + c_mid);
+      if (!(again > need)) break;
+      need = again;
+    }
     Hari_Level_Limit(L_box, L, need, std::string(name) + "のｻｲｽﾞを" + Num_Text(need) + "以上に変更して下さい", true);
     s.L = s.L1 + s.L2 + s.L3;
   };
-  leg_fits(L1, s.L1, "L1", s.C1, bottom_end(1), s.C3);
-  leg_fits(L3, s.L3, "L3", s.C6, bottom_end(2), s.C4);
+  leg_fits(L1, s.L1, "L1", s.C1, bottom_end(1), s.C3, 1);
+  leg_fits(L3, s.L3, "L3", s.C6, bottom_end(2), s.C4, 2);
 
   // Widths and sideways shifts.
   const bool level_top = s.C6 == s.L3 || s.C1 == s.L1;
