@@ -497,6 +497,51 @@ TEST_F(CatalogueSizesDevelopTest, SeparatedBLBoxKeepsItsShortPipeInsideTheFace) 
   }
 }
 
+// The T box pairs its side offsets across the width, F1 with F3 and F2 with F4 summing to W1, and refuses
+// an offset past W1 − 30. A width typed after them left them as they stood, and the earlier offset was
+// refused when typed back (W1 600 → 300 beside F1 300: at most 270); an offset below 30 completed its
+// partner past W1 − 30 (F3 9 on W1 309: F1 300). An offset past the new width follows it, completing its
+// partner's pair where the partner holds 30 … W1 − 30, else both take W1 / 2; an offset below 30 and a width
+// below 60, where no pair fits, are refused, the box emptied and its value kept. Each box's value then
+// typed back is taken, and the box develops.
+TEST_F(CatalogueSizesDevelopTest, TeeBoxOffsetsStayInsideTheWidthTypedAfterThem) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char *w1, *f1, *f2, *f3, *f4;
+  } cases[] = {
+      // F1 400 leaves F3 200, within 30 … 270 on W1 300: F1 completes it, 300 − 200. F2 and F4 both 300.
+      {"W1 typed smaller",
+       {{"F1", 1, "400", ""}, {"W1", 1, "300", ""}, {"F1", 1, "100", ""}, {"F2", 1, "150", ""}, {"F3", 1, "200", ""},
+        {"F4", 1, "150", ""}},
+       "300", "100", "150", "200", "150"},
+      // Both of a pair past W1 − 30 = 45 on W1 75: both 37.5.
+      {"W1 typed at the least but one pair",
+       {{"W1", 1, "75", ""}, {"F1", 1, "37.5", ""}, {"F4", 1, "37.5", ""}}, "75", "37.5", "37.5", "37.5", "37.5"},
+      {"offset below 30",
+       {{"W1", 1, "309", ""}, {"F3", 1, "9", "F3を30以上にしてください。もう一度入力してください。"},
+        {"F3", 1, "30", ""}, {"F1", 1, "279", ""}},
+       "309", "279", "154.5", "30", "154.5"},
+      {"width below 60",
+       {{"W1", 1, "59", "W1を60以上にしてください。もう一度入力してください。"}, {"F2", 1, "300", ""}},
+       "600", "300", "300", "300", "300"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("変形ﾎﾞｯｸｽ_T", c.typed);
+    EXPECT_EQ(Box_Text("W1"), c.w1);
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    EXPECT_EQ(Box_Text("F3"), c.f3);
+    EXPECT_EQ(Box_Text("F4"), c.f4);
+    Expect_Developed();
+  }
+}
+
 // The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
 // the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
 // offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance
