@@ -542,6 +542,42 @@ TEST_F(CatalogueSizesDevelopTest, TeeBoxOffsetsStayInsideTheWidthTypedAfterThem)
   }
 }
 
+// The top and bottom plates of a divided hopper are cut across the width at C1, which must leave 20 of
+// both ends beside an offset end: on 273 to 297 with F1 −158 (F2 182) it lies within 158 + 20 … 273 − 20.
+// Widths typed move the cut to its default, offsets did not, and the cut proposed on the widths (half
+// the narrower, 136.5) was refused when typed back after F1. Offsets typed now move a cut they leave
+// outside its range to its default there, the middle 215.5; one inside stays.
+TEST_F(CatalogueSizesDevelopTest, DividedHopperCutFollowsTheOffsetsTypedAfterIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> widths = {{"W1", 1, "273", ""}, {"H1", 1, "685", ""}, {"W2", 1, "297", ""},
+                                     {"H2", 1, "122", ""}, {"L1", 1, "413", ""}};
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* c1;
+  } cases[] = {
+      {"proposed cut outside", {{"F1", 1, "-158", ""}}, "215.5"},
+      {"typed cut inside", {{"C1", 1, "200", ""}, {"F1", 1, "-158", ""}}, "200"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    std::vector<Typed> typed = widths;
+    typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+    // The hopper's button, then its top and bottom plates divided.
+    Typed_Sizes("ﾎｯﾊﾟｰ", {});
+    Input_F_E->CB_Tenbun[1].UserClick();
+    ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ天地分割");
+    Type_Sizes(typed);
+    EXPECT_EQ(Box_Text("F2"), "182");
+    EXPECT_EQ(Box_Text("C1"), c.c1);
+    Type_Sizes({{"C1", 1, c.c1, ""}});  // its own value typed back is taken
+    Expect_Developed();
+  }
+}
+
 // The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
 // the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
 // offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance
