@@ -578,6 +578,42 @@ TEST_F(CatalogueSizesDevelopTest, DividedHopperCutFollowsTheOffsetsTypedAfterIt)
   }
 }
 
+// ﾎｯﾊﾟｰR tests L1 only when it is typed: room past both joints' flanges for the larger offset, and
+// the least run Lmin over which the S curve keeps a radius of 50 (Int √(200M − M² + 2·W1·M) + 1, M the
+// larger offset), between side 1's straight parts. A width or offset typed after L1, or side 2's straight
+// parts typed before a shorter L1, left a length its own test refused when typed back. L1 now follows a
+// width or offset to the least its tests take, and a typed L1 is held to side 2's run too, going back to
+// the default length or the least the runs take where that is longer.
+TEST_F(CatalogueSizesDevelopTest, RadiusedHopperLengthFollowsTheSizesThatAskForMoreRoom) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const char* run_refused = "Rが取れません\rL1・C1・C2のいずれかを修正して下さい";
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char *l1, *f1, *f2;
+  } cases[] = {
+      // F2 2367 − 400 − 150 = 1817 past the flanges of L1 770: L1 1817 + 10 (an offset past what the
+      // curve reaches over W1 400 has no Lmin).
+      {"W2 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2367", ""}}, "1827", "150", "1817"},
+      // Lmin 358 on 400 to 700: C3 600 wants L1 958, more than the default 770.
+      {"L1 typed below side 2's run",
+       {{"L1", 1, "1000", ""}, {"C3", 1, "600", ""}, {"L1", 1, "800", run_refused}, {"C3", 1, "600", ""}},
+       "958", "150", "150"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾎｯﾊﾟｰR", c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    Type_Sizes({{"L1", 1, c.l1, ""}});  // its own value typed back is taken
+    Expect_Developed();
+  }
+}
+
 // The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
 // the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
 // offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance
