@@ -614,6 +614,45 @@ TEST_F(CatalogueSizesDevelopTest, RadiusedHopperLengthFollowsTheSizesThatAskForM
   }
 }
 
+// The divided BL box lays its pieces along L1: the end pieces reach 50 past the rims at their ends
+// (C1 from F2 + 50, C2 from L1 − L2 − F2 + 50), and each middle piece of (L1 − C1 − C2) / (n − 2) is
+// at least 100, or a piece typed is told "分割最低サイズ（100）を下回ります。分割数を変更して下さい。". A
+// rim typed wider after the pieces left an end piece short of its rim, and an L1 typed short laid pieces
+// whose middle one was below 100: each end piece was then refused when typed back. An end piece short of
+// its rim is now laid again as the division lays it (the larger of its least and L1 / n), and its least
+// is taken; where the middle pieces come out short, the size typed goes back with the pieces it had.
+TEST_F(CatalogueSizesDevelopTest, DividedBLBoxPiecesFollowTheLengthAndRimsTypedAfterThem) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const char* short_middle = "分割最低サイズ（100）を下回ります。分割数を変更して下さい。";
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char *l1, *l2, *f2, *c1, *c2;
+  } cases[] = {
+      // Three pieces of L1 387 beside rims of 100: 150 and 150 leave 87 in the middle.
+      {"L1 too short for its pieces", {{"L1", 1, "387", short_middle}}, "1500", "1300", "100", "500", "500"},
+      // F2 559 on L1 1500, L2 909: C1 at least 609, the middle 1500 − 609 − 500 = 391.
+      {"F2 past C1 − 50", {{"L2", 1, "909", ""}, {"F2", 1, "559", ""}, {"C1", 1, "609", ""}, {"C2", 1, "500", ""}},
+       "1500", "909", "559", "609", "500"},
+      // L2 190 on L1 1000 (pieces of 333): rims of 405 want end pieces of 455, leaving the middle 90.
+      {"L2 leaving the middle short", {{"L1", 1, "1000", ""}, {"L2", 1, "190", short_middle}, {"C1", 1, "333", ""}},
+       "1000", "800", "100", "333", "333"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("BL6面ﾎﾞｯｸｽ分割", c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    EXPECT_EQ(Box_Text("L2"), c.l2);
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    EXPECT_EQ(Box_Text("C1"), c.c1);
+    EXPECT_EQ(Box_Text("C2"), c.c2);
+    Expect_Developed();
+  }
+}
+
 // The sloped hopper's plates draw an end straight below 10 beyond the joint's plain, without its ear, on
 // the plate's edge, where the connection edge ends square. A slope that runs on in line beside it (its
 // offsets 0) started on its flap line instead, and the outline missed its start by the seam's allowance
