@@ -428,6 +428,16 @@ TEST_F(CatalogueSizesDevelopTest, CollaredOffsetFixturePipeKeepsRoomForItsSecond
     EXPECT_EQ(Box_Text(c.box), c.left);
     Expect_Developed();
   }
+  // An empty W2 follows W1 100 narrower above 150, which from W1 151 to 159 gave a side below 60 and its
+  // collar no size: it is held to 60, where C2 is held to 10.
+  for (const char* w1 : {"151", "159"}) {
+    SCOPED_TRACE(std::string("W2 following W1 ") + w1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("器具短管ﾌﾚ内ﾋｮｯﾄｺ", {{"W1", 1, w1, collar.c_str()}, {"H1", 1, "157", ""}, {"L1", 1, "763", ""}});
+    EXPECT_EQ(Box_Text("W2"), "60");
+    EXPECT_EQ(Box_Text("C2"), "10");
+    Expect_Developed();
+  }
   // The straight collared pipe holds its collars in the first end's sides the same way (C2 within 10 …
   // W1 − 50, C4 within 10 … H1 − 50).
   for (const char* box : {"W1", "H1"}) {
