@@ -308,7 +308,9 @@ void Offset_Entries() {
         Refuse(F1);
       } else if (s.F1 >= 0 && s.F1 + s.W1 > s.W2) {
         Fitting_Error_Box("W2を超える入力はできません");
-        s.F1 = s.F2 = (s.W2 - s.W1) / 2;
+        // Half a widening below 20 is no offset, or the halves left were refused in turn below 10.
+        s.F1 = Even_Offset(s.W1, s.W2);
+        s.F2 = s.W2 - s.W1 - s.F1;
         Box_Show(F1, s.F1);
         Refuse(F1);
       }

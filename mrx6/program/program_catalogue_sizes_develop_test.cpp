@@ -622,6 +622,21 @@ TEST_F(CatalogueSizesDevelopTest, RadiusedHopperLengthFollowsTheSizesThatAskForM
     Type_Sizes({{"L1", 1, c.l1, ""}});  // its own value typed back is taken
     Expect_Developed();
   }
+  // A width typed past the offsets gives them back half the widening, 0 below 10 as an empty F1 box is
+  // given; the halves (5 on 690 to 700) were refused in turn "10以上を入力して下さい！" when Enter took them,
+  // where F2's box was still empty (F1 typed before W2 was).
+  Item_Number("SA", std::to_string(++n));
+  Shape_Name = "ﾎｯﾊﾟｰR";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  Type_Sizes({{"W1", 1, "400", ""}, {"H1", 1, "250", ""}, {"F1", 1, "150", ""},
+              {"W1", 1, "690", "W2を超える入力はできません"}});
+  EXPECT_EQ(Box_Text("F1"), "0");
+  Type_Sizes({{"W2", 1, "700", ""}, {"H2", 1, "250", ""}, {"F2", 1, "10", ""}, {"L1", 1, "770", ""},
+              {"C3", 1, "0", ""}, {"C4", 1, "0", ""}});
+  EXPECT_EQ(Box_Text("F1"), "0");
+  Expect_Developed();
 }
 
 // The divided BL box lays its pieces along L1: the end pieces reach 50 past the rims at their ends
