@@ -138,17 +138,14 @@ void Length_Follows(double least, double flanges) {
 }
 
 // True when a run test refused a size: the test of the straights' room then waits for the next run.
-// A typed L1 is held to the runs of both sides: side 2's straight parts typed before a shorter L1 were
-// refused when typed back. The L1 it goes back to is the default length, or the least the runs take
-// where that is shorter, so that the length given back is not refused in turn.
-bool Run_Tests(double least, double default_length, double flanges) {
+bool Run_Tests(double least, double default_length) {
   NumSet_M& s = Check_Sizes;
   const std::string text = Two_Lines("Rが取れません", "L1・C1・C2のいずれかを修正して下さい");
   bool refused = false;
-  if ((Entered(L1) && (s.C5 < least || s.C6 < least)) || ((Entered(C1) || Entered(C2)) && s.C5 < least)) {
+  if ((Entered(L1) || Entered(C1) || Entered(C2)) && s.C5 < least) {
     Fitting_Error_Box(text);
     if (Entered(L1)) {
-      s.L1 = Max_Of(default_length, Least_Length(least, flanges));
+      s.L1 = default_length;
       Box_Show(L1, s.L1);
     } else if (Entered(C1)) {
       s.C1 = Room_Left(s.L1, least, s.C2);
@@ -474,7 +471,7 @@ void NumSet_HopperR() {
   Right_Straight_Part(C4, &NumSet_M::C4, C2);
   s.C5 = s.L1 - s.C1 - s.C2;
   s.C6 = s.L1 - s.C3 - s.C4;
-  if (!Silent_Run() && !Run_Tests(least, default_length, g1 + g2)) {
+  if (!Silent_Run() && !Run_Tests(least, default_length)) {
     const bool left = Straight_Tests(kLeft, Entered(C1), Entered(C2));
     const bool right = Straight_Tests(kRight, Entered(C3) || Entered(C1), Entered(C4) || Entered(C2));
     if (left || right) {

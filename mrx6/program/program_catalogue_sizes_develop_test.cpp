@@ -590,26 +590,22 @@ TEST_F(CatalogueSizesDevelopTest, DividedHopperCutFollowsTheOffsetsTypedAfterIt)
 
 // ﾎｯﾊﾟｰR tests L1 only when it is typed: room past both joints' flanges for the larger offset, and
 // the least run Lmin over which the S curve keeps a radius of 50 (Int √(200M − M² + 2·W1·M) + 1, M the
-// larger offset), between side 1's straight parts. A width or offset typed after L1, or side 2's straight
-// parts typed before a shorter L1, left a length its own test refused when typed back. L1 now follows a
-// width or offset to the least its tests take, and a typed L1 is held to side 2's run too, going back to
-// the default length or the least the runs take where that is longer.
+// larger offset), between side 1's straight parts. A width or offset typed after L1 left a length its own
+// test refused when typed back: L1 now follows such a size to the least its tests take.
 TEST_F(CatalogueSizesDevelopTest, RadiusedHopperLengthFollowsTheSizesThatAskForMoreRoom) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
-  const char* run_refused = "Rが取れません\rL1・C1・C2のいずれかを修正して下さい";
   const struct {
     const char* name;
     std::vector<Typed> typed;
     const char *l1, *f1, *f2;
   } cases[] = {
-      // F2 2367 − 400 − 150 = 1817 past the flanges of L1 770: L1 1817 + 10 (an offset past what the
-      // curve reaches over W1 400 has no Lmin).
+      // F2 2367 − 400 − 150 = 1817 past L1 770, no joint chosen yet: L1 1817 + 10 (an offset past what
+      // the curve reaches over W1 400 has no Lmin).
       {"W2 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2367", ""}}, "1827", "150", "1817"},
-      // Lmin 358 on 400 to 700: C3 600 wants L1 958, more than the default 770.
-      {"L1 typed below side 2's run",
-       {{"L1", 1, "1000", ""}, {"C3", 1, "600", ""}, {"L1", 1, "800", run_refused}, {"C3", 1, "600", ""}},
-       "958", "150", "150"},
+      // On the TFD joints the first item was registered with, flanges of 18 each: W2 2000 gives L1
+      // 1450 + 36 + 10; F1 10 then leaves F2 1590, and L1 1590 + 36 + 10.
+      {"F1 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2000", ""}, {"F1", 1, "10", ""}}, "1636", "10", "1590"},
   };
   int n = 0;
   for (const auto& c : cases) {
