@@ -110,6 +110,33 @@ void Right_Straight_Part(int part, double NumSet_M::*part_v, int left_partner) {
 // The run test of one entered straight part: what it may be at most for the run to keep Lmin.
 double Room_Left(double l1, double least, double other) { return least + other > l1 ? 0 : l1 - least - other; }
 
+// The straight parts a side's boxes hold, together; a side without offset has none.
+double Straights_Held(const Curve_Side& c) {
+  return Check_Sizes.*c.offset_v > 0 ? Box_Value(c.first) + Box_Value(c.second) : 0;
+}
+
+// The least L1 its own tests take beside the standing offsets and straight parts: room past the joints'
+// flanges for the larger offset (with the 10 the refusal of a typed L1 gives), and a run of at least
+// `least` on each side between its straight parts.
+double Least_Length(double least, double flanges) {
+  const NumSet_M& s = Check_Sizes;
+  const double straights = Max_Of(Straights_Held(kLeft), Straights_Held(kRight));
+  return std::ceil(Max_Of(Max_Of(s.F1, s.F2) + flanges + 10, least + straights));
+}
+
+// A width or offset typed after L1 asks the curves for more room, and the L1 standing, which its tests
+// take only when it is typed, was refused when typed back (on W2 2367 and F2 1562 the proposed 770). L1
+// follows such a size to the least its tests take, the straight parts kept.
+void Length_Follows(double least, double flanges) {
+  NumSet_M& s = Check_Sizes;
+  if (Silent_Run() || Box_Empty(L1) || !(Entered(W1) || Entered(W2) || Entered(F1) || Entered(F2))) return;
+  const double room = s.L1 - flanges;
+  const double straights = Max_Of(Straights_Held(kLeft), Straights_Held(kRight));
+  if (room > Max_Of(s.F1, s.F2) && s.L1 >= least && s.L1 - straights >= least) return;
+  s.L1 = Least_Length(least, flanges);
+  Box_Show(L1, s.L1);
+}
+
 // True when a run test refused a size: the test of the straights' room then waits for the next run.
 bool Run_Tests(double least, double default_length) {
   NumSet_M& s = Check_Sizes;
@@ -278,7 +305,9 @@ void Offset_Entries() {
         Refuse(F1);
       } else if (s.F1 >= 0 && s.F1 + s.W1 > s.W2) {
         Fitting_Error_Box("W2を超える入力はできません");
-        s.F1 = s.F2 = (s.W2 - s.W1) / 2;
+        // Half a widening below 20 is no offset, or the halves left were refused in turn below 10.
+        s.F1 = Even_Offset(s.W1, s.W2);
+        s.F2 = s.W2 - s.W1 - s.F1;
         Box_Show(F1, s.F1);
         Refuse(F1);
       }
@@ -382,6 +411,8 @@ void NumSet_HopperR() {
     s.L1 = default_length;
     if (Entered(W2)) Box_Show(L1, s.L1);
   }
+
+  Length_Follows(least, g1 + g2);
 
   // C1: entered, it sets C3 alike.
   if (!Box_Empty(C1)) {

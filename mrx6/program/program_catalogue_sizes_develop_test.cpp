@@ -429,6 +429,16 @@ TEST_F(CatalogueSizesDevelopTest, CollaredOffsetFixturePipeKeepsRoomForItsSecond
     EXPECT_EQ(Box_Text(c.box), c.left);
     Expect_Developed();
   }
+  // An empty W2 follows W1 100 narrower above 150, which from W1 151 to 159 gave a side below 60 and its
+  // collar no size: it is held to 60, where C2 is held to 10.
+  for (const char* w1 : {"151", "159"}) {
+    SCOPED_TRACE(std::string("W2 following W1 ") + w1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("器具短管ﾌﾚ内ﾋｮｯﾄｺ", {{"W1", 1, w1, collar.c_str()}, {"H1", 1, "157", ""}, {"L1", 1, "763", ""}});
+    EXPECT_EQ(Box_Text("W2"), "60");
+    EXPECT_EQ(Box_Text("C2"), "10");
+    Expect_Developed();
+  }
   // The straight collared pipe holds its collars in the first end's sides the same way (C2 within 10 …
   // W1 − 50, C4 within 10 … H1 − 50).
   for (const char* box : {"W1", "H1"}) {
@@ -726,6 +736,173 @@ TEST_F(CatalogueSizesDevelopTest, SeparatedBLBoxKeepsItsShortPipeInsideTheFace) 
     Typed_Sizes("BL6面ﾎﾞｯｸｽ分離", c.typed);
     EXPECT_EQ(Box_Text("W1"), c.w1);
     EXPECT_EQ(Box_Text("W2"), c.w2);
+    Expect_Developed();
+  }
+}
+
+// The T box pairs its side offsets across the width, F1 with F3 and F2 with F4 summing to W1, and refuses
+// an offset past W1 − 30. A width typed after them left them as they stood, and the earlier offset was
+// refused when typed back (W1 600 → 300 beside F1 300: at most 270); an offset below 30 completed its
+// partner past W1 − 30 (F3 9 on W1 309: F1 300). An offset past the new width follows it, completing its
+// partner's pair where the partner holds 30 … W1 − 30, else both take W1 / 2; an offset below 30 and a width
+// below 60, where no pair fits, are refused, the box emptied and its value kept. Each box's value then
+// typed back is taken, and the box develops.
+TEST_F(CatalogueSizesDevelopTest, TeeBoxOffsetsStayInsideTheWidthTypedAfterThem) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char *w1, *f1, *f2, *f3, *f4;
+  } cases[] = {
+      // F1 400 leaves F3 200, within 30 … 270 on W1 300: F1 completes it, 300 − 200. F2 and F4 both 300.
+      {"W1 typed smaller",
+       {{"F1", 1, "400", ""}, {"W1", 1, "300", ""}, {"F1", 1, "100", ""}, {"F2", 1, "150", ""}, {"F3", 1, "200", ""},
+        {"F4", 1, "150", ""}},
+       "300", "100", "150", "200", "150"},
+      // Both of a pair past W1 − 30 = 45 on W1 75: both 37.5.
+      {"W1 typed at the least but one pair",
+       {{"W1", 1, "75", ""}, {"F1", 1, "37.5", ""}, {"F4", 1, "37.5", ""}}, "75", "37.5", "37.5", "37.5", "37.5"},
+      {"offset below 30",
+       {{"W1", 1, "309", ""}, {"F3", 1, "9", "F3を30以上にしてください。もう一度入力してください。"},
+        {"F3", 1, "30", ""}, {"F1", 1, "279", ""}},
+       "309", "279", "154.5", "30", "154.5"},
+      {"width below 60",
+       {{"W1", 1, "59", "W1を60以上にしてください。もう一度入力してください。"}, {"F2", 1, "300", ""}},
+       "600", "300", "300", "300", "300"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("変形ﾎﾞｯｸｽ_T", c.typed);
+    EXPECT_EQ(Box_Text("W1"), c.w1);
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    EXPECT_EQ(Box_Text("F3"), c.f3);
+    EXPECT_EQ(Box_Text("F4"), c.f4);
+    Expect_Developed();
+  }
+}
+
+// The top and bottom plates of a divided hopper are cut across the width at C1, which must leave 20 of
+// both ends beside an offset end: on 273 to 297 with F1 −158 (F2 182) it lies within 158 + 20 … 273 − 20.
+// Widths typed move the cut to its default, offsets did not, and the cut proposed on the widths (half
+// the narrower, 136.5) was refused when typed back after F1. Offsets typed now move a cut they leave
+// outside its range to its default there, the middle 215.5; one inside stays.
+TEST_F(CatalogueSizesDevelopTest, DividedHopperCutFollowsTheOffsetsTypedAfterIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> widths = {{"W1", 1, "273", ""}, {"H1", 1, "685", ""}, {"W2", 1, "297", ""},
+                                     {"H2", 1, "122", ""}, {"L1", 1, "413", ""}};
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char* c1;
+  } cases[] = {
+      {"proposed cut outside", {{"F1", 1, "-158", ""}}, "215.5"},
+      {"typed cut inside", {{"C1", 1, "200", ""}, {"F1", 1, "-158", ""}}, "200"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    std::vector<Typed> typed = widths;
+    typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+    // The hopper's button, then its top and bottom plates divided.
+    Typed_Sizes("ﾎｯﾊﾟｰ", {});
+    Input_F_E->CB_Tenbun[1].UserClick();
+    ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ天地分割");
+    Type_Sizes(typed);
+    EXPECT_EQ(Box_Text("F2"), "182");
+    EXPECT_EQ(Box_Text("C1"), c.c1);
+    Type_Sizes({{"C1", 1, c.c1, ""}});  // its own value typed back is taken
+    Expect_Developed();
+  }
+}
+
+// ﾎｯﾊﾟｰR tests L1 only when it is typed: room past both joints' flanges for the larger offset, and
+// the least run Lmin over which the S curve keeps a radius of 50 (Int √(200M − M² + 2·W1·M) + 1, M the
+// larger offset), between side 1's straight parts. A width or offset typed after L1 left a length its own
+// test refused when typed back: L1 now follows such a size to the least its tests take.
+TEST_F(CatalogueSizesDevelopTest, RadiusedHopperLengthFollowsTheSizesThatAskForMoreRoom) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char *l1, *f1, *f2;
+  } cases[] = {
+      // F2 2367 − 400 − 150 = 1817 past L1 770, no joint chosen yet: L1 1817 + 10 (an offset past what
+      // the curve reaches over W1 400 has no Lmin).
+      {"W2 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2367", ""}}, "1827", "150", "1817"},
+      // On the TFD joints the first item was registered with, flanges of 18 each: W2 2000 gives L1
+      // 1450 + 36 + 10; F1 10 then leaves F2 1590, and L1 1590 + 36 + 10.
+      {"F1 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2000", ""}, {"F1", 1, "10", ""}}, "1636", "10", "1590"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾎｯﾊﾟｰR", c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    Type_Sizes({{"L1", 1, c.l1, ""}});  // its own value typed back is taken
+    Expect_Developed();
+  }
+  // A width typed past the offsets gives them back half the widening, 0 below 10 as an empty F1 box is
+  // given; the halves (5 on 690 to 700) were refused in turn "10以上を入力して下さい！" when Enter took them,
+  // where F2's box was still empty (F1 typed before W2 was).
+  Item_Number("SA", std::to_string(++n));
+  Shape_Name = "ﾎｯﾊﾟｰR";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  Type_Sizes({{"W1", 1, "400", ""}, {"H1", 1, "250", ""}, {"F1", 1, "150", ""},
+              {"W1", 1, "690", "W2を超える入力はできません"}});
+  EXPECT_EQ(Box_Text("F1"), "0");
+  Type_Sizes({{"W2", 1, "700", ""}, {"H2", 1, "250", ""}, {"F2", 1, "10", ""}, {"L1", 1, "770", ""},
+              {"C3", 1, "0", ""}, {"C4", 1, "0", ""}});
+  EXPECT_EQ(Box_Text("F1"), "0");
+  Expect_Developed();
+}
+
+// The divided BL box lays its pieces along L1: the end pieces reach 50 past the rims at their ends
+// (C1 from F2 + 50, C2 from L1 − L2 − F2 + 50), and each middle piece of (L1 − C1 − C2) / (n − 2) is
+// at least 100, or a piece typed is told "分割最低サイズ（100）を下回ります。分割数を変更して下さい。". A
+// rim typed wider after the pieces left an end piece short of its rim, and an L1 typed short laid pieces
+// whose middle one was below 100: each end piece was then refused when typed back. An end piece short of
+// its rim is now laid again as the division lays it (the larger of its least and L1 / n), and its least
+// is taken; where the middle pieces come out short, the size typed goes back with the pieces it had.
+TEST_F(CatalogueSizesDevelopTest, DividedBLBoxPiecesFollowTheLengthAndRimsTypedAfterThem) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const char* short_middle = "分割最低サイズ（100）を下回ります。分割数を変更して下さい。";
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char *l1, *l2, *f2, *c1, *c2;
+  } cases[] = {
+      // Three pieces of L1 387 beside rims of 100: 150 and 150 leave 87 in the middle.
+      {"L1 too short for its pieces", {{"L1", 1, "387", short_middle}}, "1500", "1300", "100", "500", "500"},
+      // F2 559 on L1 1500, L2 909: C1 at least 609, the middle 1500 − 609 − 500 = 391.
+      {"F2 past C1 − 50", {{"L2", 1, "909", ""}, {"F2", 1, "559", ""}, {"C1", 1, "609", ""}, {"C2", 1, "500", ""}},
+       "1500", "909", "559", "609", "500"},
+      // L2 190 on L1 1000 (pieces of 333): rims of 405 want end pieces of 455, leaving the middle 90.
+      {"L2 leaving the middle short", {{"L1", 1, "1000", ""}, {"L2", 1, "190", short_middle}, {"C1", 1, "333", ""}},
+       "1000", "800", "100", "333", "333"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("BL6面ﾎﾞｯｸｽ分割", c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    EXPECT_EQ(Box_Text("L2"), c.l2);
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    EXPECT_EQ(Box_Text("C1"), c.c1);
+    EXPECT_EQ(Box_Text("C2"), c.c2);
     Expect_Developed();
   }
 }

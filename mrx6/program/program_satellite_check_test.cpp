@@ -498,9 +498,9 @@ TEST_F(SatelliteCheckTest, DividedBLBoxPieces) {
   EXPECT_EQ(Shown(C1), "600");
   EXPECT_EQ(Sumi_Size.C1, 600);
   EXPECT_EQ(Next_Size_Index, Box_Index(C1));
-  // The last piece at least L1 - L2 - F2 + 50 = 150; C1 untouched.
+  // The last piece at least L1 - L2 - F2 + 50 = 150, which is taken as the division lays it; C1 untouched.
   Expect_Msg("C2入力エラー。150 ～ 200");
-  Enter(C2, "150");
+  Enter(C2, "149");
   EXPECT_EQ(Shown(C2), "900");
   EXPECT_EQ(Slot(C1), 600);
   EXPECT_EQ(Next_Size_Index, Box_Index(C2));
@@ -511,9 +511,13 @@ TEST_F(SatelliteCheckTest, DividedBLBoxPieces) {
   Enter(C2, "500");
   EXPECT_EQ(Slot(C3), 250);  // (1500 - 1000) / 2
   Enter(C1, "700");
+  EXPECT_EQ(Slot(C3), 150);
+  // A piece leaving the middle ones below 100 goes back, as a piece out of its range does.
   Expect_Msg("分割最低サイズ（100）を下回ります。分割数を変更して下さい。", "分割選択エラー");
   Enter(C2, "700");
-  EXPECT_EQ(Slot(C3), 50);
+  EXPECT_EQ(Shown(C2), "500");
+  EXPECT_EQ(Slot(C3), 150);
+  EXPECT_EQ(Next_Size_Index, Box_Index(C2));
   // A new count divides the length again, whatever box was entered: 1500/3 = 500 each.
   Bunkatu_Su[0] = 3;
   Enter(H1, "600");

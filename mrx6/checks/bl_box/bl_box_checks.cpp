@@ -178,6 +178,61 @@ void Put_Back(const Figure_Item& item, int sym, double& field) {
   Next_Size_Index = Box_Index(sym);
 }
 
+// The least length of a middle piece of the divided box.
+constexpr double kLeastMiddle = 100;
+
+// The lengths a new division lays out from L1.
+struct Laid_Length {
+  int sym;
+  double Sumi_Size_Rec::*field;
+};
+constexpr Laid_Length kLaidLengths[] = {{L1, &Sumi_Size_Rec::L1}, {L2, &Sumi_Size_Rec::L2},
+                                        {F2, &Sumi_Size_Rec::F2}, {C1, &Sumi_Size_Rec::C1},
+                                        {C2, &Sumi_Size_Rec::C2}};
+
+// The length, its rims and the pieces go back to the values last drawn; the focus stays on `sym`.
+void Division_Put_Back(const Figure_Item& item, int sym) {
+  Sumi_Size_Rec& s = Sumi_Size;
+  for (const Laid_Length& l : kLaidLengths) Put_Back(item, l.sym, s.*l.field);
+  s.C3 = item[C3];  // the middle pieces have no box
+  s.F4 = s.L1 - s.L2 - s.F2;
+  Next_Size_Index = Box_Index(sym);
+}
+
+// An end piece reaches 50 past the rim at its end (C1 past F2, C2 past F4). A rim typed wider after the
+// pieces left them short, each then refused when typed back: such a piece is laid again as the division
+// lays it, and with two pieces the other takes the rest. Where the middle pieces then come out short,
+// the rim typed goes back with the pieces it had.
+void Pieces_Follow_Rims(const Figure_Item& item, int16_t n, int typed) {
+  Sumi_Size_Rec& s = Sumi_Size;
+  const double share = vb::Int(s.L1 / n);
+  bool moved = false;
+  if (s.C1 < s.F2 + 50) {
+    s.C1 = Max_Of(s.F2 + 50, share);
+    Box_Show(C1, s.C1);
+    if (n == 2) {
+      s.C2 = s.L1 - s.C1;
+      Box_Show(C2, s.C2);
+    }
+    moved = true;
+  }
+  if (s.C2 < s.F4 + 50) {
+    s.C2 = Max_Of(s.F4 + 50, share);
+    Box_Show(C2, s.C2);
+    if (n == 2) {
+      s.C1 = s.L1 - s.C2;
+      Box_Show(C1, s.C1);
+    }
+    moved = true;
+  }
+  if (!moved) return;
+  s.C3 = BL6Bun_Middle(s.L1, s.C1, s.C2, n);
+  if (n >= 3 && s.C3 < kLeastMiddle) {
+    Msg_Show(59);
+    Division_Put_Back(item, typed);
+  }
+}
+
 }  // namespace
 
 void NumSet_BLBox_Bun(Item_Size& sizes) {
@@ -185,6 +240,7 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
   Sumi_Size_Rec& s = Sumi_Size;
   const int16_t n = Bunkatu_Su[0];
   bool piece_entered = false;
+  bool rims_moved = false;
   if (First_Pass == vb::Text_True) {
     s.W1 = 300, s.H1 = 500, s.W2 = 100, s.H2 = 100, s.F1 = 100, s.F2 = 100, s.L1 = 1500, s.L2 = 1300;
     s.C1 = s.C2 = s.C3 = 500;
@@ -199,6 +255,12 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
     Read(L1, s.L1);
     Lengths_From_L1(s);
     BL6Bun_C_Calc();
+    if (n >= 3 && s.C3 < kLeastMiddle) {
+      // Divided again, the middle pieces came out short, and each end piece was then refused when typed
+      // back: the length goes back with the pieces it had.
+      Msg_Show(59);
+      Division_Put_Back(item, L1);
+    }
   } else if (Entered(S1)) {
     Read(S1, s.S1);
   } else if (Entered(W2)) {
@@ -223,6 +285,7 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
       Put_Back(item, L2, s.L2);
     } else {
       Rim(F2, s.F2, s.L1, s.L2);
+      rims_moved = true;
     }
   } else if (Entered(F1)) {
     Read0(F1, s.F1);
@@ -235,11 +298,14 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
     if (s.F2 < 0 || s.F2 > s.L1 - s.L2) {
       Range_Message("F2", 0, s.L1 - s.L2);
       Put_Back(item, F2, s.F2);
+    } else {
+      rims_moved = true;
     }
   } else if (Entered(C1)) {
     Read(C1, s.C1);
     piece_entered = true;
-    if (s.C1 < 50 || s.C1 <= s.F2 + 50) {
+    // The least the message names is taken, as the division lays it.
+    if (s.C1 < 50 || s.C1 < s.F2 + 50) {
       Range_Message("C1", s.F2 + 50, s.L1 - s.L2);
       Put_Back(item, C1, s.C1);
     } else if (n == 2) {
@@ -250,7 +316,7 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
     Read(C2, s.C2);
     piece_entered = true;
     const double least = s.L1 - s.L2 - s.F2 + 50;
-    if (s.C2 < 50 || s.C2 <= least) {
+    if (s.C2 < 50 || s.C2 < least) {
       Range_Message("C2", least, s.L1 - s.L2);
       Put_Back(item, C2, s.C2);
     } else if (n == 2) {
@@ -262,11 +328,18 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
   }
   s.F3 = s.W1 - s.W2 - s.F1;
   s.F4 = s.L1 - s.L2 - s.F2;
+  if (rims_moved && n == BL6Bun_PrevCount) Pieces_Follow_Rims(item, n, Entered(L2) ? L2 : F2);
   if (n != BL6Bun_PrevCount) {
     BL6Bun_C_Calc();
   } else if (piece_entered) {
     s.C3 = BL6Bun_Middle(s.L1, s.C1, s.C2, n);
-    if (n >= 3 && s.C3 < 100) Msg_Show(59);
+    if (n >= 3 && s.C3 < kLeastMiddle) {
+      // A piece that leaves the middle ones short is put back, as a piece out of its range is: kept, the
+      // other end piece was refused when typed back beside it.
+      Msg_Show(59);
+      Put_Back(item, Entered(C1) ? C1 : C2, Entered(C1) ? s.C1 : s.C2);
+      s.C3 = BL6Bun_Middle(s.L1, s.C1, s.C2, n);
+    }
   }
   BL6Bun_PrevCount = n;
   Sumi_Size_Set(sizes);

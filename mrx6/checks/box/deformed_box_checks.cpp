@@ -1,6 +1,7 @@
 // The T- and mountain-shaped deformed boxes: their sizes are kept in the remembered block Sumi_Size from
 // pass to pass; a later pass reads only the box just entered and then derives the sizes that follow from it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/checks/check_boxes.h"
@@ -55,6 +56,40 @@ void Zero_Refused(int sym, const char* name, int16_t message) {
   Next_Size_Index = Box_Index(sym);
 }
 
+// Each offset of the T box keeps 30 of the width for its partner, so a pair summing to W1 has both within
+// 30 … W1 − 30, which a width below 60 cannot hold.
+constexpr double kPartnerLeast = 30;
+constexpr double kLeastTeeWidth = 2 * kPartnerLeast;
+
+// "<name>を<least>以上にしてください。": the box is emptied and keeps the focus.
+void Below_Refused(int sym, std::string_view name, double least) {
+  Msg_Text1 = name;
+  Msg_Value1 = least;
+  Refuse_Empty(sym, 47);
+}
+
+// A width typed after the offsets leaves them as they stood, and one past the new W1 − 30 was then refused
+// when typed back. Such an offset follows the width: it completes its partner to W1 where the partner
+// still holds 30 … W1 − 30, else both take the middle of the width.
+void Offsets_Follow_Width(Sumi_Size_Rec& s) {
+  const double most = s.W1 - kPartnerLeast;
+  for (int i = 0; i < 2; ++i) {
+    const HBox_Pair& p = HBox_Pairs[i];
+    double& first = s.*p.field;
+    double& second = s.*p.partner_field;
+    if (first <= most && second <= most) continue;
+    if (first > most && second >= kPartnerLeast && second <= most) {
+      first = s.W1 - second;
+    } else if (second > most && first >= kPartnerLeast && first <= most) {
+      second = s.W1 - first;
+    } else {
+      first = second = s.W1 / 2;
+    }
+    Box_Show(p.sym, first);
+    Box_Show(p.partner, second);
+  }
+}
+
 }  // namespace deformed_box_checks
 
 void NumSet_HBox_T(Item_Size& sizes) {
@@ -67,8 +102,13 @@ void NumSet_HBox_T(Item_Size& sizes) {
     s.F1 = s.F2 = 300;
     if (tee) s.F3 = s.F4 = 300;
   } else if (Entered(W1)) {
-    Sumi_Size_Read(Box_Index(W1), s.W1);
+    if (tee && Silent_Check == 0 && Box_Value(W1) > 0 && Box_Value(W1) < kLeastTeeWidth) {
+      Below_Refused(W1, "W1", kLeastTeeWidth);
+    } else {
+      Sumi_Size_Read(Box_Index(W1), s.W1);
+    }
     if (Box_Value(F1) == 0) s.F1 = s.F2 = s.W1 / 2;
+    if (tee && Silent_Check == 0) Offsets_Follow_Width(s);
   } else if (Entered(H1)) {
     Sumi_Size_Read(Box_Index(H1), s.H1);
   } else if (Entered(C1)) {
@@ -81,10 +121,13 @@ void NumSet_HBox_T(Item_Size& sizes) {
     for (const HBox_Pair& p : HBox_Pairs) {
       if (!Entered(p.sym)) continue;
       const double v = Box_Value(p.sym);
-      if (v > s.W1 - 30) {
+      if (v > s.W1 - kPartnerLeast) {
         Msg_Text1 = p.partner_name;
         Msg_Text2 = "W1";
         Refuse_Empty(p.sym, 48);
+      } else if (v > 0 && v < kPartnerLeast) {
+        // Its partner, completed to W1, would be past W1 − 30 and refused when typed back.
+        Below_Refused(p.sym, Size_Symbol_Name(p.sym), kPartnerLeast);
       } else {
         Sumi_Size_Read(Box_Index(p.sym), s.*p.field);
       }

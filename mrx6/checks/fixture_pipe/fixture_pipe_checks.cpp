@@ -53,10 +53,10 @@ bool Collar_Too_Narrow(int sym, double typed) {
 
 // A side a collar stands in holds its first collar within 10 … the side less 50, so a side typed below 60
 // would leave that collar no size: it is refused (outside a silent run) and its box put back to `kept`.
+constexpr double kCollaredSideLeast = 60;
 bool Collared_Side_Too_Narrow(int sym, double typed, double kept) {
-  constexpr double kLeast = 60;
-  if (typed >= kLeast || !Entered(sym) || Silent_Run()) return false;
-  Kigu_Refuse(sym, Num_Text(kLeast) + "以上の入力して下さい");
+  if (typed >= kCollaredSideLeast || !Entered(sym) || Silent_Run()) return false;
+  Kigu_Refuse(sym, Num_Text(kCollaredSideLeast) + "以上の入力して下さい");
   Box_Show(sym, kept);
   return true;
 }
@@ -209,11 +209,13 @@ constexpr Kigu_Fure_Default kKiguFureDefaults[] = {
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", 80, 0, 80, true},
 };
 
-// The second end's width follows the first end's while its box is empty.
-void Offset_Second_Width() {
+// The second end's width follows the first end's while its box is empty. Where the collars stand in it,
+// it is held to the least a collared side takes: 100 narrower than a W1 of 151 to 159 it left its first
+// collar no size.
+void Offset_Second_Width(bool collar) {
   NumSet_M& s = Check_Sizes;
   if (s.W1 > 150) {
-    s.W2 = s.W1 - 100;
+    s.W2 = collar ? Max_Of(s.W1 - 100, kCollaredSideLeast) : s.W1 - 100;
   } else if (s.W1 > 100) {
     // Up to 150 the second end stays at 100 (the collar opening 40 narrower), as at 150 itself.
     s.W2 = 100;
@@ -314,7 +316,7 @@ void NumSet_KiguTan_Fure() {
       *value = v;
     }
   }
-  if (Box_Empty(W2) && Box_Value(W1) > 0) Offset_Second_Width();
+  if (Box_Empty(W2) && Box_Value(W1) > 0) Offset_Second_Width(collar);
   if (Box_Empty(H2) && Box_Value(H1) > 0) {
     s.H2 = s.H1;
     s.H3 = s.H1 - 40;

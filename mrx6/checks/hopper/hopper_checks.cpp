@@ -307,7 +307,10 @@ void Hopper_Split_Step() {
       s.C1 = cw;
       if (Box_Value(W1) > 0 && Box_Value(W2) > 0) Box_Show(C1, s.C1);
     } else if (typed > 0) {
-      if (Entered(W1) || Entered(W2)) {
+      // The cut follows new widths to its default, and new offsets too where they leave it outside
+      // its range: standing there, it was refused when typed back.
+      const bool outside = typed < w.lo || typed > w.hi;
+      if (Entered(W1) || Entered(W2) || ((Entered(F1) || Entered(F2)) && outside)) {
         s.C1 = cw;
         Box_Show(C1, s.C1);
       } else if (Entered(C1) && typed < w.lo) {
