@@ -1900,6 +1900,66 @@ TEST_F(BranchSizesDevelopTest, ATurnedRSCentreLegsLengthFollowsARiseTypedAfterIt
   }
 }
 
+// A size typed after others that its check lets through leaves each earlier box a value its own check
+// takes when typed back: the later size is refused with its bound and put back, or the earlier box is
+// proposed a value it takes. Each case types the earlier sizes, then the later one, and checks what it
+// says and leaves; the earlier box's value is then typed back without a word, and the item develops.
+struct Typed_Back_Case {
+  const char* shape;
+  Typed earlier;
+  std::pair<std::string, std::string> later;
+  const char* said;  // what the later size says ("" none)
+  Typed left;        // what the boxes hold then
+  const char* back;  // the box typed back
+};
+
+TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALaterSize) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const Typed_Back_Case cases[] = {
+      // Leg 1's F1 of 1892 beside S1 865 and W2 1492 (side 2 by 1892 + 865 - 1492 = 1265) bends over no
+      // L1 of the table's 1000: the reset proposes the least length in 50s whose room takes the offsets
+      // and both S bends (f² + r² - 2·w·f ≥ 0, r / (w + 2·SR) ≤ 1), 2050.
+      {"２又_S-C",
+       {{"W1", "1652"}, {"H1", "132"}, {"S1", "865"}, {"W2", "1492"}},
+       {"F1", "1892"},
+       "L1･C1・C2・F1を変更して下さい",
+       {{"L1", "2050"}, {"C1", "50"}, {"C2", "0"}},
+       "L1"},
+      // An outlet W2 874 beside S1 300 would leave side 2 with 200 + 300 - 874 < 10 and no S bend: F1
+      // proposes the least its own box takes, 874 + 10 - 300 = 584, over the table's L1 700.
+      {"２又_S-C", {}, {"W2", "874"}, "", {{"F1", "584"}, {"L1", "700"}}, "F1"},
+  };
+  int n = 0;
+  for (const Typed_Back_Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.later.first + " " + c.later.second);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.earlier);
+    host.said.clear();
+    const int16_t later = Box_Of(c.later.first);
+    ASSERT_GE(later, 0);
+    Input_F_E->Size[later].UserClick();
+    Input_F_E->Size[later].Type(c.later.second + "\r");
+    if (*c.said == '\0') {
+      EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
+    } else {
+      ASSERT_FALSE(host.said.empty()) << Shown();
+      EXPECT_NE(host.said.back().find(c.said), std::string::npos) << host.said.back();
+    }
+    for (const auto& [symbol, text] : c.left) EXPECT_EQ(Input_F_E->Size[Box_Of(symbol)].Text.get(), text) << symbol << ": " << Shown();
+    const int16_t back = Box_Of(c.back);
+    ASSERT_GE(back, 0);
+    host.said.clear();
+    Input_F_E->Size[back].UserClick();
+    Input_F_E->Size[back].Type(Input_F_E->Size[back].Text.get() + "\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
+    Develops_Closed(Shown());
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  }
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
