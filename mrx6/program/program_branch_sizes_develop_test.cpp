@@ -1929,6 +1929,13 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       // An outlet W2 874 beside S1 300 would leave side 2 with 200 + 300 - 874 < 10 and no S bend: F1
       // proposes the least its own box takes, 874 + 10 - 300 = 584, over the table's L1 700.
       {"２又_S-C", {}, {"W2", "874"}, "", {{"F1", "584"}, {"L1", "700"}}, "F1"},
+      // W2 827 beside S1 300 takes the angle 60 (527 apart) and the straights 125: the inner radius 125 /
+      // tan 30° = 216.5 leaves side 2 ((216.5 + 300) / cos 60° - (216.5 + 827)) · tan 30° = -6.1, and the
+      // angle's default is that 60 again. W2 goes back to its 350, the angle to its 45.
+      {"２又_R-C", {}, {"W2", "827"}, "外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい",
+       {{"W2", "350"}, {"θ", "45"}, {"C1", "125"}}, "θ"},
+      {"２又_KR-S", {}, {"W2", "827"}, "外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい",
+       {{"W2", "350"}, {"θ", "45"}, {"C1", "125"}}, "θ"},
   };
   int n = 0;
   for (const Typed_Back_Case& c : cases) {

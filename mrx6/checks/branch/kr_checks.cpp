@@ -108,6 +108,9 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   const int32_t fg2 = Flange_Least(2);
   double& R1_Max = Leg_RinMax[1];
   double& R2_Max = Leg_RoutMax[1];
+  // The sizes as the last run left them, to put leg 1 back to when a size typed now leaves its outer
+  // sides no room that the angle's default gives back.
+  const NumSet_M held = w;
 
   Plain_Box(W1, w.W1, H1);
   Plain_Box(H1, w.H1, H1);
@@ -253,6 +256,31 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
     refused = true;
   }
   if (refused) limits();
+  // The angle's default does not always give the outer sides their room back (an outlet much wider than
+  // S1 at 60°, the straights C1 and C2 far apart): the size typed that took it is refused, and leg 1 goes
+  // back to the sizes it stood at, where those had the room. Else the item would stand on sizes whose
+  // every angle, its default too, is refused again when typed back.
+  if (refused && (w.Leg1_Straight < fg1 || w.Leg2_Straight < fg2)) {
+    const Leg_Corner_Limits before = Leg_Corner_Radius_Limits(held.C1, held.C2, held.W2, held.S1, held.Sita1);
+    const bool had_room = held.Sita1 > 0 && held.Sita1 <= 90 && before.side_a >= fg1 && before.side_b >= fg2;
+    struct Leg_Size {
+      int sym;
+      double NumSet_M::*size;
+    };
+    const Leg_Size sizes[] = {{W1, &NumSet_M::W1}, {S1, &NumSet_M::S1},       {S2, &NumSet_M::S2},
+                              {W2, &NumSet_M::W2}, {Sita1, &NumSet_M::Sita1}, {C1, &NumSet_M::C1},
+                              {C2, &NumSet_M::C2}};
+    for (const Leg_Size& typed : sizes) {
+      if (!had_room || !Entered(typed.sym)) continue;
+      for (const Leg_Size& l : sizes) {
+        w.*l.size = held.*l.size;
+        if (Filled(l.sym) || l.sym == typed.sym) Box_Show(l.sym, w.*l.size);
+      }
+      Next_Size_Index = Box_Index(typed.sym);
+      limits();
+      break;
+    }
+  }
 
   switch (Branch_Case_By(R1, {})) {
     case Box_Case::Empty:
