@@ -1936,6 +1936,16 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        {{"W2", "350"}, {"θ", "45"}, {"C1", "125"}}, "θ"},
       {"２又_KR-S", {}, {"W2", "827"}, "外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい",
        {{"W2", "350"}, {"θ", "45"}, {"C1", "125"}}, "θ"},
+      // θ 5 on W2 350 beside S1 300 (straights 125): the inner radius 125 / tan 2.5° = 2863 leaves side 2
+      // ((2863 + 300) / cos 5° - (2863 + 350)) · tan 85° = -433, and the outlet's S1 + 50 is that 350 again.
+      // The angle goes back to 45.
+      {"２又_KR-KR", {{"W2", "350"}}, {"θ", "5"}, "外Rが取れません W2・C1・C2のいずれかを変更して下さい",
+       {{"W2", "350"}, {"θ", "45"}}, "W2"},
+      // θ1 10 sets the straights to 125 and 325 (200 apart below 50°): the inner radius 125 / tan 5° =
+      // 1428.8 leaves side 2 200 + ((1428.8 + 300) / cos 10° - (1428.8 + 400)) · tan 80° = -215.9 beside
+      // W2 400, its proposal. θ1 goes back to 90, its straights to W2 / 2 = 200.
+      {"３又", {}, {"θ", "10"}, "外Rが取れません W2・C1・C2のいずれかを変更して下さい",
+       {{"θ", "90"}, {"W2", "400"}, {"C1", "200"}, {"C2", "200"}}, "W2"},
   };
   int n = 0;
   for (const Typed_Back_Case& c : cases) {

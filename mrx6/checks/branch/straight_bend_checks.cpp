@@ -173,10 +173,10 @@ struct KR_Leg {
   std::initializer_list<int> triggers;
   const char* change_text;
   const char* corner_text;
+  NumSet_M& before;  // the sizes as the last run left them
 };
 
-double& Held(int sym) {
-  NumSet_M& s = Check_Sizes;
+double& Held(int sym, NumSet_M& s = Check_Sizes) {
   switch (sym) {
     case S1: return s.S1;
     case S2: return s.S2;
@@ -201,7 +201,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
   const NumSet_M& s = Check_Sizes;
   const auto k = static_cast<std::size_t>(g.leg);
   const double S = Held(g.S);
-  const double sita = Held(g.Sita);
+  const double& sita = Held(g.Sita);
   const auto limits = [&] {
     const KR_Leg_Limits lim = KR_Leg_Bend(S, Held(g.W), sita, Held(g.Ca), Held(g.Cb));
     if (lim.valid) {
@@ -227,6 +227,28 @@ void KR_Bend_Walk(const KR_Leg& g) {
       }
     }
     if (widened) limits();
+    // The wider outlet does not always give the outer sides their room back (an angle typed small, the
+    // straights far apart): the angle, outlet or straight typed that took it is refused, and the leg goes
+    // back to the sizes it stood at, where those had the room. Else the item would stand on sizes whose
+    // outlet, the widened one too, is refused again when typed back.
+    const auto had_room = [&] {
+      const KR_Leg_Limits b = KR_Leg_Bend(S, Held(g.W, g.before), Held(g.Sita, g.before), Held(g.Ca, g.before),
+                                          Held(g.Cb, g.before));
+      return b.valid && Held(g.Sita, g.before) > 0 && b.Co1 - g.margin_co1 >= 10 && b.Co2 - g.margin_co2 >= 10 &&
+             b.RoutMax > 1;
+    };
+    if (widened && (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) &&
+        Entered_Any({g.Sita, g.W, g.Ca, g.Cb}) && Held(g.S, g.before) == S && had_room()) {
+      int typed = g.Sita;
+      for (const int sym : {g.Sita, g.W, g.Ca, g.Cb}) {
+        if (Entered(sym)) typed = sym;
+        Held(sym) = Held(sym, g.before);
+      }
+      for (const int sym : {g.Sita, g.W, g.Ca, g.Cb})
+        if (!Box_Empty(sym) || sym == typed) Box_Show(sym, Held(sym));
+      Next_Size_Index = Box_Index(typed);
+      limits();
+    }
   }
 
   const double rin_max = Leg_RinMax[k];
@@ -235,7 +257,8 @@ void KR_Bend_Walk(const KR_Leg& g) {
   // more than a bend's radius (1) propose the largest itself, never a radius below 0.
   const double ri_proposed = rin_max - 50 > 1 ? vb::Int(rin_max - 50) : vb::Int(rin_max);
   double& ri = Held(g.Ri);
-  const bool derive = Entered_Any(g.triggers);
+  // A split width given anew (W1 or the other split typed) moves the leg as its own entry does.
+  const bool derive = Entered_Any(g.triggers) || Held(g.S, g.before) != S;
   if (Box_Empty(g.Ri)) {
     ri = ri_proposed;
     if (!Box_Empty(g.Cb)) Box_Show(g.Ri, ri);
@@ -403,6 +426,7 @@ void NumSet_2Mata_KRKR() {
     s.W1 = 600;
     s.H1 = 300;
   }
+  NumSet_M before = s;
   Branch_Inlet(Split_Rule::A);
   const bool h1 = Entered(H1);
 
@@ -416,7 +440,7 @@ void NumSet_2Mata_KRKR() {
     KR_Straight(C2, s.C2);
   KR_Bend_Walk({1, S1, W2, H2, Sita1, C1, C2, R1, R2, s.C5, s.C6, end1, end2, {Sita1, S1, W2, C1, C2},
                 "W2・C1・C2のいずれかを変更して下さい",
-                "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。"});
+                "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。", before});
 
   const double w3 = Round_UpTo(s.S2, 50);
   if (Branch_Size(W3, s.W3, w3, h1, Entered_Any({W1, S2}), w3) == Box_Case::Own) s.W3 = Box_Value(W3);
@@ -428,7 +452,7 @@ void NumSet_2Mata_KRKR() {
   if (Branch_Size(C4, s.C4, s.C3, Entered(C3), false, 0) == Box_Case::Own) KR_Straight(C4, s.C4);
   KR_Bend_Walk({2, S2, W3, H3, Sita2, C3, C4, R3, R4, s.C7, s.C8, end1, end3, {Sita2, S2, W3, C3, C4},
                 "W3・C3・C4のいずれかを変更して下さい",
-                "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。"});
+                "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。", before});
 
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .R1 = s.R1,
                            .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,
