@@ -1948,8 +1948,8 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        {{"θ", "90"}, {"W2", "400"}, {"C1", "200"}, {"C2", "200"}}, "W2"},
   };
   int n = 0;
-  for (const Typed_Back_Case& c : cases) {
-    SCOPED_TRACE(std::string(c.shape) + " " + c.later.first + " " + c.later.second);
+  // Each case on its own, so that one case's failed assertion leaves the others to run.
+  const auto one = [&](const Typed_Back_Case& c) {
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes(c.shape, c.earlier);
     host.said.clear();
@@ -1974,6 +1974,10 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
     host.undeveloped.clear();
     EXPECT_TRUE(Registered()) << Shown();
     EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  };
+  for (const Typed_Back_Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.later.first + " " + c.later.second);
+    one(c);
   }
 }
 
