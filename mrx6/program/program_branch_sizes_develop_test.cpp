@@ -1911,6 +1911,7 @@ struct Typed_Back_Case {
   const char* said;  // what the later size says ("" none)
   Typed left;        // what the boxes hold then
   const char* back;  // the box typed back
+  const char* direction = "", *side = "";  // a turned elbow's, where the shape offers one
 };
 
 TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALaterSize) {
@@ -1946,12 +1947,23 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       // W2 400, its proposal. θ1 goes back to 90, its straights to W2 / 2 = 200.
       {"３又", {}, {"θ", "10"}, "外Rが取れません W2・C1・C2のいずれかを変更して下さい",
        {{"θ", "90"}, {"W2", "400"}, {"C1", "200"}, {"C2", "200"}}, "W2"},
+      // The rising centre leg's side B, not raised to 50 as side A is, proposes over its run 798 - 119 -
+      // 21 = 658 with the offset F4 374 beside S2 732 the radius Int((658² + 374² - 2·374·732) / (4·374))
+      // = 16, which is taken when typed back.
+      {"２又_R-S",
+       {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
+       {"C2", "21"},
+       "",
+       {{"R5", "16"}},
+       "R5",
+       "立上げ",
+       "右"},
   };
   int n = 0;
   // Each case on its own, so that one case's failed assertion leaves the others to run.
   const auto one = [&](const Typed_Back_Case& c) {
     Item_Number("SA", std::to_string(++n));
-    Typed_Sizes(c.shape, c.earlier);
+    Typed_Sizes(c.shape, c.earlier, c.direction, c.side);
     host.said.clear();
     const int16_t later = Box_Of(c.later.first);
     ASSERT_GE(later, 0);
