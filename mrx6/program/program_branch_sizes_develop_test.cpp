@@ -1950,6 +1950,15 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       // The rising centre leg's side B, not raised to 50 as side A is, proposes over its run 798 - 119 -
       // 21 = 658 with the offset F4 374 beside S2 732 the radius Int((658² + 374² - 2·374·732) / (4·374))
       // = 16, which is taken when typed back.
+      // Leg 2 at θ 3 on W3 300 = S2 has the room ((4773 + 300) / cos 3° - (4773 + 300)) / tan 3° = 132.8 on
+      // each side; S1 250 leaves S2 350, and side A 132.8 - 50 / tan 3° = -821 whatever the outlet (widened
+      // to S2 + 50 = 400, side B is short instead). S1 goes back to 300.
+      {"２又_KR-KR",
+       {{"W3", "300"}, {"θ2", "3"}},
+       {"S1", "250"},
+       "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
+       {{"S1", "300"}, {"S2", "300"}, {"W3", "300"}, {"θ2", "3"}},
+       "W3"},
       {"２又_R-S",
        {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
        {"C2", "21"},
@@ -1959,13 +1968,30 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "立上げ",
        "右"},
   };
+  // A box by its symbol; "θ2" is the second angle's.
+  const auto box_of = [](const std::string& symbol) {
+    if (symbol != "θ2") return Box_Of(symbol);
+    bool first = true;
+    for (int16_t i = 0; i <= 25; ++i) {
+      if (!Input_F_E->Size[i].Visible || Input_F_E->LabelN[i].Caption.get() != "θ") continue;
+      if (!first) return i;
+      first = false;
+    }
+    return int16_t{-1};
+  };
   int n = 0;
   // Each case on its own, so that one case's failed assertion leaves the others to run.
   const auto one = [&](const Typed_Back_Case& c) {
     Item_Number("SA", std::to_string(++n));
-    Typed_Sizes(c.shape, c.earlier, c.direction, c.side);
+    Typed_Sizes(c.shape, {}, c.direction, c.side);
+    for (const auto& [symbol, text] : c.earlier) {
+      const int16_t i = box_of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      Input_F_E->Size[i].UserClick();
+      Input_F_E->Size[i].Type(text + "\r");
+    }
     host.said.clear();
-    const int16_t later = Box_Of(c.later.first);
+    const int16_t later = box_of(c.later.first);
     ASSERT_GE(later, 0);
     Input_F_E->Size[later].UserClick();
     Input_F_E->Size[later].Type(c.later.second + "\r");
@@ -1975,8 +2001,12 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       ASSERT_FALSE(host.said.empty()) << Shown();
       EXPECT_NE(host.said.back().find(c.said), std::string::npos) << host.said.back();
     }
-    for (const auto& [symbol, text] : c.left) EXPECT_EQ(Input_F_E->Size[Box_Of(symbol)].Text.get(), text) << symbol << ": " << Shown();
-    const int16_t back = Box_Of(c.back);
+    for (const auto& [symbol, text] : c.left) {
+      const int16_t i = box_of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      EXPECT_EQ(Input_F_E->Size[i].Text.get(), text) << symbol << ": " << Shown();
+    }
+    const int16_t back = box_of(c.back);
     ASSERT_GE(back, 0);
     host.said.clear();
     Input_F_E->Size[back].UserClick();

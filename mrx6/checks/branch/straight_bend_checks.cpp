@@ -2,6 +2,7 @@
 // and ２又_KR-KR (two bends of up to 90°, each with two inner straight parts and its radii).
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "mrx6/checks/branch/check_frame.h"
@@ -15,6 +16,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -174,6 +176,7 @@ struct KR_Leg {
   const char* change_text;
   const char* corner_text;
   NumSet_M& before;  // the sizes as the last run left them
+  bool& left_short;  // set when the outer sides are left short of their flanges
 };
 
 double& Held(int sym, NumSet_M& s = Check_Sizes) {
@@ -249,6 +252,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
       Next_Size_Index = Box_Index(typed);
       limits();
     }
+    if (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) g.left_short = true;
   }
 
   const double rin_max = Leg_RinMax[k];
@@ -417,6 +421,18 @@ KR_Leg_Limits KR_Leg_Bend(double S, double W, double sita, double Ca, double Cb)
   return l;
 }
 
+namespace {
+// Whether both legs of `s` leave their outer sides room for their joints' flanges (`end1` to `end3`).
+bool KR_Legs_Have_Room(const NumSet_M& s, double end1, double end2, double end3) {
+  const auto room = [](const KR_Leg_Limits& l, double sita, double m1, double m2) {
+    return l.valid && sita > 0 && l.Co1 - m1 >= 10 && l.Co2 - m2 >= 10 && l.RoutMax > 1;
+  };
+  return room(KR_Leg_Bend(s.S1, s.W2, s.Sita1, s.C1, s.C2), s.Sita1, end1, end2) &&
+         room(KR_Leg_Bend(s.S2, s.W3, s.Sita2, s.C3, s.C4), s.Sita2, end1, end3);
+}
+bool kKRKR_Again = false;  // the check is running again on the inlet put back
+}  // namespace
+
 void NumSet_2Mata_KRKR() {
   NumSet_M& s = Check_Sizes;
   const double end1 = vb::CInt(FG_Siro[1].FG_W);
@@ -427,6 +443,11 @@ void NumSet_2Mata_KRKR() {
     s.H1 = 300;
   }
   NumSet_M before = s;
+  bool left_short = false;
+  // The boxes as the user left them, to put back with the inlet (see the end of the check).
+  constexpr int kBoxes[] = {W1, H1, S1, S2, W2, H2, Sita1, C1, C2, R1, R2, W3, H3, Sita2, C3, C4, R3, R4};
+  std::string texts[std::size(kBoxes)];
+  for (std::size_t i = 0; i < std::size(kBoxes); ++i) texts[i] = Box(kBoxes[i]).Text.get();
   Branch_Inlet(Split_Rule::A);
   const bool h1 = Entered(H1);
 
@@ -440,7 +461,7 @@ void NumSet_2Mata_KRKR() {
     KR_Straight(C2, s.C2);
   KR_Bend_Walk({1, S1, W2, H2, Sita1, C1, C2, R1, R2, s.C5, s.C6, end1, end2, {Sita1, S1, W2, C1, C2},
                 "W2・C1・C2のいずれかを変更して下さい",
-                "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。", before});
+                "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。", before, left_short});
 
   const double w3 = Round_UpTo(s.S2, 50);
   if (Branch_Size(W3, s.W3, w3, h1, Entered_Any({W1, S2}), w3) == Box_Case::Own) s.W3 = Box_Value(W3);
@@ -452,7 +473,24 @@ void NumSet_2Mata_KRKR() {
   if (Branch_Size(C4, s.C4, s.C3, Entered(C3), false, 0) == Box_Case::Own) KR_Straight(C4, s.C4);
   KR_Bend_Walk({2, S2, W3, H3, Sita2, C3, C4, R3, R4, s.C7, s.C8, end1, end3, {Sita2, S2, W3, C3, C4},
                 "W3・C3・C4のいずれかを変更して下さい",
-                "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。", before});
+                "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。", before, left_short});
+
+  // An inlet typed that splits end 1 into parts leaving a leg's outer sides no room, which its outlet
+  // widened does not give back, is refused as an angle, outlet or straight typed so is: the inlet goes
+  // back to what it was, and the check runs again on it, where the legs had the room.
+  if (left_short && !kKRKR_Again && Silent_Check == 0 && KR_Legs_Have_Room(before, end1, end2, end3)) {
+    for (const int sym : {W1, S1, S2}) {
+      if (!Entered(sym)) continue;
+      s = before;
+      for (std::size_t i = 0; i < std::size(kBoxes); ++i) Box(kBoxes[i]).Text = texts[i];
+      Box_Show(sym, sym == W1 ? s.W1 : sym == S1 ? s.S1 : s.S2);
+      kKRKR_Again = true;
+      NumSet_2Mata_KRKR();
+      kKRKR_Again = false;
+      Next_Size_Index = Box_Index(sym);
+      return;
+    }
+  }
 
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .R1 = s.R1,
                            .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,
