@@ -226,8 +226,9 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
   if (refused) limits();
   // The outlet's proposal does not always give the outer sides their room back (an angle typed small, the
   // straights going to their proposals 200 apart): the angle, outlet or straight typed that took it is
-  // refused, and the leg goes back to the sizes it stood at, where those had the room. Else the item
-  // would stand on sizes whose outlet, its proposal too, is refused again when typed back.
+  // refused, and the leg goes back to the sizes it stood at, where those had the room (the outlet's box
+  // keeps the focus the refusal gave it). Else the item would stand on sizes whose outlet, its proposal
+  // too, is refused again when typed back.
   if (refused && (v.leg_a < least_a || v.leg_b < least_b) &&
       Entered_Any({row.sita, row.outlet, row.c_a, row.c_b}) && held.split == v.split && held.sita > 0 &&
       held.sita <= 90) {
@@ -243,7 +244,6 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
       for (const auto& [sym, value] : {std::pair<int, double>{row.sita, v.sita}, {row.outlet, v.outlet},
                                        {row.c_a, v.c_a}, {row.c_b, v.c_b}})
         if (Filled(sym) || sym == typed) Box_Show(sym, value);
-      Next_Size_Index = Box_Index(typed);
       limits();
     }
   }

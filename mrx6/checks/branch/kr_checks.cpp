@@ -258,8 +258,9 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   if (refused) limits();
   // The angle's default does not always give the outer sides their room back (an outlet much wider than
   // S1 at 60°, the straights C1 and C2 far apart): the size typed that took it is refused, and leg 1 goes
-  // back to the sizes it stood at, where those had the room. Else the item would stand on sizes whose
-  // every angle, its default too, is refused again when typed back.
+  // back to the sizes it stood at, where those had the room (the angle's box keeps the focus the refusal
+  // gave it). Else the item would stand on sizes whose every angle, its default too, is refused again when
+  // typed back.
   if (refused && (w.Leg1_Straight < fg1 || w.Leg2_Straight < fg2)) {
     const Leg_Corner_Limits before = Leg_Corner_Radius_Limits(held.C1, held.C2, held.W2, held.S1, held.Sita1);
     const bool had_room = held.Sita1 > 0 && held.Sita1 <= 90 && before.side_a >= fg1 && before.side_b >= fg2;
@@ -276,7 +277,6 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
         w.*l.size = held.*l.size;
         if (Filled(l.sym) || l.sym == typed.sym) Box_Show(l.sym, w.*l.size);
       }
-      Next_Size_Index = Box_Index(typed.sym);
       limits();
       break;
     }

@@ -232,8 +232,9 @@ void KR_Bend_Walk(const KR_Leg& g) {
     if (widened) limits();
     // The wider outlet does not always give the outer sides their room back (an angle typed small, the
     // straights far apart): the angle, outlet or straight typed that took it is refused, and the leg goes
-    // back to the sizes it stood at, where those had the room. Else the item would stand on sizes whose
-    // outlet, the widened one too, is refused again when typed back.
+    // back to the sizes it stood at, where those had the room (the outlet's box keeps the focus the
+    // refusal gave it). Else the item would stand on sizes whose outlet, the widened one too, is refused
+    // again when typed back.
     const auto had_room = [&] {
       const KR_Leg_Limits b = KR_Leg_Bend(S, Held(g.W, g.before), Held(g.Sita, g.before), Held(g.Ca, g.before),
                                           Held(g.Cb, g.before));
@@ -249,7 +250,6 @@ void KR_Bend_Walk(const KR_Leg& g) {
       }
       for (const int sym : {g.Sita, g.W, g.Ca, g.Cb})
         if (!Box_Empty(sym) || sym == typed) Box_Show(sym, Held(sym));
-      Next_Size_Index = Box_Index(typed);
       limits();
     }
     if (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) g.left_short = true;
