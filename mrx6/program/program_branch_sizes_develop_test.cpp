@@ -1959,6 +1959,11 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
        {{"S1", "300"}, {"S2", "300"}, {"W3", "300"}, {"θ2", "3"}},
        "W3"},
+      // At 90° a square inner corner typed beside a drop is taken; the outlet's height is then taken again
+      // when typed back, not refused "内角の時、落ち付できません。" as a new drop beside the corner is.
+      {"３又", {{"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
+      {"２又_KR-S", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
+      {"２又_KR-KR", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
       {"２又_R-S",
        {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
        {"C2", "21"},

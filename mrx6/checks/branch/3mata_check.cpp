@@ -79,7 +79,10 @@ void Always_Tested(int sym, double& value, double empty_value, int trigger, std:
 double Outlet_Default(double part) { return Round_UpTo(part, 50) + 100; }
 
 // An outlet end's height: it follows H1; a drop between the ends cannot be made on a square inner corner.
-void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box, double inner_held) {
+// A right-angled leg takes a square corner typed beside a drop: there the height held is taken again when
+// typed back, only a new one being refused.
+void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box, double inner_held, double sita) {
+  const double held = value;
   switch (Branch_Case(sym, false)) {
     case Box_Case::Empty:
       value = H1;
@@ -87,7 +90,7 @@ void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box
       break;
     case Box_Case::Own: {
       value = Box_Value(sym);
-      if (Filled(inner_box) && inner_held == 0 && value != H1) {
+      if (Filled(inner_box) && inner_held == 0 && value != H1 && !(sita == 90 && value == held)) {
         Refuse_To(sym, value, H1, "内角の時、落ち付できません。", sym);
       }
       break;
@@ -478,7 +481,7 @@ void NumSet_3Mata() {
   Always_Tested(W2, w.W2, w2_default, S1,
                 {{Breaks::Below, 20, "20以上を入力して下さい", w2_default},
                  {Breaks::Above, 3000, "3000以下を入力して下さい", w2_default}});
-  Outlet_Height(H2, w.H2, w.H1, S1, R1, w.R1);
+  Outlet_Height(H2, w.H2, w.H1, S1, R1, w.R1, w.Sita1);
   Bent_Leg(kLeft,
            {w.Sita1, w.S1, w.W2, w.H2, w.C1, w.C2, w.R1, w.R2, Leg_RinMax[1], Leg_RoutMax[1], w.Leg1_Straight,
             w.Leg2_Straight, C1_Def, C2_Def, R1_Def, run.Bend1_Rest, run.Bend1_Rise},
@@ -489,7 +492,7 @@ void NumSet_3Mata() {
   Always_Tested(W3, w.W3, w3_default, S3,
                 {{Breaks::Below, 20, "20以上を入力して下さい", w3_default},
                  {Breaks::Above, 3000, "3000以下を入力して下さい", w3_default}});
-  Outlet_Height(H3, w.H3, w.H1, S3, R3, w.R3);
+  Outlet_Height(H3, w.H3, w.H1, S3, R3, w.R3, w.Sita2);
   Bent_Leg(kRight,
            {w.Sita2, w.S3, w.W3, w.H3, w.C3, w.C4, w.R3, w.R4, Leg_RinMax[2], Leg_RoutMax[2], w.Leg3_Straight,
             w.Leg4_Straight, C3_Def, C4_Def, R3_Def, run.Bend2_Rest, run.Bend2_Rise},

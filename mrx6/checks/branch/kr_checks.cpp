@@ -177,8 +177,9 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       if (Entered(H1)) Box_Show(H2, w.H2);
       break;
     case Box_Case::Own:
-      // A square inner corner cannot take a drop between the ends.
-      if (Filled(R1) && w.R1 == 0 && Box_Value(H2) != w.H1) {
+      // A square inner corner cannot take a drop between the ends. A right-angled leg takes a square corner
+      // typed beside a drop: there the height held is taken again when typed back, only a new one refused.
+      if (Filled(R1) && w.R1 == 0 && Box_Value(H2) != w.H1 && !(w.Sita1 == 90 && Box_Value(H2) == held.H2)) {
         Branch_Plain_Box("内角の時、落ち付できません。");
         Branch_Fallback(H2, w.H2, w.H1);
       } else {

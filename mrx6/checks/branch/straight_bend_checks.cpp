@@ -362,10 +362,12 @@ void KR_Angle(int sym, double& sita) {
   }
 }
 
-// An outlet height typed into its own box: an inner corner leaves no room for a drop from H1.
-void KR_Drop(int h_sym, double& h, int ri_sym, double ri) {
+// An outlet height typed into its own box: an inner corner leaves no room for a drop from H1. A
+// right-angled bend takes a square corner typed beside a drop: there the height held is taken again when
+// typed back, only a new one being refused.
+void KR_Drop(int h_sym, double& h, int ri_sym, double ri, double held, double sita) {
   h = Box_Value(h_sym);
-  if (!Box_Empty(ri_sym) && ri == 0 && h != Check_Sizes.H1) {
+  if (!Box_Empty(ri_sym) && ri == 0 && h != Check_Sizes.H1 && !(sita == 90 && h == held)) {
     Branch_Plain_Box("内角の時、落ち付できません。");
     h = Check_Sizes.H1;
     Branch_Refuse(h_sym, h);
@@ -452,7 +454,7 @@ void NumSet_2Mata_KRKR() {
   const bool h1 = Entered(H1);
 
   if (Branch_Size(W2, s.W2, Round_UpTo(s.S1, 50), h1, false, 0) == Box_Case::Own) s.W2 = Box_Value(W2);
-  if (Branch_Size(H2, s.H2, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H2, s.H2, R1, s.R1);
+  if (Branch_Size(H2, s.H2, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H2, s.H2, R1, s.R1, before.H2, s.Sita1);
   const bool w2 = Entered(W2);
   if (Branch_Size(Sita1, s.Sita1, 45, w2, false, 0) == Box_Case::Own) KR_Angle(Sita1, s.Sita1);
   const double c1 = KR_Straight_Default(s.S1, s.Sita1, s.C1);
@@ -465,7 +467,7 @@ void NumSet_2Mata_KRKR() {
 
   const double w3 = Round_UpTo(s.S2, 50);
   if (Branch_Size(W3, s.W3, w3, h1, Entered_Any({W1, S2}), w3) == Box_Case::Own) s.W3 = Box_Value(W3);
-  if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H3, s.H3, R3, s.R3);
+  if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H3, s.H3, R3, s.R3, before.H3, s.Sita2);
   const bool w3_entered = Entered(W3);
   if (Branch_Size(Sita2, s.Sita2, 45, w3_entered, false, 0) == Box_Case::Own) KR_Angle(Sita2, s.Sita2);
   const double c3 = KR_Straight_Default(s.S2, s.Sita2, s.C3);
