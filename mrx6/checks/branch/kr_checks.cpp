@@ -302,7 +302,8 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       break;
     }
     default:
-      if (Entered_Any({Sita1, S1, W2, C1, C2})) {
+      // S1 given anew (W1 or S2 typed split end 1 again) moves the leg as S1 typed does.
+      if (Entered_Any({Sita1, W1, S1, S2, W2, C1, C2})) {
         // A radius (code above 1) follows the new limit; the corner codes 0 and 1 stay.
         if (w.R1 > 1) w.R1 = vb::Int(R1_Max);
         Box_Show(R1, w.R1);
@@ -351,7 +352,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       }
       break;
     default:
-      if (Entered_Any({Sita1, S1, W2, C1, C2, R1})) {
+      if (Entered_Any({Sita1, W1, S1, S2, W2, C1, C2, R1})) {
         if (w.R1 + w.S1 <= R2_Max && w.R2 > 1) {
           if (w.R1 > 1) {
             w.R2 = w.R1 + narrow;
