@@ -1900,6 +1900,139 @@ TEST_F(BranchSizesDevelopTest, ATurnedRSCentreLegsLengthFollowsARiseTypedAfterIt
   }
 }
 
+// A size typed after others that its check lets through leaves each earlier box a value its own check
+// takes when typed back: the later size is refused with its bound and put back, or the earlier box is
+// proposed a value it takes. Each case types the earlier sizes, then the later one, and checks what it
+// says and leaves; the earlier box's value is then typed back without a word, and the item develops.
+struct Typed_Back_Case {
+  const char* shape;
+  Typed earlier;
+  std::pair<std::string, std::string> later;
+  const char* said;  // what the later size says ("" none)
+  Typed left;        // what the boxes hold then
+  const char* back;  // the box typed back
+  const char* direction = "", *side = "";  // a turned elbow's, where the shape offers one
+};
+
+TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALaterSize) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const Typed_Back_Case cases[] = {
+      // Leg 1's F1 of 1892 beside S1 865 and W2 1492 (side 2 by 1892 + 865 - 1492 = 1265) bends over no
+      // L1 of the table's 1000: the reset proposes the least length in 50s whose room takes the offsets
+      // and both S bends (f² + r² - 2·w·f ≥ 0, r / (w + 2·SR) ≤ 1), 2050.
+      {"２又_S-C",
+       {{"W1", "1652"}, {"H1", "132"}, {"S1", "865"}, {"W2", "1492"}},
+       {"F1", "1892"},
+       "L1･C1・C2・F1を変更して下さい",
+       {{"L1", "2050"}, {"C1", "50"}, {"C2", "0"}},
+       "L1"},
+      // An outlet W2 874 beside S1 300 would leave side 2 with 200 + 300 - 874 < 10 and no S bend: F1
+      // proposes the least its own box takes, 874 + 10 - 300 = 584, over the table's L1 700.
+      {"２又_S-C", {}, {"W2", "874"}, "", {{"F1", "584"}, {"L1", "700"}}, "F1"},
+      // W2 827 beside S1 300 takes the angle 60 (527 apart) and the straights 125: the inner radius 125 /
+      // tan 30° = 216.5 leaves side 2 ((216.5 + 300) / cos 60° - (216.5 + 827)) · tan 30° = -6.1, and the
+      // angle's default is that 60 again. W2 goes back to its 350, the angle to its 45.
+      {"２又_R-C", {}, {"W2", "827"}, "外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい",
+       {{"W2", "350"}, {"θ", "45"}, {"C1", "125"}}, "θ"},
+      {"２又_KR-S", {}, {"W2", "827"}, "外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい",
+       {{"W2", "350"}, {"θ", "45"}, {"C1", "125"}}, "θ"},
+      // θ 5 on W2 350 beside S1 300 (straights 125): the inner radius 125 / tan 2.5° = 2863 leaves side 2
+      // ((2863 + 300) / cos 5° - (2863 + 350)) · tan 85° = -433, and the outlet's S1 + 50 is that 350 again.
+      // The angle goes back to 45.
+      {"２又_KR-KR", {{"W2", "350"}}, {"θ", "5"}, "外Rが取れません W2・C1・C2のいずれかを変更して下さい",
+       {{"W2", "350"}, {"θ", "45"}}, "W2"},
+      // θ1 10 sets the straights to 125 and 325 (200 apart below 50°): the inner radius 125 / tan 5° =
+      // 1428.8 leaves side 2 200 + ((1428.8 + 300) / cos 10° - (1428.8 + 400)) · tan 80° = -215.9 beside
+      // W2 400, its proposal. θ1 goes back to 90, its straights to W2 / 2 = 200.
+      {"３又", {}, {"θ", "10"}, "外Rが取れません W2・C1・C2のいずれかを変更して下さい",
+       {{"θ", "90"}, {"W2", "400"}, {"C1", "200"}, {"C2", "200"}}, "W2"},
+      // The rising centre leg's side B, not raised to 50 as side A is, proposes over its run 798 - 119 -
+      // 21 = 658 with the offset F4 374 beside S2 732 the radius Int((658² + 374² - 2·374·732) / (4·374))
+      // = 16, which is taken when typed back.
+      // Leg 2 at θ 3 on W3 300 = S2 has the room ((4773 + 300) / cos 3° - (4773 + 300)) / tan 3° = 132.8 on
+      // each side; S1 250 leaves S2 350, and side A 132.8 - 50 / tan 3° = -821 whatever the outlet (widened
+      // to S2 + 50 = 400, side B is short instead). S1 goes back to 300.
+      {"２又_KR-KR",
+       {{"W3", "300"}, {"θ2", "3"}},
+       {"S1", "250"},
+       "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
+       {{"S1", "300"}, {"S2", "300"}, {"W3", "300"}, {"θ2", "3"}},
+       "W3"},
+      // At 90° a square inner corner typed beside a drop is taken; the outlet's height is then taken again
+      // when typed back, not refused "内角の時、落ち付できません。" as a new drop beside the corner is.
+      {"３又", {{"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
+      {"２又_KR-S", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
+      {"２又_KR-KR", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
+      // W1 183 splits end 1 into 91.5 and takes θ 60 (W2 350 258.5 wider): R1_Max 125 / tan 30° = 216.506,
+      // the outer sides ((216.506 + 350) / cos 60° − 308.006) · tan 30° = 476.3 and (616.012 − 566.506) ·
+      // tan 30° = 28.58, R2_Max 28.58 / tan 30° = 49.505, below R1 216 + 91.5: R2 follows to it, as S1
+      // typed makes it do, and is not left at 481.063.
+      {"２又_R-C", {}, {"W1", "183"}, "", {{"R1", "216"}, {"R2", "49.505"}}, "R2"},
+      {"２又_R-S",
+       {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
+       {"C2", "21"},
+       "",
+       {{"R5", "16"}},
+       "R5",
+       "立上げ",
+       "右"},
+  };
+  // A box by its symbol; "θ2" is the second angle's.
+  const auto box_of = [](const std::string& symbol) {
+    if (symbol != "θ2") return Box_Of(symbol);
+    bool first = true;
+    for (int16_t i = 0; i <= 25; ++i) {
+      if (!Input_F_E->Size[i].Visible || Input_F_E->LabelN[i].Caption.get() != "θ") continue;
+      if (!first) return i;
+      first = false;
+    }
+    return int16_t{-1};
+  };
+  int n = 0;
+  // Each case on its own, so that one case's failed assertion leaves the others to run.
+  const auto one = [&](const Typed_Back_Case& c) {
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, {}, c.direction, c.side);
+    for (const auto& [symbol, text] : c.earlier) {
+      const int16_t i = box_of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      Input_F_E->Size[i].UserClick();
+      Input_F_E->Size[i].Type(text + "\r");
+    }
+    host.said.clear();
+    const int16_t later = box_of(c.later.first);
+    ASSERT_GE(later, 0);
+    Input_F_E->Size[later].UserClick();
+    Input_F_E->Size[later].Type(c.later.second + "\r");
+    if (*c.said == '\0') {
+      EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
+    } else {
+      ASSERT_FALSE(host.said.empty()) << Shown();
+      EXPECT_NE(host.said.back().find(c.said), std::string::npos) << host.said.back();
+    }
+    for (const auto& [symbol, text] : c.left) {
+      const int16_t i = box_of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      EXPECT_EQ(Input_F_E->Size[i].Text.get(), text) << symbol << ": " << Shown();
+    }
+    const int16_t back = box_of(c.back);
+    ASSERT_GE(back, 0);
+    host.said.clear();
+    Input_F_E->Size[back].UserClick();
+    Input_F_E->Size[back].Type(Input_F_E->Size[back].Text.get() + "\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
+    Develops_Closed(Shown());
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  };
+  for (const Typed_Back_Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.later.first + " " + c.later.second);
+    one(c);
+  }
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

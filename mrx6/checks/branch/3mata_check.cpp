@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/branch/leg_fits.h"
@@ -78,7 +79,10 @@ void Always_Tested(int sym, double& value, double empty_value, int trigger, std:
 double Outlet_Default(double part) { return Round_UpTo(part, 50) + 100; }
 
 // An outlet end's height: it follows H1; a drop between the ends cannot be made on a square inner corner.
-void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box, double inner_held) {
+// A right-angled leg takes a square corner typed beside a drop: there the height held is taken again when
+// typed back, only a new one being refused.
+void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box, double inner_held, double sita) {
+  const double held = value;
   switch (Branch_Case(sym, false)) {
     case Box_Case::Empty:
       value = H1;
@@ -86,7 +90,7 @@ void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box
       break;
     case Box_Case::Own: {
       value = Box_Value(sym);
-      if (Filled(inner_box) && inner_held == 0 && value != H1) {
+      if (Filled(inner_box) && inner_held == 0 && value != H1 && !(sita == 90 && value == held)) {
         Refuse_To(sym, value, H1, "内角の時、落ち付できません。", sym);
       }
       break;
@@ -186,7 +190,13 @@ void Straight_Box(const Leg_Row& row, int sym, double& value, double proposal, i
   }
 }
 
-void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a, int32_t least_b) {
+// A bent leg's own sizes as the last run left them.
+struct Leg_Held {
+  double sita, outlet, c_a, c_b, split;
+};
+
+void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, double H1, int32_t least_a,
+              int32_t least_b) {
   // The straight lengths of the inner side, each long enough for the flange of its end.
   if (v.sita == 90) {
     v.c_a_def = v.outlet <= 300 ? 150 : v.outlet / 2;
@@ -217,6 +227,29 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     refused = true;
   }
   if (refused) limits();
+  // The outlet's proposal does not always give the outer sides their room back (an angle typed small, the
+  // straights going to their proposals 200 apart): the angle, outlet or straight typed that took it is
+  // refused, and the leg goes back to the sizes it stood at, where those had the room (the outlet's box
+  // keeps the focus the refusal gave it). Else the item would stand on sizes whose outlet, its proposal
+  // too, is refused again when typed back.
+  if (refused && (v.leg_a < least_a || v.leg_b < least_b) &&
+      Entered_Any({row.sita, row.outlet, row.c_a, row.c_b}) && held.split == v.split && held.sita > 0 &&
+      held.sita <= 90) {
+    const Leg_Corner_Limits before = Leg_Corner_Radius_Limits(held.c_a, held.c_b, held.outlet, held.split, held.sita);
+    if (before.side_a >= least_a && before.side_b >= least_b && before.outer_max > 0) {
+      int typed = row.sita;
+      for (const int sym : {row.sita, row.outlet, row.c_a, row.c_b})
+        if (Entered(sym)) typed = sym;
+      v.sita = held.sita;
+      v.outlet = held.outlet;
+      v.c_a = held.c_a;
+      v.c_b = held.c_b;
+      for (const auto& [sym, value] : {std::pair<int, double>{row.sita, v.sita}, {row.outlet, v.outlet},
+                                       {row.c_a, v.c_a}, {row.c_b, v.c_b}})
+        if (Filled(sym) || sym == typed) Box_Show(sym, value);
+      limits();
+    }
+  }
   // Straight parts far apart at a small angle can leave an outer side below 0 whatever the outlet: no outer
   // radius can be made, so the straight parts go back to their proposals as well, and the radii follow.
   bool straights_reset = false;
@@ -370,6 +403,8 @@ void NumSet_3Mata() {
     w.H1 = w.H2 = w.H3 = w.H4 = 300;
     w.S1 = w.S2 = w.S3 = 300;
   }
+  // The sizes as the last run left them, to put a bent leg back to (see Bent_Leg).
+  const NumSet_M held = w;
   const int32_t least1 = Flange_Least(1);
   const int32_t least2 = Flange_Least(2);
   const int32_t least3 = Flange_Least(3);
@@ -446,22 +481,22 @@ void NumSet_3Mata() {
   Always_Tested(W2, w.W2, w2_default, S1,
                 {{Breaks::Below, 20, "20以上を入力して下さい", w2_default},
                  {Breaks::Above, 3000, "3000以下を入力して下さい", w2_default}});
-  Outlet_Height(H2, w.H2, w.H1, S1, R1, w.R1);
+  Outlet_Height(H2, w.H2, w.H1, S1, R1, w.R1, w.Sita1);
   Bent_Leg(kLeft,
            {w.Sita1, w.S1, w.W2, w.H2, w.C1, w.C2, w.R1, w.R2, Leg_RinMax[1], Leg_RoutMax[1], w.Leg1_Straight,
             w.Leg2_Straight, C1_Def, C2_Def, R1_Def, run.Bend1_Rest, run.Bend1_Rise},
-           w.H1, least1, least2);
+           {held.Sita1, held.W2, held.C1, held.C2, held.S1}, w.H1, least1, least2);
 
   // End 3 and the right leg.
   const double w3_default = Outlet_Default(w.S3);
   Always_Tested(W3, w.W3, w3_default, S3,
                 {{Breaks::Below, 20, "20以上を入力して下さい", w3_default},
                  {Breaks::Above, 3000, "3000以下を入力して下さい", w3_default}});
-  Outlet_Height(H3, w.H3, w.H1, S3, R3, w.R3);
+  Outlet_Height(H3, w.H3, w.H1, S3, R3, w.R3, w.Sita2);
   Bent_Leg(kRight,
            {w.Sita2, w.S3, w.W3, w.H3, w.C3, w.C4, w.R3, w.R4, Leg_RinMax[2], Leg_RoutMax[2], w.Leg3_Straight,
             w.Leg4_Straight, C3_Def, C4_Def, R3_Def, run.Bend2_Rest, run.Bend2_Rise},
-           w.H1, least1, least3);
+           {held.Sita2, held.W3, held.C3, held.C4, held.S3}, w.H1, least1, least3);
 
   // End 4: as wide as S2, or at least 5 wider so that its sides can shift.
   const double w4_default = Outlet_Default(w.S2);

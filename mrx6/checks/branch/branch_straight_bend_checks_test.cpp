@@ -521,9 +521,9 @@ TEST_F(BranchKRKRTest, AnOuterStraightPartShortOfItsFlangeNarrowsTheOutlet) {
 
 // W2 350 beside S1 300: at 45° Leg_RinMax 301.776 and the outer straights 319.974 and 199.263 give Leg_RoutMax
 // T(199.263 / tan 22.5°) = 481.063, below 251 + 300, so R2 is 481.063. θ1 1 leaves the outlet side
-// ((14323.581 + 300) / cos 1° − 14673.581)·tan 89° = −2736.881: no outer straight at all, refused, and its
-// Leg_RoutMax −313615.5 is no radius. The outer radius keeps 481.063 and, with θ1 back at 45, follows the
-// leg again; had it taken the −313615.5, the rule that keeps radii not above 1 would have kept it for good.
+// ((14323.581 + 300) / cos 1° − 14673.581)·tan 89° = −2736.881: no outer straight at all, refused, and the
+// outlet widened to S1 + 50 is the 350 it was. The angle goes back to its 45, where the leg had the room:
+// the radii stay, and no radius is taken from a leg without room (its Leg_RoutMax −313615.5 is none).
 TEST_F(BranchKRKRTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
   Choose("２又_KR-KR");
   Enter_Sizes({{W1, "600"}, {H1, "300"}, {W2, "350"}, {C1, "125"}, {C2, "125"}});
@@ -531,24 +531,13 @@ TEST_F(BranchKRKRTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
   EXPECT_EQ(Shown(R2), "481.063");
   Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
   Enter(Sita1, "1");
-  EXPECT_NEAR(Leg_RoutMax[1], -313615.5, 1e-9);
-  EXPECT_EQ(Shown(R1), "14273");  // Int(14323.581 − 50)
+  EXPECT_EQ(Shown(Sita1), "45");
+  EXPECT_EQ(Shown(W2), "350");
+  EXPECT_NEAR(Leg_RoutMax[1], 481.063, 1e-9);
+  EXPECT_EQ(Shown(R1), "251");
   EXPECT_EQ(Shown(R2), "481.063");
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));
   EXPECT_EQ(Input_Error, 1);
-
-  // Typed into its own box, the outer radius has no limit to fall back to: Int(−313615.5) would stay
-  // in the box and develop no top plate, and a 0 is no radius either. The radius held stays.
-  for (const char* typed : {"500", "0"}) {
-    SCOPED_TRACE(typed);
-    Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
-    Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
-    Enter(R2, typed);
-    EXPECT_EQ(dialogs.Pending(), 0u);
-    EXPECT_EQ(Shown(R2), "481.063");
-    EXPECT_EQ(Next_Size_Index, Box_Index(R2));
-    EXPECT_EQ(Input_Error, 1);
-  }
 
   Enter(Sita1, "45");
   EXPECT_EQ(Shown(R1), "251");

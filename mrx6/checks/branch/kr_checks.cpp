@@ -108,6 +108,9 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   const int32_t fg2 = Flange_Least(2);
   double& R1_Max = Leg_RinMax[1];
   double& R2_Max = Leg_RoutMax[1];
+  // The sizes as the last run left them, to put leg 1 back to when a size typed now leaves its outer
+  // sides no room that the angle's default gives back.
+  const NumSet_M held = w;
 
   Plain_Box(W1, w.W1, H1);
   Plain_Box(H1, w.H1, H1);
@@ -174,8 +177,9 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       if (Entered(H1)) Box_Show(H2, w.H2);
       break;
     case Box_Case::Own:
-      // A square inner corner cannot take a drop between the ends.
-      if (Filled(R1) && w.R1 == 0 && Box_Value(H2) != w.H1) {
+      // A square inner corner cannot take a drop between the ends. A right-angled leg takes a square corner
+      // typed beside a drop: there the height held is taken again when typed back, only a new one refused.
+      if (Filled(R1) && w.R1 == 0 && Box_Value(H2) != w.H1 && !(w.Sita1 == 90 && Box_Value(H2) == held.H2)) {
         Branch_Plain_Box("内角の時、落ち付できません。");
         Branch_Fallback(H2, w.H2, w.H1);
       } else {
@@ -253,6 +257,31 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
     refused = true;
   }
   if (refused) limits();
+  // The angle's default does not always give the outer sides their room back (an outlet much wider than
+  // S1 at 60°, the straights C1 and C2 far apart): the size typed that took it is refused, and leg 1 goes
+  // back to the sizes it stood at, where those had the room (the angle's box keeps the focus the refusal
+  // gave it). Else the item would stand on sizes whose every angle, its default too, is refused again when
+  // typed back.
+  if (refused && (w.Leg1_Straight < fg1 || w.Leg2_Straight < fg2)) {
+    const Leg_Corner_Limits before = Leg_Corner_Radius_Limits(held.C1, held.C2, held.W2, held.S1, held.Sita1);
+    const bool had_room = held.Sita1 > 0 && held.Sita1 <= 90 && before.side_a >= fg1 && before.side_b >= fg2;
+    struct Leg_Size {
+      int sym;
+      double NumSet_M::*size;
+    };
+    const Leg_Size sizes[] = {{W1, &NumSet_M::W1}, {S1, &NumSet_M::S1},       {S2, &NumSet_M::S2},
+                              {W2, &NumSet_M::W2}, {Sita1, &NumSet_M::Sita1}, {C1, &NumSet_M::C1},
+                              {C2, &NumSet_M::C2}};
+    for (const Leg_Size& typed : sizes) {
+      if (!had_room || !Entered(typed.sym)) continue;
+      for (const Leg_Size& l : sizes) {
+        w.*l.size = held.*l.size;
+        if (Filled(l.sym) || l.sym == typed.sym) Box_Show(l.sym, w.*l.size);
+      }
+      limits();
+      break;
+    }
+  }
 
   switch (Branch_Case_By(R1, {})) {
     case Box_Case::Empty:
@@ -273,7 +302,8 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       break;
     }
     default:
-      if (Entered_Any({Sita1, S1, W2, C1, C2})) {
+      // S1 given anew (W1 or S2 typed split end 1 again) moves the leg as S1 typed does.
+      if (Entered_Any({Sita1, W1, S1, S2, W2, C1, C2})) {
         // A radius (code above 1) follows the new limit; the corner codes 0 and 1 stay.
         if (w.R1 > 1) w.R1 = vb::Int(R1_Max);
         Box_Show(R1, w.R1);
@@ -322,7 +352,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       }
       break;
     default:
-      if (Entered_Any({Sita1, S1, W2, C1, C2, R1})) {
+      if (Entered_Any({Sita1, W1, S1, S2, W2, C1, C2, R1})) {
         if (w.R1 + w.S1 <= R2_Max && w.R2 > 1) {
           if (w.R1 > 1) {
             w.R2 = w.R1 + narrow;

@@ -898,7 +898,8 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
   v.Run_B = v.L1 - Max_Of(v.C1, TyokuSun_W1) - Max_Of(v.C2, TyokuSun_W3);
   v.Run_A = v.L1 - v.Leg1_Run - Max_Of(v.C5, TyokuSun_W3);
 
-  // A radius box: derived from its side's run unless typed; a typed radius below 50 is refused.
+  // A radius box: derived from its side's run unless typed; a typed radius below 50 is refused, unless it
+  // is the side's own proposal.
   const std::initializer_list<int> sources = {Sym::W1, Sym::S1, Sym::S2, Sym::W2, Sym::F1,
                                               Sym::F2, Sym::L1, Sym::C1, Sym::C2, Sym::C5};
   auto radius_box = [&](int box, double& radius, bool bent, double derived) {
@@ -913,7 +914,9 @@ bool Fit_ShinTate_Run(Leg_Fit_Tate_Values& v, bool refusing) {
       if (Entered_Role(sources) || (!Entered(box) && !(Box_Value(box) > 0))) {
         radius = derived;
         Box_Show(box, radius);
-      } else if (Entered(box) && Box_Value(box) < 50 && Silent_Check == 0) {
+      } else if (Entered(box) && Box_Value(box) < 50 && Box_Value(box) != derived && Silent_Check == 0) {
+        // Side B's proposal is not raised to 50: typed back as proposed, it is taken, as the item the
+        // proposal stood for develops; the refusal would write that same proposal into the box again.
         Branch_Error_Box("R値が小さすぎます。");
         Branch_Fallback(box, radius, derived);
       } else {

@@ -170,9 +170,26 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
   if (r.Lm >= s.F2 && !S_Bend(s.F2, r.Ls, s.W2, shape.whole_radii, s.R3, s.Sita2, s.R2)) unbent = true;
   if (s.F1 == 0 || s.F2 == 0) unbent = true;
 
+  // Whether a leg 1 of length `l1` with the straight ends `c1` and `c2` bends both its sides: what these
+  // cross-checks and the length's own box ask of it.
+  auto bends = [&](double l1, double c1, double c2) {
+    const double room = l1 - Max_Of(c1, r.fg1) - Max_Of(c2, r.fg2);
+    const double run = l1 - c1 - c2;
+    double small = 0, angle = 0, large = 0;
+    return s.F1 != 0 && s.F2 != 0 && room >= Max_Of(s.F1, s.F2) && l1 - r.fg1 - r.fg2 > Max_Of(s.F1, s.F2) &&
+           l1 >= 200 && S_Radius(s.F1, room, s.S1) >= 0 && S_Radius(s.F2, room, s.W2) >= 0 &&
+           S_Bend(s.F1, run, s.S1, true, small, angle, large) && S_Bend(s.F2, run, s.W2, true, small, angle, large);
+  };
   auto reset = [&] {
     Branch_Error_Box("L1･C1・C2・F1を変更して下さい");
+    // The length the reset proposes is the table's, or, where the offsets bend over more, the least length
+    // in steps of 50 past it that bends them: the table's alone left a wide outlet's offsets no room, and
+    // the length it wrote was refused again when typed back.
     s.L1 = L1_Table(s.W1, shape.l1_middle, s.L1);
+    // It is also the length typed back, which sets the straight ends to 0 again.
+    const auto holds = [&](double l1) { return bends(l1, 50, 0) && bends(l1, 0, 0); };
+    for (int step = 0; step < 400 && !holds(s.L1); ++step) s.L1 = (std::floor(s.L1 / 50) + 1) * 50;
+    if (!holds(s.L1)) s.L1 = L1_Table(s.W1, shape.l1_middle, s.L1);
     s.C1 = 50;
     s.C2 = 0;
     r.Ls = s.L1 - 50;
@@ -373,12 +390,16 @@ void NumSet_2Mata_SC() {
   }
   if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) s.H3 = Box_Value(H3);
 
+  // F1 proposes 200, or, beside an outlet so much wider than S1 that side 2 would not move out by 10, the
+  // least its own box takes (W2 + 10 - S1): side 2 of 200 + S1 - W2 below 10 has no S bend, and leg 1 was
+  // reset to lengths it was refused again with.
+  const double f1 = Max_Of(200, s.W2 + 10 - s.S1);
   // These two corrections only send the focus back: the item stays registrable.
-  if (Branch_Size(F1, s.F1, 200, Entered(W2), Entered_Any({W1, S1, S2, W2}), 200) == Box_Case::Own) {
+  if (Branch_Size(F1, s.F1, f1, Entered(W2), Entered_Any({W1, S1, S2, W2}), f1) == Box_Case::Own) {
     const double typed = Box_Value(F1);
     if (typed < 10) {
       Branch_Error_Box("10以上を入力して下さい");
-      s.F1 = 200;
+      s.F1 = f1;
       Branch_Refuse(F1, s.F1, false);
     } else if (typed + s.S1 - s.W2 < 10 && s.W2 >= s.S1) {
       Branch_Error_Box(Num_Text(s.W2 + 10 - s.S1) + "以上を入力して下さい");

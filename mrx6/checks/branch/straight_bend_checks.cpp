@@ -2,6 +2,7 @@
 // and ２又_KR-KR (two bends of up to 90°, each with two inner straight parts and its radii).
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "mrx6/checks/branch/check_frame.h"
@@ -15,6 +16,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -173,10 +175,11 @@ struct KR_Leg {
   std::initializer_list<int> triggers;
   const char* change_text;
   const char* corner_text;
+  NumSet_M& before;  // the sizes as the last run left them
+  bool& left_short;  // set when the outer sides are left short of their flanges
 };
 
-double& Held(int sym) {
-  NumSet_M& s = Check_Sizes;
+double& Held(int sym, NumSet_M& s = Check_Sizes) {
   switch (sym) {
     case S1: return s.S1;
     case S2: return s.S2;
@@ -201,7 +204,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
   const NumSet_M& s = Check_Sizes;
   const auto k = static_cast<std::size_t>(g.leg);
   const double S = Held(g.S);
-  const double sita = Held(g.Sita);
+  const double& sita = Held(g.Sita);
   const auto limits = [&] {
     const KR_Leg_Limits lim = KR_Leg_Bend(S, Held(g.W), sita, Held(g.Ca), Held(g.Cb));
     if (lim.valid) {
@@ -227,6 +230,29 @@ void KR_Bend_Walk(const KR_Leg& g) {
       }
     }
     if (widened) limits();
+    // The wider outlet does not always give the outer sides their room back (an angle typed small, the
+    // straights far apart): the angle, outlet or straight typed that took it is refused, and the leg goes
+    // back to the sizes it stood at, where those had the room (the outlet's box keeps the focus the
+    // refusal gave it). Else the item would stand on sizes whose outlet, the widened one too, is refused
+    // again when typed back.
+    const auto had_room = [&] {
+      const KR_Leg_Limits b = KR_Leg_Bend(S, Held(g.W, g.before), Held(g.Sita, g.before), Held(g.Ca, g.before),
+                                          Held(g.Cb, g.before));
+      return b.valid && Held(g.Sita, g.before) > 0 && b.Co1 - g.margin_co1 >= 10 && b.Co2 - g.margin_co2 >= 10 &&
+             b.RoutMax > 1;
+    };
+    if (widened && (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) &&
+        Entered_Any({g.Sita, g.W, g.Ca, g.Cb}) && Held(g.S, g.before) == S && had_room()) {
+      int typed = g.Sita;
+      for (const int sym : {g.Sita, g.W, g.Ca, g.Cb}) {
+        if (Entered(sym)) typed = sym;
+        Held(sym) = Held(sym, g.before);
+      }
+      for (const int sym : {g.Sita, g.W, g.Ca, g.Cb})
+        if (!Box_Empty(sym) || sym == typed) Box_Show(sym, Held(sym));
+      limits();
+    }
+    if (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) g.left_short = true;
   }
 
   const double rin_max = Leg_RinMax[k];
@@ -235,7 +261,8 @@ void KR_Bend_Walk(const KR_Leg& g) {
   // more than a bend's radius (1) propose the largest itself, never a radius below 0.
   const double ri_proposed = rin_max - 50 > 1 ? vb::Int(rin_max - 50) : vb::Int(rin_max);
   double& ri = Held(g.Ri);
-  const bool derive = Entered_Any(g.triggers);
+  // A split width given anew (W1 or the other split typed) moves the leg as its own entry does.
+  const bool derive = Entered_Any(g.triggers) || Held(g.S, g.before) != S;
   if (Box_Empty(g.Ri)) {
     ri = ri_proposed;
     if (!Box_Empty(g.Cb)) Box_Show(g.Ri, ri);
@@ -335,10 +362,12 @@ void KR_Angle(int sym, double& sita) {
   }
 }
 
-// An outlet height typed into its own box: an inner corner leaves no room for a drop from H1.
-void KR_Drop(int h_sym, double& h, int ri_sym, double ri) {
+// An outlet height typed into its own box: an inner corner leaves no room for a drop from H1. A
+// right-angled bend takes a square corner typed beside a drop: there the height held is taken again when
+// typed back, only a new one being refused.
+void KR_Drop(int h_sym, double& h, int ri_sym, double ri, double held, double sita) {
   h = Box_Value(h_sym);
-  if (!Box_Empty(ri_sym) && ri == 0 && h != Check_Sizes.H1) {
+  if (!Box_Empty(ri_sym) && ri == 0 && h != Check_Sizes.H1 && !(sita == 90 && h == held)) {
     Branch_Plain_Box("内角の時、落ち付できません。");
     h = Check_Sizes.H1;
     Branch_Refuse(h_sym, h);
@@ -394,6 +423,18 @@ KR_Leg_Limits KR_Leg_Bend(double S, double W, double sita, double Ca, double Cb)
   return l;
 }
 
+namespace {
+// Whether both legs of `s` leave their outer sides room for their joints' flanges (`end1` to `end3`).
+bool KR_Legs_Have_Room(const NumSet_M& s, double end1, double end2, double end3) {
+  const auto room = [](const KR_Leg_Limits& l, double sita, double m1, double m2) {
+    return l.valid && sita > 0 && l.Co1 - m1 >= 10 && l.Co2 - m2 >= 10 && l.RoutMax > 1;
+  };
+  return room(KR_Leg_Bend(s.S1, s.W2, s.Sita1, s.C1, s.C2), s.Sita1, end1, end2) &&
+         room(KR_Leg_Bend(s.S2, s.W3, s.Sita2, s.C3, s.C4), s.Sita2, end1, end3);
+}
+bool kKRKR_Again = false;  // the check is running again on the inlet put back
+}  // namespace
+
 void NumSet_2Mata_KRKR() {
   NumSet_M& s = Check_Sizes;
   const double end1 = vb::CInt(FG_Siro[1].FG_W);
@@ -403,11 +444,17 @@ void NumSet_2Mata_KRKR() {
     s.W1 = 600;
     s.H1 = 300;
   }
+  NumSet_M before = s;
+  bool left_short = false;
+  // The boxes as the user left them, to put back with the inlet (see the end of the check).
+  constexpr int kBoxes[] = {W1, H1, S1, S2, W2, H2, Sita1, C1, C2, R1, R2, W3, H3, Sita2, C3, C4, R3, R4};
+  std::string texts[std::size(kBoxes)];
+  for (std::size_t i = 0; i < std::size(kBoxes); ++i) texts[i] = Box(kBoxes[i]).Text.get();
   Branch_Inlet(Split_Rule::A);
   const bool h1 = Entered(H1);
 
   if (Branch_Size(W2, s.W2, Round_UpTo(s.S1, 50), h1, false, 0) == Box_Case::Own) s.W2 = Box_Value(W2);
-  if (Branch_Size(H2, s.H2, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H2, s.H2, R1, s.R1);
+  if (Branch_Size(H2, s.H2, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H2, s.H2, R1, s.R1, before.H2, s.Sita1);
   const bool w2 = Entered(W2);
   if (Branch_Size(Sita1, s.Sita1, 45, w2, false, 0) == Box_Case::Own) KR_Angle(Sita1, s.Sita1);
   const double c1 = KR_Straight_Default(s.S1, s.Sita1, s.C1);
@@ -416,11 +463,11 @@ void NumSet_2Mata_KRKR() {
     KR_Straight(C2, s.C2);
   KR_Bend_Walk({1, S1, W2, H2, Sita1, C1, C2, R1, R2, s.C5, s.C6, end1, end2, {Sita1, S1, W2, C1, C2},
                 "W2・C1・C2のいずれかを変更して下さい",
-                "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。"});
+                "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。", before, left_short});
 
   const double w3 = Round_UpTo(s.S2, 50);
   if (Branch_Size(W3, s.W3, w3, h1, Entered_Any({W1, S2}), w3) == Box_Case::Own) s.W3 = Box_Value(W3);
-  if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H3, s.H3, R3, s.R3);
+  if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H3, s.H3, R3, s.R3, before.H3, s.Sita2);
   const bool w3_entered = Entered(W3);
   if (Branch_Size(Sita2, s.Sita2, 45, w3_entered, false, 0) == Box_Case::Own) KR_Angle(Sita2, s.Sita2);
   const double c3 = KR_Straight_Default(s.S2, s.Sita2, s.C3);
@@ -428,7 +475,24 @@ void NumSet_2Mata_KRKR() {
   if (Branch_Size(C4, s.C4, s.C3, Entered(C3), false, 0) == Box_Case::Own) KR_Straight(C4, s.C4);
   KR_Bend_Walk({2, S2, W3, H3, Sita2, C3, C4, R3, R4, s.C7, s.C8, end1, end3, {Sita2, S2, W3, C3, C4},
                 "W3・C3・C4のいずれかを変更して下さい",
-                "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。"});
+                "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。", before, left_short});
+
+  // An inlet typed that splits end 1 into parts leaving a leg's outer sides no room, which its outlet
+  // widened does not give back, is refused as an angle, outlet or straight typed so is: the inlet goes
+  // back to what it was, and the check runs again on it, where the legs had the room.
+  if (left_short && !kKRKR_Again && Silent_Check == 0 && KR_Legs_Have_Room(before, end1, end2, end3)) {
+    for (const int sym : {W1, S1, S2}) {
+      if (!Entered(sym)) continue;
+      s = before;
+      for (std::size_t i = 0; i < std::size(kBoxes); ++i) Box(kBoxes[i]).Text = texts[i];
+      Box_Show(sym, sym == W1 ? s.W1 : sym == S1 ? s.S1 : s.S2);
+      kKRKR_Again = true;
+      NumSet_2Mata_KRKR();
+      kKRKR_Again = false;
+      Next_Size_Index = Box_Index(sym);
+      return;
+    }
+  }
 
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .R1 = s.R1,
                            .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,

@@ -400,24 +400,21 @@ TEST_F(BranchKRCheckTest, AStraightHeldIsRefusedOnceItsJointTakesItUp) {
 }
 
 // W2 1 beside S1 300 takes the angle 60 and leaves the inlet side ((216.506 + 1) / cos 60° − 516.506)·tan 30°
-// = −47.051: no outer straight, refused, and its R2_Max T(−47.051 / tan 30°) = −81.495 is no radius. R2 keeps
-// 481.063 and follows the leg again when W2 is set back; had it taken −81.495, the rule that keeps radii not
-// above 1 would have kept it for good.
+// = −47.051: no outer straight, refused, and its R2_Max T(−47.051 / tan 30°) = −81.495 is no radius. The
+// angle's default is that 60 again: W2 goes back to its 350 and the angle to its 45, where the leg had the
+// room, and R2 keeps 481.063 (had it taken −81.495, the rule that keeps radii not above 1 would have kept
+// it for good).
 TEST_F(BranchKRCheckTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
   for (const char* shape : {"２又_KR-S", "２又_R-C"}) {
     SCOPED_TRACE(shape);
     Start(shape);
     Type(W2, "1", {Error("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい")});
-    EXPECT_NEAR(Leg_RoutMax[1], -81.495, 1e-9);
-    EXPECT_EQ(Shown(Sita1), "60");
-    EXPECT_EQ(Shown(R1), "216");  // Int(125 / tan 30°)
+    EXPECT_EQ(Shown(W2), "350");
+    EXPECT_EQ(Shown(Sita1), "45");
+    EXPECT_NEAR(Leg_RoutMax[1], 481.063, 1e-9);
+    EXPECT_EQ(Shown(R1), "301");  // Int(125 / tan 22.5°)
     EXPECT_EQ(Shown(R2), "481.063");
-    // Typed into its own box, the outer radius has no limit to fall back to: Int(−81.495) = −82 would
-    // stay in the box and develop no top plate. The radius held stays, and the sizes are named.
-    const Msg no_room = Error("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
-    Type(R2, "500", {no_room, no_room});
-    EXPECT_EQ(Shown(R2), "481.063");
-    EXPECT_EQ(Next_Size_Index, Focus_Box(R2));
+    EXPECT_EQ(Next_Size_Index, Focus_Box(Sita1));
     EXPECT_EQ(Input_Error, 1);
     Type(W2, "350");
     EXPECT_EQ(Shown(R1), "301");
