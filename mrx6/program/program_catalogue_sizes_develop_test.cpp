@@ -658,6 +658,47 @@ TEST_F(CatalogueSizesDevelopTest, ElbowWhoseDroppingPlateSplitsAHairFromATangent
   }
 }
 
+// The wide-angle elbows' F3 follows an F2 over 50 and goes to 0 with it; an F2 of 50 or less kept F3 as it
+// was, also past it (F2 32 beside the proposed F3 150), and F3's box then held a size its own check
+// refuses ("F2を超える入力は出来ません！"). Past a short F2 F3 now goes where that refusal puts it, 0; within
+// it, it stays.
+TEST_F(CatalogueSizesDevelopTest, WideAngleElbowsKeepF3WithinAShortF2) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* f3;
+  } cases[] = {
+      {"広角ｴﾙﾎﾞ", {{"F2", 1, "32", ""}}, "0"},
+      {"広角内角ｴﾙﾎﾞ", {{"F2", 1, "33", ""}}, "0"},
+      {"広角ｴﾙﾎﾞ", {{"F2", 1, "40", ""}, {"F3", 1, "20", ""}, {"F2", 1, "32", ""}}, "20"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text("F3"), c.f3);
+    Type_Sizes({{"F3", 1, c.f3, ""}, {"F3", 1, "32", ""}});
+    Expect_Developed();
+  }
+}
+
+// 丸WRTYB管's ports stay 15 below the main pipe's diameter at their seat; a port distance typed after the
+// port moves the seat towards the narrow end and the port is refused with the diameter left there. The
+// correction was the proposed port, W2 itself on a branch of 75 or less, which may be past that limit too
+// (W1 85, W2 60: W4 60 against 54), and the box kept a port its check refuses: it now gets the limit.
+TEST_F(CatalogueSizesDevelopTest, RoundWRTYBPortRefusedPastItsSeatGetsTheLimit) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("丸WRTYB管", {{"W2", 1, "60", ""}, {"W1", 1, "85", "51以下を入力して下さい！"}, {"W3", 1, "50", ""},
+                            {"W4", 1, "50", ""}, {"C2", 1, "300", "49以下を入力して下さい！"}});
+  EXPECT_EQ(Box_Text("W4"), "49");
+  Expect_Developed();
+}
+
 // A refusal that writes its correction into the box leaves no refused size there: the box shows the
 // length or width the check proposes, Enter takes it, and the item develops with it. S管_2分割 W1 986
 // beside W2 600 and F1 300 leaves the inner tangents of L1 764 below 50; the length goes to the least of

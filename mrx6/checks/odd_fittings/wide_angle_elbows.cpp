@@ -64,6 +64,10 @@ void Flange_Boxes() {
       w.F3 = w.F2;
     } else if (w.F2 == 0) {
       w.F3 = 0;
+    } else if (w.F3 > w.F2) {
+      // A short F2 leaves F3 as it was only while F3 stays within it; past it F3 goes where its own
+      // refusal would put it, or the box would show a value F3's check refuses when typed back.
+      w.F3 = std::max(0.0, w.F2 - 50);
     }
     Box_Show(F3, w.F3);
   } else if (Entered(F3)) {
