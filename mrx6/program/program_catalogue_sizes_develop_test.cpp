@@ -699,6 +699,37 @@ TEST_F(CatalogueSizesDevelopTest, RoundWRTYBPortRefusedPastItsSeatGetsTheLimit) 
   Expect_Developed();
 }
 
+// A width or the offset typed after an end straight proposes the S pipe's length again, and the proposal
+// did not weigh the straights: the run left beside them could not turn the offset, and the straights'
+// own test then refused each, even 0, when typed back ("S1が長すぎます！…"). The length is proposed at
+// least as long as the run needs. S管_R: S2 137, then W1 455 and W2 193 turn F2 = 200 + 455 − 193 = 462
+// across W1, which needs a run of √(2 · 455 · 462 − 462²) = 454.95: L1 1.3 · 455 = 591.5 left 454.5, and
+// it is now floor(137 + 454.95) + 1 = 592. S管_ﾀｲｺ's arc needs a run of the larger offset: W1 402 and
+// W2 103 give F2 499, past L1 500 (the proposal 1.2 · 402, at least 500) less the joints' straights
+// (TFD, 18 each): L1 18 + 499 + 18 = 535, and an L1 typed short is refused with that least, not with
+// 18 + F1 200 + 18 = 236, which the length's test refuses too.
+TEST_F(CatalogueSizesDevelopTest, SPipesProposeTheirLengthAgainWithTheRunTheStraightsLeave) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* l1;
+  } cases[] = {
+      {"S管_R", {{"S2", 1, "137", ""}, {"W1", 1, "455", ""}, {"W2", 1, "193", ""}}, "592"},
+      {"S管_ﾀｲｺ", {{"W1", 1, "402", ""}, {"W2", 1, "103", ""}, {"L1", 1, "534", "535以上を入力して下さい "}}, "535"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    Type_Sizes({{"S1", 1, "0", ""}, {"S2", 1, Box_Text("S2").c_str(), ""}, {"L1", 1, c.l1, ""}});
+    Expect_Developed();
+  }
+}
+
 // A refusal that writes its correction into the box leaves no refused size there: the box shows the
 // length or width the check proposes, Enter takes it, and the item develops with it. S管_2分割 W1 986
 // beside W2 600 and F1 300 leaves the inner tangents of L1 764 below 50; the length goes to the least of
