@@ -730,6 +730,56 @@ TEST_F(CatalogueSizesDevelopTest, SPipesProposeTheirLengthAgainWithTheRunTheStra
   }
 }
 
+// The round S pipes hold their length to the offset at least (L1 ≥ F1), tested when the length is typed;
+// an offset typed past the length afterwards was taken, and the length was then refused when typed back,
+// its correction the standard run 2 · W1 = 400, short of it too (F1 527). The offset is refused past the
+// length in its box and kept; typed after a longer length it is taken.
+TEST_F(CatalogueSizesDevelopTest, RoundSPipesKeepTheirLengthPastTheOffset) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (const char* shape : {"丸S管", "丸異径S管"}) {
+    SCOPED_TRACE(shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(shape, {{"W1", 1, "200", ""}, {"L1", 1, "400", ""}, {"F1", 1, "527", "400以下を入力して下さい！"}});
+    EXPECT_EQ(Box_Text("F1"), "200");
+    Type_Sizes({{"L1", 1, "400", ""}, {"L1", 1, "600", ""}, {"F1", 1, "527", ""}, {"L1", 1, "600", ""}});
+    Expect_Developed();
+  }
+}
+
+// A length typed beside the legs of the standard run a refusal brought (W1 375: L1 750, each leg
+// (750² + 200²) / (4 · 750) = 200.83) takes the equal legs it proposes itself where they form: L1 400
+// gives legs (400² + 200²) / 1600 = 125 turning 2 · atan(200 / 400) = 53.13°, a bend radius of
+// 125 / tan 26.57° = 250, past 375 / 2 + 5. Beside the standard run's legs it was refused, its own value.
+TEST_F(CatalogueSizesDevelopTest, RoundSPipeLengthTypedBesideTheStandardRunTakesItsOwnLegs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("丸S管", {{"W1", 1, "375", ""}, {"L2", 1, "300", "L寸法が短すぎます。L1・L2・L3を修正して下さい！"}});
+  EXPECT_EQ(Box_Text("L1"), "750");
+  Type_Sizes({{"L1", 1, "400", ""}});
+  EXPECT_EQ(Box_Text("L2"), "125");
+  EXPECT_EQ(Box_Text("L3"), "125");
+  Expect_Developed();
+}
+
+// The round elbow refuses a middle piece shorter than 10 along its inner side (2 · R1 · tan(θ / 2(C1 − 1)))
+// and brings back the count by the angle and the radius by the diameter; on a narrow pipe that radius
+// may leave it short still: W1 124, θ 15 over 3 pieces, R1 62 + 10 = 72 gives 2 · 72 · tan 3.75° = 9.4,
+// and the count was refused again when typed back. The radius goes to the least whole one that gives 10:
+// 5 / tan 3.75° = 76.3, so 77.
+TEST_F(CatalogueSizesDevelopTest, RoundElbowRefusingAShortMiddlePieceGivesItTen) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("丸ｴﾙﾎﾞ_内繋ぎ", {{"W1", 1, "124", ""}, {"θ", 1, "15", "ピース数かR1を修正して下さい！"}});
+  EXPECT_EQ(Box_Text("C1"), "3");
+  EXPECT_EQ(Box_Text("R1"), "77");
+  Type_Sizes({{"C1", 1, "3", ""}, {"R1", 1, "77", ""}, {"C1", 1, "3", ""}});
+  Expect_Developed();
+}
+
 // A refusal that writes its correction into the box leaves no refused size there: the box shows the
 // length or width the check proposes, Enter takes it, and the item develops with it. S管_2分割 W1 986
 // beside W2 600 and F1 300 leaves the inner tangents of L1 764 below 50; the length goes to the least of

@@ -435,9 +435,10 @@ void NumSet_SKan_Taiko() {
     }
   } else if (length == Length_Box::Typed) {
     w.L1 = Box_Value(L1);
-  } else if (w.L1 - e1 - e2 < fmax) {
-    // The length proposed again after a width or the offset keeps the arc its offset beside the ends.
-    w.L1 = e1 + fmax + e2;
+  } else if (w.L1 - w.a1 - w.a2 < fmax) {
+    // The length proposed again after a width or the offset keeps the arc its offset beside the joints'
+    // straights; straights typed before that leave it less are taken off below.
+    w.L1 = w.a1 + fmax + w.a2;
     if (!Box_Empty(L1)) Box_Show(L1, w.L1);
   }
   Drum_Straight(S1, w.S1, e1, e2, fmax, "S1");
