@@ -780,6 +780,19 @@ TEST_F(CatalogueSizesDevelopTest, RoundElbowRefusingAShortMiddlePieceGivesItTen)
   Expect_Developed();
 }
 
+// ﾄﾞﾚﾝR直's arc R2 is refused at W2 or past it ("R値が大きすぎます！"), but an R2 following F3 (F3 + 50, or
+// F3 itself where the run is laid out again) was not held to it: W2 364, F2 430 and F3 367 gave R2 417,
+// refused when typed back, and its correction F3 367 refused too. It now stays 1 below W2, 363.
+TEST_F(CatalogueSizesDevelopTest, DrainArcFollowingF3StaysBelowW2) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾄﾞﾚﾝR直", {{"W2", 1, "364", ""}, {"F2", 1, "430", ""}, {"F3", 1, "367", ""}});
+  EXPECT_EQ(Box_Text("R2"), "363");
+  Type_Sizes({{"R2", 1, "363", ""}, {"R3", 1, Box_Text("R3").c_str(), ""}});
+  Expect_Developed();
+}
+
 // A refusal that writes its correction into the box leaves no refused size there: the box shows the
 // length or width the check proposes, Enter takes it, and the item develops with it. S管_2分割 W1 986
 // beside W2 600 and F1 300 leaves the inner tangents of L1 764 below 50; the length goes to the least of

@@ -350,12 +350,16 @@ TEST_F(DrainSlopeCheckTest, TheArcsStayWhereTheProfileReachesThem) {
   }
   TyokuSun_W2 = 0;
 
-  // ﾄﾞﾚﾝR直 with C2 200 (C3 100): R3 follows R2 200 while the tangent still has (150² + 200²) / 300 =
-  // 208.3 to run from; over C2 160 (C3 140) only 160.3, so R3 goes 25 inside it, to 135.
+  // ﾄﾞﾚﾝR直 with C2 200 (C3 100): the tangent has (150² + 200²) / 300 = 208.3 to run from, and R3 follows
+  // R2 200 only as far as a typed R3 is held, 208 − 15 = 193: it goes 10 inside that, to 183 (kept at 200,
+  // it was refused when typed back); over C2 160 (C3 140) only 160.3, so R3 goes 25 inside it, to 135.
   Choose(kRStraight);
   Type_First_Drain();
   Enter(C2, "200");
-  EXPECT_EQ(Arg(dR3), 200);
+  EXPECT_EQ(Arg(dR3), 183);
+  EXPECT_EQ(Shown(R3), "183");
+  Enter(R3, "183");
+  EXPECT_EQ(Arg(dR3), 183);
   Enter(C2, "160");
   EXPECT_EQ(Arg(dR3), 135);
   EXPECT_EQ(Shown(R3), "135");
