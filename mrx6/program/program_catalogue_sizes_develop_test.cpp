@@ -793,6 +793,42 @@ TEST_F(CatalogueSizesDevelopTest, DrainArcFollowingF3StaysBelowW2) {
   Expect_Developed();
 }
 
+// The cross pipe's right branch stands on L3 with its corner (R3, or the taper C3), which L3's own test
+// holds no longer than L3. L3 follows L1, and comes down when a wider W3 leaves end 4 less than its least
+// (Lb − W3 − 30); the corner stayed, and L3 was refused when typed back with the corner as its least. The
+// corner now comes down with L3. W4 is held 100 narrower than the body (Fb − 100) when typed; a narrower
+// W1 or F1 afterwards took it down only where F3 and F4 lost their least, and W4 was refused when typed
+// back: it now goes to Fb − 50 − 50 beside a body narrower than W4 + 100 too.
+TEST_F(CatalogueSizesDevelopTest, CrossPipeCornersAndEndFourFollowTheBody) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* box;
+    const char* value;
+  } cases[] = {
+      {"ｸﾛｽ管両R", {{"R3", 1, "112", ""}, {"L1", 1, "104", ""}}, "R3", "104"},
+      {"ｸﾛｽ管Rﾃｰﾊﾟｰ", {{"C3", 1, "265", ""}, {"L1", 1, "238", ""}}, "C3", "238"},
+      // Lb = 300 + 109 + 150 = 559: L3 559 − 432 − 30 = 97.
+      {"ｸﾛｽ管Rﾃｰﾊﾟｰ", {{"W2", 1, "109", ""}, {"W3", 1, "432", "97φ以下にして下さい。"}}, "C3", "97"},
+      // W1 208: Fb 508, F3 down to 508 − 350 − 30 = 128 as before; F1 75: Fb 433, W4 350 past 333 goes
+      // to 433 − 50 − 50.
+      {"ｸﾛｽ管ﾃｰﾊﾟｰR",
+       {{"W4", 1, "350", ""}, {"W1", 1, "208", "128φ以下にして下さい。"}, {"F1", 1, "75", "333φ以下にして下さい。"}},
+       "W4", "333"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.box);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text(c.box), c.value);
+    Type_Sizes({{"L3", 1, Box_Text("L3").c_str(), ""}, {c.box, 1, c.value, ""}, {"W4", 1, Box_Text("W4").c_str(), ""}});
+    Expect_Developed();
+  }
+}
+
 // A refusal that writes its correction into the box leaves no refused size there: the box shows the
 // length or width the check proposes, Enter takes it, and the item develops with it. S管_2分割 W1 986
 // beside W2 600 and F1 300 leaves the inner tangents of L1 764 below 50; the length goes to the least of
