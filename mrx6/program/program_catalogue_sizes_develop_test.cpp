@@ -780,17 +780,32 @@ TEST_F(CatalogueSizesDevelopTest, RoundElbowRefusingAShortMiddlePieceGivesItTen)
   Expect_Developed();
 }
 
-// ﾄﾞﾚﾝR直's arc R2 is refused at W2 or past it ("R値が大きすぎます！"), but an R2 following F3 (F3 + 50, or
+// The drains' arc R2 is refused at W2 or past it ("R値が大きすぎます！"), but an R2 following F3 (F3 + 50, or
 // F3 itself where the run is laid out again) was not held to it: W2 364, F2 430 and F3 367 gave R2 417,
-// refused when typed back, and its correction F3 367 refused too. It now stays 1 below W2, 363.
-TEST_F(CatalogueSizesDevelopTest, DrainArcFollowingF3StaysBelowW2) {
+// refused when typed back, and its correction F3 367 refused too. It now stays 1 below W2, 363. A W2
+// typed down to the arc (R2 200, W2 183: F2 150, run 333, F3 100) takes it back to F3.
+TEST_F(CatalogueSizesDevelopTest, DrainArcStaysBelowW2) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
-  Item_Number("SA", "1");
-  Typed_Sizes("ﾄﾞﾚﾝR直", {{"W2", 1, "364", ""}, {"F2", 1, "430", ""}, {"F3", 1, "367", ""}});
-  EXPECT_EQ(Box_Text("R2"), "363");
-  Type_Sizes({{"R2", 1, "363", ""}, {"R3", 1, Box_Text("R3").c_str(), ""}});
-  Expect_Developed();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* r2;
+  } cases[] = {
+      {"ﾄﾞﾚﾝR直", {{"W2", 1, "364", ""}, {"F2", 1, "430", ""}, {"F3", 1, "367", ""}}, "363"},
+      {"ﾄﾞﾚﾝRR", {{"W2", 1, "364", ""}, {"F2", 1, "430", ""}, {"F3", 1, "367", ""}}, "363"},
+      {"ﾄﾞﾚﾝR直", {{"R2", 1, "200", ""}, {"W2", 1, "183", ""}}, "100"},
+      {"ﾄﾞﾚﾝRR", {{"R2", 1, "200", ""}, {"W2", 1, "183", ""}}, "100"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text("R2"), c.r2);
+    Type_Sizes({{"R2", 1, c.r2, ""}});
+    Expect_Developed();
+  }
 }
 
 // The cross pipe's right branch stands on L3 with its corner (R3, or the taper C3), which L3's own test

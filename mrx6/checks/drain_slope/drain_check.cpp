@@ -161,6 +161,11 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
   if (!Lifted(w.R2 <= top)) {
     w.R2 = narrow ? 50 : below_w2(w.F3);
     Plain_Refuse(R2, w.R2, "R値が大きすぎます！");
+  } else if (!Lifted(w.R2 < w.W2) && (narrow ? 50 : below_w2(w.F3)) < w.W2) {
+    // A W2 typed down to the arc or past it, which the arc's own test holds it below, takes it back as
+    // the run laid out again does, without a word: kept, it was refused when typed back.
+    w.R2 = narrow ? 50 : below_w2(w.F3);
+    Box_Show(R2, w.R2);
   }
   Derived(
       C1, w.C1, {W2, R2}, Entered(W2), [&] { return w.W2 / 2 <= w.R2 ? 0 : w.W2 - w.R2 - 50; },

@@ -148,7 +148,7 @@ TEST_F(DrainSlopeCheckTest, ANewDrainLaysItsRunOutFromTheDefaults) {
   }
 }
 
-TEST_F(DrainSlopeCheckTest, ANarrowerSecondEndShortensTheRunAndKeepsATypedArc) {
+TEST_F(DrainSlopeCheckTest, ANarrowerSecondEndShortensTheRunAndTakesBackAnArcAsWideAsIt) {
   Choose(kRR);
   Type_First_Drain();
   Enter(W2, "200");
@@ -157,10 +157,11 @@ TEST_F(DrainSlopeCheckTest, ANarrowerSecondEndShortensTheRunAndKeepsATypedArc) {
   EXPECT_EQ(Arg(dF2), 150);
   EXPECT_EQ(Arg(dR1), 150);  // the shorter leg
   EXPECT_EQ(Arg(dF3), 100);  // run 350
-  EXPECT_EQ(Arg(dR2), 200);  // typed, and neither F3 nor R2 entered
-  EXPECT_EQ(Shown(R2), "200");
-  EXPECT_EQ(Arg(dC1), 0);  // W2 / 2 ≤ R2
-  EXPECT_EQ(Arg(dC2), 150);
+  // The arc typed 200 stands as wide as the end, which its own test refuses: it goes back to F3.
+  EXPECT_EQ(Arg(dR2), 100);
+  EXPECT_EQ(Shown(R2), "100");
+  EXPECT_EQ(Arg(dC1), 0);    // W2 / 2 ≤ R2
+  EXPECT_EQ(Arg(dC2), 250);  // the rest of the run, 350 − 100
   EXPECT_EQ(Arg(dC3), 0);
   Expect_Drain_Run_Closes();
 }
