@@ -730,6 +730,20 @@ TEST_F(CatalogueSizesDevelopTest, SPipesProposeTheirLengthAgainWithTheRunTheStra
   }
 }
 
+// The split S pipes hold L1 at least to the larger offset and 50 (the two-piece pipe; the three-piece to
+// the offset), and a length short of it is replaced by the least length of the widths' and offsets' table,
+// which stops at 1500 by the widths: W1 1751 beside W2 600 gives F2 300 + 1751 − 600 = 1451, a least of
+// 1501, and the L1 1500 the table proposed was refused in turn. The proposal is now 1501.
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeProposesNoLengthBelowItsLeast) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W1", 1, "1751", "1501以上の入力して下さい"}});
+  EXPECT_EQ(Box_Text("L1"), "1501");
+  Type_Sizes({{"L1", 1, "1501", ""}});
+  Expect_Developed();
+}
+
 // The round S pipes hold their length to the offset at least (L1 ≥ F1), tested when the length is typed;
 // an offset typed past the length afterwards was taken, and the length was then refused when typed back,
 // its correction the standard run 2 · W1 = 400, short of it too (F1 527). The offset is refused past the

@@ -170,8 +170,11 @@ void Offset_F1(double& f1, double fallback) {
 }
 
 // The overall length L1: an empty box takes Lmin (shown when F1 was just entered); a length below
-// `least` is replaced by Lmin with a notice that does not fail the pass.
-void Overall_Length(double& l1, double least, double lmin) {
+// `least` is replaced by Lmin with a notice that does not fail the pass. Lmin by the widths stops at 1500,
+// below the least of a wide end's offset (W1 1751 beside W2 600: F2 1451, least 1501), and the length
+// proposed there was refused in turn: the proposal is never below the least.
+void Overall_Length(double& l1, double least, double lmin_by_table) {
+  const double lmin = Max_Of(lmin_by_table, least);
   if (!Filled(L1)) {
     l1 = lmin;
     if (Entered(F1)) Box_Show(L1, l1);
