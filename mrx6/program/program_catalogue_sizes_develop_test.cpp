@@ -744,6 +744,35 @@ TEST_F(CatalogueSizesDevelopTest, SplitSPipeProposesNoLengthBelowItsLeast) {
   Expect_Developed();
 }
 
+// The split S pipes hold the second end inside the first side's offset, W2 at most F1 + W1 − 20 (two
+// pieces) or − 100 (three), on every pass: an offset typed afterwards below W2 + 100 − W1 left W2 no size
+// (S管_3分割 W1 100, W2 60, then F1 20: W2 at most 20 and at least 50). F1 is refused with that least,
+// 60 + 100 − 100 = 60, and kept; the two-piece pipe likewise with 20 (W1 600, W2 590: F1 at least 10).
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeOffsetKeepsTheSecondEndInside) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* f1_kept;
+    const char* f1_least;
+  } cases[] = {
+      {"S管_3分割", {{"W1", 1, "100", ""}, {"H1", 1, "100", ""}, {"W2", 1, "60", ""}, {"F1", 1, "20", "60以上のｻｲｽﾞを入力して下さい"}}, "100",
+       "60"},
+      {"S管_2分割", {{"W1", 1, "600", ""}, {"W2", 1, "590", ""}, {"F1", 1, "5", "10以上のｻｲｽﾞを入力して下さい"}}, "300",
+       "10"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text("F1"), c.f1_kept);
+    Type_Sizes({{"W2", 1, Box_Text("W2").c_str(), ""}});
+    Expect_Developed();
+  }
+}
+
 // The round S pipes hold their length to the offset at least (L1 ≥ F1), tested when the length is typed;
 // an offset typed past the length afterwards was taken, and the length was then refused when typed back,
 // its correction the standard run 2 · W1 = 400, short of it too (F1 527). The offset is refused past the
