@@ -180,7 +180,9 @@ TEST_F(OddFittingCheckTest, WideAngleElbowBoxes) {
       {"F3 above F2", {{F2, "200"}, {F3, "50"}}, F3, "300", {{"F2を超える入力は出来ません！"}}, {{F3, "150"}},
        F3, 0},
       {"F3 follows a large F2", {{F3, "50"}}, F2, "200", {}, {{F3, "200"}}, -1, 0},
-      {"F3 stays for a small F2", {{F3, "50"}}, F2, "40", {}, {{F3, "50"}}, -1, 0},
+      // A small F2 leaves F3 only within it (typed through the form, see the catalogue's sizes test);
+      // past it F3 goes where its own refusal puts it, 40 − 50 held at 0.
+      {"F3 past a small F2 goes to 0", {{F3, "50"}}, F2, "40", {}, {{F3, "0"}}, -1, 0},
       {"a negative F1", {}, F1, "-1", {{"ﾏｲﾅｽ値の入力はできません！"}}, {{F1, "0"}}, F1, 0},
       {"W2 entered: L2 follows L1", {{L1, "200"}, {L2, "300"}}, W2, "400", {}, {{L2, "200"}}, -1, 0},
   });
