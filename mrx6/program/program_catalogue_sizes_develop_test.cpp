@@ -1068,6 +1068,208 @@ TEST_F(CatalogueSizesDevelopTest, ElbowWhoseDroppingPlateSplitsAHairFromATangent
   }
 }
 
+// 丸WRTYB管's ports stay 15 below the main pipe's diameter at their seat; a port distance typed after the
+// port moves the seat towards the narrow end and the port is refused with the diameter left there. The
+// correction was the proposed port, W2 itself on a branch of 75 or less, which may be past that limit too
+// (W1 85, W2 60: W4 60 against 54), and the box kept a port its check refuses: it now gets the limit.
+TEST_F(CatalogueSizesDevelopTest, RoundWRTYBPortRefusedPastItsSeatGetsTheLimit) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("丸WRTYB管", {{"W2", 1, "60", ""}, {"W1", 1, "85", "51以下を入力して下さい！"}, {"W3", 1, "50", ""},
+                            {"W4", 1, "50", ""}, {"C2", 1, "300", "49以下を入力して下さい！"}});
+  EXPECT_EQ(Box_Text("W4"), "49");
+  Expect_Developed();
+}
+
+// A width or the offset typed after an end straight proposes the S pipe's length again, and the proposal
+// did not weigh the straights: the run left beside them could not turn the offset, and the straights'
+// own test then refused each, even 0, when typed back ("S1が長すぎます！…"). The length is proposed at
+// least as long as the run needs. S管_R: S2 137, then W1 455 and W2 193 turn F2 = 200 + 455 − 193 = 462
+// across W1, which needs a run of √(2 · 455 · 462 − 462²) = 454.95: L1 1.3 · 455 = 591.5 left 454.5, and
+// it is now floor(137 + 454.95) + 1 = 592. S管_ﾀｲｺ's arc needs a run of the larger offset: W1 402 and
+// W2 103 give F2 499, past L1 500 (the proposal 1.2 · 402, at least 500) less the joints' straights
+// (TFD, 18 each): L1 18 + 499 + 18 = 535, and an L1 typed short is refused with that least, not with
+// 18 + F1 200 + 18 = 236, which the length's test refuses too.
+TEST_F(CatalogueSizesDevelopTest, SPipesProposeTheirLengthAgainWithTheRunTheStraightsLeave) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* l1;
+  } cases[] = {
+      {"S管_R", {{"S2", 1, "137", ""}, {"W1", 1, "455", ""}, {"W2", 1, "193", ""}}, "592"},
+      {"S管_ﾀｲｺ", {{"W1", 1, "402", ""}, {"W2", 1, "103", ""}, {"L1", 1, "534", "535以上を入力して下さい "}}, "535"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    Type_Sizes({{"S1", 1, "0", ""}, {"S2", 1, Box_Text("S2").c_str(), ""}, {"L1", 1, c.l1, ""}});
+    Expect_Developed();
+  }
+}
+
+// The split S pipes hold L1 at least to the larger offset and 50 (the two-piece pipe; the three-piece to
+// the offset), and a length short of it is replaced by the least length of the widths' and offsets' table,
+// which stops at 1500 by the widths: W1 1751 beside W2 600 gives F2 300 + 1751 − 600 = 1451, a least of
+// 1501, and the L1 1500 the table proposed was refused in turn. The proposal is now 1501.
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeProposesNoLengthBelowItsLeast) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W1", 1, "1751", "1501以上の入力して下さい"}});
+  EXPECT_EQ(Box_Text("L1"), "1501");
+  Type_Sizes({{"L1", 1, "1501", ""}});
+  Expect_Developed();
+}
+
+// The split S pipes hold the second end inside the first side's offset, W2 at most F1 + W1 − 20 (two
+// pieces) or − 100 (three), on every pass: an offset typed afterwards below W2 + 100 − W1 left W2 no size
+// (S管_3分割 W1 100, W2 60, then F1 20: W2 at most 20 and at least 50). F1 is refused with that least,
+// 60 + 100 − 100 = 60, and kept; the two-piece pipe likewise with 20 (W1 600, W2 590: F1 at least 10).
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeOffsetKeepsTheSecondEndInside) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* f1_kept;
+    const char* f1_least;
+  } cases[] = {
+      {"S管_3分割", {{"W1", 1, "100", ""}, {"H1", 1, "100", ""}, {"W2", 1, "60", ""}, {"F1", 1, "20", "60以上のｻｲｽﾞを入力して下さい"}}, "100",
+       "60"},
+      {"S管_2分割", {{"W1", 1, "600", ""}, {"W2", 1, "590", ""}, {"F1", 1, "5", "10以上のｻｲｽﾞを入力して下さい"}}, "300",
+       "10"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text("F1"), c.f1_kept);
+    Type_Sizes({{"W2", 1, Box_Text("W2").c_str(), ""}});
+    Expect_Developed();
+  }
+}
+
+// The round S pipes hold their length to the offset at least (L1 ≥ F1), tested when the length is typed;
+// an offset typed past the length afterwards was taken, and the length was then refused when typed back,
+// its correction the standard run 2 · W1 = 400, short of it too (F1 527). The offset is refused past the
+// length in its box and kept; typed after a longer length it is taken.
+TEST_F(CatalogueSizesDevelopTest, RoundSPipesKeepTheirLengthPastTheOffset) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (const char* shape : {"丸S管", "丸異径S管"}) {
+    SCOPED_TRACE(shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(shape, {{"W1", 1, "200", ""}, {"L1", 1, "400", ""}, {"F1", 1, "527", "400以下を入力して下さい！"}});
+    EXPECT_EQ(Box_Text("F1"), "200");
+    Type_Sizes({{"L1", 1, "400", ""}, {"L1", 1, "600", ""}, {"F1", 1, "527", ""}, {"L1", 1, "600", ""}});
+    Expect_Developed();
+  }
+}
+
+// A length typed beside the legs of the standard run a refusal brought (W1 375: L1 750, each leg
+// (750² + 200²) / (4 · 750) = 200.83) takes the equal legs it proposes itself where they form: L1 400
+// gives legs (400² + 200²) / 1600 = 125 turning 2 · atan(200 / 400) = 53.13°, a bend radius of
+// 125 / tan 26.57° = 250, past 375 / 2 + 5. Beside the standard run's legs it was refused, its own value.
+TEST_F(CatalogueSizesDevelopTest, RoundSPipeLengthTypedBesideTheStandardRunTakesItsOwnLegs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("丸S管", {{"W1", 1, "375", ""}, {"L2", 1, "300", "L寸法が短すぎます。L1・L2・L3を修正して下さい！"}});
+  EXPECT_EQ(Box_Text("L1"), "750");
+  Type_Sizes({{"L1", 1, "400", ""}});
+  EXPECT_EQ(Box_Text("L2"), "125");
+  EXPECT_EQ(Box_Text("L3"), "125");
+  Expect_Developed();
+}
+
+// The round elbow refuses a middle piece shorter than 10 along its inner side (2 · R1 · tan(θ / 2(C1 − 1)))
+// and brings back the count by the angle and the radius by the diameter; on a narrow pipe that radius
+// may leave it short still: W1 124, θ 15 over 3 pieces, R1 62 + 10 = 72 gives 2 · 72 · tan 3.75° = 9.4,
+// and the count was refused again when typed back. The radius goes to the least whole one that gives 10:
+// 5 / tan 3.75° = 76.3, so 77.
+TEST_F(CatalogueSizesDevelopTest, RoundElbowRefusingAShortMiddlePieceGivesItTen) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("丸ｴﾙﾎﾞ_内繋ぎ", {{"W1", 1, "124", ""}, {"θ", 1, "15", "ピース数かR1を修正して下さい！"}});
+  EXPECT_EQ(Box_Text("C1"), "3");
+  EXPECT_EQ(Box_Text("R1"), "77");
+  Type_Sizes({{"C1", 1, "3", ""}, {"R1", 1, "77", ""}, {"C1", 1, "3", ""}});
+  Expect_Developed();
+}
+
+// The drains' arc R2 is refused at W2 or past it ("R値が大きすぎます！"), but an R2 following F3 (F3 + 50, or
+// F3 itself where the run is laid out again) was not held to it: W2 364, F2 430 and F3 367 gave R2 417,
+// refused when typed back, and its correction F3 367 refused too. It now stays 1 below W2, 363. A W2
+// typed down to the arc (R2 200, W2 183: F2 150, run 333, F3 100) takes it back to F3.
+TEST_F(CatalogueSizesDevelopTest, DrainArcStaysBelowW2) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* r2;
+  } cases[] = {
+      {"ﾄﾞﾚﾝR直", {{"W2", 1, "364", ""}, {"F2", 1, "430", ""}, {"F3", 1, "367", ""}}, "363"},
+      {"ﾄﾞﾚﾝRR", {{"W2", 1, "364", ""}, {"F2", 1, "430", ""}, {"F3", 1, "367", ""}}, "363"},
+      {"ﾄﾞﾚﾝR直", {{"R2", 1, "200", ""}, {"W2", 1, "183", ""}}, "100"},
+      {"ﾄﾞﾚﾝRR", {{"R2", 1, "200", ""}, {"W2", 1, "183", ""}}, "100"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text("R2"), c.r2);
+    Type_Sizes({{"R2", 1, c.r2, ""}});
+    Expect_Developed();
+  }
+}
+
+// The cross pipe's right branch stands on L3 with its corner (R3, or the taper C3), which L3's own test
+// holds no longer than L3. L3 follows L1, and comes down when a wider W3 leaves end 4 less than its least
+// (Lb − W3 − 30); the corner stayed, and L3 was refused when typed back with the corner as its least. The
+// corner now comes down with L3. W4 is held 100 narrower than the body (Fb − 100) when typed; a narrower
+// W1 or F1 afterwards took it down only where F3 and F4 lost their least, and W4 was refused when typed
+// back: it now goes to Fb − 50 − 50 beside a body narrower than W4 + 100 too.
+TEST_F(CatalogueSizesDevelopTest, CrossPipeCornersAndEndFourFollowTheBody) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* box;
+    const char* value;
+  } cases[] = {
+      {"ｸﾛｽ管両R", {{"R3", 1, "112", ""}, {"L1", 1, "104", ""}}, "R3", "104"},
+      {"ｸﾛｽ管Rﾃｰﾊﾟｰ", {{"C3", 1, "265", ""}, {"L1", 1, "238", ""}}, "C3", "238"},
+      // Lb = 300 + 109 + 150 = 559: L3 559 − 432 − 30 = 97.
+      {"ｸﾛｽ管Rﾃｰﾊﾟｰ", {{"W2", 1, "109", ""}, {"W3", 1, "432", "97φ以下にして下さい。"}}, "C3", "97"},
+      // W1 208: Fb 508, F3 down to 508 − 350 − 30 = 128 as before; F1 75: Fb 433, W4 350 past 333 goes
+      // to 433 − 50 − 50.
+      {"ｸﾛｽ管ﾃｰﾊﾟｰR",
+       {{"W4", 1, "350", ""}, {"W1", 1, "208", "128φ以下にして下さい。"}, {"F1", 1, "75", "333φ以下にして下さい。"}},
+       "W4", "333"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.box);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    EXPECT_EQ(Box_Text(c.box), c.value);
+    Type_Sizes({{"L3", 1, Box_Text("L3").c_str(), ""}, {c.box, 1, c.value, ""}, {"W4", 1, Box_Text("W4").c_str(), ""}});
+    Expect_Developed();
+  }
+}
+
 // A refusal that writes its correction into the box leaves no refused size there: the box shows the
 // length or width the check proposes, Enter takes it, and the item develops with it. S管_2分割 W1 986
 // beside W2 600 and F1 300 leaves the inner tangents of L1 764 below 50; the length goes to the least of
@@ -1236,6 +1438,12 @@ TEST_F(CatalogueSizesDevelopTest, WideAngleElbowsKeepF3WithinASmallF2) {
     Type_Sizes({{"F3", 1, "36", ""}});
     Expect_Developed();
   }
+  // An F3 within the short F2 stays as it was.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("広角ｴﾙﾎﾞ", {{"F2", 1, "40", ""}, {"F3", 1, "20", ""}, {"F2", 1, "32", ""}});
+  EXPECT_EQ(Box_Text("F3"), "20");
+  Type_Sizes({{"F3", 1, "20", ""}});
+  Expect_Developed();
 }
 
 }  // namespace

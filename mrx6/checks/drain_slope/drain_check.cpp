@@ -133,15 +133,19 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
     w.F3 = f3_most;
     Plain_Refuse(F3, w.F3, Whole_Text(f3_most) + "以下の入力をして下さい");
   }
+  // The arc is held below W2, as a typed one is: one that follows F3 (F3 + 50, or F3 itself) stays a
+  // whole 1 below it, or the box would show an arc its own test refuses when typed back (W2 364 beside
+  // F3 367).
+  const auto below_w2 = [&](double r) { return narrow ? r : Min_Of(r, w.W2 - 1); };
   Derived(
       R2, w.R2, {F3}, Entered(F3),
       [&] {
-        if (Box_Empty(R2)) return narrow ? 50 : (T > 400 ? w.F3 + 50 : w.F3);
-        return narrow ? 50 : w.F3 + 50;
+        if (Box_Empty(R2)) return narrow ? 50 : below_w2(T > 400 ? w.F3 + 50 : w.F3);
+        return narrow ? 50 : below_w2(w.F3 + 50);
       },
       [&](double v) {
         if (!Lifted(v < w.W2)) {
-          w.R2 = narrow ? 50 : w.F3;
+          w.R2 = narrow ? 50 : below_w2(w.F3);
           Plain_Refuse(R2, w.R2, "R値が大きすぎます！");
         } else if (!Unmarked(v >= 50)) {
           w.R2 = w.F3 + 50;
@@ -155,8 +159,13 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
   // A width or leg typed smaller afterwards brings the arc back with it.
   const double top = w.W1 + w.F1 + w.F3 - End_Joint_Straight(2);
   if (!Lifted(w.R2 <= top)) {
-    w.R2 = narrow ? 50 : w.F3;
+    w.R2 = narrow ? 50 : below_w2(w.F3);
     Plain_Refuse(R2, w.R2, "R値が大きすぎます！");
+  } else if (!Lifted(w.R2 < w.W2) && (narrow ? 50 : below_w2(w.F3)) < w.W2) {
+    // A W2 typed down to the arc or past it, which the arc's own test holds it below, takes it back as
+    // the run laid out again does, without a word: kept, it was refused when typed back.
+    w.R2 = narrow ? 50 : below_w2(w.F3);
+    Box_Show(R2, w.R2);
   }
   Derived(
       C1, w.C1, {W2, R2}, Entered(W2), [&] { return w.W2 / 2 <= w.R2 ? 0 : w.W2 - w.R2 - 50; },
@@ -195,7 +204,7 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
   // laid out again from the shortest C2.
   if ((past_run || Entered_Any({F1, F2, W2, F3, R2})) && w.C2 - w.a1 - 10 <= w.F3) {
     w.C2 = w.a2 + w.F3 + 10;
-    w.R2 = w.W2 > 150 ? w.F3 : 50;
+    w.R2 = w.W2 > 150 ? below_w2(w.F3) : 50;
     w.C1 = T - w.C2 - w.R2;
     Box_Show(C2, w.C2);
     Box_Show(R2, w.R2);
@@ -218,15 +227,16 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
     });
     // The development lays the bend over C2 less what end 1's joint straight takes of it where C3 is
     // shorter than that straight. A radius past the arc that spans F3 and that rise leaves the tangent no
-    // point to run from: one taken over from R2, or kept while F3 or C2 shrank, is brought 25 inside it,
-    // as a refused one is; one typed is refused against it, 15 clear, as against C2.
+    // point to run from: one taken over from R2, or kept while F3 or C2 shrank, past what a typed one is
+    // held to is brought 25 inside it, as a refused one is (kept up to the arc itself, it was refused when
+    // typed back); one typed is refused against it, 15 clear, as against C2.
     const double joint1 = End_Joint_Straight(1);
     const double rise = w.C3 < joint1 ? w.C2 - (joint1 - w.C3) : w.C2;
     Step_Or_Keep([&] {
       const double reach = Arc_R(w.F3, rise);
       if (!std::isfinite(reach)) return;
       const double within = vb::Int(reach) - 15;
-      if (Entered(R3) ? !Lifted(w.R3 <= within) : w.R3 > reach) {
+      if (Entered(R3) ? !Lifted(w.R3 <= within) : w.R3 > within) {
         w.R3 = Max_Of(within - 10, 0);
         if (Entered(R3)) {
           Plain_Refuse(R3, w.R3, "R値が大きすぎます！");

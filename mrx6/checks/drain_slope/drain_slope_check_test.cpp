@@ -148,7 +148,7 @@ TEST_F(DrainSlopeCheckTest, ANewDrainLaysItsRunOutFromTheDefaults) {
   }
 }
 
-TEST_F(DrainSlopeCheckTest, ANarrowerSecondEndShortensTheRunAndKeepsATypedArc) {
+TEST_F(DrainSlopeCheckTest, ANarrowerSecondEndShortensTheRunAndTakesBackAnArcAsWideAsIt) {
   Choose(kRR);
   Type_First_Drain();
   Enter(W2, "200");
@@ -157,10 +157,11 @@ TEST_F(DrainSlopeCheckTest, ANarrowerSecondEndShortensTheRunAndKeepsATypedArc) {
   EXPECT_EQ(Arg(dF2), 150);
   EXPECT_EQ(Arg(dR1), 150);  // the shorter leg
   EXPECT_EQ(Arg(dF3), 100);  // run 350
-  EXPECT_EQ(Arg(dR2), 200);  // typed, and neither F3 nor R2 entered
-  EXPECT_EQ(Shown(R2), "200");
-  EXPECT_EQ(Arg(dC1), 0);  // W2 / 2 ≤ R2
-  EXPECT_EQ(Arg(dC2), 150);
+  // The arc typed 200 stands as wide as the end, which its own test refuses: it goes back to F3.
+  EXPECT_EQ(Arg(dR2), 100);
+  EXPECT_EQ(Shown(R2), "100");
+  EXPECT_EQ(Arg(dC1), 0);    // W2 / 2 ≤ R2
+  EXPECT_EQ(Arg(dC2), 250);  // the rest of the run, 350 − 100
   EXPECT_EQ(Arg(dC3), 0);
   Expect_Drain_Run_Closes();
 }
@@ -350,12 +351,16 @@ TEST_F(DrainSlopeCheckTest, TheArcsStayWhereTheProfileReachesThem) {
   }
   TyokuSun_W2 = 0;
 
-  // ﾄﾞﾚﾝR直 with C2 200 (C3 100): R3 follows R2 200 while the tangent still has (150² + 200²) / 300 =
-  // 208.3 to run from; over C2 160 (C3 140) only 160.3, so R3 goes 25 inside it, to 135.
+  // ﾄﾞﾚﾝR直 with C2 200 (C3 100): the tangent has (150² + 200²) / 300 = 208.3 to run from, and R3 follows
+  // R2 200 only as far as a typed R3 is held, 208 − 15 = 193: it goes 10 inside that, to 183 (kept at 200,
+  // it was refused when typed back); over C2 160 (C3 140) only 160.3, so R3 goes 25 inside it, to 135.
   Choose(kRStraight);
   Type_First_Drain();
   Enter(C2, "200");
-  EXPECT_EQ(Arg(dR3), 200);
+  EXPECT_EQ(Arg(dR3), 183);
+  EXPECT_EQ(Shown(R3), "183");
+  Enter(R3, "183");
+  EXPECT_EQ(Arg(dR3), 183);
   Enter(C2, "160");
   EXPECT_EQ(Arg(dR3), 135);
   EXPECT_EQ(Shown(R3), "135");

@@ -172,11 +172,19 @@ void Piece_Geometry() {
 void Length_Rule() {
   if (Maru_Silent() || !(Entered(Sita1) || Entered(C1) || Entered(S1) || Entered(S2))) return;
   if (M.Inner_LenMid < 10) {
-    M.Len_Error = 1;
     Maru_Refuse(C1, "ピース数かR1を修正して下さい！", C1_By_Sita());
     // The radius returns to the reducing elbow's default in both checks; the other radius is derived at
     // once, so that the stored radii keep R2 = R1 + W1/2, and the box of the current method shows it.
+    // A narrow pipe's default may still leave the middle piece short over the count the angle proposes
+    // (W1 124, θ 15: R1 72 over 3 pieces gives 9.4), and the count would be refused again when typed
+    // back: the radius then goes to the least whole radius that gives the middle piece its 10.
     M.R1 = R1_By_W1_Reducing();
+    Piece_Geometry();
+    if (M.Inner_LenMid < 10) {
+      M.R1 = std::ceil(Div_Tan(5, M.Half_Sita));
+      Piece_Geometry();
+    }
+    M.Len_Error = 1;
     M.R2 = M.R1 + M.W1 / 2;
     if (MaruInput_Pattern == 1) Box_Show(R1, M.R1);
     if (MaruInput_Pattern == 2) Box_Show(R2, M.R2);
@@ -245,13 +253,16 @@ const Maru_Row kIkeiErubo[] = {
 
 // ---- S pipes -------------------------------------------------------------------------------------------
 
-double L1_Default() { return M.W1 > 150 ? 2 * M.W1 : 300; }
+// The length proposed, and the standard run a refusal brings, never short of the offset F1 the length's
+// own test holds it to: a longer offset typed afterwards left a standard run its test refused.
+double L1_Default() { return Max_Of(M.W1 > 150 ? 2 * M.W1 : 300, M.F1); }
 // The equal end legs with which the two bends meet with no middle straight: a quarter of the diagonal over
 // the cosine of its angle, (L1² + F1²) / (4 L1).
 double Leg_Run() { return Div_Cos(std::sqrt(M.L1 * M.L1 + M.F1 * M.F1) / 4, Atn_Deg(M.F1, M.L1)); }
 double Leg_Default = 0;
 double The_Leg_Default() { return Leg_Default; }
 double Of_F1() { return M.F1; }
+double Of_L1() { return M.L1; }
 double Of_L2() { return M.L2; }
 double F2_By_Diameters() { return (M.W1 - M.W2) / 2; }
 // A refused W2 of the reducing S pipe; below a W1 of 100 an empty box takes W1 itself (a pipe of one
@@ -270,9 +281,23 @@ void Middle_Leg() {
 
 // The bends need a centre-line radius at least 5 above half the diameter. A run too short for that is
 // replaced by the standard run with equal legs, once, also when a stored item is re-read.
+bool S_Bends_Form() { return Div_Tan(Min_Of(M.L2, M.L3), M.Sita1 / 2) - M.W1 / 2 >= 5; }
+
 void S_Length_Rule() {
-  const double bend_radius = Div_Tan(Min_Of(M.L2, M.L3), M.Sita1 / 2);
-  if (bend_radius - M.W1 / 2 >= 5) return;
+  if (S_Bends_Form()) return;
+  // A length typed beside legs an earlier run left (the standard run's, say) is taken with the equal legs
+  // it proposes itself where those form: otherwise the length, its own value, was refused when typed back.
+  if (Entered(L1) && !Maru_Silent()) {
+    const double l2 = M.L2, l3 = M.L3, l4 = M.L4, sita = M.Sita1;
+    M.L2 = M.L3 = Leg_Run();
+    Middle_Leg();
+    if (S_Bends_Form()) {
+      Box_Show(L2, M.L2);
+      Box_Show(L3, M.L3);
+      return;
+    }
+    M.L2 = l2, M.L3 = l3, M.L4 = l4, M.Sita1 = sita;
+  }
   Check_MsgBox("L寸法が短すぎます。L1・L2・L3を修正して下さい！", vb::vbOKOnly, "");
   M.L1 = L1_Default();
   M.L2 = M.L3 = Leg_Run();
@@ -320,8 +345,12 @@ const Maru_Row kIkeiS_Head[] = {
 constexpr Maru_Test Leg_At_Least_30 = {[](double v) { return v >= 30; }, Says(30, "以上を入力して下さい！"),
                                        The_Leg_Default};
 const Maru_Row kS_Legs[] = {
+    // The length is held to the offset at least: an offset typed past a length in its box is refused
+    // with that length and kept as it was.
     {.sym = F1, .first = Default(200), .empty = Keep_Show(If_Entered(F1)),
-     .tests = {{{[](double v) { return v >= 10; }, Says("10以上を入力して下さい！"), 200}}}},
+     .tests = {{{[](double v) { return v >= 10; }, Says("10以上を入力して下さい！"), 200},
+                {[](double v) { return !Entered(F1) || Box_Empty(L1) || v <= M.L1; },
+                 Says(Of_L1, "以下を入力して下さい！"), Of_F1}}}},
     {.sym = L1, .empty = Set_Show(L1_Default, If_Not_Empty(W1)),
      .tests = {{{[](double v) { return v >= M.F1; }, Says(Of_F1, "以上を入力して下さい！"), L1_Default}}},
      .only_if_entered = true, .then = Legs_Default},

@@ -135,7 +135,10 @@ constexpr double kPortMargin = 15;
 
 void Port_Limit(int port, double limit, double& reach, double sita, int distance, double& rest) {
   if (!(Box_Value(port) > limit)) return;
-  Maru_Refuse(port, vb::CStr(limit) + "以下を入力して下さい！", Port_Default());
+  // The proposed port follows the branch W2, which may itself be past the seat: then the limit is put in
+  // the box, which the next run takes, where it is a port at all (20 or more).
+  const double after = limit >= 20 ? Min_Of(Port_Default(), limit) : Port_Default();
+  Maru_Refuse(port, vb::CStr(limit) + "以下を入力して下さい！", after);
   reach = Port_Reach(Maru_Of(port), sita);
   const double centred = Round_Off((M.L1 - reach) / 2, 0);
   Maru_Set_Show(distance, centred);

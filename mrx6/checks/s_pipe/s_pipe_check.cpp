@@ -129,6 +129,12 @@ bool R_Sides_Form(double run, const FT_Num_Set_Values& w) {
   return SBendR(run, w.F1, w.W1) > 0 && SBendR(run, w.F2, w.W2) > 0;
 }
 
+// Whether the run between the ends passes every test an end straight is given: a run of F1 at least, the
+// larger offset turned across W1 without overlapping arcs, and both sides' radii above 0.
+bool R_Run_Forms(double run, const FT_Num_Set_Values& w) {
+  return run >= w.F1 && SBendR(run, Fmax(), w.W1) >= 0 && R_Sides_Form(run, w);
+}
+
 // The least whole length L1 whose run between the ends' takings e1, e2 passes every test of the length:
 // a run of F1 at least, and radii above 0, which a side of width `width` over the offset f has past the
 // run √(2·width·f − f²) (the kind's own test takes the larger offset across W1): the next whole length
@@ -141,15 +147,14 @@ double Least_R_Length(const FT_Num_Set_Values& w, double e1, double e2) {
 
 // An end straight of S管_R (S1 or S2), tested only when typed into its own box: the rest of the length
 // must still take both arcs (Run ≥ F1 and radii of 0 or more). A refusal sets it to 0.
-void R_Straight(int sym, double& straight, double fmax, const char* name) {
+void R_Straight(int sym, double& straight, const char* name) {
   FT_Num_Set_Values& w = FT_Work;
   double v = 0;
   if (!Own_Straight(sym, straight, v)) return;
   const double e1 = R_End(sym == S1 ? v : w.S1, 1);
   const double e2 = R_End(sym == S2 ? v : w.S2, 2);
   const double run = w.L1 - e1 - e2;
-  const double r = SBendR(run, fmax, w.W1);
-  if (Unmarked(run >= w.F1 && r >= 0 && R_Sides_Form(run, w))) {
+  if (Unmarked(R_Run_Forms(run, w))) {
     straight = v;
     return;
   }
@@ -189,10 +194,15 @@ void NumSet_SKan_R() {
     }
   } else if (length == Length_Box::Typed) {
     w.L1 = Box_Value(L1);
+  } else if (!R_Run_Forms(w.L1 - e1 - e2, w)) {
+    // A width or the offset typed after the straights proposes the length again; the proposal keeps the
+    // straights as they were taken, as a proposal of the length's own box does.
+    w.L1 = Least_R_Length(w, e1, e2);
+    if (!Box_Empty(L1)) Box_Show(L1, w.L1);
   }
 
-  R_Straight(S1, w.S1, fmax, "S1");
-  R_Straight(S2, w.S2, fmax, "S2");
+  R_Straight(S1, w.S1, "S1");
+  R_Straight(S2, w.S2, "S2");
 
   // The joints are mostly chosen after the sizes, and a joint's straight longer than its end's shortens
   // the run the bends are laid over: a length, typed or held, that leaves a side's inner radius below 0

@@ -430,10 +430,16 @@ void NumSet_SKan_Taiko() {
     if (Unmarked(v - e1 - e2 >= fmax)) {
       w.L1 = v;
     } else {
-      Later_Refuse(L1, w.L1, Num_Text(e1 + w.F1 + e2) + "以上を入力して下さい ", Title, Later_Exclaim);
+      // The least told is the one the test holds: the run takes the larger offset, F2 past F1 too.
+      Later_Refuse(L1, w.L1, Num_Text(e1 + fmax + e2) + "以上を入力して下さい ", Title, Later_Exclaim);
     }
   } else if (length == Length_Box::Typed) {
     w.L1 = Box_Value(L1);
+  } else if (w.L1 - w.a1 - w.a2 < fmax) {
+    // The length proposed again after a width or the offset keeps the arc its offset beside the joints'
+    // straights; straights typed before that leave it less are taken off below.
+    w.L1 = w.a1 + fmax + w.a2;
+    if (!Box_Empty(L1)) Box_Show(L1, w.L1);
   }
   Drum_Straight(S1, w.S1, e1, e2, fmax, "S1");
   Drum_Straight(S2, w.S2, e1, e2, fmax, "S2");
@@ -448,6 +454,13 @@ void NumSet_SKan_Taiko() {
     if (w.S2 > 0) {
       w.S2 = 0;
       Later_Refuse(S2, 0, "S2が長すぎます！ ", Title, Later_Exclaim);
+    }
+    // Without straights the length itself is short (a joint chosen afterwards takes its straight off
+    // it): it is refused as the length's own box refuses it, with the least that keeps the offset, or
+    // each straight, even 0, would be refused when typed back.
+    if (!Lifted(w.L1 - E1() - E2() >= fmax)) {
+      w.L1 = E1() + fmax + E2();
+      Later_Refuse(L1, w.L1, Num_Text(w.L1) + "以上を入力して下さい ", Title, Later_Exclaim);
     }
   }
 

@@ -154,24 +154,33 @@ void Second_End(NumSet_M& s, double inset, double& Wmax, double& Wmin, double& H
 }
 
 // The sideways offset F1: an empty box uses `fallback` (shown when H2 was just entered); 0 or less is
-// refused and replaced by it.
-void Offset_F1(double& f1, double fallback) {
+// refused and replaced by it. The second end is held `inset` inside the first side's offset (W2 at most
+// F1 + W1 − inset, tested on every pass), so an F1 typed below W2 + inset − W1 is refused with that least
+// and kept as it was: taken, it left W2 refused on the next pass whatever it was (W1 100, inset 100: F1 20
+// leaves W2 at most 20, and at least 50).
+void Offset_F1(double& f1, double fallback, const NumSet_M& s, double inset) {
   if (!Filled(F1)) {
     f1 = fallback;
     if (Entered(H2)) Box_Show(F1, f1);
     return;
   }
   const double v = Box_Value(F1);
+  const double least = s.W2 + inset - s.W1;
   if (v <= 0 && !Silent()) {
     Fail_Set(F1, f1, fallback, "0以下の入力はできません");
+  } else if (Entered(F1) && Filled(W2) && v < least && !Silent()) {
+    Fail_Set(F1, f1, f1, Num_Text(least) + "以上のｻｲｽﾞを入力して下さい");
   } else if (v > 0) {
     f1 = v;
   }
 }
 
 // The overall length L1: an empty box takes Lmin (shown when F1 was just entered); a length below
-// `least` is replaced by Lmin with a notice that does not fail the pass.
-void Overall_Length(double& l1, double least, double lmin) {
+// `least` is replaced by Lmin with a notice that does not fail the pass. Lmin by the widths stops at 1500,
+// below the least of a wide end's offset (W1 1751 beside W2 600: F2 1451, least 1501), and the length
+// proposed there was refused in turn: the proposal is never below the least.
+void Overall_Length(double& l1, double least, double lmin_by_table) {
+  const double lmin = Max_Of(lmin_by_table, least);
   if (!Filled(L1)) {
     l1 = lmin;
     if (Entered(F1)) Box_Show(L1, l1);
@@ -608,7 +617,7 @@ void NumSet_SKan_2Bun() {
   double Wmax = 0, Wmin = 0, Hmax = 0, Hmin = 0, Fmax = 0, Fmin = 0;
   Second_End(s, 20, Wmax, Wmin, Hmax, Hmin);
 
-  Offset_F1(s.F1, 300);
+  Offset_F1(s.F1, 300, s, 20);
   s.F2 = s.F1 + s.W1 - s.W2;
   Max_Set(s.F1, s.F2, Fmax);
   Min_Set(s.F1, s.F2, Fmin);
@@ -744,7 +753,7 @@ void NumSet_SKan_3Bun() {
   double Wmax = 0, Wmin = 0, Hmax = 0, Hmin = 0, Fmax = 0, Fmin = 0;
   Second_End(s, 100, Wmax, Wmin, Hmax, Hmin);
 
-  Offset_F1(s.F1, 100);
+  Offset_F1(s.F1, 100, s, 100);
   s.F2 = s.F1 + s.W1 - s.W2;
   s.Fc = s.W1 / 2 + s.F1 - s.W2 / 2;
   Max_Set(s.F1, s.F2, Fmax);

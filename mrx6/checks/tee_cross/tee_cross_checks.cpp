@@ -313,6 +313,9 @@ void NumSet_Cross(Item_Size& sizes) {
       // Beside a refused L1 the focus stays on L1: L3 follows it only as far as L4 keeps its least.
       if (v != 0 && !taken && Lb - (s.L3 + s.W3) < least[3]) s.L3 = Lb - s.W3 - least[3];
       Box_Show(L3, s.L3);
+      // The right branch's corner stands on L3 and is never longer (L3's own test): an L3 that follows
+      // below it takes the corner with it, as the other corners are clipped to the sides they stand on.
+      clip(right_sym, right_corner, s.L3);
     }
     if (Entered(L2)) {
       Read_Then(L2, s.L2, [&](double v) {
@@ -383,11 +386,19 @@ void NumSet_Cross(Item_Size& sizes) {
       s.L3 = Lb - s.W3 - least[3];
       Sumi_Size_Error(Box_Index(L3), s.L3, 2);
       Next_Size_Index = Box_Index(L3);
+      // The right branch's corner comes down with L3, which its own test holds at least as long.
+      const bool right_taper = Branch_Taper(1);
+      double& corner = right_taper ? s.C3 : s.R3;
+      if (corner > s.L3) {
+        corner = s.L3;
+        Box_Show(right_taper ? C3 : R3, corner);
+      }
     }
-    // A body narrowed so far that end 4 leaves no room for F3 and F4 at their least takes W4 down to
-    // what leaves each of them that and 50 (as W4 typed leaves them), with the bound in W4's box.
+    // A body narrowed so far that end 4 leaves no room for F3 and F4 at their least, or less than the 100
+    // W4's own test leaves beside it, takes W4 down to what leaves each of them that and 50 (as W4 typed
+    // leaves them), with the bound in W4's box.
     const double f3_least = Max_Of(least[1], 50), f4_least = Max_Of(least[2], 50);
-    if ((Fb - s.W4 < least[1] + least[2] || Fb <= s.W4) && Fb - f3_least - f4_least > 0) {
+    if ((Fb - s.W4 < least[1] + least[2] || Fb <= s.W4 || s.W4 > Fb - 100) && Fb - f3_least - f4_least > 0) {
       s.W4 = Fb - f3_least - f4_least;
       s.F3 = f3_least;
       Box_Show(F3, s.F3);

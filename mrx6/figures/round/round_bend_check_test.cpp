@@ -242,10 +242,12 @@ TEST_F(RoundBendTest, ShortPiecesPassWithoutAWordWhenTheDiameterOrRadiusWasEnter
   Enter(W2, "150");
   EXPECT_NEAR(Maru_Value.Inner_LenMid, 2 * 50 * Tan_Deg(4.5), 1e-9);
   Expect_No_Box();
-  // ... and the angle entered: three pieces of 9° at R1 50 are 7.87 along the inner side.
+  // ... and the angle entered: three pieces of 9° at R1 50 are 2 × 50 tan 4.5° = 7.87 along the inner
+  // side; the radius the refusal brings, 100, gives them 15.74.
+  EXPECT_NEAR(2 * 50 * Tan_Deg(4.5), 7.87, 5e-3);
   Expect_Refusal("ピース数かR1を修正して下さい！");
   Enter(Sita1, "18");
-  EXPECT_NEAR(Maru_Value.Inner_LenMid, 7.87, 5e-3);
+  EXPECT_NEAR(Maru_Value.Inner_LenMid, 15.74, 5e-3);
   EXPECT_EQ(Stored({C1, R1, R2}), (std::vector<double>{3, 100, 200}));
 }
 
