@@ -303,8 +303,9 @@ class StoredValuesTest : public testing::ShellTest {
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
       Development_Item_Of_Entry_Form();
-      Material_Classify_Item(Item_Of_Entry_Form(*Input_F));
-      Handover_Connection_Sizes();
+      const Item item = Item_Of_Entry_Form(*Input_F);
+      Material_Classify_Item(item);
+      Handover_Connection_Sizes(item);
       Silent_Check = 0;
       Load_Stored_Names = names;
       if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
