@@ -255,14 +255,10 @@ int Develop_And_Hand_Over(double id) {
 
 int Develop_And_Hand_Over_Item(double id) {
   Nyuryoku_ID = id;
-  // The item developed is the one its rows hold, as the hand-over reads it; the load into the entry form
-  // gives what the development still takes from the entry side, as the hand-over's does.
-  Item item;
-  try {
-    item = Item_Of_Stored(id);
-  } catch (const Item_Rows_Incomplete&) {
-    throw std::runtime_error("item " + std::to_string(id) + " did not load");
-  }
+  // The item developed is the one its rows hold, as the hand-over reads it (an item whose rows are
+  // incomplete ends the run, named by its place); the load into the entry form gives what the development
+  // still takes from the entry side, as the hand-over's does.
+  const Item item = Item_Of_Stored(id);
   Silent_Check = -1;
   const bool loaded = DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID);
   if (loaded) {
