@@ -104,8 +104,17 @@ Rules (each figure is printed on its own line, with the files behind it under --
   form shows (not a member `x.Shape_Name`, not a longer name such as `Shape_Name_Of`), comments included (a
   comment naming it describes code coupled to it). The run develops the shape of the item it is handed
   (`Development_Item().shape`), and a part laid under another shape's name the name the run gives it
-  (`Tenkai_Shape`); what is left is the coordinate rewrite of the hand-over, which puts the shape of each
-  part it reads in Shape_Name, as the main menu's rewrite has always left it.
+  (`Tenkai_Shape`); the coordinate rewrite of the hand-over keeps the shape of each part it reads to
+  itself. None is left.
+- hand-over product lines reaching the entry form: the lines of the product sources of mrx6/handover and
+  mrx6/development/handover that name the entry form or what it holds: `Input_F` (the form), `Target_Form`
+  and `Input_Form_Name` (the form the entry side works on), `DataKaku_Load` (the load of a stored item
+  into the form), `Item_Of_Entry_Form` (the item read back from the form) or `Shape_Name` (the shape it
+  shows); not a member `x.Input_F`, not a longer name such as `Input_F_E` or `Shape_Name_Of`, comments
+  included. The hand-over reads each item from its rows (`Item_Of_Stored`) and hands that to the
+  development; what is left is the load into the entry form that still gives the development what it
+  takes from the entry side beside the item (the top and bottom offsets the item's figure works out,
+  the directions and division counts its checks set), with the form it makes the active one meanwhile.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -457,6 +466,12 @@ def Count(root):
     add('development_shape_name_lines', 'development product lines naming Shape_Name',
         {p: sum(1 for line in texts[p].splitlines() if shown.search(line)) for p in products
          if dev in p.parents and (dev / 'bench') not in p.parents})
+    # The hand-over develops the item its rows hold, not the one the entry form shows.
+    entry_side = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Input_F|Target_Form|Input_Form_Name|DataKaku_Load|'
+                            r'Item_Of_Entry_Form|Shape_Name)\b')
+    add('handover_entry_form_lines', 'hand-over product lines reaching the entry form',
+        {p: sum(1 for line in texts[p].splitlines() if entry_side.search(line)) for p in products
+         if (mrx6 / 'handover') in p.parents or (dev / 'handover') in p.parents})
     reads = {}
     for p in products:
         if (mrx6 / 'entry') in p.parents:

@@ -220,6 +220,19 @@ void Run_Start() {
     "mrx6/development/core/run_shape_test.cpp": 'TEST(Run, A) { Shape_Name = "ｴﾙﾎﾞ"; }\n',
     "mrx6/development/run_shape_fixture.h": 'inline void Shape() { Shape_Name = "ｴﾙﾎﾞ"; }\n',
     "mrx6/development/bench/job_bench_shape.cpp": 'void Item() { Shape_Name = "定尺"; }\n',
+    # The hand-over reaching the entry form, comments included.
+    "mrx6/handover/nest_step.cpp": """
+void Step(double id) {
+  Target_Form = &mrx6::Input_F.Instance();
+  if (!DataKaku_Load(Input_F->Sizes(), id)) return;
+  // the shape read is not Shape_Name
+  const Item item = Item_Of_Stored(id);
+  Input_F_E->Go(), x.Input_F = 0, Shape_Name_Of(item.shape), ok.Target_Form = 0;
+}
+""",
+    "mrx6/development/handover/part_shape.cpp": 'void Part() { Input_Form_Name = "Input_F"; Go(Item_Of_Entry_Form(f)); }\n',
+    "mrx6/handover/nest_step_test.cpp": "TEST(Step, A) { Input_F->Show(); }\n",
+    "mrx6/handover/nest_step_fixture.h": "inline void Shown() { Target_Form = nullptr; }\n",
     "mrx6/development/core/part_sizes_test.cpp": "TEST(Sizes, A) { Tenkai_Size[Sym::W1] = Tenkai_Size_M[0]; }\n",
     "mrx6/development/part_sizes_fixture.h": "inline void Sizes() { Tenkai_Sizes().W1 = 400; }\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
@@ -250,6 +263,10 @@ EXPECTED = {
     "development_shape_name_lines": 3,             # the elbow's comparison, the run's copy, the comment;
                                                    # not a member, a longer name, the test, the fixture,
                                                    # the bench
+    "handover_entry_form_lines": 4,                # the step's form made the active one, its load, the
+                                                   # comment, the part line naming the form twice; not
+                                                   # Item_Of_Stored, a longer name, members, the test, the
+                                                   # fixture
     "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the
                                                    # sketch's binding, hand-over, copied and compared lines,
                                                    # and the development's hopper and window product lines

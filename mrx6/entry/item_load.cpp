@@ -185,10 +185,7 @@ class Read_As_Written : public helmcam::Error {
 };
 
 // Why an item cannot be loaded: a query without its row, or a value the load needs that is Null.
-class Incomplete_Item : public helmcam::Error {
- public:
-  using helmcam::Error::Error;
-};
+using Incomplete_Item = Item_Rows_Incomplete;
 
 // A value the load converts: present, or the item cannot be loaded.
 const db::Value& Need(int query, const db::Field& f) {
@@ -478,6 +475,17 @@ Stored_Item Read_Item_As_Written(double id) {
   return Take_Item(q[0], q[1], q[2], q[3]);
 }
 
+// The item by the chained texts, read ahead in a run of loads; an incomplete item, a database that
+// cannot be read, or rows the chained texts leave in doubt are read again by the engine's own texts, which
+// say which in their words.
+Stored_Item Read_Stored(double id) {
+  try {
+    return Read_Item(id);
+  } catch (const helmcam::Error&) {
+    return Read_Item_As_Written(id);
+  }
+}
+
 // A number as a box shows it: general format, no leading blank.
 std::string Box_Text(double v) { return vb::CStr(v); }
 
@@ -724,7 +732,7 @@ bool Load_Run::Next(const db::DataStamp& stamp, double job) {
 }
 
 Item Item_Of_Stored(double id) {
-  const Stored_Item s = Read_Item_As_Written(id);
+  const Stored_Item s = Read_Stored(id);
   Input_F_Form& f = *Input_F;
   const bool english = UI_Language == "英語" && Load_Stored_Names != -1;
   const auto shown = [english](const Spec_Table& spec, std::string name) {
@@ -768,23 +776,21 @@ Item Item_Of_Stored(double id) {
   return item;
 }
 
+std::string Item_Rows_Incomplete_Text(const Item_Rows_Incomplete& e) {
+  return (UI_Language == "英語" ? "This item cannot be loaded: its stored data is incomplete.\n"
+                                : "この単品は読み込めません。登録データが不完全です。\n") +
+         std::string(e.what());
+}
+
 bool DataKaku_Load(Item_Size& sizes, double& id) {
   Stored_Item stored;
   try {
-    try {
-      stored = Read_Item(id);
-    } catch (const helmcam::Error&) {
-      // An incomplete item, a database that cannot be read, or rows the chained texts leave in doubt: the
-      // engine's own texts say which, in their words.
-      stored = Read_Item_As_Written(id);
-    }
+    stored = Read_Stored(id);
   } catch (const Incomplete_Item& e) {
     // An item whose rows are incomplete is refused before anything on the form changes. A database
     // that cannot be read is no incomplete item: its error goes on up to be shown as it is.
-    const bool english = UI_Language == "英語";
-    vb::MsgBox(english ? "This item cannot be loaded: its stored data is incomplete.\n" + std::string(e.what())
-                       : "この単品は読み込めません。登録データが不完全です。\n" + std::string(e.what()),
-               vb::vbOKOnly + vb::vbExclamation, english ? "Data select error" : "データ選択エラー");
+    vb::MsgBox(Item_Rows_Incomplete_Text(e), vb::vbOKOnly + vb::vbExclamation,
+               UI_Language == "英語" ? "Data select error" : "データ選択エラー");
     return false;
   }
   // An item loaded to be turned into data is shown to no one: its sketch's figures still run, for they

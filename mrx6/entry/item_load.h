@@ -21,6 +21,7 @@
 #include "mrx6/common/loads_ahead.h"
 #include "mrx6/entry/entry_seams.h"
 #include "platform/db/connection.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 
@@ -62,11 +63,23 @@ std::string Kaku_Load_Query(int n, double id);
 // parameter. The same columns and rows as Kaku_Load_Query.
 std::string Kaku_Chained_Query(int n);
 
+// An item whose rows are incomplete (a deleted specification row, a missing part row, a Null needed):
+// it cannot be loaded. A database that cannot be read throws its own error.
+class Item_Rows_Incomplete : public helmcam::Error {
+ public:
+  using helmcam::Error::Error;
+};
+// What the user is told of such an item, in the interface's language: that it cannot be loaded, and why.
+std::string Item_Rows_Incomplete_Text(const Item_Rows_Incomplete& e);
+
 // The stored item `id` as the entry form shows it once loaded, read from its rows without the form: its
 // shape and stored sizes, each end's joint and steel size as the lists show them and whether the end is
 // blanked, its plates, seams, rib, quantity, numbers and options; in English the seams the load shows in English.
 // "なし" stored for an end, a thickness or a steel size is none (empty). The layout is the form's, not
-// stored: it stays empty. Throws when the item's rows are incomplete or cannot be read.
+// stored: it stays empty. Throws Item_Rows_Incomplete when the item's rows are incomplete, the database's
+// error when they cannot be read. The joint and steel names are those of the entry form's lists, which
+// the job's specification fills: in the program's Japanese words (a hand-over's) they are the stored names
+// whatever shape the form shows.
 Item Item_Of_Stored(double id);
 
 // Loads the item `id` onto Input_F, its sizes into `sizes` (the form's block). The caller holds

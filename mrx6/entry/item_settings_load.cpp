@@ -310,7 +310,10 @@ void Apply_Settings(const Stored_Settings_Row& rs) {
 
 }  // namespace
 
-void TenkaiSetting_Load(double& id) {
+namespace {
+
+// The settings row of item `id` of shape `shape`; `classify` classifies the item afresh where it has none.
+void Settings_Load(double id, const std::string& shape, const std::function<void()>& classify) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
   bool ahead = Ahead.Good(stamp, job);
@@ -339,7 +342,7 @@ void TenkaiSetting_Load(double& id) {
     // An item stored without its settings row (or whose row was lost) must not be developed with the
     // previous item's margins and plate takings: it is classified afresh from what the form now shows.
     Item_Development_Values_Clear();
-    Classify_Entry_Item();
+    classify();
   } else {
     Apply_Settings(*found);
   }
@@ -350,8 +353,18 @@ void TenkaiSetting_Load(double& id) {
   UchiHazeSiro_W_Org = UchiHazeSiro_W;
   // Read back from the column the settings row stores it in: the T and Y pipes' seam margin in the seam
   // width S, any other shape's in the return margin W4.
-  if (Family_Rows_Of(Shape_Name).setting_row.seam_margin_column) Maru_Haze_TY = HazeSiro_S;
+  if (Family_Rows_Of(shape).setting_row.seam_margin_column) Maru_Haze_TY = HazeSiro_S;
   else if (found) Take(*found, C_Back_W4, Maru_Haze_TY);
+}
+
+}  // namespace
+
+void TenkaiSetting_Load(double& id) { Settings_Load(id, Shape_Name, Classify_Entry_Item); }
+
+void TenkaiSetting_Load(double id, const Item& item) {
+  Settings_Load(id, item.shape, [&item] {
+    if (Kei_Classify) Kei_Classify(item);
+  });
 }
 
 void Reset_Item_Settings_Load_State() {

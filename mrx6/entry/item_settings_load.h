@@ -2,6 +2,7 @@
 // openings (Data_角_開口 into Kaikou_List) and its development settings (the Data_角_展開設定 row into
 // the development settings the writers store again).
 #pragma once
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -13,6 +14,9 @@ void Kaikou_Load(double& id);
 // kept apart afterwards; a square-to-round plate taking of 0 is one plate. Loads of a job's items one
 // after another read the settings rows of the whole job once, while the job database keeps its stamp.
 void TenkaiSetting_Load(double& id);
+// The same for the stored item `item` (Item_Of_Stored) developed without a form: an item without a row
+// gets the values the classification gives `item` itself.
+void TenkaiSetting_Load(double id, const Item& item);
 
 void Reset_Item_Settings_Load_State();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
@@ -34,7 +33,6 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
-#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -119,11 +117,11 @@ void NestItem_Marking_Texts(double id) {
   Item_NyuryokuID = id;
 }
 
-void Handover_Connection_Sizes() {
+void Handover_Connection_Sizes(const Item& item) {
   // Each item of a hand-over starts from none. An item with an inner common-plate end 1 or 2 is joined as a
   // straight duct is, whatever its shape, and takes the shape settings' connection sizes as those do.
   const bool inner = Tenkai_Setu_Names[1] == Word_In_TFD || Tenkai_Setu_Names[2] == Word_In_TFD;
-  const bool sizes = inner || Joined_As_Duct(Shape_Name);
+  const bool sizes = inner || Joined_As_Duct(item.shape);
   Tyoku_SetuSize_Tomo = sizes ? KeijoBetu_Set.直管短管接続サイズ_共板 : int16_t{0};
   Tyoku_SetuSize_Sonota = sizes ? KeijoBetu_Set.直管短管接続サイズ_その他 : int16_t{0};
 }
@@ -134,16 +132,28 @@ namespace {
 bool Entry_Form_Loaded = false;
 
 // The stored item developed and appended to the open development files of Nest_Folder, raising the
-// running part numbers: the parts appended, 0 when it could not be loaded or developed (nothing is
-// appended then). Handover_Running is -1 for the development and 0 again afterwards. A file that cannot
-// be written goes on to the caller as vb::FileError, the files as they were before the item.
+// running part numbers: the parts appended, 0 when it could not be read or developed (nothing is appended
+// then; Tenkai_Error_Text says why). Handover_Running is -1 for the development and 0 again afterwards. A
+// file that cannot be written goes on to the caller as vb::FileError, the files as they were before the
+// item.
 int NestItem_Develop_Append(double id) {
   Nyuryoku_ID = id;
-  Entry_Form_Loaded = true;
-  // An item that cannot even be loaded must not carry the reason of the item before it.
+  // An item that cannot even be read must not carry the reason of the item before it.
   Tenkai_Error_Text.clear();
-  // A stored item is loaded into the entry form, whatever form opened the hand-over; the opener is
-  // the active form again afterwards.
+  // The item developed is the one its rows hold, whatever the entry form shows; an item whose rows are
+  // incomplete is left out with the reason the load would tell, before anything else is touched.
+  Item item;
+  try {
+    item = Item_Of_Stored(id);
+  } catch (const Item_Rows_Incomplete& e) {
+    Tenkai_Error_Text = Item_Rows_Incomplete_Text(e);
+    return 0;
+  }
+  Entry_Form_Loaded = true;
+  // What the development still takes from the entry side beside the item (the top and bottom offsets the
+  // item's figure works out from its ends' settings, the directions, division counts and slope its checks
+  // and hooks set) is set by loading the item into the entry form, drawn for no one, whatever form opened
+  // the hand-over; the opener is the active form again afterwards.
   struct Entry_Form_Scope {
     vb::Form* form = Target_Form;
     std::string name = Input_Form_Name;
@@ -160,11 +170,10 @@ int NestItem_Develop_Append(double id) {
     Flag_Scope silent(Silent_Check, -1);
     if (!DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID)) return 0;
     Kaikou_Load(Nyuryoku_ID);
-    TenkaiSetting_Load(Nyuryoku_ID);
-    // The loaded item is the one the development is handed.
-    Development_Item_Of_Entry_Form();
-    Material_Classify_Item(Item_Of_Entry_Form(*Input_F));
-    Handover_Connection_Sizes();
+    TenkaiSetting_Load(Nyuryoku_ID, item);
+    Development_Item_Set(item);
+    Material_Classify_Item(item);
+    Handover_Connection_Sizes(item);
   }
   NestItem_Marking_Texts(id);
   // As the development button: the first part. Each end is blanked or not with its joint as the item
@@ -172,7 +181,7 @@ int NestItem_Develop_Append(double id) {
   // form ticks both of its ends whatever the item was registered with.
   Tenkai_Bun_No = 1;
   // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
-  const Stub_End stub = Family_Rows_Of(Shape_Name).stub_end;
+  const Stub_End stub = Family_Rows_Of(item.shape).stub_end;
   if (stub.inner_bend) {
     Mekura_End[1].Joint = Word_In_Bend2;
   } else if (stub.own_joint) {
@@ -294,8 +303,7 @@ int32_t Develop_Selected() {
       if (e.Key == l.id && e.Selected == -1) e.Selected = 0;
     }
   }
-  // Each item with the reason its development gave; an item whose rows could not be loaded was told by
-  // the load and has none.
+  // Each item with the reason its development gave, or why its rows could not be read.
   std::vector<std::pair<std::string, std::string>> named;
   for (std::size_t i = 0; i < NestItem_Skipped.size(); ++i) named.emplace_back(NestItem_Skipped[i], NestItem_Skip_Reasons[i]);
   Handover_Left_Out_Tell(named);

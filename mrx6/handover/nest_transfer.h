@@ -1,15 +1,19 @@
-// The hand-over of the selected square items of the current job: each one is loaded from the job
-// database as the entry side loads a stored item, developed and appended to the development files of the
-// work folder; then the coordinate file is rewritten and the files handed over; only then are the items
-// that arrived flagged as transferred, all in one transaction.
+// The hand-over of the selected square items of the current job: each one is read from its rows in the
+// job database (Item_Of_Stored), developed as that item and appended to the development files of the work
+// folder; then the coordinate file is rewritten and the files handed over; only then are the items that
+// arrived flagged as transferred, all in one transaction. What the development still takes from the entry
+// side beside the item (the top and bottom offsets its figure works out, the directions and division
+// counts its checks set) comes from loading the item into the entry form, drawn for no one.
 //
-// An item that cannot be loaded or developed is skipped: it is named to the user, its entry is deselected
-// and its flag stays unset. A hand-over whose files did not arrive sets no flag and reports false, so no
+// An item that cannot be read or developed is skipped: it is named to the user with the reason, its entry
+// is deselected and its flag stays unset. A hand-over whose files did not arrive sets no flag and reports false, so no
 // Ruza is started on it.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -19,16 +23,16 @@ namespace mrx6 {
 // 単品番号2, the system name being 単品番号1; any other value leaves the label and system name. In every
 // case 単品番号2 as a number, the free text 単品予備 (Free_Text), the job's site name, the quantity and the id.
 void NestItem_Marking_Texts(double id);
-// After the item's classification, the connection sizes (共板 and other) of a handed-over item: the shape
-// settings' straight-duct sizes with 内共板 at end 1 or end 2, whatever the shape, and for the shapes joined
-// as ducts; none for the others.
-void Handover_Connection_Sizes();
+// After the item's classification, the connection sizes (共板 and other) of the handed-over `item`: the
+// shape settings' straight-duct sizes with 内共板 at end 1 or end 2 (the development's joints of the ends),
+// whatever the shape, and for the item's shapes joined as ducts; none for the others.
+void Handover_Connection_Sizes(const Item& item);
 
 // The items skipped by the last Nest_Items_Handover, each as its item numbers (or its 入力ＩＤ when its
 // row is gone).
 extern std::vector<std::string> NestItem_Skipped;
-// Beside each skipped item, the reason its development gave (Tenkai_Error_Text), empty when its rows
-// could not be loaded (the load tells the user itself).
+// Beside each skipped item, the reason its development gave (Tenkai_Error_Text), or that its rows are
+// incomplete and why.
 extern std::vector<std::string> NestItem_Skip_Reasons;
 
 // Empties the work folder (NestData_Clear) and the per-part shape table, develops every selected square

@@ -212,18 +212,18 @@ TEST_F(NestTransferTest, AfterAHandOverTheEntryFormDrawsAndCaptionsTheNextShape)
   EXPECT_FALSE(f.LB_Heibei.Caption->empty());
 }
 
+// An item whose rows are incomplete is left out with the reason the load gives, in the one list of the
+// items left out: no message of its own stops the hand-over for each such item.
 TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {
   Data_Con.Execute("DELETE FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {ids[1]});
   Select({true, true, true});
-  dialogs.Answer(vb::vbOK);  // the load's own refusal
-  dialogs.Answer(vb::vbOK);  // the list of skipped items
+  const std::string why = "この単品は読み込めません。登録データが不完全です。\nquery 2 has no row";
+  dialogs.Answer(vb::vbOK, "次の単品は展開できないため転送しません。\nRA 2：" + why, "転送");
   ASSERT_TRUE(Nest_Items_Handover());
 
   ASSERT_EQ(NestItem_Skipped.size(), 1u);
   EXPECT_EQ(NestItem_Skipped[0], "RA 2");
-  const auto& shown = dialogs.Transcript();
-  ASSERT_FALSE(shown.empty());
-  EXPECT_NE(shown.back().prompt.find("RA 2"), std::string::npos) << shown.back().prompt;
+  EXPECT_EQ(NestItem_Skip_Reasons, (std::vector<std::string>{why}));
   EXPECT_EQ(developed.size(), 2u);
   EXPECT_TRUE(Flag(ids[0]));
   EXPECT_FALSE(Flag(ids[1]));

@@ -303,8 +303,9 @@ class StoredValuesTest : public testing::ShellTest {
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
       Development_Item_Of_Entry_Form();
-      Material_Classify_Item(Item_Of_Entry_Form(*Input_F));
-      Handover_Connection_Sizes();
+      const Item item = Item_Of_Entry_Form(*Input_F);
+      Material_Classify_Item(item);
+      Handover_Connection_Sizes(item);
       Silent_Check = 0;
       Load_Stored_Names = names;
       if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
@@ -885,6 +886,62 @@ TEST_F(StoredValuesTest, ElbowsWithTopAndBottomSettingsLoadThemAndHandOverWhatTh
   EXPECT_EQ(f.TB_Tenchi[1].Text.get(), "50");
   f.CB_Cancel.UserClick();
   Expect_Handed_Over_As_The_User_Loads({"ｴﾙﾎﾞ", "ｴﾙﾎﾞ"});
+}
+
+// A hand-over develops each item as its rows hold it, whatever the entry form held last: an elbow with its
+// bottom raised by 50 at end 1 (top and bottom offsets its figure works out), a straight duct on a
+// standard length with FG ends and their steel, and a 6面ﾎﾞｯｸｽ with a square opening are handed over
+// right after they are registered; then a chamber of other sizes, with its own ends and closing plates,
+// is typed on the entry form and left unregistered, and the job handed over again: the files are the
+// same byte for byte.
+TEST_F(StoredValuesTest, AHandOverDevelopsTheStoredItemsWhateverTheEntryFormHeldLast) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "ｴﾙﾎﾞ";
+  Shape_Reselect();
+  while (Size_Index <= 25) {
+    const int16_t before = Size_Index;
+    f.Size[Size_Index].Type("\r");
+    ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+  }
+  f.CBox_Tenchi[0].UserSelect("地上り");
+  f.TB_Tenchi[0].Type("50\r");
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t end = 0; end < 2; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  Straight_Kind(0, "定尺", "2", {{"W1", "600"}, {"H1", "400"}}, &Word_FG, &Word_FG);
+  for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  Box_With_Square_Opening("3");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  f.CB_Cancel.UserClick();
+  const std::map<std::string, std::string> registered = Handed_Over();
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  for (const char* name : {"座標.dat", "種類.dat", "展開帳票.dat", "ﾏｰｷﾝｸﾞ.dat"})
+    ASSERT_FALSE(registered.count(name) == 0 || registered.at(name).empty()) << name;
+
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& again = *Input_F_E;
+  Item_Number("9");
+  again.CB_Cyanba.UserClick();
+  ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+  Sizes_Completed({{"W1", "900"}, {"H1", "250"}, {"L1", "750"}});
+  for (int16_t k : {0, 3}) again.CB_Kuti[k].UserSelect(std::string_view(Word_FG));
+  for (int16_t k : {1, 2, 4, 5}) again.CB_Kuti[k].UserSelect(int16_t{0});
+  again.CB_Cancel.UserClick();
+  const std::map<std::string, std::string> after_another = Handed_Over(true);
+  ASSERT_EQ(after_another.size(), registered.size());
+  for (const auto& [name, bytes] : registered) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(after_another.count(name), 1u);
+    EXPECT_TRUE(after_another.at(name) == bytes);
+  }
 }
 
 // A louvre chamber with the sizes its check offers, end 1 raised at the bottom by 50 (地上り; the chamber

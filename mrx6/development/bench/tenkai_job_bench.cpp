@@ -1,8 +1,8 @@
 // How long a job takes from the job database to Ruza's hand-over files: a generated job of straight
 // ducts, short pipes and chambers is registered once into a fresh Data.mdb through the item records (its
 // first 1,000 items; a larger job repeats those as copies of their rows), then
-// each timed round loads every item as the item list does, develops it as the development button does
-// and appends it to the nine hand-over files, raising the running part numbers after each append. The
+// each timed round reads every item from its rows and loads it as the hand-over does, develops it as the
+// development button does and appends it to the nine hand-over files, raising the running part numbers after each append. The
 // job's reads run in one transaction of each database.
 // Headless: no window, no dialog host (a message box would end the run with its text).
 //
@@ -75,7 +75,6 @@
 #include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/forms/entry_sizes.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
@@ -256,11 +255,15 @@ int Develop_And_Hand_Over(double id) {
 
 int Develop_And_Hand_Over_Item(double id) {
   Nyuryoku_ID = id;
+  // The item developed is the one its rows hold, as the hand-over reads it (an item whose rows are
+  // incomplete ends the run, named by its place); the load into the entry form gives what the development
+  // still takes from the entry side, as the hand-over's does.
+  const Item item = Item_Of_Stored(id);
   Silent_Check = -1;
   const bool loaded = DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID);
   if (loaded) {
     Kaikou_Load(Nyuryoku_ID);
-    TenkaiSetting_Load(Nyuryoku_ID);
+    TenkaiSetting_Load(Nyuryoku_ID, item);
   }
   Silent_Check = 0;
   if (!loaded) throw std::runtime_error("item " + std::to_string(id) + " did not load");
@@ -280,12 +283,11 @@ int Develop_And_Hand_Over_Item(double id) {
     Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
   }
   Handover_Running = -1;
-  // The loaded item is the one the development is handed, as the hand-over hands it.
-  Development_Item_Of_Entry_Form();
+  Development_Item_Set(item);
   Tenkai_Call_Item();
   Handover_Running = 0;
-  if (!Tenkai_Error_Text.empty()) throw std::runtime_error(Shape_Name + ": " + Tenkai_Error_Text);
-  if (Part_Count[0] < 1) throw std::runtime_error(Shape_Name + " developed no part");
+  if (!Tenkai_Error_Text.empty()) throw std::runtime_error(item.shape + ": " + Tenkai_Error_Text);
+  if (Part_Count[0] < 1) throw std::runtime_error(item.shape + " developed no part");
   TenkaiFile_Append();
   Tenkai_Item_Seq += 1;
   Part_Serial += 1;

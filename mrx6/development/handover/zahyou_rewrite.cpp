@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "formats/handover_files.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -78,11 +77,11 @@ class Value_Reader {
 
 struct Rewriter {
   bool va_ziv = false;
-  // The shape name of each part by its running number, and where the part being written puts it: the
-  // arcs of some shapes are divided by it. A rewrite of the file puts it in Shape_Name, as it reads parts
-  // of many items; the check of one item's parts keeps it to itself.
+  // The shape name of each part by its running number, and the shape of the part being written: the
+  // arcs of some shapes are divided by it. The rewrite keeps it to itself; the shape the entry form
+  // shows is the form's.
   const std::map<int32_t, std::string>* shapes = &Syurui_Table;
-  std::string* part_shape = &Shape_Name;
+  std::string part_shape;
   std::string out;                 // the rewritten file
   bool first_line_marked = false;  // VA-ZIV: the first plain line after a start already carries 2048
   bool prev_continues = false;     // the last arc ran on into the next
@@ -131,7 +130,7 @@ struct Rewriter {
       to = Line_Angle(c, d, a, b, 2);
       if (to == 0) to = 360;
     }
-    if (Half_Turn_Shape(*part_shape) && from > to) from -= 180;
+    if (Half_Turn_Shape(part_shape) && from > to) from -= 180;
     if (code != Op::Circle && Arc_Turns_No_Angle(a, b, c, d, code)) {
       // Its chord, as one segment of the arc.
       Arc_Count = 2;
@@ -260,7 +259,7 @@ struct Rewriter {
         Double_Put(out, n);
         part = static_cast<int32_t>(std::lround(n));
         const auto found = shapes->find(part);
-        *part_shape = found != shapes->end() ? found->second : std::string();
+        part_shape = found != shapes->end() ? found->second : std::string();
       }
     }
     if (!ended) Double_Put(out, Op::File_End);
@@ -367,8 +366,6 @@ std::vector<Item_Left_Out> Leave_Out_Failing(const std::filesystem::path& folder
     const std::size_t to = k + 1 < spans.size() ? spans[k + 1].at : end;
     Rewriter check;
     check.va_ziv = true;
-    std::string shape;
-    check.part_shape = &shape;
     try {
       check.Run(zahyou.substr(spans[k].at, to - spans[k].at));
     } catch (const Zahyou_Part_Error& e) {
@@ -545,9 +542,7 @@ void Zahyou_Item_Check() {
     for (int j = 0; j <= last; ++j) Double_Put(bytes, zahyou(p, j));
   }
   Rewriter w;
-  std::string shape;
   w.shapes = &shapes;
-  w.part_shape = &shape;
   w.Run(std::move(bytes));
 }
 

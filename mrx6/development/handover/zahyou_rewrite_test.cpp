@@ -175,13 +175,15 @@ TEST_F(Zahyou_Rewrite_Test, EachPartOfAnItemFindsItsShapeByItsRunningNumber) {
     SCOPED_TRACE("VA-ZIV NEST転送: the menu's two calls");
     Tenkai_Settings_Install();
     Put("座標.dat", in);
+    // The shape the entry form shows is the form's: the rewrite keeps each part's shape to itself.
+    Shape_Name = "ｽﾊﾟｲﾗﾙ";
     Menu_Hooks.Syurui_Read();
     Menu_Hooks.Zahyou_Rewrite_Nest();
     EXPECT_EQ(Syurui_Table.size(), 2u);
     EXPECT_EQ(Syurui_Table[7], "定尺");
     EXPECT_EQ(Syurui_Table[8], "広角ｴﾙﾎﾞ");
     Expect_Doubles(Zahyou(), out);
-    EXPECT_EQ(Shape_Name, "広角ｴﾙﾎﾞ");
+    EXPECT_EQ(Shape_Name, "ｽﾊﾟｲﾗﾙ");
   }
   {
     SCOPED_TRACE("nest hand-over: the table read from the files the run wrote");
