@@ -63,4 +63,11 @@ inline void Entered_Shape(const std::string& name) {
   Development_Item_Set(item);
 }
 
+// The material of the item a development test develops, by its stored name: the item handed again with it.
+inline void Entered_Material(const std::string& name) {
+  Item item = Development_Item();
+  item.material = name;
+  Development_Item_Set(item);
+}
+
 }  // namespace mrx6

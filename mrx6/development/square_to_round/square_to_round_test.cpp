@@ -125,7 +125,7 @@ class Kakumaru_Test : public Tenkai_Shapes_Test {
     KakuMaru_Set = {};
     ItaToriKakuMaru_Set.折線印字設定 = 0;
     Tenkai_ItaAtsu[1] = "0.8";
-    Zai_Name = "ｶﾞﾙﾊﾞ";
+    Entered_Material("ｶﾞﾙﾊﾞ");
     Item_TanpinNo1 = "K1";
     Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 1;
     Marking_Settings.文字列2 = 1;
@@ -620,7 +620,7 @@ TEST_F(Kakumaru_Test, Steel_Nipple_Has_No_Overlap_And_A_Shallow_Insert_No_Notche
   Item(kExample, 0, 70, 50);
   KakuMaru_Set.Nipple_Overlap = 10;
   KakuMaru_Set.Nipple_Siro = 1.5;
-  Zai_Name = Word_Steel;
+  Entered_Material(Word_Steel);
   Develop(2);
   const auto outlines = Outlines();
   ASSERT_EQ(outlines.size(), 3u);
