@@ -99,13 +99,19 @@ Rules (each figure is printed on its own line, with the files behind it under --
   clearing before a sketch rereads its sizes, the satellite checks' remembered sizes) are handed the block
   by their callers; the block's declaration, definition and clearing among the common state's left
   mrx6/common when the entry forms came to own it.
-- development product lines naming Shape_Name: the lines of the product sources of mrx6/development, the
-  job benchmark (bench/, which plays the entry form) left out, that name `Shape_Name`, the shape the entry
-  form shows (not a member `x.Shape_Name`, not a longer name such as `Shape_Name_Of`), comments included (a
-  comment naming it describes code coupled to it). The run develops the shape of the item it is handed
+- development and window product lines naming Shape_Name: the lines of the product sources of
+  mrx6/development, the job benchmark (bench/, which plays the entry form) left out, and of
+  mrx6/development_window, that name `Shape_Name`, the shape the entry form shows (not a member
+  `x.Shape_Name`, not a longer name such as `Shape_Name_Of`), comments included (a comment naming it
+  describes code coupled to it). The window is set up for the item the development was handed. The run develops the shape of the item it is handed
   (`Development_Item().shape`), and a part laid under another shape's name the name the run gives it
   (`Tenkai_Shape`); what is left is the coordinate rewrite of the hand-over, which puts the shape of each
   part it reads in Shape_Name, as the main menu's rewrite has always left it.
+- figure-layer reads of a form's size block: the lines of the product sources of mrx6/sketch and
+  mrx6/figures that call `Sizes_Of_Form(` (not a member, not a longer name; comments left out). A figure
+  reads the item its drawing call handed it (Drawn_Item), and a scale asked outside a figure's run reads
+  the item whoever asks hands it (the opening faces), or is refused naming the shape; none reads the
+  block of the form drawn on.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -452,11 +458,17 @@ def Count(root):
     block = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Size(?:_CM|_M)?\b|Tenkai_Sizes\s*\(\s*\))')
     add('development_size_block_uses', "product uses of the development's global size block",
         {p: sum(1 for line in texts[p].splitlines() if block.search(line)) for p in products})
-    # The run reads the shape of the item it is handed, not the one the entry form shows.
+    # The run and its window read the shape of the item they are handed, not the one the entry form shows.
     shown = re.compile(r'(?<![\w.>])(?:mrx6::)?Shape_Name\b')
-    add('development_shape_name_lines', 'development product lines naming Shape_Name',
+    add('development_shape_name_lines', 'development and window product lines naming Shape_Name',
         {p: sum(1 for line in texts[p].splitlines() if shown.search(line)) for p in products
-         if dev in p.parents and (dev / 'bench') not in p.parents})
+         if (dev in p.parents and (dev / 'bench') not in p.parents) or window in p.parents})
+    # A figure reads the item it is handed; a scale asked outside a figure's run is handed its item too.
+    form_block = re.compile(r'(?<![\w.>])(?:mrx6::)?Sizes_Of_Form\s*\(')
+    figure_layer = (mrx6 / 'sketch', mrx6 / 'figures')
+    add('figure_layer_form_block_reads', "figure-layer product lines reading a form's size block",
+        {p: sum(1 for line in Uncommented(texts[p]).splitlines() if form_block.search(line)) for p in products
+         if any(d in p.parents for d in figure_layer)})
     reads = {}
     for p in products:
         if (mrx6 / 'entry') in p.parents:

@@ -217,6 +217,22 @@ void Run_Start() {
   if (item.Shape_Name == s || Shape_Name_Of(s).empty()) Go();
 }
 """,
+    # The window's set-up by the entry form's shape, beside its test.
+    "mrx6/development_window/purazuma_tumabun.cpp":
+        "void Tuma() { const bool split = Family_Rows_Of(Shape_Name).window.split_lengths; }\n",
+    "mrx6/development_window/purazuma_tumabun_test.cpp": 'TEST(Tuma, A) { Shape_Name = "ｴﾙﾎﾞ"; }\n',
+    # The figure layer reading the block of the form drawn on, comments left out; the entry's read, a
+    # member, a longer name and a test pass.
+    "mrx6/sketch/scale_key.cpp": """
+double Key() {
+  // the block of the form drawn on (Sizes_Of_Form) is not read
+  Item_Size* sizes = Target_Form != nullptr ? Sizes_Of_Form(*Target_Form) : nullptr;
+  const Item_Size* kept = forms.Sizes_Of_Form(f) ? Sizes_Of_Form_Kept(f) : nullptr;
+  return (*mrx6::Sizes_Of_Form(Input_F.Instance()))[0];
+}
+""",
+    "mrx6/figures/round/round_scale_test.cpp": "TEST(Scale, A) { EXPECT_NE(Sizes_Of_Form(*Target_Form), nullptr); }\n",
+    "mrx6/entry/entry_block.cpp": "Item_Size& Block() { return *Sizes_Of_Form(Input_F.Instance()); }\n",
     "mrx6/development/core/run_shape_test.cpp": 'TEST(Run, A) { Shape_Name = "ｴﾙﾎﾞ"; }\n',
     "mrx6/development/run_shape_fixture.h": 'inline void Shape() { Shape_Name = "ｴﾙﾎﾞ"; }\n',
     "mrx6/development/bench/job_bench_shape.cpp": 'void Item() { Shape_Name = "定尺"; }\n',
@@ -247,9 +263,11 @@ EXPECTED = {
                                                    # comment naming the metre copy; not Tenkai_Size_Set, a
                                                    # longer name, members (of the block or its copies), the
                                                    # test, the fixture
-    "development_shape_name_lines": 3,             # the elbow's comparison, the run's copy, the comment;
-                                                   # not a member, a longer name, the test, the fixture,
-                                                   # the bench
+    "development_shape_name_lines": 4,             # the elbow's comparison, the run's copy, the comment,
+                                                   # the window's rows; not a member, a longer name, the
+                                                   # tests, the fixture, the bench
+    "figure_layer_form_block_reads": 2,            # the scale's two lines; not the comment, the member,
+                                                   # the longer name, the figure test, the entry's
     "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the
                                                    # sketch's binding, hand-over, copied and compared lines,
                                                    # and the development's hopper and window product lines
