@@ -7,7 +7,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"

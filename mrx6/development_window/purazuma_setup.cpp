@@ -10,7 +10,6 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
