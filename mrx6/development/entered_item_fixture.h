@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "mrx6/development/entered_item_fixture.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/item.h"
 
 namespace mrx6 {
@@ -61,6 +63,15 @@ inline void Entered_Shape(const std::string& name) {
   Item item = Development_Item();
   item.shape = name;
   Development_Item_Set(item);
+}
+
+// The joint of end `end` (1-4) of the item a development test develops: the item handed again with it,
+// and the development's joint of the end with it, as the entry form's joint combo sets both.
+inline void Entered_Joint(int end, const std::string& joint) {
+  Item item = Development_Item();
+  item.ends[static_cast<std::size_t>(end - 1)].joint = joint;
+  Development_Item_Set(item);
+  Tenkai_Setu_Names[static_cast<std::size_t>(end)] = joint;
 }
 
 // The material of the item a development test develops, by its stored name: the item handed again with it.

@@ -38,13 +38,8 @@ namespace {
 
 constexpr vb::Color Lit = static_cast<vb::Color>(0xFFFFC0);
 
-// The joint of end `end` (1-4) of the item the window is set up for, and which ends' joints the entry
-// form showed for it: the item handed again with them, as the entry form hands its ends.
-void Entered_Joint(int16_t end, const std::string& joint) {
-  Item item = Development_Item();
-  item.ends[static_cast<std::size_t>(end - 1)].joint = joint;
-  Development_Item_Set(item);
-}
+// Which ends' joints the entry form showed for the item the window is set up for: the item handed again
+// with them, as the entry form hands its ends.
 void Entered_Joints_Shown(const std::array<bool, 4>& shown) {
   Item item = Development_Item();
   item.layout.joint_shown = shown;

@@ -435,7 +435,7 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
     One_Plate(a);
   });
   Run("短管");
-  Tenkai_Setu_Names[2] = "ｸﾞﾙ巻き";
+  Entered_Joint(2, "ｸﾞﾙ巻き");
   Run("定尺");
   EXPECT_EQ(calls, (std::vector<std::string>{"Tenkai_Tyokkan 短管", "Tenkai_Tyokkan_Guru 定尺"}));
   EXPECT_EQ(Tenkai_Error_Text, "");
@@ -667,7 +667,7 @@ TEST_F(Tenkai_Run_Test, BlankedChamberEndsAddClosingPlates) {
 }
 
 TEST_F(Tenkai_Run_Test, TheRunCopiesTheReturnMarginOfMetzEnds) {
-  Tenkai_Setu_Names[2] = "ﾒｯﾂ";
+  Entered_Joint(2, "ﾒｯﾂ");
   Metz_Siro[2] = 7.5;
   FG_Siro[2].FG_Kaesi = 1;
   FG_Siro[1].FG_Kaesi = 1;
