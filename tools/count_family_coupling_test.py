@@ -221,6 +221,18 @@ void Run_Start() {
     "mrx6/development_window/purazuma_tumabun.cpp":
         "void Tuma() { const bool split = Family_Rows_Of(Shape_Name).window.split_lengths; }\n",
     "mrx6/development_window/purazuma_tumabun_test.cpp": 'TEST(Tuma, A) { Shape_Name = "ｴﾙﾎﾞ"; }\n',
+    # The joints' copy named by the development (a comment too) and its window; not a member, a longer
+    # name, a test, the bench.
+    "mrx6/development/core/run_joints.cpp": """
+void Ends() {
+  // Tenkai_Setu_Names is the entry form's copy
+  const bool closed = Tenkai_Setu_Names[2] == Word_Close || mrx6::Tenkai_Setu_Names[1] == Word_Close;
+  const bool named = item.Tenkai_Setu_Names[1] == s || Tenkai_Setu_Names_Of(1).empty();
+}
+""",
+    "mrx6/development_window/purazuma_joints.cpp": "void Names() { Caption = Tenkai_Setu_Names[1]; }\n",
+    "mrx6/development/core/run_joints_test.cpp": 'TEST(Joints, A) { Tenkai_Setu_Names[1] = "FG"; }\n',
+    "mrx6/development/bench/job_bench_joints.cpp": 'void Joints() { Tenkai_Setu_Names[1] = "FG"; }\n',
     # The figure layer reading the block of the form drawn on, comments left out; the entry's read, a
     # member, a longer name and a test pass.
     "mrx6/sketch/scale_key.cpp": """
@@ -266,6 +278,8 @@ EXPECTED = {
     "development_shape_name_lines": 4,             # the elbow's comparison, the run's copy, the comment,
                                                    # the window's rows; not a member, a longer name, the
                                                    # tests, the fixture, the bench
+    "development_joint_copy_lines": 3,             # the comment, the two ends' line, the window's caption;
+                                                   # not a member, a longer name, the test, the bench
     "figure_layer_form_block_reads": 2,            # the scale's two lines; not the comment, the member,
                                                    # the longer name, the figure test, the entry's
     "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the
