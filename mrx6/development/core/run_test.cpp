@@ -674,6 +674,11 @@ TEST_F(Tenkai_Run_Test, TheRunCopiesTheReturnMarginOfMetzEnds) {
   Run("まぼろし");  // also for a shape that develops nothing
   EXPECT_EQ(FG_Siro[2].FG_Kaesi, 7.5);
   EXPECT_EQ(FG_Siro[1].FG_Kaesi, 1);
+  // The entry form's combo of end 1 turned to ﾒｯﾂ since the item was handed: the run goes by the item.
+  Tenkai_Setu_Names[1] = "ﾒｯﾂ";
+  Metz_Siro[1] = 9;
+  Run("まぼろし");
+  EXPECT_EQ(FG_Siro[1].FG_Kaesi, 1);
 }
 
 // Divided elbows are developed piece by piece as variable elbows from the arc division.
