@@ -107,13 +107,14 @@ Rules (each figure is printed on its own line, with the files behind it under --
   (`Development_Item().shape`), and a part laid under another shape's name the name the run gives it
   (`Tenkai_Shape`); what is left is the coordinate rewrite of the hand-over, which puts the shape of each
   part it reads in Shape_Name, as the main menu's rewrite has always left it.
-- development and window product lines naming the joints' copy: the lines of the same product sources as
-  the rule above (mrx6/development, bench/ left out, and mrx6/development_window) that name
-  `Tenkai_Setu_Names` (not a member, not a longer name), comments included: the copy of the item's joints
-  that the entry form's joint combos and the classification write. The run and the window read the joints
-  of the item they are handed (`Development_Joint`); what is left are the classification's copy, its
-  comment, and the readers at the entry form before an item is handed (the joint margins the combos
-  refresh, the elbow's opening faces).
+- development and window product lines naming the joints' and seam's copies: the lines of the same
+  product sources as the rule above (mrx6/development, bench/ left out, and mrx6/development_window) that
+  name `Tenkai_Setu_Names` or `Haze_Name` (not a member, not a longer name such as `UchiHaze_Name`),
+  comments included: the copies of the item's joints and seam that the entry form's combos and the
+  classification write. The run and the window read the joints and the seam of the item they are handed
+  (`Development_Joint`, `Development_Item().seam`); what is left are the classification's copies, their
+  comments, and the readers at the entry form before an item is handed (the joint margins the joint combos
+  refresh, the elbow's opening faces, the seam allowances the seam combos refresh).
 - figure-layer reads of a form's size block: the lines of the product sources of mrx6/sketch and
   mrx6/figures that call `Sizes_Of_Form(` (not a member, not a longer name; comments left out). A figure
   reads the item its drawing call handed it (Drawn_Item), and a scale asked outside a figure's run reads
@@ -470,9 +471,10 @@ def Count(root):
     add('development_shape_name_lines', 'development and window product lines naming Shape_Name',
         {p: sum(1 for line in texts[p].splitlines() if shown.search(line)) for p in products
          if (dev in p.parents and (dev / 'bench') not in p.parents) or window in p.parents})
-    # The run reads the joints of the item it is handed, not the copy the entry form's joint combos write.
-    joints = re.compile(r'(?<![\w.>])(?:mrx6::)?Tenkai_Setu_Names\b')
-    add('development_joint_copy_lines', "development and window product lines naming the joints' copy",
+    # The run reads the joints and the seam of the item it is handed, not the copies the entry form's
+    # combos write.
+    joints = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Setu_Names|Haze_Name)\b')
+    add('development_item_copy_lines', "development and window product lines naming the joints' and seam's copies",
         {p: sum(1 for line in texts[p].splitlines() if joints.search(line)) for p in products
          if (dev in p.parents and (dev / 'bench') not in p.parents) or window in p.parents})
     # A figure reads the item it is handed; a scale asked outside a figure's run is handed its item too.

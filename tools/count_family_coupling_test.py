@@ -230,7 +230,9 @@ void Ends() {
   const bool named = item.Tenkai_Setu_Names[1] == s || Tenkai_Setu_Names_Of(1).empty();
 }
 """,
-    "mrx6/development_window/purazuma_joints.cpp": "void Names() { Caption = Tenkai_Setu_Names[1]; }\n",
+    "mrx6/development_window/purazuma_joints.cpp":
+        "void Names() { Caption = Tenkai_Setu_Names[1]; if (Haze_Name == s || UchiHaze_Name == s) Go(); }\n",
+    "mrx6/development/core/seam_kinds.cpp": "int Kind() { return f.Haze_Name == s ? 0 : Haze_Kind_No(Haze_Name); }\n",
     "mrx6/development/core/run_joints_test.cpp": 'TEST(Joints, A) { Tenkai_Setu_Names[1] = "FG"; }\n',
     "mrx6/development/bench/job_bench_joints.cpp": 'void Joints() { Tenkai_Setu_Names[1] = "FG"; }\n',
     # The figure layer reading the block of the form drawn on, comments left out; the entry's read, a
@@ -278,8 +280,9 @@ EXPECTED = {
     "development_shape_name_lines": 4,             # the elbow's comparison, the run's copy, the comment,
                                                    # the window's rows; not a member, a longer name, the
                                                    # tests, the fixture, the bench
-    "development_joint_copy_lines": 3,             # the comment, the two ends' line, the window's caption;
-                                                   # not a member, a longer name, the test, the bench
+    "development_item_copy_lines": 4,              # the comment, the two ends' line, the window's line,
+                                                   # the seam kind's; not a member, a longer name, the
+                                                   # inner seam, the test, the bench
     "figure_layer_form_block_reads": 2,            # the scale's two lines; not the comment, the member,
                                                    # the longer name, the figure test, the entry's
     "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the

@@ -11,6 +11,7 @@
 
 #include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item.h"
 
 namespace mrx6 {
@@ -72,6 +73,15 @@ inline void Entered_Joint(int end, const std::string& joint) {
   item.ends[static_cast<std::size_t>(end - 1)].joint = joint;
   Development_Item_Set(item);
   Tenkai_Setu_Names[static_cast<std::size_t>(end)] = joint;
+}
+
+// The seam of the item a development test develops: the item handed again with it, and the seam the entry
+// form's seam combo names with it, as the combo sets both.
+inline void Entered_Seam(const std::string& seam) {
+  Item item = Development_Item();
+  item.seam = seam;
+  Development_Item_Set(item);
+  Haze_Name = seam;
 }
 
 // The material of the item a development test develops, by its stored name: the item handed again with it.

@@ -81,7 +81,7 @@ class Tenkai_Sizes_Test : public vb::FormsTest, public Part_Block_Fixture {
     LSun_Hosei[1][6] = 11.5;
     LSun_Hosei[2][6] = 12.5;
     Tenkai_ItaAtsu_Code = 3;
-    Haze_Name = "BP";
+    Entered_Seam("BP");
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
@@ -179,7 +179,7 @@ void Tenkai_Sizes_Test::Run_Cases(const std::vector<Hosei_Case>& cases) {
     SCOPED_TRACE(c.label);
     SetUp();
     Tenkai_Shape = c.shape;
-    Haze_Name = c.seam;
+    Entered_Seam(c.seam);
     Hosei_Applied = 99;
     Part_Block = Base();
     if (c.setup) c.setup();
@@ -279,13 +279,18 @@ TEST_F(Tenkai_Sizes_Test, SeamWithoutCorrectionClearsTheEarlierItemsValues) {
   Hosei_PlateW = Hosei_PlateH = 7;  // as an earlier closing plate might leave them
   ASSERT_EQ(Hosei_W, 11);
   ASSERT_EQ(Hosei_Face[1], 131 - 100);
-  Haze_Name = "ｽﾎﾟｯﾄ溶接";
+  Entered_Seam("ｽﾎﾟｯﾄ溶接");
   SizeHosei_Get();
   EXPECT_EQ(Hosei_W, 0);
   EXPECT_EQ(Hosei_H, 0);
   EXPECT_EQ(Hosei_L, 0);
   EXPECT_EQ(Hosei_PlateW, 0);
   EXPECT_EQ(Hosei_PlateH, 0);
+  EXPECT_EQ(Hosei_Face, (std::array<double, 5>{}));
+  // The entry form's seam combo turned to BP since the item was handed: the corrections go by the item.
+  Haze_Name = "BP";
+  SizeHosei_Get();
+  EXPECT_EQ(Hosei_W, 0);
   EXPECT_EQ(Hosei_Face, (std::array<double, 5>{}));
 }
 

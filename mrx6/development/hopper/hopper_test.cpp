@@ -522,7 +522,7 @@ TEST_F(Hopper_Run_Test, TheHagoitasDividedEndPlatesCloseBesideAPlainStraight) {
 // so its sloped part keeps its length.
 TEST_F(Hopper_Run_Test, TheHagoitaEndPlateTakesHalfTheBoxCorrectionBack) {
   // The seam and the thickness class (0.8 mm) as the item's preparation leaves them.
-  Haze_Name = "BP";
+  Entered_Seam("BP");
   Tenkai_ItaAtsu_Code = 3;
   SizeHosei_Box[1][1][1][3] = 4;
   Item("ﾊｺﾞｲﾀ", 0, 470, 700);
