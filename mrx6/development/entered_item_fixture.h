@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -82,6 +83,15 @@ inline void Entered_Seam(const std::string& seam) {
   item.seam = seam;
   Development_Item_Set(item);
   Haze_Name = seam;
+}
+
+// The three plate thicknesses of the item a development test develops, by name: the item handed again
+// with them, and the classification's copy of them with it (Tenkai_ItaAtsu, elements 1-3).
+inline void Entered_Thicknesses(const std::array<std::string, 3>& names) {
+  Item item = Development_Item();
+  item.thicknesses = names;
+  Development_Item_Set(item);
+  for (std::size_t i = 0; i < 3; ++i) Tenkai_ItaAtsu[i + 1] = names[i];
 }
 
 // The material of the item a development test develops, by its stored name: the item handed again with it.

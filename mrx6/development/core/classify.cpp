@@ -137,7 +137,7 @@ bool Joined_As_Duct(const std::string& shape) {
 void Kei_Classify_Item(const Item& item) {
   Development_Item_Set(item);
   Setu_Info_Get(item);
-  ItaAtsu_Code = ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]);
+  ItaAtsu_Code = ItaAtsu_Code_Of(item.thicknesses[0]);
   Tenkai_ItaAtsu_Code = ItaAtsu_Code;
   Material_Class(item.material);
   Naikyou_Set_Item();
