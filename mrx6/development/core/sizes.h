@@ -9,8 +9,9 @@
 //
 // Setu_Info_Get is the step before, run by the item classification: it copies the joint texts, plate
 // thickness names, rib, quantity and seam kinds of the item it is given into the item values that the
-// classification, the part set-up and the developments read; the joints for the readers at the entry form
-// and the hand-over alone, for the run reads the joints of the item it is handed (Development_Joint).
+// classification, the part set-up and the developments read; the joints, the seams and the thicknesses
+// for the readers at the entry form and the hand-over alone, for the run reads those of the item it is
+// handed (Development_Joint, Development_Item()).
 // What the window and the material's classification take of the item (which boxes the entry form showed,
 // the material, the item numbers) they read from the item they are handed.
 #pragma once
