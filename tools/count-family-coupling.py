@@ -99,10 +99,11 @@ Rules (each figure is printed on its own line, with the files behind it under --
   clearing before a sketch rereads its sizes, the satellite checks' remembered sizes) are handed the block
   by their callers; the block's declaration, definition and clearing among the common state's left
   mrx6/common when the entry forms came to own it.
-- development product lines naming Shape_Name: the lines of the product sources of mrx6/development, the
-  job benchmark (bench/, which plays the entry form) left out, that name `Shape_Name`, the shape the entry
-  form shows (not a member `x.Shape_Name`, not a longer name such as `Shape_Name_Of`), comments included (a
-  comment naming it describes code coupled to it). The run develops the shape of the item it is handed
+- development and window product lines naming Shape_Name: the lines of the product sources of
+  mrx6/development, the job benchmark (bench/, which plays the entry form) left out, and of
+  mrx6/development_window, that name `Shape_Name`, the shape the entry form shows (not a member
+  `x.Shape_Name`, not a longer name such as `Shape_Name_Of`), comments included (a comment naming it
+  describes code coupled to it). The window is set up for the item the development was handed. The run develops the shape of the item it is handed
   (`Development_Item().shape`), and a part laid under another shape's name the name the run gives it
   (`Tenkai_Shape`); the coordinate rewrite of the hand-over keeps the shape of each part it reads to
   itself. None is left.
@@ -115,6 +116,19 @@ Rules (each figure is printed on its own line, with the files behind it under --
   development; what is left is the load into the entry form that still gives the development what it
   takes from the entry side beside the item (the top and bottom offsets the item's figure works out,
   the directions and division counts its checks set), with the form it makes the active one meanwhile.
+- development and window product lines naming the joints' and seam's copies: the lines of the same
+  product sources as the rule above (mrx6/development, bench/ left out, and mrx6/development_window) that
+  name `Tenkai_Setu_Names` or `Haze_Name` (not a member, not a longer name such as `UchiHaze_Name`),
+  comments included: the copies of the item's joints and seam that the entry form's combos and the
+  classification write. The run and the window read the joints and the seam of the item they are handed
+  (`Development_Joint`, `Development_Item().seam`); what is left are the classification's copies, their
+  comments, and the readers at the entry form before an item is handed (the joint margins the joint combos
+  refresh, the elbow's opening faces, the seam allowances the seam combos refresh).
+- figure-layer reads of a form's size block: the lines of the product sources of mrx6/sketch and
+  mrx6/figures that call `Sizes_Of_Form(` (not a member, not a longer name; comments left out). A figure
+  reads the item its drawing call handed it (Drawn_Item), and a scale asked outside a figure's run reads
+  the item whoever asks hands it (the opening faces), or is refused naming the shape; none reads the
+  block of the form drawn on.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -461,17 +475,29 @@ def Count(root):
     block = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Size(?:_CM|_M)?\b|Tenkai_Sizes\s*\(\s*\))')
     add('development_size_block_uses', "product uses of the development's global size block",
         {p: sum(1 for line in texts[p].splitlines() if block.search(line)) for p in products})
-    # The run reads the shape of the item it is handed, not the one the entry form shows.
+    # The run and its window read the shape of the item they are handed, not the one the entry form shows.
     shown = re.compile(r'(?<![\w.>])(?:mrx6::)?Shape_Name\b')
-    add('development_shape_name_lines', 'development product lines naming Shape_Name',
+    add('development_shape_name_lines', 'development and window product lines naming Shape_Name',
         {p: sum(1 for line in texts[p].splitlines() if shown.search(line)) for p in products
-         if dev in p.parents and (dev / 'bench') not in p.parents})
+         if (dev in p.parents and (dev / 'bench') not in p.parents) or window in p.parents})
     # The hand-over develops the item its rows hold, not the one the entry form shows.
     entry_side = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Input_F|Target_Form|Input_Form_Name|DataKaku_Load|'
                             r'Item_Of_Entry_Form|Shape_Name)\b')
     add('handover_entry_form_lines', 'hand-over product lines reaching the entry form',
         {p: sum(1 for line in texts[p].splitlines() if entry_side.search(line)) for p in products
          if (mrx6 / 'handover') in p.parents or (dev / 'handover') in p.parents})
+    # The run reads the joints and the seam of the item it is handed, not the copies the entry form's
+    # combos write.
+    joints = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:Tenkai_Setu_Names|Haze_Name)\b')
+    add('development_item_copy_lines', "development and window product lines naming the joints' and seam's copies",
+        {p: sum(1 for line in texts[p].splitlines() if joints.search(line)) for p in products
+         if (dev in p.parents and (dev / 'bench') not in p.parents) or window in p.parents})
+    # A figure reads the item it is handed; a scale asked outside a figure's run is handed its item too.
+    form_block = re.compile(r'(?<![\w.>])(?:mrx6::)?Sizes_Of_Form\s*\(')
+    figure_layer = (mrx6 / 'sketch', mrx6 / 'figures')
+    add('figure_layer_form_block_reads', "figure-layer product lines reading a form's size block",
+        {p: sum(1 for line in Uncommented(texts[p]).splitlines() if form_block.search(line)) for p in products
+         if any(d in p.parents for d in figure_layer)})
     reads = {}
     for p in products:
         if (mrx6 / 'entry') in p.parents:

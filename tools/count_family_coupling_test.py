@@ -217,6 +217,36 @@ void Run_Start() {
   if (item.Shape_Name == s || Shape_Name_Of(s).empty()) Go();
 }
 """,
+    # The window's set-up by the entry form's shape, beside its test.
+    "mrx6/development_window/purazuma_tumabun.cpp":
+        "void Tuma() { const bool split = Family_Rows_Of(Shape_Name).window.split_lengths; }\n",
+    "mrx6/development_window/purazuma_tumabun_test.cpp": 'TEST(Tuma, A) { Shape_Name = "ｴﾙﾎﾞ"; }\n',
+    # The joints' copy named by the development (a comment too) and its window; not a member, a longer
+    # name, a test, the bench.
+    "mrx6/development/core/run_joints.cpp": """
+void Ends() {
+  // Tenkai_Setu_Names is the entry form's copy
+  const bool closed = Tenkai_Setu_Names[2] == Word_Close || mrx6::Tenkai_Setu_Names[1] == Word_Close;
+  const bool named = item.Tenkai_Setu_Names[1] == s || Tenkai_Setu_Names_Of(1).empty();
+}
+""",
+    "mrx6/development_window/purazuma_joints.cpp":
+        "void Names() { Caption = Tenkai_Setu_Names[1]; if (Haze_Name == s || UchiHaze_Name == s) Go(); }\n",
+    "mrx6/development/core/seam_kinds.cpp": "int Kind() { return f.Haze_Name == s ? 0 : Haze_Kind_No(Haze_Name); }\n",
+    "mrx6/development/core/run_joints_test.cpp": 'TEST(Joints, A) { Tenkai_Setu_Names[1] = "FG"; }\n',
+    "mrx6/development/bench/job_bench_joints.cpp": 'void Joints() { Tenkai_Setu_Names[1] = "FG"; }\n',
+    # The figure layer reading the block of the form drawn on, comments left out; the entry's read, a
+    # member, a longer name and a test pass.
+    "mrx6/sketch/scale_key.cpp": """
+double Key() {
+  // the block of the form drawn on (Sizes_Of_Form) is not read
+  Item_Size* sizes = Target_Form != nullptr ? Sizes_Of_Form(*Target_Form) : nullptr;
+  const Item_Size* kept = forms.Sizes_Of_Form(f) ? Sizes_Of_Form_Kept(f) : nullptr;
+  return (*mrx6::Sizes_Of_Form(Input_F.Instance()))[0];
+}
+""",
+    "mrx6/figures/round/round_scale_test.cpp": "TEST(Scale, A) { EXPECT_NE(Sizes_Of_Form(*Target_Form), nullptr); }\n",
+    "mrx6/entry/entry_block.cpp": "Item_Size& Block() { return *Sizes_Of_Form(Input_F.Instance()); }\n",
     "mrx6/development/core/run_shape_test.cpp": 'TEST(Run, A) { Shape_Name = "ｴﾙﾎﾞ"; }\n',
     "mrx6/development/run_shape_fixture.h": 'inline void Shape() { Shape_Name = "ｴﾙﾎﾞ"; }\n',
     "mrx6/development/bench/job_bench_shape.cpp": 'void Item() { Shape_Name = "定尺"; }\n',
@@ -260,9 +290,14 @@ EXPECTED = {
                                                    # comment naming the metre copy; not Tenkai_Size_Set, a
                                                    # longer name, members (of the block or its copies), the
                                                    # test, the fixture
-    "development_shape_name_lines": 3,             # the elbow's comparison, the run's copy, the comment;
-                                                   # not a member, a longer name, the test, the fixture,
-                                                   # the bench
+    "development_shape_name_lines": 4,             # the elbow's comparison, the run's copy, the comment,
+                                                   # the window's rows; not a member, a longer name, the
+                                                   # tests, the fixture, the bench
+    "development_item_copy_lines": 4,              # the comment, the two ends' line, the window's line,
+                                                   # the seam kind's; not a member, a longer name, the
+                                                   # inner seam, the test, the bench
+    "figure_layer_form_block_reads": 2,            # the scale's two lines; not the comment, the member,
+                                                   # the longer name, the figure test, the entry's
     "handover_entry_form_lines": 4,                # the step's form made the active one, its load, the
                                                    # comment, the part line naming the form twice; not
                                                    # Item_Of_Stored, a longer name, members, the test, the

@@ -8,6 +8,10 @@ Item Developing;
 
 const Item& Development_Item() { return Developing; }
 void Development_Item_Set(const Item& item) { Developing = item; }
+const std::string& Development_Joint(int end) {
+  static const std::string none;
+  return end >= 1 && end <= 4 ? Developing.ends[static_cast<std::size_t>(end - 1)].joint : none;
+}
 
 std::array<std::string, 4> Tenkai_ItaAtsu;
 int16_t Tenkai_ItaAtsu_Code = 0;

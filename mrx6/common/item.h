@@ -86,6 +86,8 @@ inline constexpr int Item_Stored_Slots = 52;
 // The item the development works on, as whoever started it set it; an empty item until then.
 const Item& Development_Item();
 void Development_Item_Set(const Item& item);
+// The joint method of end `end` (1-4) of that item; empty for an end out of 1-4.
+const std::string& Development_Joint(int end);
 
 // ---- The item's plates as the development classifies them, set by the classification from the item and
 // ---- by the item load from the stored item.

@@ -53,7 +53,7 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
     ItaAtsu_Hosei2 = 0;
     // A plain lock seam; the spot-welded one cuts its V notches at 45 degrees.
     Lang_Words_Set("日本語");
-    Haze_Name = "BP";
+    Entered_Seam("BP");
     Kaikou_List_Erase();
   }
 

@@ -79,7 +79,6 @@ void Reset_Development_State() {
   Reset_Tenkai_Item_Setup_State();
   Reset_Tenkai_Run_State();
   Reset_Tenkai_Erubo_State();
-  Reset_Tenkai_Sizes_State();
   Reset_Tenkai_Size_Hosei_State();
   Reset_Tenkai_Openings_State();
   Reset_Tenkai_Zahyou_Rewrite_State();

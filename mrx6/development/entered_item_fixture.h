@@ -5,10 +5,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <string>
 
+#include "mrx6/development/entered_item_fixture.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item.h"
 
 namespace mrx6 {
@@ -60,6 +64,40 @@ inline constexpr Entered_Item_Sizes Entered_Sizes{};
 inline void Entered_Shape(const std::string& name) {
   Item item = Development_Item();
   item.shape = name;
+  Development_Item_Set(item);
+}
+
+// The joint of end `end` (1-4) of the item a development test develops: the item handed again with it,
+// and the development's joint of the end with it, as the entry form's joint combo sets both.
+inline void Entered_Joint(int end, const std::string& joint) {
+  Item item = Development_Item();
+  item.ends[static_cast<std::size_t>(end - 1)].joint = joint;
+  Development_Item_Set(item);
+  Tenkai_Setu_Names[static_cast<std::size_t>(end)] = joint;
+}
+
+// The seam of the item a development test develops: the item handed again with it, and the seam the entry
+// form's seam combo names with it, as the combo sets both.
+inline void Entered_Seam(const std::string& seam) {
+  Item item = Development_Item();
+  item.seam = seam;
+  Development_Item_Set(item);
+  Haze_Name = seam;
+}
+
+// The three plate thicknesses of the item a development test develops, by name: the item handed again
+// with them, and the classification's copy of them with it (Tenkai_ItaAtsu, elements 1-3).
+inline void Entered_Thicknesses(const std::array<std::string, 3>& names) {
+  Item item = Development_Item();
+  item.thicknesses = names;
+  Development_Item_Set(item);
+  for (std::size_t i = 0; i < 3; ++i) Tenkai_ItaAtsu[i + 1] = names[i];
+}
+
+// The material of the item a development test develops, by its stored name: the item handed again with it.
+inline void Entered_Material(const std::string& name) {
+  Item item = Development_Item();
+  item.material = name;
   Development_Item_Set(item);
 }
 

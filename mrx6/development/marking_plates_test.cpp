@@ -206,7 +206,7 @@ class Marked_Elbow_Test : public Erubo_Plate_Test {
 
 TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   Lang_Words_Set("日本語");
-  Tenkai_Setu_Names[2] = "FG";
+  Entered_Joint(2, "FG");
   Entered_Sizes[16] = 150;
   Entered_Sizes[17] = 550;
   Part_Next();
@@ -223,7 +223,7 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
 // the far one read from its other end, turned over.
 TEST_F(Marked_Elbow_Test, WrapAroundCheekPiecesCarryTheirTexts) {
   Lang_Words_Set("日本語");
-  Tenkai_Setu_Names[2] = Word_Close;
+  Entered_Joint(2, Word_Close);
   TumaIta_Bunkatu = 2;
   Entered_Sizes[16] = 150;
   Entered_Sizes[17] = 550;

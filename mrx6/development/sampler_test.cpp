@@ -15,6 +15,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/joint_margins.h"
@@ -77,7 +78,7 @@ class Tenkai_Sampler_Test : public ::testing::Test, public Part_Block_Fixture {
     FG_Siro[1].FG_W = 15;
     FG_Siro[1].FG_Kaesi = 5;
     TyokuSun_W1 = 30;
-    Tenkai_Setu_Names[1] = "FG";
+    Entered_Joint(1, "FG");
   }
   void TearDown() override {
     vb::Unload(Purazuma_F);

@@ -76,7 +76,7 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test, public Part_Blo
     Mimi_Set = {0, 1, 1};
     for (std::size_t e : {1, 2}) {
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Tenkai_Setu_Names[e] = "FG";
+      Entered_Joint(e, "FG");
     }
     KeijoBetu_Set.直管短管接続サイズ_その他 = 2 * Shapes_CutHalf;
     KeijoBetu_Set.接合部カットH_その他 = Shapes_CutDepth - Shapes_K;

@@ -7,7 +7,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -229,7 +228,8 @@ void Purazuma_F_Window::CB_Zahyo_Save_Click() {
     }
   }
   if (!refused.empty()) {
-    Handover_Left_Out_Tell({{Input_F->TB_TanpinNbr1.Text.get() + " " + Input_F->TB_TanpinNbr2.Text.get(), refused}});
+    const Item& item = Development_Item();
+    Handover_Left_Out_Tell({{item.number1 + " " + item.number2, refused}});
     return;
   }
   // Records built by the last run keep the 入力ID they were built with.
@@ -437,8 +437,9 @@ void Purazuma_F_Window::CB_TumaBun_Click(int16_t Index) {
   TunagiHaze_Set(2);
   // The split length is asked only for an elbow split in two with an outer R: a shape whose end plates
   // show their split lengths.
-  const bool split_lengths = Family_Rows_Of(Shape_Name).window.split_lengths;
-  F_TumaBun_L.Visible = TumaIta_Bunkatu == 2 && split_lengths && Development_Item().sizes[Sym::R2] != 0;
+  const Item& item = Development_Item();
+  const bool split_lengths = Family_Rows_Of(item.shape).window.split_lengths;
+  F_TumaBun_L.Visible = TumaIta_Bunkatu == 2 && split_lengths && item.sizes[Sym::R2] != 0;
   Redevelop();
 }
 

@@ -50,7 +50,6 @@ class Window_Test : public Tenkai_Shapes_Test {
     TyokuSun_W1 = TyokuSun_W2 = Shapes_F;
     UchiHazeSiro_S = Shapes_S;
     UchiHazeSiro_W = Shapes_D;
-    Haze2_Visible = -1;  // the inner seams have their boxes
     Nest_Folder = (home_ / "nest").string();
     std::filesystem::create_directories(Nest_Folder);
     Input_F_E->CB_Tenkai.Enabled = true;

@@ -10,7 +10,6 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -135,21 +134,26 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Win
 
 void Purazuma_Setup_Run() {
   Purazuma_F_Window& f = Window();
-  // The rows of the item's shape, and of the shape its part was developed as.
-  const Family_Shape& shape = Family_Rows_Of(Shape_Name);
+  // The item the development was handed: the rows of its shape, and of the shape its part was developed
+  // as; its joints and the boxes the entry form showed for it.
+  const Item& developed = Development_Item();
+  const Family_Shape& shape = Family_Rows_Of(developed.shape);
   const Window_Setup& item = shape.window;
   const Window_Setup& dev = Family_Rows_Of(Tenkai_Shape).window;
+  auto joint = [&developed](int16_t end) -> const std::string& {
+    return developed.ends[static_cast<std::size_t>(end - 1)].joint;
+  };
   // What the window shows is decided by the item developed: its steps are handed its sizes as entered.
-  Item_Size entered = Development_Item().sizes;
+  Item_Size entered = developed.sizes;
   const Size_View sizes{entered};
 
   // Values whatever the shape.
-  for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = Tenkai_Setu_Names[n + 1];
+  for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = joint(static_cast<int16_t>(n + 1));
   f.TB_Haze_Siro[0].Text = Text_Of(HazeSiro_S);
   f.TB_Haze_Siro[1].Text = Text_Of(HazeSiro_W);
   f.TB_Haze_Siro[2].Visible = false;
   f.TB_Haze_Siro[3].Visible = false;
-  if (Haze2_Visible == -1) {
+  if (developed.layout.inner_seam_shown) {
     f.TB_Haze_Siro[2].Visible = true;
     f.TB_Haze_Siro[3].Visible = true;
     f.TB_Haze_Siro[2].Text = Text_Of(UchiHazeSiro_S);
@@ -210,7 +214,7 @@ void Purazuma_Setup_Run() {
   f.F_Tuma_BunNum2.Visible = false;
   f.F_Tuma_BunNum3.Visible = false;
   const int16_t division = item.end_plate_rule != nullptr
-                               ? item.end_plate_rule({Bunkatu_Su[0], Part_Count[1], Window_End_2_Closed()})
+                               ? item.end_plate_rule({Bunkatu_Su[0], Part_Count[1], joint(2) == Word_Close})
                                : item.end_plates;
   if (division == 1) {
     f.F_TumaBun.Visible = true;
@@ -232,25 +236,25 @@ void Purazuma_Setup_Run() {
 
   // Joint rows.
   for (int16_t n = 3; n <= 4; ++n) {
-    if (Setu_Visible[n] == -1) {
+    if (developed.layout.joint_shown[static_cast<std::size_t>(n - 1)]) {
       f.L_Kind[n - 1].Visible = true;
       f.L_SetuName[n - 1].Visible = true;
       f.TB_FG_Siro[n - 1].Visible = true;
       f.TB_FG_Kaesi[n - 1].Visible = true;
-    } else if (Setu_Visible[n] == 0) {
+    } else {
       f.TB_FG_Siro[n - 1].Visible = false;
       f.TB_FG_Kaesi[n - 1].Visible = false;
       f.TB_FG_TyokuSun[n - 1].Visible = false;
     }
   }
   for (int16_t n = 1; n <= 4; ++n)
-    f.TB_FG_TyokuSun[n - 1].Visible = Setup_TyokuSun(n) > 0 && Tenkai_Setu_Names[n] == Word_TFD;
+    f.TB_FG_TyokuSun[n - 1].Visible = Setup_TyokuSun(n) > 0 && joint(n) == Word_TFD;
   for (int16_t n = 1; n <= 4; ++n) {
-    const std::string& joint = Tenkai_Setu_Names[n];
-    if (joint == Word_In_TFD || joint == Word_Close) {
+    const std::string& method = joint(n);
+    if (method == Word_In_TFD || method == Word_Close) {
       f.TB_FG_Siro[n - 1].Visible = false;
       f.TB_FG_Kaesi[n - 1].Visible = false;
-    } else if (joint == Word_Metz) {
+    } else if (method == Word_Metz) {
       f.TB_FG_Kaesi[n - 1].Visible = false;
     }
   }

@@ -38,6 +38,14 @@ namespace {
 
 constexpr vb::Color Lit = static_cast<vb::Color>(0xFFFFC0);
 
+// Which ends' joints the entry form showed for the item the window is set up for: the item handed again
+// with them, as the entry form hands its ends.
+void Entered_Joints_Shown(const std::array<bool, 4>& shown) {
+  Item item = Development_Item();
+  item.layout.joint_shown = shown;
+  Development_Item_Set(item);
+}
+
 class PurazumaSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,7 +66,7 @@ class PurazumaSetupTest : public ::testing::Test {
     UI_Language = "日本語";
     Lang_Words_All();
     Input_Kind = "丸ダクト入力";  // square-duct entry
-    for (int n = 1; n <= 4; ++n) Tenkai_Setu_Names[n] = Word_TFD;
+    for (int16_t n = 1; n <= 4; ++n) Entered_Joint(n, Word_TFD);
   }
   static Purazuma_F_Form& F() { return *Purazuma_F; }
   static bool Shown(const vb::Control& c) { return c.EffectiveVisible(false); }
@@ -75,7 +83,8 @@ TEST_F(PurazumaSetupTest, StraightDuctsByPlateTaking) {
   for (const Case& c : {Case{0, false, true, -1}, Case{2, true, false, 1}, Case{4, true, false, 3},
                         Case{5, false, true, -1}, Case{6, false, true, -1}}) {
     SCOPED_TRACE(c.taking);
-    Shape_Name = Tenkai_Shape = "短管";
+    Entered_Shape("短管");
+    Tenkai_Shape = "短管";
     Teisyaku_Itadori = c.taking;
     Purazuma_Setup_Run();
     EXPECT_TRUE(Shown(F().F_Public));
@@ -90,7 +99,8 @@ TEST_F(PurazumaSetupTest, StraightDuctsByPlateTaking) {
 
 // Closing and cut plates end with no option frame; boxes with their own frame and values.
 TEST_F(PurazumaSetupTest, PlatesAndBoxes) {
-  Shape_Name = Tenkai_Shape = "閉止板共板";
+  Entered_Shape("閉止板共板");
+  Tenkai_Shape = "閉止板共板";
   Purazuma_Setup_Run();
   for (const vb::Frame* fr : {&F().F_Public, &F().F_Box, &F().F_Kakumaru, &F().F_Gaku, &F().F_Jingasa, &F().F_Maru})
     EXPECT_FALSE(Shown(*fr)) << fr->Name;
@@ -103,7 +113,8 @@ TEST_F(PurazumaSetupTest, PlatesAndBoxes) {
   };
   for (const Case& c : {Case{1, false}, Case{2, true}, Case{6, true}}) {
     SCOPED_TRACE(c.taking);
-    Shape_Name = Tenkai_Shape = "BL6面ﾎﾞｯｸｽ";
+    Entered_Shape("BL6面ﾎﾞｯｸｽ");
+    Tenkai_Shape = "BL6面ﾎﾞｯｸｽ";
     BLBox_Itadori = c.taking;
     Purazuma_Setup_Run();
     EXPECT_FALSE(Shown(F().F_Public));
@@ -116,14 +127,16 @@ TEST_F(PurazumaSetupTest, PlatesAndBoxes) {
     EXPECT_EQ(F().TB_Box_TunagiHaze[1].Text.get(), "10");
   }
   // A split BL box of 4 parts: part buttons 1-4, the first lit.
-  Shape_Name = Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
+  Entered_Shape("BL6面ﾎﾞｯｸｽ分割");
+  Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
   Part_Count = {4, 4};
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().F_BLBun_Num));
   for (int k = 0; k <= 4; ++k) EXPECT_EQ(F().CB_SlectBun_BL[k].Visible.get(), k < 4) << k;
   EXPECT_EQ(F().CB_SlectBun_BL[0].BackColor.get(), Lit);
   // 6面ﾎﾞｯｸｽ keeps its fall-prevention button, lit with its caption.
-  Shape_Name = Tenkai_Shape = "6面ﾎﾞｯｸｽ";
+  Entered_Shape("6面ﾎﾞｯｸｽ");
+  Tenkai_Shape = "6面ﾎﾞｯｸｽ";
   Box_ItaTori = 3;
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().F_6Box));
@@ -135,9 +148,10 @@ TEST_F(PurazumaSetupTest, PlatesAndBoxes) {
 // Elbows: undivided with end 2 wrapped the three-way division, with another joint the plain one; divided
 // the part buttons. The end-plate lengths show rounded to 2 decimals, only the outer one when R1 is 0.
 TEST_F(PurazumaSetupTest, ElbowsDivisionAndEndPlateLengths) {
-  Shape_Name = Tenkai_Shape = "ｴﾙﾎﾞ";
+  Entered_Shape("ｴﾙﾎﾞ");
+  Tenkai_Shape = "ｴﾙﾎﾞ";
   Bunkatu_Su = {1, 0};
-  Tenkai_Setu_Names[2] = Word_Close;
+  Entered_Joint(2, Word_Close);
   TumaIta_Bunkatu = 2;
   Entered_Sizes[16] = 0;
   Entered_Sizes[17] = 300;
@@ -158,7 +172,7 @@ TEST_F(PurazumaSetupTest, ElbowsDivisionAndEndPlateLengths) {
   // The wrapped end hides its margin boxes.
   EXPECT_FALSE(F().TB_FG_Siro[1].Visible.get());
 
-  Tenkai_Setu_Names[2] = "共板";
+  Entered_Joint(2, "共板");
   TumaIta_Bunkatu = 1;
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().Frame8));
@@ -181,12 +195,13 @@ TEST_F(PurazumaSetupTest, TheSetUpIsTheShapesDescriptorRow) {
     SCOPED_TRACE(registered);
     if (registered) Register_Shape_Families(MRX6_Catalogue());
     else Register_Shape_Families(without);
-    Shape_Name = Tenkai_Shape = "閉止板共板";
+    Entered_Shape("閉止板共板");
+    Tenkai_Shape = "閉止板共板";
     Purazuma_Setup_Run();
     EXPECT_EQ(Shown(F().F_Public), !registered);
     EXPECT_EQ(Shown(F().F_SetuCut), !registered);
     // The leg of a forked duct: the fork's own row hides the lengths frame, the elbow's row fills the split.
-    Shape_Name = "２又_R-R";
+    Entered_Shape("２又_R-R");
     Tenkai_Shape = "ｴﾙﾎﾞ";
     TumaLong_Split = {120.456, 80};
     F().TB_TumaLong_Num.Text = "";
@@ -196,9 +211,33 @@ TEST_F(PurazumaSetupTest, TheSetUpIsTheShapesDescriptorRow) {
   }
 }
 
+// The window is set up for the item the development was handed, whatever the entry form shows (a stored
+// item handed over while the form shows another): its shape's frames, its joints' names and margin boxes,
+// the boxes the form showed for its ends and inner seam. The form shows a straight duct with the common
+// frame and hidden ends 3 and 4; the item is a closing plate (no frame), its end 3 shown and ﾒｯﾂ.
+TEST_F(PurazumaSetupTest, SetUpForTheItemHandedNotTheEntryFormsShape) {
+  Shape_Name = "短管";
+  Entered_Shape("閉止板共板");
+  Tenkai_Shape = "閉止板共板";
+  Entered_Joint(3, Word_Metz);
+  Entered_Joints_Shown({true, true, true, false});
+  Item item = Development_Item();
+  item.layout.inner_seam_shown = true;
+  Development_Item_Set(item);
+  Purazuma_Setup_Run();
+  EXPECT_FALSE(Shown(F().F_Public));
+  EXPECT_FALSE(Shown(F().F_SetuCut));
+  EXPECT_EQ(F().L_SetuName[2].Caption.get(), Word_Metz);
+  EXPECT_TRUE(F().TB_FG_Siro[2].Visible.get());
+  EXPECT_FALSE(F().TB_FG_Kaesi[2].Visible.get());  // a ﾒｯﾂ end has no return margin
+  EXPECT_FALSE(F().TB_FG_Siro[3].Visible.get());
+  EXPECT_TRUE(F().TB_Haze_Siro[2].Visible.get());
+}
+
 // Round items only under round-duct entry: 丸短管 shows its inner seams alone.
 TEST_F(PurazumaSetupTest, RoundItems) {
-  Shape_Name = Tenkai_Shape = "丸短管";
+  Entered_Shape("丸短管");
+  Tenkai_Shape = "丸短管";
   HazeSiro_S_Org = 8, HazeSiro_W_Org = 16, UchiHazeSiro_S_Org = 6, UchiHazeSiro_W_Org = 12;
   Purazuma_Setup_Run();
   EXPECT_FALSE(Shown(F().F_Maru));
@@ -260,7 +299,7 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
          KakuMaru_Set = {8, 10, 6, 3, 12, 0, 2, 5, 1};
          FG_Siro[1] = {"FG", 25, 7};
          TyokuSun_W1 = 40;
-         Tenkai_Setu_Names[1] = "FG";
+         Entered_Joint(1, "FG");
        },
        {&f.F_Kakumaru},
        {&f.F_Public},
@@ -339,7 +378,7 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
       // End-plate divisions: the R hopper's in two with end 2 closed, the deformed short duct's in three.
       {"ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰR",
        [] {
-         Tenkai_Setu_Names[2] = Word_Close;
+         Entered_Joint(2, Word_Close);
          TumaIta_Bunkatu = 2;
        },
        {&f.F_TumaBun, &f.F_Tuma_BunNum2}, {&f.F_Tuma_BunNum3}, {&f.CB_TumaBun2}, {&f.CB_TumaBun2[1]}, {}},
@@ -350,9 +389,9 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
        [] {
          Mimi_Set = {0, 2, 3};
          FG_Cut = {0, 1, 2};
-         Tenkai_Setu_Names[3] = Word_Metz;
-         Tenkai_Setu_Names[4] = Word_In_TFD;
-         Setu_Visible = {0, -1, -1, -1, -1};
+         Entered_Joint(3, Word_Metz);
+         Entered_Joint(4, Word_In_TFD);
+         Entered_Joints_Shown({true, true, true, true});
          TyokuSun_W2 = 30;
        },
        {&f.F_Public, &f.F_SetuCut, &f.F_BunNum, &f.TB_FG_Siro[2], &f.TB_FG_TyokuSun[1]},
@@ -368,7 +407,7 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
     const std::vector<Case> cases = cases_of(F());
     const Case& c = cases[i];
     SCOPED_TRACE(c.shape);
-    Shape_Name = c.shape;
+    Entered_Shape(c.shape);
     Tenkai_Shape = c.developed;
     c.values();
     Purazuma_Setup_Run();
@@ -391,7 +430,8 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
 // The first box to edit is focused with its text selected only while the window is on screen: end 1's
 // flange margin, the next box of the Enter chain when end 1 wraps, the seam box of a silencer elbow.
 TEST_F(PurazumaSetupTest, FirstFocusOnlyOnAShownWindow) {
-  Shape_Name = Tenkai_Shape = "定尺";
+  Entered_Shape("定尺");
+  Tenkai_Shape = "定尺";
   FG_Siro[1] = {"FG", 15, 5};
   FG_Siro[2] = {"FG", 20, 5};
   Purazuma_Setup_Run();  // loaded, not shown (the 3D preparation)
@@ -406,8 +446,9 @@ TEST_F(PurazumaSetupTest, FirstFocusOnlyOnAShownWindow) {
   for (const Case& c : {Case{"定尺", "FG", &F().TB_FG_Siro[0]}, Case{"定尺", Word_Close, &F().TB_FG_Siro[1]},
                         Case{"消音ｴﾙﾎﾞ内Ｒ", "FG", &F().TB_Haze_Siro[0]}}) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.end1);
-    Shape_Name = Tenkai_Shape = c.shape;
-    Tenkai_Setu_Names[1] = c.end1;
+    Entered_Shape(c.shape);
+    Tenkai_Shape = c.shape;
+    Entered_Joint(1, c.end1);
     Purazuma_Setup_Run();
     EXPECT_EQ(F().ActiveControl(), c.focused);
     EXPECT_EQ(c.focused->SelStart.get(), 0);
@@ -418,7 +459,8 @@ TEST_F(PurazumaSetupTest, FirstFocusOnlyOnAShownWindow) {
 
 // Under English the set-up ends with the window's English captions for what it has just shown.
 TEST_F(PurazumaSetupTest, EndsWithTheCaptionsOfTheUILanguage) {
-  Shape_Name = Tenkai_Shape = "定尺";
+  Entered_Shape("定尺");
+  Tenkai_Shape = "定尺";
   Teisyaku_Itadori = 1;
   Tenkai_Line_Show = -1;
   UI_Language = "英語";

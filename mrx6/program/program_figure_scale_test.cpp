@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -188,6 +189,29 @@ TEST_F(Scale, BlockDuctsFitTheBlockFormsPicture) {
   Check({"printed straight block", "角ﾌﾞﾛｯｸ_直管", 300, nullptr, 1.7});
   Check({"printed block elbow 1000", "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2", 1000, nullptr, 1.65});
   Check({"printed block elbow 7000", "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2", 7000, nullptr, Q(3.9, 7000)});
+}
+
+// A scale worked out outside a figure's run reads the item it is handed: keyed on the item's sizes with
+// none handed it is refused naming the shape, not read off the form drawn on last; keyed on the governing
+// size alone it needs no item.
+TEST_F(Scale, OutsideAFiguresRunItReadsTheItemItIsHanded) {
+  Read_Back_Released();
+  ASSERT_EQ(Target_Form, &Input_F.Instance());  // drawn on the entry form,
+  Input_F->Sizes()[12] = 600;                    // whose U pipe has long legs
+  Check({"straight: the governing size alone", "定尺", 700, nullptr, 5.5});
+  Shape_Name = "U字管";
+  Scale_BaseSize = 250;
+  try {
+    Figure_Scale(0);
+    ADD_FAILURE() << "a scale keyed on the item's legs was worked out with no item";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("U字管"), std::string::npos) << e.what();
+  }
+  Item_Size handed{};
+  handed[12] = 500;  // short legs
+  const Figure_Item item(handed);
+  const Drawn_Item_Held held(item);
+  EXPECT_EQ(Figure_Scale(0), 4);
 }
 
 // A governing size of 0 (no size typed yet) used to divide by zero or give 0 and collapse the sketch;

@@ -16,6 +16,7 @@
 #include "mrx6/development/angle_elbow/fixture.h"
 #include "mrx6/development/angle_elbow/mesh.h"
 #include "mrx6/development/core/double_bend_state.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/s_pipe/fixture.h"
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/entry/entry_seams.h"
@@ -89,8 +90,8 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   EXPECT_EQ(r.Ang2B, m.SKan_SlopeAngB2);
   // The joint head by the joint words: 内FG with the steel 5*50 an angle flange 50 wide, a 共板 end
   // with the steel 3*40 no flange (kind 1, width 30).
-  Tenkai_Setu_Names[1] = Word_In_FG;
-  Tenkai_Setu_Names[2] = "共板";
+  Entered_Joint(1, Word_In_FG);
+  Entered_Joint(2, "共板");
   Setu_Steel_Sizes[0] = "5*50";
   Setu_Steel_Sizes[1] = "3*40";
   SKan_Mesh_HandOff(Part_View);
@@ -98,7 +99,8 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   EXPECT_EQ(r.Head.FlangeW1, 50);
   EXPECT_EQ(r.Head.JointKind2, 1);
   EXPECT_EQ(r.Head.FlangeW2, 30);
-  Tenkai_Setu_Names[1] = Tenkai_Setu_Names[2] = "FG";
+  Entered_Joint(1, "FG");
+  Entered_Joint(2, "FG");
 
   // The drum: its own record, drop angles in place of slopes, the other arcs and diagonals untouched.
   Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
@@ -165,9 +167,9 @@ TEST_F(Kakudo_Mesh_Test, UnderThe3DCommandThePieceIsHandedToItsBuilder) {
     built.push_back(n);
     Builder_Writes(real, n);
   };
-  Tenkai_Setu_Names[1] = "FG";
+  Entered_Joint(1, "FG");
   Setu_Steel_Sizes[0] = "5*40";
-  Tenkai_Setu_Names[2] = "共板";
+  Entered_Joint(2, "共板");
   Setu_Steel_Sizes[1] = "5*50";
   Piece(90, 300, 300, 300, 200, 500);
   Entered_Sizes[Sym::F1] = 40;  // 10 added beyond the joint straight of 30

@@ -13,7 +13,6 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
-#include "mrx6/forms/entry_sizes.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/controls.h"
@@ -92,17 +91,14 @@ struct Inputs {
   bool printing;
 };
 
-// A size of the item the figure being drawn was handed; asked outside a figure's run (a scale worked out
-// again once the figure has drawn), of the block of the entry form the figure drew on (Target_Form). A
-// form that holds no block (a printed sheet, an opening form) has no item to key the scale on then.
+// A size of the item the figure being drawn was handed. Asked with no figure drawing (a scale worked out
+// again once the figure has drawn), whoever asks hands the item it draws for (Drawn_Item_Held, as the
+// opening faces do): a scale keyed on the item's sizes is refused without one, naming the shape, rather
+// than read off whatever form was drawn on last.
 double Drawn_Size(int symbol) {
   if (const Figure_Item* item = Drawn_Item()) return (*item)[symbol];
-  Item_Size* sizes = Target_Form != nullptr ? Sizes_Of_Form(*Target_Form) : nullptr;
-  if (sizes == nullptr)
-    throw vb::RuntimeError("the scale of " + Shape_Name + " reads the item's sizes, but no figure is drawing and " +
-                           (Target_Form != nullptr ? "the form " + Target_Form->Name + " holds no size block"
-                                                   : std::string("there is no form to draw on")));
-  return Figure_Item(*sizes)[symbol];
+  throw vb::RuntimeError("the scale of " + Shape_Name +
+                         " reads the item's sizes, but no figure is drawing and no item was handed to it");
 }
 
 double Key_Value(const Rule& rule, const Inputs& in) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,21 @@ class FigureTest : public ::testing::Test, protected Entry_Sizes_Handed {
     Figure_Origin_Y = 5000;
     // BW 800, BH 300, LW 400 (a group is 1200 wide), the "×" label 200 x 250.
     SizeBox_Dims = {800, 300, 400, 300, 200, 250};
+    // A test reads the drawing back at the scale it was drawn at (PX, Pic_Scale) once the figure has
+    // drawn: asked outside a figure's run, the scale is handed the item it draws for, here the one the
+    // entry form holds, as the opening faces hand theirs.
+    read_back_item_.emplace(Entry_Sizes());
+    read_back_.emplace(*read_back_item_);
   }
-  void TearDown() override { vb::Forms::Reset(); }
+  void TearDown() override {
+    Read_Back_Released();
+    vb::Forms::Reset();
+  }
+  // No item handed for a scale asked outside a figure's run, as the program runs.
+  void Read_Back_Released() {
+    read_back_.reset();
+    read_back_item_.reset();
+  }
 
   // Draw on Print_F as a report run does.
   void Use_Print_Form() {
@@ -70,6 +84,10 @@ class FigureTest : public ::testing::Test, protected Entry_Sizes_Handed {
   static std::vector<vb::LineOp> Lines() { return All<vb::LineOp>(); }
   static std::vector<vb::TextOp> Texts() { return All<vb::TextOp>(); }
   static const vb::DrawOp& Last() { return Ops().back(); }
+
+ private:
+  std::optional<Figure_Item> read_back_item_;
+  std::optional<Drawn_Item_Held> read_back_;
 };
 
 // Expect a line op between two picture points, in that order.

@@ -71,21 +71,21 @@ struct Classified_Material {
 };
 Classified_Material Last_Material;
 
-void Material_Class() {
+void Material_Class(const std::string& material_name) {
   std::optional<db::DataStamp> settings;
   try {
     settings = Tenkai_Con.Stamp();
   } catch (const db::Error&) {
     // No settings to read: the lookups find nothing, as they tell themselves.
   }
-  if (settings && Last_Material.done && Last_Material.name == Zai_Name && Last_Material.settings == *settings) {
+  if (settings && Last_Material.done && Last_Material.name == material_name && Last_Material.settings == *settings) {
     Zai_TenkaiID = Last_Material.tenkai;
     Zai_ItaAtsuID = Last_Material.itaatsu;
   } else {
-    const int16_t material = Lookup_Id(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", Zai_Name));
+    const int16_t material = Lookup_Id(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", material_name));
     Zai_TenkaiID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", material));
     Zai_ItaAtsuID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", material));
-    Last_Material = settings ? Classified_Material{true, Zai_Name, *settings, Zai_TenkaiID, Zai_ItaAtsuID}
+    Last_Material = settings ? Classified_Material{true, material_name, *settings, Zai_TenkaiID, Zai_ItaAtsuID}
                              : Classified_Material{};
   }
   // Each developed part is coded for Ruza by this material-and-thickness id; without it every plate of
@@ -137,9 +137,9 @@ bool Joined_As_Duct(const std::string& shape) {
 void Kei_Classify_Item(const Item& item) {
   Development_Item_Set(item);
   Setu_Info_Get(item);
-  ItaAtsu_Code = ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]);
+  ItaAtsu_Code = ItaAtsu_Code_Of(item.thicknesses[0]);
   Tenkai_ItaAtsu_Code = ItaAtsu_Code;
-  Material_Class();
+  Material_Class(item.material);
   Naikyou_Set_Item();
   TyokuSun_Set_Item();
   HazeSiro_Set_Item();
@@ -154,10 +154,7 @@ void Kei_Classify_Item(const Item& item) {
   TunagiHaze_Set(0);
 }
 
-void Material_Classify_Item(const Item& item) {
-  Zai_Name = item.material;
-  Material_Class();
-}
+void Material_Classify_Item(const Item& item) { Material_Class(item.material); }
 
 void Reset_Tenkai_Classify_State() {
   Last_Material = {};

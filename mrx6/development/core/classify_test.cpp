@@ -700,7 +700,7 @@ TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.end2 + " R" + std::to_string(c.outer_r));
     Shape_Name = c.shape;
     Entered_Shape(Shape_Name);
-    Tenkai_Setu_Names[2] = c.end2;
+    Entered_Joint(2, c.end2);
     Entered_Sizes[17] = c.outer_r;
     TumaIta_Bunkatu = c.division;
     Box_ItaTori = c.box;

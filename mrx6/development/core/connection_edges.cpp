@@ -20,6 +20,7 @@
 #include "mrx6/development/core/joint_variants.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 
@@ -161,7 +162,7 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
   Setu_Work_Clear();
   Setu_Len = length;
 
-  const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
+  const std::string& k = Development_Joint(end);
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s = Setu_Siro;
   if (k == Word_In_TFD) {
@@ -208,7 +209,7 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
   Setu_Work_Clear();
   Setu_Len = length;
 
-  const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
+  const std::string& k = Development_Joint(end);
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s1 = Setu_SiroStart, s2 = Setu_SiroEnd;
   if (k == Word_In_TFD) {

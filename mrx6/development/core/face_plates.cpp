@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -64,7 +65,7 @@ void Box_HazeNuki_Edge(int16_t notch, double length, const std::string& startCut
   const bool with_notch = Rakka_Haze == -1 && notch == -1;
   Edge_Flag = edgeFlag;
   std::string cut_start = startCut, cut_end = endCut;
-  if (Haze_Name == Word_SpotWeld) {
+  if (Development_Item().seam == Word_SpotWeld) {
     if (cut_start == "ハゼVノッチカット") cut_start = "ハゼVノッチカット45度";
     if (cut_end == "ハゼVノッチカット") cut_end = "ハゼVノッチカット45度";
   }

@@ -10,6 +10,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/settings/settings_fixture.h"
@@ -209,13 +210,13 @@ TEST_F(Box_Plates_Test, Spot_Welded_Item_Cuts_V_Notches_At_45_Degrees) {
   Tenkai_Shape = "6面ﾎﾞｯｸｽ";
   Edge_Angle1 = Edge_Angle2 = 180;
   Rakka_Haze = 0;
-  Haze_Name = "BP";
+  Entered_Seam("BP");
   Box_HazeNuki_Edge(0, 400, "ハゼVノッチカット45度", "ハゼ勾配カット", "左", 0, 0, "");
   const auto expected = Moves();
   Box_HazeNuki_Edge(0, 400, "ハゼVノッチカット", "ハゼ勾配カット", "左", 0, 0, "");
   const auto plain = Moves(static_cast<double>(expected.size() * 3));
   Outline_Cnt = 0;
-  Haze_Name = Word_SpotWeld;
+  Entered_Seam(Word_SpotWeld);
   Box_HazeNuki_Edge(0, 400, "ハゼVノッチカット", "ハゼ勾配カット", "左", 0, 0, "");
   const auto welded = Moves();
   ASSERT_EQ(welded.size(), expected.size());

@@ -56,7 +56,7 @@ double Hikae_Of(const std::string& thickness) {
 }
 
 // The item's thickness class: 0.5 1, 0.6 2, 0.8 3, 1.0 4, 1.2 5, any other 6.
-int16_t Thickness_Class() { return ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]); }
+int16_t Thickness_Class() { return ItaAtsu_Code_Of(Development_Item().thicknesses[0]); }
 
 // The round marking option turns the print setting: not printed (0) moves texts-only and nothing to the
 // settings with ribs, printed (1) back.
@@ -93,7 +93,8 @@ Report_Text Report_Site, Report_Item_No;
 
 double Piece_Thick(int16_t p) {
   if (p < 0 || p > 3) throw Tenkai_Error(Tenkai_Msg::Internal, "Part_Thickness " + std::to_string(p));
-  return vb::Val(Tenkai_ItaAtsu[static_cast<std::size_t>(p)]);
+  // Part 0 is the item as a whole, which names no thickness of its own.
+  return p == 0 ? 0 : vb::Val(Development_Item().thicknesses[static_cast<std::size_t>(p - 1)]);
 }
 
 void Tenkai_ItemSetup(const Size_View& sizes) {
@@ -164,7 +165,7 @@ void Tenkai_ItemSetup(const Size_View& sizes) {
   Order_Now[129] = 254.0;
 
   // The branch remap of the sizes reads the set-backs, so they are this item's before the sizes are made.
-  for (std::size_t leg = 1; leg <= 3; ++leg) Hikae_Leg[leg] = Hikae_Of(Tenkai_ItaAtsu[leg]);
+  for (std::size_t leg = 1; leg <= 3; ++leg) Hikae_Leg[leg] = Hikae_Of(Development_Item().thicknesses[leg - 1]);
   Maru_CutWidth = Maru_Duct.切幅[static_cast<std::size_t>(Thickness_Class())];
 
   if (Tenkai_Size_Set_Hook) Tenkai_Size_Set_Hook(sizes);

@@ -35,7 +35,8 @@ extern std::array<double, 4> Hikae_Leg;
 // The cut width of the round developments by the item's thickness class.
 extern double Maru_CutWidth;
 
-// The thickness of part p (0-3) of the item: the value of its thickness name (Tenkai_ItaAtsu).
+// The thickness of part p (0-3) of the item handed: the value of its thickness name (Item::thicknesses,
+// parts 1-3; 0 for part 0).
 double Piece_Thick(int16_t p);
 
 // Fills the part's records and prepares the development sizes in the block of the sizes it is handed (the

@@ -44,7 +44,7 @@ double& Metz_Of(int end) {
 
 const std::string& Kouhou_Of(int end) {
   End_Rec(end);
-  return Tenkai_Setu_Names[static_cast<std::size_t>(end)];
+  return Development_Joint(end);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ class Joint_Variants_Test : public ::testing::Test {
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
                          const std::string& cut2 = "カットなし", double length = 300) {
-    Tenkai_Setu_Names[1] = joint;
+    Entered_Joint(1, joint);
     const double from = Outline_Cnt;
     Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, cut1, cut2, length);
     return Outline_From(from);
@@ -291,7 +291,7 @@ TEST_F(Joint_Variants_Test, UncutFlangeSidesAndInnerCommonRisesFollowTheShapesFa
     SCOPED_TRACE(std::string(c.shape) + " " + joint);
     Tenkai_Shape = c.shape;
     Entered_Shape(Tenkai_Shape);
-    Tenkai_Setu_Names[1] = joint;
+    Entered_Joint(1, joint);
     Outline_Cnt = 1;
     Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300);
     const std::vector<Move> got = Outline_From(1);
@@ -406,7 +406,7 @@ TEST_F(Joint_Variants_Test, ButtJointEarsAndHalfEars) {
   EXPECT_EQ(got.front(), (Move{1, -6, 4}));
   EXPECT_EQ(got.back(), (Move{1, -6, -4}));
   // A corner steeper than 30 degrees takes no ears.
-  Tenkai_Setu_Names[1] = "ﾄﾞﾝ付共板";
+  Entered_Joint(1, "ﾄﾞﾝ付共板");
   Outline_Cnt = 1;
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 31, 0, Square, Square, 300);
   EXPECT_EQ(Setu_Mimi, 0);
@@ -423,7 +423,7 @@ TEST_F(Joint_Variants_Test, MetzReturnMovesToItsSetBackForTheRun) {
 
 TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
   // An edge pointing along -x (180): each local move (dx, dy) becomes (-dy, dx).
-  Tenkai_Setu_Names[1] = "FG";
+  Entered_Joint(1, "FG");
   Setu_Edge(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300);
   EXPECT_EQ(Outline_From(1), (std::vector<Move>{{1, 0, -8}, {1, -15, 0}, {1, 0, 8}, {1, -5, 0}, {3073, 0, 300},
                                                 {1, 5, 0}, {1, 0, 8}, {1, 15, 0}, {1, 0, -8}}));
@@ -442,7 +442,7 @@ TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
   // End-1 records: one per run of moves; the allowance stays where a corner is not seam-cut.
   Reset_Development_And_Entry_State();
   SetUp();
-  Tenkai_Setu_Names[1] = "FG";
+  Entered_Joint(1, "FG");
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, Square, 300);
   EXPECT_EQ(Setu_SiroRec_Cnt, 1);
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Port, 300);
@@ -461,7 +461,7 @@ TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
 
 TEST_F(Joint_Variants_Test, EdgeSetUpAndFaults) {
   // Inner seams: the inner allowance at the inner corner, the outer one for the seam itself.
-  Tenkai_Setu_Names[1] = "FG";
+  Entered_Joint(1, "FG");
   Setu_Edge_Uchi(90, 1, "ﾊｾﾞﾀﾞﾌﾞﾙ", 0, 0, None, None, 300, -1, 0);
   EXPECT_EQ(Setu_SiroStart, 6);
   EXPECT_EQ(Setu_SiroEnd, 10);
@@ -478,14 +478,14 @@ TEST_F(Joint_Variants_Test, EdgeSetUpAndFaults) {
   EXPECT_EQ(Mimi_Set[2], 1);
   // A seam-cut corner of 90 degrees cannot be cut.
   Tenkai_Shape = "エルボ";
-  Tenkai_Setu_Names[1] = "共板";
+  Entered_Joint(1, "共板");
   EXPECT_THROW(Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 90, 0, Square, Square, 300), Tenkai_Error);
 }
 
 // The seam cut's slope is each edge's own: atan(allowance / ha1) of its seam's row, after a seam of the
 // other kind and after the settings changed; a cut of no run (ha1 0) stands upright.
 TEST_F(Joint_Variants_Test, EachEdgeTakesTheSlopeOfItsSeamAndTheSettingsNow) {
-  Tenkai_Setu_Names[1] = "共板";
+  Entered_Joint(1, "共板");
   struct Case {
     const char* seam;
     double ha1_single, ha1_double;
@@ -513,7 +513,7 @@ TEST_F(Joint_Variants_Test, EachEdgeKindTakesTheShapesStraightLengthAndButtForm)
   enum Kind { Plain, Inner, Hopper };
   auto edge = [](Kind kind) {
     Outline_Cnt = 1;
-    Tenkai_Setu_Names[1] = "ﾄﾞﾝ付FG";
+    Entered_Joint(1, "ﾄﾞﾝ付FG");
     switch (kind) {
       case Plain: Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300); break;
       case Inner: Setu_Edge_Uchi(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300, 0, 0); break;

@@ -17,6 +17,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
@@ -33,7 +34,7 @@ Mirror_Face_Pieces Mirror_By_Side(Mirror_Face_Pieces left, Mirror_Face_Pieces ri
 
 Mirror_Face_Pieces Mirror_Turned(Mirror_Face_Pieces left) { return Mirror_By_Side(left, {left.omote, left.ura}); }
 
-bool Mirror_End2_Wrapped() { return Tenkai_Setu_Names[2] == Word_Close; }
+bool Mirror_End2_Wrapped() { return Development_Joint(2) == Word_Close; }
 
 namespace {
 

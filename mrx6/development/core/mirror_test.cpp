@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/install.h"
 #include "mrx6/development/core/error.h"
@@ -123,7 +124,7 @@ TEST_F(Tenkai_Mirror_Test, TheCutFaceDecidesThePiecesByShapeAndDirection) {
     Bunkatu_Su[0] = c.division;
     TumaIta_Bunkatu = c.split;
     Part_Count[1] = c.part;
-    Tenkai_Setu_Names[2] = c.wrapped ? Word_Close : "FG";
+    Entered_Joint(2, c.wrapped ? Word_Close : "FG");
     Part_Block[31] = c.slot31;
     Mirror_Set(Part_View);
     EXPECT_EQ(Flagged(), c.pieces);

@@ -21,7 +21,7 @@ void Piece_Mesh_Head(const Size_View& s, Head& h) {
   h.Muki = Muki_LR;
   h.TyokuSun1 = m.Piece_TyokuSun1;
   h.TyokuSun2 = m.Piece_TyokuSun2;
-  Mesh_Joint_Head(Tenkai_Setu_Names[1], Setu_Steel_Sizes[0], Tenkai_Setu_Names[2], Setu_Steel_Sizes[1], h.JointKind1,
+  Mesh_Joint_Head(Development_Joint(1), Setu_Steel_Sizes[0], Development_Joint(2), Setu_Steel_Sizes[1], h.JointKind1,
                   h.JointKind2, h.FlangeW1, h.FlangeW2);
   h.W1 = s.W1, h.H1 = s.H1, h.W2 = s.W2, h.H2 = s.H2;
 }

@@ -202,7 +202,7 @@ void Nothing_Stored() {
 
 void Run_End() {
   for (std::size_t end = 1; end <= 4; ++end) {
-    if (Tenkai_Setu_Names[end] == Word_Metz) FG_Siro[end].FG_Kaesi = Metz_Siro[end];
+    if (Development_Joint(static_cast<int>(end)) == Word_Metz) FG_Siro[end].FG_Kaesi = Metz_Siro[end];
   }
   if (!(Outline_List[0] > 0)) return;
   // The Ruza hand-over develops item after item with no one watching the development window: it is

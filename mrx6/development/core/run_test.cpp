@@ -77,7 +77,7 @@ class Tenkai_Run_Test : public testing::Tenkai_Settings_Test, public Part_Block_
     Data_Con.Open(home_ / "Data.mdb");
     Tenkai_Con.Execute("INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [05], [06], [10]) VALUES (?, ?, ?, ?)", {13, 75, 69, 12});
     Item_MaterialID = 13;
-    Tenkai_ItaAtsu = {"", "0.5", "0.6", "1.0"};
+    Entered_Thicknesses({"0.5", "0.6", "1.0"});
   }
   void TearDown() override {
     Data_Con.Close();
@@ -215,7 +215,7 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
   Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 3;
   Mata23_Set = {0, 0, 5, 6, 8, 10, 12, 16};
   Maru_Duct.切幅 = {0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
-  Tenkai_ItaAtsu = {"", "1.0", "1.6", "0.8"};
+  Entered_Thicknesses({"1.0", "1.6", "0.8"});
 
   Part_Count = {1, 0};
   Tenkai_ItemSetup(Part_View);
@@ -316,9 +316,9 @@ TEST_F(Tenkai_Run_Test, SetBacksAreTheItemsWhenTheSizesAreMade) {
     cut = Maru_CutWidth;
     real(sizes);
   };
-  Tenkai_ItaAtsu = {"", "0.5", "0.5", "0.5"};
+  Entered_Thicknesses({"0.5", "0.5", "0.5"});
   Tenkai_ItemSetup(Part_View);
-  Tenkai_ItaAtsu = {"", "1.2", "0.6", "2.3"};
+  Entered_Thicknesses({"1.2", "0.6", "2.3"});
   Tenkai_ItemSetup(Part_View);
   EXPECT_EQ(seen, (std::array<double, 4>{0, 12, 6, 16}));
   EXPECT_EQ(cut, 1.5);
@@ -435,7 +435,7 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
     One_Plate(a);
   });
   Run("短管");
-  Tenkai_Setu_Names[2] = "ｸﾞﾙ巻き";
+  Entered_Joint(2, "ｸﾞﾙ巻き");
   Run("定尺");
   EXPECT_EQ(calls, (std::vector<std::string>{"Tenkai_Tyokkan 短管", "Tenkai_Tyokkan_Guru 定尺"}));
   EXPECT_EQ(Tenkai_Error_Text, "");
@@ -667,12 +667,17 @@ TEST_F(Tenkai_Run_Test, BlankedChamberEndsAddClosingPlates) {
 }
 
 TEST_F(Tenkai_Run_Test, TheRunCopiesTheReturnMarginOfMetzEnds) {
-  Tenkai_Setu_Names[2] = "ﾒｯﾂ";
+  Entered_Joint(2, "ﾒｯﾂ");
   Metz_Siro[2] = 7.5;
   FG_Siro[2].FG_Kaesi = 1;
   FG_Siro[1].FG_Kaesi = 1;
   Run("まぼろし");  // also for a shape that develops nothing
   EXPECT_EQ(FG_Siro[2].FG_Kaesi, 7.5);
+  EXPECT_EQ(FG_Siro[1].FG_Kaesi, 1);
+  // The entry form's combo of end 1 turned to ﾒｯﾂ since the item was handed: the run goes by the item.
+  Tenkai_Setu_Names[1] = "ﾒｯﾂ";
+  Metz_Siro[1] = 9;
+  Run("まぼろし");
   EXPECT_EQ(FG_Siro[1].FG_Kaesi, 1);
 }
 

@@ -224,9 +224,9 @@ TEST_F(Tenkai_Tuma_Cuts_Test, TheCutRuleIsTheShapesFamilyRow) {
 
 TEST_F(Tenkai_Tuma_Cuts_Test, InnerFlangeEndTakesTheSlopeCutAtBothItsCorners) {
   Check({"inner flange at end 1", "ｴﾙﾎﾞ", "Soto", 1, {{52, 40}}, 1, {{Sl, Sk}}, {{N, Sl}}, {Sk, N, Sl, Sl}},
-        [] { Tenkai_Setu_Names[1] = Word_In_FG; });
+        [] { Entered_Joint(1, Word_In_FG); });
   Check({"inner flange at end 2", "ｴﾙﾎﾞ", "Soto", 1, {{52, 40}}, 1, {{Sq, Sl}}, {{Sl, N}}, {Sl, Sl, N, Sq}},
-        [] { Tenkai_Setu_Names[2] = Word_In_FG; });
+        [] { Entered_Joint(2, Word_In_FG); });
 }
 
 TEST_F(Tenkai_Tuma_Cuts_Test, VariableElbowAndSPipeCuts) {

@@ -29,9 +29,10 @@ using Section = Hosei_Section;
 
 // The seam type: 1 BP, 2 三井, 0 any other seam (no correction).
 int Seam_Type() {
-  if (Haze_Name.empty()) return 0;  // no seam chosen: also before the vocabulary is loaded
-  if (Haze_Name == Word_BP) return 1;
-  if (Haze_Name == Word_Pittsburgh) return 2;
+  const std::string& seam = Development_Item().seam;
+  if (seam.empty()) return 0;  // no seam chosen: also before the vocabulary is loaded
+  if (seam == Word_BP) return 1;
+  if (seam == Word_Pittsburgh) return 2;
   return 0;
 }
 

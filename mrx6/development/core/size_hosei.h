@@ -23,9 +23,9 @@ extern double LSun_Hosei_In, LSun_Hosei_Out;
 extern double Hosei_W, Hosei_H, Hosei_L, Hosei_PlateW, Hosei_PlateH;
 extern std::array<double, 5> Hosei_Face;
 
-// Corrects the block it is handed for Tenkai_Shape, the seam type of Haze_Name and the thickness class
-// of the item (Tenkai_ItaAtsu_Code, mrx6/common/item.h), then calls SizeHosei_Get. Only Tenkai_Size_Set
-// calls it.
+// Corrects the block it is handed for Tenkai_Shape, the seam type of the item the development was handed
+// (Development_Item().seam) and the thickness class of the item (Tenkai_ItaAtsu_Code, mrx6/common/item.h),
+// then calls SizeHosei_Get. Only Tenkai_Size_Set calls it.
 void Tenkai_Size_Hosei(std::array<double, 70>& block);
 
 // Sets the correction values of the item from the settings. An item whose seam is neither BP nor 三井

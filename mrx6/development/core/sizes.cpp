@@ -23,12 +23,6 @@
 
 namespace mrx6 {
 
-std::array<int16_t, 5> Setu_Visible{};
-std::array<double, 4> Ita_Atsu{};
-std::string Zai_Name;
-int16_t Haze2_Visible = 0;
-std::string Tanpin_Text;
-
 namespace {
 
 constexpr int16_t Sizes_True = -1;
@@ -73,8 +67,6 @@ void Unit_Copies(const std::array<double, 70>& block, Size_Copies& copies) {
   as_is(41, 48);
 }
 
-int16_t Shown(bool shown) { return shown ? Sizes_True : 0; }
-
 }  // namespace
 
 void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block, Size_Copies& copies) {
@@ -101,27 +93,13 @@ void Setu_Info_Get(const Item& item) {
   for (int16_t end = 1; end <= 4; ++end) {
     const Item_End& e = item.ends[static_cast<std::size_t>(end - 1)];
     Tenkai_Setu_Names[static_cast<std::size_t>(end)] = e.joint;
-    Setu_Visible[static_cast<std::size_t>(end)] = Shown(item.layout.joint_shown[static_cast<std::size_t>(end - 1)]);
   }
-  for (int16_t i = 0; i <= 2; ++i)
-    Ita_Atsu[static_cast<std::size_t>(i + 1)] = vb::Val(item.thicknesses[static_cast<std::size_t>(i)]);
   Rib_Ari = item.rib == "無" || item.rib == "Nothing" ? 0 : Sizes_True;
   Item_Suryo = item.quantity;
   for (int16_t i = 0; i <= 2; ++i)
     Tenkai_ItaAtsu[static_cast<std::size_t>(i + 1)] = item.thicknesses[static_cast<std::size_t>(i)];
-  Zai_Name = item.material;
   Haze_Name = item.seam;
   UchiHaze_Name = item.inner_seam;
-  Haze2_Visible = Shown(item.layout.inner_seam_shown);
-  Tanpin_Text = item.number1 + " " + item.number2;
-}
-
-void Reset_Tenkai_Sizes_State() {
-  Setu_Visible = {};
-  Ita_Atsu = {};
-  Zai_Name.clear();
-  Haze2_Visible = 0;
-  Tanpin_Text.clear();
 }
 
 }  // namespace mrx6

@@ -8,8 +8,12 @@
 // corrections of the item's seam type and thickness (core/size_hosei.h).
 //
 // Setu_Info_Get is the step before, run by the item classification: it copies the joint texts, plate
-// thicknesses, material, seam kinds, quantity and item number of the item it is given into the item
-// values that the classification, the part set-up and the developments read.
+// thickness names, rib, quantity and seam kinds of the item it is given into the item values that the
+// classification, the part set-up and the developments read; the joints, the seams and the thicknesses
+// for the readers at the entry form and the hand-over alone, for the run reads those of the item it is
+// handed (Development_Joint, Development_Item()).
+// What the window and the material's classification take of the item (which boxes the entry form showed,
+// the material, the item numbers) they read from the item they are handed.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -19,19 +23,6 @@
 #include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
-
-// ---- Item values copied from the item by Setu_Info_Get (index 0 of the arrays unused).
-// -1 when the first joint combo of end n is shown (the end has a joint), 0 when hidden.
-extern std::array<int16_t, 5> Setu_Visible;
-// The leading numbers of the three plate-thickness combos (for branches one per piece); their texts go
-// into the item's thickness names Tenkai_ItaAtsu (mrx6/common/item.h).
-extern std::array<double, 4> Ita_Atsu;
-// The material combo's text.
-extern std::string Zai_Name;
-// -1 when the second (inner) seam combo is shown, 0 when hidden.
-extern int16_t Haze2_Visible;
-// The item number: the two item-number boxes joined by one blank.
-extern std::string Tanpin_Text;
 
 // Builds the block it is handed from the sizes of the item it is given, the copies it is handed and the
 // report sizes of the current part, then corrects the block; it touches no other block. An item of more
@@ -46,10 +37,8 @@ void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block, Size_Copie
 // are made and dropped.
 void Tenkai_Size_Set(const Item& item, std::array<double, 70>& block);
 
-// Copies the item's joint, thickness, rib, quantity, material, seam and item-number entries into the
-// item values (the joints into Tenkai_Setu_Names, the seams into Haze_Name and UchiHaze_Name).
+// Copies the item's joint, thickness, rib, quantity and seam entries into the item values (the joints
+// into Tenkai_Setu_Names, the seams into Haze_Name and UchiHaze_Name).
 void Setu_Info_Get(const Item& item);
-
-void Reset_Tenkai_Sizes_State();
 
 }  // namespace mrx6

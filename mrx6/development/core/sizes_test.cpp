@@ -81,7 +81,7 @@ class Tenkai_Sizes_Test : public vb::FormsTest, public Part_Block_Fixture {
     LSun_Hosei[1][6] = 11.5;
     LSun_Hosei[2][6] = 12.5;
     Tenkai_ItaAtsu_Code = 3;
-    Haze_Name = "BP";
+    Entered_Seam("BP");
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
@@ -179,7 +179,7 @@ void Tenkai_Sizes_Test::Run_Cases(const std::vector<Hosei_Case>& cases) {
     SCOPED_TRACE(c.label);
     SetUp();
     Tenkai_Shape = c.shape;
-    Haze_Name = c.seam;
+    Entered_Seam(c.seam);
     Hosei_Applied = 99;
     Part_Block = Base();
     if (c.setup) c.setup();
@@ -279,13 +279,18 @@ TEST_F(Tenkai_Sizes_Test, SeamWithoutCorrectionClearsTheEarlierItemsValues) {
   Hosei_PlateW = Hosei_PlateH = 7;  // as an earlier closing plate might leave them
   ASSERT_EQ(Hosei_W, 11);
   ASSERT_EQ(Hosei_Face[1], 131 - 100);
-  Haze_Name = "ｽﾎﾟｯﾄ溶接";
+  Entered_Seam("ｽﾎﾟｯﾄ溶接");
   SizeHosei_Get();
   EXPECT_EQ(Hosei_W, 0);
   EXPECT_EQ(Hosei_H, 0);
   EXPECT_EQ(Hosei_L, 0);
   EXPECT_EQ(Hosei_PlateW, 0);
   EXPECT_EQ(Hosei_PlateH, 0);
+  EXPECT_EQ(Hosei_Face, (std::array<double, 5>{}));
+  // The entry form's seam combo turned to BP since the item was handed: the corrections go by the item.
+  Haze_Name = "BP";
+  SizeHosei_Get();
+  EXPECT_EQ(Hosei_W, 0);
   EXPECT_EQ(Hosei_Face, (std::array<double, 5>{}));
 }
 
@@ -435,38 +440,25 @@ TEST_F(Tenkai_Sizes_Test, EntryFormIntoTheItemValues) {
   auto& f = *Input_F;
   f.CB_Kuti[0].Text = "共板";
   f.CB_Kuti[3].Text = "ﾊﾞﾝﾄﾞ";
-  f.CB_Kuti[6].Visible = false;
-  f.CB_Kuti[9].Visible = true;
   f.CB_Tepp_Size[0].Text = "0.8";
   f.CB_Tepp_Size[1].Text = "1.2t";
   f.CB_Tepp_Size[2].Text = "";
   f.CB_Lib.Text = "Nothing";
   f.Size[26].Text = "12";
-  f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
   f.CB_Haze.Text = "BP  ";
   f.CB_Haze2.Text = "ﾎﾞﾀﾝ ";
-  f.F_Haze2.Visible = false;
-  f.TB_TanpinNbr1.Text = "A-1";
-  f.TB_TanpinNbr2.Text = "02";
   Rib_Ari = -1;
   Setu_Info_Get(Item_Of_Entry_Form(*Input_F));
   EXPECT_EQ(Tenkai_Setu_Names[1], "共板");
   EXPECT_EQ(Tenkai_Setu_Names[2], "ﾊﾞﾝﾄﾞ");
-  EXPECT_EQ(Setu_Visible, (std::array<int16_t, 5>{0, -1, -1, 0, -1}));
-  EXPECT_EQ(Ita_Atsu, (std::array<double, 4>{0, 0.8, 1.2, 0}));
   EXPECT_EQ(Tenkai_ItaAtsu[2], "1.2t");
   EXPECT_EQ(Rib_Ari, 0);
   EXPECT_EQ(Item_Suryo, 12);
-  EXPECT_EQ(Zai_Name, "ｶﾞﾙﾊﾞ");
   EXPECT_EQ(Haze_Name, "BP");
   EXPECT_EQ(UchiHaze_Name, "ﾎﾞﾀﾝ");
-  EXPECT_EQ(Haze2_Visible, 0);  // its frame is hidden
-  EXPECT_EQ(Tanpin_Text, "A-1 02");
   f.CB_Lib.Text = "有";
-  f.F_Haze2.Visible = true;
   Setu_Info_Get(Item_Of_Entry_Form(*Input_F));
   EXPECT_EQ(Rib_Ari, -1);
-  EXPECT_EQ(Haze2_Visible, -1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "mrx6/development/core/joint_variants.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
@@ -383,7 +384,7 @@ void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
   Setu_Work_Clear();
   Setu_Len = e.length;
 
-  const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(e.end)];
+  const std::string& k = Development_Joint(e.end);
   const double s = Setu_Siro;
   if (k == Word_In_TFD) {
     Setu_Hopper_InTFD(Setu_Len, e.cut1, e.cut2, e.end, flag1, flag2);

@@ -12,6 +12,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -85,7 +86,7 @@ class Hopper_Edges_Test : public ::testing::Test {
   std::vector<Move> Edge(const std::string& joint, const std::string& seam1, const std::string& seam2,
                          const std::string& cut1, const std::string& cut2, double length = 300,
                          double angle = 90, double angle2 = 0) {
-    Tenkai_Setu_Names[1] = joint;
+    Entered_Joint(1, joint);
     const double from = Outline_Cnt;
     Setu_Edge_Hopper({.angle = angle, .end = 1, .seam1 = seam1, .seam2 = seam2, .angle2 = angle2, .cut1 = cut1,
                       .cut2 = cut2, .length = length});
@@ -204,7 +205,7 @@ TEST_F(Hopper_Edges_Test, InnerCommonPlatePatterns) {
 }
 
 TEST_F(Hopper_Edges_Test, SeamValuesPerCorner) {
-  Tenkai_Setu_Names[1] = "FG";
+  Entered_Joint(1, "FG");
   // Double seam at the start, joining single at the end: the allowance and row are the joining seam's,
   // the slope cut, slope and flange cut stay the double seam's.
   Setu_Edge_Hopper(
@@ -228,7 +229,7 @@ TEST_F(Hopper_Edges_Test, SeamValuesPerCorner) {
   EXPECT_EQ(Setu_HazeNo, 2);
 
   // The straight length is cleared for short pipes, lengths and the split BL box only.
-  Tenkai_Setu_Names[1] = "共板";
+  Entered_Joint(1, "共板");
   for (const char* shape : {"短管", "定尺", "BL6面ﾎﾞｯｸｽ分割", "勾配_直管"}) {
     SCOPED_TRACE(shape);
     Tenkai_Shape = shape;

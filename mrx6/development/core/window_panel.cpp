@@ -1,7 +1,6 @@
 #include "mrx6/development/core/window_panel.h"
 
 #include "mrx6/common/shape_family.h"
-#include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/streams.h"
@@ -17,8 +16,6 @@ void Window_Focus_Select(Purazuma_F_Form& f, vb::TextBox& box) {
   box.SelStart = 0;
   box.SelLength = static_cast<int32_t>(vb::Len(box.Text.get()));
 }
-
-bool Window_End_2_Closed() { return Tenkai_Setu_Names[2] == Word_Close; }
 
 int16_t Taper_Elbow_End_Plates(const End_Plate_Item& item) {
   if (item.division != 1) return 0;

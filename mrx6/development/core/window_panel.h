@@ -41,9 +41,6 @@ class Purazuma_F_Panel : public Purazuma_F_View {
 // no focus: there is nothing on screen to type into.
 void Window_Focus_Select(Purazuma_F_Form& f, vb::TextBox& box);
 
-// End 2 of the part is closed (wrapped): the end-plate division rules go by it.
-bool Window_End_2_Closed();
-
 // The taper elbow's end-plate division, of the taper elbows and the wide-angle elbows: in one piece
 // only, in two when end 2 is closed, else the plain one.
 int16_t Taper_Elbow_End_Plates(const End_Plate_Item& item);

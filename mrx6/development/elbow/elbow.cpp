@@ -382,7 +382,7 @@ void Tenkai_Erubo(const Size_View& s, double& RiOut, double& RoOut, double& LegO
   Erubo_Piece_Geometry(s, RiOut, RoOut, LegOut);
   const std::array<Mark_Values, 2> marks = Plates(s);
 
-  const bool guru = Tenkai_Setu_Names[2] == Word_Close;
+  const bool guru = Development_Joint(2) == Word_Close;
   double P1 = 0, P2 = 0;
   if (!guru) {
     Separate_Side_Plates(s, P1, P2);

@@ -200,8 +200,8 @@ TEST_F(Erubo_Flat_Test, EveryCornerKindClosesWithTheCutStepsKinds) {
             Erubo_TaperLen = std::hypot(450 - c.inTaper, 450 - c.inTaper);
           }
           Mimi_Set[1] = ears;
-          Tenkai_Setu_Names[1] = std::string(inner_fg_end) == "1" ? Word_In_FG : "FG";
-          Tenkai_Setu_Names[2] = std::string(inner_fg_end) == "2" ? Word_In_FG : "FG";
+          Entered_Joint(1, std::string(inner_fg_end) == "1" ? Word_In_FG : "FG");
+          Entered_Joint(2, std::string(inner_fg_end) == "2" ? Word_In_FG : "FG");
           Part_Block[52] = drop;
           Edge_CutKind_Clear();
           Erubo_EdgeCut_Set(Part_View, "Ten");
@@ -282,7 +282,7 @@ TEST_F(Erubo_Flat_Test, UnequalOuterTaperLegs) {
 TEST_F(Erubo_Flat_Test, ClosedSecondEndMakesEndAASeamEdge) {
   Plan_R(150, 550);
   Cuts_None();
-  Tenkai_Setu_Names[2] = Word_Close;
+  Entered_Joint(2, Word_Close);
   TumaIta_Bunkatu = 1;
   Hira(1);
   EXPECT_EQ(ErCut_OutA_S, "ハゼコーナーカット");
@@ -318,7 +318,7 @@ TEST_F(Erubo_Flat_Test, ClosedSecondEndMakesEndAASeamEdge) {
 TEST_F(Erubo_Flat_Test, InnerFlangeEndsSlopeTheirCorners) {
   Plan_R(150, 550);
   Cuts_None();
-  Tenkai_Setu_Names[2] = Word_In_FG;
+  Entered_Joint(2, Word_In_FG);
   Hira(1);
   EXPECT_EQ(Outline_List[3], 850);
   EXPECT_EQ(ErCut_OutA_S, "ハゼ勾配カット");
@@ -329,8 +329,8 @@ TEST_F(Erubo_Flat_Test, InnerFlangeEndsSlopeTheirCorners) {
 
   Lists_Empty();
   Cuts_None();
-  Tenkai_Setu_Names[2] = "FG";
-  Tenkai_Setu_Names[1] = Word_In_FG;
+  Entered_Joint(2, "FG");
+  Entered_Joint(1, Word_In_FG);
   Hira(1);
   EXPECT_EQ(Outline_List[3], 858);
   EXPECT_EQ(ErCut_OutB_E, "ハゼ勾配カット");

@@ -2,12 +2,13 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/joining_seam.h"
 
 namespace mrx6 {
 
 Seam_Allowance_Pair Elbow_Joining_Seam(const Joining_Seam_Pairs& p) {
-  if (Tenkai_Setu_Names[2] == Word_Close) return p.corner;
+  if (Development_Joint(2) == Word_Close) return p.corner;
   return Joining_Seam_By_Outer_Radius(p);
 }
 

@@ -425,7 +425,7 @@ TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.chosen));
     Lang_Words_Set("日本語");
     Shape(c.shape);
-    Tenkai_Setu_Names[2] = Word_Close;
+    Entered_Joint(2, Word_Close);
     Enter(c.R1, c.R2, 0, 0, c.s31, c.s32);
     TumaIta_Bunkatu = c.chosen;
     guru_marking_ = {};
@@ -494,7 +494,7 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
     SCOPED_TRACE(c.name);
     Lang_Words_Set("日本語");
     Shape(c.shape);
-    Tenkai_Setu_Names[2] = c.closed ? Word_Close : "FG";
+    Entered_Joint(2, c.closed ? Word_Close : "FG");
     Enter(c.R1, c.R2, c.s28, c.s29, c.s31, c.s32, c.top, c.bottom);
     TumaIta_Bunkatu = c.split;
     TumaLong_Split[0] = TumaLong_Split[1] = 0;

@@ -43,7 +43,7 @@ class Erubo_2Mai_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[16] = 100;
     Entered_Sizes[31] = Entered_Sizes[32] = 200;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 30;
-    Tenkai_Setu_Names[3] = "FG";
+    Entered_Joint(3, "FG");
     FG_Siro[3] = {"FG", Shapes_F, Shapes_K};
     UchiHazeSiro_S = 6;
     UchiHazeSiro_W = 7;

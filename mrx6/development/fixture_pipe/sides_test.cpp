@@ -64,7 +64,10 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
             0, -(Shapes_F - 1)});
   }
 
-  static void Raised_Top() { FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "内ﾋｮｯﾄｺ"; }
+  static void Raised_Top() {
+    Entered_Joint(1, "内ﾋｮｯﾄｺ");
+    FG_Siro[1].Kouhou = "内ﾋｮｯﾄｺ";
+  }
 
   // The straight pipe's development: plate length slot 12 less the top straight, profile 1 on both plates,
   // each plate ended by 253.
@@ -449,7 +452,8 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
-    FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "FG";
+    Entered_Joint(1, "FG");
+    FG_Siro[1].Kouhou = "FG";
     Part_Block[31] = 0;
     c.set_up();
     EXPECT_NE(Stop_Reason(c.develop).find(c.reason), std::string::npos) << Stop_Reason(c.develop);
@@ -471,7 +475,8 @@ TEST_F(Tuma_KiguTan_Test, PicturesOfTheFixturePipes) {
     Raised_Top();
     Straight_Pipe(15, 10);
   });
-  FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "FG";
+  Entered_Joint(1, "FG");
+  FG_Siro[1].Kouhou = "FG";
   Leaning_Offset_Pipe();
   part(3, [&] { Flared_Pipe(15, 10); });
   Shape("器具短管ﾌﾚ内ﾋｮｯﾄｺ");

@@ -900,8 +900,8 @@ TEST_F(Tenkai_Handover_Files_Test, MarkingAdjustedBeforeItIsWritten) {
   Entered_Shape("定尺");
   Entered_Sizes[Sym::L1] = 60;
   Word_Close = "ｸﾞﾙ巻き";
-  Tenkai_Setu_Names[1] = Word_Close;
-  Tenkai_Setu_Names[2] = "FG";
+  Entered_Joint(1, Word_Close);
+  Entered_Joint(2, "FG");
   for (std::size_t n : {1u, 2u}) Item_Marking[1].Print[n].Len1 = 3, Item_Marking[1].Print[n].Y2 = 7;
   std::string calls;
   Marking_SmallSize_Adjust = [&, real = Marking_SmallSize_Adjust] {

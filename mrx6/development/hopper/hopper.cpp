@@ -257,7 +257,8 @@ void Top_Bottom_Plates(const Size_View& sz) {
 
 // The box size correction of a ﾊｺﾞｲﾀ for the item's seam type and thickness: the first box value.
 double Box_Correction() {
-  const std::size_t seam = Haze_Name == Word_BP ? 1 : Haze_Name == Word_Pittsburgh ? 2 : 0;
+  const std::string& name = Development_Item().seam;
+  const std::size_t seam = name == Word_BP ? 1 : name == Word_Pittsburgh ? 2 : 0;
   const int t = Tenkai_ItaAtsu_Code;
   return t >= 1 && t <= 8 ? SizeHosei_Box[seam][1][1][static_cast<std::size_t>(t)] : 0;
 }

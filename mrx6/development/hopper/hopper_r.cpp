@@ -690,7 +690,7 @@ void Tenkai_HopperR(const Size_View& sz, double Rs1Given, double C1Given, const 
   const double Ang1 = sz.SitaR1, Ang2 = sz.SitaR3;
   s.Vt = sz.Tenchi_Top;
   s.Vb = sz.Tenchi_Bottom;
-  s.Close = Tenkai_Setu_Names[2] == Word_Close;
+  s.Close = Development_Joint(2) == Word_Close;
   // A side swung inwards has no reverse curve the plates could follow: refuse it rather than leave it out.
   if (s.F1 < 0 || s.F2 < 0) {
     throw Tenkai_Error(Tenkai_Msg::HopperR_Offsets, Development_Item().shape, s.F1, s.F2);

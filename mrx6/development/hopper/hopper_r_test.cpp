@@ -47,7 +47,7 @@ class HopperR_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     for (std::size_t e = 1; e <= 3; ++e) {
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Tenkai_Setu_Names[e] = "FG";
+      Entered_Joint(e, "FG");
     }
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = Collar;
     EnkoBun_Tbl[1].最大サイズ = 100000;
@@ -303,7 +303,7 @@ TEST_F(HopperR_Test, FlatPlateGoldenStreamsBothEnd2Joints) {
   for (const Case& c : {Case{"FG", std::vector<std::string>(16, N)},
                         Case{Word_Close, {N, N, N, N, N, N, N, K, N, N, N, N, N, N, N, K}}}) {
     SCOPED_TRACE(c.joint);
-    Tenkai_Setu_Names[2] = c.joint;
+    Entered_Joint(2, c.joint);
     TumaIta_Bunkatu = 1;
     Develop();
     const Entries got = Stream(Kei_List, Kei_Cnt);
@@ -517,7 +517,7 @@ TEST_F(HopperR_Test, RefusedPlatesStoreNothing) {
 // End 2 wrapped round: one strip of Ls + W2 + Ls = 2026.463 split by the lengths set for it; the type
 // chosen is kept, and every contour, the strip's last piece included, is ended exactly once.
 TEST_F(HopperR_Test, WrapAroundSplitChosenByLength) {
-  Tenkai_Setu_Names[2] = Word_Close;
+  Entered_Joint(2, Word_Close);
   const double total = 2 * (200 + (R1 + Rb) * Rad(Theta)) + W2;
   struct Case {
     double one, two;
@@ -565,7 +565,7 @@ TEST_F(HopperR_Test, RunHandOverAndPictures) {
   for (const Case& c : {Case{"flat", 0, "FG"}, Case{"sloped", 200, "FG"}, Case{"wrapped", 0, Word_Close}}) {
     SCOPED_TRACE(c.name);
     Item("ﾎｯﾊﾟｰR", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, c.top);
-    Tenkai_Setu_Names[2] = c.joint;
+    Entered_Joint(2, c.joint);
     TumaIta_Bunkatu = 1;
     Shape_Name = "ﾎｯﾊﾟｰR";
     Tenkai_Call_Item();

@@ -56,7 +56,7 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     Install_Catalogue();
     for (std::size_t e = 1; e <= 3; ++e) {
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Tenkai_Setu_Names[e] = "FG";
+      Entered_Joint(e, "FG");
     }
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = A;
     // The side plates lean: their slanted corners take a slope cut run of 5.
@@ -522,7 +522,7 @@ TEST_F(Hopper_Run_Test, TheHagoitasDividedEndPlatesCloseBesideAPlainStraight) {
 // so its sloped part keeps its length.
 TEST_F(Hopper_Run_Test, TheHagoitaEndPlateTakesHalfTheBoxCorrectionBack) {
   // The seam and the thickness class (0.8 mm) as the item's preparation leaves them.
-  Haze_Name = "BP";
+  Entered_Seam("BP");
   Tenkai_ItaAtsu_Code = 3;
   SizeHosei_Box[1][1][1][3] = 4;
   Item("ﾊｺﾞｲﾀ", 0, 470, 700);

@@ -20,6 +20,7 @@
 #include "mrx6/development/hopper/piece.h"
 #include "mrx6/development/hopper/plate.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -216,7 +217,7 @@ void Half(const Size_View& sz, double A, double B, int16_t n, bool side1_half) {
   const double S1 = m.Hop_Straight1, S2 = m.Hop_Straight2, H = m.Hop_Slant;
   const double a1 = m.Piece_TyokuSun1, a2 = m.Piece_TyokuSun2;
   const double x0 = side1_half ? Hopper_StartX(sz) : 0;
-  const bool in_fg = Tenkai_Setu_Names[2] == Word_In_FG;
+  const bool in_fg = Development_Joint(2) == Word_In_FG;
 
   const double start = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});

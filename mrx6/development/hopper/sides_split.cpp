@@ -18,6 +18,7 @@
 #include "mrx6/development/hopper/sides.h"
 #include "mrx6/development/hopper/work_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -106,7 +107,7 @@ void TumaIta_Hopper_Bun1(const Size_View& s, const Hopper_Plate_Args& a, double 
   }
   // An inner flange at end 1 stands inside the plate: the corner and the run-out's start are cut square
   // and the slanted part starts as the flange leaves it.
-  const bool in_fg = Tenkai_Setu_Names[1] == Word_In_FG;
+  const bool in_fg = Development_Joint(1) == Word_In_FG;
   if (in_fg) {
     TumaCut1_Sta = Tuma_Cut_Square;
     if (Hop_Tyoku1 > 0) {

@@ -8,6 +8,7 @@
 
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/hopper/sides_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
@@ -112,7 +113,7 @@ TEST_F(Tuma_Hopper_Split_Test, InnerFlangeAtEnd1CutsPart1Square) {
     std::string cut2_sta;
   };
   const Case cases[] = {{50, 60, "ハゼ勾配カット"}, {0, 60, "カットなし"}, {50, 0, "ハゼ直角カット"}};
-  Tenkai_Setu_Names[1] = "内FG";
+  Entered_Joint(1, "内FG");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.s52) + " " + std::to_string(c.t1));
     Lists_Empty();

@@ -89,7 +89,7 @@ void Small_Size_Hide_Line1(double y) {
 }
 
 bool Small_Size_Wrapped_End(int end) {
-  const std::string& joint = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
+  const std::string& joint = Development_Joint(end);
   return !joint.empty() && joint == Word_Close;
 }
 

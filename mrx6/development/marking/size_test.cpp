@@ -114,7 +114,7 @@ TEST_F(Tenkai_Marking_Size_Test, SmallPiecesLoseLine1OnTheirFirstPart) {
     Fill_Part(2);
     Entered_Shape(c.shape);
     Entered_Sizes[12] = c.length;
-    Tenkai_Setu_Names[1] = c.end1, Tenkai_Setu_Names[2] = c.end2;
+    Entered_Joint(1, c.end1), Entered_Joint(2, c.end2);
     Marking_SmallSize_Adjust_Item();
     for (auto* entries : {&Item_Marking[1].Print, &Item_Marking[1].Marking}) {
       for (std::size_t n = 1; n <= 2; ++n) {

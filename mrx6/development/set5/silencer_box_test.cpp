@@ -13,6 +13,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/set5/strip_read.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -146,7 +147,7 @@ TEST_F(Silencer_Box_Test, WorkedElbowInTwoPieces) {
 
 // A duct-size correction of 4 widens the large faces on W1-W4; the strip keeps the entered outline.
 TEST_F(Silencer_Box_Test, CorrectionWidensThePlatesNotTheStrip) {
-  Haze_Name = "BP";
+  Entered_Seam("BP");
   SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
   Worked();
   Develop(Tenkai_SirentE_Box);

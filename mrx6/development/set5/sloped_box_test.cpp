@@ -228,7 +228,7 @@ TEST_F(Sloped_Box_Test, OpeningsAlongTheBody) {
 // the side plate closes. The body lies as entered (bottom, slope, high end, no low end), and the openings
 // follow it: the top's start at the entered bottom, the low end's none.
 TEST_F(Sloped_Box_Test, EnteredZerosWithACorrection) {
-  Haze_Name = "BP";
+  Entered_Seam("BP");
   SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
   Opening(1, 0, 250, 100, 350, 200);
   Opening(5, 0, 80, 60, 220, 140);

@@ -17,6 +17,7 @@
 #include "mrx6/development/set5/profile.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -32,7 +33,7 @@ double& SD_D() { return Dev5.Len[3]; }
 double& SD_S() { return Dev5.Dims.W2; }
 double SD_Theta() { return Atn_Deg(Dev5.Dims.W1, SD_D()); }
 
-bool SD_End2_Closed() { return Tenkai_Setu_Names[2] == Word_Close; }
+bool SD_End2_Closed() { return Development_Joint(2) == Word_Close; }
 
 // A connection end across a face: end `end` with the joint straight `tyoku` beyond it.
 Strip_End SD_Connection(int16_t end, double tyoku, const std::string& cut) {

@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/set5/strip_read.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -30,14 +31,14 @@ class Sloped_End_Duct_Test : public Set5_Test {
     Tuma_Set.ﾂﾏ板長さ_1枚取 = 2200;
     TumaIta_Bunkatu = 0;
     TumaHazeSiro_S = TumaHazeSiro_W = 0;
-    Tenkai_Setu_Names[2] = "FG";
+    Entered_Joint(2, "FG");
   }
   // W1 500, H1 300, 900 long on one side and 400 on the other.
   static void Duct() {
     Item("短管_管末勾配", {{Sym::W1, 500}, {Sym::H1, 300}, {Sym::L1, 900}, {Sym::L2, 400}});
   }
   static double Sum(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
-  static void Closed() { Tenkai_Setu_Names[2] = Word_Close; }
+  static void Closed() { Entered_Joint(2, Word_Close); }
 };
 
 // End 2 a connection: the side plates are trapezoids 880 and 380 high under the 707.107 slope (the flange

@@ -5,7 +5,7 @@
 //   std::string mode = "Open";
 //   TenkaiDB_Open(mode);            // the hook of tenkai_store.h, pointed at Tenkai_Open_Close
 //   ... every TenkaiSet_ member has loaded its table ...
-//   int16_t id = Lookup_Int(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", Zai_Name));
+//   int16_t id = Lookup_Int(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", item.material));
 #pragma once
 #include <cstdint>
 #include <array>

@@ -8,6 +8,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/install.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/settings/joint_settings.h"
@@ -69,7 +70,7 @@ TEST_F(Naikyou_Dialog_Test, EqualSumsPassAndTheStoreWritesBothTablesAndRefreshes
   // last: its end 1 joined 内TFD takes its margins from the working pattern.
   Tenkai_Settings_Install();
   Lang_Words_Set("日本語");
-  Tenkai_Setu_Names[1] = Word_In_TFD;
+  Entered_Joint(1, Word_In_TFD);
   std::vector<std::string> calls;
   Naikyou_Set = [&, real = Naikyou_Set] {
     calls.push_back("Naikyou_Set " + vb::CStr(Naikyou_Ary[2].Kaesi_Siro));

@@ -35,7 +35,7 @@ TEST_F(Straight_Length_Dialog_Test, StoresWholeNumbersReloadsAndRefreshesTheLast
   Tenkai_Settings_Install();
   Entered_Shape("ﾄﾞﾚﾝRR");
   ItaAtsu_Code = 1;
-  Tenkai_Setu_Names[1] = Word_TFD;
+  Entered_Joint(1, Word_TFD);
   TyokuSun_W1 = 0;
   // The straight-length step must see the table as stored.
   double seen = -1;

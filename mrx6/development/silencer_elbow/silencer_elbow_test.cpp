@@ -47,7 +47,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     UchiHazeSiro_W = Inner_S;
     for (std::size_t e = 1; e <= 3; ++e) {
       FG_Siro[e] = {"FG", 30, 10};
-      Tenkai_Setu_Names[e] = "FG";
+      Entered_Joint(e, "FG");
     }
     接続口M2 = 0;
     TumaIta_Bunkatu = 1;

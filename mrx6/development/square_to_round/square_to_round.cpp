@@ -40,10 +40,11 @@ void Allowance_Check(const char* name, double value) {
   if (value < 0) throw Tenkai_Error(Tenkai_Msg::Kakumaru_Negative, kShape, name, value);
 }
 
-// The nipple's overlap allowance: none on 1.6 plate or steel sheet. Zai_Name is the material's stored
-// (Japanese) name in either language, so it is compared with steel sheet's stored name.
+// The nipple's overlap allowance: none on 1.6 plate or steel sheet. The item holds its material by the
+// stored (Japanese) name in either language, so it is compared with steel sheet's stored name.
 double Nipple_Overlap() {
-  return Tenkai_ItaAtsu[1] == "1.6" || Zai_Name == "鋼板" ? 0 : KakuMaru_Set.Nipple_Overlap;
+  const Item& item = Development_Item();
+  return item.thicknesses[0] == "1.6" || item.material == "鋼板" ? 0 : KakuMaru_Set.Nipple_Overlap;
 }
 
 // The nipple: a strip as long as the round end's circumference and the insertion allowance plus C1 wide,

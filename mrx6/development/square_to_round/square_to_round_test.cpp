@@ -124,8 +124,8 @@ class Kakumaru_Test : public Tenkai_Shapes_Test {
     TyokuSun_W1 = 0;
     KakuMaru_Set = {};
     ItaToriKakuMaru_Set.折線印字設定 = 0;
-    Tenkai_ItaAtsu[1] = "0.8";
-    Zai_Name = "ｶﾞﾙﾊﾞ";
+    Entered_Thicknesses({"0.8", "", ""});
+    Entered_Material("ｶﾞﾙﾊﾞ");
     Item_TanpinNo1 = "K1";
     Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 1;
     Marking_Settings.文字列2 = 1;
@@ -607,7 +607,7 @@ TEST_F(Kakumaru_Test, Nipple_Is_The_Circumference_Plus_The_Overlap) {
   EXPECT_EQ(Line2(2), vb::ToWide(Marking_ItemText + " N"));
 
   // Thickness 1.6: no overlap, no V notches; the top edge is the whole length 200π cut to 628.318.
-  Tenkai_ItaAtsu[1] = "1.6";
+  Entered_Thicknesses({"1.6", "", ""});
   Item(kExample, 0, 70, 0);
   Develop(1);
   outlines = Outlines();
@@ -620,7 +620,7 @@ TEST_F(Kakumaru_Test, Steel_Nipple_Has_No_Overlap_And_A_Shallow_Insert_No_Notche
   Item(kExample, 0, 70, 50);
   KakuMaru_Set.Nipple_Overlap = 10;
   KakuMaru_Set.Nipple_Siro = 1.5;
-  Zai_Name = Word_Steel;
+  Entered_Material(Word_Steel);
   Develop(2);
   const auto outlines = Outlines();
   ASSERT_EQ(outlines.size(), 3u);

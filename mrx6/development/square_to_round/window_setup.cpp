@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/development_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_string.h"
@@ -20,7 +20,7 @@ void Square_To_Round_Frame(Purazuma_F_Panel& f, const Size_View&) {
   f.TB_Setu_KakuMaru[0].Text = vb::CStr(FG_Siro[1].FG_W);
   f.TB_Setu_KakuMaru[1].Text = vb::CStr(FG_Siro[1].FG_Kaesi);
   f.TB_Setu_KakuMaru[2].Text = vb::CStr(TyokuSun_W1);
-  f.L_SetuKakuMaru.Caption = Tenkai_Setu_Names[1];
+  f.L_SetuKakuMaru.Caption = Development_Item().ends[0].joint;
 }
 
 }  // namespace mrx6

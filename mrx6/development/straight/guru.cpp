@@ -37,7 +37,7 @@ constexpr const char* Join_Cut = "ﾂﾏ板繋ぎカット";
 // The joining edge of a corner-joined half carries both edge marks.
 constexpr double Join_Flag = 3072;
 
-bool End1_Closed() { return Tenkai_Setu_Names[1] == Word_Close; }
+bool End1_Closed() { return Development_Joint(1) == Word_Close; }
 // The allowance of the joint of end e (0 at the closed end).
 double Allowance(std::size_t e) { return FG_Siro[e].FG_W; }
 // The open end and its allowance.

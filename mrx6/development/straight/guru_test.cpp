@@ -49,9 +49,9 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
   }
   static void Close_End(std::size_t closed) {
     const std::size_t open = closed == 1 ? 2 : 1;
-    Tenkai_Setu_Names[closed] = Word_Close;
+    Entered_Joint(closed, Word_Close);
     FG_Siro[closed] = {Word_Close, 0, 0};
-    Tenkai_Setu_Names[open] = "FG";
+    Entered_Joint(open, "FG");
     FG_Siro[open] = {"FG", Shapes_F, Shapes_K};
   }
   void Run() {

@@ -11,12 +11,13 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/development_seams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
 namespace {
 
-bool Wrap_Around_End() { return Tenkai_Setu_Names[1] == Word_Close || Tenkai_Setu_Names[2] == Word_Close; }
+bool Wrap_Around_End() { return Development_Joint(1) == Word_Close || Development_Joint(2) == Word_Close; }
 
 void Straight_Body(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;

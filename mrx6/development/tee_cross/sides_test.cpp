@@ -1,3 +1,4 @@
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/tee_cross/sides.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ class Tuma_TKan_Test : public Tenkai_Shapes_Test {
     for (std::size_t e = 1; e <= 4; ++e) {
       Part_Block[2 * e - 1] = W[e];
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Tenkai_Setu_Names[e] = "FG";
+      Entered_Joint(e, "FG");
     }
     TyokuSun_W1 = T[1];
     TyokuSun_W2 = T[2];

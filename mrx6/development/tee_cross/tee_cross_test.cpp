@@ -48,7 +48,7 @@ class TKan_Test : public Tenkai_Shapes_Test {
     UchiHazeSiro_W = Inner_S;
     for (std::size_t e = 1; e <= 4; ++e) {
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Tenkai_Setu_Names[e] = "FG";
+      Entered_Joint(e, "FG");
     }
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 30;
     // One arc-division band for drawing the developed arcs.

@@ -38,7 +38,7 @@ class BL6_Separated_Test : public BL_Box_Test {
     Install_Variant_Box();
     Shape("BL6面ﾎﾞｯｸｽ分離");
     Lang_Words_Set("日本語");
-    Haze_Name = "BP";
+    Entered_Seam("BP");
     TumaHazeSiro_S = TumaHazeSiro_W = 5;
     Tuma_Set.ハゼ抜き長さ_W = 30;
     Tuma_Set.ハゼ抜き長さ = 20;

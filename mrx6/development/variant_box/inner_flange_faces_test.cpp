@@ -140,7 +140,7 @@ TEST_F(Inner_Flange_Faces_Test, EveryChoiceOfFacesGivesClosedPlates) {
   // the pattern's sizes 1, 1, 1, 2, the outward-bent row 3, 4, 2 and the inward-bent row 6, 7.
   for (std::size_t e : {1, 2}) {
     FG_Siro[e] = {"内共板", 15, 5};
-    Tenkai_Setu_Names[e] = "内共板";
+    Entered_Joint(e, "内共板");
   }
   Naikyou_Work = {15, 5, 1, 1, 1, 2};
   Naikyou_Men_Work = {3, 4, 2, 0, 6, 7, 0, 0, 0};

@@ -240,7 +240,7 @@ TEST_F(Louvre_Box_Test, CutKindsByTiltAndStraights) {
 // the front, the second heightens the sides; the front's height takes the first. Afterwards the sizes
 // are the item's again.
 TEST_F(Louvre_Box_Test, TheBoxCorrectionsWidenThePlatesTheyBelongTo) {
-  Haze_Name = "BP";
+  Entered_Seam("BP");
   SizeHosei_Box[1][2][1][Tenkai_ItaAtsu_Code] = 4;
   SizeHosei_Box[1][2][2][Tenkai_ItaAtsu_Code] = 2;
   Develop(Louvre{});
@@ -258,7 +258,7 @@ TEST_F(Louvre_Box_Test, TheBoxCorrectionsWidenThePlatesTheyBelongTo) {
   EXPECT_EQ(u.Box_H1, 300);
   EXPECT_EQ(u.Box_H2, 500);
   // Another seam takes none, whatever an earlier item took.
-  Haze_Name = "ｽﾎﾟｯﾄ溶接";
+  Entered_Seam("ｽﾎﾟｯﾄ溶接");
   Develop(Louvre{});
   EXPECT_NEAR(Kind_Now[13], 0.3, 1e-12);
 }

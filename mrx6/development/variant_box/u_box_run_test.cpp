@@ -133,15 +133,15 @@ TEST_F(U_Box_Run_Test, SpotWeldedItemAfterABPItemHasUnshiftedOpenings) {
   e.Y = e.Y2 = 200;
   e.W = 100;
   e.H = 60;
-  Haze_Name = "ｽﾎﾟｯﾄ溶接";
+  Entered_Seam("ｽﾎﾟｯﾄ溶接");
   Run();
   ASSERT_EQ(Tenkai_Error_Text, "");
   const auto first = First_Opening();
-  Haze_Name = "BP";
+  Entered_Seam("BP");
   Run();
   ASSERT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(First_Opening(), (std::pair<double, double>{first.first + 2, first.second + 2}));
-  Haze_Name = "ｽﾎﾟｯﾄ溶接";
+  Entered_Seam("ｽﾎﾟｯﾄ溶接");
   Run();
   ASSERT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(First_Opening(), first);

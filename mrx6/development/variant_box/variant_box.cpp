@@ -45,8 +45,9 @@ void Reset_Box_Unit_State() { Box_Unit = {}; }
 // item set-up added it to the sizes: kept in the unit as the seam kind and the value.
 double Box_Hosei_Set(Box_Unit_Data& u, std::size_t group, std::size_t row) {
   u.Haze_Type = 0;
-  if (!Haze_Name.empty() && Haze_Name == Word_BP) u.Haze_Type = 1;
-  if (!Haze_Name.empty() && Haze_Name == Word_Pittsburgh) u.Haze_Type = 2;
+  const std::string& seam = Development_Item().seam;
+  if (!seam.empty() && seam == Word_BP) u.Haze_Type = 1;
+  if (!seam.empty() && seam == Word_Pittsburgh) u.Haze_Type = 2;
   const int t = Tenkai_ItaAtsu_Code;
   const std::size_t column = t >= 1 && t <= 8 ? static_cast<std::size_t>(t) : 0;
   return u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][group][row][column];
