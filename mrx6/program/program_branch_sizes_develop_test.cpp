@@ -1964,6 +1964,18 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       {"３又", {{"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
       {"２又_KR-S", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
       {"２又_KR-KR", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
+      // A new drop typed there is refused, and the box goes back to the drop the corner was taken beside,
+      // which it takes when typed back (H1 would leave that drop refused as new in turn).
+      {"３又", {{"H2", "250"}, {"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。", {{"H2", "250"}}, "H2"},
+      {"３又", {{"H3", "250"}, {"R3", "0"}}, {"H3", "500"}, "内角の時、落ち付できません。", {{"H3", "250"}}, "H3"},
+      {"２又_KR-S", {{"θ", "90"}, {"H2", "250"}, {"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。",
+       {{"H2", "250"}}, "H2"},
+      {"２又_KR-KR", {{"θ", "90"}, {"H2", "250"}, {"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。",
+       {{"H2", "250"}}, "H2"},
+      {"２又_KR-KR", {{"θ2", "90"}, {"H3", "250"}, {"R3", "0"}}, {"H3", "500"}, "内角の時、落ち付できません。",
+       {{"H3", "250"}}, "H3"},
+      // Where the corner was taken with no drop beside it, the refusal brings H1.
+      {"３又", {{"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。", {{"H2", "300"}}, "H2"},
       // W1 183 splits end 1 into 91.5 and takes θ 60 (W2 350 258.5 wider): R1_Max 125 / tan 30° = 216.506,
       // the outer sides ((216.506 + 350) / cos 60° − 308.006) · tan 30° = 476.3 and (616.012 − 566.506) ·
       // tan 30° = 28.58, R2_Max 28.58 / tan 30° = 49.505, below R1 216 + 91.5: R2 follows to it, as S1

@@ -369,7 +369,7 @@ void KR_Drop(int h_sym, double& h, int ri_sym, double ri, double held, double si
   h = Box_Value(h_sym);
   if (!Box_Empty(ri_sym) && ri == 0 && h != Check_Sizes.H1 && !(sita == 90 && h == held)) {
     Branch_Plain_Box("内角の時、落ち付できません。");
-    h = Check_Sizes.H1;
+    h = Drop_Fallback(held, Check_Sizes.H1, sita);
     Branch_Refuse(h_sym, h);
   }
 }
