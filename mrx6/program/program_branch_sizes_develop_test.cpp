@@ -1959,6 +1959,12 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
        {{"S1", "300"}, {"S2", "300"}, {"W3", "300"}, {"θ2", "3"}},
        "W3"},
+      // θ 10 typed after C2 227 beside S1 271 and W2 300 leaves leg 1's outer sides 315.7 and 86.2 and is
+      // taken. W2 typed back as it stood proposes the straights anew at that angle (both 125), which leave
+      // side 2 no room even beside the widened outlet S1 + 50: the leg keeps the sizes it stood at, and W2
+      // is taken without a word.
+      {"２又_KR-KR", {{"W1", "548"}, {"S1", "271"}, {"C2", "227"}}, {"θ", "10"}, "",
+       {{"W2", "300"}, {"C1", "125"}, {"C2", "227"}}, "W2"},
       // At 90° a square inner corner typed beside a drop is taken; the outlet's height is then taken again
       // when typed back, not refused "内角の時、落ち付できません。" as a new drop beside the corner is.
       {"３又", {{"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
