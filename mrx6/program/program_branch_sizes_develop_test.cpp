@@ -1959,11 +1959,29 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
        {{"S1", "300"}, {"S2", "300"}, {"W3", "300"}, {"θ2", "3"}},
        "W3"},
+      // θ 10 typed after C2 227 beside S1 271 and W2 300 leaves leg 1's outer sides 315.7 and 86.2 and is
+      // taken. W2 typed back as it stood proposes the straights anew at that angle (both 125), which leave
+      // side 2 no room even beside the widened outlet S1 + 50: the leg keeps the sizes it stood at, and W2
+      // is taken without a word.
+      {"２又_KR-KR", {{"W1", "548"}, {"S1", "271"}, {"C2", "227"}}, {"θ", "10"}, "",
+       {{"W2", "300"}, {"C1", "125"}, {"C2", "227"}}, "W2"},
       // At 90° a square inner corner typed beside a drop is taken; the outlet's height is then taken again
       // when typed back, not refused "内角の時、落ち付できません。" as a new drop beside the corner is.
       {"３又", {{"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
       {"２又_KR-S", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
       {"２又_KR-KR", {{"θ", "90"}, {"H2", "250"}}, {"R1", "0"}, "", {{"R1", "0"}, {"H2", "250"}}, "H2"},
+      // A new drop typed there is refused, and the box goes back to the drop the corner was taken beside,
+      // which it takes when typed back (H1 would leave that drop refused as new in turn).
+      {"３又", {{"H2", "250"}, {"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。", {{"H2", "250"}}, "H2"},
+      {"３又", {{"H3", "250"}, {"R3", "0"}}, {"H3", "500"}, "内角の時、落ち付できません。", {{"H3", "250"}}, "H3"},
+      {"２又_KR-S", {{"θ", "90"}, {"H2", "250"}, {"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。",
+       {{"H2", "250"}}, "H2"},
+      {"２又_KR-KR", {{"θ", "90"}, {"H2", "250"}, {"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。",
+       {{"H2", "250"}}, "H2"},
+      {"２又_KR-KR", {{"θ2", "90"}, {"H3", "250"}, {"R3", "0"}}, {"H3", "500"}, "内角の時、落ち付できません。",
+       {{"H3", "250"}}, "H3"},
+      // Where the corner was taken with no drop beside it, the refusal brings H1.
+      {"３又", {{"R1", "0"}}, {"H2", "500"}, "内角の時、落ち付できません。", {{"H2", "300"}}, "H2"},
       // W1 183 splits end 1 into 91.5 and takes θ 60 (W2 350 258.5 wider): R1_Max 125 / tan 30° = 216.506,
       // the outer sides ((216.506 + 350) / cos 60° − 308.006) · tan 30° = 476.3 and (616.012 − 566.506) ·
       // tan 30° = 28.58, R2_Max 28.58 / tan 30° = 49.505, below R1 216 + 91.5: R2 follows to it, as S1

@@ -91,7 +91,7 @@ void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box
     case Box_Case::Own: {
       value = Box_Value(sym);
       if (Filled(inner_box) && inner_held == 0 && value != H1 && !(sita == 90 && value == held)) {
-        Refuse_To(sym, value, H1, "内角の時、落ち付できません。", sym);
+        Refuse_To(sym, value, Drop_Fallback(held, H1, sita), "内角の時、落ち付できません。", sym);
       }
       break;
     }

@@ -85,6 +85,8 @@ void Branch_Fallback(int sym, double& value, double fallback) {
   Branch_Refuse(sym, value);
 }
 
+double Drop_Fallback(double held, double h1, double sita) { return sita == 90 && held > 0 ? held : h1; }
+
 void Branch_Inlet(Split_Rule rule) {
   using namespace Sym;
   NumSet_M& s = Check_Sizes;

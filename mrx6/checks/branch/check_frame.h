@@ -57,6 +57,11 @@ void Branch_Refuse(int sym, double shown, bool sets_error = true);
 // A refusal that puts its fallback into the size before the box shows it.
 void Branch_Fallback(int sym, double& value, double fallback);
 
+// What an outlet height refused as a new drop beside a square inner corner goes back to: H1, or, on a
+// right-angled leg whose corner was taken beside the drop it held, that drop. Going to H1 there would leave
+// the held drop, which the box takes when typed back as it stood, refused as a new one in turn.
+double Drop_Fallback(double held, double h1, double sita);
+
 // ---- The inlet and the split. Rule A: S1 follows W1, S2 follows W1 and S1. Rule B (shapes with an
 // ---- offset leg): H1 is shown again when W1 is entered, and S1 and S2 also follow H1.
 enum class Split_Rule { A, B };

@@ -181,7 +181,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       // typed beside a drop: there the height held is taken again when typed back, only a new one refused.
       if (Filled(R1) && w.R1 == 0 && Box_Value(H2) != w.H1 && !(w.Sita1 == 90 && Box_Value(H2) == held.H2)) {
         Branch_Plain_Box("内角の時、落ち付できません。");
-        Branch_Fallback(H2, w.H2, w.H1);
+        Branch_Fallback(H2, w.H2, Drop_Fallback(held.H2, w.H1, w.Sita1));
       } else {
         w.H2 = Box_Value(H2);
       }

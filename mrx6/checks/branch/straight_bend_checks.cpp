@@ -220,6 +220,28 @@ void KR_Bend_Walk(const KR_Leg& g) {
   // leg is then worked out again with the outlet set back, so that the radii this run proposes are its own:
   // from the refused one the largest outer radius can come out below 0.
   if (Silent_Check == 0) {
+    const auto had_room = [&] {
+      const KR_Leg_Limits b = KR_Leg_Bend(S, Held(g.W, g.before), Held(g.Sita, g.before), Held(g.Ca, g.before),
+                                          Held(g.Cb, g.before));
+      return b.valid && Held(g.Sita, g.before) > 0 && b.Co1 - g.margin_co1 >= 10 && b.Co2 - g.margin_co2 >= 10 &&
+             b.RoutMax > 1;
+    };
+    const auto put_back = [&] {
+      for (const int sym : {g.Sita, g.W, g.Ca, g.Cb}) {
+        Held(sym) = Held(sym, g.before);
+        if (!Box_Empty(sym)) Box_Show(sym, Held(sym));
+      }
+      limits();
+    };
+    // The outlet, angle or a straight typed back as it stood moves nothing, but the outlet's entry proposes
+    // the straights anew, and those can leave the outer sides no room where the sizes held had it: the leg
+    // keeps the sizes it stood at, without a word, so that the box's own value is taken when typed back.
+    int typed_back = -1;
+    for (const int sym : {g.Sita, g.W, g.Ca, g.Cb})
+      if (Entered(sym) && !Box_Empty(sym) && Box_Value(sym) == Held(sym, g.before)) typed_back = sym;
+    if (typed_back >= 0 && (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) &&
+        Held(g.S, g.before) == S && had_room())
+      put_back();
     bool widened = false;
     for (double co_margin : {g.Co1 - g.margin_co1, g.Co2 - g.margin_co2}) {
       if (co_margin < 10) {
@@ -235,12 +257,6 @@ void KR_Bend_Walk(const KR_Leg& g) {
     // back to the sizes it stood at, where those had the room (the outlet's box keeps the focus the
     // refusal gave it). Else the item would stand on sizes whose outlet, the widened one too, is refused
     // again when typed back.
-    const auto had_room = [&] {
-      const KR_Leg_Limits b = KR_Leg_Bend(S, Held(g.W, g.before), Held(g.Sita, g.before), Held(g.Ca, g.before),
-                                          Held(g.Cb, g.before));
-      return b.valid && Held(g.Sita, g.before) > 0 && b.Co1 - g.margin_co1 >= 10 && b.Co2 - g.margin_co2 >= 10 &&
-             b.RoutMax > 1;
-    };
     if (widened && (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) &&
         Entered_Any({g.Sita, g.W, g.Ca, g.Cb}) && Held(g.S, g.before) == S && had_room()) {
       int typed = g.Sita;
@@ -369,7 +385,7 @@ void KR_Drop(int h_sym, double& h, int ri_sym, double ri, double held, double si
   h = Box_Value(h_sym);
   if (!Box_Empty(ri_sym) && ri == 0 && h != Check_Sizes.H1 && !(sita == 90 && h == held)) {
     Branch_Plain_Box("内角の時、落ち付できません。");
-    h = Check_Sizes.H1;
+    h = Drop_Fallback(held, Check_Sizes.H1, sita);
     Branch_Refuse(h_sym, h);
   }
 }
