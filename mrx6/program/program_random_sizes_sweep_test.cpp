@@ -9,8 +9,8 @@
 // leaves sizes that develop: no item is registered without its plasma area (a plate whose contour does not
 // come back to its start is such an item: its development refuses it), none is refused at 登録 for sizes
 // the check let through, and none is left out of the hand-over.
-// A refused size left in its box is a fault too, held when HELMCAM_SWEEP_REFUSALS=1 is set (off in CTest:
-// the checks still leave many such boxes, listed in the README's Limits): a box whose own value, which it
+// A refused size left in its box is a fault too (HELMCAM_SWEEP_REFUSALS=0 sets it aside, to see first
+// whether the other draws of a seed develop): a box whose own value, which it
 // showed and the check had accepted or proposed, is refused when typed back with the focus kept there
 // (named with the boxes changed since it took that value, whose checks let them through); two refusals
 // of one box, the other boxes standing, whose bounds hold no size (the least above the most); and a
@@ -329,11 +329,11 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
     return out.str();
   }
 
-  // A refused size left in its box: a fault where the switch asks for it.
+  // A refused size left in its box: a fault unless the switch sets it aside.
   void Refusal_Fault(const std::string& what) {
     static const bool held = [] {
-      const char* on = std::getenv("HELMCAM_SWEEP_REFUSALS");
-      return on != nullptr && std::string_view(on) == "1";
+      const char* off = std::getenv("HELMCAM_SWEEP_REFUSALS");
+      return off == nullptr || std::string_view(off) != "0";
     }();
     if (held) Fault(what);
   }
