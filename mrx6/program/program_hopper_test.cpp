@@ -343,10 +343,11 @@ class Kept_Messages : public vb::DialogHost {
 // when one is typed: side 2's runs, typed before a shorter L1, escaped the test of the run, and the
 // offsets widened after them. Found W1 689, L1 175 with C3 378, F2 1228 (the plate 2472 mm open) and
 // W1 370, L1 942 with C3 246, C4 744, F2 1275 (its end-2 edge at 170°, not cut). When the shorter L1 is
-// typed the run that gives way takes the most that leaves the body between the straights (each at least
-// its joint's) above 0, and both arcs over it a radius above 10: the two arcs turn by 2 atan(F / body),
-// their radii adding up to (F² + body²) / (2F), so the body must pass √(40F − F²) where F is below 40.
-// The box holds that most, and the hopper, its widening typed after, develops closed.
+// typed the run that gives way takes the most that leaves side 2 the least run Lmin a straight part typed
+// there is held to, Int √(200M − M² + 2·W1·M) + 1 with M the larger offset: held only to the room its
+// curve needs (a body between the straights passing √(40F − F²)), it was refused when typed back. The box
+// holds that most, which the curve's room takes too, and the hopper, its widening typed after, develops
+// closed.
 TEST_F(First_Spec_Hopper_Test, AnRHoppersStraightRunsLeaveRoomForItsCurveWhateverIsTypedAfterThem) {
   using Typed = std::vector<std::pair<std::string, std::string>>;
   struct Case {
@@ -384,9 +385,12 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersStraightRunsLeaveRoomForItsCurveWhateve
     const auto shown = [&](const std::string& symbol) { return vb::Val(box(symbol).Text.get()); };
     typed(c.before);
     const double other = shown(c.part == std::string("C3") ? "C4" : "C3");
-    const double offset = shown("F2"), l1 = vb::Val(c.l1), j1 = TyokuSun_W1, j2 = TyokuSun_W2;
-    const double least_body = offset < 40 ? std::sqrt(40 * offset - offset * offset) : 0;
-    const double most = std::ceil(l1 - other - least_body) - 1;
+    const double m = std::max(shown("F1"), shown("F2")), w1 = shown("W1");
+    const double l1 = vb::Val(c.l1), j1 = TyokuSun_W1, j2 = TyokuSun_W2;
+    const double lmin = std::floor(std::sqrt(200 * m - m * m + 2 * w1 * m)) + 1;
+    const double most = l1 - lmin - other;
+    const double offset = shown("F2");
+    ASSERT_GT(l1 - other - most, offset < 40 ? std::sqrt(40 * offset - offset * offset) : 0);
     ASSERT_GE(c.part == std::string("C3") ? most : other, j1);
     ASSERT_GE(c.part == std::string("C4") ? most : other, j2);
     host.said.clear();
@@ -395,6 +399,14 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersStraightRunsLeaveRoomForItsCurveWhateve
     EXPECT_NE(std::find(host.said.begin(), host.said.end(), refusal), host.said.end());
     EXPECT_EQ(shown(c.part), most);
     EXPECT_EQ(shown("L1"), l1);
+    // Each of side 2's straight parts is then taken as it stands when typed back.
+    for (const char* part : {"C3", "C4"}) {
+      host.said.clear();
+      const std::string value = box(part).Text.get();
+      typed({{part, value}});
+      EXPECT_EQ(host.said, std::vector<std::string>{}) << part << " " << value;
+      EXPECT_EQ(box(part).Text.get(), value);
+    }
     typed(c.after);
     EXPECT_EQ(shown(c.part), most);
     f.Size[26].Text = "";
