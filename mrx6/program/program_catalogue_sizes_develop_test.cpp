@@ -676,7 +676,9 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapRefusesTheSizeThatTakesASidesRad
 // taken, and the straights were then refused as they stood; (l + 60) / 2 ≥ 100 wants L3 140. C4 typed
 // with C3 past what the run leaves the riser (C3 200 and C4 200 on 350 beside H2 200) was taken, and the
 // side plate did not close. Both are refused with their bound and go back (C4 to the 75 the run splits);
-// what the boxes then show is taken.
+// what the boxes then show is taken. C3 typed short beside a low riser (20 beside H2 60) left C4 what the
+// riser leaves, 350 − 60 − 20 = 270, 80 short of the run, refused when typed back: C4 stops at 250, the
+// riser's place taking the other 80.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSideAtRightAnglesKeepsRoomForItsStraightsAndRiser) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -689,6 +691,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSideAtRightAnglesKeepsRoomForIts
   } cases[] = {
       {"L3 typed short", {{"H2", 1, "60", ""}, {"L3", 1, "120", "L3は140以上で入力して下さい"}}, "350", "145", "145"},
       {"C4 past the riser", {{"C3", 1, "200", ""}, {"C4", 1, "200", "C4は150以下で入力して下さい"}}, "350", "200", "75"},
+      {"C3 short beside a low riser", {{"H2", 1, "60", ""}, {"C3", 1, "20", ""}}, "350", "20", "250"},
   };
   int n = 0;
   for (const auto& c : cases) {
