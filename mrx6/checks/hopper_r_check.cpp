@@ -138,15 +138,16 @@ void Length_Follows(double least, double flanges) {
   Box_Show(L1, s.L1);
 }
 
-// A typed L1 that side 1's run takes holds side 2's run to Lmin too, as a straight part typed into side
-// 2 is held: side 2's straight parts typed before a shorter L1, held only to the room the curve needs,
-// were refused when typed back (C3 0 beside C4 209 on L1 891, Lmin 752). L1 stays and they give way,
-// end 2's part first (end 1's where end 2 has none), to the most that leaves the run Lmin; the other goes
-// on to give way when that one at 0 is not enough. Side 1's run being at least Lmin, so is L1: both at 0
-// always leave side 2 its run.
+// A typed L1, C1 or C2 that side 1's run takes holds side 2's run to Lmin too, as a straight part typed
+// into side 2 is held: side 2's straight parts typed before a shorter L1, held only to the room the curve
+// needs, were refused when typed back (C3 0 beside C4 209 on L1 891, Lmin 752), as was the C3 a typed C1
+// mirrored (158 beside C4 107 on L1 912, Lmin 678). The typed size stays and side 2's parts give way, the
+// mirrored one first (end 2's after a length), or the other where it has none, to the most that leaves
+// the run Lmin; the other goes on to give way when that one at 0 is not enough. Side 1's run being at
+// least Lmin, so is L1: both at 0 always leave side 2 its run.
 void Side_2_Gives_Way(double least) {
   NumSet_M& s = Check_Sizes;
-  const bool end_2 = s.C4 > 0;
+  const bool end_2 = Entered(C1) ? !(s.C3 > 0) : s.C4 > 0;
   int part = end_2 ? C4 : C3;
   double* giving = end_2 ? &s.C4 : &s.C3;
   double* other = end_2 ? &s.C3 : &s.C4;
@@ -187,7 +188,7 @@ bool Run_Tests(double least, double default_length) {
     Next_Size_Index = Size_Index;
     Input_Error = 1;
     refused = true;
-  } else if (Entered(L1) && s.F2 > 0 && s.C6 < least) {
+  } else if ((Entered(L1) || Entered(C1) || Entered(C2)) && s.F2 > 0 && s.C6 < least) {
     Side_2_Gives_Way(least);
     refused = true;
   }
