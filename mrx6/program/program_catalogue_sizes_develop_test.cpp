@@ -610,6 +610,24 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapProposesOnlyRadiiItsBoxesTake) 
   Expect_Developed();
 }
 
+// The divided beam wrap gives its radius boxes the radii worked out for the bends, which could pass the
+// whole part of the bend's largest that a typed radius is held to: on L1 493, H1 350, H2 and H3 404, L2
+// 606, S1 67 the second S's radii were given 67, and refused when typed back ("Rは66以下で入力して下さい").
+// Each radius given is taken when typed back, and the wrap develops.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapGivesRadiiNoLargerThanItsBoxesTake) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"L1", 1, "493", ""}, {"H1", 1, "350", ""}, {"H2", 1, "404", ""}, {"H3", 1, "404", ""},
+                            {"L2", 1, "606", ""}, {"S1", 1, "67", ""}});
+  for (const char* r : {"R1", "R2", "R3", "R4"}) {
+    const std::string given = Box_Text(r);
+    Type_Sizes({{r, 1, given.c_str(), ""}});
+    EXPECT_EQ(Box_Text(r), given) << r;
+  }
+  Expect_Developed();
+}
+
 // The divided beam wrap's S takes its free length from its length less the end straight. An end straight
 // typed after the length that left the S no shape (S1 200 on L1 350 beside F1 200: a free length of 150
 // under the offset, and no room for a right angle, 2 · 0 + H3 200 + 40 past F1) was taken, and L1 was
