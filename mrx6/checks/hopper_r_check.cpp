@@ -4,6 +4,7 @@
 // those runs; a run too short for a radius of 50 is refused.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "mrx6/checks/check_controls.h"
 #include "mrx6/checks/fitting_check_frame.h"
@@ -137,6 +138,32 @@ void Length_Follows(double least, double flanges) {
   Box_Show(L1, s.L1);
 }
 
+// A typed L1, C1 or C2 that side 1's run takes holds side 2's run to Lmin too, as a straight part typed
+// into side 2 is held: side 2's straight parts typed before a shorter L1, held only to the room the curve
+// needs, were refused when typed back (C3 0 beside C4 209 on L1 891, Lmin 752), as was the C3 a typed C1
+// mirrored (158 beside C4 107 on L1 912, Lmin 678). The typed size stays and side 2's parts give way, the
+// mirrored one first (end 2's after a length), or the other where it has none, to the most that leaves
+// the run Lmin; the other goes on to give way when that one at 0 is not enough. Side 1's run being at
+// least Lmin, so is L1: both at 0 always leave side 2 its run.
+void Side_2_Gives_Way(double least) {
+  NumSet_M& s = Check_Sizes;
+  const bool end_2 = Entered(C1) ? !(s.C3 > 0) : s.C4 > 0;
+  int part = end_2 ? C4 : C3;
+  double* giving = end_2 ? &s.C4 : &s.C3;
+  double* other = end_2 ? &s.C3 : &s.C4;
+  if (least + *other > s.L1) {
+    *giving = 0;
+    Box_Show(part, 0);
+    part = end_2 ? C3 : C4;
+    std::swap(giving, other);
+  }
+  *giving = Room_Left(s.L1, least, *other);
+  s.C6 = s.L1 - s.C3 - s.C4;
+  Fitting_Error_Box(Two_Lines("Rが取れません", Num_Text(*giving) + "以下を入力して下さい！"));
+  Box_Show(part, *giving);
+  Refuse(part);
+}
+
 // True when a run test refused a size: the test of the straights' room then waits for the next run.
 bool Run_Tests(double least, double default_length) {
   NumSet_M& s = Check_Sizes;
@@ -160,6 +187,9 @@ bool Run_Tests(double least, double default_length) {
     }
     Next_Size_Index = Size_Index;
     Input_Error = 1;
+    refused = true;
+  } else if ((Entered(L1) || Entered(C1) || Entered(C2)) && s.F2 > 0 && s.C6 < least) {
+    Side_2_Gives_Way(least);
     refused = true;
   }
   if ((Entered(C3) || Entered(C4)) && s.C6 < least) {

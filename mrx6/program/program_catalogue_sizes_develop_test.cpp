@@ -610,6 +610,24 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapProposesOnlyRadiiItsBoxesTake) 
   Expect_Developed();
 }
 
+// The divided beam wrap gives its radius boxes the radii worked out for the bends, which could pass the
+// whole part of the bend's largest that a typed radius is held to: on L1 493, H1 350, H2 and H3 404, L2
+// 606, S1 67 the second S's radii were given 67, and refused when typed back ("Rは66以下で入力して下さい").
+// Each radius given is taken when typed back, and the wrap develops.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapGivesRadiiNoLargerThanItsBoxesTake) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"L1", 1, "493", ""}, {"H1", 1, "350", ""}, {"H2", 1, "404", ""}, {"H3", 1, "404", ""},
+                            {"L2", 1, "606", ""}, {"S1", 1, "67", ""}});
+  for (const char* r : {"R1", "R2", "R3", "R4"}) {
+    const std::string given = Box_Text(r);
+    Type_Sizes({{r, 1, given.c_str(), ""}});
+    EXPECT_EQ(Box_Text(r), given) << r;
+  }
+  Expect_Developed();
+}
+
 // The divided beam wrap's S takes its free length from its length less the end straight. An end straight
 // typed after the length that left the S no shape (S1 200 on L1 350 beside F1 200: a free length of 150
 // under the offset, and no room for a right angle, 2 · 0 + H3 200 + 40 past F1) was taken, and L1 was
@@ -676,7 +694,9 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapRefusesTheSizeThatTakesASidesRad
 // taken, and the straights were then refused as they stood; (l + 60) / 2 ≥ 100 wants L3 140. C4 typed
 // with C3 past what the run leaves the riser (C3 200 and C4 200 on 350 beside H2 200) was taken, and the
 // side plate did not close. Both are refused with their bound and go back (C4 to the 75 the run splits);
-// what the boxes then show is taken.
+// what the boxes then show is taken. C3 typed short beside a low riser (20 beside H2 60) left C4 what the
+// riser leaves, 350 − 60 − 20 = 270, 80 short of the run, refused when typed back: C4 stops at 250, the
+// riser's place taking the other 80.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSideAtRightAnglesKeepsRoomForItsStraightsAndRiser) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -689,6 +709,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSideAtRightAnglesKeepsRoomForIts
   } cases[] = {
       {"L3 typed short", {{"H2", 1, "60", ""}, {"L3", 1, "120", "L3は140以上で入力して下さい"}}, "350", "145", "145"},
       {"C4 past the riser", {{"C3", 1, "200", ""}, {"C4", 1, "200", "C4は150以下で入力して下さい"}}, "350", "200", "75"},
+      {"C3 short beside a low riser", {{"H2", 1, "60", ""}, {"C3", 1, "20", ""}}, "350", "20", "250"},
   };
   int n = 0;
   for (const auto& c : cases) {

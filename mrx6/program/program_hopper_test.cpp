@@ -343,28 +343,33 @@ class Kept_Messages : public vb::DialogHost {
 // when one is typed: side 2's runs, typed before a shorter L1, escaped the test of the run, and the
 // offsets widened after them. Found W1 689, L1 175 with C3 378, F2 1228 (the plate 2472 mm open) and
 // W1 370, L1 942 with C3 246, C4 744, F2 1275 (its end-2 edge at 170°, not cut). When the shorter L1 is
-// typed the run that gives way takes the most that leaves the body between the straights (each at least
-// its joint's) above 0, and both arcs over it a radius above 10: the two arcs turn by 2 atan(F / body),
-// their radii adding up to (F² + body²) / (2F), so the body must pass √(40F − F²) where F is below 40.
-// The box holds that most, and the hopper, its widening typed after, develops closed.
+// typed the run that gives way takes the most that leaves side 2 the least run Lmin a straight part typed
+// there is held to, Int √(200M − M² + 2·W1·M) + 1 with M the larger offset: held only to the room its
+// curve needs (a body between the straights passing √(40F − F²)), it was refused when typed back. The box
+// holds that most, which the curve's room takes too, and the hopper, its widening typed after, develops
+// closed. A C1 typed mirrors into C3 and is held alike: C1 158 beside C4 107 on L1 912 (W1 578, F2 688,
+// Lmin 678) left side 2 a run of 647, and C3 158 was refused when typed back; C3 gives way, C1 stays.
 TEST_F(First_Spec_Hopper_Test, AnRHoppersStraightRunsLeaveRoomForItsCurveWhateverIsTypedAfterThem) {
   using Typed = std::vector<std::pair<std::string, std::string>>;
   struct Case {
     Typed before;      // up to the straights, on a long L1
-    const char* l1;    // the shorter length typed after them
+    const char* box;   // the size typed after them: a shorter length, or a straight of side 1
+    const char* value;
     Typed after;       // the widening and the rest
     const char* part;  // the straight that gives way
   };
   const Case cases[] = {
-      {{{"W1", "689"}, {"W2", "699"}, {"F1", "0"}, {"L1", "1000"}, {"C3", "378"}}, "175",
+      {{{"W1", "689"}, {"W2", "699"}, {"F1", "0"}, {"L1", "1000"}, {"C3", "378"}}, "L1", "175",
        {{"W2", "1917"}, {"H1", "171"}, {"H2", "705"}, {"R3", "50"}}, "C3"},
-      {{{"W1", "370"}, {"W2", "500"}, {"L1", "2000"}, {"C1", "246"}, {"C2", "282"}, {"C4", "744"}}, "942",
+      {{{"W1", "370"}, {"W2", "500"}, {"L1", "2000"}, {"C1", "246"}, {"C2", "282"}, {"C4", "744"}}, "L1", "942",
        {{"W2", "1739"}, {"F1", "94"}, {"H1", "534"}, {"H2", "360"}, {"R1", "294"}, {"R3", "134"}}, "C4"},
+      {{{"W1", "578"}, {"W2", "1507"}, {"F1", "241"}, {"L1", "912"}, {"C3", "0"}, {"C4", "107"}}, "C1", "158",
+       {{"H1", "215"}, {"R1", "360"}}, "C3"},
   };
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("L1 ") + c.l1 + ", " + c.part + " giving way");
+    SCOPED_TRACE(std::string(c.box) + " " + c.value + ", " + c.part + " giving way");
     Kept_Messages host;
     vb::ScopedDialogHost guard(host);
     Shape_Name = "ﾎｯﾊﾟｰR";
@@ -384,17 +389,28 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersStraightRunsLeaveRoomForItsCurveWhateve
     const auto shown = [&](const std::string& symbol) { return vb::Val(box(symbol).Text.get()); };
     typed(c.before);
     const double other = shown(c.part == std::string("C3") ? "C4" : "C3");
-    const double offset = shown("F2"), l1 = vb::Val(c.l1), j1 = TyokuSun_W1, j2 = TyokuSun_W2;
-    const double least_body = offset < 40 ? std::sqrt(40 * offset - offset * offset) : 0;
-    const double most = std::ceil(l1 - other - least_body) - 1;
+    const double m = std::max(shown("F1"), shown("F2")), w1 = shown("W1");
+    const double l1 = c.box == std::string("L1") ? vb::Val(c.value) : shown("L1"), j1 = TyokuSun_W1, j2 = TyokuSun_W2;
+    const double lmin = std::floor(std::sqrt(200 * m - m * m + 2 * w1 * m)) + 1;
+    const double most = l1 - lmin - other;
+    const double offset = shown("F2");
+    ASSERT_GT(l1 - other - most, offset < 40 ? std::sqrt(40 * offset - offset * offset) : 0);
     ASSERT_GE(c.part == std::string("C3") ? most : other, j1);
     ASSERT_GE(c.part == std::string("C4") ? most : other, j2);
     host.said.clear();
-    typed({{"L1", c.l1}});
+    typed({{c.box, c.value}});
     const std::string refusal = "Rが取れません\r" + vb::CStr(most) + "以下を入力して下さい！";
     EXPECT_NE(std::find(host.said.begin(), host.said.end(), refusal), host.said.end());
     EXPECT_EQ(shown(c.part), most);
-    EXPECT_EQ(shown("L1"), l1);
+    EXPECT_EQ(shown(c.box), vb::Val(c.value));
+    // Each of side 2's straight parts is then taken as it stands when typed back.
+    for (const char* part : {"C3", "C4"}) {
+      host.said.clear();
+      const std::string value = box(part).Text.get();
+      typed({{part, value}});
+      EXPECT_EQ(host.said, std::vector<std::string>{}) << part << " " << value;
+      EXPECT_EQ(box(part).Text.get(), value);
+    }
     typed(c.after);
     EXPECT_EQ(shown(c.part), most);
     f.Size[26].Text = "";

@@ -218,9 +218,23 @@ void Square_Side_Room(const Square_Side& x, double& L) {
   Frame_Refuse(x.l_sym, L, std::string(x.name) + "は" + Num_Text(least) + "以上で入力して下さい", Frame_No_Icon);
 }
 
+// What a straight of a right-angle side must leave of the run, by its own box.
+constexpr double kStraightLeaves = 100;
+
 // A straight box of a right-angle side: refused when it leaves less than 100 of the run.
 void Straight_Room(int sym, double& c, double run, const char* message) {
-  if (run - Box_Value(sym) < 100 && !Silent()) Frame_Refuse(sym, c, message, Frame_No_Icon);
+  if (run - Box_Value(sym) < kStraightLeaves && !Silent()) Frame_Refuse(sym, c, message, Frame_No_Icon);
+}
+
+// The straight that follows the one typed at right angles (C2 after C1, C4 after C3) takes what the riser
+// leaves of the run, but no more than its own box takes: a short straight typed beside a low riser left
+// the other less than 100 of the run (C3 19 beside a riser of 77 on 188 gave C4 92), which was then
+// refused as it stood. Held there, it leaves the riser the rest of the run, as a straight typed into it
+// would.
+void Following_Straight(double run, double typed, double& following, double& mid) {
+  if (!(following > run - kStraightLeaves) || run - kStraightLeaves < 0) return;
+  following = run - kStraightLeaves;
+  mid = run - typed - following;
 }
 
 // A straight typed into its box at right angles that the other straight's box does not follow (C2 after
@@ -580,6 +594,7 @@ void Hari_R_Sizes(NumSet_M& s) {
         s.C2 = 0;
         Mid1 = Run1 - s.C1;
       }
+      Following_Straight(Run1, s.C1, s.C2, Mid1);
       Box_Show(C2, s.C2);
     } else if (Before(C1)) {
       Box_Show(C1, s.C1);
@@ -628,6 +643,7 @@ void Hari_R_Sizes(NumSet_M& s) {
         s.C4 = FG2;
         Mid2 = Run2 - s.C3 - s.C4;
       }
+      Following_Straight(Run2, s.C3, s.C4, Mid2);
       Box_Show(C4, s.C4);
     } else if (Before(C3)) {
       Box_Show(C3, s.C3);

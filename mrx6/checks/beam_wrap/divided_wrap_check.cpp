@@ -286,12 +286,22 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
 // would stand in it unrefused and the piece would not complete.
 double Radius_Proposal(double R) { return R > 0 && R < 50 && R != 1 ? 1 : R; }
 
+// The radius a box is given, held to what the box takes as a typed one: the radius worked out for a bend
+// can pass the whole part of its largest (R3 and R4 67 beside a largest of 66 on L1 493, H1 350, H2 and
+// H3 404, L2 606, S1 67), and stood in the box unrefused until it was typed back.
+double Radius_Given(double R, double Rmax, double spare) {
+  const double largest = vb::Int(Rmax) + spare;
+  if (R > 1 && largest < 50) return 1;
+  if (R >= 50 && vb::Int(R) > largest) return Max_Of(vb::Int(Rmax), 50);
+  return Radius_Proposal(R);
+}
+
 // A radius box: 0 (a sharp corner), 1 (the largest radius) or at least 50, and at most the bend's
 // largest (with 1 to spare at the end bends of the first S).
 void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_list<int> show_keys,
                 std::initializer_list<int> empty_keys) {
   if (!Filled(sym)) {
-    R = Radius_Proposal(R);
+    R = Radius_Given(R, Rmax, spare);
     if (Entered_Any(empty_keys)) Box_Show(sym, R);
     return;
   }
@@ -316,7 +326,7 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
     }
     R = Box_Value(sym);
   } else if (Entered_Any(show_keys)) {
-    R = Radius_Proposal(R);
+    R = Radius_Given(R, Rmax, spare);
     Box_Show(sym, R);
   } else {
     R = Box_Value(sym);
