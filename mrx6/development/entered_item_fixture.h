@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -60,6 +61,14 @@ inline constexpr Entered_Item_Sizes Entered_Sizes{};
 inline void Entered_Shape(const std::string& name) {
   Item item = Development_Item();
   item.shape = name;
+  Development_Item_Set(item);
+}
+
+// The slope direction of the item a development test develops (0-8): the item handed again with it, as
+// the entry form hands the direction pressed.
+inline void Entered_Slope(int16_t code) {
+  Item item = Development_Item();
+  item.options.slope = code;
   Development_Item_Set(item);
 }
 
