@@ -172,6 +172,10 @@ int NestItem_Develop_Append(double id) {
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID, item);
     Development_Item_Set(item);
+    // The item's joints, plates, seams and numbers as the classification copies them, and its thickness
+    // class: whatever item a form showed last.
+    Setu_Info_Get(item);
+    ItaAtsu_Code = Tenkai_ItaAtsu_Code = ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]);
     Material_Classify_Item(item);
     Handover_Connection_Sizes(item);
   }
