@@ -1,5 +1,8 @@
 #include "mrx6/common/development_seams.h"
 
+#include <cstddef>
+
+#include "mrx6/common/item.h"
 #include "platform/files/paths.h"
 
 namespace mrx6 {
@@ -15,6 +18,14 @@ int16_t Handover_Running = 0;
 int16_t Mesh3D_Mode = 0;
 
 int16_t Seigyoban_Kind = 0;
+
+void Mekura_Ends_Set(const Item& item) {
+  for (std::size_t end = 1; end <= 4; ++end) {
+    const Item_End& e = item.ends[end - 1];
+    Mekura_End[end].Blanked = e.blanked;
+    Mekura_End[end].Joint = e.joint;
+  }
+}
 
 std::filesystem::path Mesh3D_File() { return vb::HomeFolder() / "InputData.txt"; }
 

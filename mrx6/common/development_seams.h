@@ -43,6 +43,10 @@ struct Mekura_End_Rec {
   std::string Joint;
 };
 extern std::array<Mekura_End_Rec, 5> Mekura_End;
+struct Item;
+// Each end blanked or not with its joint as the item holds them: what the development reads of its ends
+// is the item's, whatever a form shows.
+void Mekura_Ends_Set(const Item& item);
 // Box-division pattern of the development window (1-5).
 extern int16_t Tenkai_Bun_No;
 // -1 while the Ruza hand-over develops items; 0 for a development on screen.

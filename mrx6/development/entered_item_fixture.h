@@ -7,10 +7,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
-#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item.h"
@@ -98,6 +98,14 @@ inline void Entered_Thicknesses(const std::array<std::string, 3>& names) {
 inline void Entered_Material(const std::string& name) {
   Item item = Development_Item();
   item.material = name;
+  Development_Item_Set(item);
+}
+
+// The slope direction of the item a development test develops (0-8): the item handed again with it, as
+// the entry form hands the direction pressed.
+inline void Entered_Slope(int16_t code) {
+  Item item = Development_Item();
+  item.options.slope = code;
   Development_Item_Set(item);
 }
 

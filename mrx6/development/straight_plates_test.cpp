@@ -232,7 +232,7 @@ TEST_F(Straight_Test, RibsKeepTheEnteredLengthWhenThePlateIsCorrected) {
 TEST_F(Straight_Test, SlopedShortPipeIsFourPlatesInFaceOrder) {
   Shape("勾配_短管");
   Entered_Sizes[Sym::UP] = 90;
-  Koubai_Muki = 0;
+  Entered_Slope(0);
   Rib_Ari = -1;
   Lists_Empty();
   Tenkai_KoubaiTankan(Part_View);

@@ -151,9 +151,9 @@ int NestItem_Develop_Append(double id) {
   }
   Entry_Form_Loaded = true;
   // What the development still takes from the entry side beside the item (the top and bottom offsets the
-  // item's figure works out from its ends' settings, the directions, division counts and slope its checks
-  // and hooks set) is set by loading the item into the entry form, drawn for no one, whatever form opened
-  // the hand-over; the opener is the active form again afterwards.
+  // item's figure works out from its ends' settings, the directions and division counts its checks and
+  // hooks set) is set by loading the item into the entry form, drawn for no one, whatever form opened the
+  // hand-over; the opener is the active form again afterwards.
   struct Entry_Form_Scope {
     vb::Form* form = Target_Form;
     std::string name = Input_Form_Name;
@@ -172,14 +172,19 @@ int NestItem_Develop_Append(double id) {
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID, item);
     Development_Item_Set(item);
+    // The item's joints, plates, seams and numbers as the classification copies them, and its thickness
+    // class: whatever item a form showed last.
+    Setu_Info_Get(item);
+    ItaAtsu_Code = Tenkai_ItaAtsu_Code = ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]);
     Material_Classify_Item(item);
     Handover_Connection_Sizes(item);
   }
   NestItem_Marking_Texts(id);
   // As the development button: the first part. Each end is blanked or not with its joint as the item
-  // stores it, as the load left them: the form's closing-plate boxes are not the item's, for a chamber's
-  // form ticks both of its ends whatever the item was registered with.
+  // stores it: the form's closing-plate boxes are not the item's, for a chamber's form ticks both of its
+  // ends whatever the item was registered with.
   Tenkai_Bun_No = 1;
+  Mekura_Ends_Set(item);
   // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
   const Stub_End stub = Family_Rows_Of(item.shape).stub_end;
   if (stub.inner_bend) {

@@ -139,7 +139,7 @@ TEST_F(Kakudo_Run_Test, DroppingAndSlopedElbowsAreDevelopedIntoFourPlates) {
     Entered_Sizes[16] = c.r1, Entered_Sizes[17] = 500, Entered_Sizes[38] = 90, Entered_Sizes[40] = 100;
     Bend(90, 300, 300, 300, {31, 32, 33, 34, 35, 36});
     Tenchi_Top[0] = Tenchi_Bottom[0] = c.drop;
-    Koubai_Muki = 2;
+    Entered_Slope(2);
     Tenkai_Shape = c.shape;
     Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();
@@ -185,7 +185,7 @@ TEST_F(Kakudo_Run_Test, SlopedElbowsWithBothRadiiAreDevelopedIntoFourPlates) {
     Entered_Sizes[33] = Entered_Sizes[34] = 500 * t;
     Entered_Sizes[35] = Entered_Sizes[36] = 700 * t;
     Entered_Sizes[49] = 300, Entered_Sizes[50] = 700;
-    Koubai_Muki = c.code;
+    Entered_Slope(c.code);
     Tenkai_Shape = "勾配角度ｴﾙﾎﾞ_R";
     Entered_Shape(Tenkai_Shape);
     Tenkai_Call_Item();

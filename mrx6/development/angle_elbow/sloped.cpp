@@ -7,7 +7,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/angle_elbow/angle_elbow.h"
 #include "mrx6/development/angle_elbow/drop_round.h"
@@ -90,7 +89,7 @@ void Koubai_Heights(const Size_View& s) {
   Koubai_Values& k = Koubai_M;
   const double H1 = s.H1, H2 = s.H2, W1 = s.W1, W2 = s.W2;
   const double h = s.UP, d = s.Tenchi_Top, b = s.Tenchi_Bottom;
-  const int16_t code = Koubai_Muki;
+  const int16_t code = Development_Item().options.slope;
   const bool known = code == 1 || code == 2 || code == 3 || code == 5 || code == 6 || code == 7;
   // Another code has no heights: the last item's would be used.
   if (!known) throw Tenkai_Error(Tenkai_Msg::Koubai_Slope_Code, Development_Item().shape, code);

@@ -56,7 +56,7 @@ class Koubai_Plate_Test : public Kakudo_Test {
     Entered_Sizes[50] = std::min(Entered_Sizes[Sym::C5], Entered_Sizes[Sym::C6]) / half;
     Entered_Sizes[Sym::UP] = up;
     Muki_LR = lr;
-    Koubai_Muki = code;
+    Entered_Slope(code);
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;  // it rises by its own slot, with no top or bottom drop
     // The sizes the part set-up makes, for the plates built without one.
     Tenkai_Size_Set(Development_Item(), Part_Block);

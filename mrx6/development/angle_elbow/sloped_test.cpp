@@ -33,7 +33,7 @@ class Koubai_Test : public Kakudo_Test {
     Entered_Sizes[Sym::UP] = h;
     Tenkai_Size_Set(Development_Item(), Part_Block);
     Muki_LR = lr;
-    Koubai_Muki = code;
+    Entered_Slope(code);
   }
   void Develop_Sloped() {
     Lists_Empty();

@@ -175,11 +175,7 @@ void Heibei_Calc_Item(const Item& item) {
   if (&item != &Development_Item()) Development_Item_Set(item);
   // As the development button: the first box division, and each end blanked or not with its joint.
   Tenkai_Bun_No = 1;
-  for (int16_t end = 1; end <= 4; ++end) {
-    const Item_End& e = item.ends[static_cast<std::size_t>(end - 1)];
-    Mekura_End[static_cast<std::size_t>(end)].Blanked = e.blanked;
-    Mekura_End[static_cast<std::size_t>(end)].Joint = e.joint;
-  }
+  Mekura_Ends_Set(item);
   Plasma_Heibei = 0;
   Plasma_Heibei_NG = 0;
   Tenkai_Error_Text.clear();

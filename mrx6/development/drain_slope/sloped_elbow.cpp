@@ -9,7 +9,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -83,7 +83,7 @@ Koubai_Erubo Koubai_Erubo_Values(const Size_View& s, bool tate) {
   using namespace drain_slope_sloped_elbow;
   Koubai_Erubo e;
   e.Tate = tate;
-  e.Muki = Koubai_Muki;
+  e.Muki = Development_Item().options.slope;
   e.W2 = s.W1, e.H2 = s.H1, e.W1 = s.W2, e.H1 = s.H2;
   e.F_A = s.F1, e.F_B = s.F2, e.UP = s.UP;
   e.R1 = s.R1, e.R2 = s.R2;

@@ -67,7 +67,7 @@ class Sloped_Elbow_Test : public testing::Set4_Test {
     for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Tenchi_Top[0] = d.top;
     Tenchi_Bottom[0] = d.bottom;
-    Koubai_Muki = d.code;
+    Entered_Slope(d.code);
   }
   // The entry alone on a part headed as the run heads it, the sizes prepared as the run prepares them.
   void Develop(const Elbow_Item& d) {
@@ -295,7 +295,7 @@ TEST_F(Sloped_Elbow_Test, RadiusRules) {
     Part_Block[Sym::F1] = c.s8, Part_Block[Sym::F2] = c.s9;
     Part_Block[Sym::R1] = c.R1, Part_Block[Sym::R2] = c.R2;
     TyokuSun_W1 = c.ty1, TyokuSun_W2 = c.ty2;
-    Koubai_Muki = 0;
+    Entered_Slope(0);
     const Koubai_Erubo e = Koubai_Erubo_Values(Part_View, false);
     EXPECT_DOUBLE_EQ(e.Uchi_R, c.inner);
     EXPECT_DOUBLE_EQ(e.Soto_R, c.outer);

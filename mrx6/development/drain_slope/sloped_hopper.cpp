@@ -6,7 +6,7 @@
 
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
@@ -62,7 +62,7 @@ Koubai_Hopper Koubai_Hopper_Values(const Size_View& s) {
   using namespace drain_slope_sloped_hopper;
   const Dev4_State& d = Dev4;
   Koubai_Hopper h;
-  h.Muki = Koubai_Muki;
+  h.Muki = Development_Item().options.slope;
   h.W1 = s.W1, h.H1 = s.H1, h.W2 = s.W2, h.H2 = s.H2, h.UP = s.UP;
   h.Top = s.Tenchi_Top, h.Bot = s.Tenchi_Bottom;
   const Raise* raise = nullptr;

@@ -54,7 +54,7 @@ class Sloped_Hopper_Test : public testing::Set4_Test {
     for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Tenchi_Top[0] = d.top;
     Tenchi_Bottom[0] = d.bottom;
-    Koubai_Muki = d.code;
+    Entered_Slope(d.code);
   }
   // The entry's plates on a fresh part; the values it worked with.
   Koubai_Hopper Develop(const Hopper_Item& d) {

@@ -9,7 +9,7 @@
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
@@ -139,7 +139,7 @@ Koubai_SKan Koubai_SKan_Values(const Size_View& z) {
 
   // Only the slope directions 右 and 左 raise a wall, the one on the side the S turns to; any other
   // direction raises none, and the top is as wide as the ends.
-  const int16_t m = Koubai_Muki;
+  const int16_t m = Development_Item().options.slope;
   if ((m == 2 || m == 6) && (Muki_LR == "右" || Muki_LR == "左")) s.raised = (m == 2) == (Muki_LR == "右") ? 2 : 1;
   const double upA = s.raised == 1 ? s.UP : 0, upB = s.raised == 2 ? s.UP : 0;
   s.A1w = s.raised ? Hyp(s.UP, W1) : W1;

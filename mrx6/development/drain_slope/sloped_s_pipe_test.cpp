@@ -62,7 +62,7 @@ class Sloped_SPipe_Test : public testing::Set4_Test {
     for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Tenchi_Top[0] = d.top;
     Tenchi_Bottom[0] = d.bottom;
-    Koubai_Muki = d.code;
+    Entered_Slope(d.code);
     Muki_LR = d.hand;
   }
   Koubai_SKan Values(const SPipe_Item& d) {

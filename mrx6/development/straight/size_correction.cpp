@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/common/tenkai_setting_state.h"
 
@@ -55,9 +55,10 @@ void Slope_Short_Correct(const Size_Correction_Context& c) {
 void Slope_Short_After_Correction(const Size_Correction_Context& c) {
   Size_View s{c.sizes};
   s.W1 = std::sqrt(s.W1 * s.W1 + s.UP * s.UP);
-  if (Koubai_Muki == 0) {
+  const int16_t slope = Development_Item().options.slope;
+  if (slope == 0) {
     s.H1 += s.UP;
-  } else if (Koubai_Muki == 4) {
+  } else if (slope == 4) {
     s.H2 += s.UP;
   }
 }
