@@ -1446,6 +1446,51 @@ TEST_F(CatalogueSizesDevelopTest, WideAngleElbowsKeepF3WithinASmallF2) {
   Expect_Developed();
 }
 
+// The centre-line elbow tests an angle typed against the centre lines that stand: beside ends as unlike as
+// W1 496 and W2 304, C3 300 and C4 400 leave, at a bend θ, L1 = (C3 + C4/cos θ)/tan θ − W1/2,
+// L2 = (C4 + C3/cos θ)/tan θ − W2/2 and the outer edge C5 = ((L2 + W2)/cos θ − L1 − W1)/tan θ, which is
+// 8.7 at 17° and 28.6 at 18°, and below 0 at 6° (the inner edge C2 too, −526). Every edge holds above 20
+// from 18° to 89° (at 89° C3/tan 44.5° = 305 still leaves the inner radius its 50 past W1/2). The small
+// angle was taken and the centre lines set back to a default of that angle that stood no better (39), refused
+// each time they were typed back; now the angle is refused with that band and the one before it put back.
+TEST_F(CatalogueSizesDevelopTest, CentreLineElbowRefusesAnAngleItsCentreLinesDoNotBend) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const char* band = "θ 入力エラー 18 ～ 89";
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C3", 1, "300", ""}, {"C4", 1, "400", ""}, {"W1", 1, "496", ""}, {"W2", 1, "304", ""}});
+  ASSERT_EQ(Box_Text("W2"), "304") << Shown();
+  for (const char* small : {"6", "17"}) {
+    Type_Sizes({{"θ", 1, small, band}});
+    EXPECT_EQ(Box_Text("θ"), "45");
+    EXPECT_EQ(Box_Text("C3"), "300");
+    EXPECT_EQ(Box_Text("C4"), "400");
+  }
+  Type_Sizes({{"θ", 1, "18", ""}, {"C3", 1, "300", ""}, {"W1", 1, "496", ""}, {"W2", 1, "304", ""}});
+  EXPECT_EQ(Box_Text("θ"), "18");
+  Expect_Developed();
+}
+
+// The angle hopper proposes L2 at L1 + 50, a rise its W2 must span: beside a W2 of 29 (W1 180, H1 100) the
+// rise was refused and the same L2 put back, refused again each time it was typed back. The proposal
+// beside a W2 shorter than the rise is a level top, L2 = L1 (450 for ends up to 1200 wide), and the L2
+// typed back stands.
+TEST_F(CatalogueSizesDevelopTest, AngleHopperProposesARiseItsW2Spans) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("角度ﾎｯﾊﾟｰ", {{"W1", 1, "180", ""}, {"H1", 1, "100", ""}, {"L2", 1, "500", ""}, {"W2", 1, "29", ""}});
+  EXPECT_EQ(Box_Text("L1"), "450");
+  EXPECT_EQ(Box_Text("L2"), "450");
+  Type_Sizes({{"L2", 1, "450", ""}, {"W2", 1, "29", ""}});
+  Expect_Developed();
+  // A W2 that spans the rise keeps the proposal L1 + 50.
+  Item_Number("SA", "2");
+  Typed_Sizes("角度ﾎｯﾊﾟｰ", {{"W1", 1, "180", ""}, {"W2", 1, "50", ""}});
+  EXPECT_EQ(Box_Text("L2"), "500");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
