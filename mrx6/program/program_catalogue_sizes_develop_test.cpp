@@ -1471,6 +1471,39 @@ TEST_F(CatalogueSizesDevelopTest, CentreLineElbowRefusesAnAngleItsCentreLinesDoN
   Expect_Developed();
 }
 
+// Its top and bottom plates, dropping between ends of two heights, are divided along their sides only up
+// to 9999 (inner) and 19998 (outer): centre lines of 12325 at a bend of 4° beside W1 427 and W2 1052 left
+// an inner side near 22439 and the item was registered without its development once H2 dropped. The drop
+// brings the centre lines down, refused with the longest that keeps the sides, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, CentreLineElbowKeepsADroppingPlateWithinItsRuns) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C3", 1, "12325", ""}, {"W1", 1, "427", ""}, {"W2", 1, "1052", ""}, {"θ", 1, "4", ""}});
+  ASSERT_EQ(Box_Text("C4"), "12325");
+  Input_F_Entry& f = *Input_F_E;
+  const int16_t h2 = Box_Of("H2", 1);
+  host.said.clear();
+  f.Size[h2].UserClick();
+  f.Size[h2].Type("450\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  const std::string said = host.said.back().substr(host.said.back().find(": ") + 2);
+  ASSERT_EQ(said, Box_Text("C3") + "以下入力して下さい。") << Shown();
+  const double c3 = std::stod(Box_Text("C3")), c4 = std::stod(Box_Text("C4"));
+  EXPECT_LT(c3, 12325);
+  // Each edge pair along a side, less nothing for the joints, is within the run it is divided along.
+  const double t = std::tan(4 * M_PI / 180), c = std::cos(4 * M_PI / 180);
+  const double l1 = (c3 + c4 / c) / t - 427.0 / 2, l2 = (c4 + c3 / c) / t - 1052.0 / 2;
+  const auto leg = [&](double own, double other) { return (other / c - own) / t; };
+  EXPECT_LE(leg(l1, l2) + leg(l2, l1), 9999 + 1);
+  EXPECT_LE(leg(l1 + 427, l2 + 1052) + leg(l2 + 1052, l1 + 427), 19998 + 1);
+  host.said.clear();
+  f.Size[Size_Index].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  Type_Sizes({{"C3", 1, Box_Text("C3").c_str(), ""}});
+  Expect_Developed();
+}
+
 // The angle hopper proposes L2 at L1 + 50, a rise its W2 must span: beside a W2 of 29 (W1 180, H1 100) the
 // rise was refused and the same L2 put back, refused again each time it was typed back. The proposal
 // beside a W2 shorter than the rise is a level top, L2 = L1 (450 for ends up to 1200 wide), and the L2
