@@ -1469,6 +1469,15 @@ TEST_F(CatalogueSizesDevelopTest, CentreLineElbowRefusesAnAngleItsCentreLinesDoN
   Type_Sizes({{"θ", 1, "18", ""}, {"C3", 1, "300", ""}, {"W1", 1, "496", ""}, {"W2", 1, "304", ""}});
   EXPECT_EQ(Box_Text("θ"), "18");
   Expect_Developed();
+
+  // C3 typed gives C4 = C3 + 100 beside a leg 1 wider by 150 or more; beside W1 2249, W2 1156 at 48° C3 618
+  // and C4 718 leave the inner edge C2 = ((L1/cos θ) − L2)/tan θ at −275, C4 1113 typed leaves it 120: C3
+  // typed back keeps that C4 instead of being refused beside the one it would give.
+  Item_Number("SA", "2");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C3", 1, "618", ""}, {"C4", 1, "1113", ""}, {"θ", 1, "48", ""}, {"W1", 1, "1000", ""},
+                           {"W2", 1, "1156", ""}, {"W1", 1, "2249", ""}, {"C3", 1, "618", ""}});
+  EXPECT_EQ(Box_Text("C4"), "1113");
+  Expect_Developed();
 }
 
 // Its top and bottom plates, dropping between ends of two heights, are divided along their sides only up

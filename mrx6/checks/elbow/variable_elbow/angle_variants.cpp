@@ -214,8 +214,11 @@ void Khen_Centre_First(Khen_Run& run) {
     } else {
       w.C3 = typed;
       if (Entered(C3)) {
-        // A much wider leg 1 gets the longer centre line on leg 2.
-        w.C4 = std::fabs(w.W1 - w.W2) >= 150 && w.W1 > w.W2 ? w.C3 + 100 : w.C3;
+        // A much wider leg 1 gets the longer centre line on leg 2. A C4 that leaves the bend standing where
+        // the one C3 would give does not is kept: C3 typed back beside a C4 typed longer was refused.
+        const double follow = std::fabs(w.W1 - w.W2) >= 150 && w.W1 > w.W2 ? w.C3 + 100 : w.C3;
+        const bool keep = !Centre_Lines_Stand(w.C3, follow, w.Sita1) && Centre_Lines_Stand(w.C3, w.C4, w.Sita1);
+        if (!keep || !Loud()) w.C4 = follow;
         Box_Show(C4, w.C4);
       }
     }
