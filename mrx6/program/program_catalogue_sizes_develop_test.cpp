@@ -1467,6 +1467,93 @@ TEST_F(CatalogueSizesDevelopTest, WideAngleElbowsKeepF3WithinASmallF2) {
   Expect_Developed();
 }
 
+// The centre-line elbow tests an angle typed against the centre lines that stand: beside ends as unlike as
+// W1 496 and W2 304, C3 300 and C4 400 leave, at a bend θ, L1 = (C3 + C4/cos θ)/tan θ − W1/2,
+// L2 = (C4 + C3/cos θ)/tan θ − W2/2 and the outer edge C5 = ((L2 + W2)/cos θ − L1 − W1)/tan θ, which is
+// 8.7 at 17° and 28.6 at 18°, and below 0 at 6° (the inner edge C2 too, −526). Every edge holds above 20
+// from 18° to 89° (at 89° C3/tan 44.5° = 305 still leaves the inner radius its 50 past W1/2). The small
+// angle was taken and the centre lines set back to a default of that angle that stood no better (39), refused
+// each time they were typed back; now the angle is refused with that band and the one before it put back.
+TEST_F(CatalogueSizesDevelopTest, CentreLineElbowRefusesAnAngleItsCentreLinesDoNotBend) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const char* band = "θ 入力エラー 18 ～ 89";
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C3", 1, "300", ""}, {"C4", 1, "400", ""}, {"W1", 1, "496", ""}, {"W2", 1, "304", ""}});
+  ASSERT_EQ(Box_Text("W2"), "304") << Shown();
+  for (const char* small : {"6", "17"}) {
+    Type_Sizes({{"θ", 1, small, band}});
+    EXPECT_EQ(Box_Text("θ"), "45");
+    EXPECT_EQ(Box_Text("C3"), "300");
+    EXPECT_EQ(Box_Text("C4"), "400");
+  }
+  Type_Sizes({{"θ", 1, "18", ""}, {"C3", 1, "300", ""}, {"W1", 1, "496", ""}, {"W2", 1, "304", ""}});
+  EXPECT_EQ(Box_Text("θ"), "18");
+  Expect_Developed();
+
+  // C3 typed gives C4 = C3 + 100 beside a leg 1 wider by 150 or more; beside W1 2249, W2 1156 at 48° C3 618
+  // and C4 718 leave the inner edge C2 = ((L1/cos θ) − L2)/tan θ at −275, C4 1113 typed leaves it 120: C3
+  // typed back keeps that C4 instead of being refused beside the one it would give.
+  Item_Number("SA", "2");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C3", 1, "618", ""}, {"C4", 1, "1113", ""}, {"θ", 1, "48", ""}, {"W1", 1, "1000", ""},
+                           {"W2", 1, "1156", ""}, {"W1", 1, "2249", ""}, {"C3", 1, "618", ""}});
+  EXPECT_EQ(Box_Text("C4"), "1113");
+  Expect_Developed();
+}
+
+// Its top and bottom plates, dropping between ends of two heights, are divided along their sides only up
+// to 9999 (inner) and 19998 (outer): centre lines of 12325 at a bend of 4° beside W1 427 and W2 1052 left
+// an inner side near 22439 and the item was registered without its development once H2 dropped. The drop
+// brings the centre lines down, refused with the longest that keeps the sides, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, CentreLineElbowKeepsADroppingPlateWithinItsRuns) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C3", 1, "12325", ""}, {"W1", 1, "427", ""}, {"W2", 1, "1052", ""}, {"θ", 1, "4", ""}});
+  ASSERT_EQ(Box_Text("C4"), "12325");
+  Input_F_Entry& f = *Input_F_E;
+  const int16_t h2 = Box_Of("H2", 1);
+  host.said.clear();
+  f.Size[h2].UserClick();
+  f.Size[h2].Type("450\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  const std::string said = host.said.back().substr(host.said.back().find(": ") + 2);
+  ASSERT_EQ(said, Box_Text("C3") + "以下入力して下さい。") << Shown();
+  const double c3 = std::stod(Box_Text("C3")), c4 = std::stod(Box_Text("C4"));
+  EXPECT_LT(c3, 12325);
+  // Each edge pair along a side, less nothing for the joints, is within the run it is divided along.
+  const double t = std::tan(4 * M_PI / 180), c = std::cos(4 * M_PI / 180);
+  const double l1 = (c3 + c4 / c) / t - 427.0 / 2, l2 = (c4 + c3 / c) / t - 1052.0 / 2;
+  const auto leg = [&](double own, double other) { return (other / c - own) / t; };
+  EXPECT_LE(leg(l1, l2) + leg(l2, l1), 9999 + 1);
+  EXPECT_LE(leg(l1 + 427, l2 + 1052) + leg(l2 + 1052, l1 + 427), 19998 + 1);
+  host.said.clear();
+  f.Size[Size_Index].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  Type_Sizes({{"C3", 1, Box_Text("C3").c_str(), ""}});
+  Expect_Developed();
+}
+
+// The angle hopper proposes L2 at L1 + 50, a rise its W2 must span: beside a W2 of 29 (W1 180, H1 100) the
+// rise was refused and the same L2 put back, refused again each time it was typed back. The proposal
+// beside a W2 shorter than the rise is a level top, L2 = L1 (450 for ends up to 1200 wide), and the L2
+// typed back stands.
+TEST_F(CatalogueSizesDevelopTest, AngleHopperProposesARiseItsW2Spans) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("角度ﾎｯﾊﾟｰ", {{"W1", 1, "180", ""}, {"H1", 1, "100", ""}, {"L2", 1, "500", ""}, {"W2", 1, "29", ""}});
+  EXPECT_EQ(Box_Text("L1"), "450");
+  EXPECT_EQ(Box_Text("L2"), "450");
+  Type_Sizes({{"L2", 1, "450", ""}, {"W2", 1, "29", ""}});
+  Expect_Developed();
+  // A W2 that spans the rise keeps the proposal L1 + 50.
+  Item_Number("SA", "2");
+  Typed_Sizes("角度ﾎｯﾊﾟｰ", {{"W1", 1, "180", ""}, {"W2", 1, "50", ""}});
+  EXPECT_EQ(Box_Text("L2"), "500");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

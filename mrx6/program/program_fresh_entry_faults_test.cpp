@@ -181,9 +181,9 @@ TEST_F(FreshEntryTest, ARoundCheckTakesTheLimitItsRefusalShows) {
   }
 }
 
-// 角度ﾎｯﾊﾟｰ with W1 1: W2 follows it at 1, too short to span the 30 between L1 and L2, and the check
-// says the shape does not stand. Its boxes stay on the sketch, so the user corrects W1 where it is and
-// the hopper stands again.
+// 角度ﾎｯﾊﾟｰ with W1 1: W2 follows it at 1, too short to span a rise, and L2 is proposed level with L1;
+// L2 typed 500, 150 above the L1 of 350, then has no shape, and the check says so. Its boxes stay on the sketch, so the
+// user corrects W1 where it is and the hopper stands again.
 TEST_F(FreshEntryTest, AnAngleHopperThatDoesNotStandKeepsItsBoxes) {
   Input_F_Entry& f = *Input_F_E;
   Item_Number("SA", "1");
@@ -192,9 +192,13 @@ TEST_F(FreshEntryTest, AnAngleHopperThatDoesNotStandKeepsItsBoxes) {
   ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
   Size_TBox_Select_First();
   ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), "W1");
-  dialogs.Answer(vb::vbOK, "形状が成立しません！\rW2 か L1・L2 を修正して下さい。");
   f.Size[0].Text = "";
   f.Size[0].Type("1\r");
+  ASSERT_EQ(f.LabelN[5].Caption.get(), "L2");
+  dialogs.Answer(vb::vbOK, "形状が成立しません！\rW2 か L1・L2 を修正して下さい。");
+  f.Size[5].UserClick();
+  f.Size[5].Text = "";
+  f.Size[5].Type("500\r");
   for (int16_t i = 0; i <= 10; ++i) EXPECT_TRUE(f.Size[i].Visible) << f.LabelN[i].Caption.get();
   f.Size[0].UserClick();
   f.Size[0].Text = "";

@@ -201,7 +201,10 @@ void NumSet_KakudoHopper() {
     Height(L1, "L1", w.L1, least, l1_auto);
   }
 
-  const double l2_auto = w.W1 > 100 ? w.L1 + 50 : w.L1 + 30;
+  // The proposed rise is one W2 can span: a narrower W2 than the rise (W2 below 50 beside W1 above 100)
+  // gets a level top, since the rise, refused beside it, was put back and refused again when typed back.
+  double l2_auto = w.W1 > 100 ? w.L1 + 50 : w.L1 + 30;
+  if (!Spans(w.W2, l2_auto - w.L1)) l2_auto = w.L1;
   if (Box_Empty(L2)) {
     w.L2 = l2_auto;
     Empty_Show(L2, w.L2, Entered(L1));

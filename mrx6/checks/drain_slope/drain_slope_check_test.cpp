@@ -743,11 +743,12 @@ TEST_F(DrainSlopeCheckTest, SilentHoppersBeyondTheirSidesAreCorrectedQuietly) {
   Stored_Item(kHopper, {{W1, "600"}, {H2, "100"}, {L1, "450"}, {L2, "500"}, {L3, "700"}});
   EXPECT_EQ(Arg(hL3), 500);
   Expect_Hopper_Closes();
-  // A W2 shorter than even the automatic L2's difference of 50 has no projection: F2 keeps its value,
-  // the first pass's 100.
+  // A W2 shorter than the automatic L2's rise of 50 could not span it: the automatic L2 is then a level
+  // top, L1, and F2 = F1 + W2 - W1 = 290 + 20 - 600 sets end 2 off as far on the other side.
   Stored_Item(kHopper, {{W1, "600"}, {W2, "20"}, {L1, "450"}});
-  EXPECT_EQ(Arg(hL2), 500);
-  EXPECT_EQ(Arg(hF2), 100);
+  EXPECT_EQ(Arg(hL2), 450);
+  EXPECT_EQ(Arg(hF2), -290);
+  Expect_Hopper_Closes();
   EXPECT_EQ(dialogs.Transcript().size(), 0u);
 }
 

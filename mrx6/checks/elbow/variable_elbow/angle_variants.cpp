@@ -11,6 +11,7 @@
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/elbow/variable_elbow/parts.h"
+#include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -46,12 +47,31 @@ void Centre_Derive() {
   Khen_Legs(C3);
 }
 
-// A leg of the bend below 0: both centre lines back to a little more than their default.
-void Centre_Reset() {
+bool Centre_Lines_Stand(double c3, double c4, double angle, bool runs_held = false);
+
+// A leg of the bend below 0: both centre lines back to a little more than their default, or, where that
+// leaves an edge too short still (a small bend, ends of unlike widths), back to those the pass started
+// from if they stand, else to the least that do: the default, refused in its turn, was refused each time
+// it was typed back, and so were the widths beside it.
+void Centre_Reset(const Khen_Run& run) {
   auto& w = Erubo_Work;
   Check_MsgBox("内Rが取れません。C3・C4を長く入力して下さい！", vb::vbOKOnly);
   w.C3 = Centre_Base() + 10;
   w.C4 = w.C3;
+  // A silent run (a stored item, not registrable until corrected) keeps the default.
+  if (Loud() && !Centre_Lines_Stand(w.C3, w.C4, w.Sita1)) {
+    if (Centre_Lines_Stand(run.C3_Before, run.C4_Before, w.Sita1)) {
+      w.C3 = run.C3_Before;
+      w.C4 = run.C4_Before;
+    } else {
+      // Neither: the least whole centre lines, one length, that stand beside these widths.
+      for (double c = w.C3 + 1; c <= w.C3 + Drop_Plate_Outer_Max; ++c) {
+        if (!Centre_Lines_Stand(c, c, w.Sita1, true)) continue;
+        w.C3 = w.C4 = c;
+        break;
+      }
+    }
+  }
   Centre_Derive();
   Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
   Refuse(C3);
@@ -59,6 +79,72 @@ void Centre_Reset() {
 
 // The centre line must leave at least 50 for the inner radius.
 bool Centre_Too_Short(double typed, double width) { return Div_Tan(typed, Erubo_Work.Sita1 / 2) < width / 2 + 50; }
+
+// Whether centre lines C3, C4 stand at `angle` beside the widths: they pass their own tests and leave
+// every edge of the bend above 20 and as long as its end's joint straight.
+bool Centre_Lines_Stand(double c3, double c4, double angle, bool runs_held) {
+  const auto& w = Erubo_Work;
+  if (c3 <= 0 || c4 <= 0 || !Bend_Angle_Valid(angle)) return false;
+  const double c = Cos_Deg(angle);
+  const double t = Tan_Deg(angle);
+  const double l1 = (c3 + c4 / c) / t - w.W1 / 2;
+  const double l2 = (c4 + c3 / c) / t - w.W2 / 2;
+  const double legs[] = {Leg_Length(l1, l2, angle), Leg_Length(l2, l1, angle), Leg_Length(l1 + w.W1, l2 + w.W2, angle),
+                         Leg_Length(l2 + w.W2, l1 + w.W1, angle)};
+  const auto too_short = [angle](double centre, double width) { return Div_Tan(centre, angle / 2) < width / 2 + 50; };
+  bool stands = !too_short(c3, w.W1) && !too_short(c4, w.W2);
+  for (int i = 0; i < 4; ++i) stands = stands && legs[i] > 20 && legs[i] >= End_Joint_Straight(i % 2 == 0 ? 1 : 2);
+  // A dropping top or bottom plate is divided along its sides only up to their longest runs: centre lines
+  // so long that the edges with the straights pass them (a bend of a few degrees) do not develop. Centre
+  // lines the check sets itself are held to them whatever the heights, which may drop afterwards.
+  if (w.H1 != w.H2 || runs_held) {
+    stands = stands && legs[0] + legs[1] + w.F1 + w.F2 <= Drop_Plate_Inner_Max &&
+             legs[2] + legs[3] + w.F1 + w.F2 <= Drop_Plate_Outer_Max;
+  }
+  return stands;
+}
+
+// The centre lines a pass at `angle` takes (the C3 box's, or the angle's default while it is empty; C4 as
+// it is kept) and whether they stand there.
+bool Centre_Stands_At(double angle) {
+  auto& w = Erubo_Work;
+  if (!Box_Empty(C3)) return Centre_Lines_Stand(Box_Value(C3), w.C4, angle);
+  const double kept = w.Sita1;
+  w.Sita1 = angle;
+  const double c3 = Centre_Default();
+  w.Sita1 = kept;
+  return Centre_Lines_Stand(c3, c3, angle);
+}
+
+// A typed angle is tested against the centre lines as they stand: a small bend beside ends of unlike
+// widths needs centre lines far longer than its default, and the centre lines, refused beside it, were
+// set back to a default that stood no better and refused each time they were typed back. The angle is
+// refused with the whole angles that keep them (the band from the least), or, where none does, with the
+// message that asks for longer centre lines, and the angle before it is put back.
+void Centre_Angle_Test(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (!Entered(Sita1) || Box_Empty(Sita1) || !Bend_Angle_Valid(w.Sita1) || Centre_Stands_At(w.Sita1)) return;
+  const double before = run.Angle_Before;
+  const bool before_stands = Centre_Stands_At(before);
+  double lo = 0, hi = 0;
+  for (int a = 1; a < 90; ++a) {
+    if (!Centre_Stands_At(a)) {
+      if (lo > 0) break;
+      continue;
+    }
+    if (lo == 0) lo = a;
+    hi = a;
+  }
+  if (lo == 0 && !before_stands) return;
+  if (lo > 0) {
+    Check_MsgBox("θ 入力エラー " + Num_Text(lo) + " ～ " + Num_Text(hi), kAngleVariantError);
+  } else {
+    Check_MsgBox("内Rが取れません。C3・C4を長く入力して下さい！", vb::vbOKOnly);
+  }
+  w.Sita1 = before_stands ? before : lo;
+  Box_Show(Sita1, w.Sita1);
+  Refuse(Sita1);
+}
 
 // 可変ｴﾙﾎﾞ_内, the inner edges.
 
@@ -112,6 +198,9 @@ double Radius_Leg_Need(int16_t joint) { return Max_Of(20, joint + 5.0); }
 
 void Khen_Centre_First(Khen_Run& run) {
   auto& w = Erubo_Work;
+  run.C3_Before = w.C3;
+  run.C4_Before = w.C4;
+  if (Loud()) Centre_Angle_Test(run);
   if (!Box_Empty(C3)) {
     const double typed = Box_Value(C3);
     if (typed == 0 && Loud()) {
@@ -125,8 +214,11 @@ void Khen_Centre_First(Khen_Run& run) {
     } else {
       w.C3 = typed;
       if (Entered(C3)) {
-        // A much wider leg 1 gets the longer centre line on leg 2.
-        w.C4 = std::fabs(w.W1 - w.W2) >= 150 && w.W1 > w.W2 ? w.C3 + 100 : w.C3;
+        // A much wider leg 1 gets the longer centre line on leg 2. A C4 that leaves the bend standing where
+        // the one C3 would give does not is kept: C3 typed back beside a C4 typed longer was refused.
+        const double follow = std::fabs(w.W1 - w.W2) >= 150 && w.W1 > w.W2 ? w.C3 + 100 : w.C3;
+        const bool keep = !Centre_Lines_Stand(w.C3, follow, w.Sita1) && Centre_Lines_Stand(w.C3, w.C4, w.Sita1);
+        if (!keep || !Loud()) w.C4 = follow;
         Box_Show(C4, w.C4);
       }
     }
@@ -148,15 +240,15 @@ void Khen_Centre_First(Khen_Run& run) {
   }
   Centre_Derive();
   Khen_Show({L1, L2, C1, C2, C5, C6});
-  if ((w.C1 < 0 || w.C2 < 0) && Loud()) Centre_Reset();
+  if ((w.C1 < 0 || w.C2 < 0) && Loud()) Centre_Reset(run);
   // The outer legs are reset on silent runs too (without a box): the item cannot be built otherwise.
-  if (w.C5 < 0 || w.C6 < 0) Centre_Reset();
+  if (w.C5 < 0 || w.C6 < 0) Centre_Reset(run);
   // Every edge of the bend stays above 20 and as long as its end's joint straight at least, as the other
   // kinds keep theirs: a shorter edge leaves that end's joint straight running past the corner, and the
   // plates do not close. A width typed gets its range from the second block.
   const auto short_leg = [](double leg, int end) { return leg <= 20 || leg < End_Joint_Straight(end); };
   const bool short_legs = short_leg(w.C1, 1) || short_leg(w.C2, 2) || short_leg(w.C5, 1) || short_leg(w.C6, 2);
-  if (short_legs && !Entered(W1) && !Entered(W2) && Loud()) Centre_Reset();
+  if (short_legs && !Entered(W1) && !Entered(W2) && Loud()) Centre_Reset(run);
   run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
   Khen_R1_Rule(run);
   // An inner radius below 1 is neither a sharp corner (0), a chamfer (1) nor a radius any plate is laid
@@ -164,7 +256,7 @@ void Khen_Centre_First(Khen_Run& run) {
   // lines that leave an inner edge below 0 are, a width typed apart (its own range keeps the inner edges
   // above 20).
   if (w.R1 > 0 && w.R1 < 1 && !Entered(R1) && !Entered(W1) && !Entered(W2) && Loud()) {
-    Centre_Reset();
+    Centre_Reset(run);
     run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
     Khen_R1_Rule(run);
   }

@@ -23,6 +23,9 @@ struct Khen_Run {
   double R2_Max = 0;  // the largest outer radius
   int16_t Joint_Len1 = 0;
   int16_t Joint_Len2 = 0;
+  double Angle_Before = 0;  // the bend angle the pass started from, before a typed angle took its place
+  double C3_Before = 0;     // the centre lines the pass started from (可変ｴﾙﾎﾞ_芯)
+  double C4_Before = 0;
 };
 
 // A box whose entry makes a radius rule start again from its default: the symbol, and the symbol of a

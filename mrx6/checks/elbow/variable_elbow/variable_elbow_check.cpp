@@ -223,13 +223,82 @@ double Drop_Side(double leg1, double leg2, double radius, double joint1, double 
 // along its sides only up to their longest runs: sides past them could be entered and then not developed.
 // The inner edge typed (C2 when neither is) is lowered by what the longer side runs over. An inner
 // chamfer leaves the inner side undivided; a divided elbow's pieces are shorter and are not held here.
-void Drop_Plate_Sides(const Khen_Run& run) {
-  auto& w = Erubo_Work;
-  if (Shape_Name != "可変ｴﾙﾎﾞ_内" || Input_Error != 0 || Bunkatu_Su[0] > 1) return;
-  if (w.H1 == w.H2 || w.R1 < 1 || w.R2 <= 0 || w.Sita1 <= 0 || w.Sita1 >= 90) return;
+double Drop_Plate_Over(const Khen_Run& run) {
+  const auto& w = Erubo_Work;
   const double j1 = run.Joint_Len1, j2 = run.Joint_Len2;
   double over = Drop_Side(w.C5, w.C6, w.R2, j1, j2, w.Sita1) - Drop_Plate_Outer_Max;
   if (w.R1 > 1) over = std::max(over, Drop_Side(w.C1, w.C2, w.R1, j1, j2, w.Sita1) - Drop_Plate_Inner_Max);
+  return over;
+}
+
+// 可変ｴﾙﾎﾞ_芯 of two heights holds its centre lines likewise: at a bend of a few degrees they may be typed so
+// long that the dropping plate's sides pass those runs (C3 12325, C4 9751 at 4°: an inner side of 22439),
+// registered without its development. The centre line typed (C3 when neither is, C4 following C3 typed as
+// its box makes it) is refused with the longest whole one that keeps the sides, and set to it.
+void Drop_Plate_Centre_Lines(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (Drop_Plate_Over(run) <= 0) return;
+  const int box = Entered(C4) ? C4 : C3;
+  const double c3 = w.C3, c4 = w.C4;
+  // C4 follows a C3 typed; beside another box typed C4 stays unless C3 alone cannot keep the sides.
+  const double follow = box == C3 && Entered(C3) ? c4 - c3 : (box == C3 ? -1 : 0);
+  const auto set = [&](double v) {
+    if (box == C4) {
+      w.C4 = v;
+    } else {
+      w.C3 = v;
+      if (follow >= 0) w.C4 = v + follow;
+    }
+    const double c = Cos_Deg(w.Sita1);
+    const double t = Tan_Deg(w.Sita1);
+    w.L1 = (w.C3 + w.C4 / c) / t - w.W1 / 2;
+    w.L2 = (w.C4 + w.C3 / c) / t - w.W2 / 2;
+    Khen_Legs(C3);
+  };
+  const auto fits = [&](double v) {
+    set(v);
+    const bool legs = w.C1 > 20 && w.C2 > 20 && w.C5 > 20 && w.C6 > 20;
+    return legs && Drop_Plate_Over(run) <= 0;
+  };
+  double most = 0;
+  for (double v = std::floor(box == C4 ? c4 : c3) - 1; v > 0; --v) {
+    if (fits(v)) {
+      most = v;
+      break;
+    }
+  }
+  // Where the other leg alone is past them, both centre lines come down together, one apart as they were.
+  if (most == 0 && box == C3 && follow < 0) {
+    const double apart = c4 - c3;
+    for (double v = std::floor(c3) - 1; v > 0 && v + apart > 0; --v) {
+      w.C4 = v + apart;
+      if (fits(v)) {
+        most = v;
+        break;
+      }
+    }
+  }
+  if (most == 0) {
+    w.C3 = c3, w.C4 = c4;
+    set(box == C4 ? c4 : c3);
+    return;
+  }
+  set(most);
+  Check_MsgBox(Num_Text(most) + "以下入力して下さい。", vb::vbOKOnly);
+  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
+  Refuse(box);
+}
+
+void Drop_Plate_Sides(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (Input_Error != 0 || Bunkatu_Su[0] > 1) return;
+  if (Shape_Name != "可変ｴﾙﾎﾞ_内" && Shape_Name != "可変ｴﾙﾎﾞ_芯") return;
+  if (w.H1 == w.H2 || w.R1 < 1 || w.R2 <= 0 || w.Sita1 <= 0 || w.Sita1 >= 90) return;
+  if (Shape_Name == "可変ｴﾙﾎﾞ_芯") {
+    Drop_Plate_Centre_Lines(run);
+    return;
+  }
+  const double over = Drop_Plate_Over(run);
   if (over <= 0) return;
   const int box = Entered(C1) ? C1 : C2;
   double& edge = box == C1 ? w.C1 : w.C2;
@@ -427,6 +496,7 @@ void NumSet_KhenEru() {
   Follow_End1(H2, H1, w.H2, w.H1);
   Straight_Part(F1, w.F1);
   Straight_Part(F2, w.F2);
+  run.Angle_Before = w.Sita1;
   if (variant->angle_box) Angle_Box();
 
   variant->first(run);
