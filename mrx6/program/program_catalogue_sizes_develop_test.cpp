@@ -1442,6 +1442,33 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
     Type_Sizes({{"θ", 1, "45", ""}});
     Expect_Developed();
   }
+  // L1 451 beside L2 245 on W1 400, W2 667 at 42° is refused from (23·tan θ + L2 + W2)·cos θ − W1 + 1 = 294
+  // to L2 / cos θ − 23·tan θ = 308, and the L2 box emptied to follow an L1 typed again. An L1 typed inside
+  // that range (303), or the 300 it stood at, was refused beside an L2 following it, whose outer leg C6 =
+  // L·tan 21° − (667 − 400 / cos 42°) / tan 42° is below 0 up to 433: it takes the L2 back.
+  for (const char* back : {"303", "300"}) {
+    SCOPED_TRACE(back);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("可変ｴﾙﾎﾞ_半径", {{"L1", 1, "300", ""},
+                                   {"L2", 1, "245", ""},
+                                   {"W2", 1, "667", ""},
+                                   {"θ", 1, "42", ""}});
+    // Typed over the refused 451 in the box the refusal keeps, without taking it first.
+    Input_F_Entry& f = *Input_F_E;
+    const int16_t l1 = Box_Of("L1", 1);
+    host.said.clear();
+    f.Size[l1].UserClick();
+    f.Size[l1].Type("451\r");
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_EQ(host.said.front().substr(host.said.front().find(": ") + 2), "L1 入力エラー 294 ～ 308");
+    EXPECT_EQ(Box_Text("L2"), "");
+    host.said.clear();
+    f.Size[l1].Text = "";
+    f.Size[l1].Type(std::string(back) + "\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    EXPECT_EQ(Box_Text("L2"), "245");
+    Expect_Developed();
+  }
 }
 
 // The wide-angle elbows' F3 follows an F2 above 50 and may never pass F2, but an F2 of 50 or less left it

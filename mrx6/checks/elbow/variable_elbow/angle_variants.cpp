@@ -194,6 +194,16 @@ double Least_Angle(double own, double other, double need) {
 // test after the ranges holds every leg to.
 double Radius_Leg_Need(int16_t joint) { return Max_Of(20, joint + 5.0); }
 
+// The L2 a distance L1 typed past its range emptied, so that L2 follows L1 typed again, while the range
+// told was worked out against it: an L1 typed inside that range (or the L1 it stood beside, typed back)
+// then bent beside an L2 following it where its legs do not stand. Such an L1 takes that L2 back.
+double L2_Emptied = 0;
+
+bool Legs_Stand(double n1, double n2) {
+  const auto& w = Erubo_Work;
+  return w.C1 > n1 && w.C2 > n2 && w.C5 > n1 && w.C6 > n2;
+}
+
 }  // namespace
 
 void Khen_Centre_First(Khen_Run& run) {
@@ -379,6 +389,7 @@ void Khen_Inner_Second(Khen_Run&) {
 
 void Khen_Radius_First(Khen_Run& run) {
   auto& w = Erubo_Work;
+  if (First_Pass == vb::Text_True) L2_Emptied = 0;
   if (!Box_Empty(L1)) {
     const double typed = Box_Value(L1);
     if (typed >= 50 || !Loud()) {
@@ -393,7 +404,9 @@ void Khen_Radius_First(Khen_Run& run) {
     w.L2 = w.L1;
     if (Entered(W2)) Box_Show(L1, w.L1);
   }
-  if (Box_Empty(L2)) {
+  const bool l2_follows = Box_Empty(L2);
+  if (!l2_follows) L2_Emptied = 0;
+  if (l2_follows) {
     // An empty L2 box (a refused L1 empties it) follows L1, on every pass: the last L2, kept out of
     // sight, let a width through against it that the L1 typed back was then refused beside.
     w.L2 = w.L1;
@@ -404,6 +417,20 @@ void Khen_Radius_First(Khen_Run& run) {
   }
   if (Box_Value(L2) > 0) w.L2 = Box_Value(L2);
   Khen_Legs();
+  if (l2_follows && L2_Emptied > 0 && Entered(L1)) {
+    const double n1 = Radius_Leg_Need(run.Joint_Len1);
+    const double n2 = Radius_Leg_Need(run.Joint_Len2);
+    if (!Legs_Stand(n1, n2)) {
+      w.L2 = L2_Emptied;
+      Khen_Legs();
+      if (Legs_Stand(n1, n2)) {
+        Box_Show(L2, w.L2);
+      } else {
+        w.L2 = w.L1;
+        Khen_Legs();
+      }
+    }
+  }
   Khen_Show({C1, C2, C3, C4, C5, C6});
   run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
   Khen_R1_Rule(run);
@@ -458,6 +485,7 @@ void Khen_Radius_Second(Khen_Run& run) {
       const double lo = Max_Of((n2 * t + w.L2) * c, (n2 * t + w.L2 + w.W2) * c - w.W1);
       const double hi = Min_Of(w.L2 / c - n1 * t, (w.L2 + w.W2) / c - n1 * t - w.W1);
       Check_MsgBox("L1 入力エラー " + Num_Text(Whole(lo + 1)) + " ～ " + Num_Text(Whole(hi)), kAngleVariantError);
+      L2_Emptied = w.L2;
       Box_Clear(L2);
       Refuse(L1);
     }
