@@ -1581,6 +1581,53 @@ TEST_F(CatalogueSizesDevelopTest, AngleHopperProposesARiseItsW2Spans) {
   Expect_Developed();
 }
 
+// The sloped S pipe drops its straights where a size typed leaves a bend of 0. W1 783 across F1 497 over
+// L1 500 leaves end 1 no radius and bends no wall, and is refused: the straight S2 18 it dropped was left
+// at 0, where W1 300, which stood beside it, takes radii of 90 over the whole run 500 that bend no wall
+// (those of 81 over the run of 482 the straight leaves do). The straight comes back with the width the
+// refusal gives. F1 536 on W1 300, W2 388 over L1 513 with S1 121 leaves end 2 (F2 448 over the run 392)
+// no radius: its straights dropped, the radii proposed over the short run stood, and W1 300 typed back
+// proposed them over the whole run 513 and was refused, with W2 brought to 80 (whose plate then did not
+// close). The pass that drops the straights proposes the radii again over the run they leave.
+TEST_F(CatalogueSizesDevelopTest, SlopedSPipeKeepsTheStraightsARefusedWidthDropped) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("勾配_S管_R", {{"W1", 1, "300", ""}, {"W2", 1, "300", ""}, {"F1", 1, "497", ""},
+                              {"L1", 1, "500", ""}, {"S2", 1, "18", ""}});
+  Input_F_Entry& f = *Input_F_E;
+  const int16_t w1 = Box_Of("W1", 1);
+  host.said.clear();
+  f.Size[w1].UserClick();
+  f.Size[w1].Text = "";
+  f.Size[w1].Type("783\r");
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_NE(host.said.back().find("曲げが取れません！"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Box_Text("S2"), "18");
+  host.said.clear();
+  f.Size[w1].Text = "";
+  f.Size[w1].Type("300\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  EXPECT_EQ(Box_Text("S2"), "18");
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("勾配_S管_R", {{"W1", 1, "300", ""}, {"W2", 1, "388", ""}, {"L1", 1, "513", ""},
+                              {"S1", 1, "121", ""}});
+  const int16_t f1 = Box_Of("F1", 1);
+  host.said.clear();
+  f.Size[f1].UserClick();
+  f.Size[f1].Text = "";
+  f.Size[f1].Type("536\r");
+  host.said.clear();
+  f.Size[f1].Type("\r");
+  f.Size[w1].UserClick();
+  f.Size[w1].Text = "";
+  f.Size[w1].Type("300\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -59,11 +59,14 @@ double Automatic(double limit, double w) {
   return limit - 10;
 }
 
+// The boxes whose entry proposes both radii again.
+constexpr std::initializer_list<int> kProposing = {W1, H1, W2, F1, L1, S1, S2};
+
 // A bend radius box. `loss_lifted` says whether the section-loss test passes in silent runs.
 void Radius(int sym, double& radius, double limit, bool loss_lifted) {
   if (Box_Empty(sym)) {
     Empty_Show(sym, radius, Box_Value(L1) > 0);
-  } else if (Entered_Any({W1, H1, W2, F1, L1, S1, S2})) {
+  } else if (Entered_Any(kProposing)) {
     Box_Show(sym, radius);
   } else if (Entered(sym)) {
     const double v = Box_Value(sym);
@@ -114,10 +117,20 @@ void Bends(FT_Num_Set_Values& w) {
   w.R1 = Automatic(p1, w.W1);
   w.R3 = Automatic(p3, w.W2);
 
+  const double run = w.L2;
   Radius(R1, w.R1, p1, true);
   No_Bend_No_Straights(w, w.R1, "R1=0の時、S1=0・S2=0 になります。！");
   Radius(R3, w.R3, p3, false);
   No_Bend_No_Straights(w, w.R3, "R3=0の時、S1=0・S2=0 になります。！");
+  // The straights dropped beside a bend of 0 give the run back. Radii proposed over the shorter run were
+  // left standing, while the next plan size typed proposes them again over the whole run: a wall bending
+  // with the first need not with the second, and that size typed back as it stood was refused.
+  if (w.L2 != run && Entered_Any(kProposing)) {
+    w.R1 = Automatic(Limit(w.F1, w.L2, w.W1), w.W1);
+    w.R3 = Automatic(Limit(w.F2, w.L2, w.W2), w.W2);
+    Radius(R1, w.R1, Limit(w.F1, w.L2, w.W1), true);
+    Radius(R3, w.R3, Limit(w.F2, w.L2, w.W2), false);
+  }
 
   const double joints = w.a1 + w.a2;
   Outer(w.R1, w.W1, w.L2, joints, w.R2);
@@ -173,7 +186,13 @@ FT_Num_Set_Values Trial(const FT_Num_Set_Values& read, int sym, double v) {
   };
   radius(R1, p1, w.W1, w.R1);
   radius(R3, p3, w.W2, w.R3);
-  if ((w.R1 == 0 || w.R3 == 0) && (w.S1 > 0 || w.S2 > 0)) w.S1 = w.S2 = 0, w.L2 = w.L1;
+  if ((w.R1 == 0 || w.R3 == 0) && (w.S1 > 0 || w.S2 > 0)) {
+    w.S1 = w.S2 = 0, w.L2 = w.L1;
+    if (proposed) {
+      radius(R1, Limit(w.F1, w.L2, w.W1), w.W1, w.R1);
+      radius(R3, Limit(w.F2, w.L2, w.W2), w.W2, w.R3);
+    }
+  }
   const double joints = w.a1 + w.a2;
   Outer(w.R1, w.W1, w.L2, joints, w.R2);
   Outer(w.R3, w.W2, w.L2, joints, w.R4);
@@ -312,6 +331,13 @@ void NumSet_KoubaiSKan() {
                                               (v > Field(read, b.sym) ? "以上" : "以下") + "の入力をして下さい！"
                                         : "L1を長くするか、F1を小さくして下さい！";
       Later_Refuse(b.sym, v, "曲げが取れません！" + bound, kTitle, Later_No_Icon);
+      // The straights a bend of 0 took off for the refused size come back with the size it is put back
+      // to: left at 0, the size that stood beside them was refused when typed back.
+      for (const int straight : {S1, S2}) {
+        if (straight == b.sym || Field(read, straight) <= 0 || Field(w, straight) != 0) continue;
+        Field(w, straight) = Field(read, straight);
+        Box_Show(straight, Field(w, straight));
+      }
       Field(w, b.sym) = v;
       if (Box_Empty(L1) && (b.sym == W1 || b.sym == W2 || b.sym == F1)) w.L1 = Trial(read, b.sym, v).L1;
       Bends(w);
