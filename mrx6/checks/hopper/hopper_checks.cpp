@@ -387,8 +387,9 @@ void Hopper_Range_Tests(const NumSet_M& before) {
     Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "F1 又は F2 は、ﾏｲﾅｽ値を入力出来ません！"));
     // Where the length or a straight typed now closes the step beside an offset that stood, that size
     // is the one refused and goes back to what it was: sending the user to F1 left the offset's own value
-    // refused when typed back, the straights standing.
-    const int sym = Entered(L1) ? L1 : Entered(S1) ? S1 : Entered(S2) ? S2 : -1;
+    // refused when typed back, the straights standing. The sloped hopper gives its slope back from S2
+    // itself on the next run, so its closed step never stands.
+    const int sym = Is_Sloped() ? -1 : Entered(L1) ? L1 : Entered(S1) ? S1 : Entered(S2) ? S2 : -1;
     NumSet_M back = s;
     if (sym == L1) back.L1 = before.L1;
     if (sym == S1) back.S1 = before.S1;
