@@ -842,6 +842,50 @@ TEST_F(CatalogueSizesDevelopTest, DividedHopperCutFollowsTheOffsetsTypedAfterIt)
   }
 }
 
+// Straights over the whole length (S1 + S2 = L1) leave a plain duct, which takes no negative offset.
+// W2 486 under W1 600 with F2 148 leaves F1 600 − 148 − 486 = −34, taken while the hopper has a slope.
+// The length or a straight typed afterwards that closed the step was left standing and F1 refused,
+// whose own −34 was then refused each time it was typed back: the size typed last is refused and goes
+// back to what it was, and F1's own value is taken.
+TEST_F(CatalogueSizesDevelopTest, HopperStraightsClosingTheStepBesideANegativeOffsetAreRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string plain = "L1 = S1 + S2 時\rF1 又は F2 は、ﾏｲﾅｽ値を入力出来ません！";
+  const std::vector<Typed> offset = {{"W2", 1, "486", ""}, {"F2", 1, "148", ""}};
+  const struct {
+    const char* name;
+    bool end_plates_split;
+    std::vector<Typed> typed;
+    const char *box, *back;
+  } cases[] = {
+      {"S2 typed last", false, {{"L1", 1, "300", ""}, {"S1", 1, "100", ""}, {"S2", 1, "200", plain.c_str()}}, "S2", "0"},
+      // The length proposed for the shape, 500, comes back.
+      {"L1 typed last", false, {{"S1", 1, "100", ""}, {"S2", 1, "200", ""}, {"L1", 1, "300", plain.c_str()}}, "L1", "500"},
+      {"S1 typed last, end plates split", true, {{"L1", 1, "300", ""}, {"S1", 1, "300", plain.c_str()}}, "S1", "0"},
+  };
+  // S1 400 past L1 300 is brought to the bound its message names, 300, which closes the step in turn.
+  const std::string past = "S1 入力エラー！ ～ 300\n" + plain;
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾎｯﾊﾟｰ", offset);
+    if (c.end_plates_split) {
+      Input_F_E->CB_TumaBun[1].UserClick();
+      ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰﾂﾏ分割");
+    }
+    ASSERT_EQ(Box_Text("F1"), "-34");
+    Type_Sizes(c.typed);
+    EXPECT_EQ(Box_Text(c.box), c.back);
+    Type_Sizes({{"F1", 1, "-34", ""}});  // its own value typed back is taken
+    if (!c.end_plates_split) {
+      Type_Sizes({{"S1", 1, "400", past.c_str()}});
+      EXPECT_EQ(Box_Text("S1"), "100");
+    }
+    Expect_Developed();
+  }
+}
+
 // ﾎｯﾊﾟｰR tests L1 only when it is typed: room past both joints' flanges for the larger offset, and
 // the least run Lmin over which the S curve keeps a radius of 50 (Int √(200M − M² + 2·W1·M) + 1, M the
 // larger offset), between side 1's straight parts. A width or offset typed after L1 left a length its own

@@ -330,6 +330,16 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
     Box_Show(sym, R);
   } else {
     R = Box_Value(sym);
+    // A size typed elsewhere can bring the bend's largest below the radius standing in the box (C1 turning
+    // side 1 to a right angle): the radius follows it down, or the box would keep a value it refuses
+    // when typed back.
+    if (Silent_Check == 0) {
+      const double held = Radius_Given(R, Rmax, spare);
+      if (held != R) {
+        R = held;
+        Box_Show(sym, R);
+      }
+    }
   }
 }
 

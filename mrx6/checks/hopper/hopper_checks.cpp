@@ -359,7 +359,8 @@ void Undo_Division(int back_to) {
   Next_Size_Index = Box_Index(back_to);
 }
 
-void Hopper_Range_Tests() {
+// `before` holds the sizes the run started from, the ones the boxes stood at before this Enter.
+void Hopper_Range_Tests(const NumSet_M& before) {
   NumSet_M& s = Check_Sizes;
   const std::string upto = " ～ ";
   // A refused size does not stay in its box, where the next Enter would take it untested: the box takes
@@ -384,7 +385,22 @@ void Hopper_Range_Tests() {
   // Straights over the whole length leave a plain duct: no negative offset, no drop.
   if (s.S1 + s.S2 == s.L1 && (s.F1 < 0 || s.F2 < 0)) {
     Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "F1 又は F2 は、ﾏｲﾅｽ値を入力出来ません！"));
-    Refuse(F1);
+    // Where the length or a straight typed now closes the step beside an offset that stood, that size
+    // is the one refused and goes back to what it was: sending the user to F1 left the offset's own value
+    // refused when typed back, the straights standing. The sloped hopper gives its slope back from S2
+    // itself on the next run, so its closed step never stands.
+    const int sym = Is_Sloped() ? -1 : Entered(L1) ? L1 : Entered(S1) ? S1 : Entered(S2) ? S2 : -1;
+    NumSet_M back = s;
+    if (sym == L1) back.L1 = before.L1;
+    if (sym == S1) back.S1 = before.S1;
+    if (sym == S2) back.S2 = before.S2;
+    if (sym >= 0 && back.S1 + back.S2 < back.L1) {
+      s = back;
+      Box_Show(sym, sym == L1 ? s.L1 : sym == S1 ? s.S1 : s.S2);
+      Refuse(sym);
+    } else {
+      Refuse(F1);
+    }
   }
   if (s.S1 + s.S2 == s.L1 && s.H1 != s.H2) {
     Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "落ち付 展開出来ません！"));
@@ -496,6 +512,7 @@ void NumSet_Hopper_2Mai() {
 
 void NumSet_Hopper() {
   NumSet_M& s = Check_Sizes;
+  const NumSet_M before = s;
   const int16_t g1 = Hopper_Flange_Margin(1), g2 = Hopper_Flange_Margin(2);
   // The opening faces keep openings out of the seams these allowances give.
   Hago_FGHeight = {g1, g2};
@@ -523,7 +540,7 @@ void NumSet_Hopper() {
     s.C1 = 0;
     s.C2 = 0;
   }
-  if (!Silent_Run()) Hopper_Range_Tests();
+  if (!Silent_Run()) Hopper_Range_Tests(before);
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
                            .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2, .UP = s.UP});
 }
