@@ -1672,6 +1672,27 @@ TEST_F(CatalogueSizesDevelopTest, SlopedSPipeKeepsTheStraightsARefusedWidthDropp
   Expect_Developed();
 }
 
+
+// S管_2分割 W1 1055, F1 568 with S1 171 and W2 1520 forms over L1 1371.5 (the run 1200.5 beside the
+// straight). L1 817 typed leaves the inner tangents below 50 and is refused, the length going to the
+// shape's least, 1500 (W1 and W2 at least 1500 and wider than the offset 568): the straight was dropped
+// with it, and over the whole run 1371.5 no longer formed the pipe, so the length that stood was refused
+// when typed back ("L1を1353以下"). Beside the run 1329 the straight leaves at 1500 the pipe forms, and the
+// straight stays.
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeKeepsItsStraightBesideTheLengthARefusalPutsBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W1", 1, "1055", "1371.5以上の入力して下さい"}, {"F1", 1, "568", ""},
+                              {"S1", 1, "171", ""}, {"W2", 1, "1520", ""},
+                              {"L1", 1, "817", "形状成立しません！L1を長くして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "1500");
+  EXPECT_EQ(Box_Text("S1"), "171");
+  Type_Sizes({{"L1", 1, "1371.5", ""}});
+  EXPECT_EQ(Box_Text("S1"), "171");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

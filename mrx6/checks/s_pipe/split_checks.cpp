@@ -640,7 +640,14 @@ void NumSet_SKan_2Bun() {
   // The inner tangents of both pieces must leave room to join them.
   if ((fit.L[4] < 50 || fit.L[10] < 50) && !Silent()) {
     Check_MsgBox("形状成立しません！L1を長くして下さい。", vb::vbOKOnly, "");
-    s.L1 = Lmin, s.S1 = 0, s.S2 = 0;
+    // The straights stay where the length put back forms the pipe beside them: dropped, the length that
+    // stood with them was refused when typed back, its run now the whole length.
+    NumSet_M kept = s;
+    kept.L1 = Lmin;
+    const double run = Lmin - s.S1 - s.S2;
+    const bool keep = (s.S1 > 0 || s.S2 > 0) && run > Fmax && Formed_Two_Piece(kept, run);
+    s.L1 = Lmin;
+    if (!keep) s.S1 = 0, s.S2 = 0;
     Box_Show(L1, s.L1);
     Box_Show(S1, s.S1);
     Box_Show(S2, s.S2);
