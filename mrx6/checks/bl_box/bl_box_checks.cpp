@@ -207,24 +207,19 @@ void Pieces_Follow_Rims(const Figure_Item& item, int16_t n, int typed) {
   Sumi_Size_Rec& s = Sumi_Size;
   const double share = vb::Int(s.L1 / n);
   bool moved = false;
-  if (s.C1 < s.F2 + 50) {
-    s.C1 = Max_Of(s.F2 + 50, share);
-    Box_Show(C1, s.C1);
+  // One end piece short of its rim is laid again; with two pieces the other takes the rest.
+  const auto lay = [&](double& piece, double rim, auto piece_box, double& other, auto other_box) {
+    if (piece >= rim + 50) return;
+    piece = Max_Of(rim + 50, share);
+    Box_Show(piece_box, piece);
     if (n == 2) {
-      s.C2 = s.L1 - s.C1;
-      Box_Show(C2, s.C2);
+      other = s.L1 - piece;
+      Box_Show(other_box, other);
     }
     moved = true;
-  }
-  if (s.C2 < s.F4 + 50) {
-    s.C2 = Max_Of(s.F4 + 50, share);
-    Box_Show(C2, s.C2);
-    if (n == 2) {
-      s.C1 = s.L1 - s.C2;
-      Box_Show(C1, s.C1);
-    }
-    moved = true;
-  }
+  };
+  lay(s.C1, s.F2, C1, s.C2, C2);
+  lay(s.C2, s.F4, C2, s.C1, C1);
   if (!moved) return;
   s.C3 = BL6Bun_Middle(s.L1, s.C1, s.C2, n);
   if (n >= 3 && s.C3 < kLeastMiddle) {
