@@ -165,7 +165,7 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
        [&] {
          Part_Block[0] = 300;
          Part_Block[40] = 400;
-         Koubai_Muki = 0;
+         Entered_Slope(0);
        },
        {{0, 500}, {40, 400}, {1, 101 + 400}}, 0},
       {"5面ﾎﾞｯｸｽ wrapped, without correction, still has equal ends", "5面ﾎﾞｯｸｽ", "ﾎﾞﾀﾝ", [] { Box_ItaTori = 5; },
