@@ -996,6 +996,75 @@ TEST_F(CatalogueSizesDevelopTest, SlopedHopperSlopeStepsOutBesideAPlainShortStra
   }
 }
 
+// The sloped hopper lays at each end the longer of its straight part and its joint's straight (TFD: 18 on
+// a new installation), and the slope takes what is left of L1. S1 167 beside S2 0 on L1 185 passed the
+// straights' range (167 + 0 within 185) while end 2's joint took the 18 left: the slope had no length
+// against an offset of 450, its plates stood at 90° at the joint (「接続口の角度 90° はカットできません。」)
+// and the item was registered without its plasma area (seed 17). The slope keeps at least 1: joints chosen
+// after the sizes give L1 167 + 18 + 1 = 186; with them chosen first a straight typed past that is refused
+// with its range message and the bound (S1 185 − 18 − 1 = 166; S2 200 − 18 − 1 = 181), and a length typed
+// short of it likewise (L1 186). Each item develops.
+TEST_F(CatalogueSizesDevelopTest, SlopedHopperKeepsASlopeBesideTheJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> ends = {{"W1", 1, "942", ""}, {"H1", 1, "276", ""}, {"W2", 1, "605", ""},
+                                   {"H2", 1, "403", ""}, {"F2", 1, "450", ""},  {"UP", 1, "21", ""}};
+  const auto joints_tfd = [&] {
+    Input_F_Entry& f = *Input_F_E;
+    host.said.clear();
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    for (const int16_t end : {0, 1}) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+    // The seam's question the joints ask is not a refusal.
+    std::vector<std::string> refused;
+    for (const std::string& said : host.said)
+      if (said.starts_with("入力ｴﾗｰ: ")) refused.push_back(said);
+    return refused;
+  };
+  const std::string s1_most = "S1 入力エラー！ ～ 166", s2_most = "S2 入力エラー！ ～ 181";
+  const std::string l1_least = "L1 入力エラー！186 ～ ";
+  const struct {
+    const char* name;
+    std::vector<Typed> before_joints, after_joints;
+    std::vector<std::string> joints_said;
+    const char *l1, *s1, *s2;
+  } cases[] = {
+      {"the draw, joints chosen last",
+       {{"L1", 1, "185", ""}, {"F1", 1, "-113", ""}, {"S1", 1, "167", ""}, {"S2", 1, "0", ""}},
+       {},
+       {"入力ｴﾗｰ: " + l1_least},
+       "186", "167", "0"},
+      {"S1 typed past the joint",
+       {{"L1", 1, "185", ""}, {"S2", 1, "0", ""}},
+       {{"S1", 1, "167", s1_most.c_str()}},
+       {},
+       "185", "166", "0"},
+      {"S2 typed past the joint",
+       {{"L1", 1, "200", ""}, {"S1", 1, "10", ""}},
+       {{"S2", 1, "182", s2_most.c_str()}},
+       {},
+       "200", "10", "181"},
+      {"L1 typed short of the joint",
+       {{"S1", 1, "167", ""}, {"S2", 1, "0", ""}},
+       {{"L1", 1, "185", l1_least.c_str()}},
+       {},
+       "186", "167", "0"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("勾配_ﾎｯﾊﾟｰ", ends);
+    Type_Sizes(c.before_joints);
+    EXPECT_EQ(joints_tfd(), c.joints_said);
+    Type_Sizes(c.after_joints);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    EXPECT_EQ(Box_Text("S1"), c.s1);
+    EXPECT_EQ(Box_Text("S2"), c.s2);
+    Expect_Developed();
+  }
+}
+
 // The divided beam wrap turns an S right-angled when its offset reaches the free length (L1 − S1 for the
 // first), and a right-angled S has no end straight: the next pass drops S1. The pass that turned it worked
 // its straights out on the free length less S1 all the same, and the next Enter in a box that does not
@@ -1692,6 +1761,7 @@ TEST_F(CatalogueSizesDevelopTest, SplitSPipeKeepsItsStraightBesideTheLengthARefu
   EXPECT_EQ(Box_Text("S1"), "171");
   Expect_Developed();
 }
+
 
 }  // namespace
 }  // namespace catalogue_sizes_develop_test

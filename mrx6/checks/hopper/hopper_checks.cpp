@@ -359,10 +359,36 @@ void Undo_Division(int back_to) {
   Next_Size_Index = Box_Index(back_to);
 }
 
+// The least of L1 a hopper laid by straights and joints keeps for its slope: with none its sloped faces
+// stand square to the joint, and no cut is laid at a corner of 90°.
+constexpr double kLeast_Slope = 1;
+
+// What an end of a hopper laid so takes of L1: the longer of its straight part and the straight its joint
+// takes (the end's straight length from the joint settings, at least its flange margin).
+double Laid_End(double straight, int end) { return Max_Of(straight, End_Joint_Straight(end)); }
+
+// The sloped hopper's development lays each end so and slopes over what is left. Where an end's joint
+// takes more than its straight part, the straights' range over L1 weighs that joint and keeps the slope
+// its least; elsewhere the range is the straights' own, a step closed at its bound given its slope back
+// by the sloped rule.
+bool Joint_Over_Straight(int end) {
+  const NumSet_M& s = Check_Sizes;
+  return End_Joint_Straight(end) > (end == 1 ? s.S1 : s.S2);
+}
+
 // `before` holds the sizes the run started from, the ones the boxes stood at before this Enter.
 void Hopper_Range_Tests(const NumSet_M& before) {
   NumSet_M& s = Check_Sizes;
   const std::string upto = " ～ ";
+  const bool sloped = Is_Sloped();
+  // A straight longer than its own joint's straight, beside an end its joint lays longer than its straight.
+  const auto weighs_joints = [&](int end, double straight) {
+    return sloped && straight > End_Joint_Straight(end) && Joint_Over_Straight(3 - end);
+  };
+  const double s1_most =
+      weighs_joints(1, s.S1) ? s.L1 - Laid_End(s.S2, 2) - kLeast_Slope : s.L1 - s.S2;
+  const double s2_most =
+      weighs_joints(2, s.S2) ? s.L1 - Laid_End(s.S1, 1) - kLeast_Slope : s.L1 - s.S1;
   // A refused size does not stay in its box, where the next Enter would take it untested: the box takes
   // the bound its message names.
   const auto refused_to = [](int sym, double& value, double bound) {
@@ -370,17 +396,21 @@ void Hopper_Range_Tests(const NumSet_M& before) {
     Box_Show(sym, value);
     Refuse(sym);
   };
-  if (Entered(S1) && s.L1 - s.S2 < s.S1) {
-    Fitting_Error_Box("S1 入力エラー！" + upto + Num_Text(s.L1 - s.S2));
-    refused_to(S1, s.S1, Max_Of(s.L1 - s.S2, 0));
+  if (Entered(S1) && s1_most < s.S1) {
+    Fitting_Error_Box("S1 入力エラー！" + upto + Num_Text(s1_most));
+    refused_to(S1, s.S1, Max_Of(s1_most, 0));
   }
-  if (Entered(S2) && s.L1 - s.S1 < s.S2) {
-    Fitting_Error_Box("S2 入力エラー！" + upto + Num_Text(s.L1 - s.S1));
-    refused_to(S2, s.S2, Max_Of(s.L1 - s.S1, 0));
+  if (Entered(S2) && s2_most < s.S2) {
+    Fitting_Error_Box("S2 入力エラー！" + upto + Num_Text(s2_most));
+    refused_to(S2, s.S2, Max_Of(s2_most, 0));
   }
-  if (Entered(L1) && s.S1 + s.S2 > s.L1) {
-    Fitting_Error_Box("L1 入力エラー！" + Num_Text(s.S1 + s.S2) + upto);
-    refused_to(L1, s.L1, s.S1 + s.S2);
+  // Beside a joint laid longer than its straight, the length the ends need is held whatever was entered: a
+  // joint chosen after the sizes (its change runs the check again) takes its straight out of the slope.
+  const bool joint_laid = sloped && (Joint_Over_Straight(1) || Joint_Over_Straight(2));
+  const double l1_least = joint_laid ? Laid_End(s.S1, 1) + Laid_End(s.S2, 2) + kLeast_Slope : s.S1 + s.S2;
+  if ((Entered(L1) || joint_laid) && l1_least > s.L1) {
+    Fitting_Error_Box("L1 入力エラー！" + Num_Text(l1_least) + upto);
+    refused_to(L1, s.L1, l1_least);
   }
   // Straights over the whole length leave a plain duct: no negative offset, no drop.
   if (s.S1 + s.S2 == s.L1 && (s.F1 < 0 || s.F2 < 0)) {
@@ -427,9 +457,8 @@ void Hopper_Range_Tests(const NumSet_M& before) {
 // change runs the check again) that leaves no slope gives L1 the length the ends need.
 void Two_Plate_Slope_Left() {
   NumSet_M& s = Check_Sizes;
-  constexpr double kLeast_Slope = 1;
   const double joint1 = End_Joint_Straight(1), joint2 = End_Joint_Straight(2);
-  const auto end_length = [&](int end) { return end == 1 ? Max_Of(s.S1, joint1) : Max_Of(s.S2, joint2); };
+  const auto end_length = [&](int end) { return end == 1 ? Laid_End(s.S1, 1) : Laid_End(s.S2, 2); };
   const struct {
     int sym;
     double* value;
