@@ -1368,6 +1368,37 @@ TEST_F(CatalogueSizesDevelopTest, DrainArcStaysBelowW2) {
   }
 }
 
+// The straight drain's C2 keeps 50 of the run T = W2 + F2 beyond C1 and itself (its own test), but the rule
+// it follows gave it W2 − C1 whatever F2 left: with F2 45 beside W2 266 (T 311) C1 140 gave C2 126, and 126
+// + 140 + 50 = 316 past the run was refused when typed back (seed 21). It now follows up to T − C1 − 50 =
+// 121; F2 45 typed beside W2 266 gives C1 100 and C2 311 − 150 = 161 (W2 − C1 166 past it); and a C1 past T −
+// 100 = 211, which leaves no C2 of 50, is refused as one past W2 is, C1 staying 100.
+TEST_F(CatalogueSizesDevelopTest, StraightDrainC2KeepsItsRunBesideAShortF2) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    std::vector<Typed> typed;
+    const char *c1, *c2;
+  } cases[] = {
+      {{{"W1", 1, "118", ""}, {"W2", 1, "266", ""}, {"F3", 1, "49", ""}, {"F2", 1, "45", ""}, {"H1", 1, "771", ""},
+        {"C1", 1, "140", ""}, {"F1", 1, "316", ""}},
+       "140", "121"},
+      {{{"W2", 1, "266", ""}, {"F2", 1, "45", ""}}, "100", "161"},
+      {{{"W2", 1, "266", ""}, {"F2", 1, "45", ""}, {"C1", 1, "230", "C1値が大きすぎます。W2以下にして下さい！"}},
+       "100", "161"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(n);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾄﾞﾚﾝ直直", c.typed);
+    EXPECT_EQ(Box_Text("C1"), c.c1);
+    EXPECT_EQ(Box_Text("C2"), c.c2);
+    Type_Sizes({{"C2", 1, c.c2, ""}});
+    Expect_Developed();
+  }
+}
+
 // The cross pipe's right branch stands on L3 with its corner (R3, or the taper C3), which L3's own test
 // holds no longer than L3. L3 follows L1, and comes down when a wider W3 leaves end 4 less than its least
 // (Lb − W3 − 30); the corner stayed, and L3 was refused when typed back with the corner as its least. The

@@ -253,8 +253,10 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
 
 // ﾄﾞﾚﾝ直直: the straights C1, C2, C3 and the remainder C4 of the run.
 void Straights_Run(FT_Num_Set_Values& w, double T) {
+  // C2 keeps 50 of the run past C1 and itself, and is at least 50: a C1 typed past the run less 100 leaves
+  // no C2 its own test takes, and is refused as one past W2 is.
   Derived(C1, w.C1, {F2, W2}, Entered(W2), [&] { return T >= 300 ? 100 : 50; }, [&](double v) {
-    if (!Unmarked(v <= w.W2 - 20)) {
+    if (!Unmarked(v <= w.W2 - 20) || !Unmarked(v <= T - 100)) {
       Plain_Refuse(C1, w.C1, "C1値が大きすぎます。W2以下にして下さい！");
     } else if (!Unmarked(v >= 0)) {
       Plain_Refuse(C1, w.C1, "ﾏｲﾅｽ入力できません。！");
@@ -265,8 +267,10 @@ void Straights_Run(FT_Num_Set_Values& w, double T) {
   Derived(
       C2, w.C2, {W2, F2, C1}, Entered(W2),
       [&] {
-        if (w.C1 > 0) return Max_Of(w.W2 - w.C1, 50);
-        return w.C1 == 0 ? w.W2 : w.C2;
+        // W2 less C1, held to what its own test leaves of the run beside C1: with F2 below 50 the run is
+        // shorter than W2 + 50 and the box showed a C2 refused when typed back.
+        if (w.C1 >= 0) return Max_Of(Min_Of(w.C1 > 0 ? w.W2 - w.C1 : w.W2, T - w.C1 - 50), 50);
+        return w.C2;
       },
       [&](double v) {
         if (!Unmarked(v + w.C1 + 50 <= T)) {
