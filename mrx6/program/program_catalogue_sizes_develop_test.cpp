@@ -1399,6 +1399,47 @@ TEST_F(CatalogueSizesDevelopTest, StraightDrainC2KeepsItsRunBesideAShortF2) {
   }
 }
 
+// The inner-corner wrap's side at right angles (θ 90) holds its end radius to D1 = F1 + H1 − H3 and its
+// inner one to F1, and its radius boxes take none below 50. θ 90 typed beside H1 171, H3 364, F1 201 (D1
+// 8) left R1 refused at most 8 and at least 50, whatever it held (seed 29). The size typed that leaves a
+// right-angled side less than 50 there is refused and goes back: θ to 0 with the radius's message, F1
+// with its least 300 − 200 + 50 = 150, H1 likewise 150, H3 with its most 200 + 200 − 50 = 350; and each
+// item develops.
+TEST_F(CatalogueSizesDevelopTest, InnerCornerWrapKeepsARightAngledSideItsRadiusOfFifty) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string fifty = "Rは,50以上で入力して下さい\r外角にしたい時は、両角で入力して下さい！";
+  const std::vector<Typed> square = {{"H1", 1, "200", ""}, {"H2", 1, "200", ""}, {"F2", 1, "300", ""},
+                                     {"H3", 1, "300", ""}, {"R1", 1, "100", ""}, {"R2", 1, "100", ""},
+                                     {"θ", 1, "90", ""}};
+  const struct {
+    const char* name;
+    std::vector<Typed> typed;
+    const char *sita, *f1, *h1, *h3;
+  } cases[] = {
+      {"θ typed beside D1 8",
+       {{"H1", 1, "171", ""}, {"H2", 1, "239", ""}, {"H3", 1, "364", ""}, {"F1", 1, "201", ""}, {"F2", 1, "535", ""},
+        {"L1", 1, "1016", ""}, {"L2", 1, "91", ""}, {"L3", 1, "657", ""}, {"θ", 1, "90", fifty.c_str()}},
+       "0", "201", "171", "364"},
+      {"F1 typed at right angles", {{"F1", 1, "140", "150以上の入力をして下さい。"}}, "90", "200", "200", "300"},
+      {"H1 typed at right angles", {{"H1", 1, "140", "150以上の入力をして下さい。"}}, "90", "200", "200", "300"},
+      {"H3 typed at right angles", {{"H3", 1, "360", "350以下の入力をして下さい。"}}, "90", "200", "200", "300"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾊﾘﾏｷ_内角", n == 1 ? std::vector<Typed>{} : square);
+    Type_Sizes(c.typed);
+    EXPECT_EQ(Input_F_E->Size[Box_Of("θ", 1)].Text.get(), c.sita);
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    EXPECT_EQ(Box_Text("H1"), c.h1);
+    EXPECT_EQ(Box_Text("H3"), c.h3);
+    Type_Sizes({{"R1", 1, Box_Text("R1").c_str(), ""}, {"R2", 1, Box_Text("R2").c_str(), ""}});
+    Expect_Developed();
+  }
+}
+
 // The cross pipe's right branch stands on L3 with its corner (R3, or the taper C3), which L3's own test
 // holds no longer than L3. L3 follows L1, and comes down when a wider W3 leaves end 4 less than its least
 // (Lb − W3 − 30); the corner stayed, and L3 was refused when typed back with the corner as its least. The

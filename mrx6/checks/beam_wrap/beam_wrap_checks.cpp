@@ -498,6 +498,54 @@ void Corner_Radius_Box(int sym, double& r, double rmax, double sita, double F, i
 
 namespace beam_wrap {
 
+// A side of the inner-corner wrap standing at right angles turns its corners on radii held to D (F + H −
+// H3) and to F, and its radius boxes take none below 50: with either below 50 they refuse whatever they
+// hold. The angle, offset or height typed that leaves it so is refused, with the bound that keeps 50 (the
+// middle height the lower of the right-angled sides' F + H − 50), the angle going back to 0; the box keeps
+// the size it held. Side 2's R4 box tests nothing while D2 is not above 0, and neither does this.
+struct Square_Corner_Side {
+  int sita_sym, f_sym, h_sym;
+  double *F, *H, *D;
+  double F0, H0;
+  bool d_always;  // the end radius box tests D at 0 and below too
+};
+
+bool Square_Corner_Short(const Square_Corner_Side& x) {
+  if (!(Filled(x.sita_sym) && Box_Value(x.sita_sym) == 90)) return false;
+  const bool d_short = *x.D < 50 && (x.d_always || *x.D > 0);
+  return d_short || (*x.F > 0 && *x.F < 50);
+}
+
+void Square_Corner_Room(NumSet_M& s, std::initializer_list<Square_Corner_Side> sides, double H3_before) {
+  if (Silent()) return;
+  for (const Square_Corner_Side& x : sides) {
+    if (!Square_Corner_Short(x)) continue;
+    if (Entered(x.sita_sym)) {
+      Show("Rは,50以上で入力して下さい\r外角にしたい時は、両角で入力して下さい！");
+      Box_Show(x.sita_sym, 0);
+      Refuse(x.sita_sym);
+    } else if (Entered(x.f_sym)) {
+      const double least = Max_Of(s.H3 - *x.H + 50, 50);
+      *x.F = x.F0;
+      Frame_Refuse(x.f_sym, *x.F, Num_Text(least) + "以上の入力をして下さい。", Frame_No_Icon);
+    } else if (Entered(x.h_sym)) {
+      *x.H = x.H0;
+      Frame_Refuse(x.h_sym, *x.H, Num_Text(s.H3 - *x.F + 50) + "以上の入力をして下さい。", Frame_No_Icon);
+    } else if (Entered(H3)) {
+      double most = Min_Of(s.F1 + s.H1, s.F2 + s.H2) - 10;
+      for (const Square_Corner_Side& y : sides)
+        if (Filled(y.sita_sym) && Box_Value(y.sita_sym) == 90) most = Min_Of(most, *y.F + *y.H - 50);
+      s.H3 = H3_before;
+      Frame_Refuse(H3, s.H3, Num_Text(most) + "以下の入力をして下さい。", Frame_No_Icon);
+    } else {
+      continue;
+    }
+    s.D1 = s.F1 + s.H1 - s.H3;
+    s.D2 = s.F2 + s.H2 - s.H3;
+    return;
+  }
+}
+
 // The sizes of one pass of the radiused wrap, its radii read: all but the refusal of a side left without
 // radii and the figure.
 void Hari_R_Sizes(NumSet_M& s) {
@@ -835,6 +883,7 @@ void NumSet_Hari_R() {
 void NumSet_Hari_Uchikaku() {
   using namespace beam_wrap;
   NumSet_M& s = Check_Sizes;
+  const NumSet_M before = s;
   if (First_Pass == "True") {
     s.W1 = s.W2 = s.W3 = 500;
     s.H1 = s.H2 = s.H3 = 200;
@@ -872,6 +921,10 @@ void NumSet_Hari_Uchikaku() {
   if (!Silent() && s.F2 == 0 && !(s.H2 > s.H3)) Level_Side(F2, H2, s.F2, "H2かH3のｻｲｽﾞを変更して下さい");
   s.D1 = s.F1 + s.H1 - s.H3;
   s.D2 = s.F2 + s.H2 - s.H3;
+  Square_Corner_Room(s,
+                     {{Sita1, F1, H1, &s.F1, &s.H1, &s.D1, before.F1, before.H1, true},
+                      {Sita2, F2, H2, &s.F2, &s.H2, &s.D2, before.F2, before.H2, false}},
+                     before.H3);
 
   Side_Length_Room(L1, s.L1, C1, Sita1, s.F1, s.H1, s.H3, s.C1);
   Side_Length_Room(L3, s.L3, C2, Sita2, s.F2, s.H2, s.H3, s.C2);
