@@ -1372,7 +1372,8 @@ TEST_F(CatalogueSizesDevelopTest, DrainArcStaysBelowW2) {
 // it follows gave it W2 − C1 whatever F2 left: with F2 45 beside W2 266 (T 311) C1 140 gave C2 126, and 126
 // + 140 + 50 = 316 past the run was refused when typed back (seed 21). It now follows up to T − C1 − 50 =
 // 121; F2 45 typed beside W2 266 gives C1 100 and C2 311 − 150 = 161 (W2 − C1 166 past it); and a C1 past T −
-// 100 = 211, which leaves no C2 of 50, is refused as one past W2 is, C1 staying 100.
+// 100 = 211, which leaves no C2 of 50, is refused as one past W2 is, C1 staying 100. The C1 it proposes, 100
+// on a run of 300 or more, is held to W2 − 20 as a typed one is (W2 100, F2 250: 80, C2 its least 50).
 TEST_F(CatalogueSizesDevelopTest, StraightDrainC2KeepsItsRunBesideAShortF2) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1384,6 +1385,7 @@ TEST_F(CatalogueSizesDevelopTest, StraightDrainC2KeepsItsRunBesideAShortF2) {
         {"C1", 1, "140", ""}, {"F1", 1, "316", ""}},
        "140", "121"},
       {{{"W2", 1, "266", ""}, {"F2", 1, "45", ""}}, "100", "161"},
+      {{{"W2", 1, "100", ""}, {"F2", 1, "250", ""}}, "80", "50"},
       {{{"W2", 1, "266", ""}, {"F2", 1, "45", ""}, {"C1", 1, "230", "C1値が大きすぎます。W2以下にして下さい！"}},
        "100", "161"},
   };
@@ -1394,7 +1396,7 @@ TEST_F(CatalogueSizesDevelopTest, StraightDrainC2KeepsItsRunBesideAShortF2) {
     Typed_Sizes("ﾄﾞﾚﾝ直直", c.typed);
     EXPECT_EQ(Box_Text("C1"), c.c1);
     EXPECT_EQ(Box_Text("C2"), c.c2);
-    Type_Sizes({{"C2", 1, c.c2, ""}});
+    Type_Sizes({{"C1", 1, c.c1, ""}, {"C2", 1, c.c2, ""}});
     Expect_Developed();
   }
 }

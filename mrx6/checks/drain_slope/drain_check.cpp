@@ -255,7 +255,10 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
 void Straights_Run(FT_Num_Set_Values& w, double T) {
   // C2 keeps 50 of the run past C1 and itself, and is at least 50: a C1 typed past the run less 100 leaves
   // no C2 its own test takes, and is refused as one past W2 is.
-  Derived(C1, w.C1, {F2, W2}, Entered(W2), [&] { return T >= 300 ? 100 : 50; }, [&](double v) {
+  // The C1 proposed is held to W2 − 20, as a typed one is: beside a narrow W2 on a long run (W2 100, F2
+  // 250) its 100 was refused when typed back.
+  const auto c1_rule = [&] { return Max_Of(Min_Of(T >= 300 ? 100 : 50, w.W2 - 20), 0); };
+  Derived(C1, w.C1, {F2, W2}, Entered(W2), c1_rule, [&](double v) {
     if (!Unmarked(v <= w.W2 - 20) || !Unmarked(v <= T - 100)) {
       Plain_Refuse(C1, w.C1, "C1値が大きすぎます。W2以下にして下さい！");
     } else if (!Unmarked(v >= 0)) {
