@@ -43,7 +43,9 @@ extern std::array<double, 4> SKan_Len;
 // (Haze_CheckLen, Haze_CheckLenKind and the three Enable flags stand in check_state.h.)
 
 // ---- Specification, development and import values the checks read.
-// Per connection end 0-4: its joint-method text and its flange allowance.
+// Per connection end 0-4: its joint-method text and its flange allowance. The text is the classification's
+// copy of the joint the entry form showed, for the checks at the form; a development reads the joint of
+// the item it is handed (Development_Joint) and only the margins here.
 struct FG_Siro_Rec {
   std::string Kouhou;
   double FG_W = 0;

@@ -11,9 +11,12 @@
 #include <ostream>
 #include <string>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/joint_margins.h"
 
 namespace mrx6 {
 
@@ -74,6 +77,33 @@ inline void Entered_Joint(int end, const std::string& joint) {
   item.ends[static_cast<std::size_t>(end - 1)].joint = joint;
   Development_Item_Set(item);
   Tenkai_Setu_Names[static_cast<std::size_t>(end)] = joint;
+}
+
+// End `end` (1-4) of the item a development test develops joined by `joint`, with the flange margin and
+// return the item's settings give it: the item handed again with the joint, and the end's margins, as the
+// entry form's joint combo and the classification (or the stored settings row) set them.
+inline void Entered_End(int end, const std::string& joint, double flange, double back) {
+  Entered_Joint(end, joint);
+  FG_Siro[static_cast<std::size_t>(end)] = {joint, flange, back};
+}
+
+// End `end` (1-4) of a stored item handed over, developed with the program's Japanese words as the hand-over
+// develops, after the entry form classified an item under the words of `language` ("英語", "日本語") with
+// `shown` at that end (the joint as the form showed it): the classification's records of the ends keep
+// the joints it copied, the item handed has `joint` at the end, and every end keeps the margins it had, as
+// the item's settings row gives them.
+inline void Handed_Over_After_Classification(const std::string& language, int end, const std::string& shown,
+                                             const std::string& joint) {
+  const auto margins = FG_Siro;
+  Lang_Words_Set(language);
+  Tenkai_Setu_Names[static_cast<std::size_t>(end)] = shown;
+  Naikyou_Set_Item();
+  Lang_Words_Set("日本語");
+  for (std::size_t n = 1; n < FG_Siro.size(); ++n) {
+    FG_Siro[n].FG_W = margins[n].FG_W;
+    FG_Siro[n].FG_Kaesi = margins[n].FG_Kaesi;
+  }
+  Entered_Joint(end, joint);
 }
 
 // The seam of the item a development test develops: the item handed again with it, and the seam the entry

@@ -48,8 +48,8 @@ void Ends(Hari_Module& m) {
   m.Hari_SetuNo2 = 2;
   m.Hari_SetuDiff1 = TyokuSun_W1 - FG_Siro[1].FG_W;
   m.Hari_SetuDiff2 = TyokuSun_W2 - FG_Siro[2].FG_W;
-  m.Hari_SetuName1 = FG_Siro[1].Kouhou;
-  m.Hari_SetuName2 = FG_Siro[2].Kouhou;
+  m.Hari_SetuName1 = Development_Joint(1);
+  m.Hari_SetuName2 = Development_Joint(2);
 }
 
 // A straight at a connection end longer than 0 and shorter than 10 carries no normal seam: the end's

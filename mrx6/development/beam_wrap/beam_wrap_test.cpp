@@ -640,7 +640,7 @@ TEST_F(Hari_Test, ShortEndFlags) {
     Uchi_Item();
     Entered_Sizes[31] = c.s31;
     Mimi_Set = {0, c.mimiS, c.mimiW};
-    FG_Siro[1].Kouhou = c.tfd ? Word_TFD : "FG";
+    Entered_Joint(1, c.tfd ? Word_TFD : "FG");
     Corner_RightCut_S = {0, 0, 0};
     Corner_RightCut_W = {0, 0, 0};
     Part_Next();

@@ -4,6 +4,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -41,8 +42,8 @@ void Dev4_Start(const Size_View& s, bool ends_swapped) {
   d.SetuNo_B = ends_swapped ? 1 : 2;
   d.Tyoku_Net1 = TyokuSun_W1 - FG_Siro[1].FG_W;
   d.Tyoku_Net2 = TyokuSun_W2 - FG_Siro[2].FG_W;
-  d.Setu_Kind1 = FG_Siro[1].Kouhou;
-  d.Setu_Kind2 = FG_Siro[2].Kouhou;
+  d.Setu_Kind1 = Development_Joint(1);
+  d.Setu_Kind2 = Development_Joint(2);
 }
 
 void Dev4_Mimi_Off(int end, double E) {

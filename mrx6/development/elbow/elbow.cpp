@@ -63,8 +63,8 @@ void Piece_Ends_Set() {
     Erubo_EndNo = {r.a, r.b};
     Erubo_StraightNetA = Erubo_StraightA - FG_Siro[static_cast<std::size_t>(r.a)].FG_W;
     Erubo_StraightNetB = Erubo_StraightB - FG_Siro[static_cast<std::size_t>(r.b)].FG_W;
-    Erubo_EndKindA = FG_Siro[static_cast<std::size_t>(r.a)].Kouhou;
-    Erubo_EndKindB = FG_Siro[static_cast<std::size_t>(r.b)].Kouhou;
+    Erubo_EndKindA = Development_Joint(r.a);
+    Erubo_EndKindB = Development_Joint(r.b);
     return;
   }
 }

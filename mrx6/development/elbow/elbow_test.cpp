@@ -44,8 +44,8 @@ void Elbow(const std::string& shape, std::array<double, 70>& Part_Block) {
   Part_Block[8] = 550;
   TyokuSun_W1 = 50;
   TyokuSun_W2 = 40;
-  FG_Siro[1] = {"FG", 15, 5};
-  FG_Siro[2] = {"FG", 15, 5};
+  Entered_End(1, "FG", 15, 5);
+  Entered_End(2, "FG", 15, 5);
   Mimi_Set = {0, 2, 2};
 }
 
@@ -174,7 +174,7 @@ TEST(Tenkai_Erubo, PieceEndsAndBranchLeg) {
     TyokuSun_W2 = 20;
     TyokuSun_W3 = 30;
     TyokuSun_W4 = 40;
-    FG_Siro[c.a == 0 ? 1 : c.a] = {"共板", 4, 0};
+    Entered_End(c.a == 0 ? 1 : c.a, "共板", 4, 0);
     Tenkai_Shape = "ｴﾙﾎﾞ";
     Part_Count[1] = c.piece;
     Muki_Tate = c.tate;
@@ -218,7 +218,7 @@ TEST(Tenkai_Erubo, ShortInnerStraightCutsTheCornerSquare) {
     SCOPED_TRACE(c.name);
     Elbow("内ﾃｰﾊﾟｰｴﾙﾎﾞ", Part_Block);
     Mimi_Set = {0, c.mimi_s, c.mimi_w};
-    FG_Siro[2] = {c.joint, c.flange, 0};
+    Entered_End(2, c.joint, c.flange, 0);
     Part_Block[16] = 1;
     Part_Block[28] = 45;   // 5 after the straight of 40
     Part_Block[29] = 250;  // 200: room for an ear at end B

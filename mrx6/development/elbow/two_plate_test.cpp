@@ -44,7 +44,7 @@ class Erubo_2Mai_Test : public Tenkai_Shapes_Test {
     Entered_Sizes[31] = Entered_Sizes[32] = 200;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 30;
     Entered_Joint(3, "FG");
-    FG_Siro[3] = {"FG", Shapes_F, Shapes_K};
+    Entered_End(3, "FG", Shapes_F, Shapes_K);
     UchiHazeSiro_S = 6;
     UchiHazeSiro_W = 7;
     EnkoBun_Tbl[1] = {100000, 36, 36};

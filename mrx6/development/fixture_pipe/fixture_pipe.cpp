@@ -8,6 +8,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/end_straight.h"
@@ -37,7 +38,7 @@ namespace kigutan {
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
-bool Collar_End() { return FG_Siro[1].Kouhou == Word_In_Bend2; }
+bool Collar_End() { return Development_Joint(1) == Word_In_Bend2; }
 
 void Plate_Start() {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});

@@ -41,7 +41,7 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    FG_Siro[1] = {"FG", 0, 0};
+    Entered_End(1, "FG", 0, 0);
     HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2 = 15;
     Stub("器具短管", 400, 300, 150, 30);
   }
@@ -90,7 +90,7 @@ TEST_F(KiguTan_Test, AreasByLayout) {
                         Case{2, 20, 2, 700.0 * 120 / 1e6, 700.0 * 120 / 1e6},
                         Case{3, 20, 1, 1400.0 * 120 / 1e6, 0}}) {
     SCOPED_TRACE(std::to_string(c.plates) + " A " + std::to_string(c.a));
-    FG_Siro[1] = {"FG", c.a, 0};
+    Entered_End(1, "FG", c.a, 0);
     Develop(c.plates);
     EXPECT_EQ(Tyoku_Len1, c.a);
     EXPECT_EQ(Setu_No1, 1);
@@ -129,7 +129,7 @@ TEST_F(KiguTan_Test, FourPlatesEdgeMarksAndInnerShape) {
 // plate gains the profile's area.
 TEST_F(KiguTan_Test, InnerCollarProfiles) {
   Stub("器具短管内ﾋｮｯﾄｺ", 400, 300, 150, 30);
-  FG_Siro[1] = {Word_In_Bend2, 20, 0};
+  Entered_End(1, Word_In_Bend2, 20, 0);
   const double w = Profile_Area(50, 300, 50, 50, 10), h = Profile_Area(50, 200, 50, 50, 10);
   Develop(1);
   EXPECT_NEAR(Plate_Area(1), 400.0 * 150 / 1e6 + w / 1e6, 1e-12);
@@ -146,13 +146,13 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
   EXPECT_NEAR(Plate_Area(1), (100.0 * 1400 + 20.0 * 1400 + 2 * (w + h)) / 1e6, 1e-12);
   Expect_Closed(1);
   // A joint other than 内ﾋｮｯﾄｺ gives a plain connection top even on this shape.
-  FG_Siro[1] = {"FG", 20, 0};
+  Entered_End(1, "FG", 20, 0);
   Develop(3);
   EXPECT_NEAR(Plate_Area(1), 1400.0 * 120 / 1e6, 1e-12);
 
   // A profile that does not span its face leaves the plate open: a development error naming the item,
   // the face and both spans. Face 1 (H 300): lead C5 60 + collar 200 + tail C4 50 = 310.
-  FG_Siro[1] = {Word_In_Bend2, 20, 0};
+  Entered_End(1, Word_In_Bend2, 20, 0);
   Entered_Sizes[35] = 60;
   try {
     Develop(3);
@@ -160,6 +160,31 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
   } catch (const Tenkai_Error& e) {
     EXPECT_EQ(e.id(), Tenkai_Msg::Collar_Span);
     EXPECT_EQ(e.values(), (std::vector<std::string>{"器具短管内ﾋｮｯﾄｺ", "1", "310", "300"}));
+  }
+}
+
+// The collar is the joint of the item handed over, not the one the entry form's last classification
+// copied into the end's record: a stored 内ﾋｮｯﾄｺ stub typed on an English screen ("In bend2") is handed
+// over with the stored Japanese joint and keeps its collar; an FG stub handed after a collar was classified
+// gets the plain top. The three-plate layout with A = 20: 1400 × (100 + 20) plus both profiles of each
+// face, or 1400 × 120.
+TEST_F(KiguTan_Test, TheCollarIsTheJointOfTheItemHandedNotOfTheLastClassification) {
+  Stub("器具短管内ﾋｮｯﾄｺ", 400, 300, 150, 30);
+  const double w = Profile_Area(50, 300, 50, 50, 10), h = Profile_Area(50, 200, 50, 50, 10);
+  struct Case {
+    const char* language;  // of the form that classified last
+    const char* shown;     // the joint that form showed
+    const char* handed;    // the joint of the item handed over, in the stored words
+    double area;
+  };
+  for (const Case& c : {Case{"英語", "In bend2", "内ﾋｮｯﾄｺ", (120.0 * 1400 + 2 * (w + h)) / 1e6},
+                        Case{"日本語", "内ﾋｮｯﾄｺ", "FG", 1400.0 * 120 / 1e6}}) {
+    SCOPED_TRACE(std::string(c.shown) + " classified, " + c.handed + " handed");
+    Entered_End(1, "FG", 20, 0);
+    Handed_Over_After_Classification(c.language, 1, c.shown, c.handed);
+    Develop(3);
+    EXPECT_NEAR(Plate_Area(1), c.area, 1e-12);
+    Expect_Closed(1);
   }
 }
 
@@ -235,7 +260,7 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
 // so it has no profile for its top, whatever W3 (here W3 = W2, which still left its plates open by the top's
 // 200): refused, the message naming the shape to enter instead.
 TEST_F(KiguTanFure_Test, PlainStubJoinedWithACollarIsRefusedWithTheShapeToEnter) {
-  FG_Siro[1] = {Word_In_Bend2, 20, 0};
+  Entered_End(1, Word_In_Bend2, 20, 0);
   Entered_Sizes[4] = 200;
   try {
     Develop_Fure();
@@ -286,7 +311,7 @@ TEST_F(KiguTanFure_Test, CutSlotTable) {
 TEST_F(KiguTanFure_Test, RunPictures) {
   for (int16_t plates : {1, 2, 3}) {
     Stub("器具短管内ﾋｮｯﾄｺ", 400, 300, 150, 30);
-    FG_Siro[1] = {Word_In_Bend2, 20, 0};
+    Entered_End(1, Word_In_Bend2, 20, 0);
     Shape_Name = "器具短管内ﾋｮｯﾄｺ";
     Kigu_Itadori = plates;
     Tenkai_Call_Item();
@@ -294,7 +319,7 @@ TEST_F(KiguTanFure_Test, RunPictures) {
     View_Scale /= 2;
     Png(1, "kigutan_" + std::to_string(plates));
   }
-  FG_Siro[1] = {"FG", 0, 0};
+  Entered_End(1, "FG", 0, 0);
   Fure(300, 200, 50, 50, 20, 30, 80, 0);
   Shape_Name = "器具短管ﾌﾚ";
   Tenkai_Call_Item();

@@ -64,10 +64,7 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
             0, -(Shapes_F - 1)});
   }
 
-  static void Raised_Top() {
-    Entered_Joint(1, "内ﾋｮｯﾄｺ");
-    FG_Siro[1].Kouhou = "内ﾋｮｯﾄｺ";
-  }
+  static void Raised_Top() { Entered_Joint(1, "内ﾋｮｯﾄｺ"); }
 
   // The straight pipe's development: plate length slot 12 less the top straight, profile 1 on both plates,
   // each plate ended by 253.
@@ -241,7 +238,7 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateCutChooser) {
     Part_Block[28] = c.s28;
     Part_Block[29] = c.s29;
     Part_Block[31] = c.k;
-    FG_Siro[1].Kouhou = c.raised ? "内ﾋｮｯﾄｺ" : "FG";
+    Entered_Joint(1, c.raised ? "内ﾋｮｯﾄｺ" : "FG");
     Mimi_Set[2] = c.ear;
     TumaCut_Clear();
     Tuma_Cuts cuts = Tuma_Cuts::Now();
@@ -453,7 +450,6 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
     Entered_Joint(1, "FG");
-    FG_Siro[1].Kouhou = "FG";
     Part_Block[31] = 0;
     c.set_up();
     EXPECT_NE(Stop_Reason(c.develop).find(c.reason), std::string::npos) << Stop_Reason(c.develop);
@@ -476,7 +472,6 @@ TEST_F(Tuma_KiguTan_Test, PicturesOfTheFixturePipes) {
     Straight_Pipe(15, 10);
   });
   Entered_Joint(1, "FG");
-  FG_Siro[1].Kouhou = "FG";
   Leaning_Offset_Pipe();
   part(3, [&] { Flared_Pipe(15, 10); });
   Shape("器具短管ﾌﾚ内ﾋｮｯﾄｺ");

@@ -87,14 +87,14 @@ void Ends() {
     m.Piece_TyokuSun1 = TyokuSun_Of(e1);
     m.Piece_EndNo[1] = e1;
     m.Piece_TyokuNet1 = m.Piece_TyokuSun1 - f.FG_W;
-    m.Piece_SetuKind1 = f.Kouhou;
+    m.Piece_SetuKind1 = Development_Joint(e1);
   }
   if (e2 != 0) {
     const FG_Siro_Rec& f = FG_Siro[static_cast<std::size_t>(e2)];
     m.Piece_TyokuSun2 = TyokuSun_Of(e2);
     m.Piece_EndNo[2] = e2;
     m.Piece_TyokuNet2 = m.Piece_TyokuSun2 - f.FG_W;
-    m.Piece_SetuKind2 = f.Kouhou;
+    m.Piece_SetuKind2 = Development_Joint(e2);
   }
 }
 

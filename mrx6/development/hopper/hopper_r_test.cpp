@@ -45,10 +45,7 @@ class HopperR_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    for (std::size_t e = 1; e <= 3; ++e) {
-      FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Entered_Joint(e, "FG");
-    }
+    for (int e = 1; e <= 3; ++e) Entered_End(e, "FG", Shapes_F, Shapes_K);
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = Collar;
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;

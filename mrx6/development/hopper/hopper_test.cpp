@@ -54,10 +54,7 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
     Install_Catalogue();
-    for (std::size_t e = 1; e <= 3; ++e) {
-      FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Entered_Joint(e, "FG");
-    }
+    for (int e = 1; e <= 3; ++e) Entered_End(e, "FG", Shapes_F, Shapes_K);
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = A;
     // The side plates lean: their slanted corners take a slope cut run of 5.
     for (std::size_t row : {1, 2}) HazeCut_Table[row].勾配カット_ha1 = 5;
@@ -632,7 +629,7 @@ TEST_F(Hopper_Run_Test, AShortStraightIsDrawnWithoutSeam) {
     SCOPED_TRACE(::testing::Message() << c.ears << c.joint << c.fg);
     Item("ﾎｯﾊﾟｰ", A + 5, S);
     Mimi_Set[1] = c.ears;
-    FG_Siro[1] = {c.joint, c.fg, Shapes_K};
+    Entered_End(1, c.joint, c.fg, Shapes_K);
     Develop();
     EXPECT_EQ(Corner_RightCut_S[1], c.want);
     EXPECT_EQ(Corner_RightCut_S[2], 0);

@@ -39,7 +39,7 @@ double TyokuSun(int16_t end) {
 }
 
 // The item's connection ends that form end 1 and end 2 of the S piece; `margins` takes the differences
-// and joint texts from the ends' FG_Siro records.
+// from the ends' FG_Siro records and the joints from the item developed.
 void Ends(SKan_Module& m, int16_t e1, int16_t e2, bool margins) {
   m.Piece_EndNo[1] = e1;
   m.Piece_EndNo[2] = e2;
@@ -50,8 +50,8 @@ void Ends(SKan_Module& m, int16_t e1, int16_t e2, bool margins) {
   const FG_Siro_Rec& f2 = FG_Siro[static_cast<std::size_t>(e2)];
   m.Piece_SunDiff1 = m.Piece_TyokuSun1 - f1.FG_W;
   m.Piece_SunDiff2 = m.Piece_TyokuSun2 - f2.FG_W;
-  m.Piece_Joint1 = f1.Kouhou;
-  m.Piece_Joint2 = f2.Kouhou;
+  m.Piece_Joint1 = Development_Joint(e1);
+  m.Piece_Joint2 = Development_Joint(e2);
 }
 
 void Piece_Ends(SKan_Module& m) {

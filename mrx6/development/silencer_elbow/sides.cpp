@@ -1,5 +1,6 @@
 #include "mrx6/development/silencer_elbow/sides.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/end_straight.h"
@@ -53,14 +55,16 @@ void Sirent_Move(Sirent_Polygon& poly, double x, double y) {
   poly.Add(x, y);
 }
 
-bool Sirent_TFD(const FG_Siro_Rec& fg) { return fg.Kouhou == Word_TFD; }
+// Whether end `end` of the item developed is a 共板 joint.
+bool Sirent_TFD(int end) { return Development_Joint(end) == Word_TFD; }
 
-// The flange tab of an end, drawn up (sign +1) or down (sign -1, every move negated). A 共板 tab is only
+// The flange tab of end `end`, drawn up (sign +1) or down (sign -1, every move negated). A 共板 tab is only
 // the duct width wide over its whole height; for the other joints the flange margin spans the neck and
 // only the return narrows to the duct width. The move across the end is its connection edge.
-void Sirent_Tab(double sign, double width, double ear, const FG_Siro_Rec& fg) {
+void Sirent_Tab(double sign, double width, double ear, int end) {
+  const FG_Siro_Rec& fg = FG_Siro[static_cast<std::size_t>(end)];
   const double s = sign, F = fg.FG_W, R = fg.FG_Kaesi;
-  if (Sirent_TFD(fg)) {
+  if (Sirent_TFD(end)) {
     Outline_Add(s * ear, 0, 0);
     Outline_Add(0, s * (F + R), 0);
     Outline_Add(s * width, 0, 3072);
@@ -79,10 +83,11 @@ void Sirent_Tab(double sign, double width, double ear, const FG_Siro_Rec& fg) {
 
 // The tab's edges in the area polygon of a plate in one piece or split: the heights of a tab count only
 // when connection strips are counted (接続口㎡), except a stepped tab's margin strip, which is plate.
-void Sirent_Tab_Area(Sirent_Polygon& poly, double sign, double width, double ear, const FG_Siro_Rec& fg) {
+void Sirent_Tab_Area(Sirent_Polygon& poly, double sign, double width, double ear, int end) {
+  const FG_Siro_Rec& fg = FG_Siro[static_cast<std::size_t>(end)];
   const double s = sign, F = fg.FG_W, R = fg.FG_Kaesi;
   const bool strips = 接続口M2 == -1;
-  if (Sirent_TFD(fg)) {
+  if (Sirent_TFD(end)) {
     poly.Add(s * ear, 0);
     if (strips) poly.Add(0, s * (F + R));
     poly.Add(s * width, 0);
@@ -101,9 +106,10 @@ void Sirent_Tab_Area(Sirent_Polygon& poly, double sign, double width, double ear
 
 // The tab's edges in the area polygon of a divided plate: a 共板 tab always counts its flange margin, its
 // return only with 接続口㎡; a stepped tab counts whole.
-void Sirent_Tab_Area_Bun(Sirent_Polygon& poly, double sign, double width, double ear, const FG_Siro_Rec& fg) {
+void Sirent_Tab_Area_Bun(Sirent_Polygon& poly, double sign, double width, double ear, int end) {
+  const FG_Siro_Rec& fg = FG_Siro[static_cast<std::size_t>(end)];
   const double s = sign, F = fg.FG_W, R = fg.FG_Kaesi;
-  if (Sirent_TFD(fg)) {
+  if (Sirent_TFD(end)) {
     const double h = 接続口M2 == -1 ? F + R : F;
     poly.Add(s * ear, 0);
     poly.Add(0, s * h);
@@ -231,8 +237,8 @@ void TumaIta_SirentE(const Size_View& sizes, int16_t PieceCount, double Neck2, d
     poly.Add(q.dx, q.dy);
   }
   for (auto [x, y] : {std::pair{0.0, Ta}, {t, 0.0}, {-E, P}, {0.0, Neck2 - P}}) Sirent_Move(poly, x, y);
-  Sirent_Tab(+1, Wt, E, FG_Siro[2]);
-  Sirent_Tab_Area(poly, +1, Wt, E, FG_Siro[2]);
+  Sirent_Tab(+1, Wt, E, 2);
+  Sirent_Tab_Area(poly, +1, Wt, E, 2);
   for (auto [x, y] : {std::pair{0.0, -(Neck2 - P)}, {-E, -P}, {t, 0.0}, {0.0, -Ta}}) Sirent_Move(poly, x, y);
   for (Tuma_Idx = n; Tuma_Idx >= 1; --Tuma_Idx) {
     const Erubo_Edge_Rec& q = Sirent_Piece(table, Tuma_Idx, 2);
@@ -240,8 +246,8 @@ void TumaIta_SirentE(const Size_View& sizes, int16_t PieceCount, double Neck2, d
     poly.Add(q.dx, -q.dy);
   }
   for (auto [x, y] : {std::pair{0.0, -Tb}, {-t, 0.0}, {E, -P}, {0.0, -(Neck1 - P)}}) Sirent_Move(poly, x, y);
-  Sirent_Tab(-1, Wb, E, FG_Siro[1]);
-  Sirent_Tab_Area(poly, -1, Wb, E, FG_Siro[1]);
+  Sirent_Tab(-1, Wb, E, 1);
+  Sirent_Tab_Area(poly, -1, Wb, E, 1);
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
   // Fold and finish lines: the tab feet, the shoulders, the lining bevels and a line across the body at
@@ -309,8 +315,8 @@ void TumaIta_SirentE_SotoBun(const Size_View& sizes, int16_t PieceCount, double 
   }
   poly1.Add(b1.dx, -b1.dy);
   for (auto [x, y] : {std::pair{0.0, -Tb}, {-t, 0.0}, {E, -P}, {0.0, -(Neck1 - P)}}) Sirent_Move(poly1, x, y);
-  Sirent_Tab(-1, Wb, E, FG_Siro[1]);
-  Sirent_Tab_Area(poly1, -1, Wb, E, FG_Siro[1]);
+  Sirent_Tab(-1, Wb, E, 1);
+  Sirent_Tab_Area(poly1, -1, Wb, E, 1);
   Tuma_Contour_Check(start, "lower " + plate + " of " + Tenkai_Shape);
 
   Sirent_Kei_Bottom(E, t, Wb, Neck1, Tb);
@@ -336,8 +342,8 @@ void TumaIta_SirentE_SotoBun(const Size_View& sizes, int16_t PieceCount, double 
   }
   poly2.Add(a2.dx, a2.dy);
   for (auto [x, y] : {std::pair{0.0, Ta}, {t, 0.0}, {-E, P}, {0.0, Neck2 - P}}) Sirent_Move(poly2, x, y);
-  Sirent_Tab(+1, Wt, E, FG_Siro[2]);
-  Sirent_Tab_Area(poly2, +1, Wt, E, FG_Siro[2]);
+  Sirent_Tab(+1, Wt, E, 2);
+  Sirent_Tab_Area(poly2, +1, Wt, E, 2);
   for (auto [x, y] : {std::pair{0.0, -(Neck2 - P)}, {-E, -P}, {t, 0.0}, {0.0, -Ta}}) Sirent_Move(poly2, x, y);
   const Erubo_Edge_Rec& b2 = Sirent_Piece(table, 2, 2);
   if (overlap) {
@@ -382,7 +388,8 @@ void TumaIta_SirentE_Bun(const Size_View& sizes, int16_t PieceCount, double Neck
   double Ta = 0, Tb = 0;
   Sirent_Plain_Runs(sizes, Side, Plain2, Plain1, Ta, Tb);
   const double N = first ? Neck2 : Neck1, U = first ? Ta : Tb;
-  const FG_Siro_Rec& fg = FG_Siro[first ? 2 : 1];
+  const int end = first ? 2 : 1;
+  const FG_Siro_Rec& fg = FG_Siro[static_cast<std::size_t>(end)];
   const FG_Siro_Rec& fg3 = FG_Siro[3];
   const double Ed = Side == "Soto" ? HazeSiro_W : UchiHazeSiro_W;
   const Sirent_Piece_Table& table = Side == "Soto" ? (first ? SirentBun_RPiece_Soto1 : SirentBun_RPiece_Soto2)
@@ -402,16 +409,16 @@ void TumaIta_SirentE_Bun(const Size_View& sizes, int16_t PieceCount, double Neck
     Haze_Edge(q.dx, q.dy, q.Cut_S, q.Cut_E, seam, q.length);
     poly.Add(q.dx, q.dy);
   }
-  Sirent_Tab(+1, 2 * t + Wt, Ed, fg3);
-  Sirent_Tab_Area_Bun(poly, +1, 2 * t + Wt, Ed, fg3);
+  Sirent_Tab(+1, 2 * t + Wt, Ed, 3);
+  Sirent_Tab_Area_Bun(poly, +1, 2 * t + Wt, Ed, 3);
   for (Tuma_Idx = n; Tuma_Idx >= 1; --Tuma_Idx) {
     const Erubo_Edge_Rec& q = Sirent_Piece(table, Tuma_Idx, 2);
     Haze_Edge(q.dx, -q.dy, q.Cut_S, q.Cut_E, seam, q.length);
     poly.Add(q.dx, -q.dy);
   }
   for (auto [x, y] : {std::pair{0.0, -U}, {-t, 0.0}, {E, -P}, {0.0, -(N - P)}}) Sirent_Move(poly, x, y);
-  Sirent_Tab(-1, W, E, fg);
-  Sirent_Tab_Area_Bun(poly, -1, W, E, fg);
+  Sirent_Tab(-1, W, E, end);
+  Sirent_Tab_Area_Bun(poly, -1, W, E, end);
   Tuma_Contour_Check(start, "piece " + vb::CStr(PieceNo) + " " + plate + " of " + Tenkai_Shape);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, E, 0});

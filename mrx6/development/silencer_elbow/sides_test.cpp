@@ -14,6 +14,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/development/part_block_fixture.h"
 
@@ -40,9 +41,9 @@ class Tuma_Sirent_Test : public Tenkai_Shapes_Test {
     Shape("消音ｴﾙﾎﾞ内Ｒ");
     Part_Block[1] = Part_Block[3] = W;
     Part_Block[28] = T;
-    FG_Siro[1] = {"共板", 15, 5};
-    FG_Siro[2] = {"FG", 12, 4};
-    FG_Siro[3] = {"FG", 15, 5};
+    Entered_End(1, "共板", 15, 5);
+    Entered_End(2, "FG", 12, 4);
+    Entered_End(3, "FG", 15, 5);
     for (std::size_t row : {1, 2}) {
       HazeCut_Table[row].Vノッチ_ha1 = 10;
       HazeCut_Table[row].Vノッチ_ha2 = 7;
@@ -368,7 +369,7 @@ TEST_F(Tuma_Sirent_Test, DividedPlateGoldenStreams) {
 // A divided plate's 共板 tabs always count their flange margin and their return only with 接続口㎡; the
 // inner plate's division ears are the inner allowance; piece 2 uses end 1's neck, width and tab.
 TEST_F(Tuma_Sirent_Test, DividedPlateTabsAndPieces) {
-  FG_Siro[3] = {"共板", 15, 5};
+  Entered_End(3, "共板", 15, 5);
   auto& u = SirentBun_RPiece_Uchi2;
   u = {};
   u[1][1] = {0, 600, 600, Slope, Uncut, 180, 180};

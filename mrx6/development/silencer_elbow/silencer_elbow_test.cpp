@@ -45,10 +45,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     Families();
     UchiHazeSiro_S = Inner_S;
     UchiHazeSiro_W = Inner_S;
-    for (std::size_t e = 1; e <= 3; ++e) {
-      FG_Siro[e] = {"FG", 30, 10};
-      Entered_Joint(e, "FG");
-    }
+    for (int e = 1; e <= 3; ++e) Entered_End(e, "FG", 30, 10);
     接続口M2 = 0;
     TumaIta_Bunkatu = 1;
     Tuma_Set.ﾂﾏ板長さ_1枚取 = 3000;
@@ -223,6 +220,8 @@ TEST_F(SirentE_Test, OuterSidePlateSplitChosenOnce) {
 // half arc is the true 45° of R1, so the two pieces are the whole plate less the corner triangle 100·100/2,
 // halved; the division fold line runs vd = (√2·450 - 100) - 50√2 from the half chord to the arc.
 TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
+  // The program's words, in which the hand-over develops: the joints below are named in them.
+  Lang_Words_Set("日本語");
   const double vd = std::sqrt(2.0) * 450 - 100 - 50 * std::sqrt(2.0);
   const double whole = (825.0 * 825 - 475.0 * 475 + 2 * 325.0 * 25 + 2 * 300.0 * 70 + 2 * 300.0 * 30 +
                         (1 - Pi / 4) * 100 * 100 - 100.0 * 100 / 2);
@@ -231,12 +230,19 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
     std::string joint;
     int16_t m2;
     double flange;  // the division flange counted as plate, mm²
+    // The language of the form that classified last and the end-3 joint it showed, when that was not
+    // this item as handed: the item's own joint decides all the same.
+    const char* language = nullptr;
+    const char* shown = nullptr;
   };
   for (const Case& c : {Case{"共板", Word_TFD, 0, 0}, Case{"共板 with strips", Word_TFD, -1, 10 * vd},
-                        Case{"stepped", "FG", 0, 10 * vd}}) {
+                        Case{"stepped", "FG", 0, 10 * vd},
+                        Case{"共板 typed on an English screen", Word_TFD, 0, 0, "英語", "TFD"},
+                        Case{"stepped, handed after a 共板 was classified", "FG", 0, 10 * vd, "日本語", "共板"}}) {
     SCOPED_TRACE(c.name);
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
-    FG_Siro[3] = {c.joint, 0, 10};
+    Entered_End(3, c.joint, 0, 10);
+    if (c.language != nullptr) Handed_Over_After_Classification(c.language, 3, c.shown, c.joint);
     接続口M2 = c.m2;
     const Sirent_Sizes s = Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ内Ｒ");
     EXPECT_NEAR(Sirent_Half_Of(s, 1).vd, vd, 1e-9);
@@ -286,7 +292,7 @@ TEST_F(SirentE_Test, DividedWithAllowanceAndChamfer) {
     for (const char* shape : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}) {
       SCOPED_TRACE(joint + " " + shape);
       Elbow(shape, 100, 100, 100, 100, 100);
-      FG_Siro[3] = {joint, 30, 10};
+      Entered_End(3, joint, 30, 10);
       EXPECT_NEAR(Sirent_Sizes_Of(Part_View, shape).hh, std::sqrt(20000.0) / 2 - 30, 1e-9);
       std::vector<std::vector<double>> kei;
       std::vector<double> area;
@@ -321,7 +327,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
     Entered_Sizes[2] = 350;  // W2
     Tenkai_Size_Set(Development_Item(), Part_Block);
-    FG_Siro[3] = {Word_TFD, 0, 10};
+    Entered_End(3, Word_TFD, 0, 10);
     // Bodies 350 and 400 wide; the arc's centre (-450, -500). On y = x: (p + 450)² + (p + 500)² = 100²,
     // with a = p + 475: 2a² + 1250 = 10000, a = √4375, the point (a - 475, a - 475) seen from the centre
     // at (a - 25, a + 25). Leg 1's straight ends at angle 0 from the centre, leg 2's at 90.
@@ -354,7 +360,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     EXPECT_NEAR(area, (whole - 100.0 * 100 / 2) / 1e6, 2 * Seg_Rounding);
     // A stepped division joint with its allowance closes both pieces too; each piece's arc stays on the
     // quarter of R1 and ends on its fold line, 30 off the division: its end lies 30 from the line y = x.
-    FG_Siro[3] = {"FG", 30, 10};
+    Entered_End(3, "FG", 30, 10);
     for (int16_t piece : {1, 2}) {
       Develop_Piece(piece);
       Expect_Closed(4);
@@ -374,7 +380,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
     Entered_Sizes[8] = F1;
     Tenkai_Size_Set(Development_Item(), Part_Block);
-    FG_Siro[3] = {Word_TFD, 0, 10};
+    Entered_End(3, Word_TFD, 0, 10);
     const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
     const double q1 = 25 * std::hypot(u1, u2) / u1;
     const std::pair<double, double> Pb{-(325 + q1), -825}, Pc{-(o2 - 100), -350}, Pd{-o2, -350};
@@ -400,7 +406,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     }
     // With a division allowance each piece stops at its own fold line, A3 off the division: the diagonal
     // between the two fold lines is 2·A3 / sin of its angle to the division, the rest is the pieces'.
-    FG_Siro[3] = {"FG", 30, 10};
+    Entered_End(3, "FG", 30, 10);
     const double sin_a = std::fabs(ex - ey) / r2 / d;  // |e × (1, 1)/√2| / |e|
     const Sirent_Sizes sa = Sirent_Sizes_Of(Part_View, "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
     EXPECT_NEAR(Sirent_Half_Of(sa, 1).hd + Sirent_Half_Of(sa, 2).hd + 2 * 30 / sin_a, d, 1e-9);
@@ -587,7 +593,7 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
     Elbow(c.shape, c.R1, c.C1, c.C2, c.C3, c.C4);
     Entered_Sizes[0] = c.W1, Entered_Sizes[2] = c.W2, Entered_Sizes[8] = c.F1, Entered_Sizes[9] = c.F2;
     Tenkai_Size_Set(Development_Item(), Part_Block);
-    FG_Siro[3] = {c.joint, c.A3, c.B3};
+    Entered_End(3, c.joint, c.A3, c.B3);
     接続口M2 = c.m2;
     const Sirent_Plan plan = Plan_Of(round, c.W1, c.W2, c.F1, c.F2, c.R1, c.C1, c.C2, c.C3, c.C4, c.A3);
     // Both pieces' half chords are one length: the division halves the chord.
@@ -672,7 +678,7 @@ TEST_F(SirentE_Test, DividedAsymmetricThroughTheRun) {
   Entered_Sizes[8] = 700, Entered_Sizes[9] = 600, Entered_Sizes[12] = 100, Entered_Sizes[13] = 100;  // F1, F2, L1, L2
   Entered_Sizes[28] = 25;
   Entered_Sizes[31] = 0, Entered_Sizes[32] = 100, Entered_Sizes[33] = 120, Entered_Sizes[34] = 80;  // C1 - C4
-  FG_Siro[3] = {Word_TFD, 15, 5};
+  Entered_End(3, Word_TFD, 15, 5);
   Bunkatu_Su[0] = 2;
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");

@@ -17,6 +17,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/bend_state.h"
@@ -572,7 +573,7 @@ void Tenkai_Garari_Box(const Size_View& sizes) {
   u.Box_Choku1 = TyokuSun_W1;
   u.Box_EndNo1 = 1;
   u.Garari_ChokuNet = TyokuSun_W1 - FG_Siro[1].FG_W;
-  u.Garari_Joint1 = FG_Siro[1].Kouhou;
+  u.Garari_Joint1 = Development_Joint(1);
   Nuki_Set();
 
   u.Garari_OffF1 = u.Box_F1, u.Garari_OffF2 = -u.Box_F2, u.Garari_OffF3 = u.Box_F3, u.Garari_OffF4 = -u.Box_F4;
