@@ -2034,6 +2034,15 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "S1は570以下を入力して下さい",
        {{"S1", "310"}, {"C1", "125"}, {"C2", "358"}, {"θ", "11"}, {"R2", "1356.55"}},
        "R2"},
+      // S2 typed back proposes W2 300 and W3 400 again, and the far side follows the held F3 -320 across
+      // them to -320 + 400 - 300 = -220: the leg is offset inwards, and R7 shows side B's straight, worked
+      // out a hair below the whole number it shows. Typed back as shown, it is taken.
+      {"２又_S-S",
+       {{"H1", "528"}, {"H3", "467"}, {"W3", "940"}, {"W2", "558"}, {"R1", "260"}, {"S2", "300"}},
+       {"C3", "0"},
+       "",
+       {{"W2", "300"}, {"W3", "400"}, {"F3", "-320"}, {"F4", "-220"}},
+       "R7"},
       {"２又_R-S",
        {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
        {"C2", "21"},

@@ -432,10 +432,12 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   // radius: a branch length that leaves less, typed or held while a width, an offset, a straight or the
   // joints changed, is refused and the least that lays it put in. A held length follows whatever leaves
   // it one its box refuses when typed back (the angled leg's reach or the sides' straights too, which W1,
-  // W2 or θ typed later move), to the least the box takes, so that it is taken when typed back.
+  // W2 or θ typed later move), to a length the box takes, so that it is taken when typed back.
   if (kr_s && Silent_Check == 0 && !length_refused && !Shin_Length_Taken(v, v.Branch_Length)) {
     const bool typed = Entered(r.branch_length);
-    const double least = Shin_Least_Length_Taken(v, std::ceil(v.Branch_Length), 1);
+    // Typed, the least is named; held, the length follows in steps of 50, as the lengths are proposed: a
+    // length just past the box's bound lays its S on the edge of what the development cuts.
+    const double least = Shin_Least_Length_Taken(v, std::ceil(v.Branch_Length), typed ? 1 : 50);
     Branch_Error_Box(typed ? Num_Text(least) + "以上を入力して下さい" : kNoRoom);
     v.Branch_Length = least;
     Branch_Refuse(r.branch_length, v.Branch_Length, typed);
@@ -828,8 +830,11 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   }
 
   // The first radius box shows side B's straight run, which follows from the rest: it cannot be typed.
+  // Typed back as it shows it, it is taken: the whole millimetres of a straight worked out a hair below a
+  // whole number (1629.9999999999998 shown as 1630) are those shown.
   if (Filled(r.radius_box1)) {
-    if (Entered(r.radius_box1) && vb::Int(Box_Value(r.radius_box1)) != vb::Int(Straight_B)) {
+    const auto whole = [](double x) { return vb::Int(x + 1e-9 * Max_Of(1, std::fabs(x))); };
+    if (Entered(r.radius_box1) && whole(Box_Value(r.radius_box1)) != whole(Straight_B)) {
       Branch_Error_Box("R5は入力できません");
       Box_Show(r.radius_box1, Straight_B);
       Refuse(r.radius_box1);
