@@ -1560,7 +1560,9 @@ TEST_F(BranchSizesDevelopTest, AKRSInwardLegsFarSideIsHeldToTheRunFromWhereTheAn
 // beside S2 805 and W3 1117), stood while S1 1372 split S2 to 238 and leg 2 came out centred on F3 -356 and
 // F4 356, each past its run of 322 (C3 = C4 0, R7 42): its centre hopper had an arc "from 180° to 180°"
 // without an angle, and the item was not handed over. The lengths are refused as when typed
-// ("Rがとれません", L2 put back to L1 + 150), and the item registers and develops.
+// ("Rがとれません"), L2 put back to the rule's length (L1 + 150, or L1 + C1 - C2 + 50 beside a longer C1)
+// or the first step of 50 past it that its box takes, which it takes when typed back, and the item
+// registers and develops.
 TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsOffsetsGrownPastItsLengthRefuseTheLength) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1575,8 +1577,14 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsOffsetsGrownPastItsLengthRefuse
   ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "356") << Shown();
   EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
             host.said.end());
-  EXPECT_EQ(vb::Val(Input_F_E->Size[Box_Of("L2")].Text.get()), vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()) + 150)
-      << Shown();
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  const double rule = size("C1") > size("C2") ? size("L1") + size("C1") - size("C2") + 50 : size("L1") + 150;
+  EXPECT_GE(size("L2"), rule) << Shown();
+  EXPECT_EQ(std::fmod(size("L2") - rule, 50), 0) << Shown();
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L2")].UserClick();
+  Input_F_E->Size[Box_Of("L2")].Type(Input_F_E->Size[Box_Of("L2")].Text.get() + "\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
   host.undeveloped.clear();
   EXPECT_TRUE(Registered()) << Shown();
   EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
@@ -2034,15 +2042,13 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "S1は570以下を入力して下さい",
        {{"S1", "310"}, {"C1", "125"}, {"C2", "358"}, {"θ", "11"}, {"R2", "1356.55"}},
        "R2"},
-      // S2 typed back proposes W2 300 and W3 400 again, and the far side follows the held F3 -320 across
-      // them to -320 + 400 - 300 = -220: the leg is offset inwards, and R7 shows side B's straight, worked
-      // out a hair below the whole number it shows. Typed back as shown, it is taken.
-      {"２又_S-S",
-       {{"H1", "528"}, {"H3", "467"}, {"W3", "940"}, {"W2", "558"}, {"R1", "260"}, {"S2", "300"}},
-       {"C3", "0"},
-       "",
-       {{"W2", "300"}, {"W3", "400"}, {"F3", "-320"}, {"F4", "-220"}},
-       "R7"},
+      // S1 183 splits end 1 anew (S2 417) and proposes W2 200 and F1 200 + 70 + 202.5 - 183 + 50 = 339.5
+      // (half the widening (822 - 417) / 2 = 202.5, the gap 70 with L1 750 and L2 850): side 2 moves by
+      // F2 339.5 + 183 - 200 = 322.5, past 70 + 202.5, and leg 2 is proposed F3 -202.5 and F4 -202.5 + 822 -
+      // 417 = 202.5, 322.5 - 202.5 = 120 from leg 1. The F3 held from the split before (-261) would leave
+      // F4 144 only 61.5 from it, which F4's box refuses.
+      {"２又_S-S", {{"W3", "822"}, {"H1", "600"}}, {"S1", "183"}, "",
+       {{"W2", "200"}, {"F1", "339.5"}, {"F3", "-202.5"}, {"F4", "202.5"}}, "F4"},
       {"２又_R-S",
        {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
        {"C2", "21"},

@@ -830,11 +830,8 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   }
 
   // The first radius box shows side B's straight run, which follows from the rest: it cannot be typed.
-  // Typed back as it shows it, it is taken: the whole millimetres of a straight worked out a hair below a
-  // whole number (1629.9999999999998 shown as 1630) are those shown.
   if (Filled(r.radius_box1)) {
-    const auto whole = [](double x) { return vb::Int(x + 1e-9 * Max_Of(1, std::fabs(x))); };
-    if (Entered(r.radius_box1) && whole(Box_Value(r.radius_box1)) != whole(Straight_B)) {
+    if (Entered(r.radius_box1) && vb::Int(Box_Value(r.radius_box1)) != vb::Int(Straight_B)) {
       Branch_Error_Box("R5は入力できません");
       Box_Show(r.radius_box1, Straight_B);
       Refuse(r.radius_box1);

@@ -340,7 +340,7 @@ void NumSet_2Mata_SS() {
     s.F3 = r.g - s.F2;
   }
   const std::string gap_text = "ﾀﾞｸﾄ間が" + Num_Text(r.g) + "以上になるように入力して下さい！";
-  if (Branch_Size(F3, s.F3, s.F3, Entered(F1), Entered_Any({W1, H1, W2, W3, F1}), s.F3) == Box_Case::Own) {
+  if (Branch_Size(F3, s.F3, s.F3, Entered(F1), Entered_Any({W1, H1, S1, S2, W2, W3, F1}), s.F3) == Box_Case::Own) {
     const double typed = Box_Value(F3);
     if (std::abs(typed) > 0 && std::abs(typed) < 5) {
       Branch_Error_Box("5以上を入力して下さい！");
@@ -354,7 +354,7 @@ void NumSet_2Mata_SS() {
     }
   }
   const double f4 = s.F3 + s.W3 - s.S2;
-  if (Branch_Size(F4, s.F4, f4, Entered(F1), Entered_Any({W1, H1, W2, W3, F1, F3}), f4) == Box_Case::Own) {
+  if (Branch_Size(F4, s.F4, f4, Entered(F1), Entered_Any({W1, H1, S1, S2, W2, W3, F1, F3}), f4) == Box_Case::Own) {
     const double typed = Box_Value(F4);
     if (std::abs(typed) > 0 && std::abs(typed) < 5 && Silent_Check == 0) {
       Branch_Error_Box("5以上を入力して下さい！");
