@@ -228,6 +228,27 @@ bool Shin_Length_Taken(const Leg_Fit_Values& v, double length) {
     const double laid = Laid_Least_Length(std::fabs(v.Offset_A), end);
     if (laid > 0 && length < laid) return false;
   }
+  // Side B bent on the radius the length's entry derives for it (held to what its hopper lays), and
+  // ２又_S-S's side A on leg 1's arc as laid, each keep a straight of 0 at least.
+  const Fit_Roles* roles = Fit_Roles_Of(Shape_Name);
+  if (roles == nullptr) return true;
+  if (v.Offset_B > 0) {
+    const double b = v.Offset_B, run_a = length - v.Leg1_Run - end;
+    double radius = !Filled(roles->radius_box1) && v.Offset_A != 0
+                        ? vb::Int(v.Radius)
+                        : vb::Int(Min_Of(Arc_Or_Elbow(SBend_Radius(run_a, b, v.S2), v.Radius), v.Radius));
+    if (Shape_Name == "２又_S-S" || start > End_Joint_Straight(1)) {
+      const double most = vb::Int(Laid_Most_Radius(b, start, end, length));
+      if (most >= 5 && radius > most) radius = most;
+    }
+    if (Straight_Of(length - start - end, b, radius) < 0) return false;
+  }
+  if (Shape_Name == "２又_S-S" && v.Offset_A != 0) {
+    Leg_Fit_Values laid = v;
+    laid.Branch_Length = length;
+    laid.End_Straight = end;
+    if (Straight_Of(Laid_Side_A_Run(laid), v.Offset_A, Laid_Reverse_Radius(v.Radius)) < 0) return false;
+  }
   return true;
 }
 
