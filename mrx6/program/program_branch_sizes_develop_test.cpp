@@ -1177,10 +1177,11 @@ TEST_F(BranchSizesDevelopTest, AnSLegsRoomAsLongAsItsOffsetBendsAQuarterAndBound
 // 22.5° = 627.899 shrinks to 609.899, the radius to 609.899 / tan 22.5° = 1472.43 and the straight at end 1
 // to 140.02. Over a run A the two arcs add up to (A² + 974.5²) / (2·974.5), which leaves the second arc 10
 // from A = √(974.5·(2·1482.43 - 974.5)) = 1392.69: L1 at least 18 + 140.02 + 1392.69 + 18 = 1568.71.
-// The joints' choice refuses the held L1 and puts 1569 (typed, L1 is held to 1590 by the reach past the
-// angled leg's outer arc). θ 30 on the proposals with W3 1500 (F1 -600, L1 560) needs only
-// 18 + 186.6 + √(600·(2·386.12 - 600)) + 18 = 544.08 (its shrunk radius 100.782 / tan 15° = 376.12): it
-// stays, its side A turning 121° on a second arc of 18.7, and closes.
+// Typed, L1 is held to 1590 by the reach past the angled leg's outer arc: the L1 1000 held follows W3 and
+// F1 to a length its box takes, past both, and the joints' choice leaves it. θ 30 on the proposals with
+// W3 1500 (F1 -600) needs only 18 + 186.6 + √(600·(2·386.12 - 600)) + 18 = 544.08 (its shrunk radius
+// 100.782 / tan 15° = 376.12), but its box asks more of L1 than the rule's 560: it is proposed the least
+// length past 560 in steps of 50 that its box takes, which the joints' choice leaves too, and closes.
 TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSBesideTheAngledLegsArc) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1195,10 +1196,19 @@ TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSBesideTheAngle
   Item_Number("SA", "1");
   Typed_Sizes("２又_KR-S", seed3);
   ASSERT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "1515.882") << Shown();
+  const auto type = [&](const std::string& symbol, const std::string& text) {
+    host.said.clear();
+    Input_F_E->Size[Box_Of(symbol)].UserClick();
+    Input_F_E->Size[Box_Of(symbol)].Type(text + "\r");
+  };
+  const std::string l1 = Input_F_E->Size[Box_Of("L1")].Text.get();
+  EXPECT_GE(vb::Val(l1), 1590) << Shown();
   host.said.clear();
   Develops_Closed(Shown());
-  EXPECT_TRUE(said(no_room));
-  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "1569") << Shown();
+  EXPECT_FALSE(said(no_room));
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), l1) << Shown();
+  type("L1", l1);
+  EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
   host.said.clear();
   host.undeveloped.clear();
   EXPECT_TRUE(Registered()) << Shown();
@@ -1209,9 +1219,17 @@ TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSBesideTheAngle
   Typed_Sizes("２又_KR-S", {{"θ", "30"}, {"W3", "1500"}});
   ASSERT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "-600") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "443.3") << Shown();
+  const std::string proposed = Input_F_E->Size[Box_Of("L1")].Text.get();
+  EXPECT_GT(vb::Val(proposed), 560) << Shown();
+  EXPECT_EQ(std::fmod(vb::Val(proposed) - 560, 50), 0) << Shown();
   Develops_Closed(Shown());
   EXPECT_FALSE(said(no_room));
-  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "560") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), proposed) << Shown();
+  type("L1", proposed);
+  EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
+  // 50 less is refused by the box: the proposal is the least step that it takes.
+  type("L1", vb::CStr(vb::Val(proposed) - 50));
+  EXPECT_FALSE(host.said.empty()) << Shown();
 }
 
 // Side B of the same leg, with its straight part C3 past the joint's 18, bends its S on R5 as the box
@@ -1257,8 +1275,9 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsRefusedAReverseRadiusPas
 
 // ２又_KR-S with both sides of leg 2 offset outwards (外ﾌﾚ) bends each side over the whole run between C3
 // and C4. Found by the random sweep typing these boxes in this order: L1 went back to 700 while leg 2
-// was offset inwards, then W3 and F2 1516 (F1 = 1516 + 180 - 550 = 1146) made it an outward leg over that
-// held run of 700, whose S turns by 2·atan(1516 / 700) = 130°, past a right angle. The S leg lays each
+// was offset inwards (to 750, the first length past 700 in steps of 50 whose sides its box takes), then W3
+// and F2 1516 (F1 = 1516 + 180 - 550 = 1146) made it an outward leg over that held run of 750, whose S
+// turns by 2·atan(1516 / 750) = 127°, past a right angle. The S leg lays each
 // side's arcs past a quarter as they turn, so the held lengths stand and the leg develops closed.
 TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsDevelopsClosed) {
   vb::ScopedDialogHost guard(host);
@@ -1273,7 +1292,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsDeve
   EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "1146") << Shown();
   EXPECT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "1516") << Shown();
   EXPECT_EQ(Input_F_E->Size[Box_Of("C3")].Text.get(), "0") << Shown();
-  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "700") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "750") << Shown();
   Develops_Closed(Shown());
 }
 
@@ -1541,7 +1560,9 @@ TEST_F(BranchSizesDevelopTest, AKRSInwardLegsFarSideIsHeldToTheRunFromWhereTheAn
 // beside S2 805 and W3 1117), stood while S1 1372 split S2 to 238 and leg 2 came out centred on F3 -356 and
 // F4 356, each past its run of 322 (C3 = C4 0, R7 42): its centre hopper had an arc "from 180° to 180°"
 // without an angle, and the item was not handed over. The lengths are refused as when typed
-// ("Rがとれません", L2 put back to L1 + 150), and the item registers and develops.
+// ("Rがとれません"), L2 put back to the rule's length (L1 + 150, or L1 + C1 - C2 + 50 beside a longer C1)
+// or the first step of 50 past it that its box takes, which it takes when typed back, and the item
+// registers and develops.
 TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsOffsetsGrownPastItsLengthRefuseTheLength) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1556,8 +1577,14 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsOffsetsGrownPastItsLengthRefuse
   ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "356") << Shown();
   EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
             host.said.end());
-  EXPECT_EQ(vb::Val(Input_F_E->Size[Box_Of("L2")].Text.get()), vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()) + 150)
-      << Shown();
+  const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  const double rule = size("C1") > size("C2") ? size("L1") + size("C1") - size("C2") + 50 : size("L1") + 150;
+  EXPECT_GE(size("L2"), rule) << Shown();
+  EXPECT_EQ(std::fmod(size("L2") - rule, 50), 0) << Shown();
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L2")].UserClick();
+  Input_F_E->Size[Box_Of("L2")].Type(Input_F_E->Size[Box_Of("L2")].Text.get() + "\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front() << ": " << Shown();
   host.undeveloped.clear();
   EXPECT_TRUE(Registered()) << Shown();
   EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
@@ -1804,15 +1831,12 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegTakesNoRadiusOfZeroHeldFromAStrai
 }
 
 // ２又_S-S's centre leg bends side A on leg 1's arc as leg 1 is laid, over its own run between the straights
-// of ends 1 and 3; the check refused room for it on the reverse radius worked out over L1 - C1 - C2 and
-// the run without the joints. Found on the branch sweep (seed 29): H1 158, W3 1067, W1 738 (S1 = S2 369,
-// F3 -349, F4 349, L2 850), H3 187, TFD joints (18 at each end), then W2 1082, which proposes F1 1182 (F2
-// 1182 + 369 - 1082 = 469) and L1 1268: the check bent side A by 349 over 850 on (1268² + 469²) / 938 -
-// R3 = 1948.6 - 433.3 = 1515.3, past the 850 / sin 44.64° = 1209.6 its arcs span, and refused the lengths.
-// Leg 1 is laid over 1268 - 36 = 1232, where side 2's arcs leave a straight between them and its arc at end
-// 1 is side 1's R1 across the split, 451.06 + 369 = 820.06; side A then bends over 850 - 36 = 814, its arcs
-// spanning 814 / sin 46.41° = 1123.8, with a straight of 303.7 between them. W2 is taken and the item
-// develops.
+// of ends 1 and 3. Found on the branch sweep (seed 29): H1 158, W3 1067, W1 738 (S1 = S2 369, F3 -349, F4
+// 349), H3 187, TFD joints (18 at each end), then W2 1082, which proposes F1 1182 (F2 1182 + 369 - 1082 =
+// 469) and L1 1268; leg 1 is laid over 1268 - 36 = 1232, its arc at end 1 side 1's R1 across the split,
+// 451.06 + 369 = 820.06. The L2 that W3 proposes is the least in steps of 50 past L1 + 100 = 850 that its
+// own box takes, each side a straight past 50 between its arcs on the elbow's radius: 850 leaves a side
+// none, 1150 both. W2 is taken beside it, without a word, and the item develops.
 TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsHeldToLeg1AsLaid) {
   const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
   vb::ScopedDialogHost guard(host);
@@ -1820,7 +1844,7 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsHeldToLeg1AsLaid) {
   Item_Number("SA", "1");
   Typed_Sizes("２又_S-S", {{"H1", "158"}, {"W3", "1067"}, {"W1", "738"}, {"H3", "187"}});
   ASSERT_EQ(size("F3"), -349) << Shown();
-  ASSERT_EQ(size("L2"), 850) << Shown();
+  ASSERT_EQ(size("L2"), 1150) << Shown();
   ASSERT_TRUE(Completed_With_Joints()) << Shown();
   host.said.clear();
   Input_F_E->Size[Box_Of("W2")].UserClick();
@@ -1832,7 +1856,7 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsSideAIsHeldToLeg1AsLaid) {
   EXPECT_EQ(size("L1"), 1268) << Shown();
   EXPECT_NEAR(size("R1"), 451.064, 0.001) << Shown();
   EXPECT_NEAR(size("R3"), 433.299, 0.001) << Shown();
-  EXPECT_EQ(size("L2"), 850) << Shown();
+  EXPECT_EQ(size("L2"), 1150) << Shown();
   Develops_Closed(Shown());
   host.undeveloped.clear();
   EXPECT_TRUE(Registered()) << Shown();
@@ -1987,6 +2011,44 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       // tan 30° = 28.58, R2_Max 28.58 / tan 30° = 49.505, below R1 216 + 91.5: R2 follows to it, as S1
       // typed makes it do, and is not left at 481.063.
       {"２又_R-C", {}, {"W1", "183"}, "", {{"R1", "216"}, {"R2", "49.505"}}, "R2"},
+      // ２又_S-S's L2 1100 (L1 1000 + 100, proposed by W3 3407) keeps both sides of the centre leg a
+      // straight past 50 on leg 1's radius. F1 446 typed after it gives F2 446 + 217 - 488 = 175, the duct
+      // gap 70 (L1 and L2 100 apart), F3 70 - 175 = -105 and F4 -105 + 3407 - 1490 = 1812: side B would have
+      // to cross 1812 over the 1100 its box held, which L2's own box refuses. F1 is refused with L2's
+      // message and goes back to 936 (488 + 70 + 958.5 - 217 + 50 proposed by W2), L2 stays and is taken.
+      {"２又_S-S",
+       {{"W1", "1707"}, {"H1", "609"}, {"S1", "217"}, {"W2", "488"}, {"W3", "3407"}, {"H3", "630"}},
+       {"F1", "446"},
+       "Rがとれません",
+       {{"F1", "936"}, {"F3", "-595"}, {"F4", "1322"}, {"L2", "1100"}},
+       "L2"},
+      // ２又_KR-S's L1 980 typed beside W3 2319 and F1 -599 (F2 1420) is taken; W1 1354 typed after it
+      // splits end 1 into 677 and 677 and proposes W2 750 and the straights 175, moving the angled leg's
+      // outer radius to 923.248 and its reach past the 980 held. L1 follows to a length its own box takes
+      // (the focus there), and that length is taken when typed back.
+      {"２又_KR-S",
+       {{"W3", "2319"}, {"F1", "-599"}, {"L1", "980"}},
+       {"W1", "1354"},
+       "Rがとれません",
+       {{"S1", "677"}, {"W2", "750"}, {"C1", "175"}, {"F1", "-599"}, {"F2", "1043"}},
+       "L1"},
+      // ２又_KR-KR's leg 1 at θ 11 stands on C2 358 typed (R1 1248, R2 1356.55). S1 651 is past W1 620 - 50
+      // and refused back to 310, but its entry proposed the straights anew (C1 = C2 = 125), which at θ 11
+      // leave the outer sides no room: the leg keeps the straights it stood at, and R2 is taken when typed
+      // back, not refused "外Rが取れません" for C2 125.
+      {"２又_KR-KR",
+       {{"W1", "620"}, {"W2", "360"}, {"C2", "358"}, {"θ", "11"}},
+       {"S1", "651"},
+       "S1は570以下を入力して下さい",
+       {{"S1", "310"}, {"C1", "125"}, {"C2", "358"}, {"θ", "11"}, {"R2", "1356.55"}},
+       "R2"},
+      // S1 183 splits end 1 anew (S2 417) and proposes W2 200 and F1 200 + 70 + 202.5 - 183 + 50 = 339.5
+      // (half the widening (822 - 417) / 2 = 202.5, the gap 70 with L1 750 and L2 850): side 2 moves by
+      // F2 339.5 + 183 - 200 = 322.5, past 70 + 202.5, and leg 2 is proposed F3 -202.5 and F4 -202.5 + 822 -
+      // 417 = 202.5, 322.5 - 202.5 = 120 from leg 1. The F3 held from the split before (-261) would leave
+      // F4 144 only 61.5 from it, which F4's box refuses.
+      {"２又_S-S", {{"W3", "822"}, {"H1", "600"}}, {"S1", "183"}, "",
+       {{"W2", "200"}, {"F1", "339.5"}, {"F3", "-202.5"}, {"F4", "202.5"}}, "F4"},
       {"２又_R-S",
        {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
        {"C2", "21"},

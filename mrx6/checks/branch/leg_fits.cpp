@@ -187,7 +187,90 @@ double Laid_Inward_Least_Length(const Leg_Fit_Values& v, const Laid_Elbow_Arc& a
   return arc.start + Least_S_Run(offset, arc.radius, kLeastArc) + Max_Of(v.End_Straight, End_Joint_Straight(3));
 }
 
+// The start of side B the centre offset derives when its length is entered: C1 for ２又_S-S, the elbow
+// leg's run for the others.
+double Shin_Start(const Leg_Fit_Values& v) {
+  return Shape_Name == "２又_S-S" ? v.Reference1 : vb::Int(v.Leg1_Run);
+}
+
+// The straight end the centre offset derives for the runs of its sides, both bent on the elbow's radius:
+// side A's straight run asks for one, side B's decides when it asks for more; none without side B.
+double Shin_End_Default(const Leg_Fit_Values& v, double run_a, double run_b) {
+  double end = v.End_Straight, straight = 0, angle = 0, total = 0;
+  if (v.Offset_A != 0) {
+    Bend_Straight(run_a, std::fabs(v.Offset_A), v.Radius, straight, angle, total);
+    end = End_Straight_For(straight);
+  }
+  if (v.Offset_B == 0) return 0;
+  Bend_Straight(run_b, std::fabs(v.Offset_B), v.Radius, straight, angle, total);
+  return straight >= 3500 ? End_Straight_For(straight) : end;
+}
+
+// Whether a side bent by `offset` over `run` keeps a straight past 50 between its arcs (a side not offset
+// always does): what the length's box asks of each side.
+bool Side_Has_Room(double run, double offset, double radius) {
+  return offset == 0 || Straight_Of(run, offset, radius) > 50;
+}
+
+// The least length the box takes past the reach the other leg asks for.
+double Shin_Reach_Least(const Leg_Fit_Values& v) { return vb::Int(v.Offset_Reach) + 5; }
+
 }  // namespace
+
+bool Shin_Length_Taken(const Leg_Fit_Values& v, double length) {
+  if (length <= v.Leg1_Run || length < Shin_Reach_Least(v)) return false;
+  const double start = Shin_Start(v);
+  const double end = Shin_End_Default(v, length - v.Leg1_Run, length - start);
+  if (!Side_Has_Room(length - start - end, v.Offset_B, v.Radius) ||
+      !Side_Has_Room(length - v.Leg1_Run - end, v.Offset_A, v.Radius))
+    return false;
+  if (Shape_Name == "２又_KR-S" && v.Offset_A != 0) {
+    const double laid = Laid_Least_Length(std::fabs(v.Offset_A), end);
+    if (laid > 0 && length < laid) return false;
+  }
+  // Side B bent on the radius the length's entry derives for it (held to what its hopper lays), and
+  // ２又_S-S's side A on leg 1's arc as laid, each keep a straight of 0 at least.
+  const Fit_Roles* roles = Fit_Roles_Of(Shape_Name);
+  if (roles == nullptr) return true;
+  if (v.Offset_B > 0) {
+    const double b = v.Offset_B, run_a = length - v.Leg1_Run - end;
+    double radius = !Filled(roles->radius_box1) && v.Offset_A != 0
+                        ? vb::Int(v.Radius)
+                        : vb::Int(Min_Of(Arc_Or_Elbow(SBend_Radius(run_a, b, v.S2), v.Radius), v.Radius));
+    if (Shape_Name == "２又_S-S" || start > End_Joint_Straight(1)) {
+      const double most = vb::Int(Laid_Most_Radius(b, start, end, length));
+      if (most >= 5 && radius > most) radius = most;
+    }
+    if (Straight_Of(length - start - end, b, radius) < 0) return false;
+  }
+  if (Shape_Name == "２又_S-S" && v.Offset_A != 0) {
+    Leg_Fit_Values laid = v;
+    laid.Branch_Length = length;
+    laid.End_Straight = end;
+    if (Straight_Of(Laid_Side_A_Run(laid), v.Offset_A, Laid_Reverse_Radius(v.Radius)) < 0) return false;
+  }
+  return true;
+}
+
+double Shin_Least_Length_Taken(const Leg_Fit_Values& v, double from, double step) {
+  // The tests only grow easier with the length (a longer run leaves its sides more straight): the first
+  // step taken is found by doubling the steps past `from`, then halving between.
+  const auto taken = [&](double steps) { return Shin_Length_Taken(v, from + steps * step); };
+  if (taken(0)) return from;
+  double lo = 0, hi = 1;
+  while (!taken(hi)) {
+    lo = hi;
+    hi *= 2;
+    if (hi * step > 1e6) return from;  // no length of a duct takes it
+  }
+  while (hi - lo > 1) {
+    const double mid = std::floor((lo + hi) / 2);
+    (taken(mid) ? hi : lo) = mid;
+  }
+  return from + hi * step;
+}
+
+void Shin_No_Room_Box() { Branch_Error_Box(kNoRoom); }
 
 double End_Straight_Ladder(double straight) {
   if (straight < 3500) return 0;
@@ -275,7 +358,14 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
 
   // The branch length the rise and the two straight lengths of the elbow leg ask for.
   const double beyond = v.Reference1 > v.Reference2 ? v.Rise + (v.Reference1 - v.Reference2) + 50 : v.Rise + 150;
-  const double D = s_s ? v.Rise + 100 : beyond;
+  // A length proposed is one its box takes when typed back: the rule's, or the least past it in steps of
+  // 50 whose sides keep their straights (a wide offset over the rule's length bends no side).
+  const bool proposes_taken = s_s || kr_s;
+  const auto taken_from = [&](double rule) {
+    return proposes_taken ? Shin_Least_Length_Taken(v, rule, 50) : rule;
+  };
+  const double D = taken_from(s_s ? v.Rise + 100 : beyond);
+  bool length_refused = false;
   switch (Branch_Case_By(r.branch_length, {r.width3, r.reference1, r.reference2})) {
     case Box_Case::Empty:
       v.Branch_Length = D;
@@ -287,13 +377,15 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
       break;
     case Box_Case::Own: {
       const double typed = Box_Value(r.branch_length);
-      const double least = vb::Int(v.Offset_Reach) + 5;
+      const double least = Shin_Reach_Least(v);
       if (typed <= v.Leg1_Run && Silent_Check == 0) {
         Branch_Error_Box(kLegLengthUp);
         Branch_Fallback(r.branch_length, v.Branch_Length, v.Offset_Reach + 50);
+        length_refused = true;
       } else if (typed < least && Silent_Check == 0) {
         Branch_Error_Box(Num_Text(least) + "以上を入力して下さい");
         Branch_Fallback(r.branch_length, v.Branch_Length, least);
+        length_refused = true;
       } else {
         v.Branch_Length = typed;
       }
@@ -324,18 +416,7 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   v.Run_B = v.Branch_Length - v.Leg_B_Start;
   Radius_A = Radius_B = v.Radius;
 
-  // The straight end each side's straight run asks for; side B's decides when it asks for more.
-  double end_default = v.End_Straight;
-  if (v.Offset_A != 0) {
-    Bend_Straight(v.Run_A, std::fabs(v.Offset_A), Radius_A, Straight_A, v.Angle_A2, total);
-    end_default = End_Straight_For(Straight_A);
-  }
-  if (v.Offset_B != 0) {
-    Bend_Straight(v.Run_B, std::fabs(v.Offset_B), Radius_B, Straight_B, v.Angle_B2, total);
-    if (Straight_B >= 3500) end_default = End_Straight_For(Straight_B);
-  } else {
-    end_default = 0;
-  }
+  const double end_default = Shin_End_Default(v, v.Run_A, v.Run_B);
   const bool end_source = Entered_Role(
       {r.main_width, r.split1, r.split2, r.width3, r.offset_a, r.offset_b, r.branch_length, r.leg_b_start});
   if (Filled(r.end_straight)) {
@@ -354,9 +435,10 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
 
   auto no_room = [&] {
     Branch_Error_Box(kNoRoom);
-    v.Branch_Length = beyond;
     v.Leg_B_Start = vb::Int(v.Leg1_Run);
     v.End_Straight = 100;
+    v.Branch_Length = taken_from(beyond);
+    length_refused = true;
     Box_Show(r.branch_length, v.Branch_Length);
     Box_Show(r.leg_b_start, v.Leg_B_Start);
     Box_Show(r.end_straight, v.End_Straight);
@@ -364,21 +446,22 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   };
   // Room for the bends, tested whenever a length of this leg was entered; both sides may refuse.
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight})) {
-    if (v.Offset_B != 0 && Straight_Of(v.Run_B, v.Offset_B, Radius_B) <= 50) no_room();
-    if (v.Offset_A != 0 && Straight_Of(v.Run_A, v.Offset_A, Radius_A) <= 50) no_room();
+    if (!Side_Has_Room(v.Run_B, v.Offset_B, Radius_B)) no_room();
+    if (!Side_Has_Room(v.Run_A, v.Offset_A, Radius_A)) no_room();
   }
   // ２又_KR-S's side A, laid beside the angled leg's outer arc, needs the run its S takes on that arc's
   // radius: a branch length that leaves less, typed or held while a width, an offset, a straight or the
-  // joints changed, is refused and the least that lays it put in.
-  if (kr_s && Silent_Check == 0 && v.Offset_A != 0) {
-    const double laid = Laid_Least_Length(std::fabs(v.Offset_A), v.End_Straight);
-    const double least = std::ceil(laid);
-    if (laid > 0 && v.Branch_Length < laid) {
-      const bool typed = Entered(r.branch_length);
-      Branch_Error_Box(typed ? Num_Text(least) + "以上を入力して下さい" : kNoRoom);
-      v.Branch_Length = least;
-      Branch_Refuse(r.branch_length, v.Branch_Length, typed);
-    }
+  // joints changed, is refused and the least that lays it put in. A held length follows whatever leaves
+  // it one its box refuses when typed back (the angled leg's reach or the sides' straights too, which W1,
+  // W2 or θ typed later move), to a length the box takes, so that it is taken when typed back.
+  if (kr_s && Silent_Check == 0 && !length_refused && !Shin_Length_Taken(v, v.Branch_Length)) {
+    const bool typed = Entered(r.branch_length);
+    // Typed, the least is named; held, the length follows in steps of 50, as the lengths are proposed: a
+    // length just past the box's bound lays its S on the edge of what the development cuts.
+    const double least = Shin_Least_Length_Taken(v, std::ceil(v.Branch_Length), typed ? 1 : 50);
+    Branch_Error_Box(typed ? Num_Text(least) + "以上を入力して下さい" : kNoRoom);
+    v.Branch_Length = least;
+    Branch_Refuse(r.branch_length, v.Branch_Length, typed);
   }
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;

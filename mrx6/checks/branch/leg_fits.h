@@ -66,6 +66,17 @@ struct Leg_Fit_Tate_Values {
 // connection end may hit the other leg.
 void Fit_2Mata_Shin(Leg_Fit_Values& v);
 
+// Whether a length typed into the centre offset's length box is taken by the box's own tests, the start of
+// side B and the straight end derived anew as the length's entry derives them: past the elbow leg's run and
+// the reach the other leg asks for, each offset side keeping a straight past 50 between its arcs on the
+// elbow's radius, and ２又_KR-S's side A the run its hopper lays it over beside the angled leg's outer arc.
+// The sizes are those of `v` as the fit reads them (1-14, and the straight end held).
+bool Shin_Length_Taken(const Leg_Fit_Values& v, double length);
+// The least length from `from` on, in steps of `step`, that those tests take; `from` where none does.
+double Shin_Least_Length_Taken(const Leg_Fit_Values& v, double from, double step);
+// The message of a centre offset whose sides have no room for their bends.
+void Shin_No_Room_Box();
+
 // The outer offset (外ﾌﾚ, both offsets positive). Results: 18 and 19 the common run, 20 side A straight, 21
 // side A radius, 22 side B radius, 23 side B straight, 24-25 and 26-27 the angles.
 void Fit_2Mata_Soto(Leg_Fit_Values& v);

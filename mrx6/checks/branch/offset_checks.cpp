@@ -3,11 +3,14 @@
 // Leg 1 runs from the split width S1 to the outlet W2; its sides move by F1 and F2 over the run between
 // its straight ends C1 and C2, each side bent by two opposite arcs.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/branch/branch_checks.h"
+#include "mrx6/checks/branch/leg_fits.h"
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -116,7 +119,7 @@ void L1_Size(NumSet_M& s, const Leg1_Run& r, const Offset_Shape& shape) {
   }
   const double typed = Box_Value(L1);
   if (typed <= 0) return;  // no length typed: the held one stays and the box keeps its text
-  if (Entered_Any({W1, S1, S2, W2, F1})) {
+  if (Entered_Any({W1, H1, S1, S2, W2, F1})) {
     s.L1 = settled();
     Box_Show(L1, s.L1);
   } else if (Entered(L1)) {
@@ -142,7 +145,7 @@ void L1_Size(NumSet_M& s, const Leg1_Run& r, const Offset_Shape& shape) {
 
 void C1_C2_Sizes(NumSet_M& s) {
   const bool w2 = Entered(W2);
-  if (Branch_Size(C1, s.C1, 0, w2, Entered_Any({W1, S1, S2, W2, F1, L1}), 0) == Box_Case::Own) {
+  if (Branch_Size(C1, s.C1, 0, w2, Entered_Any({W1, H1, S1, S2, W2, F1, L1}), 0) == Box_Case::Own) {
     const double typed = Box_Value(C1);
     if (typed <= s.L1 - 200) {
       s.C1 = typed;
@@ -152,7 +155,7 @@ void C1_C2_Sizes(NumSet_M& s) {
       Branch_Refuse(C1, s.C1);
     }
   }
-  if (Branch_Size(C2, s.C2, 0, w2, Entered_Any({W1, S1, S2, W2, F1, L1, C1}), 0) == Box_Case::Own)
+  if (Branch_Size(C2, s.C2, 0, w2, Entered_Any({W1, H1, S1, S2, W2, F1, L1, C1}), 0) == Box_Case::Own)
     s.C2 = Box_Value(C2);
 }
 
@@ -248,16 +251,50 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
     }
   };
   // S2 typed splits end 1 again and proposes W2 and F1 anew, as W1 and S1 do: the radii follow.
-  radius_box(R1, s.R1, s.Sita1, Entered_Any({W1, S1, S2, W2, F1, L1, C1, C2}));
+  radius_box(R1, s.R1, s.Sita1, Entered_Any({W1, H1, S1, S2, W2, F1, L1, C1, C2}));
   s.R4 = Div_Sin(r.Ls - Mul_Sin(s.R1, s.Sita1), s.Sita1);
-  radius_box(R3, s.R3, s.Sita2, Entered_Any({W1, S1, S2, W2, F1, L1, C1, C2, R1}));
+  radius_box(R3, s.R3, s.Sita2, Entered_Any({W1, H1, S1, S2, W2, F1, L1, C1, C2, R1}));
   s.R2 = Div_Sin(r.Ls - Mul_Sin(s.R3, s.Sita2), s.Sita2);
+}
+
+// The list ２又_S-S hands the fit of its second leg's offset kind.
+std::vector<double> SS_Leg2_List(const NumSet_M& s, bool outer) {
+  return {s.W1, s.W2, s.W3, s.S1, s.S2, s.F3, s.F4, outer ? s.F2 : s.C1, outer ? s.F1 : s.C2,
+          s.R2, outer ? 90 : s.Sita2, 0, s.L1, s.C1, s.L2, s.C3, s.C4, s.C7, s.C8, s.R5,
+          s.R6, s.R7, s.R8, s.Leg2_Angle[1], s.Leg2_Angle[2], s.Leg2_Angle[3], s.Leg2_Angle[4]};
+}
+
+// The boxes of ２又_S-S with the sizes they show.
+struct SS_Box {
+  int sym;
+  double NumSet_M::*size;
+};
+constexpr SS_Box kSSBoxes[] = {
+    {W1, &NumSet_M::W1}, {H1, &NumSet_M::H1}, {S1, &NumSet_M::S1}, {S2, &NumSet_M::S2}, {W2, &NumSet_M::W2},
+    {H2, &NumSet_M::H2}, {W3, &NumSet_M::W3}, {H3, &NumSet_M::H3}, {F1, &NumSet_M::F1}, {L1, &NumSet_M::L1},
+    {C1, &NumSet_M::C1}, {C2, &NumSet_M::C2}, {R1, &NumSet_M::R1}, {R3, &NumSet_M::R3}, {F3, &NumSet_M::F3},
+    {F4, &NumSet_M::F4}, {L2, &NumSet_M::L2}, {C3, &NumSet_M::C3}, {C4, &NumSet_M::C4}, {R7, &NumSet_M::R7},
+    {R8, &NumSet_M::R8}};
+
+// Whether the centre leg's length held in `s` is one its box takes when typed back; a leg of another offset
+// kind is held to its own fit's tests.
+bool SS_Length_Taken(const NumSet_M& s) {
+  if (Offset_Kind(s.F3, s.F4) != "芯ﾌﾚ") return true;
+  const std::vector<double> list = SS_Leg2_List(s, false);
+  return Shin_Length_Taken(Leg_Fit_Values::From(list), s.L2);
 }
 
 }  // namespace
 
 void NumSet_2Mata_SS() {
   NumSet_M& s = Check_Sizes;
+  // The sizes and boxes as the last run left them, to put back when a size typed now leaves the centre
+  // leg's length one its box refuses.
+  const bool first = First_Pass == vb::Text_True;
+  const NumSet_M before = s;
+  const std::string before_kind = Fure_Kind;
+  std::vector<std::string> texts;
+  for (const SS_Box& b : kSSBoxes) texts.push_back(Box(b.sym).Text.get());
   Leg1_Run r = Start_Run(s);
   Inlet_And_Leg1_Outlet(s);
   const bool h1 = Entered(H1);
@@ -268,7 +305,7 @@ void NumSet_2Mata_SS() {
   // Half the widening of leg 2, which its near side gives up towards leg 1.
   const double h = s.W3 == s.S2 ? 0 : std::abs(s.W3 - s.S2) / 2;
   const double f1 = s.W2 + r.g + h - s.S1 + 50;
-  if (Branch_Size(F1, s.F1, s.W2 + 100 + h - s.S1 + 50, Entered(W2), Entered_Any({W1, S1, S2, W2}), f1) ==
+  if (Branch_Size(F1, s.F1, s.W2 + 100 + h - s.S1 + 50, Entered(W2), Entered_Any({W1, H1, S1, S2, W2}), f1) ==
       Box_Case::Own) {
     const double typed = Box_Value(F1);
     const double least = s.W2 + r.g - s.S1;
@@ -303,7 +340,7 @@ void NumSet_2Mata_SS() {
     s.F3 = r.g - s.F2;
   }
   const std::string gap_text = "ﾀﾞｸﾄ間が" + Num_Text(r.g) + "以上になるように入力して下さい！";
-  if (Branch_Size(F3, s.F3, s.F3, Entered(F1), Entered_Any({W1, W2, W3, F1}), s.F3) == Box_Case::Own) {
+  if (Branch_Size(F3, s.F3, s.F3, Entered(F1), Entered_Any({W1, H1, S1, S2, W2, W3, F1}), s.F3) == Box_Case::Own) {
     const double typed = Box_Value(F3);
     if (std::abs(typed) > 0 && std::abs(typed) < 5) {
       Branch_Error_Box("5以上を入力して下さい！");
@@ -317,7 +354,7 @@ void NumSet_2Mata_SS() {
     }
   }
   const double f4 = s.F3 + s.W3 - s.S2;
-  if (Branch_Size(F4, s.F4, f4, Entered(F1), Entered_Any({W1, W2, W3, F1, F3}), f4) == Box_Case::Own) {
+  if (Branch_Size(F4, s.F4, f4, Entered(F1), Entered_Any({W1, H1, S1, S2, W2, W3, F1, F3}), f4) == Box_Case::Own) {
     const double typed = Box_Value(F4);
     if (std::abs(typed) > 0 && std::abs(typed) < 5 && Silent_Check == 0) {
       Branch_Error_Box("5以上を入力して下さい！");
@@ -346,16 +383,36 @@ void NumSet_2Mata_SS() {
   } else {
     Fure_Kind = std::string(kind);
     const bool outer = kind == "外ﾌﾚ";
-    std::vector<double> v = {s.W1, s.W2, s.W3, s.S1, s.S2, s.F3, s.F4, outer ? s.F2 : s.C1, outer ? s.F1 : s.C2,
-                             s.R2, outer ? 90 : s.Sita2, 0, s.L1, s.C1, s.L2, s.C3, s.C4, s.C7, s.C8, s.R5,
-                             s.R6, s.R7, s.R8, s.Leg2_Angle[1], s.Leg2_Angle[2], s.Leg2_Angle[3],
-                             s.Leg2_Angle[4]};
+    std::vector<double> v = SS_Leg2_List(s, outer);
     const S_Leg_Fit& fit = kind == "芯ﾌﾚ" ? Mata_SKan_Shin : outer ? Mata_SKan_Soto : Mata_SKan_Uchi;
     if (fit) fit(v);
     std::size_t i = 14;
     for (double* d : {&s.L2, &s.C3, &s.C4, &s.C7, &s.C8, &s.R5, &s.R6, &s.R7, &s.R8, &s.Leg2_Angle[1],
                       &s.Leg2_Angle[2], &s.Leg2_Angle[3], &s.Leg2_Angle[4]})
       *d = v[i++];
+    // The length's box asks each side of the centre leg a straight past 50 between its arcs on the
+    // elbow's radius, testing the length against the sizes as they stand when it is typed. A size typed
+    // after it (a width, an offset, leg 1's length, straights or radii) that leaves the length held one
+    // that box refuses is refused in turn, with the length's message, and every box goes back to what it
+    // held: else the length would be refused when typed back, the item standing on it. A size typed back
+    // as it stood, whose entry proposes the sizes following it anew, moves nothing, without a word.
+    if (!first && Silent_Check == 0 && Filled(L2) && !Entered_Any({L2, C3, C4, W3, C1, C2}) &&
+        !SS_Length_Taken(s) && SS_Length_Taken(before)) {
+      for (const SS_Box& b : kSSBoxes) {
+        if (!Entered(b.sym)) continue;
+        const bool as_it_stood = std::fabs(Box_Value(b.sym) - before.*b.size) < 1e-6;
+        if (!as_it_stood) Shin_No_Room_Box();
+        s = before;
+        Fure_Kind = before_kind;
+        for (std::size_t k = 0; k < std::size(kSSBoxes); ++k) Box(kSSBoxes[k].sym).Text = texts[k];
+        if (as_it_stood) {
+          Box_Show(b.sym, s.*b.size);
+        } else {
+          Branch_Refuse(b.sym, s.*b.size);
+        }
+        break;
+      }
+    }
   }
 
   // The side the offset kind starts leg 2's run from: C3 for an outer offset, C1 otherwise.
@@ -395,7 +452,7 @@ void NumSet_2Mata_SC() {
   // reset to lengths it was refused again with.
   const double f1 = Max_Of(200, s.W2 + 10 - s.S1);
   // These two corrections only send the focus back: the item stays registrable.
-  if (Branch_Size(F1, s.F1, f1, Entered(W2), Entered_Any({W1, S1, S2, W2}), f1) == Box_Case::Own) {
+  if (Branch_Size(F1, s.F1, f1, Entered(W2), Entered_Any({W1, H1, S1, S2, W2}), f1) == Box_Case::Own) {
     const double typed = Box_Value(F1);
     if (typed < 10) {
       Branch_Error_Box("10以上を入力して下さい");
@@ -423,7 +480,7 @@ void NumSet_2Mata_SC() {
     f3 = s.F2 >= r.g ? (s.S2 - s.W3) / 2 : r.g - s.F2;
   }
   s.F3 = f3;
-  if (Branch_Size(F3, s.F3, f3, Entered(W3), Entered_Any({W3, S2, F1}), f3) == Box_Case::Own) {
+  if (Branch_Size(F3, s.F3, f3, Entered(W3), Entered_Any({H1, W3, S2, F1}), f3) == Box_Case::Own) {
     const double typed = Box_Value(F3);
     if (typed >= 0) {
       s.F3 = typed;
@@ -434,7 +491,7 @@ void NumSet_2Mata_SC() {
   }
   const double f4 = s.F3 + s.W3 - s.S2;
   const Box_Case f4_case =
-      Branch_Size(F4, s.F4, f4, Entered(W3), Entered_Any({S1, S2, W1, W2, W3, F3}), f4);
+      Branch_Size(F4, s.F4, f4, Entered(W3), Entered_Any({S1, S2, W1, H1, W2, W3, F3}), f4);
   if (f4_case == Box_Case::Own) {
     const double typed = Box_Value(F4);
     if (s.S2 + typed - s.W3 >= 0) {

@@ -181,6 +181,7 @@ struct KR_Leg {
 
 double& Held(int sym, NumSet_M& s = Check_Sizes) {
   switch (sym) {
+    case W1: return s.W1;
     case S1: return s.S1;
     case S2: return s.S2;
     case W2: return s.W2;
@@ -233,11 +234,12 @@ void KR_Bend_Walk(const KR_Leg& g) {
       }
       limits();
     };
-    // The outlet, angle or a straight typed back as it stood moves nothing, but the outlet's entry proposes
-    // the straights anew, and those can leave the outer sides no room where the sizes held had it: the leg
-    // keeps the sizes it stood at, without a word, so that the box's own value is taken when typed back.
+    // The outlet, angle, a straight or the inlet typed back as it stood moves nothing, but the outlet's and
+    // the inlet's entries propose the straights anew (the inlet's also where its check refused it, putting
+    // it back), and those can leave the outer sides no room where the sizes held had it: the leg keeps the
+    // sizes it stood at, without a word, so that the box's own value is taken when typed back.
     int typed_back = -1;
-    for (const int sym : {g.Sita, g.W, g.Ca, g.Cb})
+    for (const int sym : {g.Sita, g.W, g.Ca, g.Cb, int{W1}, int{S1}, int{S2}})
       if (Entered(sym) && !Box_Empty(sym) && Box_Value(sym) == Held(sym, g.before)) typed_back = sym;
     if (typed_back >= 0 && (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) &&
         Held(g.S, g.before) == S && had_room())
