@@ -170,6 +170,7 @@ int NestItem_Develop_Append(double id) {
     Flag_Scope silent(Silent_Check, -1);
     if (!DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID)) return 0;
     Kaikou_Load(Nyuryoku_ID);
+    Development_Run_State_Set(item);
     TenkaiSetting_Load(Nyuryoku_ID, item);
     Development_Item_Set(item);
     // The item's joints, plates, seams and numbers as the classification copies them, and its thickness

@@ -263,6 +263,7 @@ int Develop_And_Hand_Over_Item(double id) {
   const bool loaded = DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID);
   if (loaded) {
     Kaikou_Load(Nyuryoku_ID);
+    Development_Run_State_Set(item);
     TenkaiSetting_Load(Nyuryoku_ID, item);
   }
   Silent_Check = 0;

@@ -19,6 +19,11 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/shell/startup.h"
@@ -95,6 +100,23 @@ double Piece_Thick(int16_t p) {
   if (p < 0 || p > 3) throw Tenkai_Error(Tenkai_Msg::Internal, "Part_Thickness " + std::to_string(p));
   // Part 0 is the item as a whole, which names no thickness of its own.
   return p == 0 ? 0 : vb::Val(Development_Item().thicknesses[static_cast<std::size_t>(p - 1)]);
+}
+
+void Development_Run_State_Set(const Item& item) {
+  for (std::size_t k = 0; k < item.ends.size(); ++k) {
+    Tenchi_Top[k] = item.ends[k].top_offset;
+    Tenchi_Bottom[k] = item.ends[k].bottom_offset;
+  }
+  const Item_Options& o = item.options;
+  Muki_LR = Muki_LR2 = o.direction;
+  Muki_Tate = o.branch_elbow_direction;
+  Fure_Kind = o.flange_kind;
+  const int8_t pieces = Family_Rows_Of(item.shape).division.drawn_pieces;
+  Bunkatu_Su[0] = pieces > 0 ? int16_t{pieces} : o.divisions;
+  BL_Bunkatu[0] = o.box_divisions;
+  Bunkatu_Kouhou = o.division_joints;
+  Guide_Ari = o.guide ? int16_t{-1} : int16_t{0};
+  Rib_Ari = item.rib == "無" ? int16_t{0} : int16_t{-1};
 }
 
 void Tenkai_ItemSetup(const Size_View& sizes) {
