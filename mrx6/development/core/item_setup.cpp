@@ -23,6 +23,9 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/item.h"
@@ -107,8 +110,16 @@ void Development_Run_State_Set(const Item& item) {
     Tenchi_Top[k] = item.ends[k].top_offset;
     Tenchi_Bottom[k] = item.ends[k].bottom_offset;
   }
+  // The ends' joints as the entry's copy holds them, in the words the run compares them with.
+  Setu_Names.assign(item.ends.size(), std::string());
+  for (std::size_t k = 0; k < item.ends.size(); ++k) Setu_Names[k] = item.ends[k].joint;
   const Item_Options& o = item.options;
-  Muki_LR = Muki_LR2 = o.direction;
+  Muki_LR = Muki_LR2 = Muki_LR3 = o.direction;
+  Koubai_Muki = o.slope;
+  // The end plate's split as the development window stored it, for the shapes that keep it in L1 and L2;
+  // none for the others, which split in the middle.
+  if (Family_Rows_Of(item.shape).load.end_plate_split) TumaLong_Split = {item.sizes[Sym::L1], item.sizes[Sym::L2]};
+  else TumaLong_Split = {0, 0};
   Muki_Tate = o.branch_elbow_direction;
   Fure_Kind = o.flange_kind;
   const int8_t pieces = Family_Rows_Of(item.shape).division.drawn_pieces;
