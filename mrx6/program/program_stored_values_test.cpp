@@ -453,6 +453,52 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
   }
 }
 
+// A silencer elbow with common-plate ends (消音ｴﾙﾎﾞ内Ｒ, whose plates the development lays by its ends' joint
+// names) registered and handed over in Japanese, then loaded and developed by an English user, who sees the
+// joints' English names: handed over after that, the files are the Japanese ones byte for byte, for the
+// hand-over develops with the item's Japanese names whatever the last development on the screen named.
+TEST_F(StoredValuesTest, ASilencerElbowDevelopedInEnglishHandsOverWhatItDidInJapanese) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "消音ｴﾙﾎﾞ内Ｒ";
+  Shape_Reselect();
+  ASSERT_EQ(Shape_Name, "消音ｴﾙﾎﾞ内Ｒ");
+  while (Size_Index <= 25) {
+    const int16_t before = Size_Index;
+    f.Size[Size_Index].Type("\r");
+    ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  f.CB_Cancel.UserClick();
+  const std::map<std::string, std::string> japanese_files = Handed_Over();
+  ASSERT_FALSE(japanese_files.empty());
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+
+  Restart("en");
+  ASSERT_EQ(UI_Language, "英語");
+  Start_F->CB_LoadBukken.UserClick();
+  DataApp_F->List_Data.UserSelect(int16_t{0});
+  DataApp_F->CB_Load.UserClick();
+  ASSERT_GT(Bukken_ID, 0);
+  Start_F->CB_KakuInput.UserClick();
+  ASSERT_FALSE(Developed_Again().empty());
+  EXPECT_EQ(Input_F_E->CB_Kuti[3].Text.get(), "TFD");
+  Input_F_E->CB_Cancel.UserClick();
+  const std::map<std::string, std::string> english_files = Handed_Over(true);
+  ASSERT_EQ(english_files.size(), japanese_files.size());
+  for (const auto& [name, bytes] : japanese_files) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(english_files.count(name), 1u);
+    EXPECT_TRUE(english_files.at(name) == bytes);
+  }
+}
+
 // A shop working in English stores and hands over what a shop working in Japanese does: on a new
 // installation each, the same items entered through the forms, their joints chosen from the lists the
 // program fills with its words (shown "Don FG", "TFD" in English, ﾄﾞﾝ付FG and 共板 behind them), a
