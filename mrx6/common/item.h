@@ -27,6 +27,14 @@ struct Item_End {
   std::string steel_size;
   // The end is closed by a blank plate.
   bool blanked = false;
+  // The end's top/bottom setting by its stored name ("なし" for none, and for an end whose frame the
+  // form hides) and the amount entered with it, millimetres.
+  std::string top_bottom = "なし";
+  double top_bottom_amount = 0;
+  // The shift of the top and of the bottom edge of output slot 1-4 (this element's number) against the
+  // reference end, millimetres, positive upwards, as the item's figure worked them out and registration
+  // stored them: the development lays the ends by these.
+  double top_offset = 0, bottom_offset = 0;
   bool operator==(const Item_End&) const = default;
 };
 
@@ -42,6 +50,15 @@ struct Item_Options {
   std::array<int16_t, 3> division_joints{};
   // The slope direction (0-8), the spare number and the check mark.
   int16_t slope = 0;
+  // The hand ("右", "左") as stored, the branch elbow's direction and the branch's flange setting by
+  // their stored names ("なし" where the shape has none).
+  std::string direction = "右";
+  std::string branch_elbow_direction = "なし";
+  std::string flange_kind = "なし";
+  // The division as stored (1 for an item without one, else the count; 0 for none stored) and the count
+  // of a divided BL box's pieces.
+  int16_t divisions = 1;
+  int16_t box_divisions = 0;
   std::string spare_number;
   bool checked = false;
   bool operator==(const Item_Options&) const = default;

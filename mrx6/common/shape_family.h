@@ -548,6 +548,9 @@ struct Division_Rows {
   int8_t split_pieces = 0;
   // Its pieces are neither developed nor measured on the entry form (the S pipe's and the wrap's).
   bool split_undeveloped = false;
+  // The number of pieces the shape's figure lays it in whatever division the item stores (the S pipe in
+  // three, the divided wrap), which its development takes; 0: the stored division.
+  int8_t drawn_pieces = 0;
   // The steel sizes the inner joints take, the first's and, in three pieces, the second's, from the legs
   // they join; none: the first from the mean width.
   std::array<double, 2> (*inner_joint_sizes)(const std::array<double, 70>& entered) = nullptr;

@@ -109,7 +109,7 @@ constexpr Query_Text Queries[4] = {
      "Spec_天平地平_2.天地名称, [Data_角_天平地平].[天平地平（W3)ｻｲｽﾞ], Spec_天平地平_3.天地名称, "
      "[Data_角_天平地平].[天平地平（W4)ｻｲｽﾞ], [Data_角_天平地平].[天板UP（1）], [Data_角_天平地平].[天板UP（2）], "
      "[Data_角_天平地平].[天板UP（3）], [Data_角_天平地平].[地板UP（1）], [Data_角_天平地平].[地板UP（2）], "
-     "[Data_角_天平地平].[地板UP（3）]",
+     "[Data_角_天平地平].[地板UP（3）], [Data_角_天平地平].[天板UP（4）], [Data_角_天平地平].[地板UP（4）]",
      "FROM Spec_板厚 AS Spec_板厚_2 INNER JOIN (Spec_板厚 AS Spec_板厚_1 INNER JOIN (Spec_板厚 INNER JOIN "
      "(Spec_天平地平 AS Spec_天平地平_3 INNER JOIN (Spec_天平地平 AS Spec_天平地平_2 INNER JOIN (Spec_天平地平 AS "
      "Spec_天平地平_1 INNER JOIN (Spec_天平地平 INNER JOIN ((Data_角_単体設定 INNER JOIN Data_角_ｻｲｽﾞ ON "
@@ -231,6 +231,8 @@ struct Stored_Item {
   double l1 = 0, c3 = 0, c4 = 0;
   std::array<std::string, 4> tenchi_name;
   std::array<double, 4> tenchi_value{};
+  // The offsets registration stored, top and bottom, of output slots 1-4.
+  std::array<double, 4> top_up{}, bottom_up{};
   // Query 3, ends 1-4.
   struct End {
     std::string kouhou;
@@ -420,6 +422,13 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
     s.tenchi_name[i] = Need_Text(2, q2[59 + 2 * i]);
     s.tenchi_value[i] = Need_Number(2, q2[60 + 2 * i]);
   }
+  // Items stored before the offsets were kept have none: they read as no shift.
+  for (int i = 0; i < 3; ++i) {
+    s.top_up[i] = q2[67 + i].AsDouble(0);
+    s.bottom_up[i] = q2[70 + i].AsDouble(0);
+  }
+  s.top_up[3] = q2[73].AsDouble(0);
+  s.bottom_up[3] = q2[74].AsDouble(0);
 
   for (int i = 0; i < 4; ++i) {
     Stored_Item::End& e = s.ends[i];
@@ -753,6 +762,10 @@ Item Item_Of_Stored(double id) {
     const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * i + 1)];
     if (e.size_id > 0 && e.size_id <= steel.ListCount()) end.steel_size = steel.List(static_cast<int16_t>(e.size_id - 1));
     end.blanked = e.mekura;
+    end.top_bottom = s.tenchi_name[static_cast<std::size_t>(i)];
+    end.top_bottom_amount = s.tenchi_value[static_cast<std::size_t>(i)];
+    end.top_offset = s.top_up[static_cast<std::size_t>(i)];
+    end.bottom_offset = s.bottom_up[static_cast<std::size_t>(i)];
   }
   for (std::size_t k = 0; k < 3; ++k)
     if (s.thickness[k] != "なし") item.thicknesses[k] = s.thickness[k];
@@ -773,6 +786,11 @@ Item Item_Of_Stored(double id) {
   o.slope = s.koubai;
   o.spare_number = s.yobi;
   o.checked = s.check;
+  o.direction = s.muki;
+  o.branch_elbow_direction = s.muki_tate;
+  o.flange_kind = s.fure;
+  o.divisions = s.bunkatu;
+  o.box_divisions = s.bl_bunkatu;
   return item;
 }
 

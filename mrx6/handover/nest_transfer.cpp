@@ -34,8 +34,6 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/shell/startup.h"
-#include "mrx6/sketch/area_caption.h"
-#include "mrx6/sketch/entry_reset.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
@@ -128,9 +126,6 @@ void Handover_Connection_Sizes(const Item& item) {
 
 namespace {
 
-// Whether a hand-over of this process has loaded items into its entry form since the run began.
-bool Entry_Form_Loaded = false;
-
 // The stored item developed and appended to the open development files of Nest_Folder, raising the
 // running part numbers: the parts appended, 0 when it could not be read or developed (nothing is appended
 // then; Tenkai_Error_Text says why). Handover_Running is -1 for the development and 0 again afterwards. A
@@ -149,27 +144,12 @@ int NestItem_Develop_Append(double id) {
     Tenkai_Error_Text = Item_Rows_Incomplete_Text(e);
     return 0;
   }
-  Entry_Form_Loaded = true;
-  // What the development still takes from the entry side beside the item (the top and bottom offsets the
-  // item's figure works out from its ends' settings, the directions and division counts its checks and
-  // hooks set) is set by loading the item into the entry form, drawn for no one, whatever form opened the
-  // hand-over; the opener is the active form again afterwards.
-  struct Entry_Form_Scope {
-    vb::Form* form = Target_Form;
-    std::string name = Input_Form_Name;
-    Entry_Form_Scope() {
-      Target_Form = &Input_F.Instance();
-      Input_Form_Name = "Input_F";
-    }
-    ~Entry_Form_Scope() {
-      Target_Form = form;
-      Input_Form_Name = name;
-    }
-  } entry_form;
+  // The entry form is left as it is: the run's state beside the item (the ends' top and bottom offsets,
+  // the hand, the divisions) comes from the item as stored, its openings from its opening rows.
   {
     Flag_Scope silent(Silent_Check, -1);
-    if (!DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID)) return 0;
     Kaikou_Load(Nyuryoku_ID);
+    Development_Run_State_Set(item);
     TenkaiSetting_Load(Nyuryoku_ID, item);
     Development_Item_Set(item);
     // The item's joints, plates, seams and numbers as the classification copies them, and its thickness
@@ -276,7 +256,6 @@ int32_t Develop_Selected() {
   for (int32_t c = 0; c <= last; ++c)
     if (Nest_Item_List[static_cast<std::size_t>(c)].Selected == -1) ids.push_back(Nest_Item_List[static_cast<std::size_t>(c)].Key);
   std::vector<Left_Out> left;
-  Entry_Form_Loaded = false;
   const Handover_Item_Step step = [&left](double id) {
     const int parts = NestItem_Develop_Append(id);
     if (parts == 0) left.push_back({id, Tenkai_Error_Text});
@@ -289,13 +268,6 @@ int32_t Develop_Selected() {
   {
     Stored_Language_Scope stored;
     Handover_Develop_Items(ids, step, how);
-  }
-  // Where the items were loaded into this process's entry form, one after another and drawn for no one,
-  // the last one's boxes stand on a sketch never drawn, without their captions: the form opens on a
-  // blank sketch again, as it first did. Slices load theirs in processes of their own.
-  if (Entry_Form_Loaded) {
-    Sketch_Clear();
-    Show_No_Area();
   }
   if (left.empty()) left = std::move(from_slices);
   // Every part under its own running number, for the coordinate rewrite: as the files hold them.

@@ -28,6 +28,10 @@ inline std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
     field(end + "joint shown", a.layout.joint_shown[i], b.layout.joint_shown[i]);
     field(end + "steel size", a.ends[i].steel_size, b.ends[i].steel_size);
     field(end + "blanked", a.ends[i].blanked, b.ends[i].blanked);
+    field(end + "top/bottom", a.ends[i].top_bottom, b.ends[i].top_bottom);
+    field(end + "top/bottom amount", a.ends[i].top_bottom_amount, b.ends[i].top_bottom_amount);
+    field(end + "top offset", a.ends[i].top_offset, b.ends[i].top_offset);
+    field(end + "bottom offset", a.ends[i].bottom_offset, b.ends[i].bottom_offset);
   }
   for (std::size_t i = 0; i < a.thicknesses.size(); ++i)
     field("thickness " + std::to_string(i + 1), a.thicknesses[i], b.thicknesses[i]);
@@ -50,6 +54,11 @@ inline std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
   field("slope", x.slope, y.slope);
   field("spare number", x.spare_number, y.spare_number);
   field("checked", x.checked, y.checked);
+  field("direction", x.direction, y.direction);
+  field("branch elbow direction", x.branch_elbow_direction, y.branch_elbow_direction);
+  field("flange kind", x.flange_kind, y.flange_kind);
+  field("divisions", x.divisions, y.divisions);
+  field("box divisions", x.box_divisions, y.box_divisions);
   // A field added to the item and left out above shows here.
   if (out.empty() && !(a == b)) out.push_back("a field the list above does not name");
   return out;

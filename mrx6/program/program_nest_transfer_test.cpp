@@ -23,6 +23,7 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "platform/text/vb_number.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item_copies_fixture.h"
@@ -74,7 +75,7 @@ class NestTransferTest : public testing::RefusedPieceTest {
     Straight_Piece("2", false);
     Straight_Piece("3", true);
     Tenkai_Call = [this, real = Tenkai_Call](int16_t& mode) {
-      Developed d{Input_F_E->TB_TanpinNbr2.Text, Handover_Running, Tenkai_Item_Seq, 0};
+      Developed d{Development_Item().number2, Handover_Running, Tenkai_Item_Seq, 0};
       real(mode);
       d.parts = Part_Count[0];
       developed.push_back(d);
@@ -182,18 +183,20 @@ TEST_F(NestTransferTest, SelectedItemsAreDevelopedHandedOverAndThenFlagged) {
   EXPECT_TRUE(Flag(ids[2]));
 }
 
-// The hand-over loads its items into the entry form drawn for no one. The form then opens on a blank
-// sketch, not on the last item's boxes without their captions, and the next shape chosen is drawn and
-// captioned as ever.
+// The hand-over develops its items from their rows and leaves the entry form's boxes and captions as they
+// were, and the next shape chosen is drawn and captioned as ever.
 TEST_F(NestTransferTest, AfterAHandOverTheEntryFormDrawsAndCaptionsTheNextShape) {
+  Input_F_Entry& f = *Input_F_E;
+  const auto shown = [&f] {
+    std::vector<std::string> v{f.LB_Heibei.Caption.get()};
+    for (int16_t i = 0; i <= 25; ++i)
+      v.push_back(std::to_string(f.Size[i].Visible.get()) + std::to_string(f.LabelN[i].Visible.get()) + f.LabelN[i].Caption.get());
+    return v;
+  };
+  const std::vector<std::string> before = shown();
   Select({true, true, true});
   ASSERT_TRUE(Nest_Items_Handover());
-  Input_F_Entry& f = *Input_F_E;
-  for (int16_t i = 0; i <= 25; ++i) {
-    EXPECT_FALSE(f.Size[i].Visible.get()) << i;
-    EXPECT_FALSE(f.LabelN[i].Visible.get()) << i;
-  }
-  EXPECT_EQ(f.LB_Heibei.Caption.get(), "");
+  EXPECT_EQ(shown(), before);
 
   f.CB_Tyoku.UserClick();
   f.CBs_Choku[0].UserClick();
@@ -431,7 +434,7 @@ TEST_F(NestTransferTest, AnInnerBendStubDevelopsWithItsOwnEndOneJoint) {
   Data_Con.Execute("UPDATE Data_角_単体設定 SET 形状名ID = ? WHERE 入力ＩＤ = ?", {shape, ids[0]});
   std::vector<std::string> joints;
   Tenkai_Call = [&, real = Tenkai_Call](int16_t& mode) {
-    joints.push_back(Shape_Name + ":" + Mekura_End[1].Joint + ":" + Mekura_End[2].Joint);
+    joints.push_back(Development_Item().shape + ":" + Mekura_End[1].Joint + ":" + Mekura_End[2].Joint);
     real(mode);
   };
   Select({true, true, false});
@@ -455,7 +458,7 @@ TEST_F(NestTransferTest, AnInnerCommonPlateEndTakesTheStraightDuctsConnectionSiz
   KeijoBetu_Set.直管短管接続サイズ_その他 = 30;
   std::vector<std::string> seen;
   Tenkai_Call = [&, real = Tenkai_Call](int16_t& mode) {
-    seen.push_back(Shape_Name + " " + std::to_string(Tyoku_SetuSize_Tomo) + " " + std::to_string(Tyoku_SetuSize_Sonota));
+    seen.push_back(Development_Item().shape + " " + std::to_string(Tyoku_SetuSize_Tomo) + " " + std::to_string(Tyoku_SetuSize_Sonota));
     real(mode);
   };
   Select({true, true, true});

@@ -29,6 +29,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
@@ -273,19 +274,19 @@ class StoredValuesTest : public testing::ShellTest {
     return files;
   }
 
-  // The job handed over twice, as in a hand-over it loads its items for no one to see: the first time its
-  // own way, each item's sketch left undrawn; the second time each item loaded again the user's way right
-  // before its development (its ends blanked or not with their joints as the load leaves them from the
-  // stored rows), sketch drawn. Each way develops `shapes` in order, and the files are the same byte for
-  // byte.
+  // The job handed over twice: the first time its own way, from each item's rows alone, the entry form's
+  // sketch left as it was; the second time each item loaded again the user's way right before its
+  // development (its ends blanked or not with their joints as the load leaves them from the stored rows),
+  // sketch drawn. Each way develops `shapes` in order, and the files are the same byte for byte.
   void Expect_Handed_Over_As_The_User_Loads(const std::vector<std::string>& shapes) {
     // The hooks below observe the developments in this process: a hand-over in the middle of a
     // transaction of the job database develops here, a large one too, not in copies of the process.
     db::Transaction held(Data_Con);
     const auto develop = Tenkai_Call;
     std::vector<std::string> undrawn;
+    const std::size_t sketch = Input_F->Pic1.DisplayList().size();
     Tenkai_Call = [&](int16_t& mode) {
-      if (Input_F->Pic1.DisplayList().empty()) undrawn.push_back(Shape_Name);
+      if (Input_F->Pic1.DisplayList().size() == sketch) undrawn.push_back(Development_Item().shape);
       develop(mode);
     };
     const std::map<std::string, std::string> unseen = Handed_Over();
@@ -299,6 +300,11 @@ class StoredValuesTest : public testing::ShellTest {
       const int16_t names = Load_Stored_Names;
       Load_Stored_Names = 0;
       Silent_Check = -1;
+      // Loaded from the item list, as the user does: onto the entry form, the form drawn on.
+      vb::Form* const opener = Target_Form;
+      const std::string opener_name = Input_Form_Name;
+      Target_Form = &Input_F.Instance();
+      Input_Form_Name = "Input_F";
       ASSERT_TRUE(DataKaku_Load(Input_F->Sizes(), id));
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
@@ -309,6 +315,8 @@ class StoredValuesTest : public testing::ShellTest {
       Silent_Check = 0;
       Load_Stored_Names = names;
       if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
+      Target_Form = opener;
+      Input_Form_Name = opener_name;
       develop(mode);
     };
     const std::map<std::string, std::string> seen = Handed_Over(true);
@@ -437,6 +445,52 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
   f.CB_Cancel.UserClick();
   const std::map<std::string, std::string> english_files = Handed_Over(true);
   EXPECT_EQ(Item_MaterialID, 1);
+  ASSERT_EQ(english_files.size(), japanese_files.size());
+  for (const auto& [name, bytes] : japanese_files) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(english_files.count(name), 1u);
+    EXPECT_TRUE(english_files.at(name) == bytes);
+  }
+}
+
+// A silencer elbow with common-plate ends (消音ｴﾙﾎﾞ内Ｒ, whose plates the development lays by its ends' joint
+// names) registered and handed over in Japanese, then loaded and developed by an English user, who sees the
+// joints' English names: handed over after that, the files are the Japanese ones byte for byte, for the
+// hand-over develops with the item's Japanese names whatever the last development on the screen named.
+TEST_F(StoredValuesTest, ASilencerElbowDevelopedInEnglishHandsOverWhatItDidInJapanese) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "消音ｴﾙﾎﾞ内Ｒ";
+  Shape_Reselect();
+  ASSERT_EQ(Shape_Name, "消音ｴﾙﾎﾞ内Ｒ");
+  while (Size_Index <= 25) {
+    const int16_t before = Size_Index;
+    f.Size[Size_Index].Type("\r");
+    ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  f.CB_Cancel.UserClick();
+  const std::map<std::string, std::string> japanese_files = Handed_Over();
+  ASSERT_FALSE(japanese_files.empty());
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+
+  Restart("en");
+  ASSERT_EQ(UI_Language, "英語");
+  Start_F->CB_LoadBukken.UserClick();
+  DataApp_F->List_Data.UserSelect(int16_t{0});
+  DataApp_F->CB_Load.UserClick();
+  ASSERT_GT(Bukken_ID, 0);
+  Start_F->CB_KakuInput.UserClick();
+  ASSERT_FALSE(Developed_Again().empty());
+  EXPECT_EQ(Input_F_E->CB_Kuti[3].Text.get(), "TFD");
+  Input_F_E->CB_Cancel.UserClick();
+  const std::map<std::string, std::string> english_files = Handed_Over(true);
   ASSERT_EQ(english_files.size(), japanese_files.size());
   for (const auto& [name, bytes] : japanese_files) {
     SCOPED_TRACE(name);
@@ -582,15 +636,15 @@ TEST_F(StoredValuesTest, AnIronNetOnFlangesCorrectedInEnglishKeepsItsMaterialAnd
   mf.CB_Cancel.UserClick();
 }
 
-// A hand-over loads its items for no one to see: each item's sketch is left undrawn, and what the load
-// leaves for the development is what the user's load leaves, sketch drawn. Handed over twice on a new
+// A hand-over develops its items from their rows, drawing nothing, and develops what the user's load
+// leaves for the development, sketch drawn. Handed over twice on a new
 // installation, the second time each item loaded again the user's way right before its development (its
 // ends blanked or not with their joints as the load leaves them from the stored rows, as the hand-over
 // develops them), the files are the same byte for byte: short ducts with flanged and common-plate ends,
 // straight ducts on a standard length with common-plate and with flanged ends, a box with an opening, a
 // variable elbow, and chambers whose two ends the entry closes by plates, with common-plate and with
 // flanged ends.
-TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoadWould) {
+TEST_F(StoredValuesTest, AHandOverDrawsNothingAndDevelopsWhatTheUsersLoadWould) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
@@ -942,6 +996,45 @@ TEST_F(StoredValuesTest, AHandOverDevelopsTheStoredItemsWhateverTheEntryFormHeld
     ASSERT_EQ(after_another.count(name), 1u);
     EXPECT_TRUE(after_another.at(name) == bytes);
   }
+}
+
+// A hand-over reads its items from their rows and leaves the entry form as the user left it: with a
+// registered straight duct in the job and a chamber typed on the open entry form but not registered, the
+// form shows the chamber after the hand-over as before it: its shape, number, boxes, ends, top/bottom
+// settings and sketch, and the item it makes of them.
+TEST_F(StoredValuesTest, AHandOverLeavesTheEntryFormsShapeAndBoxesAsTheyWere) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Straight_Kind(0, "定尺", "1", {{"W1", "600"}, {"H1", "400"}}, &Word_FG, &Word_FG);
+  for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  Item_Number("9");
+  f.CB_Cyanba.UserClick();
+  ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+  Sizes_Completed({{"W1", "900"}, {"H1", "250"}, {"L1", "750"}});
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+  const auto shown = [&f] {
+    std::vector<std::string> v{Shape_Name, f.TB_TanpinNbr2.Text.get()};
+    for (int16_t i = 0; i <= 26; ++i) v.push_back(f.Size[i].Text.get());
+    for (int16_t k = 0; k < 12; ++k) v.push_back(f.CB_Kuti[k].Text.get());
+    for (int16_t e = 0; e < 4; ++e) v.push_back(f.CBox_Tenchi[e].Text.get());
+    return v;
+  };
+  const std::vector<std::string> before = shown();
+  const std::size_t sketch = f.Pic1.DisplayList().size();
+  ASSERT_GT(sketch, 0u);
+  const Item typed = Item_Of_Entry_Form(*Input_F);
+  const std::map<std::string, std::string> files = Handed_Over();
+  ASSERT_FALSE(files.empty());
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  ASSERT_TRUE(Input_F.IsLoaded());
+  EXPECT_EQ(shown(), before);
+  EXPECT_EQ(f.Pic1.DisplayList().size(), sketch);
+  EXPECT_TRUE(Item_Of_Entry_Form(*Input_F) == typed);
+  EXPECT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+  EXPECT_EQ(f.Size[Size_Map[Sym::W1]].Text.get(), "900");
 }
 
 // A louvre chamber with the sizes its check offers, end 1 raised at the bottom by 50 (地上り; the chamber

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/development/core/item_setup.h"
@@ -42,7 +43,7 @@ class TransferFormTest : public ProgramTest {
     for (int i = 0; i < 3; ++i) Straight_Duct(std::to_string(i + 1), quantities[i]);
     Input_F_E->CB_Cancel.UserClick();
     Tenkai_Call = [this, real = Tenkai_Call](int16_t& mode) {
-      developed.push_back(Input_F_E->TB_TanpinNbr2.Text);
+      developed.push_back(Development_Item().number2);
       real(mode);
     };
 

@@ -6,10 +6,12 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/lang_spec.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -35,6 +37,14 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
     const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * end + 1)];
     if (steel.Visible) e.steel_size = steel.Text;
     e.blanked = f.CK_Mekura[end].Value == vb::vbChecked;
+    // Registration stores the setting of an end whose frame is shown, and the offsets the item's figure
+    // worked out last.
+    if (f.F_Tenchi[end].Visible) {
+      e.top_bottom = vb::RTrim(Stored_Name(kTopBottom, f.CBox_Tenchi[end]));
+      e.top_bottom_amount = vb::Val(f.TB_Tenchi[end].Text);
+    }
+    e.top_offset = Tenchi_Top[static_cast<std::size_t>(end)];
+    e.bottom_offset = Tenchi_Bottom[static_cast<std::size_t>(end)];
   }
   for (int16_t i = 0; i < 3; ++i) item.thicknesses[static_cast<std::size_t>(i)] = f.CB_Tepp_Size[i].Text;
   // The settings know a material by the name stored with the item, whatever name the box shows.
@@ -56,6 +66,13 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   o.slope = Koubai_Muki;
   o.spare_number = f.TB_YobiNo.Text;
   o.checked = f.CK_R.Value != vb::vbUnchecked;
+  o.direction = f.OB_Muki[1].Value && !f.OB_Muki[0].Value ? "左" : "右";
+  if (f.F_Erubo.Visible) o.branch_elbow_direction = vb::RTrim(f.CBox_R_Muki.Text);
+  if (f.F_Fure.Visible) o.flange_kind = vb::RTrim(f.CBox_Fure.Text);
+  // The division is stored by its row in the divisions' table, 1 (none) when the box is empty.
+  if (!f.CB_Bunkatu.Text.get().empty())
+    o.divisions = Spec_NameToID("[Spec_分割数]", "分割数ID", "分割数", vb::RTrim(Stored_Name(f.CB_Bunkatu))).value_or(0);
+  o.box_divisions = static_cast<int16_t>(vb::Val(f.CBox_Bun.Text));
   return item;
 }
 

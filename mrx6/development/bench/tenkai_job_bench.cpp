@@ -41,6 +41,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
@@ -256,17 +257,14 @@ int Develop_And_Hand_Over(double id) {
 int Develop_And_Hand_Over_Item(double id) {
   Nyuryoku_ID = id;
   // The item developed is the one its rows hold, as the hand-over reads it (an item whose rows are
-  // incomplete ends the run, named by its place); the load into the entry form gives what the development
-  // still takes from the entry side, as the hand-over's does.
+  // incomplete ends the run, named by its place), with the run's state beside it from the item, its
+  // openings and its development settings from its rows, as the hand-over's.
   const Item item = Item_Of_Stored(id);
   Silent_Check = -1;
-  const bool loaded = DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID);
-  if (loaded) {
-    Kaikou_Load(Nyuryoku_ID);
-    TenkaiSetting_Load(Nyuryoku_ID, item);
-  }
+  Kaikou_Load(Nyuryoku_ID);
+  Development_Run_State_Set(item);
+  TenkaiSetting_Load(Nyuryoku_ID, item);
   Silent_Check = 0;
-  if (!loaded) throw std::runtime_error("item " + std::to_string(id) + " did not load");
   // The hand-over sets each item's marking label from its numbers before it develops it; the job here
   // marks every item with none, so that an item's parts read the same whichever item came before it.
   Marking_ItemText.clear();
@@ -276,12 +274,8 @@ int Develop_And_Hand_Over_Item(double id) {
   Marking_Sep2.clear();
   // As the development button: the first part, each end blanked or not with its joint; developed as
   // the Ruza hand-over develops it.
-  Input_F_Entry& f = *Input_F_E;
   Tenkai_Bun_No = 1;
-  for (int16_t end = 1; end <= 4; ++end) {
-    Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
-    Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
-  }
+  Mekura_Ends_Set(item);
   Handover_Running = -1;
   Development_Item_Set(item);
   Tenkai_Call_Item();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/development/core/roundness.h"
@@ -19,6 +20,14 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/shell/startup.h"
@@ -95,6 +104,36 @@ double Piece_Thick(int16_t p) {
   if (p < 0 || p > 3) throw Tenkai_Error(Tenkai_Msg::Internal, "Part_Thickness " + std::to_string(p));
   // Part 0 is the item as a whole, which names no thickness of its own.
   return p == 0 ? 0 : vb::Val(Development_Item().thicknesses[static_cast<std::size_t>(p - 1)]);
+}
+
+void Development_Run_State_Set(const Item& item) {
+  for (std::size_t k = 0; k < item.ends.size(); ++k) {
+    Tenchi_Top[k] = item.ends[k].top_offset;
+    Tenchi_Bottom[k] = item.ends[k].bottom_offset;
+  }
+  // The ends' joints as the entry's copy and the joint margins name them, in the words the run compares
+  // them with: the margins' names are otherwise those of the last item classified, in whatever language
+  // its form showed.
+  Setu_Names.assign(item.ends.size(), std::string());
+  for (std::size_t k = 0; k < item.ends.size(); ++k) {
+    Setu_Names[k] = item.ends[k].joint;
+    if (!item.ends[k].joint.empty()) FG_Siro[k + 1].Kouhou = item.ends[k].joint;
+  }
+  const Item_Options& o = item.options;
+  Muki_LR = Muki_LR2 = Muki_LR3 = o.direction;
+  Koubai_Muki = o.slope;
+  // The end plate's split as the development window stored it, for the shapes that keep it in L1 and L2;
+  // none for the others, which split in the middle.
+  if (Family_Rows_Of(item.shape).load.end_plate_split) TumaLong_Split = {item.sizes[Sym::L1], item.sizes[Sym::L2]};
+  else TumaLong_Split = {0, 0};
+  Muki_Tate = o.branch_elbow_direction;
+  Fure_Kind = o.flange_kind;
+  const int8_t pieces = Family_Rows_Of(item.shape).division.drawn_pieces;
+  Bunkatu_Su[0] = pieces > 0 ? int16_t{pieces} : o.divisions;
+  BL_Bunkatu[0] = o.box_divisions;
+  Bunkatu_Kouhou = o.division_joints;
+  Guide_Ari = o.guide ? int16_t{-1} : int16_t{0};
+  Rib_Ari = item.rib == "無" ? int16_t{0} : int16_t{-1};
 }
 
 void Tenkai_ItemSetup(const Size_View& sizes) {

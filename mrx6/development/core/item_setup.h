@@ -15,6 +15,7 @@
 
 namespace mrx6 {
 
+struct Item;
 struct Size_View;
 
 // ---- The item being developed.
@@ -28,6 +29,12 @@ extern double Item_TanpinNo2;       // 単品番号2
 // ---- Marking text of the item: 単品番号1, separator, 単品番号2, separator, part number (split items).
 extern std::string Marking_ItemText;
 extern std::string Marking_Sep1, Marking_Sep2;
+
+// The run's state that the development reads beside the item (the ends' top and bottom offsets, the
+// hand, the branch elbow's direction and flange setting, the division counts and joints, the guide and
+// the rib), set from the item as it is stored, so that an item develops the same whatever form showed
+// what last. Whoever hands an item over sets it before the run.
+void Development_Run_State_Set(const Item& item);
 
 // ---- Written by the set-up.
 // The set-back (控え寸法) of branch legs 1-3 by each leg's plate thickness; element 0 unused.

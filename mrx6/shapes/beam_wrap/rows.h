@@ -39,7 +39,7 @@ inline constexpr Family_Shape Rows[] = {
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-600, 550}},
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {5, 0, 0},
-     .division = {.split = true, .split_pieces = 3, .split_undeveloped = true},
+     .division = {.split = true, .split_pieces = 3, .split_undeveloped = true, .drawn_pieces = 3},
      .mirrored_division_bar = true},
 };
 

@@ -70,7 +70,7 @@ inline constexpr Family_Shape Rows[] = {
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"};
                 r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4"};
-                r.division = {.split = true, .split_pieces = 3, .split_undeveloped = true};
+                r.division = {.split = true, .split_pieces = 3, .split_undeveloped = true, .drawn_pieces = 3};
               }),
 };
 
