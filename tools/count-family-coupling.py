@@ -124,6 +124,15 @@ Rules (each figure is printed on its own line, with the files behind it under --
   (`Development_Joint`, `Development_Item().seam`); what is left are the classification's copies, their
   comments, and the readers at the entry form before an item is handed (the joint margins the joint combos
   refresh, the elbow's opening faces, the seam allowances the seam combos refresh).
+- development window product lines reading the entry's globals: the lines of the product sources of
+  mrx6/development_window that read a global of the entry form's state blocks, a name declared `extern` in
+  mrx6/common/entry_*_state.h (functions left out); comments left out, not a member `x.Name`, not a longer
+  name. A read is any use but the left side of a plain `=` (the name, its elements `[k]` and members `.m`
+  before it): the window's own buttons store the user's choice there, and that is no read. The window is
+  set up for the item the development was handed: the division count from the item by the routine the
+  run's state takes it from (Development_Division_Count), the round frames by the item's shape. What is left
+  are the end plate's division the window's buttons choose and show again (TumaIta_Bunkatu), a setting of
+  the development, not of the item.
 - figure-layer reads of a form's size block: the lines of the product sources of mrx6/sketch and
   mrx6/figures that call `Sizes_Of_Form(` (not a member, not a longer name; comments left out). A figure
   reads the item its drawing call handed it (Drawn_Item), and a scale asked outside a figure's run reads
@@ -209,6 +218,39 @@ def Closing(text, i, open_ch, close_ch):
             depth -= 1
         i += 1
     return i
+
+
+def Extern_Names(text):
+    """The names the `extern` declarations of a header declare, one for each declarator; functions left out."""
+    names = []
+    text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', Uncommented(text))
+    for decl in re.findall(r'\bextern\s+(?!""|template\b)([^;{}]*);', text):
+        prev = None
+        while prev != decl:
+            prev, decl = decl, re.sub(r'<[^<>]*>', '', decl)
+        decl = re.sub(r'\[[^\]]*\]', '', decl)
+        pointer = re.search(r'\(\s*\*\s*(\w+)', decl)
+        if pointer:
+            names.append(pointer.group(1))
+        elif '(' not in decl:
+            names += [re.findall(r'\w+', part.split('=')[0])[-1] for part in decl.split(',') if part.strip()]
+    return names
+
+
+def Read_At(line, end):
+    """Whether the name that ends at `end` of the line is read: anything but the left side of a plain `=`
+    (its elements and members before it)."""
+    i = end
+    while True:
+        rest = line[i:]
+        stripped = rest.lstrip()
+        i += len(rest) - len(stripped)
+        if stripped.startswith('['):
+            i = Closing(line, i + 1, '[', ']')
+        elif re.match(r'\.\w', stripped):
+            i += len(re.match(r'\.\w+', stripped).group(0))
+        else:
+            return not re.match(r'=(?!=)', stripped)
 
 
 def Top_Level(text):
@@ -492,6 +534,18 @@ def Count(root):
     add('development_item_copy_lines', "development and window product lines naming the joints' and seam's copies",
         {p: sum(1 for line in texts[p].splitlines() if joints.search(line)) for p in products
          if (dev in p.parents and (dev / 'bench') not in p.parents) or window in p.parents})
+    # The window reads the item it shows, not the globals the entry form wrote; storing the user's choice in
+    # one is no read.
+    entry_names = sorted({n for h in sorted((mrx6 / 'common').glob('entry_*_state.h')) for n in Extern_Names(Read(h))})
+    window_reads = {}
+    if entry_names:
+        named = re.compile(r'(?<![\w.>])(?:mrx6::)?(?:' + '|'.join(map(re.escape, entry_names)) + r')(?!\w)')
+        for p in products:
+            if window not in p.parents:
+                continue
+            lines = Uncommented(texts[p]).splitlines()
+            window_reads[p] = sum(1 for line in lines if any(Read_At(line, m.end()) for m in named.finditer(line)))
+    add('window_entry_global_reads', "development window product lines reading the entry's globals", window_reads)
     # A figure reads the item it is handed; a scale asked outside a figure's run is handed its item too.
     form_block = re.compile(r'(?<![\w.>])(?:mrx6::)?Sizes_Of_Form\s*\(')
     figure_layer = (mrx6 / 'sketch', mrx6 / 'figures')

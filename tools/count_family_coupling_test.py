@@ -394,6 +394,28 @@ class CountFamilyCoupling(unittest.TestCase):
                       "  the files behind it:\n    mrx6/checks/elbow_checks.cpp: 6\n", err)
         self.assertNotIn("positional_size_strings", err)
 
+    def test_the_window_reading_the_entry_globals_counts_reads_not_the_choices_it_stores(self):
+        Write(self.root, {
+            "mrx6/common/entry_demo_state.h": (
+                "extern std::array<int16_t, 2> Bunkatu_Su;  // extern int Commented_Out;\n"
+                "extern std::string Input_Kind, Shown_Kind;\n"
+                "extern void (*Entry_Hook)();\n"
+                "extern int16_t Entry_Count(int a, int b);\n"),
+            "mrx6/development_window/demo_setup.cpp": (
+                "void Setup() {\n"
+                "  Rule({Bunkatu_Su[0], n});\n"             # a read of an element
+                "  if (Input_Kind != \"x\") return;\n"      # a read
+                "  Bunkatu_Su[k + f(1)] = 2;\n"             # a write of an element
+                "  Shown_Kind = \"y\";  // Input_Kind\n"    # a write; the comment is no read
+                "  if (Shown_Kind == s) Entry_Hook();\n"    # one line, two reads
+                "  Bunkatu_Su[0] += 1;\n"                   # a compound assignment reads it
+                "  f.Input_Kind = k; Input_Kind_Of(s); Entry_Count(1, 2); Commented_Out = 1;\n"
+                "}\n"),
+            "mrx6/development_window/demo_setup_test.cpp": "TEST(Setup, A) { Go(Input_Kind); }\n",
+            "mrx6/development/core/demo_run.cpp": "void Run() { Go(Input_Kind); }\n",
+        })
+        self.assertEqual(Figures(self.root)["window_entry_global_reads"], 4)
+
     def test_a_ceiling_of_no_figure_fails(self):
         code, out, err = self.hold("shape_name_literal_comparison 93\n")
         self.assertEqual(code, 1)

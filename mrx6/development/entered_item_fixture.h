@@ -139,4 +139,12 @@ inline void Entered_Slope(int16_t code) {
   Development_Item_Set(item);
 }
 
+// The division stored with the item a development test develops (1 for none, else the count): the item
+// handed again with it, as the entry form hands the division chosen.
+inline void Entered_Divisions(int16_t count) {
+  Item item = Development_Item();
+  item.options.divisions = count;
+  Development_Item_Set(item);
+}
+
 }  // namespace mrx6

@@ -8,14 +8,13 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/common/entry_option_state.h"
-#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/window_panel.h"
 #include "mrx6/development_window/purazuma_f_window.h"
+#include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
@@ -101,10 +100,12 @@ void Box_Frames(Purazuma_F_Window& f, Window_Step_Fn kind, const Size_View& size
   }
 }
 
-void Round_Frames(Purazuma_F_Window& f, const Window_Setup& dev, const Size_View& sizes) {
+// The round frames belong to the items of the round palette: a square item keeps the frame its shape
+// gave it whichever palette the entry form shows meanwhile (a stored item handed over, the 3D preparation).
+void Round_Frames(Purazuma_F_Window& f, const Family_Shape& item, const Window_Setup& dev, const Size_View& sizes) {
   for (vb::Frame* fr : {&f.F_Maru, &f.F_Maru_Ver2, &f.F_Maru_Ver3, &f.F_Maru_Ver4, &f.F_Maru_ItaBun, &f.F_MaruOval})
     fr->Visible = false;
-  if (Input_Kind != "角ダクト入力") return;
+  if (!item.circular_entry) return;
   f.F_Public.Visible = false;
   if (dev.round != nullptr) dev.round(f, sizes);
   else Round_Seam_Frame(f, true);
@@ -214,7 +215,8 @@ void Purazuma_Setup_Run() {
   f.F_Tuma_BunNum2.Visible = false;
   f.F_Tuma_BunNum3.Visible = false;
   const int16_t division = item.end_plate_rule != nullptr
-                               ? item.end_plate_rule({Bunkatu_Su[0], Part_Count[1], joint(2) == Word_Close})
+                               ? item.end_plate_rule({Development_Division_Count(developed), Part_Count[1],
+                                                     joint(2) == Word_Close})
                                : item.end_plates;
   if (division == 1) {
     f.F_TumaBun.Visible = true;
@@ -274,7 +276,7 @@ void Purazuma_Setup_Run() {
     fr->Visible = false;
   Face_Caption_Set();
   if (dev.option != nullptr) dev.option(f, sizes);
-  Round_Frames(f, dev, sizes);
+  Round_Frames(f, shape, dev, sizes);
   End_Plate_Lengths(f, shape, dev, sizes);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();

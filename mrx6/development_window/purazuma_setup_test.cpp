@@ -147,10 +147,12 @@ TEST_F(PurazumaSetupTest, PlatesAndBoxes) {
 
 // Elbows: undivided with end 2 wrapped the three-way division, with another joint the plain one; divided
 // the part buttons. The end-plate lengths show rounded to 2 decimals, only the outer one when R1 is 0.
+// The division is the item's, whatever count the item entered before left to the entry form.
 TEST_F(PurazumaSetupTest, ElbowsDivisionAndEndPlateLengths) {
   Entered_Shape("ｴﾙﾎﾞ");
   Tenkai_Shape = "ｴﾙﾎﾞ";
-  Bunkatu_Su = {1, 0};
+  Entered_Divisions(1);
+  Bunkatu_Su = {2, 0};
   Entered_Joint(2, Word_Close);
   TumaIta_Bunkatu = 2;
   Entered_Sizes[16] = 0;
@@ -180,7 +182,8 @@ TEST_F(PurazumaSetupTest, ElbowsDivisionAndEndPlateLengths) {
   EXPECT_EQ(F().CB_TumaBun[0].BackColor.get(), Lit);
   EXPECT_FALSE(Shown(F().F_TumaBun_L));
 
-  Bunkatu_Su = {2, 0};
+  Entered_Divisions(2);
+  Bunkatu_Su = {1, 0};
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().F_BunNum));
   EXPECT_FALSE(Shown(F().F_TumaBun));
@@ -234,14 +237,22 @@ TEST_F(PurazumaSetupTest, SetUpForTheItemHandedNotTheEntryFormsShape) {
   EXPECT_TRUE(F().TB_Haze_Siro[2].Visible.get());
 }
 
-// Round items only under round-duct entry: 丸短管 shows its inner seams alone.
+// The round frames are the round items', whichever palette the entry form shows: a straight duct
+// developed while the round palette shows keeps the common frame; 丸短管 shows its inner seams alone,
+// under the square palette too.
 TEST_F(PurazumaSetupTest, RoundItems) {
+  Input_Kind = "角ダクト入力";  // the round palette on screen
+  Entered_Shape("短管");
+  Tenkai_Shape = "短管";
+  Purazuma_Setup_Run();
+  EXPECT_TRUE(Shown(F().F_Public));
+  EXPECT_FALSE(Shown(F().F_Maru));
+  EXPECT_FALSE(Shown(F().F_Maru_Ver3));
+
+  Input_Kind = "丸ダクト入力";  // the square palette on screen
   Entered_Shape("丸短管");
   Tenkai_Shape = "丸短管";
   HazeSiro_S_Org = 8, HazeSiro_W_Org = 16, UchiHazeSiro_S_Org = 6, UchiHazeSiro_W_Org = 12;
-  Purazuma_Setup_Run();
-  EXPECT_FALSE(Shown(F().F_Maru));
-  Input_Kind = "角ダクト入力";
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().F_Maru));
   EXPECT_FALSE(Shown(F().F_Public));

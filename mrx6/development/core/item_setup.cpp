@@ -106,6 +106,11 @@ double Piece_Thick(int16_t p) {
   return p == 0 ? 0 : vb::Val(Development_Item().thicknesses[static_cast<std::size_t>(p - 1)]);
 }
 
+int16_t Development_Division_Count(const Item& item) {
+  const int8_t pieces = Family_Rows_Of(item.shape).division.drawn_pieces;
+  return pieces > 0 ? int16_t{pieces} : item.options.divisions;
+}
+
 void Development_Run_State_Set(const Item& item) {
   for (std::size_t k = 0; k < item.ends.size(); ++k) {
     Tenchi_Top[k] = item.ends[k].top_offset;
@@ -128,8 +133,7 @@ void Development_Run_State_Set(const Item& item) {
   else TumaLong_Split = {0, 0};
   Muki_Tate = o.branch_elbow_direction;
   Fure_Kind = o.flange_kind;
-  const int8_t pieces = Family_Rows_Of(item.shape).division.drawn_pieces;
-  Bunkatu_Su[0] = pieces > 0 ? int16_t{pieces} : o.divisions;
+  Bunkatu_Su[0] = Development_Division_Count(item);
   BL_Bunkatu[0] = o.box_divisions;
   Bunkatu_Kouhou = o.division_joints;
   Guide_Ari = o.guide ? int16_t{-1} : int16_t{0};

@@ -36,6 +36,12 @@ extern std::string Marking_Sep1, Marking_Sep2;
 // what last. Whoever hands an item over sets it before the run.
 void Development_Run_State_Set(const Item& item);
 
+// The division count the development takes for an item: the pieces its shape's figure lays it in where
+// the shape fixes them (the S pipe, the divided wrap), else the division stored with it. The run's state
+// above and the development window both take it from here, so the window shows the division the item
+// develops in.
+int16_t Development_Division_Count(const Item& item);
+
 // ---- Written by the set-up.
 // The set-back (控え寸法) of branch legs 1-3 by each leg's plate thickness; element 0 unused.
 extern std::array<double, 4> Hikae_Leg;

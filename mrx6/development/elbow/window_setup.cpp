@@ -1,9 +1,9 @@
 #include "mrx6/development/elbow/window_setup.h"
 
 #include "mrx6/common/shape_family.h"
-#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/window_values.h"
@@ -33,7 +33,7 @@ int16_t Elbow_End_Plates(const End_Plate_Item& item) {
 int16_t One_Part_End_Plates(const End_Plate_Item& item) { return item.parts == 1 ? 1 : 0; }
 
 void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f, const Size_View&) {
-  if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
+  if (Development_Division_Count(Development_Item()) > 1) f.F_BunNum.Visible = true;
 }
 
 void Silencer_Elbow_Option(Purazuma_F_Panel& f, const Size_View&) {
