@@ -1837,6 +1837,48 @@ TEST_F(CatalogueSizesDevelopTest, SplitSPipeKeepsItsStraightBesideTheLengthARefu
 }
 
 
+// S管_2分割 W1 981, W2 1743, F1 841 forms over lengths from the offset's least up to 1240 only (beyond, the
+// outer walls lose their tangents), with S1 22 and S2 132 over a run as long. A length short of its least
+// (F1 + 50 = 891) went to the widths' proposal 1500 and was refused in turn at 1240, the notice telling
+// 1500 at least; one leaving the inner walls no room beside the straights went to 1500 too, its
+// straights dropped, so that the 1372 that had stood with them was refused when typed back. The short
+// length now goes to the least that forms, which its notice names (one less is refused), and the
+// length too short beside its straights to the shortest that forms with them.
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeLengthRefusalsWriteALengthThatForms) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> ends = {{"F1", 1, "841", "1041以上の入力して下さい"}, {"W1", 1, "981", "1422以上の入力して下さい"},
+                                   {"W2", 1, "1743", "形状成立しません！L1を1240以下にして下さい。"}};
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", ends);
+  Type_Sizes({{"L1", 1, "1240", ""}, {"L1", 1, "1241", "形状成立しません！L1を1240以下にして下さい。"}});
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L1", 1)].UserClick();
+  Input_F_E->Size[Box_Of("L1", 1)].Type("373\r");
+  EXPECT_EQ(host.said.size(), 1u) << Shown();
+  const std::string said = host.said.front().substr(host.said.front().find(": ") + 2);
+  const std::string least = Box_Text("L1");
+  EXPECT_EQ(said, least + "以上の入力して下さい");
+  EXPECT_GE(vb::Val(least), 891);
+  EXPECT_LE(vb::Val(least), 1240);
+  Type_Sizes({{"L1", 1, least.c_str(), ""},
+              {"L1", 1, std::to_string(static_cast<long>(vb::Val(least)) - 1).c_str(), "形状成立しません！L1を長くして下さい。"},
+              {"L1", 1, least.c_str(), ""}});
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("S管_2分割", ends);
+  Type_Sizes({{"L1", 1, "1240", ""}, {"S2", 1, "132", "形状成立しません！L1を長くして下さい。"}, {"S1", 1, "22", "形状成立しません！L1を長くして下さい。"},
+              {"L1", 1, "1372", ""},
+              {"L1", 1, "1223", "形状成立しません！L1を長くして下さい。"}});
+  EXPECT_GT(vb::Val(Box_Text("L1")), 1223);
+  EXPECT_LE(vb::Val(Box_Text("L1")), 1394);
+  EXPECT_EQ(Box_Text("S1"), "22");
+  EXPECT_EQ(Box_Text("S2"), "132");
+  Type_Sizes({{"L1", 1, "1372", ""}});
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
