@@ -1879,6 +1879,23 @@ TEST_F(CatalogueSizesDevelopTest, SplitSPipeLengthRefusalsWriteALengthThatForms)
   Expect_Developed();
 }
 
+// S管_2分割 W1 1469, W2 396, F1 184 with S2 60 forms over L1 up to 1468 with the joint at the ends' mean,
+// 932. A joint of 1404 typed over the length standing leaves the inner walls no room; the length it was
+// moved to (1552) stood only until L1 was typed back, which brings the joint back to the mean, and was
+// then refused as too long. The joint typed is refused and the mean put back; the length stands.
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeJointTypedPastTheLengthIsPutBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"F1", 1, "184", ""}, {"W2", 1, "396", ""}, {"S2", 1, "60", ""},
+                              {"L1", 1, "1400", ""}, {"W1", 1, "1469", ""},
+                              {"W3", 1, "1404", "形状成立しません！W3を修正して下さい。"}});
+  EXPECT_EQ(Box_Text("W3"), "932");
+  EXPECT_EQ(Box_Text("L1"), "1400");
+  Type_Sizes({{"L1", 1, "1400", ""}, {"L1", 1, "1469", "形状成立しません！L1を1468以下にして下さい。"}});
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
