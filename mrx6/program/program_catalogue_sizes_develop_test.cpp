@@ -1896,6 +1896,22 @@ TEST_F(CatalogueSizesDevelopTest, SplitSPipeJointTypedPastTheLengthIsPutBack) {
   Expect_Developed();
 }
 
+// ﾎｯﾊﾟｰR W1 400, W2 700: side 1 takes what side 2's offset leaves of the widening of 300, so F2 292 left F1
+// 8, which its own box refuses below 10 (typed back, it was refused and the offsets shared again). F2 is
+// refused with the most that leaves side 1 its 10, 290, and the widening shared evenly; 290 is taken.
+TEST_F(CatalogueSizesDevelopTest, HopperRSecondOffsetLeavesTheFirstItsTen) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"F2", 1, "292", "290以下を入力して下さい！"}});
+  EXPECT_EQ(Box_Text("F1"), "150");
+  EXPECT_EQ(Box_Text("F2"), "150");
+  Type_Sizes({{"F2", 1, "290", ""}});
+  EXPECT_EQ(Box_Text("F1"), "10");
+  Type_Sizes({{"F1", 1, "10", ""}});
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
