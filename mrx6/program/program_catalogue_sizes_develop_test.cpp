@@ -957,6 +957,11 @@ TEST_F(CatalogueSizesDevelopTest, DividedBLBoxPiecesFollowTheLengthAndRimsTypedA
       // L2 190 on L1 1000 (pieces of 333): rims of 405 want end pieces of 455, leaving the middle 90.
       {"L2 leaving the middle short", {{"L1", 1, "1000", ""}, {"L2", 1, "190", short_middle}, {"C1", 1, "333", ""}},
        "1000", "800", "100", "333", "333"},
+      // C1 140 beside F2 60, C2 906: L2 1300 typed back centres F2 at 100 again, C1 needs 150, and laid at
+      // L1 / 3 = 500 it left the middle 1500 − 500 − 906 = 94; at 150 the middle is 444.
+      {"L2 typed back beside a long piece",
+       {{"F2", 1, "60", ""}, {"C1", 1, "140", ""}, {"C2", 1, "906", ""}, {"L2", 1, "1300", ""}},
+       "1500", "1300", "100", "150", "906"},
   };
   int n = 0;
   for (const auto& c : cases) {
