@@ -1917,6 +1917,23 @@ TEST_F(CatalogueSizesDevelopTest, HopperRSecondOffsetLeavesTheFirstItsTen) {
   Expect_Developed();
 }
 
+// 可変ｴﾙﾎﾞ_芯 holds C3 to what leaves the inner radius 50: C3 / tan(θ / 2) at least W1 / 2 + 50. W1 882
+// typed at 75° beside C3 208 (208 / tan 37.5° = 271, short of 491) was taken, C3 refused with its box put
+// back as it stood, and so refused again when typed back. The box now takes the least that holds,
+// 491 · tan 37.5° = 376.76, whole 377, which Enter takes.
+TEST_F(CatalogueSizesDevelopTest, VariableElbowCentreLineRefusedShortTakesItsLeast) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C4", 1, "493", ""}, {"θ", 1, "75", ""}, {"F1", 1, "280", ""},
+                              {"W1", 1, "882", "内Rが取れません。C3を長く入力して下さい！"}});
+  EXPECT_EQ(Box_Text("W1"), "882");
+  EXPECT_EQ(Box_Text("C3"), "377");
+  Type_Sizes({{"C3", 1, "376", "内Rが取れません。C3を長く入力して下さい！"}});
+  EXPECT_EQ(Box_Text("C3"), "377");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
