@@ -1934,6 +1934,22 @@ TEST_F(CatalogueSizesDevelopTest, VariableElbowCentreLineRefusedShortTakesItsLea
   Expect_Developed();
 }
 
+// ﾊﾘﾏｷ_分割 whose second S is right-angled (F2 1034 beside L3 641) sets straight 1 (C7) from straight 4 (C5)
+// typed, the leg between them the S's width: (H2 + H3) / 2 = (78 + 75) / 2 = 76.5 left C7 641 − 101 − 76.5
+// = 463.5, past the 641 − 101 − 80 = 460 C7's own box holds it to (a leg of 80), and C7 was refused when
+// typed back. The leg is laid at 80 at least: C7 460, which its box takes.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapStraightTypedLeavesItsPartnerALegOfEighty) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "261", ""}, {"H2", 1, "78", ""}, {"H3", 1, "75", ""}, {"F1", 1, "549", ""},
+                            {"F2", 1, "1034", ""}, {"L1", 1, "707", ""}, {"L2", 1, "642", ""}, {"L3", 1, "641", ""},
+                            {"C5", 1, "101", ""}});
+  EXPECT_EQ(Box_Text("C7"), "460");
+  Type_Sizes({{"C7", 1, "461", "C7が大きすぎます。C7は460以下で入力して下さい。"}, {"C7", 1, "460", ""}});
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
