@@ -1887,7 +1887,8 @@ TEST_F(CatalogueSizesDevelopTest, SplitSPipeLengthRefusalsWriteALengthThatForms)
 // S管_2分割 W1 1469, W2 396, F1 184 with S2 60 forms over L1 up to 1468 with the joint at the ends' mean,
 // 932. A joint of 1404 typed over the length standing leaves the inner walls no room; the length it was
 // moved to (1552) stood only until L1 was typed back, which brings the joint back to the mean, and was
-// then refused as too long. The joint typed is refused and the mean put back; the length stands.
+// then refused as too long. Where the length it would move to forms no pipe beside the mean, the joint
+// typed is refused and the mean put back; the length stands.
 TEST_F(CatalogueSizesDevelopTest, SplitSPipeJointTypedPastTheLengthIsPutBack) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();

@@ -662,11 +662,20 @@ void NumSet_SKan_2Bun() {
     s.Lb = s.L1 - s.S1 - s.S2;
   }
 
-  // A joint width typed that forms no pipe over the length standing is refused, the mean of the ends put
-  // back: a length moved to suit it stood only until L1 was typed back, which brings the joint back to the
-  // mean, and over the mean the length was then refused (W1 1469, W2 396, F1 184, S2 60: W3 1404 moved L1
-  // to 1552, which the mean 932 forms no pipe over, 1468 the longest).
-  if (Entered(W3) && !Silent() && s.W3 != mean_w && !Formed_Two_Piece(s, s.Lb)) {
+  // A joint width typed that forms no pipe over the length standing moves the length where the mean of
+  // the ends forms the pipe over the length moved too; else the joint is refused and the mean put back: a
+  // length moved to suit it stood only until L1 was typed back, which brings the joint back to the mean,
+  // and over the mean the length was then refused (W1 1469, W2 396, F1 184, S2 60: W3 1404 moved L1 to
+  // 1552, which the mean 932 forms no pipe over, 1468 the longest).
+  const auto stands_beside_mean = [&] {
+    const std::optional<double> moved = Formed_Length(s, Fmax + 50);
+    if (!moved) return true;  // no length forms it: the joint goes back to the mean below
+    NumSet_M at_mean = s;
+    at_mean.W3 = mean_w;
+    at_mean.L1 = *moved;
+    return Formed_Two_Piece(at_mean, *moved - s.S1 - s.S2);
+  };
+  if (Entered(W3) && !Silent() && s.W3 != mean_w && !Formed_Two_Piece(s, s.Lb) && !stands_beside_mean()) {
     Check_MsgBox("形状成立しません！W3を修正して下さい。", vb::vbOKOnly, "");
     s.W3 = mean_w;
     Box_Show(W3, s.W3);
