@@ -358,6 +358,16 @@ void Offset_Entries() {
       s.F1 = 0;
     } else if (s.F2 + s.W1 <= s.W2) {
       s.F1 = s.W2 - s.W1 - s.F2;
+      // Side 1 takes what side 2 leaves of the widening; left below 10 (and not 0), the offset F1 is one
+      // its own box refuses, and it was refused there when typed back: F2 is refused with the most that
+      // leaves side 1 its 10, the widening shared evenly as for a sum past W2.
+      if (!Silent_Run() && s.F1 != 0 && s.F1 < 10) {
+        Fitting_Error_Box(Num_Text(s.W2 - s.W1 - 10) + "以下を入力して下さい！");
+        s.F1 = Even_Offset(s.W1, s.W2);
+        s.F2 = s.W2 - s.W1 - s.F1;
+        Box_Show(F2, s.F2);
+        Refuse(F2);
+      }
     } else if (!Silent_Run()) {
       Fitting_Error_Box("W1・F1・F2の合計値が、W2になるように入力して下さい。");
       s.F1 = Even_Offset(s.W1, s.W2);

@@ -957,6 +957,11 @@ TEST_F(CatalogueSizesDevelopTest, DividedBLBoxPiecesFollowTheLengthAndRimsTypedA
       // L2 190 on L1 1000 (pieces of 333): rims of 405 want end pieces of 455, leaving the middle 90.
       {"L2 leaving the middle short", {{"L1", 1, "1000", ""}, {"L2", 1, "190", short_middle}, {"C1", 1, "333", ""}},
        "1000", "800", "100", "333", "333"},
+      // C1 140 beside F2 60, C2 906: L2 1300 typed back centres F2 at 100 again, C1 needs 150, and laid at
+      // L1 / 3 = 500 it left the middle 1500 − 500 − 906 = 94; at 150 the middle is 444.
+      {"L2 typed back beside a long piece",
+       {{"F2", 1, "60", ""}, {"C1", 1, "140", ""}, {"C2", 1, "906", ""}, {"L2", 1, "1300", ""}},
+       "1500", "1300", "100", "150", "906"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -1836,6 +1841,115 @@ TEST_F(CatalogueSizesDevelopTest, SplitSPipeKeepsItsStraightBesideTheLengthARefu
   Expect_Developed();
 }
 
+
+// S管_2分割 W1 981, W2 1743, F1 841 forms over lengths from the offset's least up to 1240 only (beyond, the
+// outer walls lose their tangents), with S1 22 and S2 132 over a run as long. A length short of its least
+// (F1 + 50 = 891) went to the widths' proposal 1500 and was refused in turn at 1240, the notice telling
+// 1500 at least; one leaving the inner walls no room beside the straights went to 1500 too, its
+// straights dropped, so that the 1372 that had stood with them was refused when typed back. The short
+// length now goes to the least that forms, which its notice names (one less is refused), and the
+// length too short beside its straights to the shortest that forms with them.
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeLengthRefusalsWriteALengthThatForms) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> ends = {{"F1", 1, "841", "1041以上の入力して下さい"}, {"W1", 1, "981", "1422以上の入力して下さい"},
+                                   {"W2", 1, "1743", "形状成立しません！L1を1240以下にして下さい。"}};
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", ends);
+  Type_Sizes({{"L1", 1, "1240", ""}, {"L1", 1, "1241", "形状成立しません！L1を1240以下にして下さい。"}});
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L1", 1)].UserClick();
+  Input_F_E->Size[Box_Of("L1", 1)].Type("373\r");
+  EXPECT_EQ(host.said.size(), 1u) << Shown();
+  const std::string said = host.said.front().substr(host.said.front().find(": ") + 2);
+  const std::string least = Box_Text("L1");
+  EXPECT_EQ(said, least + "以上の入力して下さい");
+  EXPECT_GE(vb::Val(least), 891);
+  EXPECT_LE(vb::Val(least), 1240);
+  Type_Sizes({{"L1", 1, least.c_str(), ""},
+              {"L1", 1, std::to_string(static_cast<long>(vb::Val(least)) - 1).c_str(), "形状成立しません！L1を長くして下さい。"},
+              {"L1", 1, least.c_str(), ""}});
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("S管_2分割", ends);
+  Type_Sizes({{"L1", 1, "1240", ""}, {"S2", 1, "132", "形状成立しません！L1を長くして下さい。"}, {"S1", 1, "22", "形状成立しません！L1を長くして下さい。"},
+              {"L1", 1, "1372", ""},
+              {"L1", 1, "1223", "形状成立しません！L1を長くして下さい。"}});
+  EXPECT_GT(vb::Val(Box_Text("L1")), 1223);
+  EXPECT_LE(vb::Val(Box_Text("L1")), 1394);
+  EXPECT_EQ(Box_Text("S1"), "22");
+  EXPECT_EQ(Box_Text("S2"), "132");
+  Type_Sizes({{"L1", 1, "1372", ""}});
+  Expect_Developed();
+}
+
+// S管_2分割 W1 1469, W2 396, F1 184 with S2 60 forms over L1 up to 1468 with the joint at the ends' mean,
+// 932. A joint of 1404 typed over the length standing leaves the inner walls no room; the length it was
+// moved to (1552) stood only until L1 was typed back, which brings the joint back to the mean, and was
+// then refused as too long. Where the length it would move to forms no pipe beside the mean, the joint
+// typed is refused and the mean put back; the length stands.
+TEST_F(CatalogueSizesDevelopTest, SplitSPipeJointTypedPastTheLengthIsPutBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"F1", 1, "184", ""}, {"W2", 1, "396", ""}, {"S2", 1, "60", ""},
+                              {"L1", 1, "1400", ""}, {"W1", 1, "1469", ""},
+                              {"W3", 1, "1404", "形状成立しません！W3を修正して下さい。"}});
+  EXPECT_EQ(Box_Text("W3"), "932");
+  EXPECT_EQ(Box_Text("L1"), "1400");
+  Type_Sizes({{"L1", 1, "1400", ""}, {"L1", 1, "1469", "形状成立しません！L1を1468以下にして下さい。"}});
+  Expect_Developed();
+}
+
+// ﾎｯﾊﾟｰR W1 400, W2 700: side 1 takes what side 2's offset leaves of the widening of 300, so F2 292 left F1
+// 8, which its own box refuses below 10 (typed back, it was refused and the offsets shared again). F2 is
+// refused with the most that leaves side 1 its 10, 290, and the widening shared evenly; 290 is taken.
+TEST_F(CatalogueSizesDevelopTest, HopperRSecondOffsetLeavesTheFirstItsTen) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"F2", 1, "292", "290以下を入力して下さい！"}});
+  EXPECT_EQ(Box_Text("F1"), "150");
+  EXPECT_EQ(Box_Text("F2"), "150");
+  Type_Sizes({{"F2", 1, "290", ""}});
+  EXPECT_EQ(Box_Text("F1"), "10");
+  Type_Sizes({{"F1", 1, "10", ""}});
+  Expect_Developed();
+}
+
+// 可変ｴﾙﾎﾞ_芯 holds C3 to what leaves the inner radius 50: C3 / tan(θ / 2) at least W1 / 2 + 50. W1 882
+// typed at 75° beside C3 208 (208 / tan 37.5° = 271, short of 491) was taken, C3 refused with its box put
+// back as it stood, and so refused again when typed back. The box now takes the least that holds,
+// 491 · tan 37.5° = 376.76, whole 377, which Enter takes.
+TEST_F(CatalogueSizesDevelopTest, VariableElbowCentreLineRefusedShortTakesItsLeast) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C4", 1, "493", ""}, {"θ", 1, "75", ""}, {"F1", 1, "280", ""},
+                              {"W1", 1, "882", "内Rが取れません。C3を長く入力して下さい！"}});
+  EXPECT_EQ(Box_Text("W1"), "882");
+  EXPECT_EQ(Box_Text("C3"), "377");
+  Type_Sizes({{"C3", 1, "376", "内Rが取れません。C3を長く入力して下さい！"}});
+  EXPECT_EQ(Box_Text("C3"), "377");
+  Expect_Developed();
+}
+
+// ﾊﾘﾏｷ_分割 whose second S is right-angled (F2 1034 beside L3 641) sets straight 1 (C7) from straight 4 (C5)
+// typed, the leg between them the S's width: (H2 + H3) / 2 = (78 + 75) / 2 = 76.5 left C7 641 − 101 − 76.5
+// = 463.5, past the 641 − 101 − 80 = 460 C7's own box holds it to (a leg of 80), and C7 was refused when
+// typed back. The leg is laid at 80 at least: C7 460, which its box takes.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapStraightTypedLeavesItsPartnerALegOfEighty) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "261", ""}, {"H2", 1, "78", ""}, {"H3", 1, "75", ""}, {"F1", 1, "549", ""},
+                            {"F2", 1, "1034", ""}, {"L1", 1, "707", ""}, {"L2", 1, "642", ""}, {"L3", 1, "641", ""},
+                            {"C5", 1, "101", ""}});
+  EXPECT_EQ(Box_Text("C7"), "460");
+  Type_Sizes({{"C7", 1, "461", "C7が大きすぎます。C7は460以下で入力して下さい。"}, {"C7", 1, "460", ""}});
+  Expect_Developed();
+}
 
 }  // namespace
 }  // namespace catalogue_sizes_develop_test

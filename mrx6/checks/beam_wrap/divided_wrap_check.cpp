@@ -205,6 +205,10 @@ void Rmax_Mid(S_Part& p, bool round) { p.Rmax_mid = Rmax_Of(*p.inner[3], *p.inne
 // of the free length. A straight typed that leaves less (or its partner below what it holds) is refused
 // with the most it may be: a leg below 0 wide laid the U piece with a height below 0.
 constexpr double kLeast_Leg = 80;
+// The leg a straight typed leaves its partner beside: the S's own width, but no less than the least leg
+// the partner's box holds it to. Beside the width of narrow ends (H2 78, H3 75: 76.5) the partner was set
+// to a length its own box refused (C5 101 left C7 463.5, past the 460 that leaves a leg of 80).
+double Leg_Laid(double width) { return Max_Of(width, kLeast_Leg); }
 std::string Too_Long(const char* sym, double most) {
   return std::string(sym) + "が大きすぎます。" + sym + "は" + Num_Text(most) + "以下で入力して下さい。";
 }
@@ -245,7 +249,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
       Frame_Refuse(p.end_box, c, Too_Long("C1", p.Lfree - p.W), kWarn);  // straight 4 would fall below 0
     } else {
       c = v;
-      *p.inner[4] = p.Lfree - c - p.W;
+      *p.inner[4] = p.Lfree - c - Leg_Laid(p.W);
     }
   } else {
     c = Box_Value(p.end_box);
@@ -655,11 +659,12 @@ void NumSet_Hari_Bun() {
         Box_Show(C5, c);
       } else if (Entered(C5)) {
         const double v = Box_Value(C5);
-        if (v <= b.Lfree - 80 && v > b.Lfree - Wb - Jb) {
-          Frame_Refuse(C5, c, Too_Long("C5", b.Lfree - Wb - Jb), kWarn);  // straight 1 would not hold the joint
+        const double leg = Leg_Laid(Wb);
+        if (v <= b.Lfree - 80 && v > b.Lfree - leg - Jb) {
+          Frame_Refuse(C5, c, Too_Long("C5", b.Lfree - leg - Jb), kWarn);  // straight 1 would not hold the joint
         } else if (v <= b.Lfree - 80) {
           c = v;
-          s.C7 = b.Lfree - c - Wb;
+          s.C7 = b.Lfree - c - leg;
         } else {
           Frame_Refuse(C5, c, b.mid_too_long, kWarn);
         }

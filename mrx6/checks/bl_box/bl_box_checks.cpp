@@ -218,10 +218,20 @@ void Pieces_Follow_Rims(const Figure_Item& item, int16_t n, int typed) {
     }
     moved = true;
   };
+  const bool first_short = s.C1 < s.F2 + 50, second_short = s.C2 < s.F4 + 50;
   lay(s.C1, s.F2, C1, s.C2, C2);
   lay(s.C2, s.F4, C2, s.C1, C1);
   if (!moved) return;
   s.C3 = BL6Bun_Middle(s.L1, s.C1, s.C2, n);
+  // Laid at L1 / n, a piece may leave the middle ones short where its least leaves them room: the rim
+  // typed back as it stood re-centres F2, and the end piece laid at a share then put the rim back
+  // (L1 1500, three pieces, C1 140 and C2 906 beside F2 60: L2 1300 typed back centres F2 at 100 and C1
+  // laid at 500 left the middle 94, where its least 150 leaves 444). The pieces moved take their least.
+  if (n >= 3 && s.C3 < kLeastMiddle) {
+    if (first_short) s.C1 = s.F2 + 50, Box_Show(C1, s.C1);
+    if (second_short) s.C2 = s.F4 + 50, Box_Show(C2, s.C2);
+    s.C3 = BL6Bun_Middle(s.L1, s.C1, s.C2, n);
+  }
   if (n >= 3 && s.C3 < kLeastMiddle) {
     Msg_Show(59);
     Division_Put_Back(item, typed);

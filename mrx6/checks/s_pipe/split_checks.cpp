@@ -175,26 +175,38 @@ void Offset_F1(double& f1, double fallback, const NumSet_M& s, double inset) {
   }
 }
 
+// The notice of a length below its least, the length put in its place (a notice that does not fail the
+// pass).
+void Tell_Short_Length(double& l1, double proposal) {
+  Check_MsgBox(Num_Text(proposal) + "以上の入力して下さい", vb::vbOKOnly, "");
+  l1 = proposal;
+  Box_Show(L1, l1);
+  Next_Size_Index = Box_Index(L1);
+}
+
 // The overall length L1: an empty box takes Lmin (shown when F1 was just entered); a length below
-// `least` is replaced by Lmin with a notice that does not fail the pass. Lmin by the widths stops at 1500,
-// below the least of a wide end's offset (W1 1751 beside W2 600: F2 1451, least 1501), and the length
-// proposed there was refused in turn: the proposal is never below the least.
-void Overall_Length(double& l1, double least, double lmin_by_table) {
+// `least` is replaced by Lmin with a notice. Lmin by the widths stops at 1500, below the least of a wide
+// end's offset (W1 1751 beside W2 600: F2 1451, least 1501), and the length proposed there was refused in
+// turn: the proposal is never below the least. Returns whether the length was short; with `tell` false
+// the notice is the caller's, given once the sizes the length is weighed with are read (L1 holds Lmin).
+bool Overall_Length(double& l1, double least, double lmin_by_table, bool tell = true) {
   const double lmin = Max_Of(lmin_by_table, least);
   if (!Filled(L1)) {
     l1 = lmin;
     if (Entered(F1)) Box_Show(L1, l1);
-    return;
+    return false;
   }
   const double v = Box_Value(L1);
   if (v < least && !Silent()) {
-    Check_MsgBox(Num_Text(lmin) + "以上の入力して下さい", vb::vbOKOnly, "");
-    l1 = lmin;
-    Box_Show(L1, l1);
-    Next_Size_Index = Box_Index(L1);
-  } else if (v >= least) {
-    l1 = v;
+    if (tell) {
+      Tell_Short_Length(l1, lmin);
+    } else {
+      l1 = lmin;
+    }
+    return true;
   }
+  if (v >= least) l1 = v;
+  return false;
 }
 
 // A joint width (W3, W4) between the end widths. Entered out of range it is refused and set to `reset`;
@@ -622,7 +634,7 @@ void NumSet_SKan_2Bun() {
   Max_Set(s.F1, s.F2, Fmax);
   Min_Set(s.F1, s.F2, Fmin);
   const double Lmin = Lmin_Of(Lmin_Two_Piece, Wmax, Fmax);
-  Overall_Length(s.L1, Fmax + 50, Lmin);
+  const bool short_length = Overall_Length(s.L1, Fmax + 50, Lmin, false);
 
   End_Straight_2(S1, s.S1, s.S2, R1, s.L1, Fmax, s.H1, s.H2,
                  "R1=0で落ち付の時は、直取れません\rS1かR1を修正して下さい ");
@@ -635,19 +647,62 @@ void NumSet_SKan_2Bun() {
   const double mean_h = vb::Int((s.H1 + s.H2) / 2);
   Joint_Height(H3, s.H3, Hmax, Hmin, (s.H1 + s.H2) / 2, mean_h, mean_h, {H1, H2}, H2, false);
 
+  // A length short of its least goes to the proposal of the widths and offsets where the pipe forms over
+  // it, else to the shortest length from the least up that forms it, which the notice names: the
+  // proposal past the longest the bends form over was told as the least and refused in turn as too long
+  // (W1 981, W2 1743, F1 841: 1500 told, 1240 the longest), so that the two bounds held no size.
+  if (short_length) {
+    double proposal = s.L1;
+    if (!Formed_Two_Piece(s, s.L1 - s.S1 - s.S2)) {
+      NumSet_M from_least = s;
+      from_least.L1 = Fmax + 50;
+      if (const std::optional<double> formed = Formed_Length(from_least, Fmax + 50)) proposal = *formed;
+    }
+    Tell_Short_Length(s.L1, proposal);
+    s.Lb = s.L1 - s.S1 - s.S2;
+  }
+
+  // A joint width typed that forms no pipe over the length standing moves the length where the mean of
+  // the ends forms the pipe over the length moved too; else the joint is refused and the mean put back: a
+  // length moved to suit it stood only until L1 was typed back, which brings the joint back to the mean,
+  // and over the mean the length was then refused (W1 1469, W2 396, F1 184, S2 60: W3 1404 moved L1 to
+  // 1552, which the mean 932 forms no pipe over, 1468 the longest).
+  const auto stands_beside_mean = [&] {
+    const std::optional<double> moved = Formed_Length(s, Fmax + 50);
+    if (!moved) return true;  // no length forms it: the joint goes back to the mean below
+    NumSet_M at_mean = s;
+    at_mean.W3 = mean_w;
+    at_mean.L1 = *moved;
+    return Formed_Two_Piece(at_mean, *moved - s.S1 - s.S2);
+  };
+  if (Entered(W3) && !Silent() && s.W3 != mean_w && !Formed_Two_Piece(s, s.Lb) && !stands_beside_mean()) {
+    Check_MsgBox("形状成立しません！W3を修正して下さい。", vb::vbOKOnly, "");
+    s.W3 = mean_w;
+    Box_Show(W3, s.W3);
+    Refuse(W3);
+  }
+
   Two_Piece_Fit fit;
   Fit_Two_Piece(s, fit);
   // The inner tangents of both pieces must leave room to join them.
   if ((fit.L[4] < 50 || fit.L[10] < 50) && !Silent()) {
     Check_MsgBox("形状成立しません！L1を長くして下さい。", vb::vbOKOnly, "");
     // The straights stay where the length put back forms the pipe beside them: dropped, the length that
-    // stood with them was refused when typed back, its run now the whole length.
+    // stood with them was refused when typed back, its run now the whole length. Where Lmin forms no pipe
+    // beside them, the length goes to the shortest above it that does, the straights kept: Lmin past the
+    // longest the bends form over dropped them, and the length put back in its place was refused in turn
+    // (W1 981, W2 1743, F1 841 with S1 22 and S2 132: L1 1223 went to 1500, then to 1240 without them, and
+    // the L1 1372 that had stood with them was refused when typed back).
     NumSet_M kept = s;
     kept.L1 = Lmin;
     const double run = Lmin - s.S1 - s.S2;
     const bool keep = (s.S1 > 0 || s.S2 > 0) && run > Fmax && Formed_Two_Piece(kept, run);
-    s.L1 = Lmin;
-    if (!keep) s.S1 = 0, s.S2 = 0;
+    NumSet_M bare = kept;
+    bare.S1 = 0, bare.S2 = 0;
+    const std::optional<double> longer =
+        keep || Formed_Two_Piece(bare, Lmin) ? std::nullopt : Formed_Length(s, Fmax + 50);
+    s.L1 = longer ? *longer : Lmin;
+    if (!keep && !longer) s.S1 = 0, s.S2 = 0;
     Box_Show(L1, s.L1);
     Box_Show(S1, s.S1);
     Box_Show(S2, s.S2);

@@ -80,6 +80,16 @@ void Centre_Reset(const Khen_Run& run) {
 // The centre line must leave at least 50 for the inner radius.
 bool Centre_Too_Short(double typed, double width) { return Div_Tan(typed, Erubo_Work.Sita1 / 2) < width / 2 + 50; }
 
+// The centre line a refusal of one too short puts back: the one standing, or where a width or angle typed
+// since leaves that one too short itself, the least whole one that leaves the inner radius its 50. Put
+// back as it stood, it was refused again when typed back (W1 882 at 75°: C3 208 refused, 377 the least).
+double Centre_Put_Back(double standing, double width) {
+  if (!Centre_Too_Short(standing, width)) return standing;
+  double least = std::ceil(Mul_Tan(width / 2 + 50, Erubo_Work.Sita1 / 2) - 1e-9);
+  while (Centre_Too_Short(least, width)) ++least;
+  return least;
+}
+
 // Whether centre lines C3, C4 stand at `angle` beside the widths: they pass their own tests and leave
 // every edge of the bend above 20 and as long as its end's joint straight.
 bool Centre_Lines_Stand(double c3, double c4, double angle, bool runs_held) {
@@ -219,6 +229,7 @@ void Khen_Centre_First(Khen_Run& run) {
       Refuse(C3);
     } else if (Centre_Too_Short(typed, w.W1) && Loud()) {
       Check_MsgBox("内Rが取れません。C3を長く入力して下さい！", vb::vbOKOnly);
+      w.C3 = Centre_Put_Back(w.C3, w.W1);
       Box_Show(C3, w.C3);
       Refuse(C3);
     } else {
@@ -241,6 +252,7 @@ void Khen_Centre_First(Khen_Run& run) {
     const double typed = Box_Value(C4);
     if (Centre_Too_Short(typed, w.W2) && Loud()) {
       Check_MsgBox("内Rが取れません。C4を長く入力して下さい！", vb::vbOKOnly);
+      w.C4 = Centre_Put_Back(w.C4, w.W2);
       Box_Show(C4, w.C4);
       Refuse(C4);
     } else {
