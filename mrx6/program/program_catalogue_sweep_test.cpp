@@ -797,6 +797,74 @@ TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
   }
 }
 
+// A printed sheet draws the stored item it prints, whatever the program did before it: the sketch of an
+// item printed right after its registration (the entry form emptied for the next item) is the one
+// printed with the entry form closed, while another shape is half typed in it, while the item itself is
+// loaded back into it, and after the item was developed and handed over to the nesting. A sketch that
+// differs is kept beside the first for a person to compare.
+class SheetContextTest : public EntryOrderTest {
+ protected:
+  // The sketch of the job's one item on the single-item sheet. The workbook goes after: a second 作成
+  // adds its sheets to the workbook that stands, beside the first.
+  std::string Sketch() {
+    if (Printed_Rows(0, "単品図_角") <= 0) return {};
+    const std::vector<std::string> pictures = sheet::testing::Pictures(fs::path(Data_Folder) / Report_Book_Name);
+    fs::remove(fs::path(Data_Folder) / Report_Book_Name);
+    return pictures.empty() ? std::string() : pictures.front();
+  }
+  void Compare(const std::string& shape, const std::string& first, const char* context) {
+    const std::string after = Sketch();
+    if (after == first) return;
+    ADD_FAILURE() << shape << ": its sketch differs " << context;
+    const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+    if (out == nullptr || *out == '\0') return;
+    vb::WriteFileBytes(fs::path(out) / ("sheet_context_" + shape + ".png"), first);
+    vb::WriteFileBytes(fs::path(out) / ("sheet_context_" + shape + "_" + context + ".png"), after);
+  }
+};
+
+TEST_P(SheetContextTest, AnItemsSketchIsTheSameWhateverTheProgramDidBefore) {
+  const std::string& shape = GetParam().shape;
+  SCOPED_TRACE(shape);
+  Seam_Answers seams(dialogs);
+  vb::ScopedDialogHost seam_guard(seams);
+  Start_F->CB_KakuInput.UserClick();
+  if (!Entered(shape, 1, seams)) GTEST_SKIP() << shape << ": not entered on its proposed sizes";
+  const std::string first = Sketch();
+  ASSERT_FALSE(first.empty());
+  Input_F_E->CB_Cancel.UserClick();
+  Compare(shape, first, "with_the_entry_form_closed");
+
+  // Another shape half typed: chosen, its sizes proposed, not registered.
+  Start_F->CB_KakuInput.UserClick();
+  Chosen(shape == "丸短管" ? "定尺" : "丸短管");
+  Compare(shape, first, "with_another_shape_typed");
+  Input_F_E->CB_Cancel.UserClick();
+
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_E->CB_ReDel.UserClick();
+  ASSERT_TRUE(DataSelect_F.IsLoaded());
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Shape_Name, shape);
+  Compare(shape, first, "with_the_item_loaded");
+  if (Developed(shape)) {
+    ASSERT_TRUE(Input_F_E->CB_Tenkai.Enabled);
+    Input_F_E->CB_Tenkai.UserClick();
+    ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+    // 戻る keeps the item as it was registered.
+    dialogs.Answer(vb::vbCancel, std::nullopt, "設定保存選択");
+    Purazuma_F->CB_Cancel.UserClick();
+  }
+  Input_F_E->CB_Cancel.UserClick();
+  if (!Developed(shape)) return;
+  Start_F->CB_Purazuma.UserClick();
+  SelectNest_F->CB_Send.UserClick();
+  Compare(shape, first, "after_a_hand_over");
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SheetContextTest, ::testing::ValuesIn(Order_Shapes()),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });
+
 // A shop prints while an item is half typed: each sheet of the report menu (its own boxes, one at a time)
 // prints the job's stored items, a square duct with an opening, a round fitting and a block, and the
 // block form's 印刷 prints its picture; the entry form that is open keeps the sizes typed into it, block
