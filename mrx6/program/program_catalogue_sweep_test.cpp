@@ -800,8 +800,8 @@ TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
 // A printed sheet draws the stored item it prints, whatever the program did before it: the sketch of an
 // item printed right after its registration (the entry form emptied for the next item) is the one
 // printed with the entry form closed, while another shape is half typed in it, while the item itself is
-// loaded back into it, and after the item was developed and handed over to the nesting. A sketch that
-// differs is kept beside the first for a person to compare.
+// loaded back into it, and after the item was developed and handed over to the nesting, on either
+// language's screen. A sketch that differs is kept beside the first for a person to compare.
 class SheetContextTest : public EntryOrderTest {
  protected:
   // The sketch of the job's one item on the single-item sheet. The workbook goes after: a second 作成
@@ -852,7 +852,8 @@ TEST_P(SheetContextTest, AnItemsSketchIsTheSameWhateverTheProgramDidBefore) {
     Input_F_E->CB_Tenkai.UserClick();
     ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
     // 戻る keeps the item as it was registered.
-    dialogs.Answer(vb::vbCancel, std::nullopt, "設定保存選択");
+    dialogs.Answer(English() ? vb::vbNo : vb::vbCancel, std::nullopt,
+                   English() ? "Setting preservation selection" : "設定保存選択");
     Purazuma_F->CB_Cancel.UserClick();
   }
   Input_F_E->CB_Cancel.UserClick();
@@ -862,8 +863,17 @@ TEST_P(SheetContextTest, AnItemsSketchIsTheSameWhateverTheProgramDidBefore) {
   Compare(shape, first, "after_a_hand_over");
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SheetContextTest, ::testing::ValuesIn(Order_Shapes()),
-                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::to_string(info.index); });
+// The shapes the entry form offers, each on the Japanese and on the English screen.
+std::vector<Sweep_Case> Sheet_Context_Shapes() {
+  std::vector<Sweep_Case> out = Order_Shapes();
+  for (const Sweep_Case& c : Order_Shapes()) out.push_back({"en", c.shape, c.sizes});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SheetContextTest, ::testing::ValuesIn(Sheet_Context_Shapes()),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) {
+                           return std::string(info.param.language) + "_" + std::to_string(info.index);
+                         });
 
 // A shop prints while an item is half typed: each sheet of the report menu (its own boxes, one at a time)
 // prints the job's stored items, a square duct with an opening, a round fitting and a block, and the
