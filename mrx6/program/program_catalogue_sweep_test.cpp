@@ -613,6 +613,36 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
   RecordProperty("registered", registered);
 
   EXPECT_GT(Printed_Rows(1, "単品図_丸副"), 0);
+
+  // The sheet draws the items it prints, whatever the secondary-material form holds: printed again with
+  // the form open on the first item loaded back, and on the first kind chosen afresh, every sketch is the
+  // one printed with the form closed. The workbook goes before each print (a second 作成 adds its sheets
+  // to the one that stands), and the case's outputs keep the first print.
+  ASSERT_FALSE(stored.empty());
+  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
+  const std::vector<std::string> closed = sheet::testing::Pictures(book);
+  ASSERT_FALSE(closed.empty());
+  outputs_folder.reset();
+  auto printed_again = [&](const char* context) {
+    fs::remove(book);
+    ASSERT_GT(Printed_Rows(1, "単品図_丸副"), 0) << context;
+    EXPECT_TRUE(sheet::testing::Pictures(book) == closed) << "the sketches differ " << context;
+  };
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_E().CB_ReDel.UserClick();
+  ASSERT_TRUE(DataSelectMF_F.IsLoaded());
+  const std::vector<double>& rows = DataSelectMF_F_E().List_IDs;
+  const auto first = std::find(rows.begin(), rows.end(), stored.front().id);
+  ASSERT_NE(first, rows.end());
+  DataSelectMF_F->List_Data.UserSelect(static_cast<int16_t>(first - rows.begin()));
+  DataSelectMF_F->CB_Load.UserClick();
+  printed_again("with the first item loaded");
+  InputMF_F_E().CB_Cancel.UserClick();
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& again = InputMF_F_E();
+  again.CB_Maru[again.CB_Maru.Indexes().front()].UserClick();
+  printed_again("with a kind chosen");
+  again.CB_Cancel.UserClick();
 }
 
 // Every kind button of the block form, from the form's own button array: each kind chosen on the new job,
