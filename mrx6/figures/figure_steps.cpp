@@ -26,6 +26,22 @@ namespace mrx6 {
 
 int16_t Size_Box(int symbol) { return Size_Map[static_cast<std::size_t>(symbol)]; }
 
+namespace {
+bool Printed_Box(int16_t box) { return box >= 0 && box <= Size_Last && box != Spare_Box; }
+}  // namespace
+
+bool Size_Box_Filled(int symbol) {
+  const int16_t box = Size_Box(symbol);
+  if (Print_Mode == vb::Text_True) return Printed_Box(box);
+  return Input_F->Size.Exists(box) && !Input_F->Size[static_cast<std::size_t>(box)].Text.get().empty();
+}
+
+double Size_Box_Number(int symbol) {
+  const int16_t box = Size_Box(symbol);
+  if (Print_Mode == vb::Text_True) return Printed_Box(box) ? Size_Value[static_cast<std::size_t>(box)] : 0;
+  return Input_F->Size.Exists(box) ? vb::Val(Input_F->Size[static_cast<std::size_t>(box)].Text.get()) : 0;
+}
+
 float Scale_Base_Of(std::initializer_list<double> sizes) {
   float base = 0;
   for (double size : sizes)

@@ -15,6 +15,15 @@ namespace mrx6 {
 // The entry box of the current shape that carries the size symbol `symbol` (Sym::W1 ...).
 int16_t Size_Box(int symbol);
 
+// Whether the entry box of `symbol` holds a text, and the number it holds, where a sketch draws a
+// dimension or a text only for a size already given. On the entry form that is the box itself. On a
+// printed sheet it is the printed item as the entry form holds it once loaded, each of the shape's boxes
+// (0 to Size_Last) holding its stored value, 0 included: the sheet draws the item it prints, never the
+// texts the entry form was last left with by whatever ran before (a registration empties the boxes, a
+// load or a hand-over fills them with its own item's).
+bool Size_Box_Filled(int symbol);
+double Size_Box_Number(int symbol);
+
 // The governing size of the drawing scale: the largest of the sizes, each taken as a Single.
 float Scale_Base_Of(std::initializer_list<double> sizes);
 

@@ -613,6 +613,36 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
   RecordProperty("registered", registered);
 
   EXPECT_GT(Printed_Rows(1, "単品図_丸副"), 0);
+
+  // The sheet draws the items it prints, whatever the secondary-material form holds: printed again with
+  // the form open on the first item loaded back, and on the first kind chosen afresh, every sketch is the
+  // one printed with the form closed. The workbook goes before each print (a second 作成 adds its sheets
+  // to the one that stands), and the case's outputs keep the first print.
+  ASSERT_FALSE(stored.empty());
+  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
+  const std::vector<std::string> closed = sheet::testing::Pictures(book);
+  ASSERT_FALSE(closed.empty());
+  outputs_folder.reset();
+  auto printed_again = [&](const char* context) {
+    fs::remove(book);
+    ASSERT_GT(Printed_Rows(1, "単品図_丸副"), 0) << context;
+    EXPECT_TRUE(sheet::testing::Pictures(book) == closed) << "the sketches differ " << context;
+  };
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_E().CB_ReDel.UserClick();
+  ASSERT_TRUE(DataSelectMF_F.IsLoaded());
+  const std::vector<double>& rows = DataSelectMF_F_E().List_IDs;
+  const auto first = std::find(rows.begin(), rows.end(), stored.front().id);
+  ASSERT_NE(first, rows.end());
+  DataSelectMF_F->List_Data.UserSelect(static_cast<int16_t>(first - rows.begin()));
+  DataSelectMF_F->CB_Load.UserClick();
+  printed_again("with the first item loaded");
+  InputMF_F_E().CB_Cancel.UserClick();
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& again = InputMF_F_E();
+  again.CB_Maru[again.CB_Maru.Indexes().front()].UserClick();
+  printed_again("with a kind chosen");
+  again.CB_Cancel.UserClick();
 }
 
 // Every kind button of the block form, from the form's own button array: each kind chosen on the new job,
@@ -796,6 +826,84 @@ TEST_P(SheetOrderTest, AnItemsSketchIsTheSameAfterAnotherItemsSketch) {
     vb::WriteFileBytes(fs::path(out) / ("sheet_order_" + shape + "_after_" + predecessor + ".png"), pictures[2 + 2 * i]);
   }
 }
+
+// A printed sheet draws the stored item it prints, whatever the program did before it: the sketch of an
+// item printed right after its registration (the entry form emptied for the next item) is the one
+// printed with the entry form closed, while another shape is half typed in it, while the item itself is
+// loaded back into it, and after the item was developed and handed over to the nesting, on either
+// language's screen. A sketch that differs is kept beside the first for a person to compare.
+class SheetContextTest : public EntryOrderTest {
+ protected:
+  // The sketch of the job's one item on the single-item sheet. The workbook goes after: a second 作成
+  // adds its sheets to the workbook that stands, beside the first.
+  std::string Sketch() {
+    if (Printed_Rows(0, "単品図_角") <= 0) return {};
+    const std::vector<std::string> pictures = sheet::testing::Pictures(fs::path(Data_Folder) / Report_Book_Name);
+    fs::remove(fs::path(Data_Folder) / Report_Book_Name);
+    return pictures.empty() ? std::string() : pictures.front();
+  }
+  void Compare(const std::string& shape, const std::string& first, const char* context) {
+    const std::string after = Sketch();
+    if (after == first) return;
+    ADD_FAILURE() << shape << ": its sketch differs " << context;
+    const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+    if (out == nullptr || *out == '\0') return;
+    vb::WriteFileBytes(fs::path(out) / ("sheet_context_" + shape + ".png"), first);
+    vb::WriteFileBytes(fs::path(out) / ("sheet_context_" + shape + "_" + context + ".png"), after);
+  }
+};
+
+TEST_P(SheetContextTest, AnItemsSketchIsTheSameWhateverTheProgramDidBefore) {
+  const std::string& shape = GetParam().shape;
+  SCOPED_TRACE(shape);
+  Seam_Answers seams(dialogs);
+  vb::ScopedDialogHost seam_guard(seams);
+  Start_F->CB_KakuInput.UserClick();
+  if (!Entered(shape, 1, seams)) GTEST_SKIP() << shape << ": not entered on its proposed sizes";
+  const std::string first = Sketch();
+  ASSERT_FALSE(first.empty());
+  Input_F_E->CB_Cancel.UserClick();
+  Compare(shape, first, "with_the_entry_form_closed");
+
+  // Another shape half typed: chosen, its sizes proposed, not registered.
+  Start_F->CB_KakuInput.UserClick();
+  Chosen(shape == "丸短管" ? "定尺" : "丸短管");
+  Compare(shape, first, "with_another_shape_typed");
+  Input_F_E->CB_Cancel.UserClick();
+
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_E->CB_ReDel.UserClick();
+  ASSERT_TRUE(DataSelect_F.IsLoaded());
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Shape_Name, shape);
+  Compare(shape, first, "with_the_item_loaded");
+  if (Developed(shape)) {
+    ASSERT_TRUE(Input_F_E->CB_Tenkai.Enabled);
+    Input_F_E->CB_Tenkai.UserClick();
+    ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+    // 戻る keeps the item as it was registered.
+    dialogs.Answer(English() ? vb::vbNo : vb::vbCancel, std::nullopt,
+                   English() ? "Setting preservation selection" : "設定保存選択");
+    Purazuma_F->CB_Cancel.UserClick();
+  }
+  Input_F_E->CB_Cancel.UserClick();
+  if (!Developed(shape)) return;
+  Start_F->CB_Purazuma.UserClick();
+  SelectNest_F->CB_Send.UserClick();
+  Compare(shape, first, "after_a_hand_over");
+}
+
+// The shapes the entry form offers, each on the Japanese and on the English screen.
+std::vector<Sweep_Case> Sheet_Context_Shapes() {
+  std::vector<Sweep_Case> out = Order_Shapes();
+  for (const Sweep_Case& c : Order_Shapes()) out.push_back({"en", c.shape, c.sizes});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SheetContextTest, ::testing::ValuesIn(Sheet_Context_Shapes()),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) {
+                           return std::string(info.param.language) + "_" + std::to_string(info.index);
+                         });
 
 // A shop prints while an item is half typed: each sheet of the report menu (its own boxes, one at a time)
 // prints the job's stored items, a square duct with an opening, a round fitting and a block, and the

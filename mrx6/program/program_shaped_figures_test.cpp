@@ -228,14 +228,17 @@ TEST_F(Shaped, LBoxPlanSideAndArea) {
   EXPECT_FALSE(Printed("800"));              // the C2 box is empty
 }
 
-TEST_F(Shaped, LBoxPrintedLengthOnlyWithTheLastLength) {
-  Printed_Item("変形ﾎﾞｯｸｽ_L", 0, {{Sym::W1, 600}, {Sym::C1, 300}});
-  Store_Figure_Worked(Byouga_HBox_L(LBox(0, 100)), Entry_Sizes());
-  EXPECT_FALSE(Printed("800"));
-  EXPECT_TRUE(Printed("100R"));
-  Input_F->Size[Slot(Sym::C2)].Text = "500";
-  Store_Figure_Worked(Byouga_HBox_L(LBox(0, 100)), Entry_Sizes());
-  EXPECT_TRUE(Printed("800"));
+// The entry form shows the length once the last length is typed (the plan test above); a printed sheet
+// draws its stored item, whose boxes all hold a size, whatever the entry form's C2 box holds.
+TEST_F(Shaped, LBoxPrintedLengthWhateverTheEntryFormsLastLengthHolds) {
+  Printed_Item("変形ﾎﾞｯｸｽ_L", 0, {{Sym::W1, 600}, {Sym::C1, 300}, {Sym::C2, 500}});
+  for (const char* typed : {"", "500"}) {
+    Print_F->Pic1.Cls();
+    Input_F->Size[Slot(Sym::C2)].Text = typed;
+    Store_Figure_Worked(Byouga_HBox_L(LBox(0, 100)), Entry_Sizes());
+    EXPECT_TRUE(Printed("800")) << "C2 box \"" << typed << "\"";
+    EXPECT_TRUE(Printed("100R"));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/check_state.h"
@@ -34,7 +33,7 @@ Wrap_Offsets Wrap_Offsets_For(float scale_base, double third_bound) {
 }
 
 void Wrap_Whole_Length_Text(double L, double U) {
-  if (Box_Value(Sym::L1) > 0 && Box_Value(Sym::L2) > 0 && Box_Value(Sym::L3) > 0) Pic_Text(L + U, -2 * U, vb::Str(L) + "L");
+  if (Size_Box_Number(Sym::L1) > 0 && Size_Box_Number(Sym::L2) > 0 && Size_Box_Number(Sym::L3) > 0) Pic_Text(L + U, -2 * U, vb::Str(L) + "L");
 }
 
 Figure_Worked Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan) {

@@ -296,16 +296,18 @@ TEST_F(RadiusedWrapFigure, RadiusedPrintedSheet) {
   Size_Value.fill(0);
   Size_Value[Slot(Sym::C4)] = 77;
   Size_Value[Slot(Sym::R1)] = 40;
-  Input_F->Size[Slot(Sym::L1)].Text = "400";
-  Input_F->Size[Slot(Sym::L2)].Text = "300";
-  Input_F->Size[Slot(Sym::L3)].Text = "400";
+  Size_Value[Slot(Sym::L1)] = 400;
+  Size_Value[Slot(Sym::L2)] = 300;
+  Size_Value[Slot(Sym::L3)] = 400;
+  // The entry form's boxes are the last item's (here empty): the sheet takes the printed item's lengths.
   Run(R_Vertical());
   EXPECT_TRUE(Printed(" 77"));
   EXPECT_FALSE(Printed(" 40"));
   EXPECT_TRUE(Printed(" 1100L"));  // written on printed sheets too
   EXPECT_FALSE(Input_F->Size[Slot(Sym::R1)].Visible.get());
   Write(Print_F->Pic1, "hari_r_vertical_printed");
-  Input_F->Size[Slot(Sym::L2)].Text = "";
+  Size_Value[Slot(Sym::L2)] = 0;
+  Input_F->Size[Slot(Sym::L2)].Text = "300";
   Print_F->Pic1.Cls();  // the report run clears the sheet; the figure draws onto it
   Run(R_Vertical());
   EXPECT_FALSE(Printed(" 1100L"));

@@ -62,9 +62,7 @@ Figure_Worked Byouga_HBox_T(const Figure_Item& s) {
   Pic_DimLine(Size_Box(Sym::F3), 0, 0, 0, 0, F3, 0, 0, 0);
   Pic_DimLine(Size_Box(Sym::F4), 0, L1, 0, L1, F4, 0, 0, 100);
 
-  const Input_F_Form& f = *Input_F;
-  auto has_text = [&f](int symbol) { return !f.Size[Size_Box(symbol)].Text.get().empty(); };
-  if (has_text(Sym::C1) && has_text(Sym::C2) && has_text(Sym::C3))
+  if (Size_Box_Filled(Sym::C1) && Size_Box_Filled(Sym::C2) && Size_Box_Filled(Sym::C3))
     Pic_TextCenter(L1 / 2, -50, vb::CStr(L1) + " L");
 
   const double x2 = C1 + C2, x3 = C1 + C2 + C3;

@@ -108,8 +108,7 @@ void CC_Dimensions(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g, Branch
       Pic_DimPair(Size_Box(Sym::C4), Dim_One, g.xb, s.L2 + 20, g.xb, s.L2 + 20 - s.C4, No_Sign, 0, 2 * D, T);
   }
   Pic_Line(A[5].x, Lm + 2.5 * D, B[4].x, Lm + 2.5 * D, Dim_Pen);
-  Input_F_Form& f = *Input_F;
-  if (f.Size[Size_Box(Sym::W2)].Text != "" && f.Size[Size_Box(Sym::W3)].Text != "")
+  if (Size_Box_Filled(Sym::W2) && Size_Box_Filled(Sym::W3))
     Pic_TextCenter(A[5].x + (B[4].x - A[5].x) / 2, Lm + 2 * D, vb::Str(g.Gap));
 }
 

@@ -177,12 +177,12 @@ void Side_View(const Run& r) {
   const double d2 = r.d2;
   Figure_Origin_X = Figure_Base_X + 5300;
   Figure_Origin_Y = Figure_Base_Y - 400;
-  if (!Input_F->Size[Size_Box(Sym::H2)].Text.get().empty()) {
+  if (Size_Box_Filled(Sym::H2)) {
     Pic_TextCenter(p.SL1.x + (p.SR1.x - p.SL1.x) / 2, p.SL1.y + 50, vb::CStr(s.H1));
     const P a = s.L1 > s.L2 ? p.ST1 : p.SL4, b = s.L1 > s.L2 ? p.ST2 : p.SR4;
     Pic_TextCenter(a.x + (b.x - a.x) / 2, Min_Of(a.y, b.y) + std::fabs(a.y - b.y) / 2 + 100, vb::CStr(s.H2));
   }
-  if (!Input_F->Size[Size_Box(Sym::C2)].Text.get().empty())
+  if (Size_Box_Filled(Sym::C2))
     Pic_DimTextFix(p.SL1.x, p.SL1.y, p.SL3.x, p.SL1.y, 270, 600, -120, vb::CStr(Round_Off(s.C1, 0)));
   Pic_DimPairFix(Size_Box(Sym::C2), 0, p.SR1.x, p.SR1.y, p.SR3.x, p.SR1.y, 99, 270, 200, -120);
   const double xS = Max_Of(p.SR1.x, p.SR3.x);

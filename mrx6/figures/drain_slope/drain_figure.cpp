@@ -64,7 +64,7 @@ const Band& Band_Of(const Band (&bands)[N], float s) {
 }
 
 // The text of an entry box is empty (a first drawing before the box was filled).
-bool Box_Blank(int symbol) { return Input_F->Size[Size_Box(symbol)].Text.get().empty(); }
+bool Box_Blank(int symbol) { return !Size_Box_Filled(symbol); }
 
 struct Run {
   const S& s;

@@ -138,7 +138,7 @@ void Byouga_KoubaiHopper_Side(const Hopper_Sizes& s, const Hopper_Plan& p, doubl
     tL1 = s.H1 + (up1 && up_left ? UP : 0), tR1 = s.H1 + (up1 && !up_left ? UP : 0);
     tL2 = s.H2 + (up2 && up_left ? UP : 0), tR2 = s.H2 + (up2 && !up_left ? UP : 0);
   }
-  const bool texts = !Input_F->Size[Size_Box(Sym::H2)].Text.get().empty();
+  const bool texts = Size_Box_Filled(Sym::H2);
 
   // The end view, the top side (天) at its bottom.
   Figure_Origin_X = Figure_Base_X + 250;

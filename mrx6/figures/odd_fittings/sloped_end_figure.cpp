@@ -39,7 +39,7 @@ void Side(const S& s, bool free_end) {
   // The sloped face's length beside it, once the bottom edge is known.
   if (Printed()) {
     Pic_Text((L1 + L2) / 2 + 100, W1 / 2, vb::CStr(Round_Off(s.W2, 0)));
-  } else if (vb::Val(Input_F->Size[Size_Box(Sym::L2)].Text.get()) > 0) {
+  } else if (Size_Box_Number(Sym::L2) > 0) {
     Pic_Text((L1 + L2) / 2 + 100, W1 / 2, vb::CStr(s.W2));
   }
   Pic_Line(0, 0, L2, 0, 2);

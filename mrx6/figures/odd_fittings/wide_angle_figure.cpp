@@ -141,7 +141,7 @@ struct Wide_Sketch {
 
   // The end-2 width the shop cuts from, beside the end once F3 has been entered.
   void End_Width_Text() const {
-    if (Input_F->Size[Size_Box(Sym::F3)].Text.get().empty() || !(F2 > 0)) return;
+    if (!Size_Box_Filled(Sym::F3) || !(F2 > 0)) return;
     const P_ M = Mid(inner_end, O6);
     P_ at;
     if (!right) {

@@ -31,15 +31,9 @@ void Round_Figure_Sizes(std::initializer_list<double> diameters) {
 
 bool Round_Printed() { return Print_Mode == vb::Text_True; }
 
-bool Round_Box_Has_Text(int symbol) {
-  const int i = Size_Box(symbol);
-  return Input_F->Size.Exists(i) && !Input_F->Size[static_cast<std::size_t>(i)].Text.get().empty();
-}
+bool Round_Box_Has_Text(int symbol) { return Size_Box_Filled(symbol); }
 
-double Round_Box_Value(int symbol) {
-  const int i = Size_Box(symbol);
-  return Input_F->Size.Exists(i) ? vb::Val(Input_F->Size[static_cast<std::size_t>(i)].Text.get()) : 0;
-}
+double Round_Box_Value(int symbol) { return Size_Box_Number(symbol); }
 
 Round_Elbow_Band Round_Elbow_Band_Of(float B) {
   if (B <= 260) return {35, 15, 20};

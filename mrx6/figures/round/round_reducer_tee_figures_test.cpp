@@ -126,7 +126,9 @@ TEST_F(RoundReducerTeeFigure, TeeEndViewSidesEndOnTheCircle) {
   EXPECT_TRUE(Box(F2).Visible);
 }
 
-TEST_F(RoundReducerTeeFigure, TeeOverallLengthOnlyWhileTheL2BoxHoldsText) {
+// On the entry form the overall length waits for the L2 box; a printed sheet draws its stored item, whose
+// boxes all hold a size, whatever the entry form's L2 box holds.
+TEST_F(RoundReducerTeeFigure, TeeOverallLengthOnceTheL2BoxHoldsTextAndAlwaysOnASheet) {
   Run_T(250, 150, 125);
   EXPECT_FALSE(Printed("370"));
   Box(L2).Text = "110";
@@ -135,7 +137,7 @@ TEST_F(RoundReducerTeeFigure, TeeOverallLengthOnlyWhileTheL2BoxHoldsText) {
   Use_Print_Form();
   Box(L2).Text = "";
   Run_T(250, 150, 125);
-  EXPECT_FALSE(Printed("370"));
+  EXPECT_TRUE(Printed("370"));
   EXPECT_TRUE(Printed("250φ"));
   EXPECT_TRUE(Printed("150φ"));
   const double x = Figure_Origin_X;

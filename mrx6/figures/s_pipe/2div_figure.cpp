@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/bend_geometry.h"
@@ -282,7 +281,7 @@ void Dimensions(const Run& r) {
   box(Sym::R1, s.R1, 3, 2, 1, 50, !r.right);
   box(Sym::R2, s.R2, 7, 8, 9, 0, r.right);
 
-  if (!p && !Box_Empty(Sym::L1)) Pic_TextAbs(100, 1100, Cap_Angle + vb::Str(Round_Off(s.A, -1)));
+  if (!p && Size_Box_Filled(Sym::L1)) Pic_TextAbs(100, 1100, Cap_Angle + vb::Str(Round_Off(s.A, -1)));
 }
 
 // The outline of both walls, pen 2.
@@ -352,7 +351,7 @@ void Centre_Line(const Run& r) {
   if (r.printed) {
     for (int k = 0; k < 4; ++k) Pic_TextCenter(at[k].x, at[k].y, vb::Str(vb::Int(len[k])));
     Pic_TextXY(Cap_Angle + "\r" + vb::Str(vb::Int(s.A * 10) / 10), 0, 0);
-  } else if (Box_Value(Sym::L1) > 0 && Box_Value(Sym::F1) > 0) {
+  } else if (Size_Box_Number(Sym::L1) > 0 && Size_Box_Number(Sym::F1) > 0) {
     for (int k = 0; k < 4; ++k) Pic_TextCenter(at[k].x, at[k].y, vb::Str(vb::Int(len[k] * 10 + 0.5) / 10));
   }
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
@@ -151,7 +150,7 @@ void Dimensions(const SKan3_Sizes& s, const Frame& f, const Offsets& o) {
     if (has_box(s.R1)) Pic_SizeBox(Size_Box(Sym::R1), R[1].x + 1.3 * S, R[1].y + 50, "右");
     if (has_box(s.R2)) Pic_SizeBox(Size_Box(Sym::R2), L[8].x - 2.8 * S, L[8].y, "左");
   }
-  if (!printed && !Box_Empty(Sym::L1)) Pic_TextAbs(100, 1100, Cap_Angle + vb::Str(Round_Off(s.A[0], -1)));
+  if (!printed && Size_Box_Filled(Sym::L1)) Pic_TextAbs(100, 1100, Cap_Angle + vb::Str(Round_Off(s.A[0], -1)));
 }
 
 void Draw_Wall(const std::vector<SKan3_Piece>& wall, const Frame& f) {
@@ -183,7 +182,7 @@ void Centre_Line(const SKan3_Sizes& s, const SKan3_Geometry& g, const Frame& f) 
   }
   for (std::size_t k = 0; k < 3; ++k) Pic_Line(Q[k].x, Q[k].y, Q[k + 1].x, Q[k + 1].y, 21);
   const double lengths[3] = {s.C2, s.L2, s.C3};
-  if (Box_Value(Sym::L1) > 0 && Box_Value(Sym::F1) > 0) {
+  if (Size_Box_Number(Sym::L1) > 0 && Size_Box_Number(Sym::F1) > 0) {
     for (std::size_t k = 0; k < 3; ++k) {
       const Figure_Point m = Mid(Q[k], Q[k + 1]);
       Pic_TextCenter(m.x, m.y, One_Decimal(lengths[k]));

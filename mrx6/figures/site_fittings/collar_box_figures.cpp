@@ -78,7 +78,7 @@ void Collar_Front(const G& s) {
   Pic_DimPairFix(Size_Box(Sym::F3), 0, 0, 0, 0, F3, 0, 180, 200, 80);
   Pic_DimPairFix(Size_Box(Sym::F4), 0, 0, F3 + H1, 0, H2, 0, 180, 200, 80);
   // The outer sizes follow from the others once the opening's height is typed.
-  if (!Input_F->Size[Size_Box(Sym::H1)].Text.get().empty()) {
+  if (Size_Box_Filled(Sym::H1)) {
     Pic_DimTextFix(0, H2, W2, H2, 90, 200, 0, vb::CStr(W2));
     Pic_DimTextFix(W2, 0, W2, H2, 0, 200, 220, vb::CStr(H2));
   }

@@ -41,7 +41,7 @@ constexpr Size_Order<LB, 9> L_Order = {&LB::W1, &LB::H1, &LB::F1, &LB::F2, &LB::
 constexpr std::array<int16_t, 9> L_Slots = {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::C1, Sym::C2, Sym::L1, Sym::R1, Sym::R2};
 
 bool Shaped_Printed() { return Print_Mode == vb::Text_True; }
-bool Box_Filled(int symbol) { return !Input_F->Size[Size_Box(symbol)].Text.get().empty(); }
+bool Box_Filled(int symbol) { return Size_Box_Filled(symbol); }
 void Shaped_Segment(Figure_Point a, Figure_Point b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 void Dim(int symbol, double x1, double y1, double x2, double y2, double angle, double offset, double box) {
   Pic_DimPairFix(Size_Box(symbol), 0, x1, y1, x2, y2, 0, angle, offset, box);

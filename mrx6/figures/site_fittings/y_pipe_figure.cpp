@@ -31,7 +31,7 @@ constexpr std::array<int16_t, 19> YKan_Slots = {Sym::W1, Sym::H1, Sym::W2, Sym::
                                                Sym::L3, Sym::R1, Sym::R2, Sym::R3, Sym::R4};
 
 bool YKan_Printed() { return Print_Mode == vb::Text_True; }
-bool YKan_Box_Filled(int symbol) { return !Input_F->Size[Size_Box(symbol)].Text.get().empty(); }
+bool YKan_Box_Filled(int symbol) { return Size_Box_Filled(symbol); }
 
 // Where the lengths C1-C4 stand: by the shoulders, on the left or the right wall, or not at all.
 enum class Shoulders { Right_Only, None, Left, Undrawn };

@@ -209,7 +209,7 @@ void Byouga_KoubaiTankan_Side(double W, double H, double S) {
   for (const auto& [a, b] : {std::pair{P1, P2}, std::pair{P2, P3}, std::pair{P3, P4}, std::pair{P4, P1},
                              std::pair{P1, P3}, std::pair{P2, P4}})
     Pic_Line(a.x, a.y, b.x, b.y, 2);
-  if (vb::Val(Input_F->Size[Size_Box(Sym::H1)].Text) > 0) {
+  if (Size_Box_Number(Sym::H1) > 0) {
     Pic_DimText(P1.x, P1.y, P4.x, P4.y, 270, 150, lower);
     Pic_DimText(P2.x, P2.y, P3.x, P3.y, 90, 150, upper);
   }

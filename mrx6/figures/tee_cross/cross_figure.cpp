@@ -25,7 +25,7 @@ bool Cross_Printed() { return Print_Mode == vb::Text_True; }
 
 double Cross_Printed_Value(int symbol) { return Size_Value[static_cast<std::size_t>(Size_Box(symbol))]; }
 
-bool Cross_Box_Holds_Text(int symbol) { return !Input_F->Size[Size_Box(symbol)].Text.get().empty(); }
+bool Cross_Box_Holds_Text(int symbol) { return Size_Box_Filled(symbol); }
 
 // A corner's label at its point and its box at a fixed place at the left of the picture; on a printed
 // sheet the value at the printed point instead.

@@ -71,9 +71,7 @@ void Tee_Dimensions(const Tee_Sizes& s) {
   Pic_DimLine(Size_Box(Sym::F1), 0, 0, s.y1 + s.W1, 0, T + 20, 0, 180, 100);
   Pic_DimLine(Size_Box(Sym::F2), 0, L, s.y2 + s.W2, L, T + 20, 0, 0, 150);
 
-  const Input_F_Form& f = *Input_F;
-  auto has_text = [&f](int symbol) { return !f.Size[Size_Box(symbol)].Text.get().empty(); };
-  if (has_text(Sym::W3) && has_text(Sym::L1) && has_text(Sym::L2)) Pic_TextCenter(L / 2, -50, vb::CStr(L) + " L");
+  if (Size_Box_Filled(Sym::W3) && Size_Box_Filled(Sym::L1) && Size_Box_Filled(Sym::L2)) Pic_TextCenter(L / 2, -50, vb::CStr(L) + " L");
 }
 
 void Tee_Corner_Boxes(const Tee_Sizes& s, Tee_Corners corners) {

@@ -52,7 +52,7 @@ void Dim(int symbol, Pt p, Pt q, double angle, double offset, double gap) {
 }
 void Box(int symbol, Pt p, std::string_view code) { Pic_SizeBox(Slot(symbol), p.x, p.y, code); }
 void Abs_Box(int symbol, double X, double Y) { Pic_SizeBoxAbs(Slot(symbol), X, Y); }
-bool Box_Empty(int symbol) { return Input_F->Size[Slot(symbol)].Text.get().empty(); }
+bool Box_Empty(int symbol) { return !Size_Box_Filled(symbol); }
 
 // "角度" and the angle to one decimal, a blank where a plus sign would stand.
 std::string Angle_Text(std::string_view word, double angle) {
