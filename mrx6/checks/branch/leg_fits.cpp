@@ -901,8 +901,10 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   }
 
   // The first radius box shows side B's straight run, which follows from the rest: it cannot be typed.
+  // Typed back as it shows it, it is taken: a straight worked out a hair below a whole number
+  // (7447.9999999999955 shown as 7448) is compared by the text the box shows.
   if (Filled(r.radius_box1)) {
-    if (Entered(r.radius_box1) && vb::Int(Box_Value(r.radius_box1)) != vb::Int(Straight_B)) {
+    if (Entered(r.radius_box1) && vb::Int(Box_Value(r.radius_box1)) != vb::Int(vb::Val(Num_Text(Straight_B)))) {
       Branch_Error_Box("R5は入力できません");
       Box_Show(r.radius_box1, Straight_B);
       Refuse(r.radius_box1);
