@@ -2118,17 +2118,6 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       // F4 144 only 61.5 from it, which F4's box refuses.
       {"２又_S-S", {{"W3", "822"}, {"H1", "600"}}, {"S1", "183"}, "",
        {{"W2", "200"}, {"F1", "339.5"}, {"F3", "-202.5"}, {"F4", "202.5"}}, "F4"},
-      // ２又_KR-S's leg set inwards (F1 -407.5, F2 -300.5 after W3 1115 and S1 157 typed, S2 149 refused back to
-      // 443 and W3 proposed 550) leaves side B, from C3 242 to C4 50, no S beside W3 over the L1 the rule
-      // puts back, 590: its radius (run² + 300.5² - 2·300.5·550) / (4·300.5) is above 0 only past a run of
-      // √(2·300.5·550 - 300.5²) = 490.2. L1 goes back to the least in steps of 50 past 590 that leaves it
-      // one, 790 (run 498: radius 6, straight 556.90), which is taken when typed back; 590 was refused.
-      {"２又_KR-S",
-       {{"H1", "672"}, {"W3", "1115"}, {"S1", "157"}},
-       {"S2", "149"},
-       "Rがとれません",
-       {{"W3", "550"}, {"F1", "-407.5"}, {"F2", "-300.5"}, {"L1", "790"}, {"C3", "242"}, {"C4", "50"}, {"R6", "6"}},
-       "L1"},
       // ２又_S-S's leg set inwards by S1 359 typed last (F3 -8, F4 -24) bends side B over L2 1106 - C4 278 = 828
       // on R8 6847 held: R7 shows its straight (828² + 24²) / (2·24) - 6847 = 14295 - 6847 = 7448, worked out
       // a hair below; typed back as shown, it is taken, not refused "R5は入力できません".
@@ -2207,5 +2196,4 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
-
 

@@ -810,27 +810,9 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
 
   const double b = std::fabs(v.Offset_B);
   bool refused = false;
-  // Whether side B, started where the elbow leg's run ends and bent on the S-bend radius of its run, keeps
-  // the straight past 50 the lengths' boxes ask of it over `length` to the straight end `end`.
-  const auto side_b_room = [&](double length, double end) {
-    const double run_b = length - vb::Int(v.Leg1_Run) - end;
-    const double radius = SBend_Radius(run_b, b, v.W3);
-    double straight = 0, angle = 0, turn = 0;
-    Bend_Straight(run_b, b, radius, straight, angle, turn);
-    return radius > 0 && straight > 50;
-  };
-  // The length put back is one its box takes when typed back (which takes the straight end back to 0) and
-  // that lays side B to the straight end of 50 put back with it: the rule's, or the least past it in steps
-  // of 50 (an offset grown past the rule's length bends no side over it).
-  const auto length_put_back = [&] {
-    double length = v.Rise + 200;
-    for (int steps = 0; b != 0 && steps < 400 && !(side_b_room(length, 50) && side_b_room(length, 0)); ++steps)
-      length += 50;
-    return length;
-  };
   auto no_room = [&] {
     Branch_Error_Box(kNoRoom);
-    v.Branch_Length = length_put_back();
+    v.Branch_Length = v.Rise + 200;
     v.Leg_B_Start = vb::Int(v.Leg1_Run);
     v.End_Straight = 50;
     Box_Show(r.branch_length, v.Branch_Length);
