@@ -464,28 +464,49 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoint
 // R7 601 typed below its proposal, whose second arc came out below 0 and the plate 4 mm open. Before the
 // joints are chosen the body is all of 447 (sine 0.23063): R7 601 goes down to 562 as it is typed, and
 // the joints' choice takes it to 539; the next item, whose joints stand, takes 539 at once.
+// Where side B's S is the steeper, that reach passes the arcs' span itself, and the span less the least
+// arc holds R7. Found (random sweep): W1 285 split 142.5 / 142.5, W2 150, F1 256.25 over L1 500 (leg 1's
+// steeper side turns 2·atan(256.25 / 500) = 54.27°, sine 0.8116), F4 329.75 over L2 600: between the
+// joints side B turns 2·atan(329.75 / 564) = 60.63°, sine 0.87144, its arcs adding up to (329.75² + 564²)
+// / (2·329.75) = 647.20, and the reach gave ((647.20 - 10)·0.87144 + 18) / 0.8116 = 706: R7 673 left the
+// second arc below 0 and the plate 16 mm open. R7 is now held to 647.20 - 10, whole 637 (the joints of
+// the item before stand), and before the joints to (329.75² + 600²) / (2·329.75) - 10 = 700.74.
 TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsRadiusLeavesItsSecondArcBetweenTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   const auto said = [&](const std::string& text) {
     return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
   };
+  struct Case {
+    Typed typed;  // R7 last
+    std::vector<const char*> most;  // what R7 is held to, item by item; the last with the joints chosen
+  };
+  const Case cases[] = {
+      {{{"W1", "871"}, {"H1", "469"}, {"W2", "450"}, {"W3", "540"}, {"H3", "469"}, {"F1", "362"}, {"C2", "12"},
+        {"L2", "447"}, {"R7", "601"}},
+       {"562", "539"}},
+      {{{"W1", "285"}, {"H1", "279"}, {"S1", "142.5"}, {"S2", "142.5"}, {"W2", "150"}, {"W3", "651"}, {"H3", "712"},
+        {"F1", "256.25"}, {"L1", "500"}, {"F3", "-178.75"}, {"F4", "329.75"}, {"L2", "600"}, {"C3", "0"},
+        {"C4", "0"}, {"R7", "701"}},
+       {"637"}},
+  };
   int n = 0;
-  for (const char* most : {"562", "539"}) {
-    SCOPED_TRACE(most);
-    Item_Number("SA", std::to_string(++n));
-    host.said.clear();
-    Typed_Sizes("２又_S-S", {{"W1", "871"}, {"H1", "469"}, {"W2", "450"}, {"W3", "540"}, {"H3", "469"}, {"F1", "362"},
-                            {"C2", "12"}, {"L2", "447"}, {"R7", "601"}});
-    EXPECT_TRUE(said(std::string("Rは、") + most + "以下を入力して下さい")) << Shown();
-    EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), most);
-    EXPECT_EQ(Size_Index, Box_Of("R7"));
-    host.said.clear();
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered()) << shown;
-    EXPECT_EQ(said("Rは、539以下を入力して下さい"), n == 1);
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  for (const Case& c : cases) {
+    for (const char* most : c.most) {
+      SCOPED_TRACE(most);
+      Item_Number("SA", std::to_string(++n));
+      host.said.clear();
+      Typed_Sizes("２又_S-S", c.typed);
+      EXPECT_TRUE(said(std::string("Rは、") + most + "以下を入力して下さい")) << Shown();
+      EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), most);
+      EXPECT_EQ(Size_Index, Box_Of("R7"));
+      host.said.clear();
+      host.undeveloped.clear();
+      const std::string shown = Shown();
+      EXPECT_TRUE(Registered()) << shown;
+      EXPECT_EQ(said(std::string("Rは、") + c.most.back() + "以下を入力して下さい"), most != c.most.back());
+      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    }
   }
 }
 
@@ -1230,6 +1251,54 @@ TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSBesideTheAngle
   // 50 less is refused by the box: the proposal is the least step that it takes.
   type("L1", vb::CStr(vb::Val(proposed) - 50));
   EXPECT_FALSE(host.said.empty()) << Shown();
+}
+
+// The same side A ends at the straight end C4, which a C4 typed after L1 holds: L1's box lays side A to the
+// end its entry derives, so the held C4 is what the length must leave room for. W1 1540 split 299 / 1241,
+// W2 601 at θ 60 (C1 = C2 = 125, R1_Max 125 / tan 30° = 216.506): the outer side ((216.506 + 601) / cos
+// 60° - (216.506 + 299))·tan 30° = 646.35 past the joint's 18, the outer arc's tangent 213.504·tan 30° =
+// 123.27, its straight 523.07, so side A's S starts 18 + 523.07 = 541.07 from end 1. F1 -1047 is past
+// twice the arcs' radii (213.504 + 10), which any run lays, so side A asks for L1 ≥ 541.07 + C4 170 =
+// 711.07. Found (random sweep): L1 typed, then C3 72 and C4 170, L1 590 after the joints' choice: side A's
+// run came out below 0 and its joint could not be cut (「接続口の角度 175.98…° はカットできません。」),
+// the item registered without its plasma area. The joints' choice now takes the held L1 700 on to 750,
+// in steps of 50; with the joints standing, C4 170 typed is refused as leaving no room, and the lengths go
+// back to a length that lays side A to C4 100 (541.07 + 100 = 641.07).
+TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSUpToTheEndStraightHeld) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string no_room = "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
+  const auto said_no_room = [&] { return std::find(host.said.begin(), host.said.end(), no_room) != host.said.end(); };
+  const Typed typed = {{"W1", "1540"}, {"H1", "601"}, {"S1", "299"}, {"W2", "601"}, {"H2", "142"}, {"W3", "3335"},
+                       {"H3", "540"},  {"F1", "-1047"}, {"L1", "700"}, {"C3", "72"}, {"C4", "170"}};
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    Item_Number("SA", std::to_string(n));
+    host.said.clear();
+    Typed_Sizes("２又_KR-S", typed);
+    const auto shown = [](const char* symbol) { return Input_F_E->Size[Box_Of(symbol)].Text.get(); };
+    ASSERT_EQ(shown("θ"), "60") << Shown();
+    ASSERT_EQ(shown("R2"), "213.504") << Shown();
+    ASSERT_EQ(shown("F2"), "1047") << Shown();
+    if (n == 1) {
+      EXPECT_EQ(shown("L1"), "700") << Shown();
+      EXPECT_EQ(shown("C4"), "170") << Shown();
+      host.said.clear();
+      ASSERT_TRUE(Completed_With_Joints());
+      EXPECT_TRUE(said_no_room()) << Shown();
+      EXPECT_EQ(shown("L1"), "750") << Shown();
+      EXPECT_EQ(shown("C4"), "170") << Shown();
+    } else {
+      EXPECT_TRUE(said_no_room()) << Shown();
+      EXPECT_EQ(shown("C4"), "100") << Shown();
+      EXPECT_GE(vb::Val(shown("L1")), 641.07) << Shown();
+    }
+    host.undeveloped.clear();
+    const std::string sizes = Shown();
+    Develops_Closed(sizes);
+    EXPECT_TRUE(Registered()) << sizes;
+    EXPECT_TRUE(host.undeveloped.empty()) << sizes << host.undeveloped.front();
+  }
 }
 
 // Side B of the same leg, with its straight part C3 past the joint's 18, bends its S on R5 as the box
@@ -2049,6 +2118,17 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       // F4 144 only 61.5 from it, which F4's box refuses.
       {"２又_S-S", {{"W3", "822"}, {"H1", "600"}}, {"S1", "183"}, "",
        {{"W2", "200"}, {"F1", "339.5"}, {"F3", "-202.5"}, {"F4", "202.5"}}, "F4"},
+      // ２又_S-S's leg set inwards by S1 359 typed last (F3 -8, F4 -24) bends side B over L2 1106 - C4 278 = 828
+      // on R8 6847 held: R7 shows its straight (828² + 24²) / (2·24) - 6847 = 14295 - 6847 = 7448, worked out
+      // a hair below; typed back as shown, it is taken, not refused "R5は入力できません".
+      {"２又_S-S",
+       {{"W1", "975"}, {"H2", "525"}, {"C3", "0"}, {"W3", "556"}, {"F1", "309"}, {"R1", "358"}, {"H1", "492"},
+        {"H3", "830"}, {"R8", "17484"}, {"C2", "250"}, {"R3", "251"}, {"F3", "66"}, {"W2", "855"}, {"S2", "487.5"},
+        {"F4", "34"}, {"L1", "1006"}, {"C1", "210"}, {"C4", "278"}},
+       {"S1", "359"},
+       "",
+       {{"F3", "-8"}, {"F4", "-24"}, {"L2", "1106"}, {"C3", "0"}, {"C4", "278"}, {"R8", "6847"}, {"R7", "7448"}},
+       "R7"},
       {"２又_R-S",
        {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
        {"C2", "21"},
@@ -2116,3 +2196,4 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
+

@@ -116,7 +116,9 @@ double Laid_Inward_Most_Radius(double offset, double start, double end_straight,
 // radii adding up to the body over its sine. A side whose straight part at end 1 the joint takes up whole
 // starts its first arc where the joint's straight ends, as far along as an arc of this radius on the angle
 // of leg 1's S reaches (the hopper is handed that angle, of either side of leg 1), and the second arc takes
-// what is left; such a side's radius may be no larger than what leaves that second arc its least.
+// what is left; such a side's radius may be no larger than what leaves that second arc its least. Nor, on
+// an S steeper than leg 1's, larger than the two arcs' span less the least: a start reached that far
+// along leaves the second arc nothing, and the side misses its end.
 double Laid_Most_Radius(double offset, double first, double second, double length) {
   constexpr double kLeastArc = 10;
   const double j1 = End_Joint_Straight(1), j3 = End_Joint_Straight(3);
@@ -127,7 +129,7 @@ double Laid_Most_Radius(double offset, double first, double second, double lengt
   if (first > j1) return both - kLeastArc;
   const double leg1 = Max_Of(std::fabs(Mul_Sin(1, Check_Sizes.Sita1)), std::fabs(Mul_Sin(1, Check_Sizes.Sita2)));
   if (!(leg1 > 0)) return both - kLeastArc;
-  return ((both - kLeastArc) * sine + j1) / leg1;
+  return Min_Of(((both - kLeastArc) * sine + j1) / leg1, both - kLeastArc);
 }
 
 // The least branch length over which ２又_KR-S's hopper lays side A, beside the angled leg, with a second
@@ -433,11 +435,24 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
 
+  // ２又_KR-S's side A as its hopper lays it, beside the angled leg's outer arc, to the straight end held:
+  // whether `length` is too short for it (before the joints give their straights nothing is).
+  const auto kr_side_a_short = [&](double length, double end) {
+    if (!kr_s || v.Offset_A == 0) return false;
+    const double laid = Laid_Least_Length(std::fabs(v.Offset_A), end);
+    return laid > 0 && length < laid;
+  };
   auto no_room = [&] {
     Branch_Error_Box(kNoRoom);
     v.Leg_B_Start = vb::Int(v.Leg1_Run);
     v.End_Straight = 100;
     v.Branch_Length = taken_from(beyond);
+    // The straight end put back is 100 whatever the length's entry derives: the length proposed lays
+    // side A to it too, in steps of 50 from the rule's.
+    if (kr_side_a_short(v.Branch_Length, v.End_Straight)) {
+      const double laid = Laid_Least_Length(std::fabs(v.Offset_A), v.End_Straight);
+      v.Branch_Length = taken_from(beyond + 50 * std::ceil((laid - beyond) / 50));
+    }
     length_refused = true;
     Box_Show(r.branch_length, v.Branch_Length);
     Box_Show(r.leg_b_start, v.Leg_B_Start);
@@ -462,6 +477,23 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     Branch_Error_Box(typed ? Num_Text(least) + "以上を入力して下さい" : kNoRoom);
     v.Branch_Length = least;
     Branch_Refuse(r.branch_length, v.Branch_Length, typed);
+  }
+  // The length's box lays side A to the straight end the length derives; an end straight typed after it,
+  // or the joints chosen since, can leave side A shorter than its S takes beside the angled leg's arc
+  // (its run from where that arc begins below 0, whose joint the development cannot cut). A length or
+  // straight typed is refused as when it leaves no room for a bend; a length held follows, in steps of
+  // 50, to one that lays side A to the end held and that its box takes, so the item stays registrable.
+  if (Silent_Check == 0 && !length_refused && kr_side_a_short(v.Branch_Length, v.End_Straight)) {
+    if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight})) {
+      no_room();
+    } else {
+      const double laid = Laid_Least_Length(std::fabs(v.Offset_A), v.End_Straight);
+      double from = std::ceil(v.Branch_Length);
+      if (from < laid) from += 50 * std::ceil((laid - from) / 50);
+      Branch_Error_Box(kNoRoom);
+      v.Branch_Length = Shin_Least_Length_Taken(v, from, 50);
+      Branch_Refuse(r.branch_length, v.Branch_Length, false);
+    }
   }
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
@@ -851,8 +883,10 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   }
 
   // The first radius box shows side B's straight run, which follows from the rest: it cannot be typed.
+  // Typed back as it shows it, it is taken: a straight worked out a hair below a whole number
+  // (7447.9999999999955 shown as 7448) is compared by the text the box shows.
   if (Filled(r.radius_box1)) {
-    if (Entered(r.radius_box1) && vb::Int(Box_Value(r.radius_box1)) != vb::Int(Straight_B)) {
+    if (Entered(r.radius_box1) && vb::Int(Box_Value(r.radius_box1)) != vb::Int(vb::Val(Num_Text(Straight_B)))) {
       Branch_Error_Box("R5は入力できません");
       Box_Show(r.radius_box1, Straight_B);
       Refuse(r.radius_box1);
