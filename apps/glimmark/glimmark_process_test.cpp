@@ -64,12 +64,22 @@ class GlimmarkProcessTest : public ::testing::Test {
   }
   fs::path Lock() const { return home_ / "Glimmark3DByQuenlor.lock"; }
 
-  Viewer Start(const std::vector<std::string>& args) {
+  // A viewer a test stops is started in a session of its own. A stopped process is exposed to job
+  // control: when the process group it shares with this test program is orphaned (the shell that started
+  // the run in the background ends, as a batch job or a CI step does, while the run goes on), the system
+  // hangs up the group's stopped members, the viewer ends without a word, and the new viewer rightly
+  // takes over at once, long before its wait. Alone in its session the viewer stays stopped until the new
+  // viewer ends it. setsid execs the viewer in place (the shell is no group leader), so the process id
+  // stays the one Launch returned.
+  enum class Session { Shared, Own };
+  Viewer Start(const std::vector<std::string>& args, Session session = Session::Shared) {
     const char* exe = std::getenv("GLIMMARK_EXECUTABLE");
     EXPECT_NE(exe, nullptr);
     Viewer v;
     v.out = home_.parent_path() / ("glimmark" + std::to_string(started_.size()) + ".out");
-    std::vector<std::string> sh = {"-c", "out=$1; shift; exec \"$@\" > \"$out\" 2>&1", "sh", v.out.string(), exe};
+    std::vector<std::string> sh = {"-c", "out=$1; shift; exec \"$@\" > \"$out\" 2>&1", "sh", v.out.string()};
+    if (session == Session::Own) sh.push_back("setsid");
+    sh.push_back(exe);
     sh.insert(sh.end(), args.begin(), args.end());
     v.pid = vb::Launch("/bin/sh", sh);
     started_.push_back(v);
@@ -119,8 +129,9 @@ TEST_F(GlimmarkProcessTest, ASecondViewerReplacesTheFirstWhichClosesAsByExit) {
 }
 
 TEST_F(GlimmarkProcessTest, AStoppedViewerIsEndedAfterTheWaitAndTheNewOneTakesOver) {
-  Viewer first = Start({"5"});
+  Viewer first = Start({"5"}, Session::Own);
   ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
+  EXPECT_TRUE(Has(first.Output(), "RUNNING " + std::to_string(first.pid) + "\n"));  // the id the new one ends
   ASSERT_EQ(kill(first.pid, SIGSTOP), 0);
   const auto start = std::chrono::steady_clock::now();
   Viewer second = Start({"6"});
