@@ -653,8 +653,8 @@ void NumSet_Hari_Bun() {
           a.He = s.H1, b.He = s.H2;
           a.Lfree = s.L1 - s.S1, b.Lfree = s.L3 - s.S2;
           Wa = (s.H1 + s.H3) / 2, Wb = (s.H2 + s.H3) / 2;
-          Frame_Refuse(t.sym, s.*t.size, std::string("分割継手の外側の直線が取れません。") + t.name + "を修正して下さい。",
-                       kOK);
+          Frame_Refuse(t.sym, s.*t.size,
+                       std::string("分割継手の外側の直線が取れません。") + t.name + "を修正して下さい。", kOK);
           for (S_Part* q : {&a, &b}) {
             Geometry(*q, q == &a, q == &a ? ca : cb, q == &a ? oa : ob);
             Rmax_End(*q, q == &a);
