@@ -657,6 +657,25 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightLeavesItsSAShape) {
   }
 }
 
+// The divided beam wrap refuses a middle height with which an S's outer straights at its division joint
+// fall short of the joint's, and where no height holds both S's (a low end 1, H1 53, beside a tall end 2,
+// H2 409, at H3 194) it refuses the S's length with the longest that holds them. That length can leave
+// the S's end straight below the joint's: F1 152 typed wrote L1 141, and L1 141 was then refused when
+// typed back ("形状成立しません！　L1かF1を修正して下さい"). The length written also leaves the S its
+// shape; where none does, as here, the offset typed is refused and goes back, L1 kept as it was and taken
+// when typed back. With end 1's joint (TFD) chosen H3 is held to 170 to 188, and the wrap develops.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapLengthForTheJointsOuterStraightKeepsItsSAShape) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "53", ""}, {"H2", 1, "409", ""}, {"H3", 1, "194", ""},
+                            {"F1", 1, "152", "分割継手の外側の直線が取れません。F1を修正して下さい。"}});
+  EXPECT_EQ(Box_Text("F1"), "200");
+  EXPECT_EQ(Box_Text("L1"), "350");
+  Type_Sizes({{"L1", 1, "350", ""}, {"H3", 1, "180", ""}});
+  Expect_Developed();
+}
+
 // The radiused beam wrap refuses a side whose S has no radius of 50 with the side's length to change. A
 // height typed after the length that took the side's radii (H1 554 beside L1 350 and F1 150: the face
 // across moves 504 over the 350) was taken, and L1 350 was then refused as it stood. The size typed

@@ -393,6 +393,16 @@ void End_Straight_Length(int sym, double& S, double angle, double R_end) {
   }
 }
 
+// Whether an S over the free length has a shape at the middle height the item has: its offset past the
+// free length with room for a right angle, or its end straights (1, and 2 of the second S) at least the
+// end's joint allowance, as the S's own refusal ("形状成立しません！") weighs them.
+bool S_Shaped(double He, double F, double Lfree, int J, bool first) {
+  const double H3 = Check_Sizes.H3;
+  if (F >= Lfree) return 2.0 * J + H3 + 40 <= F;
+  const Split_S c = Split_S_Calc(He, H3, (He + H3) / 2, F, Lfree);
+  return first ? !(RD3(c.inner[1]) < J) : !(RD3(c.inner[2]) < J || RD3(c.inner[1]) < J);
+}
+
 // An end straight typed into S1 (S2) takes its length from the S's free length. One that leaves the S no
 // shape, its offset past the free length without room for a right angle or its end straight short of the
 // end's joint allowance, is refused with the longest that leaves it one and the box shows the kept
@@ -401,13 +411,7 @@ void End_Straight_Length(int sym, double& S, double angle, double R_end) {
 void End_Straight_Room(int sym, double& S, double L, double He, double F, double angle, double R_end, int J,
                        bool first) {
   if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || angle == 90 || R_end == 1) return;
-  const double H3 = Check_Sizes.H3;
-  const auto shaped = [&](double straight) {
-    const double Lfree = L - straight;
-    if (F >= Lfree) return 2.0 * J + H3 + 40 <= F;
-    const Split_S c = Split_S_Calc(He, H3, (He + H3) / 2, F, Lfree);
-    return first ? !(RD3(c.inner[1]) < J) : !(RD3(c.inner[2]) < J || RD3(c.inner[1]) < J);
-  };
+  const auto shaped = [&](double straight) { return S_Shaped(He, F, L - straight, J, first); };
   const double v = Box_Value(sym);
   if (shaped(v) || !shaped(0)) return;
   double most = std::floor(v);
@@ -464,11 +468,13 @@ Middle_Fit Fitting_Middle_Heights(bool a_right, bool b_right, double La, double 
 
 // Where no middle height holds both (a tall end 1 beside a low end 2 asks for a taller middle on one S
 // and a lower one on the other), the failing S is made steeper: the longest whole length of its end box,
-// below the one it has, with which its outer straights hold at the middle height it has. 0 when none does.
-double Fitting_Length(double He, double F, double L, double S, bool right_angle, double need) {
+// below the one it has, with which its outer straights hold at the middle height it has and the S keeps
+// its shape (a length the outer straights ask can leave the end straight short of the joint's, and the
+// length would be refused when typed back). 0 when none does.
+double Fitting_Length(double He, double F, double L, double S, double need, int J, bool first) {
   const NumSet_M& s = Check_Sizes;
   for (double l = std::ceil(L) - 1; l - S > 0; --l)
-    if (S_Holds(He, s.H3, F, l - S, right_angle, need, 1)) return l;
+    if (S_Holds(He, s.H3, F, l - S, false, need, 1) && S_Shaped(He, F, l - S, J, first)) return l;
   return 0;
 }
 
@@ -483,6 +489,7 @@ void NumSet_Hari_Bun() {
     s.S1 = 0, s.S2 = 0, s.Sita1 = 0, s.Sita2 = 0;
   }
   const bool silent = Silent_Check != 0;
+  const NumSet_M kept = s;  // the sizes the item had before this pass
 
   Accept_Or_Silent(W1, s.W1, 50, kFifty, kOK);
   if (!Filled(W1) && Entered(W1)) Box_Show(W1, s.W1);
@@ -622,12 +629,54 @@ void NumSet_Hari_Bun() {
         Rmax_Mid(b, false);
       }
     } else {
+      // Where no shorter length holds either, the size just typed goes back to the one the item had,
+      // with both S's worked out again for it: a length that left the outer straights but not the S's
+      // shape was written into the box and refused when typed back.
+      const auto put_back_typed = [&]() {
+        const struct {
+          int sym;
+          const char* name;
+          double NumSet_M::*size;
+        } typed[] = {{H1, "H1", &NumSet_M::H1}, {H2, "H2", &NumSet_M::H2}, {H3, "H3", &NumSet_M::H3},
+                     {F1, "F1", &NumSet_M::F1}, {F2, "F2", &NumSet_M::F2}, {L1, "L1", &NumSet_M::L1},
+                     {L3, "L3", &NumSet_M::L3}};
+        for (const auto& t : typed) {
+          // A size typed back as the item had it changed nothing: the sizes typed before it left the S so.
+          if (!Entered(t.sym) || s.*t.size == kept.*t.size) continue;
+          s.*t.size = kept.*t.size;
+          if (!Filled(H2)) s.H2 = s.H1;
+          if (!Filled(H3)) s.H3 = s.H2;
+          s.F3 = s.F1 + s.H1 - s.H3;
+          s.F4 = s.F2 + s.H2 - s.H3;
+          s.L = s.L1 + s.L2 + s.L3;
+          s.Sita1 = kept.Sita1, s.Sita2 = kept.Sita2;
+          a.He = s.H1, b.He = s.H2;
+          a.Lfree = s.L1 - s.S1, b.Lfree = s.L3 - s.S2;
+          Wa = (s.H1 + s.H3) / 2, Wb = (s.H2 + s.H3) / 2;
+          Frame_Refuse(t.sym, s.*t.size,
+                       std::string("分割継手の外側の直線が取れません。") + t.name + "を修正して下さい。", kOK);
+          for (S_Part* q : {&a, &b}) {
+            Geometry(*q, q == &a, q == &a ? ca : cb, q == &a ? oa : ob);
+            Rmax_End(*q, q == &a);
+            Rmax_Mid(*q, q == &a);
+            if (Filled(q->angle_box)) Box_Show(q->angle_box, q->angle);
+          }
+          s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
+          for (const int sym : {R1, R2})
+            if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+          return true;
+        }
+        return false;
+      };
       for (S_Part* p : {&a, &b}) {
         const bool first = p == &a;
         const double need = Outer_Straight_Need(first ? 3 : 4), S = first ? s.S1 : s.S2;
         if (p->angle == 90 || S_Holds(p->He, s.H3, p->F, p->Lfree, false, need, 0)) continue;
-        const double l = Fitting_Length(p->He, p->F, p->L, S, false, need);
-        if (l <= 0) continue;
+        const double l = Fitting_Length(p->He, p->F, p->L, S, need, p->J, first);
+        if (l <= 0) {
+          if (put_back_typed()) break;
+          continue;
+        }
         p->Lfree += l - p->L;
         p->L = l;
         s.L = s.L1 + s.L2 + s.L3;
