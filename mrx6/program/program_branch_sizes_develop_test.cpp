@@ -2040,6 +2040,13 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
       // W2 400, its proposal. θ1 goes back to 90, its straights to W2 / 2 = 200.
       {"３又", {}, {"θ", "10"}, "外Rが取れません W2・C1・C2のいずれかを変更して下さい",
        {{"θ", "90"}, {"W2", "400"}, {"C1", "200"}, {"C2", "200"}}, "W2"},
+      // Leg 3 at θ 15 on W3 300 beside S3 300 (straights 125 and 325, the inner radius 125 / tan 7.5° =
+      // 949.5) has the outer sides ((949.5 + 300) / cos 15° - 1249.5) · tan 75° = 164.5 and 200 + 164.5. S1
+      // 342 makes S3 342: side A ((949.5 + 300) / cos 15° - 1291.5) · tan 75° = 7.7, below its
+      // flange, and beside the outlet's proposal 450 side B is short instead, ((949.5 + 342) / cos 15° -
+      // 1399.5) · tan 75° + 200 = -33. The split goes back to 300, so that W3 300 is taken when typed back.
+      {"３又", {{"W3", "300"}, {"θ2", "15"}}, {"S1", "342"}, "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
+       {{"S1", "300"}, {"S3", "300"}, {"S2", "300"}, {"W3", "300"}, {"θ2", "15"}, {"C3", "125"}, {"C4", "325"}}, "W3"},
       // The rising centre leg's side B, not raised to 50 as side A is, proposes over its run 798 - 119 -
       // 21 = 658 with the offset F4 374 beside S2 732 the radius Int((658² + 374² - 2·374·732) / (4·374))
       // = 16, which is taken when typed back.
@@ -2101,6 +2108,12 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "Rがとれません",
        {{"S1", "677"}, {"W2", "750"}, {"C1", "175"}, {"F1", "-599"}, {"F2", "1043"}},
        "L1"},
+      // ２又_KR-S's side A not offset (F1 0 beside W3 1126 and S2 431.5, F2 694.5): the length's entry
+      // derives the straight end held, C4 0, beside which the L1 held, 860, was taken. L1 240 leaves side B
+      // no room and is refused, the length put back to what its box takes beside that C4, which stays, so
+      // that L1 860 is taken again when typed back too.
+      {"２又_KR-S", {{"W1", "863"}, {"W3", "1126"}, {"F1", "0"}}, {"L1", "240"}, "Rがとれません",
+       {{"F2", "694.5"}, {"C4", "0"}}, "L1"},
       // ２又_KR-KR's leg 1 at θ 11 stands on C2 358 typed (R1 1248, R2 1356.55). S1 651 is past W1 620 - 50
       // and refused back to 310, but its entry proposed the straights anew (C1 = C2 = 125), which at θ 11
       // leave the outer sides no room: the leg keeps the straights it stood at, and R2 is taken when typed
@@ -2129,6 +2142,18 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "",
        {{"F3", "-8"}, {"F4", "-24"}, {"L2", "1106"}, {"C3", "0"}, {"C4", "278"}, {"R8", "6847"}, {"R7", "7448"}},
        "R7"},
+      // A falling ２又_R-S set outwards beside a wide S2: over the run 339 its S radius (339² + 171² -
+      // 2·171·795) / (4·171) = -346.5 is below 0. R5 30 is refused, and R5 goes back to the least its box
+      // takes, 50, not to that radius, which its box refused in turn.
+      {"２又_R-S",
+       {{"W1", "1590"}, {"H1", "357"}, {"S1", "795"}, {"W2", "254"}, {"H2", "609"}, {"F2", "374"}, {"R1", "100"},
+        {"R2", "303"}, {"F3", "566"}, {"F4", "171"}, {"L1", "339"}, {"C1", "264"}},
+       {"R5", "30"},
+       "Rは、50以上入力して下さい",
+       {{"R5", "50"}},
+       "R5",
+       "立下げ",
+       "左"},
       {"２又_R-S",
        {{"W1", "1464"}, {"W3", "1125"}, {"H3", "650"}, {"F4", "374"}, {"L1", "798"}, {"C1", "119"}},
        {"C2", "21"},

@@ -195,8 +195,16 @@ struct Leg_Held {
   double sita, outlet, c_a, c_b, split;
 };
 
+// Whether a leg on these sizes leaves its outer sides room for their flanges and an outer radius.
+bool Leg_Has_Room(const Leg_Held& l, int32_t least_a, int32_t least_b) {
+  if (!(l.sita > 0 && l.sita <= 90)) return false;
+  const Leg_Corner_Limits c = Leg_Corner_Radius_Limits(l.c_a, l.c_b, l.outlet, l.split, l.sita);
+  return c.side_a >= least_a && c.side_b >= least_b && c.outer_max > 0;
+}
+
+// `left_short` is set where the outlet's proposal leaves the leg's outer sides without their room.
 void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, double H1, int32_t least_a,
-              int32_t least_b) {
+              int32_t least_b, bool& left_short) {
   // The straight lengths of the inner side, each long enough for the flange of its end.
   if (v.sita == 90) {
     v.c_a_def = v.outlet <= 300 ? 150 : v.outlet / 2;
@@ -227,6 +235,7 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
     refused = true;
   }
   if (refused) limits();
+  left_short = left_short || (refused && (v.leg_a < least_a || v.leg_b < least_b));
   // The outlet's proposal does not always give the outer sides their room back (an angle typed small, the
   // straights going to their proposals 200 apart): the angle, outlet or straight typed that took it is
   // refused, and the leg goes back to the sizes it stood at, where those had the room (the outlet's box
@@ -235,8 +244,7 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
   if (refused && (v.leg_a < least_a || v.leg_b < least_b) &&
       Entered_Any({row.sita, row.outlet, row.c_a, row.c_b}) && held.split == v.split && held.sita > 0 &&
       held.sita <= 90) {
-    const Leg_Corner_Limits before = Leg_Corner_Radius_Limits(held.c_a, held.c_b, held.outlet, held.split, held.sita);
-    if (before.side_a >= least_a && before.side_b >= least_b && before.outer_max > 0) {
+    if (Leg_Has_Room(held, least_a, least_b)) {
       int typed = row.sita;
       for (const int sym : {row.sita, row.outlet, row.c_a, row.c_b})
         if (Entered(sym)) typed = sym;
@@ -261,6 +269,7 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
     Box_Show(row.c_b, v.c_b);
     limits();
     straights_reset = true;
+    left_short = true;
   }
 
   // The inner radius: the largest one, 50 less at 90 when the outer sides leave less than 50 between them.
@@ -390,6 +399,11 @@ double Centred_Shift(const NumSet_M& w) {
   return std::fabs(f) < 10 ? 0 : f;
 }
 
+// The boxes an inlet put back restores as the user left them.
+constexpr int kBoxes3Mata[] = {W1, H1, S1, S2, S3, W2, H2, Sita1, C1, C2, R1, R2, W3, H3, Sita2, C3, C4, R3, R4,
+                               W4, H4, F1, F2, L1, L2, L3, F3, F4, R5, R6, R7, R8};
+bool k3Mata_Again = false;  // the check is running again on the inlet put back
+
 }  // namespace
 
 void NumSet_3Mata() {
@@ -405,6 +419,10 @@ void NumSet_3Mata() {
   }
   // The sizes as the last run left them, to put a bent leg back to (see Bent_Leg).
   const NumSet_M held = w;
+  const bool first_pass = First_Pass == vb::Text_True;
+  std::string texts[std::size(kBoxes3Mata)];
+  for (std::size_t i = 0; i < std::size(kBoxes3Mata); ++i) texts[i] = Box(kBoxes3Mata[i]).Text.get();
+  bool left_short = false;
   const int32_t least1 = Flange_Least(1);
   const int32_t least2 = Flange_Least(2);
   const int32_t least3 = Flange_Least(3);
@@ -424,8 +442,14 @@ void NumSet_3Mata() {
                  {Breaks::Above, 6000, "H1 6000以下を入力して下さい", 900}});
 
   const bool h1_entered = Entered(H1);
+  // The inlet or a split typed back as it stood splits end 1 as it stood: by its rule it would split anew
+  // (W1 in thirds, S3 after S1), which can leave a leg no room where the parts held had it.
+  bool as_it_stood = false;
+  if (!first_pass)
+    for (const auto& [sym, stood] : {std::pair<int, double>{W1, held.W1}, {S1, held.S1}, {S2, held.S2}, {S3, held.S3}})
+      if (Entered(sym) && !Box_Empty(sym) && Box_Value(sym) == stood) as_it_stood = true;
   const double third = vb::Int(w.W1 / 3);
-  if (Branch_Size(S1, w.S1, third, h1_entered, Entered(W1), third) == Box_Case::Own) {
+  if (Branch_Size(S1, w.S1, third, h1_entered, Entered(W1) && !as_it_stood, third) == Box_Case::Own) {
     const double typed = Box_Value(S1);
     if (typed > w.W1 - 50) {
       Refuse_To(S1, w.S1, third, "S1は" + Num_Text(w.W1 - 50) + "以下を入力して下さい", S1);
@@ -435,7 +459,8 @@ void NumSet_3Mata() {
   }
   // S3 follows S1, or what S2 (as it stood) leaves of W1.
   const double s3_derived = Entered(S2) ? w.W1 - w.S1 - w.S2 : w.S1;
-  const Box_Case s3_case = Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}), s3_derived);
+  const Box_Case s3_case =
+      Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}) && !as_it_stood, s3_derived);
   if (s3_case == Box_Case::Own) {
     const double typed = Box_Value(S3);
     // A refused S3 goes back to S1 where S1 leaves the centre part 20 beside it, else to what does: an S1
@@ -456,7 +481,8 @@ void NumSet_3Mata() {
     if (!Box_Empty(S3)) Box_Show(S3, w.S3);
   }
   const double s2_rest = w.W1 - w.S1 - w.S3;
-  if (Branch_Size(S2, w.S2, s2_rest, h1_entered, Entered_Any({W1, S1, S3}), s2_rest) == Box_Case::Own) {
+  if (Branch_Size(S2, w.S2, s2_rest, h1_entered, Entered_Any({W1, S1, S3}) && !as_it_stood, s2_rest) ==
+      Box_Case::Own) {
     const double typed = Box_Value(S2);
     if (typed > w.W1 - w.S1 - 20) {
       // Taken from the right part, it would leave S3 less than 20, or below 0.
@@ -485,7 +511,7 @@ void NumSet_3Mata() {
   Bent_Leg(kLeft,
            {w.Sita1, w.S1, w.W2, w.H2, w.C1, w.C2, w.R1, w.R2, Leg_RinMax[1], Leg_RoutMax[1], w.Leg1_Straight,
             w.Leg2_Straight, C1_Def, C2_Def, R1_Def, run.Bend1_Rest, run.Bend1_Rise},
-           {held.Sita1, held.W2, held.C1, held.C2, held.S1}, w.H1, least1, least2);
+           {held.Sita1, held.W2, held.C1, held.C2, held.S1}, w.H1, least1, least2, left_short);
 
   // End 3 and the right leg.
   const double w3_default = Outlet_Default(w.S3);
@@ -496,7 +522,36 @@ void NumSet_3Mata() {
   Bent_Leg(kRight,
            {w.Sita2, w.S3, w.W3, w.H3, w.C3, w.C4, w.R3, w.R4, Leg_RinMax[2], Leg_RoutMax[2], w.Leg3_Straight,
             w.Leg4_Straight, C3_Def, C4_Def, R3_Def, run.Bend2_Rest, run.Bend2_Rise},
-           {held.Sita2, held.W3, held.C3, held.C4, held.S3}, w.H1, least1, least3);
+           {held.Sita2, held.W3, held.C3, held.C4, held.S3}, w.H1, least1, least3, left_short);
+
+  // An inlet or split typed that leaves a leg's outer sides no room, which its outlet's proposal does not
+  // give back, is refused as an angle, outlet or straight typed so is: the item goes back to the sizes it
+  // stood at, where both legs had the room, and the check runs on them again with no box entered, so that
+  // each keeps what it held. Else the leg's own outlet, typed back as it stood, is refused.
+  if (left_short && !k3Mata_Again && !first_pass && Silent_Check == 0 &&
+      Leg_Has_Room({held.Sita1, held.W2, held.C1, held.C2, held.S1}, least1, least2) &&
+      Leg_Has_Room({held.Sita2, held.W3, held.C3, held.C4, held.S3}, least1, least3)) {
+    // S2's entry gives S3 what W1 and S1 leave beside the S2 it replaces: where the parts held do not
+    // make up W1 (S2's own refusal proposes half of what S1 leaves, S3 standing), that S3 is not the one
+    // the user typed S2 beside, and S2 is not put back. One typed back as it stood moves no part (above),
+    // and is not refused.
+    const bool parts_make_w1 = std::fabs(held.S1 + held.S2 + held.S3 - held.W1) < 1e-6;
+    for (const int sym : {W1, S1, S2, S3}) {
+      const double stood = sym == W1 ? held.W1 : sym == S1 ? held.S1 : sym == S2 ? held.S2 : held.S3;
+      if (!Entered(sym) || Box_Value(sym) == stood || (sym == S2 && !parts_make_w1)) continue;
+      w = held;
+      for (std::size_t i = 0; i < std::size(kBoxes3Mata); ++i) Box(kBoxes3Mata[i]).Text = texts[i];
+      Box_Show(sym, stood);
+      const int16_t entered = Size_Index;
+      Size_Index = -1;
+      k3Mata_Again = true;
+      NumSet_3Mata();
+      k3Mata_Again = false;
+      Size_Index = entered;
+      Next_Size_Index = Box_Index(sym);
+      return;
+    }
+  }
 
   // End 4: as wide as S2, or at least 5 wider so that its sides can shift.
   const double w4_default = Outlet_Default(w.S2);

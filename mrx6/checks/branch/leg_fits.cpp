@@ -367,6 +367,8 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     return proposes_taken ? Shin_Least_Length_Taken(v, rule, 50) : rule;
   };
   const double D = taken_from(s_s ? v.Rise + 100 : beyond);
+  // The length and straight end the last run left, which a length refused may keep (see no_room).
+  const double held_length = v.Branch_Length, held_end = v.End_Straight;
   bool length_refused = false;
   switch (Branch_Case_By(r.branch_length, {r.width3, r.reference1, r.reference2})) {
     case Box_Case::Empty:
@@ -442,10 +444,19 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     const double laid = Laid_Least_Length(std::fabs(v.Offset_A), end);
     return laid > 0 && length < laid;
   };
+  // ２又_KR-S's length typed beside a side A not offset derives the straight end held: a length refused
+  // there keeps the end it was typed beside where the length held was taken beside it, so that that
+  // length is taken again when typed back (beside the 100 put back it could have no room).
+  const auto keeps_end = [&] {
+    if (!kr_s || v.Offset_A != 0 || !Entered(r.branch_length) || held_end == 100) return false;
+    Leg_Fit_Values stood = v;
+    stood.End_Straight = held_end;
+    return Shin_Length_Taken(stood, held_length);
+  };
   auto no_room = [&] {
     Branch_Error_Box(kNoRoom);
     v.Leg_B_Start = vb::Int(v.Leg1_Run);
-    v.End_Straight = 100;
+    v.End_Straight = keeps_end() ? held_end : 100;
     v.Branch_Length = taken_from(beyond);
     // The straight end put back is 100 whatever the length's entry derives: the length proposed lays
     // side A to it too, in steps of 50 from the rule's.
@@ -691,7 +702,9 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
       // S no smaller than 0.
       const double laid = laid_run();
       const double most = v.Offset_B > 0 ? vb::Int((laid * laid + v.Offset_B * v.Offset_B) / (2 * v.Offset_B)) : 0;
-      const double proposal = SBend_R(run, v.Offset_B, v.S2);
+      // The run's own radius, or where a wide S2 turns it below 50 (below 0 too) the least the box takes:
+      // a proposal the box refuses when typed back would leave the item standing on a refused radius.
+      const double proposal = Max_Of(SBend_R(run, v.Offset_B, v.S2), 50.0);
       if (Entered(r.radius_box1) && Box_Value(r.radius_box1) < 50) {
         Branch_Error_Box("Rは、50以上入力して下さい");
         Branch_Fallback(r.radius_box1, Radius_B, proposal);
