@@ -706,6 +706,26 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapRefusesTheSizeThatTakesASidesRad
   }
 }
 
+// A sharp bend on an S side of the radiused beam wrap is laid as an arc on the other face and a straight
+// from it to the sharp corner. Side 1 beside H1 413, H3 121, F1 120, L1 425 turns the face across by
+// D1 = 120 + 413 − 121 = 412, sharp at the middle (R2 0: its S arc would stand at 90°), on an arc of
+// H1 = 413 (shorter than the run 425). End 1's joint TFD, chosen once the sizes are in, leaves the bend
+// 425 − 18 = 407: 2 · 413 · 412 = 340312 passes 407² + 412² = 335393, the corner lies inside the arc's
+// circle and no straight reaches it. The wrap was registered without its plasma area; the side's length
+// is refused, and L1 450 (R2 165 then) develops.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapRefusesASharpBendWhoseArcHidesItsCorner) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_R", {{"L1", 1, "425", ""}, {"L2", 1, "180", ""}, {"L3", 1, "484", ""}, {"F1", 1, "120", ""},
+                         {"H3", 1, "121", ""}, {"H1", 1, "413", ""}, {"F2", 1, "374", ""}, {"H2", 1, "310", ""},
+                         {"S1", 1, "0", ""}});
+  EXPECT_EQ(Box_Text("R2"), "0");
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{"入力ｴﾗｰ: 1側のRが取れません！L1・F1を修正して下さい"});
+  Type_Sizes({{"L1", 1, "450", ""}});
+  Expect_Developed();
+}
+
 // A side of the radiused beam wrap whose offset passes its run stands at right angles: the riser takes the
 // lower of the end and middle heights and the straights share the rest, each held 100 short of the run by
 // its own box. F2 400 over L3 350 beside H2 60 gives C3 and C4 (350 − 60) / 2 = 145 each. A length typed

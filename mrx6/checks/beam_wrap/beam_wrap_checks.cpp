@@ -778,6 +778,32 @@ void Hari_R_Sizes(NumSet_M& s) {
 // an edge of its own beyond each offset end whose straight passes the joint, and is laid as one, two or
 // three edges; two edges join only across one side at 90° and one not, so both sides alike with one such
 // end have no layout.
+// A sharp bend of an S side (radius 0) is laid as an arc on the other face of the wrap and a straight from
+// it to the sharp corner across the side's offset. The arc is the figure's: the face's height while shorter
+// than the side's run (L less the end straight), else the smaller of the heights and the run, nine tenths
+// of it for a face of 350 or more (the bottom face by the middle height alone). The development lays it over
+// the run that the end's joint allowance also leaves, the arc cut to that run where it reaches the length
+// (side 1's top face) or that run (the other faces), and finds no straight where the sharp corner lies inside the
+// arc's circle: the side then has no layout.
+double Sharp_Bend_Arc(double h_face, double H3, double run, bool top) {
+  if (top) {
+    if (h_face < run) return h_face;
+    const double m = Min_Of(Min_Of(h_face, H3), run);
+    return h_face >= 350 ? vb::Int(0.9 * m) : m;
+  }
+  if (H3 < run) return H3;
+  return H3 >= 350 ? vb::Int(0.9 * run) : run;
+}
+bool Sharp_Bend_Unlaid(double L, double S, double joint, double h_face, double H3, double across, bool top,
+                       bool cut_at_length) {
+  const double run = L - S;
+  const double laid = L - (S > 0 && S >= joint ? S : joint);
+  double R = Sharp_Bend_Arc(h_face, H3, run, top);
+  if (R >= (cut_at_length ? L : laid)) R = laid;
+  const double d = R - across;
+  return R * R > laid * laid + d * d;
+}
+
 struct Sides_Unlaid {
   bool side1 = false, side2 = false, side2_edges = false;
   bool Any() const { return side1 || side2 || side2_edges; }
@@ -791,10 +817,20 @@ Sides_Unlaid Unlaid_Sides(const NumSet_M& s) {
     const auto beyond = [joint](double x) { return x > 0 && x > joint; };
     return F > 0 && r == 0 && (beyond(straight) || (square && beyond(corner)));
   };
+  // One sharp bend of a side not at 90°: the middle bend (R2, R3) turns the opposite face by D beside the
+  // end's face, the end bend (R1, R4) the F face beside the middle's.
+  const auto sharp_unlaid = [](double L, double S, double joint, double h, double H3, double F, double D,
+                               double sita, double r_end, double r_mid, bool side1) {
+    if (sita == 90) return false;
+    return (r_mid == 0 && D > 0 && Sharp_Bend_Unlaid(L, S, joint, h, H3, D, true, side1)) ||
+           (r_end == 0 && F > 0 && Sharp_Bend_Unlaid(L, S, joint, h, H3, F, false, false));
+  };
   const bool sq1 = s.Sita1 == 90, sq2 = s.Sita2 == 90;
   Sides_Unlaid u;
-  u.side1 = Filled(L1) && sharp_s_side(s.F1, s.D1, s.Sita1, s.R1, s.R2);
-  u.side2 = Filled(L3) && sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4);
+  u.side1 = Filled(L1) && (sharp_s_side(s.F1, s.D1, s.Sita1, s.R1, s.R2) ||
+                           sharp_unlaid(s.L1, s.S1, TyokuSun_W1, s.H1, s.H3, s.F1, s.D1, s.Sita1, s.R1, s.R2, true));
+  u.side2 = Filled(L3) && (sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4) ||
+                           sharp_unlaid(s.L3, s.S2, TyokuSun_W2, s.H2, s.H3, s.F2, s.D2, s.Sita2, s.R4, s.R3, false));
   u.side2_edges = Filled(L3) && s.R1 == 0 && s.R4 == 0 && sq1 == sq2 &&
                   own_edge(s.F1, s.R1, s.S1, sq1, s.C1, TyokuSun_W1) != own_edge(s.F2, s.R4, s.S2, sq2, s.C4, TyokuSun_W2);
   return u;
