@@ -457,8 +457,11 @@ void Corner_Radius_Level(double h, double run, double& r, bool tall, bool keep_w
 // the limit then replaces), and at least 50 on an S-side.
 void Corner_Radius_Tests(int sym, double& r, double rmax, double sita, const char* fifty_message) {
   if (Box_Value(sym) > rmax && !Silent()) {
+    // The bound replaces the radius too: on a pass of another box the radius standing from an earlier
+    // pass would otherwise be shown back over it and registered past what its side takes.
     Show("Rは" + Num_Text(vb::Int(rmax)) + "以下で入力して下さい");
-    Box_Show(sym, vb::Int(rmax));
+    r = vb::Int(rmax);
+    Box_Show(sym, r);
     Refuse(sym);
   }
   if (Box_Value(sym) < 50 && !Silent()) {

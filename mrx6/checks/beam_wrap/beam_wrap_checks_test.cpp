@@ -324,6 +324,23 @@ TEST_F(WrapCornerTest, RightAngleRadiiStayWithinTheRun) {
   }
 }
 
+// A radius standing in its box from an earlier pass follows the side typed shorter down to the run it now
+// leaves: a tall end 2 (H2 400 beside H1 200) keeps R4 200 on a short run, and L3 242 with C2 reset to 50
+// leaves 192 beside the 200 standing in the box. The refusal that names the bound leaves the bound in the box and in the item, not the 200
+// it refused, and the next Enter takes it.
+TEST_F(WrapCornerTest, AStandingRadiusFollowsTheRunItsSideIsCutTo) {
+  Type({{H2, "400"}, {R4, "200"}});
+  dialogs.Answer(vb::vbOK, "Rは192以下で入力して下さい", kErr);
+  Enter(L3, "242");
+  EXPECT_EQ(Shown(C2), "50");
+  EXPECT_EQ(Shown(R4), "192");
+  EXPECT_EQ(Last_Figure()[17], 192);
+  EXPECT_EQ(Next_Size_Index, Box_Index(R4));
+  Enter(R4, Shown(R4));
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Last_Figure()[17], 192);
+}
+
 // A straight typed shorter than the joint's at its end is laid as long as the joint's straight, and the
 // run the radii turn within is what the joint leaves: L3 200 with a flange margin of 30 at end 2 and C2 10
 // leaves 170, not 190.
