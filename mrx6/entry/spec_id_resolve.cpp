@@ -9,6 +9,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/lang_spec.h"
@@ -56,7 +57,7 @@ void Spec_ID_Resolve() {
   else if (f.F_Uchibari.Visible && f.OB_Uchibari[1].Value) lining = "50t";
   s.Uchibari_ID = Optional_ID("[Spec_内貼]", "内貼ID", "内貼名称", lining);
 
-  s.Muki_ID = Item_Spec_ID("[Spec_向き]", "向きID", "向き", f.OB_Muki[1].Value && !f.OB_Muki[0].Value ? "左" : "右");
+  s.Muki_ID = Item_Spec_ID("[Spec_向き]", "向きID", "向き", Entry_Direction(f));
 
   if (f.OB_Ho_Yoko_Ari.Value)
     s.Yoko_Ho_ID = Optional_ID("[Spec_補強名称]", "補強ID", "補強名", vb::RTrim(Stored_Name(f.CB_Yoko_Ho)));

@@ -66,7 +66,7 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   o.slope = Koubai_Muki;
   o.spare_number = f.TB_YobiNo.Text;
   o.checked = f.CK_R.Value != vb::vbUnchecked;
-  o.direction = f.OB_Muki[1].Value && !f.OB_Muki[0].Value ? "左" : "右";
+  o.direction = Entry_Direction(f);
   if (f.F_Erubo.Visible) o.branch_elbow_direction = vb::RTrim(f.CBox_R_Muki.Text);
   if (f.F_Fure.Visible) o.flange_kind = vb::RTrim(f.CBox_Fure.Text);
   // The division is stored by its row in the divisions' table, 1 (none) when the box is empty.
@@ -75,6 +75,8 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   o.box_divisions = static_cast<int16_t>(vb::Val(f.CBox_Bun.Text));
   return item;
 }
+
+std::string Entry_Direction(const Input_F_Form& f) { return f.OB_Muki[1].Value && !f.OB_Muki[0].Value ? "左" : "右"; }
 
 void Development_Item_Of_Entry_Form() {
   if (Input_F.IsLoaded()) Development_Item_Set(Item_Of_Entry_Form(*Input_F));

@@ -2,6 +2,8 @@
 // and the classification of it, which the entry form starts whenever a joint, the material, a thickness
 // or the job's specification changes.
 #pragma once
+#include <string>
+
 #include "mrx6/common/item.h"
 
 namespace mrx6 {
@@ -12,6 +14,10 @@ class Input_F_Form;
 // checks filled), each end's joint, steel size and blank plate, the plates, seams, rib, quantity and
 // numbers, and which of its boxes the form shows.
 Item Item_Of_Entry_Form(const Input_F_Form& f);
+
+// The hand the entry form `f` gives its item as stored ("右", "左"): 左 only where the left button alone is
+// down. Registration stores it by this name and the item carries it so.
+std::string Entry_Direction(const Input_F_Form& f);
 
 // The item on the entry form becomes the one the development works on, when the form stands (a form
 // not yet built holds no item and is not built for it).
