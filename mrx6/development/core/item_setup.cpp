@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/development/core/roundness.h"
@@ -116,14 +115,8 @@ void Development_Run_State_Set(const Item& item) {
     Tenchi_Top[k] = item.ends[k].top_offset;
     Tenchi_Bottom[k] = item.ends[k].bottom_offset;
   }
-  // The ends' joints as the entry's copy and the joint margins name them, in the words the run compares
-  // them with: the margins' names are otherwise those of the last item classified, in whatever language
-  // its form showed.
-  Setu_Names.assign(item.ends.size(), std::string());
-  for (std::size_t k = 0; k < item.ends.size(); ++k) {
-    Setu_Names[k] = item.ends[k].joint;
-    if (!item.ends[k].joint.empty()) FG_Siro[k + 1].Kouhou = item.ends[k].joint;
-  }
+  // The ends' joints are not set here: the run reads them from the item (Development_Joint), and the
+  // entry's copies (Setu_Names, the margins' names) stay the entry form's, whose checks read them.
   const Item_Options& o = item.options;
   Muki_LR = Muki_LR2 = Muki_LR3 = o.direction;
   Koubai_Muki = o.slope;
