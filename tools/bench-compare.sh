@@ -19,7 +19,7 @@ rounds=${3:-1}
 # shellcheck source=tools/bench-lib.sh
 . tools/bench-lib.sh
 bench_begin compare
-BENCH_DIRS=(mrx6/development/bench nest/nesting/bench nest/exchange/bench)
+BENCH_DIRS=(mrx6/program/bench nest/nesting/bench nest/exchange/bench)
 
 [ "${BENCH_SOURCES:-after}" != own ] && BENCH_SOURCE=$(git rev-parse --short "$after")
 bench_build before "$before" Release tenkai_job_bench nesting_engine_bench
@@ -28,7 +28,7 @@ bench_build after "$after" Release tenkai_job_bench nesting_engine_bench
 # One benchmark run as CSV rows "name,real_ms,extra counters..." of the benchmark's own output.
 run() {
   local name=$1 what=$2
-  local dev="$work/$name-build/mrx6/development/tenkai_job_bench"
+  local dev="$(bench_job_bench "$work/$name-build")"
   local nest="$work/$name-build/nest/nesting/nesting_engine_bench"
   case $what in
     registration) "$dev" --items=10 --benchmark_filter=BM_Item_Registration --benchmark_min_time=2 --benchmark_format=csv ;;

@@ -31,7 +31,7 @@ CORES=${CORES:-0-5}
 . tools/bench-lib.sh
 bench_begin development
 # shellcheck disable=SC2034  # read by bench_build
-BENCH_DIRS=(mrx6/development/bench)
+BENCH_DIRS=(mrx6/program/bench)
 if [ "${BENCH_SOURCES:-after}" = own ]; then
   BENCH_SOURCE=
 elif [ "$after" = . ]; then
@@ -51,7 +51,7 @@ bench_build after "$after" RelWithDebInfo tenkai_job_bench
 # core of their own.
 run() {
   local name=$1 slices=$2 cores=$3
-  taskset -c "$cores" "$work/$name-build/mrx6/development/tenkai_job_bench" --items="$items" --slices="$slices" \
+  taskset -c "$cores" "$(bench_job_bench "$work/$name-build")" --items="$items" --slices="$slices" \
     --benchmark_filter=BM_Job --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv >"$work/$name-run.csv" 2>"$work/$name-run.err" ||
     { cat "$work/$name-run.err"; echo "the benchmark of $name failed"; exit 1; }

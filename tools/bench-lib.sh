@@ -39,6 +39,28 @@ bench_cleanup() {
   return 0
 }
 
+# The job benchmark stood in mrx6/development/bench before it moved beside the program (mrx6/program/bench).
+# A commit of the earlier layout that gets the later benchmark laid over it would define it twice: its own
+# copy and the rules that build it go, and the program's folder is added where the commit has none.
+bench_job_bench_at_one_place() {
+  local src=$1
+  [ -f "$src/mrx6/program/bench/tenkai_job_bench.cpp" ] && [ -d "$src/mrx6/development/bench" ] || return 0
+  rm -rf "${src:?}/mrx6/development/bench"
+  sed -i '/^# The job benchmark (bench\/)/,/slices_match_one_run.cmake)$/d' "$src/mrx6/development/CMakeLists.txt"
+  grep -q '^add_subdirectory(bench)' "$src/mrx6/program/CMakeLists.txt" ||
+    echo 'add_subdirectory(bench)' >>"$src/mrx6/program/CMakeLists.txt"
+}
+
+# The job benchmark's binary in a build of either layout.
+bench_job_bench() {
+  local build=$1
+  if [ -x "$build/mrx6/program/bench/tenkai_job_bench" ]; then
+    echo "$build/mrx6/program/bench/tenkai_job_bench"
+  else
+    echo "$build/mrx6/development/tenkai_job_bench"
+  fi
+}
+
 bench_build() {
   local name=$1 commit=$2 type=$3 src d
   shift 3
@@ -65,6 +87,7 @@ bench_build() {
       if [ -n "${BENCH_ADD_TO:-}" ]; then
         grep -q '^add_subdirectory(bench)' "$src/$BENCH_ADD_TO" || echo 'add_subdirectory(bench)' >>"$src/$BENCH_ADD_TO"
       fi
+      bench_job_bench_at_one_place "$src"
     fi
   fi
   # shellcheck disable=SC2086
