@@ -166,7 +166,7 @@ Rules (each figure is printed on its own line, with the files behind it under --
   names (the names of the descriptors' rows, `.name = "..."`): a brace list with two or more shape-name
   literals as its entries, two or more rows starting with one (`{"丸T管", ...}`), or two or more
   comparisons with shape-name literals joined by `||` or `&&` (`name == "a" || name == "b"`). The job
-  benchmark (mrx6/development/bench) is left out. A table that is by nature a list of shapes (the palette
+  benchmark (mrx6/program/bench, which plays the entry form) is left out. A table that is by nature a list of shapes (the palette
   the entry form offers, a caption per shape, the stored names old files hold) is kept where it stands
   with its reason: a comment line `// Listed by shape name: <reason>` (the reason may run on over the
   comment lines below it) right above the statement that holds the table keeps every list, row and
@@ -703,7 +703,7 @@ def Count(root):
     literal = r'"((?:[^"\\\n]|\\.)*)"'
     keyed, kept_lists = {}, []
     for p in shared:
-        if (dev / 'bench') in p.parents:
+        if (dev / 'bench') in p.parents or (mrx6 / 'program' / 'bench') in p.parents:
             continue
         text = Uncommented(texts[p])
         if not any(n in text for n in shape_names):
