@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/cadewa_read.h"
+#include "mrx6/cadlink/cadlink_fixture.h"
 #include "mrx6/cadlink/cadewa_test_lines.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/link_xml.h"
+#include "mrx6/cadlink/tfas_load.h"
 #include "mrx6/cadlink/tfas_read.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
 #include "platform/dxf/dxf_reader.h"
@@ -129,6 +132,48 @@ TEST(OutsideEncoding, every_reader_takes_shift_jis_and_utf8_alike_and_nothing_of
       } else {
         EXPECT_EQ(name, std::nullopt);
       }
+    }
+  }
+}
+
+class OutsideEncodingLoadTest : public testing::CADLinkTest {};
+
+// Each loader refuses the file once, before the rows of the last import are touched, naming the file and
+// the encoding it is in, where the CSV link refused every line for a cause that was not the lines'.
+TEST_F(OutsideEncodingLoadTest, each_loader_refuses_a_utf16_file_once_and_leaves_the_last_rows) {
+  struct Loader {
+    const char* name;
+    std::string file;  // its name in the home folder
+    std::string text;
+    const char* title;
+    std::function<void()> run;
+  };
+  testing::Tfas_Block block;
+  block.name = kName;
+  block.number = "1";
+  const Loader loaders[] = {
+      {"CSV link", "LINK.csv", "head\r\n1,0," + kName + ",7\r\n", "CADLinkエラー", [] { CSVLink_Read(); }},
+      {"Tfas", "JOB.DCD", testing::Tfas_File({block}), "CADLinkエラー", [] { Tfas_Read(); }},
+      {"CADEWA", "JOB.PL2", testing::Cadewa_Head(), CADEWA_Data_Error_Title, [] { CADEWA_Load(); }},
+  };
+  for (const Loader& l : loaders) {
+    SCOPED_TRACE(l.name);
+    One_Earlier_Row();
+    const std::filesystem::path file = home_ / l.file;
+    for (const bool big_endian : {false, true}) {
+      vb::WriteFileBytes(file, Wide(l.text, 2, big_endian, !big_endian));
+      CADLink_FileName = file.string();
+      CADLink_FileTitle = l.file;
+      CADLink_FileExt = l.file.substr(l.file.size() - 3);
+      const std::size_t boxes = dialogs.Transcript().size();
+      dialogs.Answer(vb::vbOK,
+                     "「" + file.string() + "」はUTF-16のファイルです。Shift_JIS (CP932) か UTF-8 のファイルを読み込んでください。",
+                     l.title);
+      l.run();
+      EXPECT_EQ(dialogs.Transcript().size(), boxes + 1);
+      const auto rows = LinkRowsByName();
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0].at("ID").AsDouble(), 9);
     }
   }
 }
