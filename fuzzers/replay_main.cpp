@@ -10,10 +10,10 @@
 // checks of what its reader took (finite sizes, positions and counts) then holds for every such number.
 // --part=K/N feeds only every N-th of those inputs, from the K-th.
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +34,24 @@ namespace {
 
 // Which input with an extreme number is being fed, told when the target ends the run.
 char Feeding[512];
+
+// The fuzzer's limit for one input, with room for an unoptimised build. An input that is still being read
+// when it runs out is a hang: the alarm ends the run, naming the input, instead of CTest's limit of the
+// whole test much later or never.
+constexpr unsigned kSecondsPerInput = 5;
+char Reading[512];
+
+void TellHang(int) {
+  (void)!::write(2, Reading, std::strlen(Reading));
+  std::_Exit(1);
+}
+
+// Arms the alarm for one input.
+void Limit(std::string what) {
+  while (!what.empty() && what.back() == '\n') what.pop_back();
+  std::snprintf(Reading, sizeof Reading, "%s: still being read after %u s, a hang\n", what.c_str(), kSecondsPerInput);
+  ::alarm(kSecondsPerInput);
+}
 
 void TellFeeding(int sig) {
   if (Feeding[0] != '\0') {
@@ -112,6 +130,7 @@ int main(int argc, char** argv) {
       inputs.push_back(arg);
     }
   }
+  std::signal(SIGALRM, TellHang);
   std::sort(inputs.begin(), inputs.end());
   if (inputs.empty()) {
     std::fprintf(stderr, "no inputs to replay\n");
@@ -122,14 +141,9 @@ int main(int argc, char** argv) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::printf("%s (%zu bytes)\n", path.c_str(), bytes.size());
     std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
+    Limit(path.c_str());
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // The fuzzer's limit for one input, with room for an unoptimised build.
-    if (seconds > 5.0) {
-      std::fprintf(stderr, "%s took %.1f s\n", path.c_str(), seconds);
-      return 1;
-    }
+    ::alarm(0);
     if (!extreme) continue;
     std::size_t n = 0;
     std::signal(SIGABRT, TellFeeding);
@@ -138,7 +152,9 @@ int main(int argc, char** argv) {
     for (const std::string& m : ExtremeNumberInputs(bytes)) {
       if (index++ % parts != part) continue;
       std::snprintf(Feeding, sizeof Feeding, "while feeding %s with extreme number %zu\n", path.c_str(), index - 1);
+      Limit(Feeding);
       LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(m.data()), m.size());
+      ::alarm(0);
       ++n;
     }
     Feeding[0] = '\0';

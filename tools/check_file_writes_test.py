@@ -49,6 +49,20 @@ class CheckFileWrites(unittest.TestCase):
             "int fd = ::openat(folder_fd, name, flags, 0644);",
             "ftruncate(fd, 0);",
             "file.open(QIODevice::WriteOnly);",
+            # Other spellings of the same ways.
+            "std::wofstream out(path);",
+            "std::basic_ofstream<char> out(path);",
+            "file.open(QFile::WriteOnly | QFile::Truncate);",
+            "file.open(QIODeviceBase::ReadWrite);",
+            "QPdfWriter writer(QString::fromStdString(path));",
+            "QFile::copy(from, to);",
+            "image.save(file_name, \"PNG\");",
+            "int fd = ::open(path.c_str(), 01101, 0644);",
+            "std::system(command.c_str());",
+            "void* p = mmap(nullptr, size, PROT_WRITE, MAP_SHARED, fd, 0);",
+            "sendfile(out_fd, in_fd, nullptr, size);",
+            "::copy_file_range(in, nullptr, out, nullptr, n, 0);",
+            "*out = std::fopen(path.c_str(), \"wb\");",
         ]
         for way in ways:
             with self.subTest(way=way):
@@ -61,7 +75,9 @@ class CheckFileWrites(unittest.TestCase):
             "nest/nc/writer.cpp": "#include <fstream>\n// an std::ofstream here would write in place\n"
                                   "std::ifstream in(path);\nvb::Write_File_Whole(path, bytes);\n"
                                   "cairo_surface_write_to_png_stream(surface, Append, &bytes);\n"
-                                  "::copy_file_range(in, nullptr, out, nullptr, n, 0);\n"
+                                  "/* an std::ofstream here,\n * fopen(path, \"w\") there\n */\n"
+                                  "const char* why = \"std::ofstream would write in place\";\n"
+                                  "painter.save();\n"
                                   "int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);\n"
                                   "const ssize_t n = ::pread(fd, text, sizeof text, 0);\n",
             "nest/nc/writer_test.cpp": "std::ofstream out(path);\n",
@@ -70,6 +86,21 @@ class CheckFileWrites(unittest.TestCase):
             "apps/e2e/walk.cpp": "std::ofstream out(path);\n",
         })
         self.assertEqual(code, 0, out)
+
+    def test_an_allowance_holds_in_its_function_only(self):
+        allowed = ("void Copy_Folder_Whole(const fs::path& source, const fs::path& building) {\n"
+                   "  fs::copy(source, building, fs::copy_options::recursive);\n"
+                   "}\n")
+        code, out = self.run_check({"mrx6/common/data_copy.cpp": allowed})
+        self.assertEqual(code, 0, out)
+        code, out = self.run_check({"mrx6/common/data_copy.cpp": allowed + "\n"
+                                    "void Copy_Elsewhere(const fs::path& a, const fs::path& b) {\n"
+                                    "  auto keep = [&] { fs::copy(a, b); };\n"
+                                    "  keep();\n"
+                                    "}\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("mrx6/common/data_copy.cpp:6:", out)
+        self.assertNotIn("data_copy.cpp:2:", out)
 
     def test_a_plain_writer_that_is_no_longer_the_swap_is_reported(self):
         code, out = self.run_check({"platform/files/text_file.cpp": "void WriteFileBytes(const std::filesystem::path& path,"

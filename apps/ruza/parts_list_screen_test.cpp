@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +55,18 @@ TEST_F(PartsListScreenTest, TheHandedOverPiecesShowWithTheirPreviewAndProperties
       EXPECT_DOUBLE_EQ(list.CurrentParts->Width, widths[row]);
       EXPECT_FALSE(list.PaintBox.DisplayList().empty());
       vb::testing::Screenshot(window, shots[row]);
+    }
+    // Each row's remaining : placed count shows whole, the text with an item's margin on either side, where
+    // it was cut to its heading's width ("2 :···") with the docked list's width to spare.
+    auto* shown = qobject_cast<QTreeWidget*>(Host()->WidgetOf(list.ListView));
+    ASSERT_NE(shown, nullptr);
+    const int margin = shown->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, shown) + 1;
+    const QFontMetrics metrics(shown->font());
+    ASSERT_EQ(shown->topLevelItemCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+      const QString count = shown->topLevelItem(row)->text(5);
+      EXPECT_EQ(count.toStdString(), list.PartOfRow(row)->GetCountText());
+      EXPECT_LE(metrics.horizontalAdvance(count) + 2 * margin, shown->columnWidth(5)) << count.toStdString();
     }
     window->close();
   });

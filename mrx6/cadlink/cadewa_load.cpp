@@ -7,6 +7,7 @@
 #include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 #include "platform/text/error.h"
+#include "platform/text/outside_text.h"
 
 namespace mrx6 {
 
@@ -25,9 +26,11 @@ void CADEWA_Load() {
     vb::MsgBox(std::string(CADEWA_Data_Error) + "\r" + CADLink_FileName, vb::vbOKOnly, CADEWA_Data_Error_Title);
     return;
   }
-  // The CAM export is Shift_JIS text; read as such, UTF-16 would make one junk member of every line.
-  if (Link_Looks_UTF16(bytes)) {
-    vb::MsgBox(Link_Encoding_Message(CADLink_FileName, "Shift_JIS (CP932)"), vb::vbOKOnly, CADEWA_Data_Error_Title);
+  // The CAM export is Shift_JIS text (or UTF-8, saved again by an editor); read as such, UTF-16 would make
+  // one junk member of every line.
+  if (const vb::OutsideText text = vb::SniffOutsideText(bytes); !vb::ReadableOutsideText(text)) {
+    vb::MsgBox(Link_Outside_Encoding_Message(CADLink_FileName, vb::OutsideEncodingName(text.Encoding)), vb::vbOKOnly,
+               CADEWA_Data_Error_Title);
     return;
   }
   LinkBuzai_OpenClose("OPEN");

@@ -129,8 +129,8 @@ TEST_F(CadewaLoadTest, a_file_that_ends_inside_a_member_keeps_the_members_before
   EXPECT_EQ(LinkRows().size(), 5u);
 }
 
-// A file saved as UTF-16 is refused as a whole, naming the encoding it needs: read as Shift_JIS every
-// line would become a junk member.
+// A file saved as UTF-16 is refused as a whole, naming the encoding it is in and the two it could be in:
+// read as Shift_JIS every line would become a junk member.
 TEST_F(CadewaLoadTest, a_UTF16_file_is_refused_and_leaves_the_last_rows) {
   dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
   Run("JOB.PL2", Six_Members(false));
@@ -138,7 +138,9 @@ TEST_F(CadewaLoadTest, a_UTF16_file_is_refused_and_leaves_the_last_rows) {
   std::string utf16 = "\xFF\xFE";
   for (char c : ascii) utf16 += std::string{c, '\0'};
   for (const std::string& bytes : {utf16, utf16.substr(2)}) {  // with and without its byte-order mark
-    dialogs.Answer(vb::vbOK, "「" + (home_ / "WIDE.PL2").string() + "」はShift_JIS (CP932)のファイルではありません。",
+    dialogs.Answer(vb::vbOK,
+                   "「" + (home_ / "WIDE.PL2").string() +
+                       "」はUTF-16のファイルです。Shift_JIS (CP932) か UTF-8 のファイルを読み込んでください。",
                    CADEWA_Data_Error_Title);
     Run("WIDE.PL2", bytes);
     EXPECT_EQ(LinkRows().size(), 6u);

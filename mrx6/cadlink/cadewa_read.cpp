@@ -7,6 +7,8 @@
 
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
+#include "platform/text/outside_text.h"
+#include "platform/text/utf8.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -269,6 +271,27 @@ void Opening_Conv(CADEWA_Member& m) {
 
 std::string Line_Note(int32_t line) { return "\r(" + std::to_string(line) + "行目)"; }
 
+// The fields of a member stand at byte columns of the Shift_JIS export: a UTF-8 file (the export saved
+// again by an editor) is put back into those bytes before its columns are cut. A character Shift_JIS has
+// not is no character of the export and becomes "?".
+std::string As_CP932(std::string_view utf8) {
+  try {
+    return vb::ToCP932(utf8);
+  } catch (const helmcam::Error&) {
+  }
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t from = i;
+    vb::utf8::Next(utf8, i);
+    try {
+      out += vb::ToCP932(utf8.substr(from, i - from));
+    } catch (const helmcam::Error&) {
+      out += '?';
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool CADEWA_Is_PL3(std::string_view extension) { return vb::UCase(extension) == "PL3"; }
@@ -344,7 +367,10 @@ std::string CADEWA_Check(const CADEWA_Member& m, int32_t end1_file_code) {
 
 CADEWA_Result CADEWA_Read(std::string_view bytes, bool pl3) {
   CADEWA_Result result;
-  const std::vector<std::string_view> lines = Link_File_Lines(bytes);
+  const vb::OutsideText file = vb::SniffOutsideText(bytes);
+  if (!vb::ReadableOutsideText(file)) return result;  // no member of UTF-16 or UTF-32; the loader refuses it
+  const std::string cp932 = file.Encoding == vb::OutsideEncoding::UTF8 ? As_CP932(file.Body) : std::string(bytes);
+  const std::vector<std::string_view> lines = Link_File_Lines(cp932);
   const int32_t count = static_cast<int32_t>(lines.size());
   int32_t at = 6;  // lines 1 to 6 are the file's head
   const int32_t per_member = pl3 ? 4 : 2;

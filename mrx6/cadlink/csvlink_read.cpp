@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/link_encoding.h"
 #include "mrx6/cadlink/settei_csv.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
@@ -17,6 +18,7 @@
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
+#include "platform/text/outside_text.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -59,15 +61,18 @@ std::optional<std::vector<std::string>> CSVLink_Split(std::string_view line) {
 }
 
 std::vector<CSVLink_Line> CSVLink_Lines(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::vector<std::string_view> raw = Link_File_Lines(bytes);
+  // A list saved from a spreadsheet is Shift_JIS or UTF-8 (often with its byte-order mark): each is read as
+  // what it is. A file in another encoding has no line to read; the caller refuses it as a whole.
+  const vb::OutsideText file = vb::SniffOutsideText(bytes);
+  if (!vb::ReadableOutsideText(file)) return {};
+  const std::vector<std::string_view> raw = Link_File_Lines(file.Body);
   std::vector<CSVLink_Line> out;
   for (size_t i = 1; i < raw.size() && !raw[i].empty(); ++i) {
     CSVLink_Line l;
     l.line = static_cast<int>(i) + 1;
     std::string text;
     try {
-      text = vb::FromCP932(raw[i]);
+      text = vb::OutsideToUtf8(raw[i], file.Encoding);
     } catch (const helmcam::Error&) {
       l.error = "文字コードが正しくありません";
       out.push_back(std::move(l));
@@ -244,6 +249,14 @@ void CSVLink_Read() {
   } catch (const vb::FileError&) {
     SetteiCSV_OpenClose("Close");
     vb::MsgBox("CADLinkファイルがありません。", vb::vbOKOnly, "CADLinkエラー");
+    return;
+  }
+  // Refused once, before the rows of the last import are touched, rather than line by line for a cause
+  // that is not the lines'.
+  if (const vb::OutsideText text = vb::SniffOutsideText(bytes); !vb::ReadableOutsideText(text)) {
+    SetteiCSV_OpenClose("Close");
+    vb::MsgBox(Link_Outside_Encoding_Message(CADLink_FileName, vb::OutsideEncodingName(text.Encoding)), vb::vbOKOnly,
+               "CADLinkエラー");
     return;
   }
   CADLink_Soft = "Revit";

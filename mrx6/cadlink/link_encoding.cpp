@@ -18,6 +18,12 @@ std::string Link_No_Member_Message(const std::string& file, std::string_view kin
   return "「" + file + "」から読める部材がありません（" + std::string(kind) + "のファイルが必要です）。";
 }
 
+std::string Link_Outside_Encoding_Message(const std::string& file, std::string_view found) {
+  if (UI_Language == "英語")
+    return "\"" + file + "\" is a " + std::string(found) + " file: only Shift_JIS (CP932) or UTF-8 files can be read.";
+  return "「" + file + "」は" + std::string(found) + "のファイルです。Shift_JIS (CP932) か UTF-8 のファイルを読み込んでください。";
+}
+
 bool Link_Looks_UTF16(std::string_view bytes) {
   if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
     return true;

@@ -1,5 +1,7 @@
 #include "mrx6/cadlink/link_xml.h"
 
+#include "platform/text/cp932.h"
+#include "platform/text/error.h"
 #include "platform/text/utf8.h"
 
 namespace mrx6 {
@@ -29,12 +31,19 @@ bool Link_Xml_Parse(std::string_view bytes, pugi::xml_document& doc, std::string
   const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_wconv_attribute;
   const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
   // The parser takes any bytes as UTF-8 when nothing says otherwise; a Shift_JIS export would come out
-  // as broken text in the members' names.
+  // as broken text in the members' names. Such bytes are read as Shift_JIS, as every other link file is,
+  // and refused where they are no Shift_JIS either.
   if (r && r.encoding == pugi::encoding_utf8 && !vb::utf8::IsValid(bytes)) {
-    wrong_encoding = true;
-    error = "UTF-8";
-    doc.reset();
-    return false;
+    std::string text;
+    try {
+      text = vb::FromCP932(bytes);
+    } catch (const helmcam::Error&) {
+      wrong_encoding = true;
+      error = "Shift_JIS (CP932) / UTF-8";
+      doc.reset();
+      return false;
+    }
+    return Link_Xml_Parse(text, doc, error, wrong_encoding);
   }
   if (r) return true;
   error = std::string(r.description()) + " (" + std::to_string(r.offset) + ")";

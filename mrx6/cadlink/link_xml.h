@@ -13,9 +13,9 @@ namespace mrx6 {
 
 // Parses `bytes` into `doc`; false with the cause in `error` (parser message and byte offset).
 bool Link_Xml_Parse(std::string_view bytes, pugi::xml_document& doc, std::string& error);
-// The same, refusing a file read as UTF-8 (no other encoding marked or declared) whose bytes are no UTF-8:
-// false with `wrong_encoding` set, so that the caller names the file and the encoding it needs instead of
-// storing the bytes as text.
+// The same; a file read as UTF-8 (no other encoding marked or declared) whose bytes are no UTF-8 is read as
+// Shift_JIS (CP932), and refused where its bytes are no Shift_JIS either: false with `wrong_encoding` set,
+// so that the caller names the file and the encodings it could be in instead of storing the bytes as text.
 bool Link_Xml_Parse(std::string_view bytes, pugi::xml_document& doc, std::string& error, bool& wrong_encoding);
 // The first element of that local name in document order, or an empty node.
 pugi::xml_node Link_Xml_Find(const pugi::xml_node& root, std::string_view local_name);

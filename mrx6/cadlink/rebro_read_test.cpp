@@ -250,11 +250,12 @@ TEST_F(RebroTest, a_bad_archive_leaves_the_table_and_says_why) {
   const std::filesystem::path no_root = dir / "e.RebroLinkToBrenmore";
   Make_Zip(no_root, {{"RebroLinkToBrenmore.xml", "<other/>"}}, kPassword, ZIP_EM_AES_256);
   const std::filesystem::path sjis = dir / "f.RebroLinkToBrenmore";
-  Make_Zip(sjis, {{"RebroLinkToBrenmore.xml", Xml(Parts({{"S\x8C\x6E", "1"}, Spec("1", {"1", "2", "0", "0"}, "0.8", "2"),
+  // Neither UTF-8 nor Shift_JIS: a lead byte 8C before a blank.
+  Make_Zip(sjis, {{"RebroLinkToBrenmore.xml", Xml(Parts({{"S\x8C ", "1"}, Spec("1", {"1", "2", "0", "0"}, "0.8", "2"),
                                                             {"1", "", ""}, {"1", "2", "3"}}))}},
            kPassword, ZIP_EM_AES_256);
   const std::pair<std::filesystem::path, std::string> cases[] = {
-      {sjis, "「" + sjis.string() + "」はUTF-8のファイルではありません。"},
+      {sjis, "「" + sjis.string() + "」はShift_JIS (CP932) / UTF-8のファイルではありません。"},
       {not_zip, "Rebroリンクファイル（zip形式）ではありません。"},
       {wrong, "リンクファイルのパスワードが違います。"},
       {missing, "リンクファイルにRebroLinkToBrenmore.xmlがありません。"},

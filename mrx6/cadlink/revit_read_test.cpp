@@ -247,11 +247,12 @@ TEST_F(RevitTest, a_file_that_cannot_be_read_leaves_the_table_and_says_why) {
     EXPECT_EQ(dialogs.Transcript().back().prompt.rfind(c.message, 0), 0u) << dialogs.Transcript().back().prompt;
     EXPECT_EQ(LinkRowsByName().size(), 1u) << c.xml;
   }
-  // A Shift_JIS export (系統 "系" as 8C 6E) is refused, naming the file and the encoding it needs, instead of
-  // storing broken names.
-  dialogs.Answer(vb::vbOK, "「" + (home_ / "link.xml").string() + "」はUTF-8のファイルではありません。",
+  // Bytes that are neither UTF-8 nor Shift_JIS (a lead byte 8C before a blank) are refused, naming the file and
+  // the encodings it could be in, instead of storing broken names. (A Shift_JIS export is read as Shift_JIS.)
+  dialogs.Answer(vb::vbOK,
+                 "「" + (home_ / "link.xml").string() + "」はShift_JIS (CP932) / UTF-8のファイルではありません。",
                  "ファイル選択エラー");
-  Run("<informations>" + Item({"30", "-", "S\x8C\x6E", "7", "-", "R", "1", "2", "3", "-", "0.5", "GI", "FG", "FG"}) +
+  Run("<informations>" + Item({"30", "-", "S\x8C ", "7", "-", "R", "1", "2", "3", "-", "0.5", "GI", "FG", "FG"}) +
       "</informations>");
   EXPECT_EQ(LinkRowsByName().size(), 1u);
   CADLink_FileName = (home_ / "missing.xml").string();

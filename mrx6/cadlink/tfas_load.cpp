@@ -9,6 +9,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
+#include "platform/text/outside_text.h"
 
 namespace mrx6 {
 
@@ -27,6 +28,11 @@ bool Tfas_Read() {
     bytes = vb::ReadFileBytes(CADLink_FileName);
   } catch (const vb::FileError&) {
     vb::MsgBox("CADLinkファイルがありません。", vb::vbOKOnly, "CADLinkエラー");
+    return false;
+  }
+  if (const vb::OutsideText text = vb::SniffOutsideText(bytes); !vb::ReadableOutsideText(text)) {
+    vb::MsgBox(Link_Outside_Encoding_Message(CADLink_FileName, vb::OutsideEncodingName(text.Encoding)), vb::vbOKOnly,
+               "CADLinkエラー");
     return false;
   }
   // The file is read before the rows of the last import are emptied: a file in which no member block

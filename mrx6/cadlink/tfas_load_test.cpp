@@ -35,7 +35,8 @@ TEST_F(TfasLoadTest, a_file_without_a_readable_member_is_named_and_leaves_the_la
   struct Case {
     std::string bytes, language, message;
   } cases[] = {
-      {utf16, "日本語", "「" + File() + "」から読める部材がありません（Shift_JIS (CP932) Tfasのファイルが必要です）。"},
+      {utf16, "日本語", "「" + File() + "」はUTF-16のファイルです。Shift_JIS (CP932) か UTF-8 のファイルを読み込んでください。"},
+      {utf16, "英語", "\"" + File() + "\" is a UTF-16 file: only Shift_JIS (CP932) or UTF-8 files can be read."},
       {"TFAS DCD\r\n", "英語",
        "No member could be read from \"" + File() + "\" (a Shift_JIS (CP932) Tfas file is needed)."},
   };

@@ -11,6 +11,7 @@
 #include "mrx6/common/numeric.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
+#include "platform/text/outside_text.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -42,10 +43,10 @@ double Lead(std::string_view text) {
   }
 }
 
-// A line of Japanese text; false (and empty text) for bytes that are no CP932.
-bool Text_Of(std::string_view line, std::string& out) {
+// A line of Japanese text in the file's encoding; false (and empty text) for bytes that are no CP932.
+bool Text_Of(std::string_view line, vb::OutsideEncoding encoding, std::string& out) {
   try {
-    out = vb::FromCP932(line);
+    out = vb::OutsideToUtf8(line, encoding);
     return true;
   } catch (const helmcam::Error&) {
     out.clear();
@@ -389,9 +390,13 @@ namespace {
 // the duct's, each further one takes the next number that no member of the file under the same system
 // name uses and no piece took before it (SA-7 cut in three beside an SA-8 gives SA-7, SA-9, SA-10).
 void Tfas_Number_Pieces(std::vector<Tfas_Row>& rows, const std::vector<bool>& later_piece) {
+  // Only whole numbers go into the set: a NaN compares neither below nor above any number, so the set would
+  // take it for every number and each piece would count on for ever.
   std::set<std::pair<std::string, double>> used;
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (!later_piece[i]) used.emplace(rows[i].data.Kei_Str1, Lead(rows[i].data.Kei_Str2));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const double number = Lead(rows[i].data.Kei_Str2);
+    if (!later_piece[i] && std::isfinite(number)) used.emplace(rows[i].data.Kei_Str1, number);
+  }
   double last = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     CADLink_Data_Rec& d = rows[i].data;
@@ -414,8 +419,11 @@ void Tfas_Number_Pieces(std::vector<Tfas_Row>& rows, const std::vector<bool>& la
 
 Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
   Tfas_Result out;
+  // Shift_JIS as the CAM writes it, or UTF-8 as an editor may have saved it; no member of another encoding.
+  const vb::OutsideText file = vb::SniffOutsideText(bytes);
+  if (!vb::ReadableOutsideText(file)) return out;
   std::vector<bool> later_piece;  // by row: a piece after the first of a cut duct
-  const std::vector<std::string_view> lines = Link_File_Lines(bytes);
+  const std::vector<std::string_view> lines = Link_File_Lines(file.Body);
   double auto_number = 1;
   auto line_at = [&](size_t i) -> std::string_view { return i < lines.size() ? lines[i] : std::string_view(); };
   for (size_t first = 1; first < lines.size(); first += Block_Lines) {
@@ -431,10 +439,12 @@ Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
     if (!kind_d || (code == 999999 && (whole || first + 6 <= lines.size()))) continue;
     bool bad = !whole;
     std::string name, number;
-    bad = !Text_Of(L(3), name) || bad;
-    bad = !Text_Of(L(25), number) || bad;
+    bad = !Text_Of(L(3), file.Encoding, name) || bad;
+    bad = !Text_Of(L(25), file.Encoding, number) || bad;
     if (name.empty()) name = "T";
     if (number.empty()) number = vb::CStr(auto_number++);
+    // A member number beyond a double ("1e309") names no member a numbering can count on from.
+    if (!std::isfinite(Lead(number))) bad = true;
     m.row.data.Kei_Str1 = name;
     m.row.data.Kei_Str2 = number;
     std::vector<std::string_view> ops;

@@ -387,6 +387,35 @@ TEST(TfasFile, numbers_out_of_range_refuse_their_member_and_the_run_goes_on) {
   }
 }
 
+TEST(TfasFile, a_member_number_beyond_a_double_is_refused_and_the_cut_pieces_still_get_numbers) {
+  // SA-4 of 4000 cut at 1740 gives three pieces; SA-5 is taken, so the later pieces are SA-6 and SA-7.
+  Tfas_Block overflow;
+  overflow.name = "SA";
+  overflow.type = {3, 1};
+  overflow.E2 = "-1000,0,0";
+  overflow.V1 = "1,0,0";
+  Tfas_Block cut = overflow;
+  cut.number = "4";
+  cut.E2 = "-4000,0,0";
+  Tfas_Block taken = overflow;
+  taken.number = "5";
+  for (const char* number : {"1e309", "-1e309", "1D400", "2e999999999999"}) {
+    SCOPED_TRACE(number);
+    overflow.number = number;
+    for (const auto& order : {std::vector<Tfas_Block>{overflow, cut, taken}, std::vector<Tfas_Block>{cut, taken, overflow}}) {
+      const Tfas_Result r = Tfas_Parse(Tfas_File(order), {true, 1740, 100});
+      ASSERT_EQ(r.rows.size(), 5u);
+      const std::vector<std::string> want = {std::string("不可 SA") + number + " データ異常"};
+      EXPECT_EQ(r.errors, want);
+      std::vector<std::string> numbers;
+      for (const Tfas_Row& row : r.rows)
+        if (row.data.Buzai_Code != 0) numbers.push_back(row.data.Kei_Str2);
+      const std::vector<std::string> kept = {"4", "6", "7", "5"};
+      EXPECT_EQ(numbers, kept);
+    }
+  }
+}
+
 TEST(TfasFile, seeded_mutations_never_throw_and_give_finite_rows) {
   Tfas_Block a;
   a.type = {5, 2};

@@ -200,8 +200,10 @@ class T_DXFClass : private dxf::EntitySink {
   T_DXFClass& operator=(const T_DXFClass&) = delete;
 
   void Reset();
-  // 1 when there is no such file or the pool is full, else 0 (also after a read error, which is logged).
+  // 1 when there is no such file or the pool is full, 2 for a file in an encoding no DXF has (RefusedEncoding
+  // names it), else 0 (also after a read error, which is logged).
   int32_t ReadFile(const std::filesystem::path& path);
+  const std::string& RefusedEncoding() const { return reader_.RefusedEncoding; }
 
   // The part builder (dxf_part_builder.cpp).
   void BuildParts();

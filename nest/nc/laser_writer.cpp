@@ -69,15 +69,24 @@ void T_NCDataBrenmore4Class::StartingPass(bool marking_only) {
   if (!marking_only) CompensationWritten = false;
 }
 
+std::filesystem::path T_NCDataBrenmore4Class::InkJetTextPath() const {
+  // Named after the program without the extension a maker may give it ("A1" also for "A1.dxf").
+  return ProgramFolder() / (T_NCDataBrenmore2Class::ProgramName() + "_InkJetText.txt");
+}
+
 bool T_NCDataBrenmore4Class::SaveInkJetText() {
-  const std::filesystem::path path = ProgramFolder() / "InkJetText.txt";
   std::string text;
   for (const std::string& line : InkJetTexts) text += line + "\r\n";
-  try {
-    vb::WriteTextFile(Written_At(path), text, vb::TextEncoding::CP932);
-  } catch (const helmcam::Error&) {
-    ErrorWords(93, 5, 2, 0, path.string());
-    return true;
+  // InkJetText.txt holds the texts of the program written last, as the ink-jet head reads them; each
+  // program also keeps its own beside it, so that the texts of a run's earlier sheets are not lost when
+  // a later sheet of the run replaces InkJetText.txt.
+  for (const std::filesystem::path& path : {InkJetTextPath(), ProgramFolder() / "InkJetText.txt"}) {
+    try {
+      vb::WriteTextFile(Written_At(path), text, vb::TextEncoding::CP932);
+    } catch (const helmcam::Error&) {
+      ErrorWords(93, 5, 2, 0, path.string());
+      return true;
+    }
   }
   return false;
 }

@@ -8,6 +8,7 @@
 // The same object steps a laser program in the NC viewer, which then also reads the laser's own words.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ class T_NCDataBrenmore4Class : public T_NCDataBrenmore2Class {
   void WriteLValue(const DPoint& step);
   // The ink-jet line of a marking text: its point in pulses, its angle and the text.
   void AddInkJetText(ShapeRecord r);
-  // InkJetText.txt in the program folder; true on failure.
+  // The ink-jet texts of this program: <program>_InkJetText.txt and InkJetText.txt in the program folder;
+  // true on failure.
   bool SaveInkJetText();
+  std::filesystem::path InkJetTextPath() const;
 
   // The Torvex writer's steps with the laser's additions.
   void HeadState(bool down) override;

@@ -244,6 +244,25 @@ TEST_F(LaserTest, VectorMarkingIsTheTorvexProgramWithTheCompensationAndAnEmptyIn
   EXPECT_EQ(vb::ReadFileBytes(Folder(3) / "InkJetText.txt"), "");
 }
 
+// Two sheets of one run in one folder: InkJetText.txt is the last program's, as the head reads it, and each
+// program keeps its own texts beside it, so the first sheet's are still there after the second is written.
+TEST_F(LaserTest, EachProgramOfARunKeepsItsInkJetTextsBesideIt) {
+  machine->Record().SetFlag(lo::TextMarking, true);
+  AddLaserPlate();
+  ASSERT_FALSE(Make(false, true));
+  ASSERT_EQ(sheet->NCDataName, "A1");
+  // The run's next sheet: the plate 100 mm further along x, so its text lies at x = 140 mm, -33600 pulses.
+  sheet->OrderParts[1].SetDouble(kPartX, 110);
+  sheet->SortNumber = 2;
+  ASSERT_FALSE(Make(false, false));
+  ASSERT_EQ(sheet->NCDataName, "A2");
+  const std::vector<std::string> first = {"-9600, 12000, 90.000000,\"１\""};
+  const std::vector<std::string> second = {"-33600, 12000, 90.000000,\"１\""};
+  EXPECT_EQ(ProgramLines(Folder(3) / "A1_InkJetText.txt"), first);
+  EXPECT_EQ(ProgramLines(Folder(3) / "A2_InkJetText.txt"), second);
+  EXPECT_EQ(InkJetLines(), second);
+}
+
 TEST_F(LaserTest, AnEmptySheetGetsItsProgramAndAnEmptyInkJetFileReplacingTheLastOne) {
   fs::create_directories(Folder(3));
   vb::WriteFileBytes(Folder(3) / "InkJetText.txt", "0, 0, 0.000000,\"古い\"\r\n");

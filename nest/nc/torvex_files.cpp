@@ -205,6 +205,9 @@ T_NCDataBrenmore2Class::SetupEntFound T_NCDataBrenmore2Class::LoadSetupEnt() {
   }
   const auto size = fs::file_size(path, ec);
   if (ec || size > kSetupEntSize) return SetupEntFound::Unreadable;
+  // An empty file (a copy cut off, a file made by touch) holds nothing of the controller: taken, the image
+  // would be all zeros, the very made-up image a writer without one of its own must not send.
+  if (size == 0 && !WritesDefaultSetupEnt) return SetupEntFound::Empty;
   try {
     const std::string bytes = vb::ReadFileBytes(path);
     if (bytes.size() > kSetupEntSize) return SetupEntFound::Unreadable;
@@ -232,6 +235,16 @@ T_NCDataMachineClass::Refusal T_NCDataBrenmore2Class::PrepareRun() {
     }
     return {"NC制御装置のパラメータファイル Setup.Ent がないので、NCデータを作成できません。機械の制御装置の Setup.Ent を"
             "フォルダー " + folder + " にコピーしてから、もう一度NCデータを作成してください。",
+            path.string()};
+  }
+  if (found == SetupEntFound::Empty) {
+    if (WordsSpaced) {
+      return {"Setup.Ent, the NC controller's own parameter file, is empty (0 bytes): no NC data is made. Copy the "
+              "Setup.Ent of the machine's controller into the folder " + folder + " and make the NC data again.",
+              path.string()};
+    }
+    return {"NC制御装置のパラメータファイル Setup.Ent が空（0 バイト）なので、NCデータを作成できません。機械の制御装置の "
+            "Setup.Ent をフォルダー " + folder + " にコピーしてから、もう一度NCデータを作成してください。",
             path.string()};
   }
   if (WordsSpaced) {

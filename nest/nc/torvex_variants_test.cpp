@@ -8,6 +8,7 @@
 
 #include "nest/nc/torvex_test_fixture.h"
 #include "nest/shell/ruza_folders.h"
+#include "nest/shell/ui_words.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/grids.h"
@@ -132,6 +133,36 @@ TEST_F(OldTorvexTest, WithoutTheShopsParameterFileNoProgramIsWritten) {
   EXPECT_EQ(LastSystemError, 0);
   EXPECT_FALSE(fs::exists(Folder(1) / "A1"));
   EXPECT_FALSE(fs::exists(AppFolder / "Setup.Ent"));
+}
+
+// An empty Setup.Ent is no image of the controller either: the run is refused before a sheet with the box a
+// missing file gets, naming the file and its size. A file shorter than the image is the shop's and is taken,
+// the rest of the image staying zero.
+TEST_F(OldTorvexTest, AnEmptyParameterFileIsRefusedLikeAMissingOneAndAShortOneIsTaken) {
+  T_NCDataBrenmore2Class* writer = Writer(0);
+  ASSERT_NE(writer, nullptr);
+  const std::string size_words = WordsSpaced ? "(0 bytes)" : "（0 バイト）";
+  vb::WriteFileBytes(AppFolder / "Setup.Ent", "");
+  writer->MachineSetting = machine;
+  const T_NCDataMachineClass::Refusal refusal = writer->PrepareRun();
+  EXPECT_NE(refusal.Text.find("Setup.Ent"), std::string::npos) << refusal.Text;
+  EXPECT_NE(refusal.Text.find(size_words), std::string::npos) << refusal.Text;
+  EXPECT_NE(refusal.Text.find(AppFolder.string()), std::string::npos) << refusal.Text;
+  EXPECT_EQ(refusal.File, (AppFolder / "Setup.Ent").string());
+  AddPlate();
+  EXPECT_TRUE(Make());
+  EXPECT_FALSE(fs::exists(Folder(1) / "A1"));
+  EXPECT_FALSE(fs::exists(Folder(1) / "Setup.Ent"));
+  EXPECT_EQ(fs::file_size(AppFolder / "Setup.Ent"), 0u);  // the shop's file is left as it is
+
+  vb::WriteFileBytes(AppFolder / "Setup.Ent", std::string(100, 'K'));
+  EXPECT_TRUE(writer->PrepareRun().Text.empty());
+  ASSERT_FALSE(Make());
+  EXPECT_TRUE(fs::exists(Folder(1) / "A1"));
+  const std::string written = vb::ReadFileBytes(Folder(1) / "Setup.Ent");
+  ASSERT_EQ(written.size(), 3840u);
+  EXPECT_EQ(written.substr(0, 100), std::string(100, 'K'));
+  EXPECT_EQ(written.substr(100, 900), std::string(900, '\0'));
 }
 
 class ViewerGridForm : public vb::Form {

@@ -93,7 +93,7 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   virtual bool LeavesProgramsReadOnly() const { return false; }
   bool WriteSetupEnt(const std::filesystem::path& folder);
   // How the home folder's Setup.Ent was found when it was last read.
-  enum class SetupEntFound { Loaded, Missing, Unreadable };
+  enum class SetupEntFound { Loaded, Missing, Empty, Unreadable };
   // Reads the home folder's Setup.Ent into the image (first writing Ruza's own image there where the
   // writer has one and the file is missing); SetupEntLoaded tells whether the image holds it.
   SetupEntFound LoadSetupEnt();

@@ -399,7 +399,13 @@ void TfrmDXFMain::ActionManagerExecute(vb::Action& action, const std::function<v
 void TfrmDXFMain::ReadOneFile(const fs::path& path) {
   StatusBar.SetPanelText(kPanelDXFFileName, path.string());
   Edit_現場名.Text = "DXF_" + ExtractFileBaseName(path.string());
-  Reader->ReadFile(path);
+  // A file that is no DXF text at all is named with its encoding, not read as an empty drawing.
+  if (Reader->ReadFile(path) == 2) {
+    const std::string& found = Reader->RefusedEncoding();
+    WarningBox(WordsSpaced ? "This file is in " + found + ", not a DXF file in Shift_JIS (CP932) or UTF-8: it is not read."
+                           : "このファイルは " + found + " で、Shift_JIS (CP932) か UTF-8 のDXFファイルではないので読み込みません。",
+               path.string());
+  }
 }
 
 void TfrmDXFMain::AfterRead(const fs::path& last) {

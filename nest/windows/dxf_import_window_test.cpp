@@ -10,7 +10,9 @@
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/text_file.h"
 #include "platform/picture/picture.h"
+#include "platform/text/cp932.h"
 
 namespace nest {
 namespace {
@@ -93,6 +95,29 @@ TEST_F(DXFImportWindowTest, OpeningAFileListsItsPartsAndNamesTheSite) {
   dialogs.AnswerOpenFile(std::nullopt);
   window->Action_ファイル_DXF開く.Run();
   EXPECT_EQ(window->ListView_Parts.ItemCount(), 1);
+}
+
+// The same drawing saved again in UTF-8 (as newer CAD writes it) names its plate as the Shift_JIS one does;
+// saved in UTF-16 it is no DXF: one warning names the file and its encoding and nothing is listed.
+TEST_F(DXFImportWindowTest, AUtf8DrawingIsReadAsUtf8AndAUtf16FileIsRefusedByName) {
+  const std::string utf8 = vb::FromCP932(vb::ReadFileBytes(DXFFixture("square_hole.dxf")));
+  const fs::path saved = home / "A-102.dxf";
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    vb::WriteFileBytes(saved, bytes);
+    dialogs.AnswerOpenFile(saved.string());
+    window->Action_ファイル_DXF開く.Run();
+    ASSERT_EQ(window->ListView_Parts.ItemCount(), 1);
+    EXPECT_EQ(Cell(0, 1), "角板１");
+  }
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n")) utf16 += std::string{c, '\0'};
+  const fs::path wide = home / "wide.dxf";
+  vb::WriteFileBytes(wide, utf16);
+  dialogs.AnswerOpenFile(wide.string());
+  dialogs.Answer(vb::vbOK, "このファイルは UTF-16 で、Shift_JIS (CP932) か UTF-8 のDXFファイルではないので読み込みません。 ( " +
+                               wide.string() + " )");
+  window->Action_ファイル_DXF開く.Run();
+  EXPECT_EQ(window->ListView_Parts.ItemCount(), 0);
 }
 
 // Shift + left adds one up to 100, Shift + right takes one off down to empty; without Shift nothing

@@ -58,6 +58,7 @@ class WindowPartsListServices : public DuctPartsListServices {
 };
 
 constexpr const char* kColumns[] = {"種類", "現場", "系統", "部品", "板取", "枚数"};
+constexpr int32_t kCountColumn = 5;
 
 // Padded on the right to `width` bytes as the text stands in CP932, as the printed list lines up.
 std::string PadBytes(const std::string& text, int32_t width) {
@@ -89,6 +90,7 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   ListView.FullRowSelect = true;
   ListView.BackColor = vb::vbWhite;
   for (std::size_t i = 0; i < std::size(kColumns); ++i) ListView.AddColumn(kColumns[i], 50 * 15, i == 0 ? 0 : 2);
+  count_column_width_ = ListView.Columns()[kCountColumn].Width;
   Splitter.MinSize = 80;
   Panel_Draw.BackColor = vb::vbBlack;
   PaintBox.BackColor = vb::vbBlack;
@@ -153,6 +155,7 @@ void TfrmDuctPartsList::FormCreate() {
   // A list the user left floating comes back on screen where it was; a docked one shows with its site.
   if (LoadDockState(*this) && !Dock.Docked) Visible = true;
   LoadControlLayout(ListView, Name);
+  count_column_width_ = ListView.Columns()[kCountColumn].Width;
   LoadControlLayout(PageControl_List, Name);
   Creating = false;
   Panel_Draw.Align = vb::vbAlignClient;
@@ -163,6 +166,25 @@ void TfrmDuctPartsList::ArrangeList() {
   // The list fills its page below the tab; the tab bar takes 25 pixels on screen, and a pixel is spared.
   constexpr double kTabHeight = 26 * 15;
   ListView.Move(0, 0, PageControl_List.Width, std::max(0.0, PageControl_List.Height - kTabHeight));
+  FitCountColumn();
+}
+
+void TfrmDuctPartsList::FitCountColumn() {
+  // The count ("%2d : %2d") is wider than its heading and was cut to the heading's width. A half-width
+  // character is taken as 0.6 of the font's size (digits of the proportional fonts are 0.55 to 0.64), with
+  // half a character's room on either side of the text.
+  constexpr double kTwipsPerPoint = 20;
+  const double em = ListView.FontSize * kTwipsPerPoint;
+  double needs = 0;
+  for (int32_t row = 0; row < ListView.ItemCount(); ++row)
+    needs = std::max(needs, (vb::ByteLen(ListView.CellText(row, kCountColumn)) * 0.6 + 1.0) * em);
+  // The list's room beside the other columns, less the vertical scroll bar's 20 pixels and the frame's 4.
+  double others = 0;
+  for (int32_t i = 0; i < ListView.ColumnCount(); ++i)
+    if (i != kCountColumn) others += ListView.Columns()[static_cast<std::size_t>(i)].Width;
+  const double spare = ListView.Width - others - 24 * 15;
+  const double width = std::max({count_column_width_, needs, spare});
+  if (ListView.Columns()[kCountColumn].Width != width) ListView.SetColumnWidth(kCountColumn, width);
 }
 
 void TfrmDuctPartsList::FormDestroy() {
@@ -315,8 +337,9 @@ void TfrmDuctPartsList::UpdateRow(int32_t row) {
   ListView.SetCellText(row, 2, part->GetKeitouName());
   ListView.SetCellText(row, 3, std::to_string(part->GetDuctPartsNumber()));
   ListView.SetCellText(row, 4, part->GetPartsSuffix());
-  ListView.SetCellText(row, 5, part->GetCountText());
+  ListView.SetCellText(row, kCountColumn, part->GetCountText());
   ListView.SetItemColors(row, ListViewCustomDrawItem(row), vb::vbWhite);
+  FitCountColumn();
 }
 
 void TfrmDuctPartsList::AddPartRow(T_DuctPartsDataClass* part) {

@@ -89,6 +89,8 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   void Panel_DummyEndDrag(bool dropped_on_sheet);
   void Panel_DrawResize();
   void ArrangeList();
+  // The count column takes the width its remaining : placed texts need, and the list's spare width.
+  void FitCountColumn();
   // A size at or below the splitter's minimum becomes the minimum and the resize is refused.
   bool SplitterCanResize(double& new_size) const;
 
@@ -124,6 +126,8 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   void UpdateRow(int32_t row);
   std::vector<T_DuctPartsDataClass*> rows_;
   std::unique_ptr<DuctPartsListServices> services_;
+  // The count column's width as designed or as the layout file gave it: it is never made narrower.
+  double count_column_width_ = 0;
 };
 inline auto& frmDuctPartsList = vb::DefaultInstance<TfrmDuctPartsList>("frmDuctPartsList");
 

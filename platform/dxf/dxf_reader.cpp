@@ -14,6 +14,7 @@
 #include "platform/files/file_swap.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
+#include "platform/text/outside_text.h"
 
 namespace dxf {
 
@@ -124,13 +125,18 @@ std::string BlockFileName(std::size_t number) {
 
 std::vector<std::string> LoadDXFLines(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string file_bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> lines;
+  // Drawings of older CAD are Shift_JIS, of newer ones UTF-8: names and texts are read as what they are.
+  // A UTF-16 or UTF-32 file is no DXF: it has no lines (and ReadFile says so).
+  const vb::OutsideText file = vb::SniffOutsideText(file_bytes);
+  if (!vb::ReadableOutsideText(file)) return lines;
+  const std::string_view bytes = file.Body;
   std::size_t start = 0;
   auto add = [&](std::size_t end) {
     const std::string_view raw(bytes.data() + start, end - start);
     try {
-      lines.push_back(vb::FromCP932(raw));
+      lines.push_back(vb::OutsideToUtf8(raw, file.Encoding));
     } catch (const vb::RuntimeError&) {  // bytes that are not CP932: the line is kept as it stands
       lines.emplace_back(raw);
     }
@@ -161,6 +167,18 @@ int32_t Reader::ReadFile(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path, ec)) return 1;
   MainList = LoadDXFLines(path);
   CurrentList = &MainList;
+  RefusedEncoding.clear();
+  if (MainList.empty()) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(64, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const vb::OutsideText text = vb::SniffOutsideText(head);
+    if (!vb::ReadableOutsideText(text)) {
+      RefusedEncoding = vb::OutsideEncodingName(text.Encoding);
+      return 2;
+    }
+  }
   return ReadGroups();
 }
 

@@ -93,9 +93,11 @@ class Reader {
 
   explicit Reader(EntitySink& sink);
 
-  // Reads a file into the sink: 1 when there is no such file or the sink stopped it, else 0 (also after
-  // a broken pair, which is reported).
+  // Reads a file into the sink: 1 when there is no such file or the sink stopped it, 2 for a file in an
+  // encoding no DXF has (UTF-16, UTF-32; RefusedEncoding names it), else 0 (also after a broken pair, which
+  // is reported).
   int32_t ReadFile(const std::filesystem::path& path);
+  std::string RefusedEncoding;
   // Reads the group pairs of the lines loaded.
   int32_t ReadGroups();
 
@@ -150,8 +152,9 @@ class Reader {
   bool InEntities = false;
 };
 
-// The lines of a DXF file as the reader takes them: CP932 text, a line that is no CP932 as it stands;
-// CR LF, CR or LF ends a line. A file that cannot be opened has no lines.
+// The lines of a DXF file as the reader takes them: UTF-8 text from a file in UTF-8 (with or without its
+// byte-order mark), else CP932 text, a line that is no CP932 as it stands; CR LF, CR or LF ends a line. A
+// file that cannot be opened, or is in UTF-16 or UTF-32, has no lines.
 std::vector<std::string> LoadDXFLines(const std::filesystem::path& path);
 
 }  // namespace dxf
