@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -22,6 +23,8 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
@@ -63,6 +66,7 @@ class First_Button_Host : public vb::DialogHost {
 struct Outcome {
   std::map<std::string, std::string> rows;   // by table
   std::map<std::string, std::string> files;  // by name
+  std::vector<double> plates;                 // the development window's outlines, part by part
   double seam_s = -1, seam_w = -1;           // the seam allowances the item was handed over with
 };
 
@@ -163,6 +167,7 @@ class StoredNamesTest : public testing::FreshCADLinkTest {
       ASSERT_EQ(en.rows.count(table), 1u);
       EXPECT_EQ(en.rows.at(table), rows);
     }
+    EXPECT_EQ(en.plates, ja.plates) << "the development window drew other plates";
     EXPECT_EQ(en.files.size(), ja.files.size());
     for (const auto& [name, bytes] : ja.files) {
       SCOPED_TRACE(name);
@@ -203,6 +208,18 @@ class StoredNamesTest : public testing::FreshCADLinkTest {
     f.Size[26].Text = "";
     f.Size[26].Type("1+");
     ASSERT_EQ(Figure_Ready, -1) << Shape_Name << " was not completed";
+  }
+
+  // The item opened in the development window with 展開図: its parts' outlines, then 戻る.
+  static void Developed_On_Screen(Input_F_Entry& f, Outcome& out) {
+    ASSERT_TRUE(f.CB_Tenkai.Enabled) << Shape_Name << " offers no development";
+    f.CB_Tenkai.UserClick();
+    ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+    for (int p = 1; p <= Part_Count[0]; ++p)
+      for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(p)]); ++i)
+        out.plates.push_back(Item_Zahyou(p, i));
+    EXPECT_FALSE(out.plates.empty());
+    Purazuma_F->CB_Cancel.UserClick();
   }
 
   // The item registered and the form left.
@@ -247,12 +264,13 @@ TEST_F(StoredNamesTest, SeamChosenInEnglishKeepsItsAllowances) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.seam);
     Outcome ja, en;
     Same_In_Both(
-        [&c](Outcome&) {
+        [&c](Outcome& out) {
           Input_F_Entry& f = Square_Entry(c.shape);
           Sizes_Entered(f, std::string(c.shape) == "定尺" ? std::map<std::string, std::string>{{"W1", "500"}, {"H1", "300"}}
                                                      : std::map<std::string, std::string>{});
           Completed(f);
           Seam_Chosen(f, c.seam);
+          Developed_On_Screen(f, out);
           Registered(f);
         },
         ja, en);
@@ -276,9 +294,9 @@ TEST_F(StoredNamesTest, OptionsChosenInEnglishDevelopAsInJapanese) {
   };
   const Case cases[] = {
       {"ﾎｯﾊﾟｰ天地分割, both ends 天平",
-       [](Outcome&) {
+       [](Outcome& out) {
          Input_F_Entry& f = Square_Entry("ﾎｯﾊﾟｰ", true);
-         Sizes_Entered(f, {{"W1", "900"}, {"H1", "500"}, {"W2", "500"}, {"H2", "300"}, {"L1", "800"}});
+         Sizes_Entered(f, {{"W1", "900"}, {"H1", "500"}, {"W2", "500"}, {"H2", "300"}, {"L1", "800"}, {"S1", "63"}, {"S2", "63"}});
          for (int16_t end = 0; end < 2; ++end) {
            if (!f.CBox_Tenchi[end].Visible) continue;
            const int16_t place = Place_Of(f.CBox_Tenchi[end], "天平");
@@ -286,16 +304,18 @@ TEST_F(StoredNamesTest, OptionsChosenInEnglishDevelopAsInJapanese) {
            f.CBox_Tenchi[end].UserSelect(place);
          }
          Completed(f);
+         Developed_On_Screen(f, out);
          Registered(f);
        }},
       {"２又_R-S with KDFG L-30, ﾊｾﾞ抜き and 内FG L-25",
-       [](Outcome&) {
+       [](Outcome& out) {
          Input_F_Entry& f = Square_Entry("２又_R-S");
          Sizes_Entered(f, {{"W1", "700"}, {"H1", "450"}});
          Completed(f);
          Joint_Chosen(f, 1, "KDFG", "L-30");
          Joint_Chosen(f, 2, "ﾊｾﾞ抜き");
          Joint_Chosen(f, 3, "内FG", "L-25");
+         Developed_On_Screen(f, out);
          Registered(f);
        }},
       {"角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1 on the block form",
