@@ -213,6 +213,13 @@ std::string Japanese_Word(const std::string& word) {
   return code != 0 ? Stored_Word(code) : word;
 }
 
+std::string Shown_Word(const std::string& stored) {
+  if (stored.empty()) return stored;
+  for (const Word_Row& row : kWords)
+    if (stored == row.japanese) return row.word->empty() ? stored : *row.word;
+  return stored;
+}
+
 std::string Stored_Word(int32_t code) {
   if (code < 1 || static_cast<std::size_t>(code) > std::size(kWords)) return std::string();
   return kWords[static_cast<std::size_t>(code) - 1].japanese;
