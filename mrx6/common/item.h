@@ -40,7 +40,8 @@ struct Item_End {
 
 // The item's options as registration stores them.
 struct Item_Options {
-  // Reinforcement across (with its kind as shown) and along (with its count), the guide.
+  // Reinforcement across (with its kind by its stored name, which its list shows in either language) and
+  // along (with its count), the guide.
   bool across = false;
   std::string across_kind;
   bool along = false;

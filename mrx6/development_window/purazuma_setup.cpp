@@ -150,7 +150,8 @@ void Purazuma_Setup_Run() {
   const Size_View sizes{entered};
 
   // Values whatever the shape.
-  for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = joint(static_cast<int16_t>(n + 1));
+  // The window names each end's joint by the word the user's language shows for it.
+  for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = Shown_Word(joint(static_cast<int16_t>(n + 1)));
   f.TB_Haze_Siro[0].Text = Text_Of(HazeSiro_S);
   f.TB_Haze_Siro[1].Text = Text_Of(HazeSiro_W);
   f.TB_Haze_Siro[2].Visible = false;

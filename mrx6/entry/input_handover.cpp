@@ -82,7 +82,7 @@ void Input_F_Entry::CB_Tenkai_Click() {
   Handover_Running = 0;
   for (int16_t end = 1; end <= 4; ++end) {
     Mekura_End[end].Blanked = CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
-    Mekura_End[end].Joint = Stored_Name(CB_Kuti[static_cast<int16_t>((end - 1) * 3)]);
+    Mekura_End[end].Joint = Stored_Name(kJointMethods, CB_Kuti[static_cast<int16_t>((end - 1) * 3)]);
   }
   // The development is handed the item as the form now holds it: a check may have repaired its sizes
   // since the item was last classified.
