@@ -284,7 +284,7 @@ TEST_F(StoredNamesTest, SeamChosenInEnglishKeepsItsAllowances) {
   }
 }
 
-// The options of the items chosen on either screen develop into the same plates: a divided hopper
+// Options chosen on either screen develop into the same plates: a divided hopper
 // with both ends level at the top, a fork with a KD flange, an unseamed end and an inner flange, and an
 // elbow entered on the block form.
 TEST_F(StoredNamesTest, OptionsChosenInEnglishDevelopAsInJapanese) {
