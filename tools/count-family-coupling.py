@@ -174,6 +174,17 @@ Rules (each figure is printed on its own line, with the files behind it under --
   the first brace it opens, whichever comes first (a marker above a namespace keeps the namespace's tables,
   one above a function its body). A file counts when a list, a comparison or two rows it holds stand
   outside such statements; under --verbose each kept statement is listed with its reason.
+- shown words below the forms: the lines of the product sources below the forms that name a word of the
+  program's vocabulary in the user's language (a `Word_` name that mrx6/common/ui_language.h declares: the
+  texts the forms show, "TFD" in English for the 共板 the job database stores); comments left out. Below
+  the forms are mrx6/checks, mrx6/development (its job benchmark, bench/, which plays the entry form, left
+  out), mrx6/development_window, mrx6/figures, mrx6/handover, mrx6/reports, mrx6/sketch, mrx6/transfers,
+  mrx6/view3d, and mrx6/common but for the vocabulary itself (ui_language.*), the joint lists the forms
+  are filled from (joint_method_lists.*) and the messages that show a word (msg_catalogue.*). A line that
+  only shows a word is left out: one that hands it to a list (`AddItem(`, `Add_Word(`) or gives it to a
+  control's `.Text` or `.Caption`. The item holds the stored names (mrx6/common/stored_names.h), and what
+  works on it below the forms compares with those, so that no result depends on the language shown: a
+  line counted here compares a shown word with a stored name or with another shown word.
 - README words: the words of the top-level README.md (as `wc -w` counts them).
 
 With --ceilings FILE the figures are held to the ceilings written there (lines `<key> <ceiling>`, the keys
@@ -738,6 +749,23 @@ def Count(root):
     add('shared_files_keyed_by_shape_names', 'shared files with tables keyed by shape names', keyed,
         note=f' ({len(kept_lists)} statements kept by shape name with their reasons)' if kept_lists else '')
     figures[-1] = figures[-1]._replace(details=tuple(kept_lists))
+
+    vocabulary = mrx6 / 'common' / 'ui_language.h'
+    words = sorted(set(re.findall(r'\bWord_\w+', Uncommented(Read(vocabulary))))) if vocabulary.is_file() else []
+    below = [mrx6 / d for d in ('checks', 'development', 'development_window', 'figures', 'handover', 'reports',
+                                'sketch', 'transfers', 'view3d', 'common')]
+    own_words = {'ui_language', 'joint_method_lists', 'msg_catalogue'}
+    shows = re.compile(r'\b(?:AddItem|Add_Word)\s*\(|\.(?:Text|Caption)\s*=(?!=)')
+    named = re.compile(r'\b(?:' + '|'.join(words) + r')\b') if words else None
+    shown_hits = {}
+    for p in products:
+        if not named or not any(d in p.parents for d in below) or (dev / 'bench') in p.parents:
+            continue
+        if p.parent == mrx6 / 'common' and p.stem in own_words:
+            continue
+        shown_hits[p] = sum(1 for line in Uncommented(texts[p]).splitlines()
+                            if named.search(line) and not shows.search(line))
+    add('shown_word_lines_below_forms', 'lines below the forms naming a shown word', shown_hits)
 
     readme = root / 'README.md'
     add('readme_words', 'top-level README words',

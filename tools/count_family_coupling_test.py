@@ -416,6 +416,31 @@ class CountFamilyCoupling(unittest.TestCase):
         })
         self.assertEqual(Figures(self.root)["window_entry_global_reads"], 4)
 
+    def test_shown_words_count_below_the_forms_where_they_are_compared_not_shown(self):
+        Write(self.root, {
+            "mrx6/common/ui_language.h": (
+                "extern std::string Word_TFD, Word_TFD_FG;  // Word_Close in a comment declares nothing\n"
+                "extern std::string Word_Top_Even;\n"),
+            "mrx6/common/ui_language.cpp": "bool Own() { return Word_TFD == Word_TFD_FG; }\n",
+            "mrx6/common/joint_method_lists.cpp": "const std::string* kList[] = {&Word_TFD, &Word_TFD_FG};\n",
+            "mrx6/common/mesh_head.cpp": "bool Flange(const std::string& j) { return j == Word_TFD_FG; }\n",
+            "mrx6/development/core/margins.cpp": (
+                "void Margins() {\n"
+                "  if (joint == Word_TFD) Go();\n"                     # compared: counts
+                "  const Row rows[] = {{&Word_TFD, 1}, {&Word_TFD_FG, 2}};\n"  # a table to compare with: one line
+                "  // the 共板 (Word_TFD) margins\n"                   # a comment
+                "  list.AddItem(Word_TFD); Add_Word(list, Word_TFD_FG);\n"  # shown in a list
+                "  f.CB_Kuti[0].Text = Word_TFD; f.Label.Caption = Word_Top_Even;\n"  # shown in a box
+                "  if (f.CB_Kuti[0].Text == Word_TFD) Go();\n"        # a box's text compared: counts
+                "  Word_TFD_Count = 1; Stored_TFD == joint;\n"        # another name, a stored name
+                "}\n"),
+            "mrx6/sketch/tenchi.cpp": "bool Even(const std::string& s) { return s == Word_Top_Even; }\n",
+            "mrx6/development/bench/bench.cpp": "void Play() { if (j == Word_TFD) Go(); }\n",
+            "mrx6/development/core/margins_test.cpp": "TEST(M, A) { EXPECT_EQ(j, Word_TFD); }\n",
+            "mrx6/entry/ends.cpp": "bool Fg(const std::string& t) { return t == Word_TFD_FG; }\n",
+        })
+        self.assertEqual(Figures(self.root)["shown_word_lines_below_forms"], 5)
+
     def test_a_ceiling_of_no_figure_fails(self):
         code, out, err = self.hold("shape_name_literal_comparison 93\n")
         self.assertEqual(code, 1)

@@ -4,6 +4,7 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/lang_spec.h"
 
 namespace mrx6 {
 
@@ -16,7 +17,9 @@ std::string End_Combo_Text(int end, int column) {
 
 }  // namespace
 
-std::string End_Joint_Text(int end) { return End_Combo_Text(end, 0); }
+std::string End_Joint_Text(int end) {
+  return Stored_Name(kJointMethods, Input_F->CB_Kuti[static_cast<int16_t>(3 * (end - 1))]);
+}
 
 std::string End_Steel_Size(int end) { return End_Combo_Text(end, 1); }
 
@@ -24,7 +27,7 @@ bool End_Steel_Size_Shown(int end) { return Input_F->CB_Kuti[static_cast<int16_t
 
 std::string Choku_Size_Text() { return std::string(Input_F->TB_Choku_Size.Text); }
 
-bool End_Joint_Is(const std::string& word) { return End_Joint_Text(1) == word || End_Joint_Text(2) == word; }
+bool End_Joint_Is(std::string_view name) { return End_Joint_Text(1) == name || End_Joint_Text(2) == name; }
 
 const std::string& Setu_Name(int k) {
   static const std::string none;

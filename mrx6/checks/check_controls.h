@@ -3,10 +3,11 @@
 // rather than the entry form, so that a change to the form's layout rebuilds none of the checks.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace mrx6 {
 
-// The joint method chosen for connection end `end` (1-4), as its combo shows it.
+// The joint method chosen for connection end `end` (1-4) by its stored name, whatever word its combo shows.
 std::string End_Joint_Text(int end);
 // The steel size chosen for connection end `end` (1-4), as its combo shows it.
 std::string End_Steel_Size(int end);
@@ -14,9 +15,9 @@ std::string End_Steel_Size(int end);
 bool End_Steel_Size_Shown(int end);
 // The text of the straight-length box (frame 直管サイズ).
 std::string Choku_Size_Text();
-// Whether the joint method of end 1 or of end 2 is `word`.
-bool End_Joint_Is(const std::string& word);
-// The joint text of end k + 1 as the entry form keeps it, empty when the end has none.
+// Whether the joint method of end 1 or of end 2 is the one stored as `name`.
+bool End_Joint_Is(std::string_view name);
+// The stored name of the joint of end k + 1 as the entry form keeps it, empty when the end has none.
 const std::string& Setu_Name(int k);
 
 // Whether the branch-end option of a T or cross pipe chooses a taper corner ("ﾃｰﾊﾟｰ") rather than a

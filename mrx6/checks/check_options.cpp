@@ -10,9 +10,11 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -29,10 +31,10 @@ void Division_To_First() {
 }
 
 int16_t Division_Count(const std::string& word) {
-  const std::array<const std::string*, 6> words{&Word_Div_None, &Word_Div2, &Word_Div3,
-                                                &Word_Div4,     &Word_Div5, &Word_Div6};
-  for (std::size_t k = 0; k < words.size(); ++k) {
-    if (word == *words[k]) return static_cast<int16_t>(k + 1);
+  const std::array<std::string_view, 6> names{Stored_Div_None, Stored_Div2, Stored_Div3,
+                                               Stored_Div4,     Stored_Div5, Stored_Div6};
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (word == names[k]) return static_cast<int16_t>(k + 1);
   }
   return 0;
 }
@@ -71,7 +73,7 @@ void Side_Reinforcement_Dropped(Item_Size& sizes) {
 void Division_Chosen(Item_Size& sizes, const std::function<void()>& reinforcement_off) {
   auto& f = *Input_F;
   const auto text_of = [](const vb::EditControl& c) -> std::string { return c.Text; };
-  if (const int16_t n = Division_Count(text_of(f.CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
+  if (const int16_t n = Division_Count(Stored_Name(f.CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
   const int16_t count = Bunkatu_Su[0];
   // Undivided pieces share the bend evenly until the angles are typed.
   const std::string even = vb::CStr(90.0 / (count > 0 ? count : 1));

@@ -15,7 +15,7 @@ namespace mrx6 {
 // division count is set to 1 directly.
 void Division_To_First();
 
-// The division count a division word stands for; 0 for any other text.
+// The division count a division's stored name ("2分割") stands for; 0 for any other text.
 int16_t Division_Count(const std::string& word);
 
 // `sizes` is the item's size block, which the check run again is handed.

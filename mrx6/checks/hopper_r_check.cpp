@@ -16,6 +16,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -427,7 +428,7 @@ void NumSet_HopperR() {
     Box_Show(H2, s.H2);
   }
   // A wrapped joint at the wide end cannot take a drop: reported through the development verdict.
-  if (End_Joint_Text(2) == Word_Close && (Tenchi_Values[0] != 0 || s.H1 != s.H2)) {
+  if (End_Joint_Text(2) == Stored_Close && (Tenchi_Values[0] != 0 || s.H1 != s.H2)) {
     Tenkai_NG_Text = Two_Lines("ｸﾞﾙ巻き の時 ", " 落ち付はできません！落ち無にして下さい");
     Tenkai_NG = -1;
     s.H2 = s.H1;

@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -45,9 +46,9 @@ void Read(double box_index, double& field, bool zero_taken) {
   }
 }
 
-bool One_Of(const std::string& kind, std::initializer_list<const std::string*> words) {
-  for (const std::string* w : words)
-    if (kind == *w) return true;
+bool One_Of(const std::string& kind, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names)
+    if (kind == name) return true;
   return false;
 }
 
@@ -61,12 +62,12 @@ void Kuti_MinLen_Set(std::vector<int16_t>& min_len, int16_t last_end) {
   for (int16_t i = 0; i <= last_end && static_cast<std::size_t>(i) < min_len.size(); ++i) {
     int16_t& m = min_len[static_cast<std::size_t>(i)];
     const std::string& kind = Setu_Name(i);
-    if (One_Of(kind, {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG})) {
+    if (One_Of(kind, {Stored_FG, Stored_In_FG, Stored_Com_FG, Stored_Don_FG, Stored_KD_FG})) {
       // The flange of an FG end is named by its steel size, "L-40" for a 40 mm angle.
       m = vb::CInt(vb::Val(vb::Right(End_Steel_Size(i + 1), 2)));
-    } else if (kind == Word_TFD) {
+    } else if (kind == Stored_TFD) {
       m = 18;
-    } else if (One_Of(kind, {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD})) {
+    } else if (One_Of(kind, {Stored_TFD_FG, Stored_Don_TFD, Stored_KD_TFD})) {
       m = 38;
     }
     m = static_cast<int16_t>(m + 12);

@@ -23,6 +23,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/sketch_text.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/input_f_captions.h"
@@ -32,6 +33,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/area_caption.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
@@ -143,7 +145,7 @@ void Set_Angle_Zai() {
       break;
     }
   }
-  if (form.L_Bunkatu[0].Visible && std::string(form.CB_Kuti[6].Text) == Word_Kind_FG) {
+  if (form.L_Bunkatu[0].Visible && Stored_Name(kJointMethods, form.CB_Kuti[6]) == Stored_Kind_FG) {
     Angle_Zai = std::string(form.CB_Kuti[8].Text);
   }
 }
@@ -156,7 +158,7 @@ void Common_Rules(const Figure_Item& item) {
     int16_t don = 0;
     for (int16_t j = 0; j < ends; ++j) {
       const std::string& joint = Setu_Names[static_cast<std::size_t>(j)];
-      if (joint == Word_Don_TFD || joint == Word_Don_FG) {
+      if (joint == Stored_Don_TFD || joint == Stored_Don_FG) {
         if (++don == 2) {
           Msg_Show(83);
           MRX_NG = -1;
@@ -195,7 +197,7 @@ void Common_Rules(const Figure_Item& item) {
   }
   if (Bunkatu_Su[0] > 1) {
     for (int16_t j = 0; j < ends; ++j) {
-      if (Setu_Names[static_cast<std::size_t>(j)] == Word_Close) {
+      if (Setu_Names[static_cast<std::size_t>(j)] == Stored_Close) {
         Check_MsgBox("分割時ｸﾞﾙ巻き出来ません！", kNotice, "お知らせ");
         Input_Error = 1;
       }

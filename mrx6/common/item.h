@@ -19,8 +19,8 @@ namespace mrx6 {
 
 // One connection end of the item (ends 1-4 are elements 0-3).
 struct Item_End {
-  // The joint method as the entry form shows it (in the user's language: the development compares it
-  // with the program's words of the language); empty for an end the shape does not have.
+  // The joint method by its stored name (mrx6/common/stored_names.h), whatever word the entry form shows
+  // for it; empty for an end the shape does not have.
   std::string joint;
   // The steel size of the end's angle frame, as shown ("L-30"), empty for a joint without one; its last
   // two characters give the angle class of the joint margins.
@@ -40,7 +40,8 @@ struct Item_End {
 
 // The item's options as registration stores them.
 struct Item_Options {
-  // Reinforcement across (with its kind as shown) and along (with its count), the guide.
+  // Reinforcement across (with its kind by its stored name, which its list shows in either language) and
+  // along (with its count), the guide.
   bool across = false;
   std::string across_kind;
   bool along = false;
@@ -83,8 +84,8 @@ struct Item {
   std::array<std::string, 3> thicknesses{};
   // The material by its stored name, whatever name the form shows.
   std::string material;
-  // The seam and the inner seam as shown, right-trimmed (the inner seam box keeps a seam while the shape
-  // hides it, and the seam allowances are read for it alike).
+  // The seam and the inner seam by their stored names, right-trimmed (the inner seam box keeps a seam
+  // while the shape hides it, and the seam allowances are read for it alike).
   std::string seam, inner_seam;
   // The rib by its stored name ("無" for none).
   std::string rib;

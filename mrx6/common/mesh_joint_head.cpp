@@ -1,5 +1,6 @@
 #include "mrx6/common/mesh_joint_head.h"
 
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 
 namespace mrx6 {
@@ -19,7 +20,7 @@ constexpr Steel_Flange Steel_Flanges[] = {
 
 void Joint_Head_End(std::string_view joint, std::string_view steel, int16_t& kind, double& flange) {
   const bool angle_flange =
-      joint == Word_FG || joint == Word_In_FG || joint == Word_Com_FG || joint == Word_Don_FG || joint == Word_KD_FG;
+      joint == Stored_FG || joint == Stored_In_FG || joint == Stored_Com_FG || joint == Stored_Don_FG || joint == Stored_KD_FG;
   if (!angle_flange) {
     kind = 1;
     flange = 30;

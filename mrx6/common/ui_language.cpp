@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/stored_names.h"
 #include "platform/forms/controls.h"
 #include "platform/text/ui_language.h"
 
@@ -62,12 +63,12 @@ constexpr Word_Row kCaptionWords[] = {
 // Every other word, switched by Lang_Words_Set.
 constexpr Word_Row kWords[] = {
     // Seam kinds
-    {&Word_BP, "BP", "BP"},
-    {&Word_Pittsburgh, "三井", "Pittsburgh"},
-    {&Word_SpotWeld, "ｽﾎﾟｯﾄ溶接", "Spot welding"},
-    {&Word_Weld, "溶接", "Welding"},
-    {&Word_Seam7, "", ""},
-    {&Word_Seam8, "", ""},
+    {&Word_BP, Stored_BP.data(), "BP"},
+    {&Word_Pittsburgh, Stored_Pittsburgh.data(), "Pittsburgh"},
+    {&Word_SpotWeld, Stored_SpotWeld.data(), "Spot welding"},
+    {&Word_Weld, Stored_Weld.data(), "Welding"},
+    {&Word_Seam7, Stored_Seam7.data(), ""},
+    {&Word_Seam8, Stored_Seam8.data(), ""},
     // Sheet widths and cutting lines
     {&Word_3Shaku, "3尺", "3 width"},
     {&Word_4Shaku, "4尺", "4 width"},
@@ -86,46 +87,46 @@ constexpr Word_Row kWords[] = {
     {&Word_SUS430, "SUS430", "SUS430"},
     {&Word_Iron, "鉄", "Iron"},
     // Joint methods
-    {&Word_TFD, "共板", "TFD"},
-    {&Word_TFD_FG, "共板FG", "TFD FG"},
-    {&Word_FG, "FG", "FG"},
-    {&Word_In_FG, "内FG", "In FG"},
-    {&Word_In_TFD, "内共板", "In TFD"},
-    {&Word_Free_Seam, "切放", "Free seam"},
-    {&Word_Com_FG, "相FG", "Com FG"},
-    {&Word_Don_TFD, "ﾄﾞﾝ付共板", "Don TFD"},
-    {&Word_Don_FG, "ﾄﾞﾝ付FG", "Don FG"},
-    {&Word_In_Bend2, "内ﾋｮｯﾄｺ", "In bend2"},
-    {&Word_In_Bend, "内曲げ", "In bend"},
-    {&Word_Out_Bend, "外曲げ", "Out bend"},
-    {&Word_Close, "ｸﾞﾙ巻き", "Close"},
-    {&Word_Metz, "ﾒｯﾂ", "Metz"},
-    {&Word_Op_TFD, "ﾐﾐ付共板", "Op TFD"},
-    {&Word_No_Seam, "ﾊｾﾞ抜き", "No Seam"},
-    {&Word_In_S, "差込S", "In S"},
-    {&Word_In_W, "差込W", "In W"},
-    {&Word_KD_TFD, "KD共板", "KD TFD"},
-    {&Word_KD_FG, "KDFG", "KD FG"},
+    {&Word_TFD, Stored_TFD.data(), "TFD"},
+    {&Word_TFD_FG, Stored_TFD_FG.data(), "TFD FG"},
+    {&Word_FG, Stored_FG.data(), "FG"},
+    {&Word_In_FG, Stored_In_FG.data(), "In FG"},
+    {&Word_In_TFD, Stored_In_TFD.data(), "In TFD"},
+    {&Word_Free_Seam, Stored_Free_Seam.data(), "Free seam"},
+    {&Word_Com_FG, Stored_Com_FG.data(), "Com FG"},
+    {&Word_Don_TFD, Stored_Don_TFD.data(), "Don TFD"},
+    {&Word_Don_FG, Stored_Don_FG.data(), "Don FG"},
+    {&Word_In_Bend2, Stored_In_Bend2.data(), "In bend2"},
+    {&Word_In_Bend, Stored_In_Bend.data(), "In bend"},
+    {&Word_Out_Bend, Stored_Out_Bend.data(), "Out bend"},
+    {&Word_Close, Stored_Close.data(), "Close"},
+    {&Word_Metz, Stored_Metz.data(), "Metz"},
+    {&Word_Op_TFD, Stored_Op_TFD.data(), "Op TFD"},
+    {&Word_No_Seam, Stored_No_Seam.data(), "No Seam"},
+    {&Word_In_S, Stored_In_S.data(), "In S"},
+    {&Word_In_W, Stored_In_W.data(), "In W"},
+    {&Word_KD_TFD, Stored_KD_TFD.data(), "KD TFD"},
+    {&Word_KD_FG, Stored_KD_FG.data(), "KD FG"},
     // Joint kinds
-    {&Word_Kind_TFD, "共板", "TFD"},
-    {&Word_Kind_FG, "FG", "FG"},
-    {&Word_Kind_Insert, "差込", "差込"},
+    {&Word_Kind_TFD, Stored_Kind_TFD.data(), "TFD"},
+    {&Word_Kind_FG, Stored_Kind_FG.data(), "FG"},
+    {&Word_Kind_Insert, Stored_Kind_Insert.data(), "差込"},
     // Top and bottom settings
-    {&Word_Tenchi_None, "なし", "Flat"},
-    {&Word_Tenchi_Middle, "上下芯", "Middle"},
-    {&Word_Bot_Even, "地平", "Bot Even"},
-    {&Word_Top_Even, "天平", "Top Even"},
-    {&Word_Bot_Up, "地上り", "Bot Up"},
-    {&Word_Bot_Down, "地下り", "Bot Down"},
-    {&Word_Top_Up, "天上り", "Top Up"},
-    {&Word_Top_Down, "天下り", "Top Down"},
+    {&Word_Tenchi_None, Stored_Tenchi_None.data(), "Flat"},
+    {&Word_Tenchi_Middle, Stored_Tenchi_Middle.data(), "Middle"},
+    {&Word_Bot_Even, Stored_Bot_Even.data(), "Bot Even"},
+    {&Word_Top_Even, Stored_Top_Even.data(), "Top Even"},
+    {&Word_Bot_Up, Stored_Bot_Up.data(), "Bot Up"},
+    {&Word_Bot_Down, Stored_Bot_Down.data(), "Bot Down"},
+    {&Word_Top_Up, Stored_Top_Up.data(), "Top Up"},
+    {&Word_Top_Down, Stored_Top_Down.data(), "Top Down"},
     // Divisions
-    {&Word_Div_None, "無", "Nothing"},
-    {&Word_Div2, "2分割", "2 division"},
-    {&Word_Div3, "3分割", "3 division"},
-    {&Word_Div4, "4分割", "4 division"},
-    {&Word_Div5, "5分割", "5 division"},
-    {&Word_Div6, "6分割", "6 division"},
+    {&Word_Div_None, Stored_Div_None.data(), "Nothing"},
+    {&Word_Div2, Stored_Div2.data(), "2 division"},
+    {&Word_Div3, Stored_Div3.data(), "3 division"},
+    {&Word_Div4, Stored_Div4.data(), "4 division"},
+    {&Word_Div5, Stored_Div5.data(), "5 division"},
+    {&Word_Div6, Stored_Div6.data(), "6 division"},
     // Opening shapes
     {&Word_Open_Square, "四角", "□"},
     {&Word_Open_Round, "丸", "○"},
@@ -210,6 +211,13 @@ void Add_Word(vb::ListControl& list, const std::string& word) {
 std::string Japanese_Word(const std::string& word) {
   const int32_t code = Word_Code(word);
   return code != 0 ? Stored_Word(code) : word;
+}
+
+std::string Shown_Word(const std::string& stored) {
+  if (stored.empty()) return stored;
+  for (const Word_Row& row : kWords)
+    if (stored == row.japanese) return row.word->empty() ? stored : *row.word;
+  return stored;
 }
 
 std::string Stored_Word(int32_t code) {

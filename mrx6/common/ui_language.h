@@ -70,6 +70,10 @@ std::string Stored_Word(int32_t code);
 // The Japanese form of `word` (one of the words above, not a copy of one), for a name the program keeps
 // in memory rather than in a box; any other text comes back as it is.
 std::string Japanese_Word(const std::string& word);
+// The word a form shows for a stored name (mrx6/common/stored_names.h) in the current language: "TFD" in
+// English for the 共板 an item holds; a name no word stands for, or whose word has no form in the
+// language, comes back as it is.
+std::string Shown_Word(const std::string& stored);
 
 // Caption procedure of the main menu: acts only in English. The main menu's form lives in a library
 // above this one, so its captions come through Start_F_Captions, which the main menu points at its own

@@ -265,5 +265,35 @@ TEST_F(UiLanguageTest, AWordAddedToAListKeepsItsJapaneseFormInEitherLanguage) {
   EXPECT_EQ(Stored_Word(0), "");
 }
 
+// A form shows a stored name as its word in the current language: the English word for the 共板 an item
+// holds, the name itself in Japanese, and where the word has no English form; a name of no word stays.
+TEST_F(UiLanguageTest, AStoredNameIsShownAsItsWordInTheLanguage) {
+  for (const char* language : {"日本語", "英語"}) {
+    SCOPED_TRACE(language);
+    UI_Language = language;
+    Lang_Words_All();
+    const bool english = std::string(language) == "英語";
+    for (const Vocabulary_Word& row : kVocabulary) {
+      if (row.caption || std::string(row.japanese).empty()) continue;
+      SCOPED_TRACE(row.name);
+      const std::string shown = Shown_Word(row.japanese);
+      // Two words may share a stored name (共板 is a joint method and a joint kind): either word's form.
+      bool found = false;
+      for (const Vocabulary_Word& same : kVocabulary)
+        if (!same.caption && std::string(same.japanese) == row.japanese)
+          found = found || shown == (english && std::string(same.english).empty() ? same.japanese
+                                                                                 : english ? same.english : same.japanese);
+      EXPECT_TRUE(found) << shown;
+    }
+    EXPECT_EQ(Shown_Word("SS400"), "SS400");
+    EXPECT_EQ(Shown_Word(""), "");
+  }
+  UI_Language = "英語";
+  Lang_Words_All();
+  EXPECT_EQ(Shown_Word("共板"), "TFD");
+  EXPECT_EQ(Shown_Word("三井"), "Pittsburgh");
+  EXPECT_EQ(Shown_Word("天平"), "Top Even");
+}
+
 }  // namespace
 }  // namespace mrx6

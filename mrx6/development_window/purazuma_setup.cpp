@@ -11,6 +11,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/window_panel.h"
 #include "mrx6/development_window/purazuma_f_window.h"
@@ -149,7 +150,8 @@ void Purazuma_Setup_Run() {
   const Size_View sizes{entered};
 
   // Values whatever the shape.
-  for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = joint(static_cast<int16_t>(n + 1));
+  // The window names each end's joint by the word the user's language shows for it.
+  for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = Shown_Word(joint(static_cast<int16_t>(n + 1)));
   f.TB_Haze_Siro[0].Text = Text_Of(HazeSiro_S);
   f.TB_Haze_Siro[1].Text = Text_Of(HazeSiro_W);
   f.TB_Haze_Siro[2].Visible = false;
@@ -216,7 +218,7 @@ void Purazuma_Setup_Run() {
   f.F_Tuma_BunNum3.Visible = false;
   const int16_t division = item.end_plate_rule != nullptr
                                ? item.end_plate_rule({Development_Division_Count(developed), Part_Count[1],
-                                                     joint(2) == Word_Close})
+                                                     joint(2) == Stored_Close})
                                : item.end_plates;
   if (division == 1) {
     f.F_TumaBun.Visible = true;
@@ -250,13 +252,13 @@ void Purazuma_Setup_Run() {
     }
   }
   for (int16_t n = 1; n <= 4; ++n)
-    f.TB_FG_TyokuSun[n - 1].Visible = Setup_TyokuSun(n) > 0 && joint(n) == Word_TFD;
+    f.TB_FG_TyokuSun[n - 1].Visible = Setup_TyokuSun(n) > 0 && joint(n) == Stored_TFD;
   for (int16_t n = 1; n <= 4; ++n) {
     const std::string& method = joint(n);
-    if (method == Word_In_TFD || method == Word_Close) {
+    if (method == Stored_In_TFD || method == Stored_Close) {
       f.TB_FG_Siro[n - 1].Visible = false;
       f.TB_FG_Kaesi[n - 1].Visible = false;
-    } else if (method == Word_Metz) {
+    } else if (method == Stored_Metz) {
       f.TB_FG_Kaesi[n - 1].Visible = false;
     }
   }

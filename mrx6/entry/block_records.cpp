@@ -142,7 +142,7 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   Input_Blk_K_F_Form& b = *Input_Blk_K_F;
   Silent_Check = -1;
   Shape_Name = p.Kind;
-  Setu_Names.assign(2, b.CB_Kouhou.Text.get());
+  Setu_Names.assign(2, Stored_Name(b.CB_Kouhou));
   f.TB_TanpinNbr1.Text = p.Piece_No1;
   f.TB_TanpinNbr2.Text = vb::CStr(p.Piece_No2);
   Shape_Reselect();
@@ -212,7 +212,7 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   f.CB_Tepp_Size[0].ListIndex = b.CB_Tepp_Size.ListIndex;
   f.CB_Kuti[0].Text = joint;
   f.CB_Kuti[3].Text = joint;
-  Setu_Names.assign(2, joint);
+  Setu_Names.assign(2, Stored_Name(kJointMethods, f.CB_Kuti[0]));
   f.CB_Kuti[1].Text = angle_size;
   f.CB_Kuti[4].Text = angle_size;
   f.CB_Kuti[2].Text = angle_zai;

@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
@@ -24,6 +25,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -83,9 +85,9 @@ void Paint_Face(vb::CommandButton& button, bool right, int16_t k, int16_t kind) 
 void Faces_Follow_Joint(vb::Frame& frame, vb::ControlArray<vb::CommandButton>& buttons,
                         std::array<int16_t, 4>& kinds, bool right, const std::string& joint) {
   int16_t kind;
-  if (joint == Word_TFD) {
+  if (joint == Stored_TFD) {
     kind = 0;
-  } else if (joint == Word_In_TFD) {
+  } else if (joint == Stored_In_TFD) {
     kind = 1;
   } else {
     frame.Visible = false;
@@ -120,6 +122,14 @@ std::string Tenchi_Word(int16_t entry) {
   return entry >= 0 && entry < 8 ? *words[static_cast<std::size_t>(entry)] : std::string();
 }
 
+// The stored name of the top/bottom list's entry `entry`, in the list's order.
+std::string Tenchi_Stored_Name(int16_t entry) {
+  const std::array<std::string_view, 8> names{Stored_Tenchi_None, Stored_Tenchi_Middle, Stored_Bot_Even,
+                                              Stored_Top_Even,    Stored_Bot_Up,        Stored_Bot_Down,
+                                              Stored_Top_Up,      Stored_Top_Down};
+  return entry >= 0 && entry < 8 ? std::string(names[static_cast<std::size_t>(entry)]) : std::string();
+}
+
 }  // namespace
 
 void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
@@ -137,9 +147,10 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   // 3. The joint name of the end.
   if (column == 0) {
     if (Setu_Names.size() <= static_cast<std::size_t>(end)) Setu_Names.resize(static_cast<std::size_t>(end) + 1);
-    Setu_Names[static_cast<std::size_t>(end)] = Text_Of(CB_Kuti[Index]);
-    // The development's joint of the end follows the combo too (the elbow faces read end 2's).
-    Tenkai_Setu_Names[static_cast<std::size_t>(end) + 1] = Text_Of(CB_Kuti[Index]);
+    // The copies hold the joint's stored name, whatever word the combo shows; the development's joint of
+    // the end follows the combo too (the elbow faces read end 2's).
+    Setu_Names[static_cast<std::size_t>(end)] = Stored_Name(kJointMethods, CB_Kuti[Index]);
+    Tenkai_Setu_Names[static_cast<std::size_t>(end) + 1] = Setu_Names[static_cast<std::size_t>(end)];
   }
   // 4. 相FG: a caution only.
   if (Text_Of(CB_Kuti[Index]) == Word_Com_FG) Msg_Show(78);
@@ -149,7 +160,7 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
                                                  Setu_Names.size());
   int16_t closed = 0;
   for (std::size_t j = 0; j < ends; ++j) {
-    if (Setu_Names[j] != Word_Close) continue;
+    if (Setu_Names[j] != Stored_Close) continue;
     if (++closed == 2) {
       Msg_Show(79);
       Joint_Rule_NG = -1;
@@ -161,7 +172,7 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   // 6.
   Guru_Flag = 0;
   for (std::size_t j = 0; j < std::min<std::size_t>(ends, Setu_Names.size()); ++j) {
-    if (Setu_Names[j] == Word_Close) Guru_Flag = -1;
+    if (Setu_Names[j] == Stored_Close) Guru_Flag = -1;
   }
   Option_Changed = -1;
   // 8. The steel boxes of an end are offered for the methods with an angle frame.
@@ -226,10 +237,10 @@ void Input_F_Entry::CBox_Tenchi_Click(int16_t Index) {
   // A shape that shows end 1 only (the louvre chamber): its figure works end 1 out from the setting held
   // for end 2.
   if (Family_Rows_Of(Shape_Name).tenchi_held_for_end2) {
-    const std::string text = Text_Of(CBox_Tenchi[0]);
+    const std::string stored = Stored_Name(kTopBottom, CBox_Tenchi[0]);
     const int16_t first = CBox_Tenchi[0].ListIndex;
-    Tenchi_Names[1] = text;
-    Tenchi_Names[0] = first >= 4 && first < 8 ? Tenchi_Word(kTenchiMirror[static_cast<std::size_t>(first)]) : text;
+    Tenchi_Names[1] = stored;
+    Tenchi_Names[0] = first >= 4 && first < 8 ? Tenchi_Stored_Name(kTenchiMirror[static_cast<std::size_t>(first)]) : stored;
   }
   auto rerun = [this] {
     if (Tenchi_Busy == -1) return;

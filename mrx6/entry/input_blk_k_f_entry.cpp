@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/entry/block_piece_list.h"
@@ -329,8 +330,9 @@ void Input_Blk_K_F_Entry::CB_Haze_Click() {
 
 void Input_Blk_K_F_Entry::CB_Kouhou_Click() {
   const std::string joint = CB_Kouhou.Text;
-  Kouhou_Name = joint;
-  Bunkatu_Kouhou[0] = joint == Word_Kind_TFD ? 1 : 2;
+  // The block's joint by its stored name, for the sketches; the form goes on with the word it shows.
+  Kouhou_Name = Stored_Name(CB_Kouhou);
+  Bunkatu_Kouhou[0] = Kouhou_Name == Stored_Kind_TFD ? 1 : 2;
   if (Blk_Refresh_Busy == 0) {
     // The straight length follows the joint.
     Choku_Size_Set();

@@ -18,6 +18,7 @@
 #include "mrx6/entry/registration_support.h"
 #include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
@@ -81,7 +82,7 @@ void Input_F_Entry::CB_Tenkai_Click() {
   Handover_Running = 0;
   for (int16_t end = 1; end <= 4; ++end) {
     Mekura_End[end].Blanked = CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
-    Mekura_End[end].Joint = CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+    Mekura_End[end].Joint = Stored_Name(kJointMethods, CB_Kuti[static_cast<int16_t>((end - 1) * 3)]);
   }
   // The development is handed the item as the form now holds it: a check may have repaired its sizes
   // since the item was last classified.

@@ -17,6 +17,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
@@ -345,7 +346,7 @@ void Hopper_Split(Form& f, bool top_bottom, int16_t index) {
 
 // The inner joints of a split S-pipe or wrap: 共板 kind when end 1 is joined by 共板, else FG.
 void Split_Joints(Item_Size& sizes) {
-  Bunkatu_Kouhou[0] = (!Setu_Names.empty() && Setu_Names[0] == Word_Kind_TFD) ? 1 : 2;
+  Bunkatu_Kouhou[0] = (!Setu_Names.empty() && Setu_Names[0] == Stored_Kind_TFD) ? 1 : 2;
   Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
   Bunkatu_Kuti_Set(-1, sizes);
   First_Pass = vb::Text_True;

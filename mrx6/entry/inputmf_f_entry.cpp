@@ -8,6 +8,7 @@
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_number.h"
@@ -412,8 +413,8 @@ void InputMF_F_Entry::CB_FG_Click(int16_t Index) {
       place(F_Kyan, H - F_Kyan.Height - 180, 200);
       MF_Choose(CB_Kuti[0], 0);
       MF_Choose(CB_Kuti[1], 0);
-      Setu_Names[0] = CB_Kuti[0].Text;
-      Setu_Names[1] = CB_Kuti[1].Text;
+      Setu_Names[0] = Stored_Name(CB_Kuti[0]);
+      Setu_Names[1] = Stored_Name(CB_Kuti[1]);
       MF_Choose(CB_Kyan_Zai, 0);
       MF_Choose(CB_Kyan_Spec, 0);
       break;

@@ -8,6 +8,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -316,7 +317,7 @@ void InputMF_F_Entry::CB_Kyan_Spec_Click() {
 
 void InputMF_F_Entry::CB_Kuti_Click(int16_t Index) {
   if (Setu_Names.size() < 2) Setu_Names.resize(2);
-  Setu_Names[static_cast<std::size_t>(Index)] = CB_Kuti[Index].Text;
+  Setu_Names[static_cast<std::size_t>(Index)] = Stored_Name(CB_Kuti[Index]);
   // Angle steel is needed as soon as one joint is a flange joint (FG, 相FG, ﾄﾞﾝ付FG).
   for (int16_t k = 0; k <= 1; ++k) {
     const int16_t at = CB_Kuti[k].ListIndex;

@@ -619,7 +619,7 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
     if (e.zai_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 2)], e.zai_id - 1);
     if (e.mekura) f.CK_Mekura[i].Value = vb::vbChecked;
     Mekura_End[i + 1].Blanked = e.mekura;
-    Mekura_End[i + 1].Joint = shown;
+    Mekura_End[i + 1].Joint = e.kouhou;
   }
 
   f.TB_TanpinNbr1.Text = s.nbr1;
@@ -635,7 +635,7 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
   ItaAtsu_Code = Tenkai_ItaAtsu_Code;
 
   f.CB_Haze.Text = s.haze;
-  Haze_Name = f.CB_Haze.Text;
+  Haze_Name = s.haze;
   if (f.CB_Haze2.Visible) f.CB_Haze2.Text = s.haze2;
   f.CB_Lib.Text = s.rib;
   Rib_Ari = s.rib == "無" ? 0 : -1;
@@ -743,11 +743,6 @@ bool Load_Run::Next(const db::DataStamp& stamp, double job) {
 Item Item_Of_Stored(double id) {
   const Stored_Item s = Read_Stored(id);
   Input_F_Form& f = *Input_F;
-  const bool english = UI_Language == "英語" && Load_Stored_Names != -1;
-  const auto shown = [english](const Spec_Table& spec, std::string name) {
-    if (english) To_English(spec, name);
-    return name;
-  };
   Item item;
   item.shape = s.shape;
   for (const Load_Size_Field& field : Load_Size_Fields) {
@@ -758,7 +753,7 @@ Item Item_Of_Stored(double id) {
   for (int16_t i = 0; i < 4; ++i) {
     const Stored_Item::End& e = s.ends[static_cast<std::size_t>(i)];
     Item_End& end = item.ends[static_cast<std::size_t>(i)];
-    if (e.kouhou != "なし") end.joint = Shown_Of_Stored(f.CB_Kuti[static_cast<int16_t>(3 * i)], e.kouhou);
+    if (e.kouhou != "なし") end.joint = e.kouhou;
     const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * i + 1)];
     if (e.size_id > 0 && e.size_id <= steel.ListCount()) end.steel_size = steel.List(static_cast<int16_t>(e.size_id - 1));
     end.blanked = e.mekura;
@@ -770,8 +765,8 @@ Item Item_Of_Stored(double id) {
   for (std::size_t k = 0; k < 3; ++k)
     if (s.thickness[k] != "なし") item.thicknesses[k] = s.thickness[k];
   item.material = s.material;
-  item.seam = vb::RTrim(shown(kSeams, s.haze));
-  item.inner_seam = vb::RTrim(shown(kSeams, s.haze2));
+  item.seam = vb::RTrim(s.haze);
+  item.inner_seam = vb::RTrim(s.haze2);
   item.rib = s.rib;
   item.quantity = vb::CInt(vb::Val(s.quantity));
   item.number1 = s.nbr1;

@@ -21,6 +21,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -128,7 +129,7 @@ void Input_F_Entry::CBox_Bun_Click() {
 }
 
 void Input_F_Entry::CB_Bunkatu2_Click() {
-  if (const int16_t n = Division_Count(Text_Of(CB_Bunkatu2)); n > 0) Bunkatu_Su[1] = n;
+  if (const int16_t n = Division_Count(Stored_Name(CB_Bunkatu2)); n > 0) Bunkatu_Su[1] = n;
   if (Size_Entered == 0) NumSet_Call(Sizes());
   Focus_Size(*this);
 }
@@ -157,10 +158,10 @@ void Input_F_Entry::TB_BunSita_LostFocus(int16_t Index) {
     const std::string joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
     double need = 0;
     bool needs = false;
-    if (joint == Word_Kind_TFD) {
+    if (joint == Stored_Kind_TFD) {
       need = 60;
       needs = true;
-    } else if (joint == Word_Kind_FG) {
+    } else if (joint == Stored_Kind_FG) {
       need = vb::Val(vb::Right(Text_Of(CB_Kuti[7]), 2)) + 40;
       needs = true;
     }
@@ -182,14 +183,14 @@ void Input_F_Entry::CB_Lib_Click() {
 void Input_F_Entry::CB_Haze_Click() {
   Haze_NG = 0;
   if (CADLink_Running != -1 && Auto_Input_ID == 0) Size[Size_Index].SetFocus();
-  Haze_Name = Text_Of(CB_Haze);
+  Haze_Name = Stored_Name(kSeams, CB_Haze);
   if (HazeSiro_Set) HazeSiro_Set("0");
 }
 
 void Input_F_Entry::CB_Haze2_Click() {
   Haze_NG = 0;
   if (CADLink_Running != -1 && Auto_Input_ID == 0 && Visible) Size[Size_Index].SetFocus();
-  UchiHaze_Name = Text_Of(CB_Haze2);
+  UchiHaze_Name = Stored_Name(kSeams, CB_Haze2);
   if (HazeSiro_Set) HazeSiro_Set("0");
 }
 

@@ -5,6 +5,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/spec_name_id.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_inputs.h"
@@ -88,7 +89,7 @@ void Spec_ID_Resolve() {
       // A flange frame is named by its end's joint; the kind is stored under the joint's Japanese name,
       // the one the entry carries, and a KDFG end's frames are those of ﾄﾞﾝ付FG.
       const std::string kind =
-          vb::RTrim(a.Stored == Japanese_Word(Word_KD_FG) ? Japanese_Word(Word_Don_FG) : a.Stored);
+          vb::RTrim(a.Stored == Stored_KD_FG ? std::string(Stored_Don_FG) : a.Stored);
       h.Hokyo_ID = Item_Spec_ID("[Spec_補強名称]", "補強ID", "補強名", kind);
       h.Kouzai_Size_ID = Item_Spec_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", vb::RTrim(a.SteelSize));
       const bool flange = Is_FG_Joint(a.Name);

@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/division_defaults.h"
@@ -66,15 +67,15 @@ void Print_End_Code(int16_t end, double x, double y, double angle, double distan
 
 int16_t Division_Joint_Code(std::size_t row) {
   if (row >= Setu_Names.size()) return 0;
-  if (Setu_Names[row] == Word_TFD) return 1;
-  if (Setu_Names[row] == Word_FG) return 2;
+  if (Setu_Names[row] == Stored_TFD) return 1;
+  if (Setu_Names[row] == Stored_FG) return 2;
   return 0;
 }
 
 void Division_Method_Of_End1() {
   if (Setu_Names.empty()) return;
-  if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
-  else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
+  if (Setu_Names[0] == Stored_TFD || Setu_Names[0] == Stored_Op_TFD) Bunkatu_Kouhou[0] = 1;
+  else if (Setu_Names[0] == Stored_FG) Bunkatu_Kouhou[0] = 2;
 }
 
 bool Yoko_Hokyo_Wanted() { return Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && Yoko_Hokyo_Need == -1; }
@@ -111,7 +112,7 @@ bool Show_Figure_Area(double area, const Area_End_Faces& ends, int16_t coefficie
       total = static_cast<float>(total + W[i] * H[i] / 1000000);
   if (Guru_Flag == -1)
     for (int16_t i = 0; i < count && static_cast<std::size_t>(i) < Setu_Names.size(); ++i)
-      if (Setu_Names[static_cast<std::size_t>(i)] == Word_Close) total = static_cast<float>(total + W[i] * H[i] / 1000000);
+      if (Setu_Names[static_cast<std::size_t>(i)] == Stored_Close) total = static_cast<float>(total + W[i] * H[i] / 1000000);
   Item_Area = total;
   Show_Area(Item_Area);
   return true;

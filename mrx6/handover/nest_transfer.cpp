@@ -10,6 +10,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/classify.h"
@@ -118,7 +119,7 @@ void NestItem_Marking_Texts(double id) {
 void Handover_Connection_Sizes(const Item& item) {
   // Each item of a hand-over starts from none. An item with an inner common-plate end 1 or 2 is joined as a
   // straight duct is, whatever its shape, and takes the shape settings' connection sizes as those do.
-  const bool inner = Tenkai_Setu_Names[1] == Word_In_TFD || Tenkai_Setu_Names[2] == Word_In_TFD;
+  const bool inner = Tenkai_Setu_Names[1] == Stored_In_TFD || Tenkai_Setu_Names[2] == Stored_In_TFD;
   const bool sizes = inner || Joined_As_Duct(item.shape);
   Tyoku_SetuSize_Tomo = sizes ? KeijoBetu_Set.直管短管接続サイズ_共板 : int16_t{0};
   Tyoku_SetuSize_Sonota = sizes ? KeijoBetu_Set.直管短管接続サイズ_その他 : int16_t{0};
@@ -168,7 +169,7 @@ int NestItem_Develop_Append(double id) {
   // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
   const Stub_End stub = Family_Rows_Of(item.shape).stub_end;
   if (stub.inner_bend) {
-    Mekura_End[1].Joint = Word_In_Bend2;
+    Mekura_End[1].Joint = std::string(Stored_In_Bend2);
   } else if (stub.own_joint) {
     Mekura_End[1].Joint = Tenkai_Setu_Names[1];
   }

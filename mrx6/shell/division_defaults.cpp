@@ -1,4 +1,5 @@
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/shell/spec_refresh.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "mrx6/shell/spec_presets.h"
 #include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/block_sketch.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -93,7 +95,7 @@ void Inner_Joint_Row(int16_t off, int16_t label, std::size_t g, double size) {
   f.L_Bunkatu[label].Visible = true;
   Select_Entry(joint, Bunkatu_Kouhou[g] - 1);
   // The inner joint becomes the joint of this end for the figures and checks.
-  Set_Setu_Name(static_cast<std::size_t>(off / 3), joint.Text);
+  Set_Setu_Name(static_cast<std::size_t>(off / 3), Stored_Name(kJointMethods, joint));
   f.CB_Kuti[off + 2].Text = Job_Angle_Zai;
   Select_Steel_Size(f.CB_Kuti[off + 1], size, Angle_Limits4());
 }
@@ -115,8 +117,8 @@ void Set_Yoko_Kind(int16_t position, const char* kind) {
 }
 
 bool TFD_Kind_End(const std::string& joint) {
-  return joint == Word_TFD || joint == Word_TFD_FG || joint == Word_In_TFD || joint == Word_Don_TFD ||
-         joint == Word_KD_TFD;
+  return joint == Stored_TFD || joint == Stored_TFD_FG || joint == Stored_In_TFD || joint == Stored_Don_TFD ||
+         joint == Stored_KD_TFD;
 }
 
 }  // namespace
@@ -215,11 +217,11 @@ void Bunkatu_Kind_Set() {
   if (Bunkatu_Enable != -1) return;
   for (int16_t e = 0; e < Setu_Count; ++e) {
     const std::string joint = Setu_Name(static_cast<std::size_t>(e));
-    if (joint == Word_Kind_FG) {
+    if (joint == Stored_Kind_FG) {
       Bunkatu_Kouhou[0] = 2;
       return;
     }
-    if (joint == Word_Kind_TFD || joint == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
+    if (joint == Stored_Kind_TFD || joint == Stored_Op_TFD) Bunkatu_Kouhou[0] = 1;
   }
 }
 
@@ -256,9 +258,9 @@ void Bunkatu_Defaults_Set(const Item_Size& sizes) {
   // Split shapes.
   if (rows.split) {
     const std::string first = Setu_Name(0);
-    if (first == Word_Kind_FG)
+    if (first == Stored_Kind_FG)
       Bunkatu_Kouhou[0] = 2;
-    else if (first == Word_Kind_TFD || first == Word_Op_TFD)
+    else if (first == Stored_Kind_TFD || first == Stored_Op_TFD)
       Bunkatu_Kouhou[0] = 1;
     f.L_Bunkatu[1].Visible = false;
     f.CB_Kuti[9].Visible = false;

@@ -31,7 +31,8 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   for (int16_t end = 0; end < 4; ++end) {
     Item_End& e = item.ends[static_cast<std::size_t>(end)];
     const vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
-    e.joint = joint.Text;
+    // The item holds the joint by its stored name, whatever word the list shows.
+    e.joint = Stored_Name(joint);
     item.layout.joint_shown[static_cast<std::size_t>(end)] = Shown(joint);
     // The steel boxes stand for the joints with an angle frame only.
     const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * end + 1)];
@@ -49,8 +50,8 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   for (int16_t i = 0; i < 3; ++i) item.thicknesses[static_cast<std::size_t>(i)] = f.CB_Tepp_Size[i].Text;
   // The settings know a material by the name stored with the item, whatever name the box shows.
   item.material = Stored_Name(kMaterials, f.CB_Tepp_Zai);
-  item.seam = vb::RTrim(f.CB_Haze.Text);
-  item.inner_seam = vb::RTrim(f.CB_Haze2.Text);
+  item.seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze));
+  item.inner_seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze2));
   item.layout.inner_seam_shown = Shown(f.CB_Haze2);
   item.rib = Stored_Name(kRibs, f.CB_Lib);
   item.quantity = vb::CInt(vb::Val(f.Size[26].Text));

@@ -20,10 +20,11 @@ void Add_Words(vb::ComboBox& combo, const Words& words) {
   for (const std::string* w : words) Add_Word(combo, *w);
 }
 
-// Setu_Names(k) = word, the array grown when it is shorter.
+// Setu_Names(k) = the stored name of `word` (one of the vocabulary's words, not a copy of one), the
+// array grown when it is shorter.
 void Set_Setu_Name(std::size_t k, const std::string& word) {
   if (Setu_Names.size() <= k) Setu_Names.resize(k + 1);
-  Setu_Names[k] = word;
+  Setu_Names[k] = Japanese_Word(word);
 }
 
 constexpr int16_t Kuti_Method_Combos[] = {0, 3, 6, 9};

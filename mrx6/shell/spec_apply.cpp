@@ -15,6 +15,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
@@ -103,7 +104,7 @@ void Kuti_Own_Lists(Input_F_Form& f) {
   const int ends = own.ends > 0 ? own.ends : Setu_Count;
   for (int k = 0; k < ends; ++k) {
     for (const std::string* word : own.words) Add_Word(f.CB_Kuti[3 * k], *word);
-    Setu_Name(k) = *own.start;
+    Setu_Name(k) = Japanese_Word(*own.start);
   }
 }
 
@@ -157,7 +158,7 @@ void Siyo_Set_Blk() {
   Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
   Add_Word(f.CB_Kouhou, Word_TFD);
   Add_Word(f.CB_Kouhou, Word_FG);
-  Kouhou_Name = Word_Kind_TFD;
+  Kouhou_Name = Stored_Kind_TFD;
   Fill(f.CB_Angle_Zai, "Angle_Zai_M.txt");
   Fill(f.CB_Angle_Size, "Angle_Size_M.txt");
   Choku_List_Fill(f.CB_Choku_Size, f.TB_Choku_Size);

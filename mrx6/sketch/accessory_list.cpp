@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -38,8 +39,8 @@ constexpr int16_t Inner_Joint2_Steel = 10;
 // The joint-kind code of an FG joint in Accessory_AddS3Joint.
 constexpr int16_t Joint_Kind_FG = 2;
 
-// The FG-type joint methods.
-const std::string* const FG_Words[] = {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG};
+// The FG-type joint methods by their stored names.
+constexpr std::string_view FG_Joints[] = {Stored_FG, Stored_In_FG, Stored_Com_FG, Stored_Don_FG, Stored_KD_FG};
 
 // Writes one entry at index p. Accessory_Last follows the entries actually written, so that an entry a
 // figure planned but never filled is not stored as an empty row.
@@ -52,19 +53,11 @@ void Write_At(int16_t p, Accessory_Rec rec) {
   Accessory_Last = std::max(Accessory_Last, p);
 }
 
-// The name an end's joint is stored under. The end holds its joint method as the form shows it, which
-// in English is the English form of one of the FG-type words; the kinds are stored by their Japanese names.
-std::string Stored_Joint_Name(const std::string& joint) {
-  for (const std::string* word : FG_Words)
-    if (joint == *word) return Japanese_Word(*word);
-  return joint;
-}
-
 // The end entry of end k + 1 with the given sizes.
 Accessory_Rec End_Entry(int16_t k, double w, double h) {
   Accessory_Rec rec;
   rec.Name = Setu_Names.at(static_cast<std::size_t>(k));
-  rec.Stored = Stored_Joint_Name(rec.Name);
+  rec.Stored = rec.Name;  // the entry form keeps each end's joint by its stored name
   rec.W = w;
   rec.H = h;
   rec.Extra = Accessory_Extra;
@@ -120,8 +113,8 @@ std::vector<double> Size_Numbers(std::string_view s) {
 }  // namespace
 
 bool Is_FG_Joint(std::string_view joint) {
-  for (const std::string* word : FG_Words)
-    if (joint == *word) return true;
+  for (const std::string_view name : FG_Joints)
+    if (joint == name) return true;
   return false;
 }
 

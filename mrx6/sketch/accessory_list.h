@@ -54,7 +54,7 @@ extern std::string Accessory_Dir;
 extern std::string Accessory_Steel_Max;  // the largest steel size of the ends
 extern int16_t Accessory_Flag;
 
-// Whether a joint method is FG-type: "FG", "内FG", "相FG", "ﾄﾞﾝ付FG" or "KDFG" (the vocabulary words).
+// Whether a joint method, by its stored name, is FG-type: "FG", "内FG", "相FG", "ﾄﾞﾝ付FG" or "KDFG".
 bool Is_FG_Joint(std::string_view joint);
 // Whether steel size a is larger than b, by the numbers the sizes are written with ("L-100" is larger
 // than "L-40"); sizes written with the same numbers compare as text.

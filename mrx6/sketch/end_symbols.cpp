@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -103,40 +104,40 @@ void Stubs(const End& e) {
 
 using Symbol = void (*)(double, double, double, double);
 
-// Joint method word -> symbol; `block`: a block item can have it.
+// Joint method by its stored name -> symbol; `block`: a block item can have it.
 struct Joint_Row {
-  const std::string* word;
+  std::string_view name;
   Symbol symbol;
   bool block;
 };
 const Joint_Row Joint_Symbols[] = {
-  {&Word_FG, Setu_FG, true},
-  {&Word_TFD, Setu_TFD, true},
-  {&Word_TFD_FG, Setu_TFD_FG, false},
-  {&Word_In_FG, Setu_In_FG, true},
-  {&Word_In_TFD, Setu_In_TFD, true},
-  {&Word_Free_Seam, Setu_Free_Seam, true},
-  {&Word_Com_FG, Setu_FG, true},
-  {&Word_Don_FG, Setu_Don_FG, true},
-  {&Word_Don_TFD, Setu_Don_TFD, true},
-  {&Word_In_Bend2, Setu_In_Bend2, true},
-  {&Word_In_Bend, Setu_In_Bend, true},
-  {&Word_Out_Bend, Setu_Out_Bend, true},
-  {&Word_Close, Setu_Close, true},
-  {&Word_Metz, Setu_TFD_FG, false},
-  {&Word_Op_TFD, Setu_TFD, false},
-  {&Word_No_Seam, Setu_Free_Seam, false},
-  {&Word_In_W, Setu_Free_Seam, false},
-  {&Word_In_S, Setu_In_S, false},
-  {&Word_KD_FG, Setu_Don_FG, true},
-  {&Word_KD_TFD, Setu_Don_TFD, true},
+  {Stored_FG, Setu_FG, true},
+  {Stored_TFD, Setu_TFD, true},
+  {Stored_TFD_FG, Setu_TFD_FG, false},
+  {Stored_In_FG, Setu_In_FG, true},
+  {Stored_In_TFD, Setu_In_TFD, true},
+  {Stored_Free_Seam, Setu_Free_Seam, true},
+  {Stored_Com_FG, Setu_FG, true},
+  {Stored_Don_FG, Setu_Don_FG, true},
+  {Stored_Don_TFD, Setu_Don_TFD, true},
+  {Stored_In_Bend2, Setu_In_Bend2, true},
+  {Stored_In_Bend, Setu_In_Bend, true},
+  {Stored_Out_Bend, Setu_Out_Bend, true},
+  {Stored_Close, Setu_Close, true},
+  {Stored_Metz, Setu_TFD_FG, false},
+  {Stored_Op_TFD, Setu_TFD, false},
+  {Stored_No_Seam, Setu_Free_Seam, false},
+  {Stored_In_W, Setu_Free_Seam, false},
+  {Stored_In_S, Setu_In_S, false},
+  {Stored_KD_FG, Setu_Don_FG, true},
+  {Stored_KD_TFD, Setu_Don_TFD, true},
 };
 
 void Draw_Joint(const std::string& method, bool block_item, double X, double Y, double A, double S) {
   if (method.empty()) return;  // an end without a joint method shows no symbol
   for (const Joint_Row& row : Joint_Symbols) {
     if (block_item && !row.block) continue;
-    if (*row.word == method) {
+    if (row.name == method) {
       row.symbol(X, Y, A, S);
       return;
     }

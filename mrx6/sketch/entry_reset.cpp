@@ -12,12 +12,14 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -49,7 +51,7 @@ void Apply_Opening(Openings_Rule rule) {
       Offer_Openings(false);
       return;
     case Openings_Rule::Closed_End2_While_Shown:
-      if (Input_F->Visible) Offer_Openings(Setu_Names.size() > 1 && Setu_Names[1] == Word_Close);
+      if (Input_F->Visible) Offer_Openings(Setu_Names.size() > 1 && Setu_Names[1] == Stored_Close);
       return;
     case Openings_Rule::By_Division:
       if (Bunkatu_Su[0] == 1) Offer_Openings(true);
@@ -232,7 +234,7 @@ void Pic_RLegend() {
 void Tenchi_Default(int16_t n) {
   Input_F_Form& f = *Input_F;
   vb::ComboBox& combo = f.CBox_Tenchi[n - 1];
-  if (!f.F_Tenchi[n - 1].Visible || combo.Text != Word_Tenchi_None) return;
+  if (!f.F_Tenchi[n - 1].Visible || Stored_Name(kTopBottom, combo) != Stored_Tenchi_None) return;
   // 上下芯 (centres level) for a shape whose ends stand centred, 地平 (bottoms level) for every other.
   const int16_t entry = Family_Rows_Of(Shape_Name).entry_sketch.ends_centred ? 1 : 2;
   struct Busy {

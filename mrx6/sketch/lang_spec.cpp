@@ -55,7 +55,7 @@ void Lang_Spec_All() {
   Show_English(kMaterials, form.CB_Tepp_Zai);
   if (form.Frame1[1].Visible) {
     Show_English(kSeams, form.CB_Haze);
-    Haze_Name = form.CB_Haze.Text;
+    Haze_Name = Stored_Name(kSeams, form.CB_Haze);
   }
   if (form.F_Haze2.Visible) Show_English(kSeams, form.CB_Haze2);
   Show_English(kRibs, form.CB_Lib);
@@ -66,8 +66,9 @@ void Lang_Spec_All() {
     vb::ComboBox& joint = form.CB_Kuti[3 * end];
     if (!joint.Visible) continue;
     Show_English(kJointMethods, joint);
-    if (static_cast<std::size_t>(end) < Setu_Names.size()) Setu_Names[end] = joint.Text;
-    Tenkai_Setu_Names[end + 1] = joint.Text;
+    // The copies keep the joint's stored name, which the translation leaves as it is.
+    if (static_cast<std::size_t>(end) < Setu_Names.size()) Setu_Names[end] = Stored_Name(kJointMethods, joint);
+    Tenkai_Setu_Names[end + 1] = Stored_Name(kJointMethods, joint);
   }
   for (int16_t end = 0; end < 4; ++end) {
     vb::ComboBox& tenchi = form.CBox_Tenchi[end];

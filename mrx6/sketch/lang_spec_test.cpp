@@ -50,7 +50,7 @@ TEST_F(SpecLookupTest, EntryFormTranslatesTheVisibleSpecificationsOnly) {
 
   EXPECT_EQ(form.CB_Tepp_Zai.Text.get(), "Zinc");
   EXPECT_EQ(form.CB_Haze.Text.get(), "BP seam");
-  EXPECT_EQ(Haze_Name, "BP seam");
+  EXPECT_EQ(Haze_Name, "BP");  // the copies keep the stored names the form shows translated
   EXPECT_EQ(form.CB_Haze2.Text.get(), "三井");
   EXPECT_EQ(form.CB_Lib.Text.get(), "With rib");
   EXPECT_EQ(Bukken_Rib, "With rib");
@@ -59,8 +59,8 @@ TEST_F(SpecLookupTest, EntryFormTranslatesTheVisibleSpecificationsOnly) {
   EXPECT_EQ(form.CB_Kuti[3].Text.get(), "In TFD");
   EXPECT_EQ(form.CB_Kuti[6].Text.get(), "FG");
   EXPECT_EQ(form.CB_Kuti[9].Text.get(), "共板");
-  EXPECT_EQ(Setu_Names, (std::vector<std::string>{"TFD", "In TFD", "FG", "共板"}));
-  EXPECT_EQ(Tenkai_Setu_Names, (std::array<std::string, 5>{"", "TFD", "In TFD", "FG", "共板"}));
+  EXPECT_EQ(Setu_Names, (std::vector<std::string>{"共板", "内共板", "FG", "共板"}));
+  EXPECT_EQ(Tenkai_Setu_Names, (std::array<std::string, 5>{"", "共板", "内共板", "FG", "共板"}));
   EXPECT_EQ(form.CBox_Tenchi[0].Text.get(), "Top Even");
   EXPECT_EQ(form.CBox_Tenchi[1].Text.get(), "地平");
   EXPECT_EQ(material_at_recalc, "Zinc");  // the sketch is recomputed last, from the translated form

@@ -19,6 +19,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -279,10 +280,10 @@ void Kaikou_Men_Chamber(const Opening_Face& shown) {
   }
   Kaikou_Size_Rec& s = shown.sizes;
   s.C1 = s.C2 = 0;
-  if (!joint.empty() && joint == Word_TFD) {
+  if (!joint.empty() && joint == Stored_TFD) {
     s.C1 = s.C2 = 20;
     Kaikou_Men_HeisiKyoban(shown);
-  } else if (!joint.empty() && joint == Word_FG) {
+  } else if (!joint.empty() && joint == Stored_FG) {
     Kaikou_Men_HeisiFG(shown);
   }
   Kaikou_MenLabel(1, s.W1 / 2, s.H1 + 2 * (s.C1 + s.C2), "上", Dim_Offset);
@@ -520,12 +521,12 @@ void Kaikou_PrintDims(int16_t) {
 
 int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_text, int16_t keep) {
   if (joint.empty()) return keep;
-  for (const std::string* word : {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG}) {
-    if (joint == *word) return vb::CInt(vb::Fix(vb::Val(vb::Right(size_text, 2))));
+  for (const std::string_view name : {Stored_FG, Stored_In_FG, Stored_Com_FG, Stored_Don_FG, Stored_KD_FG}) {
+    if (joint == name) return vb::CInt(vb::Fix(vb::Val(vb::Right(size_text, 2))));
   }
-  if (joint == Word_TFD) return 18;
-  for (const std::string* word : {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD}) {
-    if (joint == *word) return 38;
+  if (joint == Stored_TFD) return 18;
+  for (const std::string_view name : {Stored_TFD_FG, Stored_Don_TFD, Stored_KD_TFD}) {
+    if (joint == name) return 38;
   }
   return keep;
 }

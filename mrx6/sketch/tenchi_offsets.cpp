@@ -2,8 +2,10 @@
 
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -26,28 +28,28 @@ constexpr int16_t Yoko_Ho_Bara = 2;
 // The shifts of the top and bottom edge of an end of height hend against a reference of height href,
 // by setting s with amount v; false for a text that is none of the eight settings.
 bool Offsets_For(const std::string& s, double v, double href, double hend, double& top, double& bottom) {
-  if (s == Word_Tenchi_None) {
+  if (s == Stored_Tenchi_None) {
     top = 0;
     bottom = 0;
-  } else if (s == Word_Tenchi_Middle) {
+  } else if (s == Stored_Tenchi_Middle) {
     top = (hend - href) / 2;
     bottom = (href - hend) / 2;
-  } else if (s == Word_Bot_Even) {
+  } else if (s == Stored_Bot_Even) {
     top = hend - href;
     bottom = 0;
-  } else if (s == Word_Top_Even) {
+  } else if (s == Stored_Top_Even) {
     top = 0;
     bottom = href - hend;
-  } else if (s == Word_Bot_Up) {
+  } else if (s == Stored_Bot_Up) {
     top = v + hend - href;
     bottom = v;
-  } else if (s == Word_Bot_Down) {
+  } else if (s == Stored_Bot_Down) {
     top = hend - v - href;
     bottom = -v;
-  } else if (s == Word_Top_Up) {
+  } else if (s == Stored_Top_Up) {
     top = v;
     bottom = v + href - hend;
-  } else if (s == Word_Top_Down) {
+  } else if (s == Stored_Top_Down) {
     top = -v;
     bottom = href - v - hend;
   } else {
@@ -69,7 +71,7 @@ void Tenchi_Read() {
     // A combo or box inside a hidden frame is hidden too, though its own flag stays set.
     const bool shown = Input_F->F_Tenchi[k].Visible || Tenchi_Stored[k];
     const auto& combo = Input_F->CBox_Tenchi[k];
-    Tenchi_Names[k] = shown && combo.Visible ? std::string(combo.Text) : Word_Tenchi_None;
+    Tenchi_Names[k] = shown && combo.Visible ? Stored_Name(kTopBottom, combo) : std::string(Stored_Tenchi_None);
   }
   for (int16_t k = 0; k < 4; ++k) {
     const bool shown = Input_F->F_Tenchi[k].Visible || Tenchi_Stored[k];
@@ -92,8 +94,8 @@ void Tenchi_Offset_CAD(int16_t I, int16_t J, double Href, double Hend) { Tenchi_
 
 void YokoHo_Bara_Check(double A1, double A2, double B1, double B2) {
   const std::string& end1 = Tenchi_Names[0];
-  const bool raised = end1 == Word_Bot_Up || end1 == Word_Bot_Down || end1 == Word_Top_Up ||
-                      end1 == Word_Top_Down;
+  const bool raised = end1 == Stored_Bot_Up || end1 == Stored_Bot_Down || end1 == Stored_Top_Up ||
+                      end1 == Stored_Top_Down;
   if (A1 != A2 || B1 != B2 || raised) Input_F->CB_Yoko_Ho.ListIndex = Yoko_Ho_Bara;
 }
 

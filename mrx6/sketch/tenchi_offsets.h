@@ -9,8 +9,8 @@
 
 namespace mrx6 {
 
-// Element k: the top/bottom setting of end k + 1 (one of the eight Word_Tenchi... / Word_Bot... /
-// Word_Top... words) and the amount entered for it in millimetres.
+// Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
+// mrx6/common/stored_names.h, "なし" to "天下り") and the amount entered for it in millimetres.
 extern std::array<std::string, 4> Tenchi_Names;
 extern std::array<double, 4> Tenchi_Values;
 // Element k: end k + 1's setting was put in its boxes by the load of a stored item before any figure

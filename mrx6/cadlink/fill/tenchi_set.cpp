@@ -7,6 +7,7 @@
 #include "mrx6/cadlink/import/link_member.h"
 #include "mrx6/cadlink/import/member_codes.h"
 #include "mrx6/cadlink/link_table.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -69,14 +70,14 @@ void Apply(const Calculator& c, int16_t i, int16_t j, double a, double b) {
   const std::string& s = Tenchi_Names.at(static_cast<std::size_t>(j - 1));
   const double v = Tenchi_Values.at(static_cast<std::size_t>(j - 1));
   Rule rule = nullptr;
-  if (s == Word_Tenchi_None) rule = c.none;
-  else if (s == Word_Tenchi_Middle) rule = c.middle;
-  else if (s == Word_Bot_Even) rule = c.bot_even;
-  else if (s == Word_Top_Even) rule = c.top_even;
-  else if (s == Word_Bot_Up) rule = c.bot_up;
-  else if (s == Word_Bot_Down) rule = c.bot_down;
-  else if (s == Word_Top_Up) rule = c.top_up;
-  else if (s == Word_Top_Down) rule = c.top_down;
+  if (s == Stored_Tenchi_None) rule = c.none;
+  else if (s == Stored_Tenchi_Middle) rule = c.middle;
+  else if (s == Stored_Bot_Even) rule = c.bot_even;
+  else if (s == Stored_Top_Even) rule = c.top_even;
+  else if (s == Stored_Bot_Up) rule = c.bot_up;
+  else if (s == Stored_Bot_Down) rule = c.bot_down;
+  else if (s == Stored_Top_Up) rule = c.top_up;
+  else if (s == Stored_Top_Down) rule = c.top_down;
   if (!rule) return;
   const Offsets o = rule(a, b, v);
   Tenchi_Top.at(static_cast<std::size_t>(i - 1)) = o.top;
@@ -84,6 +85,12 @@ void Apply(const Calculator& c, int16_t i, int16_t j, double a, double b) {
 }
 
 CADLink_Tenchi_Rec& Row(int n) { return CADLink_Tenchi.at(static_cast<std::size_t>(n - 1)); }
+
+// The stored name of row n's setting, which the offsets are worked out by.
+std::string Row_Stored(int n) {
+  const std::string stored = Stored_Word(Row(n).Word);
+  return stored.empty() ? Row(n).Name : stored;
+}
 
 // A row's setting is one of the program's words: its code goes with it, so that the row stores the
 // setting's Japanese name whatever language the word is shown in.
@@ -135,7 +142,7 @@ void Rises_Into_Rows(Target target, const std::string* (*setting)(double flag, d
 // offsets are worked out.
 void Branch_Offsets(void (*offset)(int16_t, int16_t, double, double), bool three_way) {
   for (int n : {1, 3, 4}) {
-    Tenchi_Names[static_cast<std::size_t>(n - 1)] = Row(n).Name;
+    Tenchi_Names[static_cast<std::size_t>(n - 1)] = Row_Stored(n);
     Tenchi_Values[static_cast<std::size_t>(n - 1)] = Row(n).Value;
   }
   const Link_Size_Type& z = Link_Size;
@@ -175,7 +182,7 @@ void CADLink_TenchiSet() {
     }
     Row(1).Value = Row(2).Value = flag == 3 ? 0 : std::fabs(s);
   }
-  Tenchi_Names[1] = Row(2).Name;
+  Tenchi_Names[1] = Row_Stored(2);
   Tenchi_Values[1] = Row(2).Value;
   const Link_Size_Type& z = Link_Size;
   if (Code_In({10004, 10005, 10006, 10007, 10008, 10011, 10012, 10013, 10010101, 10010701, 10011301, 99910011},
@@ -207,7 +214,7 @@ void CADLink_TenchiSetKind() {
       if (k >= 4) Row(1).Value = Row(2).Value = m.Buzai_Agari_Size1;
     }
   }
-  Tenchi_Names[1] = Row(2).Name;
+  Tenchi_Names[1] = Row_Stored(2);
   Tenchi_Values[1] = Row(2).Value;
   const Link_Size_Type& z = Link_Size;
   if (CADLink_BuzaiCode == 99910011)

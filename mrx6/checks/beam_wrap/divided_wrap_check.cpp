@@ -23,6 +23,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -60,10 +61,10 @@ double Hari_Bun_Length_Default(double H, double F) {
 }
 
 int16_t Hari_Bun_Joint_Allowance(const std::string& joint, const std::string& steel) {
-  if (joint == Word_FG || joint == Word_In_FG || joint == Word_Com_FG || joint == Word_Don_FG)
+  if (joint == Stored_FG || joint == Stored_In_FG || joint == Stored_Com_FG || joint == Stored_Don_FG)
     return vb::CInt(vb::Val(vb::Right(steel, 2)));  // the flange size ends the steel size ("3*25")
-  if (joint == Word_TFD) return 20;
-  if (joint == Word_TFD_FG || joint == Word_Don_TFD) return 38;
+  if (joint == Stored_TFD) return 20;
+  if (joint == Stored_TFD_FG || joint == Stored_Don_TFD) return 38;
   return 0;
 }
 

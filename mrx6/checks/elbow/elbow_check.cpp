@@ -19,6 +19,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -140,7 +141,7 @@ void Notes_For_Dispatcher() {
     Tenkai_NG = -1;
     Tenkai_NG_Text = "外角分割 の時 \r  W1<>W2";
   }
-  if (End_Joint_Is(Word_Close) && (Tenchi_Values[0] > 0 || w.H1 != w.H2)) {
+  if (End_Joint_Is(Stored_Close) && (Tenchi_Values[0] > 0 || w.H1 != w.H2)) {
     Tenkai_NG = -1;
     Tenkai_NG_Text = "ｸﾞﾙ巻き の時 \r  H1<>H2 or\r  天地ﾌﾚ有り";
   }
@@ -155,18 +156,17 @@ void Notes_For_Dispatcher() {
     MRX_Reason = "４分割数以上時\r変形又は直付エルボ";
   }
   if (pieces > 3) {
-    static const std::string none;
-    const std::string& word = Bunkatu_Kouhou[0] == 1 ? Word_TFD : Bunkatu_Kouhou[0] == 2 ? Word_FG : none;
+    const std::string_view word = Bunkatu_Kouhou[0] == 1 ? Stored_TFD : Bunkatu_Kouhou[0] == 2 ? Stored_FG : "";
     if (Setu_Name(0) != word || Setu_Name(1) != word) {
       MRX_NG = -1;
       MRX_Reason = "４分割数以上時\r接続工法の種類が同一じゃない";
     }
   }
-  if (End_Joint_Is(Word_Close) && w.R2 == 0) {
+  if (End_Joint_Is(Stored_Close) && w.R2 == 0) {
     MRX_NG = -1;
     MRX_Reason = "外角・ｸﾞﾙ巻き";
   }
-  if (w.R2 == 0 && (End_Joint_Is(Word_Don_TFD) || End_Joint_Is(Word_Don_FG))) {
+  if (w.R2 == 0 && (End_Joint_Is(Stored_Don_TFD) || End_Joint_Is(Stored_Don_FG))) {
     MRX_NG = -1;
     MRX_Reason = "外角・ﾄﾞﾝ付き";
   }

@@ -15,6 +15,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
@@ -159,7 +160,7 @@ void NumSet_SirentE() {
     if (Box_Value(C3) >= 50) {
       w.C3 = Box_Value(C3);
     } else {
-      w.C3 = FG_Siro[3].Kouhou == Word_FG ? 80 : 50;
+      w.C3 = FG_Siro[3].Kouhou == Stored_FG ? 80 : 50;
       Box_Show(C3, w.C3);
     }
     w.C4 = w.C3;

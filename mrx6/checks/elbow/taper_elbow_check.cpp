@@ -15,6 +15,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/size_slots.h"
@@ -211,8 +212,8 @@ void Notes_For_Dispatcher(Taper taper) {
     MRX_Reason = "R1>0 の時 ";
   }
   if (taper == Taper::Inner) {
-    const bool don = Setu_Name(0) == Word_Don_TFD || Setu_Name(0) == Word_Don_FG ||
-                     Setu_Name(1) == Word_Don_TFD || Setu_Name(1) == Word_Don_FG;
+    const bool don = Setu_Name(0) == Stored_Don_TFD || Setu_Name(0) == Stored_Don_FG ||
+                     Setu_Name(1) == Stored_Don_TFD || Setu_Name(1) == Stored_Don_FG;
     if (Box_Value(R2) == 0 && don) {
       MRX_NG = -1;
       MRX_Reason = "内ﾃｰﾊﾟｰ外角時 \rﾄﾞﾝ付け共板、ﾄﾞﾝ付けFG";

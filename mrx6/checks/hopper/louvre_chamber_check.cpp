@@ -18,6 +18,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/checks/fitting_check_frame.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -35,9 +36,9 @@ using namespace Sym;
 
 namespace louvre_chamber_check {
 
-bool Tee_One_Of(const std::string& kind, std::initializer_list<const std::string*> words) {
-  for (const std::string* w : words)
-    if (kind == *w) return true;
+bool Tee_One_Of(const std::string& kind, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names)
+    if (kind == name) return true;
   return false;
 }
 
@@ -45,10 +46,10 @@ bool Tee_One_Of(const std::string& kind, std::initializer_list<const std::string
 // 18 for 共板, 38 for the 共板 kinds with a flange, nothing for the others.
 int16_t Garari_Allowance() {
   const std::string& kind = Setu_Name(0);
-  if (Tee_One_Of(kind, {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG}))
+  if (Tee_One_Of(kind, {Stored_FG, Stored_In_FG, Stored_Com_FG, Stored_Don_FG, Stored_KD_FG}))
     return vb::CInt(vb::Val(vb::Right(End_Steel_Size(1), 2)));
-  if (kind == Word_TFD) return 18;
-  if (Tee_One_Of(kind, {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD})) return 38;
+  if (kind == Stored_TFD) return 18;
+  if (Tee_One_Of(kind, {Stored_TFD_FG, Stored_Don_TFD, Stored_KD_TFD})) return 38;
   return 0;
 }
 

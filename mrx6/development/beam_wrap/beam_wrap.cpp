@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/detour_edges.h"
@@ -76,7 +77,7 @@ void Short_Ends(const Hari_Module& m) {
   };
   for (const End& e : {End{end1, m.Hari_SetuName1, m.Hari_SetuDiff1, 1}, End{end2, m.Hari_SetuName2, m.Hari_SetuDiff2, 2}}) {
     if (!e.applies) continue;
-    const bool close = e.joint == Word_TFD && e.diff < 10;
+    const bool close = e.joint == Stored_TFD && e.diff < 10;
     if (Mimi_Set[1] != 2 || close) Corner_RightCut_S[e.e] = -1;
     if ((Mimi_Set[2] != 2 && Mimi_Set[2] != 3) || close) Corner_RightCut_W[e.e] = -1;
   }

@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/classify.h"
@@ -54,7 +55,7 @@ void Five_Folded_Plates(const Size_View& s, double phi, double X, double Y, doub
   Kaikou_Outline(1, 0, Hs, 2, 1, 0);
   Kaikou_Outline(5, 0, Hs + L, 1, 2, 0);
   if (phi > 0) Port_Add(Hosei_H / 2 + X, Hs + Y, phi, phi, "丸");
-  const char* V = Development_Item().seam == Word_SpotWeld ? "ハゼVノッチカット45度" : Edge_Cut_V;
+  const char* V = Development_Item().seam == Stored_SpotWeld ? "ハゼVノッチカット45度" : Edge_Cut_V;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Flag = 0;
   Edge_Angle1 = Edge_Angle2 = 180;

@@ -13,6 +13,7 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/development/part_block_fixture.h"
+#include "mrx6/common/stored_names.h"
 
 namespace mrx6 {
 namespace box5_tests {
@@ -221,7 +222,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
 // A spot-welded item cuts the folds of the folded plate at 45 degrees: the notch runs as far as it rises.
 TEST_F(Box5_Test, Spot_Welded_Folded_Plate_Cuts_Its_Folds_At_45_Degrees) {
   Box_ItaTori = 5;
-  Entered_Seam(Word_SpotWeld);
+  Entered_Seam(std::string(Stored_SpotWeld));
   Tenkai_5Box(Part_View);
   const auto g = Plates()[0];
   // Up the first long side: the unseamed 50, the slope, the run, then the fold's cut (10 across, 10 up).

@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/error.h"
@@ -106,7 +107,7 @@ void Setu_SiroRec_Write(const std::string& cut1, const std::string& cut2) {
 
 namespace {
 
-bool Is_Butt(const std::string& k) { return k == Word_Don_TFD || k == Word_Don_FG || k == Word_KD_TFD || k == Word_KD_FG; }
+bool Is_Butt(const std::string& k) { return k == Stored_Don_TFD || k == Stored_Don_FG || k == Stored_KD_TFD || k == Stored_KD_FG; }
 
 // The connection strip along the edge and, where the edge has ears, the two corner ears (a ﾒｯﾂ ear
 // stands on the flange less its set-back).
@@ -165,9 +166,9 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
   const std::string& k = Development_Joint(end);
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s = Setu_Siro;
-  if (k == Word_In_TFD) {
+  if (k == Stored_In_TFD) {
     Setu_Var_InTFD(length, cut1, cut2);
-  } else if (k == Word_TFD) {
+  } else if (k == Stored_TFD) {
     Setu_Var_TFD(end, cut1, cut2, angle1, angle2, s, s);
   } else if (Is_Butt(k)) {
     if (rows.duct_butt.plain) {
@@ -175,19 +176,19 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
     } else {
       Setu_Var_Don(end, cut1, cut2, angle1, angle2, length, s, s, k);
     }
-  } else if (k == Word_In_FG) {
+  } else if (k == Stored_In_FG) {
     Setu_Var_InFG(end, cut1, cut2);
-  } else if (k == Word_No_Seam) {
+  } else if (k == Stored_No_Seam) {
     Setu_Var_NoSeam(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo, k, length);
-  } else if (k == Word_In_S || k == Word_In_W) {
+  } else if (k == Stored_In_S || k == Stored_In_W) {
     Setu_Var_Insert(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo, k, length);
-  } else if (k == Word_Op_TFD) {
+  } else if (k == Stored_Op_TFD) {
     Setu_Var_Mimi(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo);
   } else {
     Setu_Var_Std(end, cut1, cut2, angle1, angle2, s, s);
   }
   Setu_Work_Transfer(angle, true);
-  Book_Areas(end, Setu_Mimi == -1, k == Word_Metz, length);
+  Book_Areas(end, Setu_Mimi == -1, k == Stored_Metz, length);
 }
 
 void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle1, double angle2,
@@ -212,9 +213,9 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
   const std::string& k = Development_Joint(end);
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s1 = Setu_SiroStart, s2 = Setu_SiroEnd;
-  if (k == Word_In_TFD) {
+  if (k == Stored_In_TFD) {
     Setu_Var_InTFD(length, cut1, cut2);
-  } else if (k == Word_TFD) {
+  } else if (k == Stored_TFD) {
     Setu_Var_TFD(end, cut1, cut2, angle1, angle2, s1, s2);
   } else if (Is_Butt(k)) {
     if (rows.duct_butt.inner_seam) {
@@ -222,11 +223,11 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
     } else {
       Setu_Var_Don(end, cut1, cut2, angle1, angle2, length, s1, s2, k);
     }
-  } else if (k == Word_Op_TFD) {
+  } else if (k == Stored_Op_TFD) {
     Setu_Var_Mimi(end, cut1, cut2, angle1, angle2, s1, s2, Setu_HazeNo);
-  } else if (k == Word_No_Seam || k == Word_In_S || k == Word_In_W) {
+  } else if (k == Stored_No_Seam || k == Stored_In_S || k == Stored_In_W) {
     Setu_Var_NoSeam(end, cut1, cut2, angle1, angle2, s1, s2, Setu_HazeNo, k, length);
-  } else if (k == Word_In_FG) {
+  } else if (k == Stored_In_FG) {
     Setu_Var_InFG(end, cut1, cut2);
   } else {
     Setu_Var_Std(end, cut1, cut2, angle1, angle2, s1, s2);

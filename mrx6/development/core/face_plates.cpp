@@ -7,6 +7,7 @@
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
@@ -65,7 +66,7 @@ void Box_HazeNuki_Edge(int16_t notch, double length, const std::string& startCut
   const bool with_notch = Rakka_Haze == -1 && notch == -1;
   Edge_Flag = edgeFlag;
   std::string cut_start = startCut, cut_end = endCut;
-  if (Development_Item().seam == Word_SpotWeld) {
+  if (Development_Item().seam == Stored_SpotWeld) {
     if (cut_start == "ハゼVノッチカット") cut_start = "ハゼVノッチカット45度";
     if (cut_end == "ハゼVノッチカット") cut_end = "ハゼVノッチカット45度";
   }

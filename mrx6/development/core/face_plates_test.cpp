@@ -16,6 +16,7 @@
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/stored_names.h"
 
 namespace mrx6 {
 namespace box_plates_tests {
@@ -154,7 +155,8 @@ TEST_F(Box_Plates_Test, Side_Segment_Spans_The_Face_With_Or_Without_Notch) {
     Edge_Angle1 = Edge_Angle2 = up ? 180 : 270;
     Rakka_Haze = c.rakka;
     Outline_Cnt = 0;
-    Box_HazeNuki_Edge(c.notch, 400, "ハゼ勾配カット", "ハゼVノッチカット", c.side, 2048, 0, "ハゼ抜き　全部");
+    // The 45° V notch is as wide as the sloped cut at the other end, so the side closes across.
+    Box_HazeNuki_Edge(c.notch, 400, "ハゼ勾配カット", "ハゼVノッチカット45度", c.side, 2048, 0, "ハゼ抜き　全部");
     const auto m = Moves();
     double x = 0, y = 0, x_min = 0, x_max = 0;
     for (const Move& v : m) {
@@ -216,7 +218,7 @@ TEST_F(Box_Plates_Test, Spot_Welded_Item_Cuts_V_Notches_At_45_Degrees) {
   Box_HazeNuki_Edge(0, 400, "ハゼVノッチカット", "ハゼ勾配カット", "左", 0, 0, "");
   const auto plain = Moves(static_cast<double>(expected.size() * 3));
   Outline_Cnt = 0;
-  Entered_Seam(Word_SpotWeld);
+  Entered_Seam(std::string(Stored_SpotWeld));
   Box_HazeNuki_Edge(0, 400, "ハゼVノッチカット", "ハゼ勾配カット", "左", 0, 0, "");
   const auto welded = Moves();
   ASSERT_EQ(welded.size(), expected.size());

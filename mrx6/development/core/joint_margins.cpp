@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -25,7 +26,7 @@ namespace {
 enum class Source { Setu, Angle, Metz, None, In_TFD, In_Bend2 };
 
 struct Joint_Row {
-  const std::string* word;
+  std::string_view name;
   int16_t kind;  // the working joint kind the name sets; -1 leaves it as it is
   Source source;
 };
@@ -33,13 +34,13 @@ struct Joint_Row {
 // The joint names in the order they are tested. ｸﾞﾙ巻き sets kind 0 and gives no margins; 内共板 and
 // 内ﾋｮｯﾄｺ keep the kind of the end before.
 const Joint_Row kJoints[] = {
-    {&Word_TFD, 1, Source::Setu},       {&Word_TFD_FG, 2, Source::Setu},     {&Word_Don_TFD, 3, Source::Setu},
-    {&Word_KD_TFD, 3, Source::Setu},    {&Word_Free_Seam, 4, Source::Setu},  {&Word_FG, 1, Source::Angle},
-    {&Word_Don_FG, 2, Source::Angle},   {&Word_KD_FG, 2, Source::Angle},     {&Word_Com_FG, 3, Source::Angle},
-    {&Word_In_FG, 4, Source::Angle},    {&Word_In_Bend, 5, Source::Angle},   {&Word_Out_Bend, 6, Source::Angle},
-    {&Word_Close, 0, Source::None},     {&Word_Metz, 7, Source::Metz},       {&Word_Op_TFD, 8, Source::Setu},
-    {&Word_In_S, 6, Source::Setu},      {&Word_In_W, 7, Source::Setu},       {&Word_No_Seam, 5, Source::Setu},
-    {&Word_In_TFD, -1, Source::In_TFD}, {&Word_In_Bend2, -1, Source::In_Bend2},
+    {Stored_TFD, 1, Source::Setu},       {Stored_TFD_FG, 2, Source::Setu},     {Stored_Don_TFD, 3, Source::Setu},
+    {Stored_KD_TFD, 3, Source::Setu},    {Stored_Free_Seam, 4, Source::Setu},  {Stored_FG, 1, Source::Angle},
+    {Stored_Don_FG, 2, Source::Angle},   {Stored_KD_FG, 2, Source::Angle},     {Stored_Com_FG, 3, Source::Angle},
+    {Stored_In_FG, 4, Source::Angle},    {Stored_In_Bend, 5, Source::Angle},   {Stored_Out_Bend, 6, Source::Angle},
+    {Stored_Close, 0, Source::None},     {Stored_Metz, 7, Source::Metz},       {Stored_Op_TFD, 8, Source::Setu},
+    {Stored_In_S, 6, Source::Setu},      {Stored_In_W, 7, Source::Setu},       {Stored_No_Seam, 5, Source::Setu},
+    {Stored_In_TFD, -1, Source::In_TFD}, {Stored_In_Bend2, -1, Source::In_Bend2},
 };
 
 // A cell of a [material][kind][row][column] joint table; 0 outside the table, as only a damaged settings
@@ -88,7 +89,7 @@ void Naikyou_Set_Item() {
     end.Kouhou = name;
     Source source = Source::None;
     for (const Joint_Row& row : kJoints) {
-      if (name != *row.word) continue;
+      if (name != row.name) continue;
       if (row.kind >= 0) kind = row.kind;
       source = row.source;
       break;
@@ -129,15 +130,15 @@ void TyokuSun_Set_Item() {
   for (std::size_t n = 1; n <= 4; ++n) {
     const FG_Siro_Rec& end = FG_Siro[n];
     const std::string& name = Tenkai_Setu_Names[n];
-    if (name == Word_TFD || name == Word_In_TFD) {
+    if (name == Stored_TFD || name == Stored_In_TFD) {
       const int16_t g = TyokuSun_Group(Development_Item().shape);
       const int t = ItaAtsu_Code;
       table[n] = g > 0 && t >= 0 && t <= 8 ? TyokuSun_Ary[static_cast<std::size_t>(g)][static_cast<std::size_t>(t)] : 0;
-    } else if (name == Word_FG || name == Word_Don_FG || name == Word_TFD_FG || name == Word_In_FG ||
-               name == Word_Com_FG || name == Word_Don_TFD || name == Word_Free_Seam || name == Word_KD_TFD ||
-               name == Word_KD_FG) {
+    } else if (name == Stored_FG || name == Stored_Don_FG || name == Stored_TFD_FG || name == Stored_In_FG ||
+               name == Stored_Com_FG || name == Stored_Don_TFD || name == Stored_Free_Seam || name == Stored_KD_TFD ||
+               name == Stored_KD_FG) {
       table[n] = end.FG_W;
-    } else if (name == Word_Metz) {
+    } else if (name == Stored_Metz) {
       table[n] = end.FG_W + end.FG_Kaesi;
     }
   }

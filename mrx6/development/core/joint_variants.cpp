@@ -9,6 +9,7 @@
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -119,7 +120,7 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
   FG_Siro_Rec& rec = End_Rec(end);
   const double F = rec.FG_W;
   const double Y0 = Setu_Tyoku;
-  const bool metz = Kouhou_Of(end) == Word_Metz;
+  const bool metz = Kouhou_Of(end) == Stored_Metz;
   const std::string& shape = Tenkai_Shape;
 
   Setu_Flange = kind == Pattern_Kind::TFD ? Setu_Tyoku - F : F;
@@ -429,9 +430,9 @@ namespace {
 // notches `depth` deep for KD.
 void Butt_Run(const std::string& joint, double length, double d, double depth, double code, const std::string& cut1,
               const std::string& cut2) {
-  if (joint == Word_Don_TFD || joint == Word_Don_FG) {
+  if (joint == Stored_Don_TFD || joint == Stored_Don_FG) {
     Setu_Work_Add(length - 2 * d, 0, code);
-  } else if (joint == Word_KD_TFD || joint == Word_KD_FG) {
+  } else if (joint == Stored_KD_TFD || joint == Stored_KD_FG) {
     int32_t n = 0;
     double e = 0;
     Kizami_Layout(length, n, e);
@@ -524,7 +525,7 @@ void Socket_Ears(int end, const std::string& cut1, const std::string& cut2, doub
   Setu_Tyoku = F + K;
   Setu_Mimi = Setu_Flange > 10 ? -1 : 0;
   Slope_Run_Rule();
-  if (SetuKuti.ﾊｾﾞ差ミミフラグ == 0 && haze_no == 2 && joint == Word_In_W) Setu_Mimi = 0;
+  if (SetuKuti.ﾊｾﾞ差ミミフラグ == 0 && haze_no == 2 && joint == Stored_In_W) Setu_Mimi = 0;
   if (std::abs(angle1) > 30 || std::abs(angle2) > 30) Setu_Mimi = 0;
   Setu_Flange = F - Setu_Ha1;
   Slope_Run_Rule();
@@ -548,11 +549,11 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
   const double T = Setu_Tyoku;
 
   double A1 = 0, A2 = 0;
-  if (joint == Word_In_S || joint == Word_No_Seam) {
+  if (joint == Stored_In_S || joint == Stored_No_Seam) {
     A1 = SetuKuti.差込ｶｯﾄ_Ha1;
     A2 = SetuKuti.差込ｶｯﾄ_Ha2;
   }
-  if (joint == Word_No_Seam) Setu_Mimi = 0;
+  if (joint == Stored_No_Seam) Setu_Mimi = 0;
   const bool notched = A1 > 0 || A2 > 0;
 
   if (Setu_Mimi == -1) {
@@ -632,7 +633,7 @@ void Setu_Var_Insert(int end, const std::string& cut1, const std::string& cut2, 
   Socket_Ears(end, cut1, cut2, angle1, angle2, siro1, haze_no, joint);
   const double T = Setu_Tyoku;
   double A1 = 0, A2 = 0;
-  if (joint == Word_In_S) {
+  if (joint == Stored_In_S) {
     A1 = SetuKuti.差込ｶｯﾄ_Ha1;
     A2 = SetuKuti.差込ｶｯﾄ_Ha2;
   }

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/size_view.h"
@@ -34,7 +35,7 @@ Mirror_Face_Pieces Mirror_By_Side(Mirror_Face_Pieces left, Mirror_Face_Pieces ri
 
 Mirror_Face_Pieces Mirror_Turned(Mirror_Face_Pieces left) { return Mirror_By_Side(left, {left.omote, left.ura}); }
 
-bool Mirror_End2_Wrapped() { return Development_Joint(2) == Word_Close; }
+bool Mirror_End2_Wrapped() { return Development_Joint(2) == Stored_Close; }
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -202,7 +203,7 @@ void Nothing_Stored() {
 
 void Run_End() {
   for (std::size_t end = 1; end <= 4; ++end) {
-    if (Development_Joint(static_cast<int>(end)) == Word_Metz) FG_Siro[end].FG_Kaesi = Metz_Siro[end];
+    if (Development_Joint(static_cast<int>(end)) == Stored_Metz) FG_Siro[end].FG_Kaesi = Metz_Siro[end];
   }
   if (!(Outline_List[0] > 0)) return;
   // The Ruza hand-over develops item after item with no one watching the development window: it is

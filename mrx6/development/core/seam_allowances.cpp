@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -42,13 +43,13 @@ double Round_Cell(int side, int row, int t) {
 int16_t Haze_Kind_No(const std::string& seam) {
   const bool bent = Seam_Rows().bent_seams;
   struct Row {
-    const std::string* word;
+    std::string_view name;
     int16_t straight, bent;
   };
-  const Row rows[] = {{&Word_BP, 1, 2},       {&Word_Pittsburgh, 3, 4}, {&Word_SpotWeld, 5, 5},
-                      {&Word_Weld, 6, 6},     {&Word_Seam7, 7, 7},      {&Word_Seam8, 8, 8}};
+  const Row rows[] = {{Stored_BP, 1, 2},       {Stored_Pittsburgh, 3, 4}, {Stored_SpotWeld, 5, 5},
+                      {Stored_Weld, 6, 6},     {Stored_Seam7, 7, 7},      {Stored_Seam8, 8, 8}};
   for (const Row& r : rows)
-    if (seam == *r.word) return bent ? r.bent : r.straight;
+    if (seam == r.name) return bent ? r.bent : r.straight;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -211,8 +212,8 @@ void TumaR_Cut_Erubo(const Size_View& s, int16_t PieceCount, const std::string& 
   // The start and the end corner of an edge leaning by f; a level edge takes its taper test.
   const auto lowEnd = [&](const std::string& level) { return f > 0 ? Cut_PC() : f < 0 ? Tuma_Cut_Skew : level; };
   const auto highEnd = [&](const std::string& level) { return f > 0 ? Tuma_Cut_Skew : f < 0 ? Cut_PC() : level; };
-  const bool inFG1 = Development_Joint(1) == Word_In_FG;
-  const bool inFG2 = Development_Joint(2) == Word_In_FG;
+  const bool inFG1 = Development_Joint(1) == Stored_In_FG;
+  const bool inFG2 = Development_Joint(2) == Stored_In_FG;
   Cut_Corners_Start(Edge);
   if (Edge == 1) {
     Cut_Each_Piece(n, Side, Edge, false, [&] {

@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_remap.h"
@@ -31,8 +32,8 @@ using Section = Hosei_Section;
 int Seam_Type() {
   const std::string& seam = Development_Item().seam;
   if (seam.empty()) return 0;  // no seam chosen: also before the vocabulary is loaded
-  if (seam == Word_BP) return 1;
-  if (seam == Word_Pittsburgh) return 2;
+  if (seam == Stored_BP) return 1;
+  if (seam == Stored_Pittsburgh) return 2;
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -58,7 +59,7 @@ void Corner_Seam(const std::string& seam, int16_t& flag) {
   Setu_HazeNo = row;
 }
 
-bool Is_Butt(const std::string& k) { return k == Word_Don_TFD || k == Word_Don_FG || k == Word_KD_TFD || k == Word_KD_FG; }
+bool Is_Butt(const std::string& k) { return k == Stored_Don_TFD || k == Stored_Don_FG || k == Stored_KD_TFD || k == Stored_KD_FG; }
 
 // A seam-cut corner of an eared edge whose cut-check flag nothing reads.
 void Ear_Seam_Side(const std::string& side, int16_t c, double siro, double angle, const std::string& cut,
@@ -386,17 +387,17 @@ void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
 
   const std::string& k = Development_Joint(e.end);
   const double s = Setu_Siro;
-  if (k == Word_In_TFD) {
+  if (k == Stored_In_TFD) {
     Setu_Hopper_InTFD(Setu_Len, e.cut1, e.cut2, e.end, flag1, flag2);
-  } else if (k == Word_TFD) {
+  } else if (k == Stored_TFD) {
     Setu_Hopper_TFD(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, flag1, flag2);
   } else if (Is_Butt(k)) {
     Setu_Hopper_Don(e, s, s, flag1, flag2, k);
-  } else if (k == Word_In_FG) {
+  } else if (k == Stored_In_FG) {
     Setu_Var_InFG(e.end, e.cut1, e.cut2);
-  } else if (k == Word_Op_TFD) {
+  } else if (k == Stored_Op_TFD) {
     Setu_Var_Mimi(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo);
-  } else if (k == Word_No_Seam || k == Word_In_S || k == Word_In_W) {
+  } else if (k == Stored_No_Seam || k == Stored_In_S || k == Stored_In_W) {
     Setu_Var_NoSeam(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo, k, e.length);
   } else {
     Setu_Hopper_Std(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, flag1, flag2);

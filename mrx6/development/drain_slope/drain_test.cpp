@@ -442,8 +442,11 @@ TEST_F(Drain_Test, EarOffRule) {
       {2, 2, "FG", 35, 5, 0, 0},     {2, 3, "共板", 5, 5, -1, -1}, {2, 3, "共板", 10, 5, 0, 0},
       {1, 3, "FG", 35, 5, -1, 0},    {2, 1, "FG", 35, 9.5, 0, -1},
   };
+  // The joint is the item's stored name, whatever language the program's words are shown in.
+  for (const char* language : {"日本語", "英語"})
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.joint) + " " + std::to_string(c.E));
+    SCOPED_TRACE(std::string(language) + " " + c.joint + " " + std::to_string(c.E));
+    Lang_Words_Set(language);
     Mimi_Set = {0, c.ears_s, c.ears_w};
     Dev4 = {};
     Dev4.Setu_Kind1 = c.joint;

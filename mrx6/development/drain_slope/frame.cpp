@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -50,7 +51,7 @@ void Dev4_Mimi_Off(int end, double E) {
   if (!(E > 0 && E < 10) || (end != 1 && end != 2)) return;
   const auto e = static_cast<std::size_t>(end);
   // An end with ears in the settings keeps them unless its joint is 共板 with too short a straight.
-  const bool tfd_short = (end == 1 ? Dev4.Setu_Kind1 : Dev4.Setu_Kind2) == Word_Kind_TFD &&
+  const bool tfd_short = (end == 1 ? Dev4.Setu_Kind1 : Dev4.Setu_Kind2) == Stored_Kind_TFD &&
                          (end == 1 ? Dev4.Tyoku_Net1 : Dev4.Tyoku_Net2) < 10;
   if (Mimi_Set[1] != 2 || tfd_short) Dev4.Mimi_Off_S[e] = -1;
   if ((Mimi_Set[2] != 2 && Mimi_Set[2] != 3) || tfd_short) Dev4.Mimi_Off_W[e] = -1;

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/cuts.h"
@@ -81,7 +82,7 @@ void Short_Straight_Corners() {
   for (const End& e : {End{Erubo_TaperLegA, Erubo_EndKindA, Erubo_StraightNetA, 1},
                        End{Erubo_TaperLegB, Erubo_EndKindB, Erubo_StraightNetB, 2}}) {
     if (!(e.taper_leg > 0 && e.taper_leg < 10)) continue;
-    const bool tfd = e.kind == Word_TFD && e.net < 10;
+    const bool tfd = e.kind == Stored_TFD && e.net < 10;
     if (Mimi_Set[1] != 2 || tfd) Corner_RightCut_S[e.i] = -1;
     if ((Mimi_Set[2] != 2 && Mimi_Set[2] != 3) || tfd) Corner_RightCut_W[e.i] = -1;
   }
@@ -382,7 +383,7 @@ void Tenkai_Erubo(const Size_View& s, double& RiOut, double& RoOut, double& LegO
   Erubo_Piece_Geometry(s, RiOut, RoOut, LegOut);
   const std::array<Mark_Values, 2> marks = Plates(s);
 
-  const bool guru = Development_Joint(2) == Word_Close;
+  const bool guru = Development_Joint(2) == Stored_Close;
   double P1 = 0, P2 = 0;
   if (!guru) {
     Separate_Side_Plates(s, P1, P2);

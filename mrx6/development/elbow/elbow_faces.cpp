@@ -13,6 +13,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/elbow/opening_faces.h"
 #include "mrx6/sketch/opening_faces.h"
@@ -47,7 +48,7 @@ Kind Current_Kind = Kind::Erubo;
 Kind Kind_Of_Shape() { return Current_Kind; }
 
 // End 2 wrapped round (ｸﾞﾙ巻き): the flat plates of the plain elbow run to end 2's face itself.
-bool Closed_End2(Kind kind) { return kind == Kind::Erubo && Tenkai_Setu_Names[2] == Word_Close; }
+bool Closed_End2(Kind kind) { return kind == Kind::Erubo && Tenkai_Setu_Names[2] == Stored_Close; }
 
 // The plate lengths, the flat plates' set first, then the wrap plates'. F1 is leg 2's extent (to end 2)
 // and pairs with end 2's margin G2; F2 is leg 1's and pairs with G1.

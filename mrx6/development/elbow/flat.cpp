@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -71,12 +72,12 @@ void Hira_Joint_Cuts_Set(bool wraps) {
     }
     Hira_EndA_Cuts_Copy();
   }
-  if (Development_Joint(2) == Word_In_FG) {
+  if (Development_Joint(2) == Stored_In_FG) {
     (Erubo_OutStraightA > 0 ? ErCut_OutA_S : ErCut_OutArc_S) = Tuma_Cut_Slope;
     (Erubo_InStraightA > 0 ? ErCut_InA_E : ErCut_InArc_E) = Tuma_Cut_Slope;
     Hira_EndA_Cuts_Copy();
   }
-  if (Development_Joint(1) == Word_In_FG) {
+  if (Development_Joint(1) == Stored_In_FG) {
     (Erubo_OutStraightB > 0 ? ErCut_OutB_E : ErCut_OutArc_E) = Tuma_Cut_Slope;
     (Erubo_InStraightB > 0 ? ErCut_InB_S : ErCut_InArc_S) = Tuma_Cut_Slope;
     Hira_EndB_Cuts_Copy();
@@ -130,7 +131,7 @@ Hira_EndB_Kind Hira_EndB_Kind_Get(bool top, bool wraps) {
 }  // namespace
 
 void Tenkai_Erubo_Hira(const Size_View& s, int16_t& index) {
-  const bool wraps = Development_Joint(2) == Word_Close;
+  const bool wraps = Development_Joint(2) == Stored_Close;
   const bool top = index == 1;
   const bool outer_r = Hira_Outer_Is_R(), inner_r = Hira_Inner_Is_R();
   const double W1 = s.W1, W2 = s.W2;
@@ -153,7 +154,7 @@ void Tenkai_Erubo_Hira(const Size_View& s, int16_t& index) {
   // seam cut at that corner (a dropping plate laid flat), whose strip rises from the corner as the plate
   // lines start there.
   const double h = W1 + s.F1 - Erubo_StraightB;
-  const bool on_corner = Development_Joint(2) == Word_In_FG || (!outer_r && Erubo_OutStraightA == 0) ||
+  const bool on_corner = Development_Joint(2) == Stored_In_FG || (!outer_r && Erubo_OutStraightA == 0) ||
                          (!wraps && ErCut_EndA_Out != Tuma_Cut_None);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, on_corner ? h : h + HazeSiro_S});
 

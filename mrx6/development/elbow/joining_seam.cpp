@@ -1,6 +1,7 @@
 #include "mrx6/development/elbow/joining_seam.h"
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/item.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -8,7 +9,7 @@
 namespace mrx6 {
 
 Seam_Allowance_Pair Elbow_Joining_Seam(const Joining_Seam_Pairs& p) {
-  if (Development_Joint(2) == Word_Close) return p.corner;
+  if (Development_Joint(2) == Stored_Close) return p.corner;
   return Joining_Seam_By_Outer_Radius(p);
 }
 

@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
@@ -38,7 +39,7 @@ namespace kigutan {
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
-bool Collar_End() { return Development_Joint(1) == Word_In_Bend2; }
+bool Collar_End() { return Development_Joint(1) == Stored_In_Bend2; }
 
 void Plate_Start() {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});

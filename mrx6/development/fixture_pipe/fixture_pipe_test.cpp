@@ -21,6 +21,7 @@
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/development/part_block_fixture.h"
+#include "mrx6/common/stored_names.h"
 
 namespace mrx6 {
 namespace kigutan_test {
@@ -129,7 +130,7 @@ TEST_F(KiguTan_Test, FourPlatesEdgeMarksAndInnerShape) {
 // plate gains the profile's area.
 TEST_F(KiguTan_Test, InnerCollarProfiles) {
   Stub("器具短管内ﾋｮｯﾄｺ", 400, 300, 150, 30);
-  Entered_End(1, Word_In_Bend2, 20, 0);
+  Entered_End(1, std::string(Stored_In_Bend2), 20, 0);
   const double w = Profile_Area(50, 300, 50, 50, 10), h = Profile_Area(50, 200, 50, 50, 10);
   Develop(1);
   EXPECT_NEAR(Plate_Area(1), 400.0 * 150 / 1e6 + w / 1e6, 1e-12);
@@ -152,7 +153,7 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
 
   // A profile that does not span its face leaves the plate open: a development error naming the item,
   // the face and both spans. Face 1 (H 300): lead C5 60 + collar 200 + tail C4 50 = 310.
-  Entered_End(1, Word_In_Bend2, 20, 0);
+  Entered_End(1, std::string(Stored_In_Bend2), 20, 0);
   Entered_Sizes[35] = 60;
   try {
     Develop(3);
@@ -260,7 +261,7 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
 // so it has no profile for its top, whatever W3 (here W3 = W2, which still left its plates open by the top's
 // 200): refused, the message naming the shape to enter instead.
 TEST_F(KiguTanFure_Test, PlainStubJoinedWithACollarIsRefusedWithTheShapeToEnter) {
-  Entered_End(1, Word_In_Bend2, 20, 0);
+  Entered_End(1, std::string(Stored_In_Bend2), 20, 0);
   Entered_Sizes[4] = 200;
   try {
     Develop_Fure();
@@ -311,7 +312,7 @@ TEST_F(KiguTanFure_Test, CutSlotTable) {
 TEST_F(KiguTanFure_Test, RunPictures) {
   for (int16_t plates : {1, 2, 3}) {
     Stub("器具短管内ﾋｮｯﾄｺ", 400, 300, 150, 30);
-    Entered_End(1, Word_In_Bend2, 20, 0);
+    Entered_End(1, std::string(Stored_In_Bend2), 20, 0);
     Shape_Name = "器具短管内ﾋｮｯﾄｺ";
     Kigu_Itadori = plates;
     Tenkai_Call_Item();

@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/end_straight.h"
@@ -29,7 +30,7 @@ namespace mrx6 {
 namespace tuma_kigutan {
 
 // The top edge's joint is the raised "内ﾋｮｯﾄｺ" profile instead of a connection edge.
-bool Top_Is_Raised() { return Development_Joint(1) == Word_In_Bend2; }
+bool Top_Is_Raised() { return Development_Joint(1) == Stored_In_Bend2; }
 
 // The cut at a corner of an upright flared piece (no flare on its side), as the straight parts, the
 // offset and the joint decide it.

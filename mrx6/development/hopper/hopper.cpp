@@ -13,6 +13,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -107,7 +108,7 @@ void Short_Straights() {
     if (!(straight > 0 && straight < 10)) continue;
     const std::string& kind = e == 1 ? m.Piece_SetuKind1 : m.Piece_SetuKind2;
     const double net = e == 1 ? m.Piece_TyokuNet1 : m.Piece_TyokuNet2;
-    const bool short_joint = kind == Word_Kind_TFD && net < 10;
+    const bool short_joint = kind == Stored_Kind_TFD && net < 10;
     if (Mimi_Set[1] != 2 || short_joint) Corner_RightCut_S[e] = -1;
     if ((Mimi_Set[2] != 2 && Mimi_Set[2] != 3) || short_joint) Corner_RightCut_W[e] = -1;
   }
@@ -258,7 +259,7 @@ void Top_Bottom_Plates(const Size_View& sz) {
 // The box size correction of a ﾊｺﾞｲﾀ for the item's seam type and thickness: the first box value.
 double Box_Correction() {
   const std::string& name = Development_Item().seam;
-  const std::size_t seam = name == Word_BP ? 1 : name == Word_Pittsburgh ? 2 : 0;
+  const std::size_t seam = name == Stored_BP ? 1 : name == Stored_Pittsburgh ? 2 : 0;
   const int t = Tenkai_ItaAtsu_Code;
   return t >= 1 && t <= 8 ? SizeHosei_Box[seam][1][1][static_cast<std::size_t>(t)] : 0;
 }

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -690,7 +691,7 @@ void Tenkai_HopperR(const Size_View& sz, double Rs1Given, double C1Given, const 
   const double Ang1 = sz.SitaR1, Ang2 = sz.SitaR3;
   s.Vt = sz.Tenchi_Top;
   s.Vb = sz.Tenchi_Bottom;
-  s.Close = Development_Joint(2) == Word_Close;
+  s.Close = Development_Joint(2) == Stored_Close;
   // A side swung inwards has no reverse curve the plates could follow: refuse it rather than leave it out.
   if (s.F1 < 0 || s.F2 < 0) {
     throw Tenkai_Error(Tenkai_Msg::HopperR_Offsets, Development_Item().shape, s.F1, s.F2);

@@ -24,6 +24,7 @@
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/part_block_fixture.h"
+#include "mrx6/common/stored_names.h"
 
 namespace mrx6 {
 namespace hopper_r_test {
@@ -298,7 +299,7 @@ TEST_F(HopperR_Test, FlatPlateGoldenStreamsBothEnd2Joints) {
     std::vector<std::string> slots;  // 0-15 after the bottom plate
   };
   for (const Case& c : {Case{"FG", std::vector<std::string>(16, N)},
-                        Case{Word_Close, {N, N, N, N, N, N, N, K, N, N, N, N, N, N, N, K}}}) {
+                        Case{std::string(Stored_Close), {N, N, N, N, N, N, N, K, N, N, N, N, N, N, N, K}}}) {
     SCOPED_TRACE(c.joint);
     Entered_Joint(2, c.joint);
     TumaIta_Bunkatu = 1;
@@ -514,7 +515,7 @@ TEST_F(HopperR_Test, RefusedPlatesStoreNothing) {
 // End 2 wrapped round: one strip of Ls + W2 + Ls = 2026.463 split by the lengths set for it; the type
 // chosen is kept, and every contour, the strip's last piece included, is ended exactly once.
 TEST_F(HopperR_Test, WrapAroundSplitChosenByLength) {
-  Entered_Joint(2, Word_Close);
+  Entered_Joint(2, std::string(Stored_Close));
   const double total = 2 * (200 + (R1 + Rb) * Rad(Theta)) + W2;
   struct Case {
     double one, two;
@@ -559,7 +560,7 @@ TEST_F(HopperR_Test, RunHandOverAndPictures) {
     double top;
     std::string joint;
   };
-  for (const Case& c : {Case{"flat", 0, "FG"}, Case{"sloped", 200, "FG"}, Case{"wrapped", 0, Word_Close}}) {
+  for (const Case& c : {Case{"flat", 0, "FG"}, Case{"sloped", 200, "FG"}, Case{"wrapped", 0, std::string(Stored_Close)}}) {
     SCOPED_TRACE(c.name);
     Item("ﾎｯﾊﾟｰR", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, c.top);
     Entered_Joint(2, c.joint);

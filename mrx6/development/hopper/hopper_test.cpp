@@ -625,8 +625,12 @@ TEST_F(Hopper_Run_Test, AShortStraightIsDrawnWithoutSeam) {
     int16_t want;
   };
   const Case cases[] = {{1, "FG", 15, -1}, {2, "FG", 15, 0}, {2, "共板", 22, -1}, {2, "共板", 15, 0}};
+  // The item holds its joints by their stored names: the program's words shown in English ("TFD") change
+  // nothing.
+  for (const char* language : {"日本語", "英語"})
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.ears << c.joint << c.fg);
+    SCOPED_TRACE(::testing::Message() << language << " " << c.ears << c.joint << c.fg);
+    Lang_Words_Set(language);
     Item("ﾎｯﾊﾟｰ", A + 5, S);
     Mimi_Set[1] = c.ears;
     Entered_End(1, c.joint, c.fg, Shapes_K);

@@ -9,6 +9,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -217,7 +218,7 @@ void Half(const Size_View& sz, double A, double B, int16_t n, bool side1_half) {
   const double S1 = m.Hop_Straight1, S2 = m.Hop_Straight2, H = m.Hop_Slant;
   const double a1 = m.Piece_TyokuSun1, a2 = m.Piece_TyokuSun2;
   const double x0 = side1_half ? Hopper_StartX(sz) : 0;
-  const bool in_fg = Development_Joint(2) == Word_In_FG;
+  const bool in_fg = Development_Joint(2) == Stored_In_FG;
 
   const double start = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});

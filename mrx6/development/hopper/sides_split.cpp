@@ -5,6 +5,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -107,7 +108,7 @@ void TumaIta_Hopper_Bun1(const Size_View& s, const Hopper_Plate_Args& a, double 
   }
   // An inner flange at end 1 stands inside the plate: the corner and the run-out's start are cut square
   // and the slanted part starts as the flange leaves it.
-  const bool in_fg = Development_Joint(1) == Word_In_FG;
+  const bool in_fg = Development_Joint(1) == Stored_In_FG;
   if (in_fg) {
     TumaCut1_Sta = Tuma_Cut_Square;
     if (Hop_Tyoku1 > 0) {

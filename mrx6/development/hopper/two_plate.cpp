@@ -8,6 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/end_straight.h"
@@ -118,7 +119,7 @@ void Tenkai_Hopper_2Mai(const Size_View& sz) {
     if (!(r.c > 0 && r.c < 10)) continue;
     const FG_Siro_Rec& joint = FG_Siro[r.end];
     const double gap = (r.end == 1 ? s.St1 : s.St2) - joint.FG_W;
-    if (Mimi_Set[1] != 2 || (Development_Joint(static_cast<int>(r.end)) == Word_TFD && gap < 10)) ShortRun_Flag[r.end] = -1;
+    if (Mimi_Set[1] != 2 || (Development_Joint(static_cast<int>(r.end)) == Stored_TFD && gap < 10)) ShortRun_Flag[r.end] = -1;
   }
 
   Cut_Slots_Clear();

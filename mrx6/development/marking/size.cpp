@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/item.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -90,7 +91,7 @@ void Small_Size_Hide_Line1(double y) {
 
 bool Small_Size_Wrapped_End(int end) {
   const std::string& joint = Development_Joint(end);
-  return !joint.empty() && joint == Word_Close;
+  return !joint.empty() && joint == Stored_Close;
 }
 
 std::string Size_Pair_Text(double a, double b) {

@@ -6,6 +6,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_allowances.h"
@@ -33,7 +34,7 @@ double& SD_D() { return Dev5.Len[3]; }
 double& SD_S() { return Dev5.Dims.W2; }
 double SD_Theta() { return Atn_Deg(Dev5.Dims.W1, SD_D()); }
 
-bool SD_End2_Closed() { return Development_Joint(2) == Word_Close; }
+bool SD_End2_Closed() { return Development_Joint(2) == Stored_Close; }
 
 // A connection end across a face: end `end` with the joint straight `tyoku` beyond it.
 Strip_End SD_Connection(int16_t end, double tyoku, const std::string& cut) {

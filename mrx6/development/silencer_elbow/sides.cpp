@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
@@ -56,7 +57,7 @@ void Sirent_Move(Sirent_Polygon& poly, double x, double y) {
 }
 
 // Whether end `end` of the item developed is a 共板 joint.
-bool Sirent_TFD(int end) { return Development_Joint(end) == Word_TFD; }
+bool Sirent_TFD(int end) { return Development_Joint(end) == Stored_TFD; }
 
 // The flange tab of end `end`, drawn up (sign +1) or down (sign -1, every move negated). A 共板 tab is only
 // the duct width wide over its whole height; for the other joints the flange margin spans the neck and

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/end_straight.h"
@@ -234,7 +235,7 @@ Piece_Values Piece_Of(const Sirent_Sizes& s, int16_t piece) {
 void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& h, int16_t piece, int16_t p) {
   const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
   const double T = s.T, A3 = s.A3, B3 = s.B3, S = HazeSiro_S, Ui = UchiHazeSiro_S;
-  const bool tfd = Development_Joint(3) == Word_TFD;
+  const bool tfd = Development_Joint(3) == Stored_TFD;
   const bool taper = s.corner == Sirent_Corner::Taper;
   const std::string& inner_cut = Cut_Slots[v.slot];
   // The inner edge's start cut: the half arc always starts sloped; the half diagonal of piece 1 sloped at

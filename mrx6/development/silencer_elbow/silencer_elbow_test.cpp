@@ -25,6 +25,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/development/part_block_fixture.h"
+#include "mrx6/common/stored_names.h"
 
 namespace mrx6 {
 namespace sirent_test {
@@ -235,9 +236,9 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
     const char* language = nullptr;
     const char* shown = nullptr;
   };
-  for (const Case& c : {Case{"共板", Word_TFD, 0, 0}, Case{"共板 with strips", Word_TFD, -1, 10 * vd},
+  for (const Case& c : {Case{"共板", std::string(Stored_TFD), 0, 0}, Case{"共板 with strips", std::string(Stored_TFD), -1, 10 * vd},
                         Case{"stepped", "FG", 0, 10 * vd},
-                        Case{"共板 typed on an English screen", Word_TFD, 0, 0, "英語", "TFD"},
+                        Case{"共板 typed on an English screen", std::string(Stored_TFD), 0, 0, "英語", "TFD"},
                         Case{"stepped, handed after a 共板 was classified", "FG", 0, 10 * vd, "日本語", "共板"}}) {
     SCOPED_TRACE(c.name);
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
@@ -256,7 +257,7 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
       EXPECT_EQ(Plate_Area(2), Plate_Area(1));
       Expect_Closed(4);
       outline.push_back(Stream(Outline_List, Outline_Cnt));
-      if (c.m2 == 0 && c.joint == Word_TFD) {
+      if (c.m2 == 0 && c.joint == std::string(Stored_TFD)) {
         // The inner-shape lines: the joint and neck lines, up the outer side to the half chord's end, the
         // division fold line vd out and back, the half arc by its chord (100·cos 45 - 100, -100·sin 45) about
         // the centre (100·cos 45, -100·sin 45), the inner straight 375, the line across the neck, the neck,
@@ -288,7 +289,7 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
 // stay closed and congruent (the same lines and areas; the cut words at the division may differ) for both
 // joint forms.
 TEST_F(SirentE_Test, DividedWithAllowanceAndChamfer) {
-  for (const std::string& joint : {Word_TFD, std::string("FG")}) {
+  for (const std::string& joint : {std::string(Stored_TFD), std::string("FG")}) {
     for (const char* shape : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}) {
       SCOPED_TRACE(joint + " " + shape);
       Elbow(shape, 100, 100, 100, 100, 100);
@@ -327,7 +328,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
     Entered_Sizes[2] = 350;  // W2
     Tenkai_Size_Set(Development_Item(), Part_Block);
-    Entered_End(3, Word_TFD, 0, 10);
+    Entered_End(3, std::string(Stored_TFD), 0, 10);
     // Bodies 350 and 400 wide; the arc's centre (-450, -500). On y = x: (p + 450)² + (p + 500)² = 100²,
     // with a = p + 475: 2a² + 1250 = 10000, a = √4375, the point (a - 475, a - 475) seen from the centre
     // at (a - 25, a + 25). Leg 1's straight ends at angle 0 from the centre, leg 2's at 90.
@@ -380,7 +381,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
     Entered_Sizes[8] = F1;
     Tenkai_Size_Set(Development_Item(), Part_Block);
-    Entered_End(3, Word_TFD, 0, 10);
+    Entered_End(3, std::string(Stored_TFD), 0, 10);
     const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
     const double q1 = 25 * std::hypot(u1, u2) / u1;
     const std::pair<double, double> Pb{-(325 + q1), -825}, Pc{-(o2 - 100), -350}, Pd{-o2, -350};
@@ -571,21 +572,21 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
   const std::string R = "消音ｴﾙﾎﾞ内Ｒ", Tp = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
   for (const Case& c : {
            Case{"round, end 2 wider, stepped", R.c_str(), 300, 350, 600, 600, 100, 0, 0, 100, 100, "FG", 30, 10, 0},
-           Case{"round, chord 80 × 130, 共板", R.c_str(), 300, 300, 600, 600, 100, 0, 0, 80, 130, Word_TFD, 10, 5, 0},
-           Case{"round, all unequal, 共板 with strips", R.c_str(), 320, 280, 650, 600, 150, 0, 0, 120, 90, Word_TFD, 10,
+           Case{"round, chord 80 × 130, 共板", R.c_str(), 300, 300, 600, 600, 100, 0, 0, 80, 130, std::string(Stored_TFD), 10, 5, 0},
+           Case{"round, all unequal, 共板 with strips", R.c_str(), 320, 280, 650, 600, 150, 0, 0, 120, 90, std::string(Stored_TFD), 10,
                 5, -1},
-           Case{"chamfer C1 = 0, C2 = 100 at 45°", Tp.c_str(), 300, 300, 700, 600, 0, 0, 100, 100, 100, Word_TFD, 0,
+           Case{"chamfer C1 = 0, C2 = 100 at 45°", Tp.c_str(), 300, 300, 700, 600, 0, 0, 100, 100, 100, std::string(Stored_TFD), 0,
                 10, 0},
            Case{"chamfer C1 = 0, C2 = 100, stepped", Tp.c_str(), 300, 300, 600, 600, 0, 0, 100, 100, 100, "FG", 30,
                 10, 0},
            Case{"chamfer, all unequal, stepped", Tp.c_str(), 280, 330, 650, 620, 0, 80, 120, 70, 110, "FG", 20, 10, 0},
-           Case{"chamfer C1 = 0, chord 120 × 80, 共板", Tp.c_str(), 300, 350, 700, 600, 0, 0, 100, 120, 80, Word_TFD, 15,
+           Case{"chamfer C1 = 0, chord 120 × 80, 共板", Tp.c_str(), 300, 350, 700, 600, 0, 0, 100, 120, 80, std::string(Stored_TFD), 15,
                 5, -1},
            // Legs so unequal that the fold lines pass the corner and meet leg 2's inner straight: piece 1 keeps
            // only part of that straight, piece 2 takes its rest, the whole corner and its own straight.
            Case{"round, end 2 far wider", R.c_str(), 300, 500, 600, 600, 100, 0, 0, 100, 100, "FG", 10, 10, 0},
            Case{"chamfer, end 2 far wider", Tp.c_str(), 300, 760, 600, 600, 0, 100, 100, 100, 100, "FG", 5, 10, 0},
-           Case{"chamfer, end 2 far wider, 共板", Tp.c_str(), 300, 760, 600, 600, 0, 100, 100, 100, 100, Word_TFD, 0, 10,
+           Case{"chamfer, end 2 far wider, 共板", Tp.c_str(), 300, 760, 600, 600, 0, 100, 100, 100, 100, std::string(Stored_TFD), 0, 10,
                 0},
        }) {
     SCOPED_TRACE(c.name);
@@ -662,7 +663,7 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
       }
 
       const double e = 70, a = c.m2 == -1 ? 40 : 30;
-      const double a3 = c.joint != Word_TFD || c.m2 == -1 ? c.A3 + c.B3 : c.A3;
+      const double a3 = c.joint != std::string(Stored_TFD) || c.m2 == -1 ? c.A3 + c.B3 : c.A3;
       EXPECT_NEAR(Plate_Area(1), plan.Area(piece, e, a, a3), round ? Seg_Rounding : 1e-9);
     }
   }
@@ -678,7 +679,7 @@ TEST_F(SirentE_Test, DividedAsymmetricThroughTheRun) {
   Entered_Sizes[8] = 700, Entered_Sizes[9] = 600, Entered_Sizes[12] = 100, Entered_Sizes[13] = 100;  // F1, F2, L1, L2
   Entered_Sizes[28] = 25;
   Entered_Sizes[31] = 0, Entered_Sizes[32] = 100, Entered_Sizes[33] = 120, Entered_Sizes[34] = 80;  // C1 - C4
-  Entered_End(3, Word_TFD, 15, 5);
+  Entered_End(3, std::string(Stored_TFD), 15, 5);
   Bunkatu_Su[0] = 2;
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");

@@ -6,6 +6,7 @@
 #include "mrx6/common/item.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/common/ui_language.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -20,7 +21,7 @@ void Square_To_Round_Frame(Purazuma_F_Panel& f, const Size_View&) {
   f.TB_Setu_KakuMaru[0].Text = vb::CStr(FG_Siro[1].FG_W);
   f.TB_Setu_KakuMaru[1].Text = vb::CStr(FG_Siro[1].FG_Kaesi);
   f.TB_Setu_KakuMaru[2].Text = vb::CStr(TyokuSun_W1);
-  f.L_SetuKakuMaru.Caption = Development_Item().ends[0].joint;
+  f.L_SetuKakuMaru.Caption = Shown_Word(Development_Item().ends[0].joint);
 }
 
 }  // namespace mrx6

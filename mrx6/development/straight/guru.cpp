@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/edge_words.h"
@@ -37,7 +38,7 @@ constexpr const char* Join_Cut = "ﾂﾏ板繋ぎカット";
 // The joining edge of a corner-joined half carries both edge marks.
 constexpr double Join_Flag = 3072;
 
-bool End1_Closed() { return Development_Joint(1) == Word_Close; }
+bool End1_Closed() { return Development_Joint(1) == Stored_Close; }
 // The allowance of the joint of end e (0 at the closed end).
 double Allowance(std::size_t e) { return FG_Siro[e].FG_W; }
 // The open end and its allowance.

@@ -3,6 +3,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -11,7 +12,7 @@
 namespace mrx6 {
 
 void Straight_Duct_Plate_Taking(const Size_View& s) {
-  if (Development_Joint(1) == Word_Close || Development_Joint(2) == Word_Close) {
+  if (Development_Joint(1) == Stored_Close || Development_Joint(2) == Stored_Close) {
     if (2 * s.L1 + s.W1 > Tuma_Set.ﾂﾏ板長さ_1枚取) {
       Teisyaku_Itadori = 6;
       TumaIta_Bunkatu = 2;

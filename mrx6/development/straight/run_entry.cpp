@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/shared_procedures.h"
@@ -17,7 +18,7 @@ namespace mrx6 {
 
 namespace {
 
-bool Wrap_Around_End() { return Development_Joint(1) == Word_Close || Development_Joint(2) == Word_Close; }
+bool Wrap_Around_End() { return Development_Joint(1) == Stored_Close || Development_Joint(2) == Stored_Close; }
 
 void Straight_Body(Tenkai_Run& run, const Tenkai_Row& row) {
   using namespace tenkai_step;
@@ -28,8 +29,8 @@ void Straight_Body(Tenkai_Run& run, const Tenkai_Row& row) {
 
 // The closing-plate shape of a blanked end's joint; empty for a joint that takes no closing plate.
 std::string Closing_Plate_Of(const std::string& joint) {
-  if (joint == Word_Kind_TFD || joint == Word_Op_TFD) return "閉止板共板";
-  if (joint == Word_Kind_FG) return "閉止板FG";
+  if (joint == Stored_Kind_TFD || joint == Stored_Op_TFD) return "閉止板共板";
+  if (joint == Stored_Kind_FG) return "閉止板FG";
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -451,7 +452,7 @@ void Tenkai_BL6Bunri_Tankan(const Size_View& sizes) {
   const double seam = u.Box_R2, plates = u.Box_R3;
   // Any other plate taking would leave the part without its pipe while the box waits for it.
   if (plates != 1 && plates != 2 && plates != 4) throw Tenkai_Error(Tenkai_Msg::Tankan_Itadori_None, Tenkai_Shape, plates);
-  const std::string word = seam == 1 ? Word_BP : seam == 2 ? Word_Pittsburgh : seam == 3 ? Word_SpotWeld : "";
+  const std::string word(seam == 1 ? Stored_BP : seam == 2 ? Stored_Pittsburgh : seam == 3 ? Stored_SpotWeld : "");
   const int16_t k = Haze_Kind_No(word);
   u.Tankan_HazeSiro_S = HazeSiro_Of(k, 1);
   u.Tankan_HazeSiro_W = HazeSiro_Of(k, 2);

@@ -19,6 +19,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -584,7 +585,7 @@ void Tenkai_Garari_Box(const Size_View& sizes) {
   u.Garari_Run = R;
   // A straight beyond the joint too short for its seam is drawn plain.
   if (D1 > 0 && D1 < 10) {
-    if (Mimi_Set[1] != 2 || (u.Garari_Joint1 == Word_Kind_TFD && u.Garari_ChokuNet < 10)) Corner_RightCut_S[1] = -1;
+    if (Mimi_Set[1] != 2 || (u.Garari_Joint1 == Stored_Kind_TFD && u.Garari_ChokuNet < 10)) Corner_RightCut_S[1] = -1;
   }
   Corner_RightCut_W[2] = u.Nuki_Kasane_W + 20 > u.Box_S2 ? -1 : 0;
 

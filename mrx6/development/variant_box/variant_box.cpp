@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
@@ -46,8 +47,8 @@ void Reset_Box_Unit_State() { Box_Unit = {}; }
 double Box_Hosei_Set(Box_Unit_Data& u, std::size_t group, std::size_t row) {
   u.Haze_Type = 0;
   const std::string& seam = Development_Item().seam;
-  if (!seam.empty() && seam == Word_BP) u.Haze_Type = 1;
-  if (!seam.empty() && seam == Word_Pittsburgh) u.Haze_Type = 2;
+  if (!seam.empty() && seam == Stored_BP) u.Haze_Type = 1;
+  if (!seam.empty() && seam == Stored_Pittsburgh) u.Haze_Type = 2;
   const int t = Tenkai_ItaAtsu_Code;
   const std::size_t column = t >= 1 && t <= 8 ? static_cast<std::size_t>(t) : 0;
   return u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][group][row][column];

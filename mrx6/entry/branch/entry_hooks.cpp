@@ -4,6 +4,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
@@ -17,7 +18,7 @@ void Fork_Right_Offsets(const Entry_Load_Item& item) {
   if (Muki_Tate == "横" || Muki_LR2 != "右") return;
   Restore_Tenchi_Box(2, item.tenchi_names[2], item.tenchi_values[2]);
   Input_F_Entry& f = item.form;
-  Tenchi_Names[1] = f.CBox_Tenchi[2].Text;
+  Tenchi_Names[1] = Stored_Name(kTopBottom, f.CBox_Tenchi[2]);
   Tenchi_Values[1] = vb::Val(f.TB_Tenchi[2].Text.get());
   Tenchi_Offset(2, 2, item.sizes.H1, item.sizes.H3);
 }

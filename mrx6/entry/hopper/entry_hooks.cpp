@@ -1,6 +1,7 @@
 #include "mrx6/entry/hopper/entry_hooks.h"
 
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
@@ -20,7 +21,7 @@ void Hopper_Split_Both(Input_F_Entry& f) {
 // worked out again from the loaded heights H1 and H2 of the size boxes.
 void End2_Offsets_From_End1(const Entry_Load_Item& item) {
   Input_F_Entry& f = item.form;
-  Tenchi_Names[1] = f.CBox_Tenchi[0].Text;
+  Tenchi_Names[1] = Stored_Name(kTopBottom, f.CBox_Tenchi[0]);
   Tenchi_Values[1] = vb::Val(f.TB_Tenchi[0].Text.get());
   const double h1 = item.box_values.at(Size_Map[Sym::H1]), h2 = item.box_values.at(Size_Map[Sym::H2]);
   Tenchi_Offset(1, 2, h1, h2);

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
@@ -104,7 +105,7 @@ void Branch_Sheet_Area(double leg1, double leg2, const Branch_Ends& e, bool plat
         area = static_cast<float>(area + face[j] / 1000000);
     if (Guru_Flag == -1)
       for (int16_t j = 0; j < Setu_Count && j < 3 && j < static_cast<int16_t>(Setu_Names.size()); ++j)
-        if (Setu_Names[static_cast<std::size_t>(j)] == Word_Close) area = static_cast<float>(area + face[j] / 1000000);
+        if (Setu_Names[static_cast<std::size_t>(j)] == Stored_Close) area = static_cast<float>(area + face[j] / 1000000);
   }
   Item_Area = area;
   Show_Area(Item_Area);

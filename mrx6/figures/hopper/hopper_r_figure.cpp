@@ -13,6 +13,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/elbow/common.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -219,7 +220,7 @@ Figure_Worked Byouga_HopperR(const HopperR_Sizes& s) {
   const double t = Tenchi_Values[0];
   float area = Three_Term_Area(2 * (s.W1 + s.H1) * s.C1, ((s.W1 + s.H1) + (s.W2 + s.H2)) * (s.L1 - s.C1 - s.C2 + t / 2),
                                2 * (s.W2 + s.H2) * s.C2);
-  if (Guru_Flag == -1 && Setu_Names.size() > 1 && Setu_Names[1] == Word_Close)
+  if (Guru_Flag == -1 && Setu_Names.size() > 1 && Setu_Names[1] == Stored_Close)
     area = static_cast<float>(area + s.W2 * s.H2 / 1000000);
   Show_Figure_Area(area, No_Area_Coefficient);
   return std::move(run.item);

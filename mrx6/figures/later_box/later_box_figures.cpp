@@ -15,6 +15,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
@@ -402,7 +403,7 @@ double GarariBox_Area(const G& s) {
 bool UtiTomoMen_End_Tomo(int k) {
   const auto i = static_cast<std::size_t>(k);
   if (Printed()) return i < Print_Setu_Texts.size() && (Print_Setu_Texts[i][1] == "内T" || Print_Setu_Texts[i][1] == "T");
-  return i < Setu_Names.size() && (Setu_Names[i] == Word_TFD || Setu_Names[i] == Word_In_TFD);
+  return i < Setu_Names.size() && (Setu_Names[i] == Stored_TFD || Setu_Names[i] == Stored_In_TFD);
 }
 
 double UtiTomoMen_Area(const U& s) { return (s.W1 + s.H1 + s.W2 + s.H2) * s.L1 / 1e6; }

@@ -8,6 +8,7 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
@@ -86,11 +87,11 @@ Figure_Worked Tankan_Kanmatu(const S& s, Later_Pass pass) {
   f.scale_base = Scale_Base_Of({s.W1, s.L1});
   f.sides = {s.W1, s.H1, s.W2, s.H1};
   f.ends = {{s.W1, s.H1}, {s.W2, s.H1}};
-  f.draw = [&] { Side(s, end2 == Word_Free_Seam); };
+  f.draw = [&] { Side(s, end2 == Stored_Free_Seam); };
   f.area = Tankan_Kanmatu_Area(s);
   Figure_Worked worked = pass(f);
   // The bottom edge is the straight the seam must fit along, unless end 2 is closed round.
-  if (end2 != Word_Close) {
+  if (end2 != Stored_Close) {
     Haze_CheckLen = vb::CLng(s.L2);
     Haze_CheckLenKind = 1;
   }

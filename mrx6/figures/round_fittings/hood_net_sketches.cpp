@@ -9,6 +9,7 @@
 #include "mrx6/checks/maru_figure_call.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/round_fittings/round_fittings.h"
@@ -147,7 +148,7 @@ void Byouga_Maru_Kanaami() {
   Steel_Dim(Sym::W1, P{0, H}, P{W, H}, 90, 100);
   Steel_Dim(Sym::H1, P{W, 0}, P{W, H}, 0, 100);
   const P outer_low{-50, -50}, outer_high{W + 50, H + 50};
-  if (Ami_Kouhou == Word_Kind_TFD) {
+  if (Ami_Kouhou == Stored_Kind_TFD) {
     // The 共板 flange: the sides run out to the frame, one hole in each corner.
     Steel_Line(P{-50, 0}, P{W + 50, 0}, Pen_Body);
     Steel_Line(P{-50, H}, P{W + 50, H}, Pen_Body);
@@ -155,7 +156,7 @@ void Byouga_Maru_Kanaami() {
     Steel_Line(P{W, -50}, P{W, H + 50}, Pen_Body);
     Steel_Rect(outer_low, outer_high, Pen_Body);
     for (const P corner : {P{-25, -25}, P{-25, H + 25}, P{W + 25, -25}, P{W + 25, H + 25}}) Steel_Hole(corner, Pen_Thin);
-  } else if (Ami_Kouhou == Word_Kind_FG) {
+  } else if (Ami_Kouhou == Stored_Kind_FG) {
     // The angle frame with its holes: 12 along each W side, 7 along each H side, two more at the right.
     Steel_Rect(P{0, 0}, P{W, H}, Pen_Body);
     Steel_Rect(outer_low, outer_high, Pen_Body);

@@ -18,6 +18,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow/common.h"
@@ -179,19 +180,19 @@ Figure_Point SKan2_Place(const SKan2_Sizes& s, bool right, Figure_Point p) {
 
 SKan2_Steps SKan2_Height_Steps(std::string_view n, double H1, double H3, double H2, double T0, double B0) {
   SKan2_Steps st;
-  if (n == Word_Tenchi_Middle) {
+  if (n == Stored_Tenchi_Middle) {
     st = {(H1 - H3) / 2, (H3 - H2) / 2, (H3 - H1) / 2, (H2 - H3) / 2};
-  } else if (n == Word_Bot_Even) {
+  } else if (n == Stored_Bot_Even) {
     st = {H1 - H3, H3 - H2, 0, 0};
-  } else if (n == Word_Top_Even) {
+  } else if (n == Stored_Top_Even) {
     st = {0, 0, H3 - H1, H2 - H3};
-  } else if (n == Word_Bot_Up) {
+  } else if (n == Stored_Bot_Up) {
     st = {B0 / 2 + H1 - H3, B0 / 2 + H3 - H2, B0 / 2, B0 / 2};
-  } else if (n == Word_Bot_Down) {
+  } else if (n == Stored_Bot_Down) {
     st = {H1 - (std::fabs(B0 / 2) + H3), H3 - (std::fabs(B0 / 2) + H2), B0 / 2, B0 / 2};
-  } else if (n == Word_Top_Up) {
+  } else if (n == Stored_Top_Up) {
     st = {T0 / 2, T0 / 2, T0 / 2 + H3 - H1, T0 / 2 + H2 - H3};
-  } else if (n == Word_Top_Down) {
+  } else if (n == Stored_Top_Down) {
     st = {T0 / 2, T0 / 2, H3 - (std::fabs(T0 / 2) + H1), H2 - (std::fabs(T0 / 2) + H3)};
   }
   return st;

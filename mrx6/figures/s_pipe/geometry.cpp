@@ -2,6 +2,7 @@
 
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/s_pipe/s_pipe_figure.h"
 #include "platform/text/vb_number.h"
@@ -24,10 +25,10 @@ std::optional<SPipe_Kind> SPipe_Kind_Of(std::string_view shape_name) {
 }
 
 int16_t SPipe_Joint_Allowance(std::string_view joint, std::string_view steel_size) {
-  if (joint == Word_FG || joint == Word_In_FG || joint == Word_Com_FG || joint == Word_Don_FG)
+  if (joint == Stored_FG || joint == Stored_In_FG || joint == Stored_Com_FG || joint == Stored_Don_FG)
     return vb::CInt(vb::Val(vb::Right(steel_size, 2)));
-  if (joint == Word_TFD) return 18;
-  if (joint == Word_TFD_FG || joint == Word_Don_TFD) return 38;
+  if (joint == Stored_TFD) return 18;
+  if (joint == Stored_TFD_FG || joint == Stored_Don_TFD) return 38;
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/s_pipe/split3_figure.h"
 #include "platform/text/vb_number.h"
@@ -207,31 +208,31 @@ SKan3_Steps SKan3_Height_Steps(std::string_view setting, double T0, double B0, d
     return std::array<double, 3>{third, v - 2 * third, third};
   };
   auto whole = [](double v) { return vb::Int(std::abs(v)); };
-  const bool raised = setting == Word_Bot_Up || setting == Word_Bot_Down || setting == Word_Top_Up ||
-                      setting == Word_Top_Down;
+  const bool raised = setting == Stored_Bot_Up || setting == Stored_Bot_Down || setting == Stored_Top_Up ||
+                      setting == Stored_Top_Down;
   if (raised && H1 == H3 && H2 == H4) {
     // Ends and joints alike: the whole offset lies in the middle piece.
     t = {0, T0, 0};
     b = {0, B0, 0};
     return st;
   }
-  if (setting == Word_Tenchi_Middle) {
+  if (setting == Stored_Tenchi_Middle) {
     t = {(H1 - H3) / 2, (H3 - H4) / 2, (H4 - H2) / 2};
     b = {(H3 - H1) / 2, (H4 - H3) / 2, (H2 - H4) / 2};
-  } else if (setting == Word_Bot_Even) {
+  } else if (setting == Stored_Bot_Even) {
     t = {H1 - H3, H3 - H4, H4 - H2};
-  } else if (setting == Word_Top_Even) {
+  } else if (setting == Stored_Top_Even) {
     b = {H3 - H1, H4 - H3, H2 - H4};
-  } else if (setting == Word_Bot_Up) {
+  } else if (setting == Stored_Bot_Up) {
     b = thirds(B0);
     t = {whole(b[0]) + H1 - H3, whole(b[1]) + H3 - H4, whole(b[2]) + H4 - H2};
-  } else if (setting == Word_Bot_Down) {
+  } else if (setting == Stored_Bot_Down) {
     b = thirds(B0);
     t = {H1 - (whole(b[0]) + H3), H3 - (whole(b[1]) + H4), H4 - (whole(b[2]) + H2)};
-  } else if (setting == Word_Top_Up) {
+  } else if (setting == Stored_Top_Up) {
     t = thirds(T0);
     b = {whole(t[0]) + H3 - H1, whole(t[1]) + H4 - H3, whole(t[2]) + H2 - H4};
-  } else if (setting == Word_Top_Down) {
+  } else if (setting == Stored_Top_Down) {
     t = thirds(T0);
     b = {H3 - (whole(t[0]) + H1), H4 - (whole(t[1]) + H3), H2 - (whole(t[2]) + H4)};
   }

@@ -10,6 +10,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow/common.h"
@@ -21,6 +22,7 @@
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
@@ -257,17 +259,17 @@ void Byouga_TKan(const Figure_Item& item) {
 void Byouga_TKan_Side(const Tee_Sizes& s) {
   const double T = s.T();
   const Input_F_Form& f = *Input_F;
-  const std::string setting = f.CBox_Tenchi[0].Text;
+  const std::string setting = Stored_Name(kTopBottom, f.CBox_Tenchi[0]);
   const double offset = vb::Val(f.TB_Tenchi[0].Text.get());
   // The branch stands off the main duct by end 1's top/bottom setting; a lowered end shifts the duct.
   double b = 0, x0 = 0;
-  if (setting == Word_Tenchi_Middle) {
+  if (setting == Stored_Tenchi_Middle) {
     b = std::fabs(s.H1 - s.H3) / 2;
-  } else if (setting == Word_Top_Even) {
+  } else if (setting == Stored_Top_Even) {
     b = std::fabs(s.H1 - s.H3);
-  } else if (setting == Word_Top_Up || setting == Word_Bot_Up) {
+  } else if (setting == Stored_Top_Up || setting == Stored_Bot_Up) {
     b = offset;
-  } else if (setting == Word_Top_Down || setting == Word_Bot_Down) {
+  } else if (setting == Stored_Top_Down || setting == Stored_Bot_Down) {
     x0 = offset;
   }
   Figure_Origin_X = f.Pic1.Width * 2.0 / 3.0 + 1000;

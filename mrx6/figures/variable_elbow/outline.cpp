@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow/common.h"
@@ -89,7 +90,7 @@ void KhenEru_Division_Outline(const KhenEru_Sizes& s, const KhenEru_Geometry& g,
   const auto& Po = d.Po;
   // The joint: its width as a whole number, and the mark of a 共板 or FG joint.
   const std::string& joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
-  const int16_t code = joint == Word_TFD ? 1 : joint == Word_FG ? 2 : 0;
+  const int16_t code = joint == Stored_TFD ? 1 : joint == Stored_FG ? 2 : 0;
   Pic_Text(g.left ? Po[5].x : Po[5].x - 100, Po[5].y + 100, vb::CStr(vb::Int(d.Wm)));
   if (code != 0) Bunkatu_Mark_LR(d.P1.x, d.P1.y, d.P2.x, d.P2.y, g.left ? phi : 180 - phi, code);
 

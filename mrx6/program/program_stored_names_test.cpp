@@ -1,0 +1,353 @@
+// Items whose options are chosen from the entry forms' lists are stored, developed and handed over the
+// same whatever language the screen shows: each case is walked on a new installation started in Japanese
+// and again on one started in English, by the same choices (a list item by its place, the same in both
+// languages), then registered and handed over. The rows of every table of the job database and the
+// hand-over files must be the same, byte for byte, and the seam allowances the item is developed with
+// are those the new installation's seam table gives for the seam chosen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/select_nest_f.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
+#include "platform/files/text_file.h"
+#include "platform/forms/forms.h"
+
+namespace mrx6 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every message box with its first button (OK, Yes: the same place in both languages).
+class First_Button_Host : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string&, int buttons, const std::string&) override {
+    switch (buttons & 7) {
+      case vb::vbOKCancel: return vb::vbOK;
+      case vb::vbYesNoCancel:
+      case vb::vbYesNo: return vb::vbYes;
+      case vb::vbAbortRetryIgnore: return vb::vbAbort;
+      case vb::vbRetryCancel: return vb::vbRetry;
+      default: return vb::vbOK;
+    }
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+};
+
+// What one language's walk left.
+struct Outcome {
+  std::map<std::string, std::string> rows;   // by table
+  std::map<std::string, std::string> files;  // by name
+  std::vector<double> plates;                 // the development window's outlines, part by part
+  double seam_s = -1, seam_w = -1;           // the seam allowances the item was handed over with
+};
+
+// The place of the item of `list` that the Japanese screen shows as `japanese`: the list stands in the
+// same order in English, so the same place is the same choice there.
+int16_t Place_Of(const vb::ListControl& list, const std::string& japanese) {
+  for (int16_t i = 0; i < list.ListCount(); ++i)
+    if (list.List(i) == japanese || Stored_Word(list.ItemData(i)) == japanese) return i;
+  return -1;
+}
+
+class StoredNamesTest : public testing::FreshCADLinkTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "ja", 1);
+    FreshCADLinkTest::SetUp();
+    old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  }
+  void TearDown() override {
+    ::setenv("PATH", old_path.c_str(), 1);
+    Silent_Check = 0;
+    FreshCADLinkTest::TearDown();
+    ::unsetenv("HELMCAM_LANG");
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(home, ec);
+  }
+
+  // 終了, then a new installation on a new home folder started in `language`.
+  void Fresh_Start(const char* language) {
+    Start_F->CB_Exit.UserClick();
+    vb::Forms::Reset();
+    Reset_Tested_State();
+    std::error_code ec;
+    fs::remove_all(home, ec);
+    home = vb::testing::FreshTestFolder();
+    ::setenv("HELMCAM_HOME", home.c_str(), 1);
+    ::setenv("HELMCAM_LANG", language, 1);
+    Date_Today = [] { return std::string("2024-09-30"); };
+    vb::MkDirs(Default_Data_Folder());
+    testing::New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
+    testing::New_Data3D(home / "3DData.mdb");
+    Install_MRX6();
+    Start();
+  }
+
+  // The shop's first specification and job, the item entered by `enter` (which registers it), and the
+  // job handed over to Ruza's stand-in.
+  Outcome Walked(const std::function<void(Outcome&)>& enter) {
+    Outcome out;
+    First_Button_Host host;
+    vb::ScopedDialogHost guard(host);
+    Time_Now = [] { return std::string("10:11:12"); };
+    const fs::path ruza = home / "bin" / "ruza";
+    fs::create_directories(ruza.parent_path());
+    vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
+    fs::permissions(ruza, fs::perms::owner_all);
+    ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
+    First_Specification();
+    First_Job();
+    enter(out);
+    Start_F->CB_Purazuma.UserClick();
+    SelectNest_F->CB_Send.UserClick();
+    // The allowances the hand-over developed the (last) item with.
+    out.seam_s = HazeSiro_S;
+    out.seam_w = HazeSiro_W;
+    if (!NestPath_Text.empty() && fs::is_directory(NestPath_Text))
+      for (const fs::directory_entry& e : fs::directory_iterator(fs::path(NestPath_Text))) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out.files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+    if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+    for (const std::string& table : db::Tables(Data_Con)) {
+      std::ostringstream text;
+      db::Recordset rs;
+      rs.Open(Data_Con, "SELECT * FROM [" + table + "]");
+      for (; !rs.Eof(); rs.MoveNext()) {
+        for (int c = 0; c < rs.FieldCount(); ++c) text << (c == 0 ? "" : "|") << rs[c].AsString("NULL");
+        text << '\n';
+      }
+      rs.Close();
+      out.rows[table] = text.str();
+    }
+    return out;
+  }
+
+  // The walk in Japanese, then in English on a new installation: the same rows and files.
+  void Same_In_Both(const std::function<void(Outcome&)>& enter, Outcome& ja, Outcome& en) {
+    ja = Walked(enter);
+    ASSERT_FALSE(HasFatalFailure());
+    Fresh_Start("en");
+    ASSERT_EQ(UI_Language, "英語");
+    en = Walked(enter);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(ja.files.empty()) << "nothing was handed over";
+    EXPECT_EQ(en.rows.size(), ja.rows.size());
+    for (const auto& [table, rows] : ja.rows) {
+      SCOPED_TRACE(table);
+      ASSERT_EQ(en.rows.count(table), 1u);
+      EXPECT_EQ(en.rows.at(table), rows);
+    }
+    EXPECT_EQ(en.plates, ja.plates) << "the development window drew other plates";
+    EXPECT_EQ(en.files.size(), ja.files.size());
+    for (const auto& [name, bytes] : ja.files) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(en.files.count(name), 1u);
+      EXPECT_TRUE(en.files.at(name) == bytes) << name << ": " << en.files.at(name).size() << " bytes in English, "
+                                              << bytes.size() << " in Japanese";
+    }
+  }
+
+  // The square entry form on `shape` (the hopper's top/bottom split is the hopper with its split pressed),
+  // its item numbered.
+  static Input_F_Entry& Square_Entry(const std::string& shape, bool top_bottom_split = false) {
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SA", "1");
+    Shape_Name = shape;
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    if (top_bottom_split) f.CB_Tenbun[1].UserClick();
+    return f;
+  }
+
+  // The sizes typed by their symbols, the others as the checks propose them, and a box the checks leave
+  // empty given 100 (an angle 45), as a shop enters them: the job's specification is then applied.
+  static void Sizes_Entered(Input_F_Entry& f, const std::map<std::string, std::string>& typed) {
+    Sizes_Typed(typed);
+    for (int16_t i = 0; i <= 25; ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible || !box.Text.get().empty()) continue;
+      box.UserClick();
+      box.Type(std::string(f.LabelN[i].Caption.get() == "θ" ? "45" : "100") + "\r");
+    }
+  }
+
+  // The item completed with "+" (quantity 1): the form then offers its ends' joints and its seam.
+  static void Completed(Input_F_Entry& f) {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shape_Name << " was not completed";
+  }
+
+  // The item opened in the development window with 展開図: its parts' outlines, then 戻る.
+  static void Developed_On_Screen(Input_F_Entry& f, Outcome& out) {
+    ASSERT_TRUE(f.CB_Tenkai.Enabled) << Shape_Name << " offers no development";
+    f.CB_Tenkai.UserClick();
+    ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+    for (int p = 1; p <= Part_Count[0]; ++p)
+      for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(p)]); ++i)
+        out.plates.push_back(Item_Zahyou(p, i));
+    EXPECT_FALSE(out.plates.empty());
+    Purazuma_F->CB_Cancel.UserClick();
+  }
+
+  // The item registered and the form left.
+  static void Registered(Input_F_Entry& f) {
+    ASSERT_EQ(Figure_Ready, -1) << Shape_Name << " was not completed";
+    f.CB_Out.UserClick();
+    f.CB_Cancel.UserClick();
+  }
+
+  // The seam chosen from the seam list as the Japanese screen names it.
+  static void Seam_Chosen(Input_F_Entry& f, const std::string& seam) {
+    const int16_t place = Place_Of(f.CB_Haze, seam);
+    ASSERT_GE(place, 0) << seam;
+    f.CB_Haze.UserSelect(place);
+  }
+
+  // The joint of end `end` (1-4) chosen from its list by its stored name, with its steel size.
+  static void Joint_Chosen(Input_F_Entry& f, int end, const std::string& joint, const std::string& steel = {}) {
+    vb::ComboBox& list = f.CB_Kuti[static_cast<int16_t>(3 * (end - 1))];
+    const int16_t place = Place_Of(list, joint);
+    ASSERT_GE(place, 0) << joint << " at end " << end;
+    list.UserSelect(place);
+    if (steel.empty()) return;
+    vb::ComboBox& size = f.CB_Kuti[static_cast<int16_t>(3 * (end - 1) + 1)];
+    const int16_t at = Place_Of(size, steel);
+    ASSERT_GE(at, 0) << steel << " at end " << end;
+    size.UserSelect(at);
+  }
+
+  std::string old_path;
+};
+
+// A seam other than the button punch chosen on the English screen keeps its allowances: the straight's
+// plates take the 三井 seam's 8 and 25 mm, and spot welding its 15 mm, as in Japanese.
+TEST_F(StoredNamesTest, SeamChosenInEnglishKeepsItsAllowances) {
+  struct Case {
+    const char* shape;
+    const char* seam;
+    double s, w;  // the new installation's seam table for a straight of 0.5 zinc: S and W
+  };
+  for (const Case& c : {Case{"定尺", "三井", 8, 25}, Case{"定尺", "ｽﾎﾟｯﾄ溶接", -1, 15}, Case{"ｴﾙﾎﾞ", "三井", -1, -1}}) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.seam);
+    Outcome ja, en;
+    Same_In_Both(
+        [&c](Outcome& out) {
+          Input_F_Entry& f = Square_Entry(c.shape);
+          Sizes_Entered(f, std::string(c.shape) == "定尺" ? std::map<std::string, std::string>{{"W1", "500"}, {"H1", "300"}}
+                                                     : std::map<std::string, std::string>{});
+          Completed(f);
+          Seam_Chosen(f, c.seam);
+          Developed_On_Screen(f, out);
+          Registered(f);
+        },
+        ja, en);
+    if (HasFatalFailure()) return;
+    if (c.s >= 0) EXPECT_EQ(ja.seam_s, c.s);
+    if (c.w >= 0) EXPECT_EQ(ja.seam_w, c.w);
+    EXPECT_GT(ja.seam_w, 0);
+    EXPECT_EQ(en.seam_s, ja.seam_s);
+    EXPECT_EQ(en.seam_w, ja.seam_w);
+    Fresh_Start("ja");
+  }
+}
+
+// Options chosen on either screen develop into the same plates: a divided hopper
+// with both ends level at the top, a fork with a KD flange, an unseamed end and an inner flange, and an
+// elbow entered on the block form.
+TEST_F(StoredNamesTest, OptionsChosenInEnglishDevelopAsInJapanese) {
+  struct Case {
+    const char* name;
+    std::function<void(Outcome&)> enter;
+  };
+  const Case cases[] = {
+      {"ﾎｯﾊﾟｰ天地分割, both ends 天平",
+       [](Outcome& out) {
+         Input_F_Entry& f = Square_Entry("ﾎｯﾊﾟｰ", true);
+         Sizes_Entered(f, {{"W1", "900"}, {"H1", "500"}, {"W2", "500"}, {"H2", "300"}, {"L1", "800"}, {"S1", "63"}, {"S2", "63"}});
+         for (int16_t end = 0; end < 2; ++end) {
+           if (!f.CBox_Tenchi[end].Visible) continue;
+           const int16_t place = Place_Of(f.CBox_Tenchi[end], "天平");
+           ASSERT_GE(place, 0);
+           f.CBox_Tenchi[end].UserSelect(place);
+         }
+         Completed(f);
+         Developed_On_Screen(f, out);
+         Registered(f);
+       }},
+      {"２又_R-S with KDFG L-30, ﾊｾﾞ抜き and 内FG L-25",
+       [](Outcome& out) {
+         Input_F_Entry& f = Square_Entry("２又_R-S");
+         Sizes_Entered(f, {{"W1", "700"}, {"H1", "450"}});
+         Completed(f);
+         Joint_Chosen(f, 1, "KDFG", "L-30");
+         Joint_Chosen(f, 2, "ﾊｾﾞ抜き");
+         Joint_Chosen(f, 3, "内FG", "L-25");
+         Developed_On_Screen(f, out);
+         Registered(f);
+       }},
+      {"角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1 on the block form",
+       [](Outcome&) {
+         Start_F->CB_Blk_K_Input.UserClick();
+         Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+         b.TB_TanpinNbr1.Text = "B";
+         b.TB_TanpinNbr2.Text = "1";
+         b.CB_Blk_K[0].UserClick();
+         for (int16_t i = 0; i <= 12; ++i) {
+           vb::TextBox& box = b.Size[i];
+           if (!box.Visible) continue;
+           box.UserClick();
+           const std::string symbol = b.LabelN[i].Caption.get();
+           box.Type((box.Text.get().empty() ? std::string(symbol == "θ" ? "45" : symbol == "W1" ? "1200" : "500")
+                                            : std::string()) + "\r");
+         }
+         b.Size[13].Text = "";
+         b.Size[13].Type("1+");
+         ASSERT_EQ(Figure_Ready, -1);
+         b.CB_Out.UserClick();
+         b.CB_Cancel.UserClick();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome ja, en;
+    Same_In_Both(c.enter, ja, en);
+    if (HasFatalFailure()) return;
+    Fresh_Start("ja");
+  }
+}
+
+}  // namespace
+}  // namespace mrx6
