@@ -126,6 +126,38 @@ TEST_F(CheckPutBackTest, S90OverARiseTakesOuterRadiiWhoseArcsItsPlateCanBeUnfold
   }
 }
 
+// 勾配角度ｴﾙﾎﾞ_R places its bend by L1 and L2; at θ 55 beside W1 363 and W2 183 the outer corner offset
+// C5 = ((L2 + W2) / cos θ - (L1 + W1)) / tan θ. L1 typed 89 (L2 following it) leaves C5 15.56: above 0,
+// and past the joint bases of no joint chosen yet, it was taken, the joints the completion brings in
+// (18) left its outer radius's tangent inside the joint's straight, and the plate missed its start. The
+// outer offsets are held above 20 as the W range rule holds them: with L1 = L2 = x, C5 = (0.7434 x +
+// 319.05 - 363) / 1.4281 > 20 wants x above 97.53; an L2 typed beside L1 300, C5 > 20 wants L2 above
+// (20 tan θ + 663) cos θ - 183 = 213.66 and C2 = (300 / cos θ - L2) / tan θ > 18 below 497.33.
+TEST_F(CheckPutBackTest, SlopedAngleElbowByLengthsHoldsItsOuterOffsetsAbove20) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> ends = {{"W1", 1, "363", ""}, {"W2", 1, "183", ""}, {"θ", 1, "55", ""}};
+  const struct {
+    Typed typed;
+    const char* left;
+  } cases[] = {
+      {{"L1", 1, "89", "外Rが取れません！L1を 98以上入力して下さい！"}, "300"},
+      {{"L1", 1, "97", "外Rが取れません！L1を 98以上入力して下さい！"}, "300"},
+      {{"L1", 1, "98", ""}, "98"},
+      {{"L2", 1, "200", "外Rが取れません！L2を 214 ～ 497の範囲で入力して下さい！"}, "300"},
+      {{"L2", 1, "214", ""}, "214"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed.symbol) + " " + c.typed.size);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", ends);
+    Type_Sizes({c.typed});
+    EXPECT_EQ(Box_Text(c.typed.symbol), c.left);
+    Expect_Developed();
+  }
+}
+
 // A hopper's length typed shorter than its straights (L1 30 beside S1 = S2 = 100) is refused, and the
 // length goes back to the 600 it found: set to S1 + S2 exactly, it closed the step, the rule that a closed
 // step takes no drop then made H2 equal to H1, and the item was stored with L1 200 and H2 500 in place of

@@ -414,13 +414,16 @@ void Hopper_Range_Tests(const NumSet_M& before) {
   };
   if ((Entered(L1) || joint_laid) && l1_least > s.L1) {
     Fitting_Error_Box("L1 入力エラー！" + Num_Text(l1_least) + upto);
-    // A length typed short of the straights goes back to the one it found where that one holds them: set
-    // to S1 + S2 exactly it closed the step, and the rule below then made H2 equal to H1, storing a
-    // height the shop never typed. Where the one found does not hold them, the straights take their
-    // length and 50 more for the slope, as a length short of the joints is given 50 past them.
+    // The length given is the least the straights take, unless that closes the step beside an offset or
+    // a drop that stands: set to S1 + S2 exactly, the rule below then made H2 equal to H1, storing a
+    // height the shop never typed. The length typed then goes back to the one it found where that one
+    // holds the straights, else the straights take their length and 50 more for the slope, as a length
+    // short of the joints is given 50 past them.
     double back = l1_least;
-    if (Entered(L1) && before.L1 >= l1_least && !closes_standing(before.L1)) back = before.L1;
-    else if (closes_standing(back)) back = l1_least + 50;
+    if (closes_standing(back)) {
+      const bool found_holds = Entered(L1) && before.L1 >= l1_least && !closes_standing(before.L1);
+      back = found_holds ? before.L1 : l1_least + 50;
+    }
     refused_to(L1, s.L1, back);
   }
   // Where the length or a straight typed now closes the step beside an offset or a drop that stood, that
