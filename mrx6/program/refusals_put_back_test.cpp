@@ -21,6 +21,17 @@ class CheckPutBackTest : public testing::SizesDevelopTest {
   static std::string Box_Text(const char* symbol, int nth = 1) {
     return Input_F_E->Size[Box_Of(symbol, nth)].Text.get();
   }
+  // A size typed after a click, with what was said to it (without the titles); the shop goes on from
+  // there, with no second Enter in a box a refusal sent it to.
+  std::vector<std::string> Typed_Once(const char* symbol, const char* size) {
+    host.said.clear();
+    const int16_t i = Box_Of(symbol, 1);
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(std::string(size) + "\r");
+    std::vector<std::string> said;
+    for (const std::string& s : host.said) said.push_back(s.substr(s.find(": ") + 2));
+    return said;
+  }
   void Expect_Developed() {
     const std::string shown = Shown();
     host.undeveloped.clear();
@@ -194,7 +205,8 @@ TEST_F(CheckPutBackTest, HopperRefusingALengthOrAStraightKeepsTheHeightsTyped) {
 // ﾎｯﾊﾟｰR fits its radii to the runs of the length: a length typed too short for the curves (L1 400 for an
 // offset of 200 beside W1 400) is refused and goes back to the one it found, and the radii, the runs and
 // the sketch stay as they were: set back to the proposed length, the radii stayed fitted to the length
-// refused (50 each) and the sketch stayed drawn short.
+// refused (50 each) and the sketch stayed drawn short, and so they were stored when the shop went on to
+// complete the item.
 TEST_F(CheckPutBackTest, RadiusHopperRefusingALengthKeepsTheRadiiFittedToTheLengthItFound) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -205,12 +217,32 @@ TEST_F(CheckPutBackTest, RadiusHopperRefusingALengthKeepsTheRadiiFittedToTheLeng
   const std::string l1 = Box_Text("L1"), r1 = Box_Text("R1"), r3 = Box_Text("R3");
   ASSERT_GT(found[Sym::R1], 50);
   // Too short for the larger offset past the joints' flanges, and then for the curves' runs.
-  Type_Sizes({{"L1", 1, "400", "L1値を大きくして入力して下さい\nRが取れません\rL1・C1・C2のいずれかを修正して下さい"}});
+  EXPECT_EQ(Typed_Once("L1", "400"),
+            (std::vector<std::string>{"L1値を大きくして入力して下さい", "Rが取れません\rL1・C1・C2のいずれかを修正して下さい"}));
   EXPECT_EQ(Box_Text("L1"), l1);
   EXPECT_EQ(Box_Text("R1"), r1);
   EXPECT_EQ(Box_Text("R3"), r3);
   for (int sym : {Sym::L1, Sym::R1, Sym::R2, Sym::R3, Sym::R4, Sym::C5, Sym::C6})
     EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(sym)], found[static_cast<std::size_t>(sym)]) << sym;
+  Expect_Developed();
+}
+
+// A straight part typed too long for its curve's run (C1 700 on L1 770) is brought down to what leaves
+// the run its least, and mirrored on the other side; the runs the sketch is drawn with are those of the
+// straights it leaves (C5 = L1 - C1 - C2, C6 = L1 - C3 - C4), not the run of 70 the typed one left.
+TEST_F(CheckPutBackTest, RadiusHopperFitsItsRadiiToTheStraightPartsARefusalLeaves) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "400", ""}, {"H1", 1, "300", ""}, {"W2", 1, "700", ""}, {"H2", 1, "500", ""},
+                         {"F2", 1, "200", ""}});
+  ASSERT_EQ(Box_Text("L1"), "770");
+  EXPECT_EQ(Typed_Once("C1", "700"), std::vector<std::string>{"Rが取れません\rL1・C1・C2のいずれかを修正して下さい"});
+  const auto size = [](int sym) { return Entry_Sizes()[static_cast<std::size_t>(sym)]; };
+  EXPECT_LT(size(Sym::C1), 700);
+  EXPECT_EQ(size(Sym::C3), size(Sym::C1));
+  EXPECT_EQ(size(Sym::C5), size(Sym::L1) - size(Sym::C1) - size(Sym::C2));
+  EXPECT_EQ(size(Sym::C6), size(Sym::L1) - size(Sym::C3) - size(Sym::C4));
   Expect_Developed();
 }
 
