@@ -166,14 +166,19 @@ void Side_2_Gives_Way(double least) {
 }
 
 // True when a run test refused a size: the test of the straights' room then waits for the next run.
-bool Run_Tests(double least, double default_length) {
+// A length refused here goes back to the one the run found, and with it every size fitted to it (the
+// straight parts, the runs and the radii): set to the proposed length, the radii stayed fitted to the
+// refused one and the sketch stayed drawn short. `length_back` tells the radius boxes that the length
+// they follow has not changed.
+bool Run_Tests(double least, const NumSet_M& before, bool& length_back) {
   NumSet_M& s = Check_Sizes;
   const std::string text = Two_Lines("Rが取れません", "L1・C1・C2のいずれかを修正して下さい");
   bool refused = false;
   if ((Entered(L1) || Entered(C1) || Entered(C2)) && s.C5 < least) {
     Fitting_Error_Box(text);
     if (Entered(L1)) {
-      s.L1 = default_length;
+      s = before;
+      length_back = true;
       Box_Show(L1, s.L1);
     } else if (Entered(C1)) {
       s.C1 = Room_Left(s.L1, least, s.C2);
@@ -210,13 +215,14 @@ bool Run_Tests(double least, double default_length) {
 }
 
 // The radius box of one side: an entered radius stays unless a size it follows was just entered.
-void Radius_Box(const Curve_Side& c) {
+void Radius_Box(const Curve_Side& c, bool length_back) {
   NumSet_M& s = Check_Sizes;
   const double offset = s.*c.offset_v;
   double& radius = s.*c.radius_v;
   if (!Box_Empty(c.radius)) {
     const bool follows = Entered(W1) || Entered(H1) || Entered(W2) || Entered(H2) || Entered(F1) || Entered(F2) ||
-                         Entered(L1) || Entered(C1) || Entered(C2) || Entered(C3) || Entered(C4);
+                         (Entered(L1) && !length_back) || Entered(C1) || Entered(C2) || Entered(C3) ||
+                         Entered(C4);
     if (offset > 0 && !follows) {
       radius = Box_Value(c.radius);
     } else if (offset > 0) {
@@ -225,7 +231,7 @@ void Radius_Box(const Curve_Side& c) {
       radius = 0;
       Box_Show(c.radius, 0);
     }
-  } else if (Entered(L1)) {
+  } else if (Entered(L1) && !length_back) {
     Box_Show(c.radius, radius);
   }
 }
@@ -404,6 +410,7 @@ void Offset_Entries() {
 
 void NumSet_HopperR() {
   NumSet_M& s = Check_Sizes;
+  const NumSet_M before = s;
   if (First_Pass_Run()) {
     s.W1 = 400, s.W2 = 700, s.H1 = 250, s.H2 = 250, s.L1 = 550;
     s.C1 = s.C2 = s.C3 = s.C4 = 0;
@@ -512,21 +519,22 @@ void NumSet_HopperR() {
   Right_Straight_Part(C4, &NumSet_M::C4, C2);
   s.C5 = s.L1 - s.C1 - s.C2;
   s.C6 = s.L1 - s.C3 - s.C4;
-  if (!Silent_Run() && !Run_Tests(least, default_length)) {
-    const bool left = Straight_Tests(kLeft, Entered(C1), Entered(C2));
-    const bool right = Straight_Tests(kRight, Entered(C3) || Entered(C1), Entered(C4) || Entered(C2));
-    if (left || right) {
-      s.C5 = s.L1 - s.C1 - s.C2;
-      s.C6 = s.L1 - s.C3 - s.C4;
-    }
+  bool length_back = false;
+  if (!Silent_Run() && !Run_Tests(least, before, length_back)) {
+    Straight_Tests(kLeft, Entered(C1), Entered(C2));
+    Straight_Tests(kRight, Entered(C3) || Entered(C1), Entered(C4) || Entered(C2));
   }
+  // The runs of the sizes as they now stand: a straight part a test brought down gives its run the
+  // room, and the radii below are fitted to that run, not to the one it was refused on.
+  s.C5 = s.L1 - s.C1 - s.C2;
+  s.C6 = s.L1 - s.C3 - s.C4;
 
   s.R1 = std::floor(SBend_R(s.C5, s.F1, s.W1));
   if (s.R1 < kLeastRadius) s.R1 = kLeastRadius;
   s.R3 = std::floor(SBend_R(s.C6, s.F2, s.W1));
   if (s.R3 < kLeastRadius) s.R3 = kLeastRadius;
-  Radius_Box(kLeft);
-  Radius_Box(kRight);
+  Radius_Box(kLeft, length_back);
+  Radius_Box(kRight, length_back);
   const double most_left = Arc_R(s.F1, s.C5), most_right = Arc_R(s.F2, s.C6);
   if (!Silent_Run()) {
     Radius_Tests(kLeft, most_left, Most_First_Radius(s.F1, s.C1, s.C2, s.L1));

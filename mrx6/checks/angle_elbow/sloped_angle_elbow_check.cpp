@@ -166,13 +166,20 @@ bool Bend_Rule(const FT_Num_Set_Values& before, bool by_corner) {
 }
 
 // A placing length or the angle typed into the radius variant that leaves a corner offset inside its
-// joint base (C1 <= a1 or C2 <= a2 inside, C5 <= a1 or C6 <= a2 outside) is refused and its box gets back
-// the size it held: the radius there would be 0, a corner, and a sloped top plate has no corner to be
-// developed with. The message gives the whole lengths of the box typed that keep all four offsets clear,
-// with the other length as it stands. True when the box was refused.
+// joint base (C1 <= a1 or C2 <= a2 inside) or an outer one at 20 or below or inside its joint base (C5,
+// C6) is refused and its box gets back the size it held: the radius there would be 0, a corner, which a
+// sloped top plate has no way to be developed with, and an outer offset of 20 or less, which the W range
+// rule keeps the widths from, leaves the outer radius's tangent inside the joint's straight once the
+// joint is chosen (W1 363, W2 183, θ 55 and L1 = L2 = 89 gave C5 15.56, taken before the joints were
+// chosen, and the plate missed its start by 15 mm). The message gives the whole lengths of the box typed
+// that keep all four offsets clear: L2 follows an L1 typed, so both move together and only a least
+// bounds them; an L2 typed moves alone between a least and a most. True when the box was refused.
 bool Corner_Rule(const FT_Num_Set_Values& before, bool by_corner) {
   FT_Num_Set_Values& w = FT_Work;
-  if (by_corner || (w.R_Inner_Limit > 0 && w.R_Outer_Limit > 0) || !(w.Sita > 0 && w.Sita < 90)) return false;
+  if (by_corner || !(w.Sita > 0 && w.Sita < 90)) return false;
+  const double o1 = std::max(w.a1, 20.0), o2 = std::max(w.a2, 20.0);
+  const bool outer_clear = w.R_Outer_Limit > 0 && w.C5 > o1 && w.C6 > o2;
+  if (w.R_Inner_Limit > 0 && outer_clear) return false;
   struct Placed {
     int sym;
     double FT_Num_Set_Values::*value;
@@ -181,18 +188,22 @@ bool Corner_Rule(const FT_Num_Set_Values& before, bool by_corner) {
   for (const Placed& p : straight) {
     if (!Entered(p.sym)) continue;
     std::string msg = w.R_Inner_Limit > 0 ? "外Rが取れません！" : "内Rが取れません！";
-    if (p.sym != Sita1) {
+    const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
+    if (p.sym == L1) {
+      // With L1 = L2 = x: C1 = C2 = x k / tan θ, C5 = (x k + W2 / cos θ - W1) / tan θ and C6 likewise,
+      // k = 1 / cos θ - 1.
+      const double k = 1 / c - 1;
+      const double least = std::max({std::max(w.a1, w.a2) * t / k, (o1 * t + w.W1 - w.W2 / c) / k,
+                                     (o2 * t + w.W2 - w.W1 / c) / k});
+      const double low = std::max(50.0, std::floor(least) + 1);
+      msg += "L1を " + Num_Text(low) + "以上入力して下さい！";
+    } else if (p.sym == L2) {
       // With C1 = (L2 / cos θ - L1) / tan θ, C2 = (L1 / cos θ - L2) / tan θ and C5, C6 the same of the
-      // outer sides (L + W): for L1, C2 > a2 and C6 > a2 bound it from below, C1 > a1 and C5 > a1 from
-      // above; for L2 the other way round.
-      const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
-      const bool l1 = p.sym == L1;
-      const double other = l1 ? w.L2 : w.L1, other_w = l1 ? w.W2 : w.W1, own_w = l1 ? w.W1 : w.W2;
-      const double near_base = l1 ? w.a2 : w.a1, far_base = l1 ? w.a1 : w.a2;
-      const double least = std::max((near_base * t + other) * c, (near_base * t + other + other_w) * c - own_w);
-      const double most = std::min(other / c - far_base * t, (other + other_w) / c - own_w - far_base * t);
+      // outer sides (L + W): C1 > a1 and C5 > o1 bound L2 from below, C2 > a2 and C6 > o2 from above.
+      const double least = std::max((w.a1 * t + w.L1) * c, (o1 * t + w.L1 + w.W1) * c - w.W2);
+      const double most = std::min(w.L1 / c - w.a2 * t, (w.L1 + w.W1) / c - w.W2 - o2 * t);
       const double low = std::max(50.0, std::floor(least) + 1), high = std::ceil(most) - 1;
-      if (low <= high) msg += std::string(l1 ? "L1" : "L2") + "を " + Num_Text(low) + " ～ " + Num_Text(high) + "の範囲で入力して下さい！";
+      if (low <= high) msg += "L2を " + Num_Text(low) + " ～ " + Num_Text(high) + "の範囲で入力して下さい！";
       else msg += "角度を修正して下さい！";
     } else {
       msg += "角度を修正して下さい！";

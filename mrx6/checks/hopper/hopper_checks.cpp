@@ -408,35 +408,52 @@ void Hopper_Range_Tests(const NumSet_M& before) {
   // joint chosen after the sizes (its change runs the check again) takes its straight out of the slope.
   const bool joint_laid = sloped && (Joint_Over_Straight(1) || Joint_Over_Straight(2));
   const double l1_least = joint_laid ? Laid_End(s.S1, 1) + Laid_End(s.S2, 2) + kLeast_Slope : s.S1 + s.S2;
+  // Straights over the whole length leave a plain duct, which takes neither a negative offset nor a drop.
+  const auto closes_standing = [&](double l1) {
+    return s.S1 + s.S2 == l1 && (s.F1 < 0 || s.F2 < 0 || s.H1 != s.H2);
+  };
   if ((Entered(L1) || joint_laid) && l1_least > s.L1) {
     Fitting_Error_Box("L1 入力エラー！" + Num_Text(l1_least) + upto);
-    refused_to(L1, s.L1, l1_least);
+    // The length given is the least the straights take, unless that closes the step beside an offset or
+    // a drop that stands: set to S1 + S2 exactly, the rule below then made H2 equal to H1, storing a
+    // height the shop never typed. The length typed then goes back to the one it found where that one
+    // holds the straights, else the straights take their length and 50 more for the slope, as a length
+    // short of the joints is given 50 past them.
+    double back = l1_least;
+    if (closes_standing(back)) {
+      const bool found_holds = Entered(L1) && before.L1 >= l1_least && !closes_standing(before.L1);
+      back = found_holds ? before.L1 : l1_least + 50;
+    }
+    refused_to(L1, s.L1, back);
   }
-  // Straights over the whole length leave a plain duct: no negative offset, no drop.
-  if (s.S1 + s.S2 == s.L1 && (s.F1 < 0 || s.F2 < 0)) {
-    Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "F1 又は F2 は、ﾏｲﾅｽ値を入力出来ません！"));
-    // Where the length or a straight typed now closes the step beside an offset that stood, that size
-    // is the one refused and goes back to what it was: sending the user to F1 left the offset's own value
-    // refused when typed back, the straights standing. The sloped hopper gives its slope back from S2
-    // itself on the next run, so its closed step never stands.
+  // Where the length or a straight typed now closes the step beside an offset or a drop that stood, that
+  // size is the one refused and goes back to what it was: sending the user to F1 left the offset's own
+  // value refused when typed back, the straights standing, and making H2 equal to H1 stored a height the
+  // shop never typed. The sloped hopper gives its slope back from S2 itself on the next run, so its
+  // closed step never stands. True when the size typed was put back.
+  const auto typed_put_back = [&] {
     const int sym = Is_Sloped() ? -1 : Entered(L1) ? L1 : Entered(S1) ? S1 : Entered(S2) ? S2 : -1;
     NumSet_M back = s;
     if (sym == L1) back.L1 = before.L1;
     if (sym == S1) back.S1 = before.S1;
     if (sym == S2) back.S2 = before.S2;
-    if (sym >= 0 && back.S1 + back.S2 < back.L1) {
-      s = back;
-      Box_Show(sym, sym == L1 ? s.L1 : sym == S1 ? s.S1 : s.S2);
-      Refuse(sym);
-    } else {
-      Refuse(F1);
-    }
+    if (sym < 0 || !(back.S1 + back.S2 < back.L1)) return false;
+    s = back;
+    Box_Show(sym, sym == L1 ? s.L1 : sym == S1 ? s.S1 : s.S2);
+    Refuse(sym);
+    return true;
+  };
+  if (s.S1 + s.S2 == s.L1 && (s.F1 < 0 || s.F2 < 0)) {
+    Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "F1 又は F2 は、ﾏｲﾅｽ値を入力出来ません！"));
+    if (!typed_put_back()) Refuse(F1);
   }
   if (s.S1 + s.S2 == s.L1 && s.H1 != s.H2) {
     Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "落ち付 展開出来ません！"));
-    s.H2 = s.H1;
-    Box_Show(H2, s.H2);
-    Refuse(H2);
+    if (!typed_put_back()) {
+      s.H2 = s.H1;
+      Box_Show(H2, s.H2);
+      Refuse(H2);
+    }
   }
   if (Bunkatu_Su[0] > 1) {
     const double most = s.L1 / 2 - 50;

@@ -68,13 +68,16 @@ void NumSet_KataRHagoita() {
   } else {
     At_Least(L1, w.L1, least, Num_Text(least) + "以上を入力して下さい！", false);
   }
-  // The corner radius fits the smaller of the width and the length; it is proposed 50 below that.
+  // The corner radius fits the smaller of the width and the length; it is proposed 50 below that, but
+  // never below the 10 its box takes: on a narrow paddle (W1 48) the proposal fell to -2, was taken
+  // without a word and the plate's arc ran the wrong way, missing its start.
   const double rmax = Min_Of(w.W1, w.L1);
+  const double proposed = Max_Of(rmax - 50, Min_Of(10.0, rmax));
   if (Box_Empty(R1)) {
-    w.R1 = rmax - 50;
+    w.R1 = proposed;
     Empty_Show(R1, w.R1, Entered(L1));
   } else if (Entered_Any({W1, L1})) {
-    w.R1 = rmax - 50;
+    w.R1 = proposed;
     Box_Show(R1, w.R1);
   } else if (Entered(R1)) {
     const double v = Box_Value(R1);

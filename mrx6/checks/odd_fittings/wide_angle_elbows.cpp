@@ -4,12 +4,14 @@
 // Each derives its sides from the angle and refuses a shape whose sides come out shorter than the joints
 // at their ends, falling back to 80 degrees.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/odd_fittings/odd_fittings_check.h"
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -154,23 +156,53 @@ void Inner_Sides(FT_Num_Set_Values& w) {
   // From 180 degrees on (only a silent run lets such an angle through) the last run's sides stand.
 }
 
+// A box of the elbow and the working value it shows.
+struct Shown_Size {
+  int sym;
+  double FT_Num_Set_Values::*value;
+};
+using V = FT_Num_Set_Values;
+constexpr Shown_Size kWideBoxes[] = {{W1, &V::W1}, {H1, &V::H1}, {W2, &V::W2}, {L1, &V::L1}, {L2, &V::L2},
+                                     {Sita1, &V::Sita}, {F1, &V::F1}, {F2, &V::F2}, {F3, &V::F3}};
+constexpr Shown_Size kInnerBoxes[] = {{W1, &V::W1}, {H1, &V::H1}, {W2, &V::W2}, {C1, &V::C1}, {C2, &V::C2},
+                                      {Sita1, &V::Sita}, {F1, &V::F1}, {F2, &V::F2}, {F3, &V::F3}};
+
+
 // A shape whose sides come out shorter than the joints cannot be made, in silent runs neither: the angle
-// falls back to 80 degrees, recomputed by the rule below 90 and not tested again.
-template <class Below_90>
-void Shape_Test(bool holds, int side1, int side2, Below_90 below_90) {
+// falls back to 80 degrees, recomputed by the rule below 90. The sizes at 80 degrees are tested again:
+// taken untested they could leave sides of 0 (W1 far wider than W2 has none below 90 degrees), and the
+// item was completed and developed into plates open by up to 200 mm. Where 80 degrees does not hold
+// either, the sizes the run started from are put back with the angle they had, the box typed showing
+// its value again; where even those do not hold (a joint chosen since asks for longer sides), the item
+// stays refused until a size is changed.
+template <class Holds, class Sides, class Below_90, std::size_t N>
+void Shape_Test(const FT_Num_Set_Values& before, Holds holds, Sides sides, const Shown_Size (&boxes)[N],
+                int side1, int side2, Below_90 below_90) {
   FT_Num_Set_Values& w = FT_Work;
-  if (Unmarked(holds)) return;
+  if (Unmarked(holds())) return;
   w.Sita = kFallbackAngle;
   below_90(w);
   Refuse_Entry(Sita1, w.Sita, kNoShape);
   Box_Show(side1, side1 == L1 ? w.L1 : w.C1);
   Box_Show(side2, side2 == L2 ? w.L2 : w.C2);
+  if (holds()) return;
+  const double a1 = w.a1, a2 = w.a2;
+  w = before;
+  w.a1 = a1, w.a2 = a2;
+  sides(w);
+  for (const Shown_Size& b : boxes) {
+    if (Box_Empty(b.sym)) continue;
+    Box_Show(b.sym, w.*b.value);
+    if (Entered(b.sym)) Next_Size_Index = Size_Index;
+  }
+  if (!holds()) Input_Error = 1;
 }
 
 }  // namespace
 
 void NumSet_KoukakuErubo() {
   FT_Num_Set_Values& w = FT_Work;
+  const FT_Num_Set_Values before = w;
   w.a1 = Joint_Base(1);
   w.a2 = Joint_Base(2);
   if (First()) {
@@ -200,8 +232,11 @@ void NumSet_KoukakuErubo() {
   Flange_Boxes();
 
   Wide_Sides(w);
-  const double m1 = w.a1 + 5, m2 = w.a2 + 5;
-  Shape_Test(w.C1 >= m1 && w.C3 >= m1 && w.C2 >= m2 && w.C4 >= m2, L1, L2, Wide_Below_90);
+  const auto holds = [&w] {
+    const double m1 = w.a1 + 5, m2 = w.a2 + 5;
+    return w.C1 >= m1 && w.C3 >= m1 && w.C2 >= m2 && w.C4 >= m2;
+  };
+  Shape_Test(before, holds, Wide_Sides, kWideBoxes, L1, L2, Wide_Below_90);
 
   Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
                            .L1 = w.L1, .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3,
@@ -210,6 +245,7 @@ void NumSet_KoukakuErubo() {
 
 void NumSet_KoukakuUchikakuErubo() {
   FT_Num_Set_Values& w = FT_Work;
+  const FT_Num_Set_Values before = w;
   w.a1 = Joint_Base(1);
   w.a2 = Joint_Base(2);
   if (First()) {
@@ -232,7 +268,8 @@ void NumSet_KoukakuUchikakuErubo() {
   Flange_Boxes();
 
   Inner_Sides(w);
-  Shape_Test(w.C3 >= w.a1 + 5 && w.C4 >= w.a2 + 5, C1, C2, Inner_Below_90);
+  const auto holds = [&w] { return w.C3 >= w.a1 + 5 && w.C4 >= w.a2 + 5; };
+  Shape_Test(before, holds, Inner_Sides, kInnerBoxes, C1, C2, Inner_Below_90);
 
   Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
                            .L1 = w.L1, .L2 = w.L2, .R2 = w.R2, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4,

@@ -18,6 +18,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 
@@ -61,9 +62,9 @@ void Size_Or(int sym, double& value, double fallback, bool refill, std::initiali
 }
 
 // A radius: its default when its box is empty (shown when L1 was just entered) or when a size it follows
-// was entered; otherwise at most `most` (else `most`) and at least 10 (else the default).
+// was entered; otherwise at most `most` (else `most`) and at least `least` (else the default).
 void Radius(int sym, double& value, double fallback, double most, std::initializer_list<int> follows,
-            const char* name) {
+            const char* name, double least = 10) {
   if (Empty(sym)) {
     value = fallback;
     Show(sym, value, Was_Entered(L1));
@@ -73,12 +74,20 @@ void Radius(int sym, double& value, double fallback, double most, std::initializ
   } else if (!Lifted(Box_Value(sym) <= most)) {
     value = most;
     Later_Refuse_Plain(sym, value, Num_Text(most) + "以下を入力して下さい！");
-  } else if (!Lifted(Box_Value(sym) >= 10)) {
+  } else if (!Lifted(Box_Value(sym) >= least)) {
     value = fallback;
-    Later_Refuse_Plain(sym, value, std::string(name) + "は10以上を入力して下さい！");
+    Later_Refuse_Plain(sym, value, std::string(name) + "は" + Num_Text(least) + "以上を入力して下さい！");
   } else {
     value = Box_Value(sym);
   }
+}
+
+// Whether the top or the bottom plate rises: the ends' heights differ, or a top/bottom setting with an
+// amount shifted end 1 against end 2 when the sketch was last drawn.
+bool Rising(const FT_Num_Set_Values& w) {
+  if (w.H1 != w.H2) return true;
+  const bool amount = Tenchi_Values[0] != 0 || Tenchi_Values[1] != 0;
+  return amount && (Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0);
 }
 
 }  // namespace
@@ -109,13 +118,17 @@ void NumSet_S90() {
   // and the narrower width, then swings no further than R3 leaves. A flat plate is held alike: a side
   // with a straight below 0 has no plate edge there, and the plate did not close.
   w.R2max = across1 + w.R1max;
-  Radius(R2, w.R2, across1 + w.R1, w.R2max, {W1, W3, F1, L1, R1}, "R2");
+  // A rising top or bottom plate is unfolded round each outer arc in two parts of at least 30, so the
+  // arc itself must be longer than 30: a quarter circle of radius 20 (31.4) is, one of 19 (29.8) is not.
+  // The 10 of a flat plate let R2 or R4 of 11 to 19 through, and the development refused the item.
+  const double outer_least = Rising(w) ? 20 : 10;
+  Radius(R2, w.R2, across1 + w.R1, w.R2max, {W1, W3, F1, L1, R1}, "R2", outer_least);
   const double swing1 = Max_Of(w.R2 - w.R1 - w.W1, 0);
   w.R3max = Min_Of(w.F2, w.L2 - w.R1 - swing1);
   Radius(R3, w.R3, w.R3max, w.R3max, {W2, W3, F2, L1}, "R3");
   const double across2 = Min_Of(w.W2, w.W3);
   w.R4max = across2 + w.R3max;
-  Radius(R4, w.R4, across2 + w.R3, w.R4max, {W2, W3, F2, L1, R3}, "R4");
+  Radius(R4, w.R4, across2 + w.R3, w.R4max, {W2, W3, F2, L1, R3}, "R4", outer_least);
   Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .W3 = w.W3, .F1 = w.F1, .F2 = w.F2,
                            .L1 = w.L1, .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R4 = w.R4});
 }

@@ -1,0 +1,251 @@
+// What a check leaves when it refuses or corrects a size, typed through a new installation's entry form as
+// a shop types it (see sizes_develop_fixture.h): either the size is refused with its message and the
+// sizes it found are put back, or the sizes it leaves develop; in both cases the item registers and
+// develops.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/program/sizes_develop_fixture.h"
+
+namespace mrx6 {
+namespace check_put_back_test {
+namespace {
+
+using Typed = testing::Typed_Size;
+
+class CheckPutBackTest : public testing::SizesDevelopTest {
+ protected:
+  static std::string Box_Text(const char* symbol, int nth = 1) {
+    return Input_F_E->Size[Box_Of(symbol, nth)].Text.get();
+  }
+  // A size typed after a click, with what was said to it (without the titles); the shop goes on from
+  // there, with no second Enter in a box a refusal sent it to.
+  std::vector<std::string> Typed_Once(const char* symbol, const char* size) {
+    host.said.clear();
+    const int16_t i = Box_Of(symbol, 1);
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(std::string(size) + "\r");
+    std::vector<std::string> said;
+    for (const std::string& s : host.said) said.push_back(s.substr(s.find(": ") + 2));
+    return said;
+  }
+  void Expect_Developed() {
+    const std::string shown = Shown();
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+};
+
+// 片Rﾊｺﾞｲﾀ proposes its corner radius 50 below the smaller of W1 and L1 (L1 = W1 + 100 here, so below
+// W1), but never below the 10 its box takes: a width of 60 or less left a radius of 10 or less, down to
+// -2 for W1 48, taken without a word, and the plate's corner arc turned the wrong way (the plate missed its
+// start by 6 mm each way). A width typed after the proposals moves the radius with it.
+TEST_F(CheckPutBackTest, OneRadiusPaddleProposesARadiusItsBoxTakesForEveryWidth) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* w1;
+    const char* r1;
+  } cases[] = {{"30", "10"}, {"48", "10"}, {"60", "10"}, {"61", "11"}, {"100", "50"}, {"500", "450"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("W1 ") + c.w1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("片Rﾊｺﾞｲﾀ", {{"W1", 1, c.w1, ""}});
+    EXPECT_EQ(Box_Text("R1"), c.r1);
+    Expect_Developed();
+  }
+  // The radius typed within its bounds on the narrowest paddle: the whole width, and the least.
+  for (const char* r1 : {"30", "10"}) {
+    SCOPED_TRACE(std::string("R1 ") + r1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("片Rﾊｺﾞｲﾀ", {{"W1", 1, "30", ""}, {"R1", 1, r1, ""}});
+    Expect_Developed();
+  }
+}
+
+// 広角ｴﾙﾎﾞ falls back to 80 degrees when the angle typed leaves a side shorter than its joint. Below 90
+// degrees the outer sides come from A = L1 + W1 and B = L2 + W2 and are above 0 only while
+// B cos θ < A < B / cos θ; at 80 degrees (cos 0.1736) that is A below 5.76 B. W1 1000 beside W2 40 (L1 = L2
+// = 150: A 1150, B 190, 5.76 B = 1094) has no outer side at 80 degrees either: the fallback was taken
+// untested and the item developed into plates open by up to 200 mm. The angle the item had (120, whose
+// sides hold) is put back. W1 400 beside W2 600 (A 550, B 750) holds at 80 and keeps the fallback, as a
+// shape whose angle holds keeps it.
+TEST_F(CheckPutBackTest, WideAngleElbowsPutBackTheAngleWhereTheFallbackDoesNotHold) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string no_shape = "形状が成立しません、角度かWｻｲｽﾞを変更して下さい！";
+  const struct {
+    const char* shape;
+    const char* w1;
+    const char* w2;
+    const char* angle;
+    const char* refusal;
+    const char* left;
+  } cases[] = {
+      {"広角ｴﾙﾎﾞ", "1000", "40", "30", no_shape.c_str(), "120"},
+      {"広角ｴﾙﾎﾞ", "1000", "40", "60", no_shape.c_str(), "120"},
+      {"広角ｴﾙﾎﾞ", "40", "1000", "30", no_shape.c_str(), "120"},
+      {"広角ｴﾙﾎﾞ", "400", "600", "30", no_shape.c_str(), "80"},
+      {"広角ｴﾙﾎﾞ", "1000", "40", "90", "", "90"},
+      {"広角ｴﾙﾎﾞ", "1000", "40", "180", "", "180"},
+      // The inner-corner elbow: at 80 degrees its legs from C1 300, C2 250 (W1 above 300) are L1 306.75
+      // and L2 348.71, so A = L1 + W1 past 5.76 (L2 + W2) wants W1 above 1875 beside W2 30: W1 2000 has no
+      // outer side at 80 degrees either, and the angle it had (105) is put back.
+      {"広角内角ｴﾙﾎﾞ", "2000", "30", "20", no_shape.c_str(), "105"},
+      {"広角内角ｴﾙﾎﾞ", "400", "550", "20", no_shape.c_str(), "80"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " W1 " + c.w1 + " W2 " + c.w2 + " θ " + c.angle);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, {{"W1", 1, c.w1, ""}, {"W2", 1, c.w2, ""}, {"θ", 1, c.angle, c.refusal}});
+    EXPECT_EQ(Box_Text("θ"), c.left);
+    Expect_Developed();
+  }
+}
+
+// The S90's rising top or bottom plate is unfolded round each outer arc in two parts of at least 30 each,
+// so the arc must be longer than 30: a quarter circle of 20 (31.4) is, one of 19 (29.8) is not. The box
+// took an outer radius from 10, and the development refused R2 or R4 of 11 to 19 over a rise. Over a rise
+// the outer radii take 20 and more; a flat plate keeps 10.
+TEST_F(CheckPutBackTest, S90OverARiseTakesOuterRadiiWhoseArcsItsPlateCanBeUnfoldedRound) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* h2;
+    const char* radius;
+    const char* size;
+    const char* refusal;
+  } cases[] = {
+      {"300", "R2", "19", "R2は20以上を入力して下さい！"}, {"300", "R2", "20", ""},
+      {"300", "R4", "11", "R4は20以上を入力して下さい！"}, {"300", "R4", "20", ""},
+      {"200", "R2", "11", ""},                               {"200", "R4", "11", ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("H2 ") + c.h2 + " " + c.radius + " " + c.size);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("S90", {{"H1", 1, "200", ""}, {"H2", 1, c.h2, ""}, {c.radius, 1, c.size, c.refusal}});
+    if (*c.refusal == '\0') EXPECT_EQ(Box_Text(c.radius), c.size);
+    else EXPECT_GE(std::stod(Box_Text(c.radius)), 20);
+    Expect_Developed();
+  }
+}
+
+// 勾配角度ｴﾙﾎﾞ_R places its bend by L1 and L2; at θ 55 beside W1 363 and W2 183 the outer corner offset
+// C5 = ((L2 + W2) / cos θ - (L1 + W1)) / tan θ. L1 typed 89 (L2 following it) leaves C5 15.56: above 0,
+// and past the joint bases of no joint chosen yet, it was taken, the joints the completion brings in
+// (18) left its outer radius's tangent inside the joint's straight, and the plate missed its start. The
+// outer offsets are held above 20 as the W range rule holds them: with L1 = L2 = x, C5 = (0.7434 x +
+// 319.05 - 363) / 1.4281 > 20 wants x above 97.53; an L2 typed beside L1 300, C5 > 20 wants L2 above
+// (20 tan θ + 663) cos θ - 183 = 213.66 and C2 = (300 / cos θ - L2) / tan θ > 18 below 497.33.
+TEST_F(CheckPutBackTest, SlopedAngleElbowByLengthsHoldsItsOuterOffsetsAbove20) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> ends = {{"W1", 1, "363", ""}, {"W2", 1, "183", ""}, {"θ", 1, "55", ""}};
+  const struct {
+    Typed typed;
+    const char* left;
+  } cases[] = {
+      {{"L1", 1, "89", "外Rが取れません！L1を 98以上入力して下さい！"}, "300"},
+      {{"L1", 1, "97", "外Rが取れません！L1を 98以上入力して下さい！"}, "300"},
+      {{"L1", 1, "98", ""}, "98"},
+      {{"L2", 1, "200", "外Rが取れません！L2を 214 ～ 497の範囲で入力して下さい！"}, "300"},
+      {{"L2", 1, "214", ""}, "214"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed.symbol) + " " + c.typed.size);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", ends);
+    Type_Sizes({c.typed});
+    EXPECT_EQ(Box_Text(c.typed.symbol), c.left);
+    Expect_Developed();
+  }
+}
+
+// A hopper's length typed shorter than its straights (L1 30 beside S1 = S2 = 100) is refused, and the
+// length goes back to the 600 it found: set to S1 + S2 exactly, it closed the step, the rule that a closed
+// step takes no drop then made H2 equal to H1, and the item was stored with L1 200 and H2 500 in place of
+// the 300 typed. A straight typed to close the step beside the drop goes back likewise, H2 standing.
+TEST_F(CheckPutBackTest, HopperRefusingALengthOrAStraightKeepsTheHeightsTyped) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> sizes = {{"W1", 1, "700", ""}, {"H1", 1, "500", ""}, {"W2", 1, "400", ""},
+                                    {"H2", 1, "300", ""}, {"L1", 1, "600", ""}, {"S1", 1, "100", ""},
+                                    {"S2", 1, "100", ""}};
+  const struct {
+    Typed typed;
+    const char* box;
+    const char* left;
+  } cases[] = {
+      {{"L1", 1, "30", "L1 入力エラー！200 ～ "}, "L1", "600"},
+      {{"L1", 1, "200", "L1 = S1 + S2 時\r落ち付 展開出来ません！"}, "L1", "600"},
+      {{"S1", 1, "500", "L1 = S1 + S2 時\r落ち付 展開出来ません！"}, "S1", "100"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed.symbol) + " " + c.typed.size);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾎｯﾊﾟｰ", sizes);
+    Type_Sizes({c.typed});
+    EXPECT_EQ(Box_Text(c.box), c.left);
+    EXPECT_EQ(Box_Text("H2"), "300");
+    EXPECT_EQ(Entry_Sizes()[Sym::H2], 300);
+    EXPECT_EQ(Entry_Sizes()[Sym::L1], 600);
+    Expect_Developed();
+  }
+}
+
+// ﾎｯﾊﾟｰR fits its radii to the runs of the length: a length typed too short for the curves (L1 400 for an
+// offset of 200 beside W1 400) is refused and goes back to the one it found, and the radii, the runs and
+// the sketch stay as they were: set back to the proposed length, the radii stayed fitted to the length
+// refused (50 each) and the sketch stayed drawn short, and so they were stored when the shop went on to
+// complete the item.
+TEST_F(CheckPutBackTest, RadiusHopperRefusingALengthKeepsTheRadiiFittedToTheLengthItFound) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "400", ""}, {"H1", 1, "300", ""}, {"W2", 1, "700", ""}, {"H2", 1, "500", ""},
+                         {"F2", 1, "200", ""}});
+  const Item_Size found = Entry_Sizes();
+  const std::string l1 = Box_Text("L1"), r1 = Box_Text("R1"), r3 = Box_Text("R3");
+  ASSERT_GT(found[Sym::R1], 50);
+  // Too short for the larger offset past the joints' flanges, and then for the curves' runs.
+  EXPECT_EQ(Typed_Once("L1", "400"),
+            (std::vector<std::string>{"L1値を大きくして入力して下さい", "Rが取れません\rL1・C1・C2のいずれかを修正して下さい"}));
+  EXPECT_EQ(Box_Text("L1"), l1);
+  EXPECT_EQ(Box_Text("R1"), r1);
+  EXPECT_EQ(Box_Text("R3"), r3);
+  for (int sym : {Sym::L1, Sym::R1, Sym::R2, Sym::R3, Sym::R4, Sym::C5, Sym::C6})
+    EXPECT_EQ(Entry_Sizes()[static_cast<std::size_t>(sym)], found[static_cast<std::size_t>(sym)]) << sym;
+  Expect_Developed();
+}
+
+// A straight part typed too long for its curve's run (C1 700 on L1 770) is brought down to what leaves
+// the run its least, and mirrored on the other side; the runs the sketch is drawn with are those of the
+// straights it leaves (C5 = L1 - C1 - C2, C6 = L1 - C3 - C4), not the run of 70 the typed one left.
+TEST_F(CheckPutBackTest, RadiusHopperFitsItsRadiiToTheStraightPartsARefusalLeaves) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "400", ""}, {"H1", 1, "300", ""}, {"W2", 1, "700", ""}, {"H2", 1, "500", ""},
+                         {"F2", 1, "200", ""}});
+  ASSERT_EQ(Box_Text("L1"), "770");
+  EXPECT_EQ(Typed_Once("C1", "700"), std::vector<std::string>{"Rが取れません\rL1・C1・C2のいずれかを修正して下さい"});
+  const auto size = [](int sym) { return Entry_Sizes()[static_cast<std::size_t>(sym)]; };
+  EXPECT_LT(size(Sym::C1), 700);
+  EXPECT_EQ(size(Sym::C3), size(Sym::C1));
+  EXPECT_EQ(size(Sym::C5), size(Sym::L1) - size(Sym::C1) - size(Sym::C2));
+  EXPECT_EQ(size(Sym::C6), size(Sym::L1) - size(Sym::C3) - size(Sym::C4));
+  Expect_Developed();
+}
+
+}  // namespace
+}  // namespace check_put_back_test
+}  // namespace mrx6
