@@ -364,6 +364,36 @@ TEST_F(Joint_Variants_Test, KdNotchRows) {
   EXPECT_EQ(got[3], (Move{2049, 20, 0}));
 }
 
+TEST_F(Joint_Variants_Test, KdNotchedRunIsAsLongAsItsEdgeAtAnyLength) {
+  // The flange runs the edge between its two seam allowances of 8 whatever the length: an edge whose
+  // half-run ends in a half (301: h 115.5; 401: h 165.5) or lies just above or below a whole pitch
+  // (h 99.6 rounds to two pitches and nothing over; h 50.25 leaves less than the least 15) is laid as
+  // long as the edge, with a V notch 10 wide and 5 deep between each two notch positions.
+  struct Case {
+    double length;
+    int32_t notches;
+    double end_piece;
+  };
+  const Case cases[] = {{300, 7, 15}, {301, 7, 15.5}, {401, 9, 15.5}, {403, 9, 16.5}, {405, 9, 17.5},
+                        {400, 9, 15},  {269.2, 5, 49.6}, {170.5, 3, 50.25}, {81, 1, 81}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    int32_t n = 0;
+    double e = 0;
+    Kizami_Layout(c.length, n, e);
+    EXPECT_EQ(n, c.notches);
+    EXPECT_NEAR(e, c.end_piece, 1e-9);
+    Outline_Cnt = 1;
+    const std::vector<Move> got = Edge("KD共板", None, None, c.length);
+    EXPECT_NEAR(Sum_X(got), c.length + 2 * 8, 1e-9);
+    EXPECT_NEAR(Sum_Y(got), 0, 1e-9);
+    int downs = 0;
+    for (const Move& m : got)
+      if (std::abs(m.dy + 5) < 1e-9 && std::abs(m.dx - 5) < 1e-9) ++downs;
+    EXPECT_EQ(downs, std::max(n - 1, 0));
+  }
+}
+
 TEST_F(Joint_Variants_Test, ButtJointsOnStraightDucts) {
   // On a straight duct the butt cut is a whole millimetre: 10.5 rounds to even 10.
   Tenkai_Shape = "定尺";
