@@ -364,6 +364,26 @@ TEST_F(Joint_Variants_Test, KdNotchRows) {
   EXPECT_EQ(got[3], (Move{2049, 20, 0}));
 }
 
+// An inner-seam edge whose corner at one end is the inner seam (allowance 5) and at the other the seam
+// (8): an inner flange steps over the allowance of each corner's own seam, as the other joints of the edge
+// do, so the plate closes whatever the two seams' allowances; it stepped over the last seam laid at both.
+TEST_F(Joint_Variants_Test, InnerFlangeOnAnInnerSeamEdgeStepsOverEachCornersOwnAllowance) {
+  UchiHazeSiro_S = 5;
+  for (const bool inner_first : {true, false}) {
+    SCOPED_TRACE(inner_first ? "inner seam at the start" : "inner seam at the end");
+    Outline_Cnt = 1;
+    Entered_Joint(1, "内FG");
+    const double from = Outline_Cnt;
+    Setu_Edge_Uchi(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300, inner_first ? -1 : 0, inner_first ? 0 : -1);
+    const std::vector<Move> got = Outline_From(from);
+    EXPECT_NEAR(Sum_X(got), 300 + 5 + 8, 1e-9);
+    EXPECT_NEAR(Sum_Y(got), 0, 1e-9);
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got.front(), (Move{1, inner_first ? 5.0 : 8.0, 0}));
+    EXPECT_EQ(got.back(), (Move{1, inner_first ? 8.0 : 5.0, 0}));
+  }
+}
+
 TEST_F(Joint_Variants_Test, KdNotchedRunIsAsLongAsItsEdgeAtAnyLength) {
   // The flange runs the edge between its two seam allowances of 8 whatever the length: an edge whose
   // half-run ends in a half (301: h 115.5; 401: h 165.5) or lies just above or below a whole pitch
