@@ -394,8 +394,10 @@ TEST_F(Joint_Variants_Test, KdNotchedRunIsAsLongAsItsEdgeAtAnyLength) {
     int32_t notches;
     double end_piece;
   };
+  // A long edge's notches fill more of the edge's move list than the short joints do: 6,363 and 20,001.
   const Case cases[] = {{300, 7, 15}, {301, 7, 15.5}, {401, 9, 15.5}, {403, 9, 16.5}, {405, 9, 17.5},
-                        {400, 9, 15},  {269.2, 5, 49.6}, {170.5, 3, 50.25}, {81, 1, 81}};
+                        {400, 9, 15},  {269.2, 5, 49.6}, {170.5, 3, 50.25}, {81, 1, 81}, {6363, 127, 46.5},
+                        {20001, 401, 15.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     int32_t n = 0;
