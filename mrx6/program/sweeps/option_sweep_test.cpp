@@ -8,6 +8,8 @@
 // its check with its message: none is registered undeveloped ("展開エラー"), none ends the run, and none is
 // left out of the hand-over. The draws are chosen by index in each list, the same in either language, so
 // that the same draws in Japanese and in English store the same rows and hand over the same bytes.
+// The block form's and the secondary-material form's kinds are entered with the lists of their frames
+// drawn the same way, in both languages.
 // The draws are fixed by a seed per shape; HELMCAM_SWEEP_SEED=<n> mixes another in.
 #include <gtest/gtest.h>
 
@@ -18,7 +20,6 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -33,7 +34,11 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/handover/nest_folders.h"
@@ -204,6 +209,20 @@ class Option_Draws : public testing::FreshCADLinkTest {
     ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
   }
 
+  // 新規物件 with the first entry of each list the job form leaves unchosen: the same job in either
+  // language.
+  static void Job_Made() {
+    Start_F->CB_Bukken.UserClick();
+    Set_Bukken_F_Form& f = *Set_Bukken_F;
+    f.TB_BNum.Text = "A-001";
+    f.CBox_Place.Text = "第一工場増築工事";
+    for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Lib, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
+                              &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
+      if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
+    f.CB_Input.UserClick();
+    ASSERT_GT(Bukken_ID, 0);
+  }
+
   static void Chosen(const std::string& shape) {
     const Split_Path* split = nullptr;
     for (const Split_Path& p : Hopper_Splits)
@@ -232,7 +251,6 @@ class Option_Draws : public testing::FreshCADLinkTest {
   void Drawn_From(vb::ComboBox& box, const std::string& name, std::string& chosen) {
     if (!Reachable(box) || box.ListCount() == 0) return;
     int16_t at = static_cast<int16_t>(Pick(box.ListCount()));
-    if (std::getenv("OPTION_SWEEP_NO_JOINTS") != nullptr && name.rfind("joint", 0) == 0) at = box.ListIndex;
     if (at >= 0) box.UserSelect(at);
     chosen += name + " #" + std::to_string(at) + ", ";
   }
@@ -360,7 +378,6 @@ class Option_Draws : public testing::FreshCADLinkTest {
     ++out.registered;
     const std::string what = "draw " + std::to_string(draw) + (options_first ? " (options first)" : "") + ": " +
                              sizes.str() + chosen + "[" + joints + "]";
-    if (std::getenv("OPTION_SWEEP_TRACE") != nullptr) std::cerr << what << " / " << host.undeveloped.size() << "\n";
     if (host.undeveloped.empty()) {
       ++out.developed;
       ids.emplace_back(Nyuryoku_ID, what);
@@ -390,7 +407,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
   }
 
   // The shop's first specification and job, the shape's draws, each thickness group handed over.
-  Outcome Walked(const std::string& shape) {
+  Outcome Walked(const std::string& shape, int draws = kDraws, bool first_choices = false) {
     Outcome out;
     host = Shop_Answers();
     ids.clear();
@@ -398,10 +415,14 @@ class Option_Draws : public testing::FreshCADLinkTest {
     Time_Now = [] { return std::string("10:11:12"); };
     Ruza_Stand_In();
     First_Specification();
-    First_Job();
+    if (first_choices) {
+      Job_Made();
+    } else {
+      First_Job();
+    }
     rng.seed(Seed_Of(shape));
     Start_F->CB_KakuInput.UserClick();
-    for (int draw = 0; draw < kDraws; ++draw) {
+    for (int draw = 0; draw < draws; ++draw) {
       try {
         One_Draw(shape, draw, out);
       } catch (const std::exception& e) {
@@ -457,6 +478,196 @@ TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   if (!ja.known.empty()) RecordProperty("known_faults", Listed(ja.known));
   EXPECT_TRUE(ja.faults.empty()) << shape << ":" << Listed(ja.faults);
 }
+
+// Draws of one shape in each language: fewer, as each is made twice.
+constexpr int kLanguageDraws = 10;
+
+// Known language differences, mended on another branch (the item holding stored names), and removed
+// once it is merged: a seam taken from the English list is looked up by its shown word, so the double
+// seam's allowances stored with the item's development settings (ﾊｾﾞｼﾛ_W, ﾎﾞｯｸｽﾊｾﾞｼﾛ_W, ...) are 0 in
+// one language and the setting in the other, and the plates handed over differ by them. Only a shape
+// whose rows of these tables differ may hand over other files; a difference in any other table fails.
+const char* const Known_Language_Tables[] = {"Data_角_展開設定", nullptr};
+
+bool Known_Language_Table(const std::string& table) {
+  for (const char* const* t = Known_Language_Tables; *t != nullptr; ++t)
+    if (**t != '\0' && table == *t) return true;
+  return false;
+}
+
+class OptionLanguageSweepTest : public OptionSweepTest {};
+
+TEST_P(OptionLanguageSweepTest, TheSameOptionsStoreAndHandOverTheSameInEnglishAsInJapanese) {
+  const std::string& shape = GetParam().shape;
+  SCOPED_TRACE(shape);
+  Outcome ja, en;
+  try {
+    ja = Walked(shape, kLanguageDraws, true);
+    ASSERT_FALSE(HasFatalFailure());
+    Fresh_Start("en");
+    ASSERT_EQ(UI_Language, "英語");
+    en = Walked(shape, kLanguageDraws, true);
+  } catch (const std::exception& e) {
+    FAIL() << shape << ": " << e.what();
+  }
+  RecordProperty("registered", ja.registered);
+  EXPECT_EQ(en.registered, ja.registered);
+  EXPECT_EQ(en.developed, ja.developed);
+  std::vector<std::string> known;
+  for (const auto& [table, rows] : ja.rows) {
+    SCOPED_TRACE(table);
+    ASSERT_EQ(en.rows.count(table), 1u);
+    if (en.rows.at(table) == rows) continue;
+    if (Known_Language_Table(table)) {
+      known.push_back(table);
+      continue;
+    }
+    EXPECT_EQ(en.rows.at(table), rows);
+  }
+  if (!known.empty()) RecordProperty("known_language_tables", Listed(known));
+  EXPECT_EQ(en.rows.size(), ja.rows.size());
+  EXPECT_EQ(en.files.size(), ja.files.size());
+  for (const auto& [name, bytes] : ja.files) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(en.files.count(name), 1u);
+    if (en.files.at(name) == bytes) continue;
+    if (!known.empty()) {
+      RecordProperty("known_language_files", name);
+      continue;
+    }
+    ADD_FAILURE() << name << " differs";
+  }
+}
+
+// The block form's and the secondary-material form's kinds, each entered twice with the options of its
+// frames drawn from their lists (after the sizes, then before them on the item completed once), registered
+// in Japanese and in English on two new installations: none ends the run or is registered undeveloped,
+// and both languages store the same rows (but for the known tables above).
+class OptionFormsSweepTest : public Option_Draws {
+ protected:
+  std::vector<vb::ComboBox*> Lists_Of_Block() {
+    Input_Blk_K_F_Form& b = *Input_Blk_K_F;
+    return {&b.CB_Haze, &b.CB_Lib, &b.CB_Choku_Size, &b.CB_Tankan_Size, &b.CB_Nobi, &b.CB_Kouhou,
+            &b.CB_Angle_Size, &b.CB_Angle_Zai};
+  }
+  std::vector<vb::ComboBox*> Lists_Of_Secondary() {
+    InputMF_F_Form& m = *InputMF_F;
+    std::vector<vb::ComboBox*> out = {&m.CB_Maru_Bun, &m.CB_Maru_Kouhou, &m.CB_Ana_Basyo, &m.CB_Ana_Kazu,
+                                      &m.CB_Hood_Kata, &m.CB_Hood_Kuchi, &m.CB_Hood_Siage, &m.CB_Hood_Bun,
+                                      &m.CB_Kyan_Zai, &m.CB_Kyan_Spec, &m.CB_Angle_Zai, &m.CB_Angle_Size};
+    for (int16_t k = 0; k <= 3; ++k) out.push_back(&m.CB_Kisei_Kouhou[k]);
+    for (int16_t k = 0; k <= 1; ++k) out.push_back(&m.CB_Kuti[k]), out.push_back(&m.CB_Ana_Size[k]),
+                                      out.push_back(&m.CB_Ana_Point[k]);
+    return out;
+  }
+  void Lists_Drawn(const std::vector<vb::ComboBox*>& lists) {
+    std::string chosen;
+    for (vb::ComboBox* box : lists) Drawn_From(*box, box->FullName(), chosen);
+  }
+  // Each kind of the form entered twice; `sizes` the form's boxes, `complete` its completion text.
+  template <typename Form>
+  int Kinds_Entered(Form& f, const std::vector<vb::CommandButton*>& kinds, const std::string& fill,
+                    const std::string& complete, const char* table, const std::vector<vb::ComboBox*>& lists,
+                    std::vector<std::string>& faults) {
+    int registered = 0, number = 0;
+    for (vb::CommandButton* kind : kinds) {
+      for (int pass = 0; pass < 2; ++pass) {
+        const std::string what = kind->FullName() + (pass == 0 ? " (options after)" : " (options before)");
+        try {
+          host.undeveloped.clear();
+          f.TB_TanpinNbr1.Text = "K";
+          f.TB_TanpinNbr2.Text = std::to_string(++number);
+          kind->UserClick();
+          for (int16_t i = 0; i <= 12; ++i) {
+            vb::TextBox& box = f.Size[i];
+            if (!box.Visible) continue;
+            box.UserClick();
+            box.Type((box.Text.get().empty() ? std::string(f.LabelN[i].Caption.get() == "θ" ? "45" : fill)
+                                             : std::string()) + "\r");
+          }
+          const auto completed = [&] {
+            f.Size[13].Text = "";
+            f.Size[13].Type(complete);
+            return Figure_Ready == -1;
+          };
+          if (!completed()) continue;
+          Lists_Drawn(lists);
+          if (pass == 1) {
+            // The sizes typed again after the choices, and the item completed again.
+            for (int16_t i = 0; i <= 12; ++i) {
+              vb::TextBox& box = f.Size[i];
+              if (!box.Visible || vb::Val(box.Text.get()) <= 0) continue;
+              const std::string before = box.Text.get();
+              box.UserClick();
+              box.Text = "";
+              box.Type(vb::CStr(std::round(vb::Val(before) * (1 + Pick(5) / 10.0))) + "\r");
+            }
+            if (!completed()) continue;
+          }
+          const int before = Data_Con.Scalar(std::string("SELECT COUNT(*) FROM ") + table).AsInt32();
+          f.CB_Out.UserClick();
+          registered += Data_Con.Scalar(std::string("SELECT COUNT(*) FROM ") + table).AsInt32() - before;
+          for (const std::string& said : host.undeveloped) faults.push_back(what + ": registered undeveloped: " + said);
+        } catch (const std::exception& e) {
+          faults.push_back(what + " ended by " + e.what());
+        }
+      }
+    }
+    return registered;
+  }
+  Outcome Forms_Walked() {
+    Outcome out;
+    host = Shop_Answers();
+    vb::ScopedDialogHost guard(host);
+    Time_Now = [] { return std::string("10:11:12"); };
+    First_Specification();
+    Job_Made();
+    rng.seed(Seed_Of("forms"));
+    Start_F->CB_Blk_K_Input.UserClick();
+    Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+    std::vector<vb::CommandButton*> kinds;
+    for (const int16_t index : b.CB_Blk_K.Indexes()) kinds.push_back(&b.CB_Blk_K[index]);
+    out.registered += Kinds_Entered(b, kinds, "500", "1+", "Data_ﾌﾞﾛｯｸ_単体設定", Lists_Of_Block(), out.faults);
+    b.CB_Cancel.UserClick();
+    Start_F->CB_MFINput.UserClick();
+    InputMF_F_Entry& mf = InputMF_F_E();
+    kinds.clear();
+    for (vb::ControlArray<vb::CommandButton>* group : {&mf.CB_Maru, &mf.CB_Maru_Kisei, &mf.CB_Fureki, &mf.CB_FG})
+      for (const int16_t index : group->Indexes()) kinds.push_back(&(*group)[index]);
+    out.registered += Kinds_Entered(mf, kinds, "100", "3+", "Data_丸副_単体設定", Lists_Of_Secondary(), out.faults);
+    mf.CB_Cancel.UserClick();
+    out.rows = All_Rows();
+    return out;
+  }
+};
+
+TEST_F(OptionFormsSweepTest, BlockAndSecondaryKindsWithTheirOptionsStoreTheSameInEitherLanguage) {
+  Outcome ja, en;
+  try {
+    ja = Forms_Walked();
+    ASSERT_FALSE(HasFatalFailure());
+    Fresh_Start("en");
+    ASSERT_EQ(UI_Language, "英語");
+    en = Forms_Walked();
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  EXPECT_GT(ja.registered, 0);
+  RecordProperty("registered", ja.registered);
+  EXPECT_TRUE(ja.faults.empty()) << Listed(ja.faults);
+  EXPECT_TRUE(en.faults.empty()) << Listed(en.faults);
+  EXPECT_EQ(en.registered, ja.registered);
+  for (const auto& [table, rows] : ja.rows) {
+    SCOPED_TRACE(table);
+    ASSERT_EQ(en.rows.count(table), 1u);
+    if (en.rows.at(table) != rows && !Known_Language_Table(table)) EXPECT_EQ(en.rows.at(table), rows);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionLanguageSweepTest, ::testing::ValuesIn(Developed_Entry_Shapes()),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) {
+                           return info.param.family + "_" + std::to_string(info.index);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, OptionSweepTest, ::testing::ValuesIn(Developed_Entry_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) {
