@@ -248,8 +248,8 @@ void Middle_Seeing_Inner(double W1, Kakudo_Drop_Layout& L, const SKan_Module& m,
   L.H2 = len - L.H1;
 }
 
-// The most a sound plate's contour misses its start by.
-constexpr double Fan_Open_Least = 0.5;
+// The most a sound plate's contour misses its start by: the tolerance every part is held to.
+constexpr double Fan_Open_Least = Outline_Close_Tolerance;
 
 // The plate's contour, walked from its start code at `start` to the end of the list, comes back to its
 // start: laid from true lengths with its seam lines joined it does within a few thousandths, and within a
@@ -267,6 +267,15 @@ void Fan_Contour_Check(std::size_t start) {
     const auto mm = [](double v) { return std::round(v * 100) / 100; };
     throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, mm(x), mm(y));
   }
+  // Within it the plate is closed, so that it is cut and handed over coming back to its start.
+  if (std::hypot(x, y) <= Outline_Noise_Least) return;
+  int last_line = -1;
+  for (std::size_t i = start + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
+    const double code = Outline_List[i];
+    if (code != Op::Arc_CCW && code != Op::Arc_CW) last_line = static_cast<int>(i);
+    i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+  }
+  Outline_Gap_Close({static_cast<int>(start), x, y, last_line});
 }
 
 }  // namespace kakudo_drop_detail

@@ -505,13 +505,21 @@ TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
     const std::vector<double> drawn = Without_Joins(outline, want, 0, joins);
     EXPECT_GT(joins, 0);
     ASSERT_EQ(drawn.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(drawn[i], want[i], 1e-6) << i;
-    // The outline comes back to its start but for what the plan's straights, kept to hundredths, leave
-    // between the end-2 corners and the end's width.
-    const Contour_Walk w = Walk_Contour(outline, 0);
+    // The plan's straights, kept to hundredths, leave the end-2 corners a little more or less than the
+    // end's width apart; the outline's last straight takes that up, so that it closes: that one move
+    // differs from the edge drawn by hand by the gap, every other value is the same.
     const Kakudo_Drop_Point &E = L.Run_B.P.back(), &F = L.Run_C.P.back();
+    const double gap = std::fabs(Flat(E.FX, E.FY, F.FX, F.FY) - 300);
+    int moved = 0;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      if (std::fabs(drawn[i] - want[i]) <= 1e-6) continue;
+      ++moved;
+      EXPECT_LE(std::fabs(drawn[i] - want[i]), gap + 0.002) << i;
+    }
+    EXPECT_LE(moved, 2);
+    const Contour_Walk w = Walk_Contour(outline, 0);
     EXPECT_NEAR(std::hypot(w.points.back().first - w.points.front().first, w.points.back().second - w.points.front().second),
-                std::fabs(Flat(E.FX, E.FY, F.FX, F.FY) - 300), 0.002);
+                0, 1e-9);
   }
 }
 

@@ -83,7 +83,7 @@ void Setu_Work_End() {
 void Setu_Work_Clear() {
   // An edge writes only below its count and its end mark on it, and the count only grows until the next
   // clear: everything past the count's place is still the 0 of the last clear. An edge writes a few dozen
-  // values of the thousand, and every connection edge of every plate clears the list.
+  // values of the list (a KD flange on a long edge a thousand or more), and every connection edge of every plate clears the list.
   const double cnt = Setu_Work_Cnt;
   const std::size_t used = cnt >= 0 && cnt < static_cast<double>(Setu_Work_Size) && cnt == std::floor(cnt)
                                ? static_cast<std::size_t>(cnt) + 1

@@ -11,6 +11,8 @@
 
 #include "mrx6/development/core/plate_state.h"
 
+#include "mrx6/development/core/streams.h"
+
 namespace mrx6 {
 
 // The texts of the sides and of the corner cuts the connection edges tell apart.
@@ -21,7 +23,9 @@ inline const std::string Setu_Side_R = "右辺";
 // ---- Working state: one copy, overwritten by every connection edge; what an edge does not set keeps
 // what the previous edge left.
 
-inline constexpr std::size_t Setu_Work_Size = 1000;  // indexes 0-999
+// As long as a part's outline: an edge's moves go into the outline whole, and a KD flange lays three
+// moves a notch pitch (about 1,150 values on an edge of 6,400), more than the thousand the short joints need.
+inline constexpr std::size_t Setu_Work_Size = Tenkai_List_Size;
 // The move list of the edge being built: (code, dx, dy) from index 1, ended by 254. It is written below
 // its count (a move may be changed in place) and at its count (the end mark), never beyond: the clear
 // erases only that far.

@@ -177,7 +177,9 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
       Setu_Var_Don(end, cut1, cut2, angle1, angle2, length, s, s, k);
     }
   } else if (k == Stored_In_FG) {
-    Setu_Var_InFG(end, cut1, cut2);
+    // Stepping over the corner's own allowance, or where the shape's row does not say so the last seam's.
+    const bool own = Family_Rows_Of(Tenkai_Shape).flange_sides.own_corner;
+    Setu_Var_InFG(end, cut1, cut2, own ? Setu_SiroStart : Haze_Siro, own ? Setu_SiroEnd : Haze_Siro);
   } else if (k == Stored_No_Seam) {
     Setu_Var_NoSeam(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo, k, length);
   } else if (k == Stored_In_S || k == Stored_In_W) {
@@ -228,7 +230,9 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
   } else if (k == Stored_No_Seam || k == Stored_In_S || k == Stored_In_W) {
     Setu_Var_NoSeam(end, cut1, cut2, angle1, angle2, s1, s2, Setu_HazeNo, k, length);
   } else if (k == Stored_In_FG) {
-    Setu_Var_InFG(end, cut1, cut2);
+    // The inner-seam edge knows the allowance of each corner's seam, inner or not: the flange steps over
+    // that one (the last seam laid may be the other, and the plate was open by the difference).
+    Setu_Var_InFG(end, cut1, cut2, s1, s2);
   } else {
     Setu_Var_Std(end, cut1, cut2, angle1, angle2, s1, s2);
   }

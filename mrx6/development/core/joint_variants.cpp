@@ -297,18 +297,17 @@ void Setu_Var_Mimi(int end, const std::string& cut1, const std::string& cut2, do
   Pattern_Variant(Pattern_Kind::Mimi, end, cut1, cut2, angle1, angle2, siro1, siro2, haze_no);
 }
 
-void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2) {
+void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2, double siro1, double siro2) {
   const FG_Siro_Rec& rec = End_Rec(end);
   const double F = rec.FG_W, K = rec.FG_Kaesi;
-  const bool own = Sides_Of(Tenkai_Shape).own_corner;
-  if (cut1 == Tuma_Cut_None) Setu_Work_Add(own ? Setu_SiroStart : Haze_Siro, 0, 1);
+  if (cut1 == Tuma_Cut_None) Setu_Work_Add(siro1, 0, 1);
   if (cut1 != Tuma_Cut_Joint) Setu_Work_Add(0, F, 1);
   Setu_Work_Add(K, K, 1);
   Setu_PortLen = Setu_Len - 2 * K;
   Setu_Work_Add(Setu_PortLen, 0, Main_Run_Code(cut1, cut2));
   Setu_Work_Add(K, -K, 1);
   if (cut2 != Tuma_Cut_Joint) Setu_Work_Add(0, -F, 1);
-  if (cut2 == Tuma_Cut_None) Setu_Work_Add(own ? Setu_SiroEnd : Haze_Siro, 0, 1);
+  if (cut2 == Tuma_Cut_None) Setu_Work_Add(siro2, 0, 1);
   Setu_Work_End();
 }
 
@@ -381,10 +380,11 @@ void Kizami_Layout(double length, int32_t& count, double& end_piece) {
     end_piece = length;
     return;
   }
+  // The end piece is what the whole pitches leave of the half-run, to the fraction: the run laid is then
+  // 2r + (2q + 1)·Ha = 2h + Ha, the edge between its cuts, whatever the length. Taken from the rounded
+  // half-run it missed the edge by a millimetre on every edge whose half ends in a half.
   int32_t q = vb::CLng(std::floor(Div_Checked(h, Ha)));
-  const int32_t hr = vb::CLng(h), har = vb::CLng(Ha);
-  if (har == 0) throw MathError("Division by zero");
-  double r = static_cast<double>(hr % har);
+  double r = h - q * Ha;
   if (r < M) {
     r += Ha;
     q -= 1;

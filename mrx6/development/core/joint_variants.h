@@ -37,8 +37,9 @@ void Setu_Var_Std(int end, const std::string& cut1, const std::string& cut2, dou
 // ﾐﾐ付共板: ears on the single-seam side only.
 void Setu_Var_Mimi(int end, const std::string& cut1, const std::string& cut2, double angle1, double angle2,
                    double siro1, double siro2, int16_t haze_no);
-// 内FG.
-void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2);
+// 内FG: the inner flange steps over the allowance of the seam at each uncut corner, siro1 at the start and
+// siro2 at the end.
+void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2, double siro1, double siro2);
 // 内共板, by the item's inner common plate pattern 1 or 2; any other pattern writes no moves.
 void Setu_Var_InTFD(double length, const std::string& cut1, const std::string& cut2);
 // ﾄﾞﾝ付共板, ﾄﾞﾝ付FG, KD共板, KDFG on shapes other than the straight ducts.

@@ -364,6 +364,58 @@ TEST_F(Joint_Variants_Test, KdNotchRows) {
   EXPECT_EQ(got[3], (Move{2049, 20, 0}));
 }
 
+// An inner-seam edge whose corner at one end is the inner seam (allowance 5) and at the other the seam
+// (8): an inner flange steps over the allowance of each corner's own seam, as the other joints of the edge
+// do, so the plate closes whatever the two seams' allowances; it stepped over the last seam laid at both.
+TEST_F(Joint_Variants_Test, InnerFlangeOnAnInnerSeamEdgeStepsOverEachCornersOwnAllowance) {
+  UchiHazeSiro_S = 5;
+  for (const bool inner_first : {true, false}) {
+    SCOPED_TRACE(inner_first ? "inner seam at the start" : "inner seam at the end");
+    Outline_Cnt = 1;
+    Entered_Joint(1, "内FG");
+    const double from = Outline_Cnt;
+    Setu_Edge_Uchi(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300, inner_first ? -1 : 0, inner_first ? 0 : -1);
+    const std::vector<Move> got = Outline_From(from);
+    EXPECT_NEAR(Sum_X(got), 300 + 5 + 8, 1e-9);
+    EXPECT_NEAR(Sum_Y(got), 0, 1e-9);
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got.front(), (Move{1, inner_first ? 5.0 : 8.0, 0}));
+    EXPECT_EQ(got.back(), (Move{1, inner_first ? 8.0 : 5.0, 0}));
+  }
+}
+
+TEST_F(Joint_Variants_Test, KdNotchedRunIsAsLongAsItsEdgeAtAnyLength) {
+  // The flange runs the edge between its two seam allowances of 8 whatever the length: an edge whose
+  // half-run ends in a half (301: h 115.5; 401: h 165.5) or lies just above or below a whole pitch
+  // (h 99.6 rounds to two pitches and nothing over; h 50.25 leaves less than the least 15) is laid as
+  // long as the edge, with a V notch 10 wide and 5 deep between each two notch positions.
+  struct Case {
+    double length;
+    int32_t notches;
+    double end_piece;
+  };
+  // A long edge's notches fill more of the edge's move list than the short joints do: 6,363 and 20,001.
+  const Case cases[] = {{300, 7, 15}, {301, 7, 15.5}, {401, 9, 15.5}, {403, 9, 16.5}, {405, 9, 17.5},
+                        {400, 9, 15},  {269.2, 5, 49.6}, {170.5, 3, 50.25}, {81, 1, 81}, {6363, 127, 46.5},
+                        {20001, 401, 15.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    int32_t n = 0;
+    double e = 0;
+    Kizami_Layout(c.length, n, e);
+    EXPECT_EQ(n, c.notches);
+    EXPECT_NEAR(e, c.end_piece, 1e-9);
+    Outline_Cnt = 1;
+    const std::vector<Move> got = Edge("KD共板", None, None, c.length);
+    EXPECT_NEAR(Sum_X(got), c.length + 2 * 8, 1e-9);
+    EXPECT_NEAR(Sum_Y(got), 0, 1e-9);
+    int downs = 0;
+    for (const Move& m : got)
+      if (std::abs(m.dy + 5) < 1e-9 && std::abs(m.dx - 5) < 1e-9) ++downs;
+    EXPECT_EQ(downs, std::max(n - 1, 0));
+  }
+}
+
 TEST_F(Joint_Variants_Test, ButtJointsOnStraightDucts) {
   // On a straight duct the butt cut is a whole millimetre: 10.5 rounds to even 10.
   Tenkai_Shape = "定尺";

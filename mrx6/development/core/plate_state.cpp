@@ -4,6 +4,7 @@
 
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "platform/text/vb_number.h"
 
@@ -188,9 +189,26 @@ double Outline_Run_X(double start) {
 void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate) {
   double x = 0, y = 0;
   Outline_Run(start, x, y);
-  if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
-    throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, x, y);
+  // Held to the tolerance every part is held to at its close, and closed within it, so that a plate
+  // checked here on its own is neither refused for the noise of its arcs nor handed over open by it.
+  if (std::hypot(x, y) > Outline_Close_Tolerance) {
+    const auto mm = [](double v) { return std::round(v * 100) / 100 + 0.0; };
+    throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, mm(x), mm(y));
   }
+  if (std::hypot(x, y) <= Outline_Noise_Least) return;
+  int last_line = -1;
+  auto i = static_cast<std::size_t>(start) + 3;
+  const auto end = static_cast<std::size_t>(Outline_Cnt);
+  while (i < end) {
+    const double code = Outline_List[i];
+    if (code == 6) {
+      i += 2;
+      continue;
+    }
+    if (code != 2 && code != 3) last_line = static_cast<int>(i);
+    i += code == 2 || code == 3 ? 5 : 3;
+  }
+  Outline_Gap_Close({static_cast<int>(start), x, y, last_line});
 }
 
 void Tuma_Kaikou_Clear() {

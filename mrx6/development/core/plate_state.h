@@ -130,8 +130,8 @@ void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::
 void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
 
 // A plate's contour from its start entry (the 4 at index `start` of the outline) to the outline's end
-// must come back to its start point: a contour that stays open by more than a micrometre cannot be cut,
-// so it ends the development with an error naming `plate`.
+// must come back to its start point: a contour that stays open by more than Outline_Close_Tolerance
+// cannot be cut, so it ends the development with an error; within it the contour is closed.
 void Tuma_Contour_Check(double start, const std::string& plate);
 // How far across the contour begun at `start` has run so far.
 double Outline_Run_X(double start);

@@ -394,11 +394,14 @@ void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
   } else if (Is_Butt(k)) {
     Setu_Hopper_Don(e, s, s, flag1, flag2, k);
   } else if (k == Stored_In_FG) {
-    Setu_Var_InFG(e.end, e.cut1, e.cut2);
+    // The corners of a hopper's plate may be seamed alike or one of them joined: each end of the edge
+    // steps over its own corner's allowance, as the formed flanges do.
+    Setu_Var_InFG(e.end, e.cut1, e.cut2, Setu_SiroStart, Setu_SiroEnd);
   } else if (k == Stored_Op_TFD) {
     Setu_Var_Mimi(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo);
   } else if (k == Stored_No_Seam || k == Stored_In_S || k == Stored_In_W) {
-    Setu_Var_NoSeam(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo, k, e.length);
+    Setu_Var_NoSeam(e.end, e.cut1, e.cut2, e.angle1, e.angle2, Setu_SiroStart, Setu_SiroEnd, Setu_HazeNo, k,
+                    e.length);
   } else {
     Setu_Hopper_Std(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, flag1, flag2);
   }

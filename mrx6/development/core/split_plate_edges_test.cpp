@@ -159,6 +159,33 @@ TEST_F(Hopper_Edges_Test, VariantsWithAJoiningCorner) {
   }
 }
 
+// A hopper plate's corners may be seamed alike or one of them joined (a divided hopper's): whatever the
+// end's joint, each uncut end of the edge steps over its own corner's allowance, the joining seam's 6 at
+// one and the single seam's 8 at the other, so the edge spans 300 + 6 + 8 as the formed flanges' edge
+// does; the inserted and seamless ends stepped over the second corner's at both, the inner flange over
+// the last seam laid, and left the plate open by the difference.
+TEST_F(Hopper_Edges_Test, EachEndOfTheEdgeStepsOverItsOwnCornersAllowance) {
+  for (const char* joint : {"共板", "FG", "差込S", "差込W", "ﾊｾﾞ抜き", "内FG"}) {
+    for (const bool joined_first : {true, false}) {
+      SCOPED_TRACE(std::string(joint) + (joined_first ? ", joining start" : ", joining end"));
+      Reset_Development_And_Entry_State();
+      SetUp();
+      const std::vector<Move> got = Edge(joint, joined_first ? J : S, joined_first ? S : J, None, None);
+      double along = 0, up = 0;
+      for (const Move& m : got) along += m.dx, up += m.dy;
+      EXPECT_EQ(along, 300 + 6 + 8);
+      EXPECT_EQ(up, 0);
+      // The first move along the edge is the start corner's allowance, the last the end corner's.
+      std::vector<double> runs;
+      for (const Move& m : got)
+        if (m.dy == 0 && m.dx != 0) runs.push_back(m.dx);
+      ASSERT_GE(runs.size(), 3u);
+      EXPECT_EQ(runs.front(), joined_first ? 6 : 8);
+      EXPECT_EQ(runs.back(), joined_first ? 8 : 6);
+    }
+  }
+}
+
 TEST_F(Hopper_Edges_Test, InnerCommonPlatePatterns) {
   // The inner common plate with a return of 20 = the pattern's 返しｼﾛ, so the joining side's drop of
   // Y + R = 50 closes the patterned side.

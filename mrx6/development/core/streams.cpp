@@ -256,9 +256,11 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance) {
   const Tenkai_List& list = Outline_List;
   const int last = std::min(to, static_cast<int>(Tenkai_List_Size));
   int start_at = -1;  // the open contour's start entry, -1 when none is open
+  int last_line = -1;
   double sx = 0, sy = 0, x = 0, y = 0;
   const auto close = [&] {
-    if (start_at >= 0 && std::hypot(x - sx, y - sy) > tolerance) gaps.push_back({start_at, x - sx, y - sy});
+    if (start_at >= 0 && std::hypot(x - sx, y - sy) > tolerance)
+      gaps.push_back({start_at, x - sx, y - sy, last_line});
     start_at = -1;
   };
   int i = std::max(from, 0);
@@ -271,6 +273,7 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance) {
       sx = x = at(1);
       sy = y = at(2);
       start_at = i;
+      last_line = -1;
       if (at(3) == Op::Circle) start_at = -1;
       i += 3;
     } else if (code == Op::Small_Hole) {
@@ -278,6 +281,7 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance) {
     } else if (code == Op::Circle) {
       i += 2;
     } else if (kind == 1 && code == std::trunc(code) && code >= 1 && code < 8192) {
+      last_line = i;
       x += at(1);
       y += at(2);
       i += 3;
@@ -298,15 +302,26 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance) {
   return gaps;
 }
 
+void Outline_Gap_Close(const Contour_Gap& gap) {
+  if (gap.last_line < 0 || gap.last_line + 2 >= static_cast<int>(Tenkai_List_Size)) return;
+  const auto at = static_cast<std::size_t>(gap.last_line);
+  Outline_List[at + 1] -= gap.dx;
+  Outline_List[at + 2] -= gap.dy;
+}
+
 namespace {
 
 // The largest gap of the contours between `from` and `to` as an error naming the plate and by how much,
-// in hundredths of a millimetre.
+// in hundredths of a millimetre; where every gap is within the tolerance, each contour is closed.
 void Throw_If_Open(int from, int to, const std::string& plate) {
-  const std::vector<Contour_Gap> gaps = Outline_Gaps(from, to, Outline_Close_Tolerance);
+  const std::vector<Contour_Gap> gaps = Outline_Gaps(from, to, Outline_Noise_Least);
   if (gaps.empty()) return;
   const auto worst = std::max_element(gaps.begin(), gaps.end(),
                                       [](const Contour_Gap& a, const Contour_Gap& b) { return a.Size() < b.Size(); });
+  if (worst->Size() <= Outline_Close_Tolerance) {
+    for (const Contour_Gap& gap : gaps) Outline_Gap_Close(gap);
+    return;
+  }
   const auto mm = [](double v) { return std::round(v * 100) / 100 + 0.0; };
   throw Tenkai_Error(Tenkai_Msg::Plate_Open, plate, mm(worst->dx), mm(worst->dy));
 }
@@ -335,7 +350,13 @@ void Part_Close(const Size_View& sizes) {
   Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
-  if (Part_Guarded()) Outline_Closed_Check(Development_Item().shape.empty() ? Tenkai_Shape : Development_Item().shape);
+  if (Part_Guarded()) {
+    Outline_Closed_Check(Development_Item().shape.empty() ? Tenkai_Shape : Development_Item().shape);
+  } else {
+    // A part its shape leaves unchecked is still closed where it misses by noise.
+    for (const Contour_Gap& gap : Outline_Gaps(0, static_cast<int>(Outline_Cnt) + 1, Outline_Noise_Least))
+      if (gap.Size() <= Outline_Close_Tolerance) Outline_Gap_Close(gap);
+  }
   Mirror_Set(sizes);
   Part_Mirror();
   Part_Store();

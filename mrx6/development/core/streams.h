@@ -313,6 +313,7 @@ void Ori_Line(const double& x, const double& y, const double& kind);
 struct Contour_Gap {
   int at = 0;
   double dx = 0, dy = 0;
+  int last_line = -1;  // where the contour's last straight move stands (its code), -1 when it has none
   double Size() const { return std::hypot(dx, dy); }
 };
 // The contours of the outline from `from` to `to` (a part's or one piece's entries) that miss their
@@ -324,6 +325,11 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance);
 // How far a contour may miss its start: the arcs and triangles a plate is laid from leave a few
 // hundredths; a plate that misses by more has lost or doubled an edge, and cut on a machine it is scrap.
 inline constexpr double Outline_Close_Tolerance = 0.5;
+// A contour that misses its start by no more than the tolerance is closed: its last straight move takes
+// the gap up, so that what is cut and handed over comes back to its start exactly (the rest of the
+// contour moves with it, its arcs unchanged). A gap under a nanometre is left as it stands.
+inline constexpr double Outline_Noise_Least = 1e-9;
+void Outline_Gap_Close(const Contour_Gap& gap);
 // Whether the shape's outlines are held to closing: all but those whose row says their outlines are
 // still open on some sizes (open_outlines).
 bool Outline_Guarded(const std::string& shape);
@@ -335,7 +341,7 @@ bool Part_Guarded();
 // The part's outline as Part_Close finishes a part it holds: a contour that misses its start by more than
 // the tolerance ends the run with Plate_Open, naming `shape` and the larger gap (x, y, mm), so the item is
 // registered without its plasma area and left out of the hand-over like any item that does not develop. A
-// part with a top or bottom offset is held as any other.
+// part with a top or bottom offset is held as any other. Within the tolerance each contour is closed.
 void Outline_Closed_Check(const std::string& shape);
 // The same for one plate laid from `start` (its piece mark) to the list's count, before its piece end,
 // whatever the shape: for a development that holds one of its plates to closing on its own.

@@ -20,6 +20,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/mirror.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
@@ -676,6 +677,83 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
       EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
     }
     EXPECT_EQ(Item_Zahyou(1, 0), 0);
+  }
+}
+
+// Every check of a plate's contour holds it to one tolerance, half a millimetre, and a contour that
+// misses its start by less is closed before it is stored: the part's close and the check a development
+// makes of one plate on its own refuse 0.6 (the gap in hundredths) and take, closed, a gap of a thousandth
+// left by arcs as well as one of 0.044, whatever the shape's row says of its outlines; an arc before the
+// last straight keeps its shape.
+TEST_F(Tenkai_Streams_Test, EveryContourCheckHoldsOneToleranceAndClosesTheNoiseBelowIt) {
+  Register_Shape_Families(MRX6_Catalogue());
+  // From (0, 0): a half circle of radius 50 up to (0, 100), then straight back to (dx, dy) off the start.
+  const auto plate = [](double dx, double dy) {
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
+    Outline_Add(100, 0, 0);
+    Outline_Add5(0, 100, 0, 50, Op::Arc_CCW);
+    Outline_Add(-100, 0, 0);
+    Outline_Add(dx, -100 + dy, 0);
+  };
+  const auto walked = [](int from, int to) {
+    double x = 0, y = 0;
+    for (auto i = static_cast<std::size_t>(from) + 3; i < static_cast<std::size_t>(to);) {
+      const double code = Outline_List[i];
+      x += Outline_List[i + 1], y += Outline_List[i + 2];
+      i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+    }
+    return std::hypot(x, y);
+  };
+  struct Case {
+    const char* shape;
+    bool part_close;  // else the one plate's own check
+    double dx, dy;
+    const char* error;  // "" when it is taken
+  };
+  const Case cases[] = {
+      {"定尺", true, 0.0011, 0.0013, ""},
+      {"定尺", true, 0.044, 0, ""},
+      {"定尺", true, 0, 0.6, "の板が閉じません（外形の終点が始点から 0, 0.6 mm"},
+      {"丸ｴﾙﾎﾞ_一筆書き", true, 0.044, 0.01, ""},
+      {"消音ｴﾙﾎﾞ内Ｒ", false, 0.00110558788639992, 0.00129853550478742, ""},
+      {"消音ｴﾙﾎﾞ内Ｒ", false, 0.3, 0.3, ""},
+      {"消音ｴﾙﾎﾞ内Ｒ", false, 0.4, -0.4, "の板が閉じません（外形の終点が始点から 0.4, -0.4 mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + (c.part_close ? " at the close " : " on its own ") + std::to_string(c.dx) +
+                 ", " + std::to_string(c.dy));
+    Reset_Development_And_Entry_State();
+    Register_Shape_Families(MRX6_Catalogue());
+    Entered_Shape(c.shape);
+    Tenkai_Shape = c.shape;
+    Hanten_Sentaku = -1;
+    Run_Start(1);
+    const int start = static_cast<int>(Outline_Cnt) + 1;  // the start point after the piece mark
+    plate(c.dx, c.dy);
+    const int end_at = static_cast<int>(Outline_Cnt);
+    try {
+      if (c.part_close) {
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+        Part_Close(Part_View);
+      } else {
+        Tuma_Contour_Check(start, "side plate");
+      }
+      EXPECT_STREQ(c.error, "");
+    } catch (const Tenkai_Error& e) {
+      EXPECT_EQ(e.id(), Tenkai_Msg::Plate_Open);
+      EXPECT_NE(std::string(c.error), "") << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+      continue;
+    }
+    EXPECT_LT(walked(start, end_at), 1e-9);
+    // The arc still runs from (100, 0) to (100, 100) about (100, 50); the gap was taken up by the last side.
+    const auto at = [&](int k) { return Outline_List[static_cast<std::size_t>(start + k)]; };
+    EXPECT_EQ(at(6), Op::Arc_CCW);
+    EXPECT_EQ(at(7), 0);
+    EXPECT_EQ(at(8), 100);
+    EXPECT_NEAR(at(15), 0, 1e-12);
+    EXPECT_NEAR(at(16), -100, 1e-12);
+    if (c.part_close) EXPECT_EQ(Item_Zahyou(1, 0), 98);
   }
 }
 
