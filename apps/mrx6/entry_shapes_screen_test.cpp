@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -319,6 +320,56 @@ TEST_F(EntryShapesScreenTest, EveryKindLaysTheBlockFormOut) {
       Expect_Laid_Out_With(b, button);
     }
     b.CB_Cancel.UserClick();
+  });
+}
+
+// A size the check works out and writes, longer than its box, shows from its first digit: S管_2分割 600 ×
+// 400 over 1200 typed along the chain writes its radii R1 and R2 as 975.10377524833 (a box of four
+// digits showed "524833"). Every size box of the sketch shows its text from the start, the one the user is
+// in (its text selected whole) too.
+TEST_F(EntryShapesScreenTest, ASizeTheCheckWritesShowsFromItsFirstDigit) {
+  Run_With_Job([&] {
+    Click(Widget<QPushButton>(Start_F->CB_KakuInput));
+    Input_F_Entry& f = *Input_F_E;
+    Activate(Window(f));
+    for (const auto& [box, text] : {std::pair{&f.TB_TanpinNbr1, "SS"}, std::pair{&f.TB_TanpinNbr2, "1"},
+                                    std::pair{&f.TB_YobiNo, ""}}) {
+      Select_All_Here();
+      if (*text) Type_Here(text);
+      Enter_Here();
+    }
+    Click(Widget<QPushButton>(f.CBb_S));
+    Click(Widget<QPushButton>(f.CBs_S[5]));
+    ASSERT_EQ(Shape_Name, "S管_2分割");
+    Click(Widget<QLineEdit>(f.Size[0]));
+    const std::map<std::string, const char*> typed = {{"W1", "600"}, {"H1", "400"}, {"L1", "1200"}};
+    bool long_radius = false;
+    // At each step of the chain, every size box as the user sees it.
+    const auto every_box_from_its_start = [&] {
+      QCoreApplication::processEvents();
+      for (int16_t i = 0; i <= 25; ++i) {
+        if (!f.Size[i].Visible) continue;
+        SCOPED_TRACE(f.LabelN[i].Caption.get() + " " + f.Size[i].Text.get() + (i == Size_Index ? " (current)" : ""));
+        auto& edit = Widget<QLineEdit>(f.Size[i]);
+        EXPECT_EQ(edit.text().toStdString(), f.Size[i].Text.get());
+        EXPECT_EQ(edit.cursorPosition(), 0);
+        if (f.Size[i].Text.get() == "975.10377524833") {
+          long_radius = true;
+          EXPECT_LT(edit.width(), edit.fontMetrics().horizontalAdvance(edit.text()));
+        }
+      }
+    };
+    for (int enter = 0; enter < 30 && Size_Index <= 25; ++enter) {
+      const auto it = typed.find(f.LabelN[Size_Index].Caption.get());
+      if (it != typed.end()) {
+        Select_All_Here();
+        Type_Here(it->second);
+      }
+      Enter_Here();
+      every_box_from_its_start();
+    }
+    EXPECT_TRUE(long_radius);
+    f.CB_Cancel.UserClick();
   });
 }
 

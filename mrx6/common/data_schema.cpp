@@ -339,6 +339,7 @@ constexpr Master_Row MF_Net_Material_Rows[] = {
 constexpr Master_Row MF_Net_Frame_Rows[] = {{0, "なし", ""}, {1, "縦-１", ""}, {2, "縦-２", ""}, {3, "十字", ""}};
 // Hole sizes and hole positions of the flange-type items.
 constexpr Master_Row MF_Hole_Rows[] = {{0, "なし", ""}, {1, "10φ", ""}, {2, "16φ", ""}, {3, "ｾﾝﾀｰ", ""}, {4, "芯振分", ""}};
+// Row 0 of the flexible kinds; the kinds themselves are those the take-off converts (Flexible_Kinds_Start).
 constexpr Master_Row MF_Flexible_Rows[] = {{0, "なし", ""}};
 
 // The kinds of steel piece an item carries (Spec_補強名称), under the ids the piece weights and the take-off
@@ -387,7 +388,28 @@ const Name_List_Start Starting_Name_Lists[] = {
                  {"塩ﾋﾞ両面", "PVC both sides"}, {"鋼板", "Steel"}, {"ﾎﾞﾝﾃﾞ", "Bonding"}, {"SUS430", "SUS430"},
                  {"ｽｰﾊﾟｰﾀﾞｲﾏ", "Super Dyma"}, {"SS", "SS"}}},
     {"工法", {{"共板", "TFD"}, {"FG", "FG"}}},
+    // The flexible kinds of the secondary-material form: plain flexible ducts (ﾌﾚｷ一般) and the lagged,
+    // silencing ones (ﾌﾚｷ消音), each a kind the take-off converts (拾い転送_フレキ変換, under the names its
+    // later versions gave kinds 11, 12, 15 and 16), so a flexible duct of a new shop is taken off.
+    {"ﾌﾚｷ種類1", {{"ｱﾙﾐﾌﾚｷ", "Aluminium flex"}, {"鉄ﾌﾚｷ", "Steel flex"}, {"ﾜｲﾔｰｱﾙﾐﾌﾚｷ", "Wire aluminium flex"},
+                 {"ﾊﾟﾜｰﾌﾚｷ", "Power flex"}, {"SDﾌﾚｷ", "SD flex"}, {"SUSﾌﾚｷ", "SUS flex"}, {"硬質ﾌﾚｷ", "Rigid flex"},
+                 {"二重ｱﾙﾐﾌﾚｷ", "Double aluminium flex"}}},
+    {"ﾌﾚｷ種類2", {{"ｱﾙﾐｼﾞｬｹｯﾄ保温ﾌﾚｷ", "Al-jacket lagged flex"}, {"ﾎﾟﾘｼﾞｬｹｯﾄ保温ﾌﾚｷ", "Poly-jacket lagged flex"},
+                 {"HH214", "HH214"}, {"HH24ACNN", "HH24ACNN"}, {"高圧保温ﾌﾚｷ", "Pressure lagged flex"},
+                 {"耐湿保温ﾌﾚｷ", "Damp-proof lagged flex"}, {"HH214端末なし", "HH214 without ends"},
+                 {"HH24ACNN端末なし", "HH24ACNN without ends"}}},
 };
+
+// The flexible kinds (Spec_ﾌﾚｷ種類名) under the ids and names of the take-off's conversion as a new
+// database holds it: the item stores the kind's id, and the take-off finds its conversion by that id.
+void Flexible_Kinds_Start(db::Connection& con) {
+  for (const Takeoff_Name_Row& r : Takeoff_Flexible_Rows()) {
+    std::string_view name = r.name;
+    for (const Takeoff_Rename& renamed : Takeoff_Flexible_Renames())
+      if (renamed.id == r.id) name = renamed.name;
+    Insert(con, "Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類ID, ﾌﾚｷ種類名", "?, ?", {r.id, name});
+  }
+}
 
 // Angle sizes with their leg width (mm) and weight (kg/m), for the reinforcement weights.
 struct Angle_Size {
@@ -576,6 +598,7 @@ void DataMdb_Rows(db::Connection& con) {
   rows("Spec_金網補強形状", "補強形状ID, 種類", MF_Net_Frame_Rows);
   rows("Spec_穴ｻｲｽﾞ設定", "穴ｻｲｽﾞID, ｻｲｽﾞ", MF_Hole_Rows);
   rows("Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類ID, ﾌﾚｷ種類名", MF_Flexible_Rows);
+  Flexible_Kinds_Start(con);
   rows("Spec_形状名（ﾌﾞﾛｯｸ）", "ﾌﾞﾛｯｸ名ID, ﾌﾞﾛｯｸ名称", Block_Name_Rows);
 
   // Row 0 of the masters whose names are the shop's own data: what an item points to when nothing was

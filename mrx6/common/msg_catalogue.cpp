@@ -172,6 +172,7 @@ constexpr Message kMessages[] = {
     {142, Btn::OK, "転送エラー", "{Msg_Text1} を作れません。", "Transfer error", "The folder {Msg_Text1} cannot be made."},
     {143, Btn::OK, "転送エラー", "{Msg_Text1} を書けません。", "Transfer error", "{Msg_Text1} cannot be written."},
     {144, Btn::OK, "印刷エラー", "帳票を保存できませんでした。\r{Msg_Text1}", "Print error", "The report workbook could not be saved.\r{Msg_Text1}"},
+    {150, Btn::OK, "開口入力", "開口の {Msg_Text1} 行目は寸法が足りないため登録されません。", "Openings", "The opening in row {Msg_Text1} lacks a size and is not kept."},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},

@@ -33,7 +33,7 @@ inline void Replace_Shipped_Lists(db::Connection& con) {
       {"Spec_補強_材質", "補強材質ＩＤ", 1}, {"Spec_消耗品材質", "消耗品材質ＩＤ", 1},
       {"Spec_ｼｰﾙ", "ｼｰﾙＩＤ", 1},          {"Spec_ﾊﾟｯｷﾝ種類", "ﾊﾟｯｷﾝ種類ＩＤ", 1},
       {"Spec_ﾊﾟｯｷﾝｻｲｽﾞ", "ﾊﾟｯｷﾝｻｲｽﾞＩＤ", 1}, {"Spec_補強_ｻｲｽﾞ", "補強鋼材ｻｲｽﾞＩＤ", 1},
-      {"Spec_補強名称", "補強ID", 1},
+      {"Spec_補強名称", "補強ID", 1},       {"Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類ID", 1},
   };
   for (const Master& m : masters) {
     con.Execute(std::string("DELETE FROM [") + m.table + "] WHERE [" + m.id + "] >= ?", {m.first});

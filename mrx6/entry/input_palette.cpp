@@ -24,6 +24,7 @@
 #include "mrx6/entry/palette_tables.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -662,6 +663,17 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     F_L_UchitomoMen.Visible = true;
     F_R_UchitomoMen.Visible = true;
     Plain_Inner_Faces(*this);
+    // The shortest length the check takes is what the item's two ends' flanges take. The ends start at
+    // their own joints (共板 at both; no specification preset sets them at "+"), and the item is classified
+    // with them before its first pass: an end without a joint kept the flange margin the last item's end
+    // had, and after a 短管 joined ﾊｾﾞ抜き this item refused the 60 its own ends take ("110以上"). Until
+    // "+" chooses the thickness its ends have no margin yet; "+" runs the check on the ones they take.
+    for (int16_t end = 0; end < 2 && static_cast<std::size_t>(end) < Setu_Names.size(); ++end)
+      if (CB_Kuti[3 * end].FindItem(Setu_Names[static_cast<std::size_t>(end)]) >= 0)
+        CB_Kuti[3 * end].Text = Setu_Names[static_cast<std::size_t>(end)];
+    const bool developable = CB_Tenkai.Enabled;
+    Classify_Entry_Item();
+    CB_Tenkai.Enabled = developable;
   }
   if (Shape_Name == Choku_Names[Choku_Sloped_End]) F_Haze2.Visible = true;
   NumSet_Call(Sizes());

@@ -205,13 +205,7 @@ void Kaikou2_F_Entry::Kaikou_DataInOut_Ver3(const std::string& mode, int16_t fac
     for (int16_t k = 0; k <= 9; ++k) {
       const int16_t shape = CBox_Kei[k].ListIndex, base = CBox_Kijyun[k].ListIndex;
       const int16_t origin = CBox_KaikouKiten[k].ListIndex;
-      const bool accepted = shape >= 0 && shape <= 4 && base >= 0 &&
-                            (!CBox_KaikouKiten[k].Visible || origin >= 0) &&
-                            (!TB_X[k].Visible || Value_Of(TB_X[k]) >= 0) &&
-                            (!TB_Y[k].Visible || Value_Of(TB_Y[k]) >= 0) &&
-                            (!TB_Size1[k].Visible || Value_Of(TB_Size1[k]) != 0) &&
-                            (!TB_Size2[k].Visible || Value_Of(TB_Size2[k]) != 0);
-      if (!accepted) continue;  // the stored opening of the row stays
+      if (!Row_Taken(k)) continue;  // the stored opening of the row stays
       Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
       rec.Men = face;
       rec.Keijyou = Stored_Name(CBox_Kei[k]);
@@ -234,7 +228,36 @@ void Kaikou2_F_Entry::Kaikou_DataInOut_Ver3(const std::string& mode, int16_t fac
   }
 }
 
+bool Kaikou2_F_Entry::Row_Taken(int16_t k) {
+  using kaikou2_entry::Value_Of;
+  const int16_t shape = CBox_Kei[k].ListIndex, base = CBox_Kijyun[k].ListIndex;
+  const int16_t origin = CBox_KaikouKiten[k].ListIndex;
+  return shape >= 0 && shape <= 4 && base >= 0 && (!CBox_KaikouKiten[k].Visible || origin >= 0) &&
+         (!TB_X[k].Visible || Value_Of(TB_X[k]) >= 0) && (!TB_Y[k].Visible || Value_Of(TB_Y[k]) >= 0) &&
+         (!TB_Size1[k].Visible || Value_Of(TB_Size1[k]) != 0) && (!TB_Size2[k].Visible || Value_Of(TB_Size2[k]) != 0);
+}
+
+// A row is checked against its face, and its remaining distances filled (a centred opening takes its place
+// from them), by the Enter of its last box. Rows typed with Tab or the mouse between the boxes never had
+// that Enter: leaving the face checks them as that Enter would, so what stands in the boxes is what is
+// stored, a refused row being told and emptied as on Enter, and a row with a shape that lacks what the
+// list takes is named to the shop rather than dropped without a word.
+void Kaikou2_F_Entry::Take_Typed_Rows() {
+  if (Kaikou_Mode != vb::Text_True || Target_Form != this) return;  // already back on the entry form
+  bool typed = false;
+  for (int16_t k = 0; k <= 9; ++k) typed = typed || CBox_Kei[k].ListIndex >= 0;
+  if (!typed) return;
+  Kaikou_Draw(Entered());
+  std::string rows;
+  for (int16_t k = 0; k <= 9; ++k)
+    if (CBox_Kei[k].ListIndex >= 0 && !Row_Taken(k)) rows += (rows.empty() ? "" : ", ") + vb::CStr(k + 1);
+  if (rows.empty()) return;
+  Msg_Text1 = rows;
+  Msg_Show(Msg_Opening_Rows_Not_Taken);
+}
+
 void Kaikou2_F_Entry::OB_Men_Click(int16_t Index) {
+  Take_Typed_Rows();  // on the face they were typed on, before the face changes
   Kaikou_Men_Index = Index;
   Kaikou_DataInOut_Ver3("OUT", Cur_Men);
   Kaikou_DataInOut_Ver3("IN", static_cast<int16_t>(Index + 1));
@@ -371,6 +394,7 @@ void Kaikou2_F_Entry::CB_Clear_Click() {
 }
 
 void Kaikou2_F_Entry::Leave() {
+  Take_Typed_Rows();
   Target_Form = &*Input_F;
   Input_Mode = vb::Text_True;
   Kaikou_Mode = vb::Text_False;

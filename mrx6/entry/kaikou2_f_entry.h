@@ -54,6 +54,10 @@ class Kaikou2_F_Entry : public Kaikou2_F_Form, public Opened_For_Item {
   void Fill_Origins(int16_t k, bool both);
   // Back to the entry form: Target_Form, the two mode flags, the entry form enabled, the face stored.
   void Leave();
+  // Whether row k holds what the face's list takes: a shape, a base point and every size its boxes ask.
+  bool Row_Taken(int16_t k);
+  // The rows of the face shown checked before they are written back, whichever way they were typed.
+  void Take_Typed_Rows();
 };
 
 // The picture of a shape's faces on this form: a file of the home folder's bmp folder, or the number of

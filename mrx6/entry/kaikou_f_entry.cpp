@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/shipped_files.h"
@@ -156,6 +157,7 @@ void Kaikou_F_Entry::Kaikou_DataInOut_Ver2(const std::string& mode, int16_t face
 }
 
 void Kaikou_F_Entry::OB_Men_Click(int16_t Index) {
+  Take_Typed_Rows();  // on the face they were typed on, before the face changes
   Kaikou_Men_Index = Index;
   Kaikou_DataInOut_Ver2("OUT", Cur_Men);
   Kaikou_DataInOut_Ver2("IN", static_cast<int16_t>(Index + 1));
@@ -198,6 +200,31 @@ void Kaikou_F_Entry::TB_Size2_KeyPress(int16_t Index, int16_t& KeyAscii) {
   if (KeyAscii == Key_Enter) Check_And_Next(Index);
 }
 
+// A row is checked against its face, and its remaining coordinates filled, by the Enter of its last box.
+// Rows typed with Tab or the mouse between the boxes never had that Enter: leaving the face (another face
+// button, 戻る, the close box) checks them as that Enter would, so what stands in the boxes is what is
+// stored, a row the check refuses being told and emptied as on Enter. A row that names a shape but lacks a
+// size is not stored, and the shop is told which.
+void Kaikou_F_Entry::Take_Typed_Rows() {
+  if (Kaikou_Mode != vb::Text_True || Target_Form != this) return;  // already back on the entry form
+  bool typed = false;
+  for (int16_t k = 0; k <= 9; ++k) typed = typed || !CBox_Kei[k].Text.get().empty();
+  if (!typed) return;
+  Kaikou_Draw(Entered());
+  std::string rows;
+  for (int16_t k = 0; k <= 9; ++k) {
+    if (CBox_Kei[k].Text.get().empty()) continue;
+    const auto value = [](vb::TextBox& box) { return vb::Val(box.Text.get()); };
+    if (Kaikou_Row_Complete(Stored_Name(CBox_Kei[k]), value(TB_X[k]), value(TB_Y[k]), value(TB_X2[k]), value(TB_Y2[k]),
+                            value(TB_Size1[k]), value(TB_Size2[k])))
+      continue;
+    rows += (rows.empty() ? "" : ", ") + vb::CStr(k + 1);
+  }
+  if (rows.empty()) return;
+  Msg_Text1 = rows;
+  Msg_Show(Msg_Opening_Rows_Not_Taken);
+}
+
 void Kaikou_F_Entry::Check_And_Next(int16_t k) {
   Kaikou_Draw(Entered());
   if (Kaikou_Fail == -1) {
@@ -216,6 +243,7 @@ void Kaikou_F_Entry::Leave() {
 }
 
 void Kaikou_F_Entry::CB_Exit_Click() {
+  Take_Typed_Rows();
   Leave();
   Input_F->Enabled = true;
   Kaikou_DataInOut_Ver2("OUT", Cur_Men);
@@ -225,6 +253,7 @@ void Kaikou_F_Entry::CB_Exit_Click() {
 }
 
 void Kaikou_F_Entry::Form_QueryUnload(int16_t& Cancel, int16_t) {
+  Take_Typed_Rows();
   Leave();
   Kaikou_DataInOut_Ver2("OUT", Cur_Men);
   Input_F->Enabled = true;

@@ -41,6 +41,8 @@ class Kaikou_F_Entry : public Kaikou_F_Form, public Opened_For_Item {
   // The H box of a row shows for a square opening, hides for a round one.
   void Size2_By_Shape(int16_t k);
   void Check_And_Next(int16_t k);
+  // The rows of the face shown checked before they are written back, whichever way they were typed.
+  void Take_Typed_Rows();
   // Back to the entry form: Target_Form, the two mode flags, the rows of the face shown written back.
   void Leave();
 };

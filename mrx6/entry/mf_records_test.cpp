@@ -241,9 +241,10 @@ TEST_F(MFRecordsTest, ANetCountsItsJointAndTakesAFrameOnlyWithFlanges) {
 // keeps its kind, its options and its angle sizes.
 TEST_F(MFRecordsTest, AReloadedItemIsStoredAgainAsItWas) {
   auto& f = F();
-  // A flexible kind in the shop's name list and its master.
+  // A flexible kind of the shop's own in its name list and its master, in place of the first one the
+  // installation ships.
   Data_Con.Execute("UPDATE 仕様_名称 SET ﾌﾚｷ種類1 = 'ｱﾙﾐ' WHERE rowid = 1");
-  Data_Con.Execute("INSERT INTO Spec_ﾌﾚｷ種類名 (ﾌﾚｷ種類ID, ﾌﾚｷ種類名) VALUES (1, 'ｱﾙﾐ')");
+  Data_Con.Execute("UPDATE Spec_ﾌﾚｷ種類名 SET ﾌﾚｷ種類名 = 'ｱﾙﾐ' WHERE ﾌﾚｷ種類ID = 1");
   Spec_LoadAll();
   // The kind with its sub-kind buttons, then, after the sizes and "+", the options (the job's
   // specification presets the joints and angles of canvases and nets at "+").

@@ -34,6 +34,8 @@ class Opened_For_Item {
 
 // −1 when the last filled row Kaikou_Draw checked was refused, 0 when it was accepted.
 extern int16_t Kaikou_Fail;
+// The message that names the rows (Msg_Text1) an opening form does not store for a size they lack.
+inline constexpr int16_t Msg_Opening_Rows_Not_Taken = 150;
 // The opening form in use (Kaikou_Form's form), or nullptr when the name is not a loaded form; and
 // whether it is the alternative form Kaikou2_F.
 vb::Form* Kaikou_Form_Object();

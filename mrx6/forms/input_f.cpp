@@ -19,6 +19,11 @@ Input_F_Form::Input_F_Form() {
   }
   static const char* const tenchi_arrows[] = {"←天", "天→", "←地"};
   for (int16_t k = 0; k < 3; ++k) L_Tenchi[k].Caption = tenchi_arrows[k];
+  // The number labels a sketch puts on its pieces and legs: labels 1 to 5 number the pieces of a divided
+  // item (and the legs of a branch), and the side views of a two-way branch's turned leg use 6 for leg 1
+  // and 7 for leg 2. Label 0 is placed by no sketch.
+  static const char* const piece_numbers[] = {"0", "1", "2", "3", "4", "5", "1", "2"};
+  for (int16_t k = 0; k < 8; ++k) L_Num[k].Caption = piece_numbers[k];
   static const char* const radius_legend[] = {"【内R 】", "0　= 内角", "1　= 内直",
                                               "【外R】 ", "0　= 外角", "0　= 内直"};
   for (int16_t k = 0; k < 6; ++k) LB_InfR[k].Caption = radius_legend[k];

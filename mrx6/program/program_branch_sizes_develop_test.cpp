@@ -381,6 +381,43 @@ int16_t Second_Angle_Box() {
   return -1;
 }
 
+// ３又's angles stand in the sketch's corner, apart from the sizes a shop types from W1 on. Begun at W1
+// (a click, then Enter box after box), the chain proposes every size and both angles 90, and the item
+// completes with "+"; an angle box emptied and entered proposes its 90 itself. An angle of 0 is refused
+// and 90 put back.
+TEST_F(BranchSizesDevelopTest, AThreeWayProposesItsAnglesWhereverTheChainBegins) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Input_F_Entry& f = *Input_F_E;
+  Shape_Name = "３又";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  const int16_t w1 = Box_Of("W1"), sita2 = Second_Angle_Box(), sita1 = static_cast<int16_t>(sita2 - 1);
+  ASSERT_GE(sita1, 0);
+  f.Size[w1].UserClick();
+  for (int enter = 0; enter < 40 && Size_Index <= 25; ++enter) f.Size[Size_Index].Type("\r");
+  EXPECT_EQ(f.Size[sita1].Text.get(), "90") << Shown();
+  EXPECT_EQ(f.Size[sita2].Text.get(), "90") << Shown();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
+
+  for (const int16_t angle : {sita1, sita2}) {
+    SCOPED_TRACE(angle);
+    f.Size[angle].UserClick();
+    f.Size[angle].Type("\b\b\r");
+    EXPECT_EQ(f.Size[angle].Text.get(), "90");
+    host.said.clear();
+    f.Size[angle].UserClick();
+    f.Size[angle].Type("0\r");
+    EXPECT_EQ(host.said, std::vector<std::string>{"MRX6: 角度は0値以下の入力はできません"});
+    EXPECT_EQ(f.Size[angle].Text.get(), "90");
+  }
+  host.undeveloped.clear();
+  EXPECT_TRUE(Registered()) << Shown();
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+}
+
 // A leg of ３又 bent at 90° proposes its inner radius 50 inside the shorter straight when the outer sides
 // leave less than 50 between them: found (random sweep) C1 45 beside C2 200, W2 490 and S1 845, whose outer
 // sides 535 and 1045 gave the proposal 45 - 50 = -5, a corner no elbow has (a plate 5 mm open). Straights

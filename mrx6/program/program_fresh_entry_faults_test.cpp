@@ -28,6 +28,7 @@
 #include "mrx6/common/report_state.h"
 #include "platform/process/testing/path_first.h"
 #include "platform/sheet/workbook.h"
+#include "platform/text/vb_number.h"
 #include "mrx6/forms/kaikou_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 
@@ -333,6 +334,54 @@ TEST_F(FreshEntryTest, AnElbowWhoseOuterArcWouldCutIntoItsInnerOneTakesTheLarges
   ASSERT_EQ(Figure_Ready, -1);
   for (const int16_t end : {0, 3}) f.CB_Kuti[end].UserSelect(std::string_view("共板"));
   EXPECT_TRUE(Registered());
+}
+
+// 内共板面指定 takes the length its own ends take, whatever the item before it was joined with: after a
+// 短管 joined ﾊｾﾞ抜き (flanges of 50 at both ends, a least of 110) or 切放 (none), a length of 60 is taken
+// as typed, the item completes with "+" (its ends 共板) and registers 60 long.
+TEST_F(FreshEntryTest, TheInnerCommonPlateShapeTakesTheLengthItsOwnEndsTake) {
+  Input_F_Entry& f = *Input_F_E;
+  const auto box_of = [&](const char* symbol) {
+    for (int16_t i = 0; i <= 25; ++i)
+      if (f.Size[i].Visible && f.LabelN[i].Caption.get() == symbol) return i;
+    return int16_t{-1};
+  };
+  const auto typed = [&](const char* symbol, const std::string& text) {
+    const int16_t i = box_of(symbol);
+    ASSERT_GE(i, 0) << symbol;
+    f.Size[i].UserClick();
+    f.Size[i].Type(text + "\r");
+  };
+  int number = 0;
+  for (const char* joint : {"ﾊｾﾞ抜き", "切放"}) {
+    SCOPED_TRACE(std::string("after a 短管 joined ") + joint);
+    Item_Number("UT", std::to_string(++number));
+    f.CB_Tyoku.UserClick();
+    f.CBs_Choku[1].UserClick();
+    ASSERT_EQ(Shape_Name, "短管");
+    for (int steps = 0; Size_Index <= 25 && steps < 30; ++steps) f.Size[Size_Index].Type("\r");
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t end : {0, 3}) f.CB_Kuti[end].UserSelect(std::string_view(joint));
+    ASSERT_TRUE(Registered());
+
+    Item_Number("UT", std::to_string(++number));
+    f.CBs_Choku[4].UserClick();
+    ASSERT_EQ(Shape_Name, "内共板面指定");
+    const std::size_t said = dialogs.Transcript().size();
+    typed("W1", "600");
+    typed("H1", "400");
+    typed("L1", "60");
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    EXPECT_EQ(dialogs.Transcript().size(), said) << dialogs.Transcript().back().prompt;
+    EXPECT_EQ(f.CB_Kuti[0].Text.get(), "共板");
+    EXPECT_EQ(f.Size[box_of("L1")].Text.get(), "60");
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(Data_Con.Scalar("SELECT L1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_ｻｲｽﾞ)").AsDouble(), 60);
+  }
 }
 
 }  // namespace

@@ -355,6 +355,38 @@ TEST_F(BasePointFormTest, BasePointEStoresTheCentreOfTheFace) {
   EXPECT_EQ(Text(f.TB_X2[0]), "500");
 }
 
+// A row typed with Tab between its lists and boxes (no Enter in its last box) is checked as that Enter
+// checks it when the face is left: an opening at the centre of face 1 (1000 × 500), base point E, takes its
+// place, 500 and 250, from the remaining distances the check works out; a row whose size is missing is
+// named to the shop, not dropped without a word.
+TEST_F(BasePointFormTest, ARowTypedWithTabIsCheckedWhenTheFaceIsLeft) {
+  Open();
+  auto& f = F();
+  const auto tab_to = [](vb::Control& c) { c.SetFocus(); };  // Tab: the focus moves, no Enter
+  tab_to(f.CBox_Kei[0]);
+  f.CBox_Kei[0].ListIndex = Kaku;
+  tab_to(f.CBox_Kijyun[0]);
+  f.CBox_Kijyun[0].ListIndex = E;
+  tab_to(f.CBox_KaikouKiten[0]);
+  f.TB_Size1[0].Type("200");
+  f.TB_Size2[0].Type("100");
+  tab_to(f.CBox_Kei[1]);
+  f.CBox_Kei[1].ListIndex = Maru;
+  tab_to(f.CBox_Kijyun[1]);
+  f.CBox_Kijyun[1].ListIndex = A;
+  f.TB_X[1].Type("300");
+  f.TB_Y[1].Type("250");  // and no diameter
+  dialogs.Answer(vb::vbOK, "開口の 2 行目は寸法が足りないため登録されません。", "開口入力");
+  f.OB_Men[2].UserClick();
+  const Kaikou_Rec& r = Kaikou_List[1][0];
+  EXPECT_EQ(r.Kijyun, 5);
+  EXPECT_EQ(r.X, 500);
+  EXPECT_EQ(r.Y, 250);
+  EXPECT_EQ(r.W, 200);
+  EXPECT_EQ(r.H, 100);
+  EXPECT_EQ(Kaikou_List[1][1].Men, 0);
+}
+
 TEST_F(BasePointFormTest, WhichRowsAreStored) {
   Open();
   auto& f = F();

@@ -247,7 +247,8 @@ TEST_F(KaikouFormTest, RowsAreStoredFaceByFace) {
   auto& f = Form();
   Type_Row(0, "四角", "100", "100", "100", "50");
   Type_Row(1, "丸", "300", "150", "80");
-  Type_Row(2, "四角", "200", "200", "80", "");  // no height: shown, never stored
+  Type_Row(2, "四角", "200", "200", "80", "");  // no height: shown, never stored, and the shop is told
+  dialogs.Answer(vb::vbOK, "開口の 3 行目は寸法が足りないため登録されません。", "開口入力");
   f.OB_Men[1].UserClick();
   EXPECT_EQ(Kaikou_Men_Index, 1);
   EXPECT_EQ(f.Cur_Men, 2);
@@ -269,6 +270,63 @@ TEST_F(KaikouFormTest, RowsAreStoredFaceByFace) {
   f.CB_Clear.UserClick();
   for (const auto& face : Kaikou_List)
     for (const Kaikou_Rec& r : face) EXPECT_EQ(r.Men, 0);
+}
+
+// Rows typed with Tab between the boxes (no Enter in the last box) are checked when the face is left, by
+// a face button, 戻る or the close box, as Enter checks them: an accepted row is stored with its remaining
+// distances (face 1: 500 long, 300 wide, so X2 = 500 - X and Y2 = 300 - Y), a refused one is told and not
+// stored, and one with a shape but no size is named to the shop.
+TEST_F(KaikouFormTest, RowsTypedWithTabAreCheckedAndStoredAsWithEnter) {
+  const auto tabbed = [](int16_t k, const char* shape, std::initializer_list<const char*> sizes) {
+    auto& f = Form();
+    f.CBox_Kei[k].Text = shape;
+    vb::TextBox* boxes[] = {&f.TB_X[k], &f.TB_Y[k], &f.TB_Size1[k], &f.TB_Size2[k]};
+    std::size_t i = 0;
+    for (const char* s : sizes) boxes[i++]->Type(s);  // each box focused in turn, as Tab moves there
+  };
+  struct Leaving {
+    const char* how;
+    std::function<void()> leave;
+    int16_t face;  // the face the rows were typed on
+  };
+  const Leaving ways[] = {
+      {"face button", [] { Form().OB_Men[1].UserClick(); }, 1},
+      {"戻る", [] { Form().CB_Exit.UserClick(); }, 1},
+      {"close box", [] {
+         int16_t cancel = 0;
+         Form().Form_QueryUnload(cancel, 0);
+       }, 1},
+  };
+  for (const Leaving& way : ways) {
+    SCOPED_TRACE(way.how);
+    for (auto& face : Kaikou_List) face = {};
+    Open_Straight();
+    tabbed(0, "四角", {"120", "100", "100", "50"});
+    tabbed(1, "丸", {"300", "150", "80"});
+    way.leave();
+    const auto& stored = Kaikou_List[static_cast<std::size_t>(way.face)];
+    EXPECT_EQ(stored[0].Keijyou, "四角");
+    EXPECT_EQ(stored[0].X, 120);
+    EXPECT_EQ(stored[0].X2, 380);
+    EXPECT_EQ(stored[0].Y2, 200);
+    EXPECT_EQ(stored[0].W, 100);
+    EXPECT_EQ(stored[0].H, 50);
+    EXPECT_EQ(stored[1].Keijyou, "丸");
+    EXPECT_EQ(stored[1].X2, 200);
+    EXPECT_EQ(stored[1].Y2, 150);
+    EXPECT_TRUE(Input_F->Enabled || way.face == 1);
+  }
+
+  for (auto& face : Kaikou_List) face = {};
+  Open_Straight();
+  tabbed(0, "四角", {"40", "100", "100", "50"});  // W/2 = 50 past X = 40: over the left edge
+  tabbed(1, "四角", {"200", "150", "80"});        // no height
+  dialogs.Answer(vb::vbOK, kTooLarge, "サイズエラー");
+  dialogs.Answer(vb::vbOK, "開口の 2 行目は寸法が足りないため登録されません。", "開口入力");
+  Form().CB_Exit.UserClick();
+  EXPECT_EQ(Kaikou_List[1][0].Men, 0);
+  EXPECT_EQ(Kaikou_List[1][1].Men, 0);
+  EXPECT_FALSE(Kaikou_F.IsLoaded());
 }
 
 TEST_F(KaikouFormTest, ReturnAndTheCloseBoxGoBackToTheEntryForm) {

@@ -2,7 +2,9 @@
 // presses of the palette, pad and kind buttons that choose the shape leave it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <map>
 #include <set>
 #include <string>
@@ -13,11 +15,13 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/division_defaults.h"
+#include "platform/dialogs/dialog_host.h"
 
 namespace mrx6 {
 namespace {
@@ -265,4 +269,110 @@ TEST_F(ReselectTest, AShapeNoButtonNamesComesBackByItsFamilysButton) {
 }
 
 }  // namespace
+}  // namespace mrx6
+
+// The number labels of the entry sketches: the legs of the branches and the pieces of a divided item are
+// numbered on the sketch, and a label the sketch shows reads its number. Every shape of the catalogue is
+// chosen on a new installation with each division its list offers; every label shown carries a number, and
+// the numbers shown run from 1 without a gap.
+namespace mrx6 {
+namespace number_labels_test {
+namespace {
+
+using testing::ProgramTest;
+
+// Whatever a shape's first sketch or a division asks is answered with its first button: the labels are
+// what is looked at here, not the checks' words.
+class Any_Answer : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string&, int buttons, const std::string&) override {
+    return (buttons & 7) == vb::vbYesNo || (buttons & 7) == vb::vbYesNoCancel ? vb::vbYes : vb::vbOK;
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+};
+
+// The captions of the number labels the sketch shows.
+std::vector<std::string> Shown_Numbers() {
+  std::vector<std::string> shown;
+  for (const vb::Label& label : Input_F->L_Num)
+    if (label.Visible) shown.push_back(label.Caption.get());
+  return shown;
+}
+
+// Each label shown reads a number from 1 to 5, and the numbers shown are 1 to the highest, none left out.
+void Expect_Numbered(const std::vector<std::string>& shown) {
+  std::set<int> numbers;
+  for (const std::string& caption : shown) {
+    ASSERT_TRUE(caption.size() == 1 && caption[0] >= '1' && caption[0] <= '5') << "label shows \"" << caption << "\"";
+    numbers.insert(caption[0] - '0');
+  }
+  if (numbers.empty()) return;
+  EXPECT_EQ(static_cast<int>(numbers.size()), *numbers.rbegin());
+}
+
+TEST_F(ProgramTest, EveryNumberLabelASketchShowsReadsItsNumber) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Any_Answer answers;
+  const vb::ScopedDialogHost scoped(answers);
+  std::set<std::string> numbered;
+  for (const Shape_Family& family : MRX6_Catalogue()) {
+    for (const Family_Shape& shape : family.shapes) {
+      if (shape.check == nullptr) continue;
+      SCOPED_TRACE(shape.name);
+      Shape_Name = shape.name;
+      Silent_Check = -1;
+      Shape_Reselect();
+      Silent_Check = 0;
+      if (Shape_Name != shape.name) continue;  // a shape no button puts back
+      Expect_Numbered(Shown_Numbers());
+      if (!Shown_Numbers().empty()) numbered.insert(shape.name);
+      // The proposals taken with Enter (a bounded walk: a box refused again keeps the focus), the item
+      // completed with "+", which offers the division.
+      for (int enter = 0; enter < 80 && Size_Index >= 0 && Size_Index <= 25; ++enter) {
+        if (!f.Size[Size_Index].EffectiveVisible()) break;
+        f.Size[Size_Index].Type("\r");
+      }
+      if (!f.Size[26].EffectiveVisible()) continue;
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      Expect_Numbered(Shown_Numbers());
+      if (!Shown_Numbers().empty()) numbered.insert(shape.name);
+      if (!f.CB_Bunkatu.EffectiveVisible()) continue;
+      for (int16_t k = 0; k < f.CB_Bunkatu.ListCount(); ++k) {
+        SCOPED_TRACE("division " + f.CB_Bunkatu.List(k));
+        f.CB_Bunkatu.UserSelect(k);
+        Expect_Numbered(Shown_Numbers());
+        if (!Shown_Numbers().empty()) numbered.insert(shape.name);
+      }
+    }
+  }
+  // The three-way branch numbers its legs as soon as it is chosen, and the divided BL box its three pieces.
+  for (const char* shape : {"３又", "BL6面ﾎﾞｯｸｽ分割", "ｴﾙﾎﾞ"}) EXPECT_TRUE(numbered.count(shape)) << shape;
+}
+
+// ３又 numbers its legs left 1, middle 3, right 2 (the middle leg is the one of end 4, the sketch's third).
+TEST_F(ProgramTest, TheThreeWayBranchNumbersItsLegsFromLeftAsItsSketchPlacesThem) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  f.CBb_3_Mata.UserClick();
+  ASSERT_EQ(Shape_Name, "３又");
+  std::vector<const vb::Label*> shown;
+  for (const vb::Label& label : f.L_Num)
+    if (label.Visible) shown.push_back(&label);
+  ASSERT_EQ(shown.size(), 3u);
+  std::sort(shown.begin(), shown.end(), [](const vb::Label* a, const vb::Label* b) { return a->Left < b->Left; });
+  EXPECT_EQ(shown[0]->Caption.get(), "1");
+  EXPECT_EQ(shown[1]->Caption.get(), "3");
+  EXPECT_EQ(shown[2]->Caption.get(), "2");
+}
+
+}  // namespace
+}  // namespace number_labels_test
 }  // namespace mrx6

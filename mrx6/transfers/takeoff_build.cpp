@@ -39,7 +39,7 @@ db::Value Flag(bool on) { return Takeoff_Flag_Text(on); }
 
 void Begin_Row(db::Recordset& base, double order) {
   if (Hiroi_RowNo > Takeoff_Row_Limit)
-    throw Takeoff_Build_Error("拾いデータが" + vb::CStr(Takeoff_Row_Limit) + "件を超えます。物件を分けて転送して下さい。");
+    throw Takeoff_Too_Many_Rows("拾いデータが" + vb::CStr(Takeoff_Row_Limit) + "件を超えます。物件を分けて転送して下さい。");
   base.AddNew();
   base["見積選択"] = Flag(true);
   base["通し番号"] = order * 10000 + Hiroi_RowNo;
@@ -55,19 +55,32 @@ std::string Item_Text(db::Recordset& source, std::string_view id_column) {
 bool Takeoff_Make_Rows() {
   std::string failure;
   {
+    // One transaction for the speed of some thousand rows. A row that cannot be converted stops the
+    // build there, and the rows saved before it are kept and listed: the shop marks and transfers them,
+    // and the message names the item that stopped the build. The stopped row itself was never saved (its
+    // recordset drops the row it had begun).
     db::Transaction tr(Data_Con);
     try {
       Make_List_Purazuma();
       Make_List_Fukusizai();
       tr.Commit();
       return true;
+    } catch (const Takeoff_Too_Many_Rows& e) {
+      tr.Rollback();
+      vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbExclamation, "拾い転送エラー");
+      return false;
     } catch (const Takeoff_Build_Error& e) {
       failure = e.what();
     } catch (const db::Error& e) {
       failure = e.what();
     }
+    try {
+      tr.Commit();
+    } catch (const db::Error& e) {
+      failure += "\r" + std::string(e.what());
+    }
   }
-  vb::MsgBox("拾いデータを作成できませんでした。\r" + failure, vb::vbOKOnly + vb::vbExclamation, "拾い転送エラー");
+  vb::MsgBox("拾いデータを最後まで作成できませんでした。一覧はその前までの行です。\r" + failure, vb::vbOKOnly + vb::vbExclamation, "拾い転送エラー");
   return false;
 }
 

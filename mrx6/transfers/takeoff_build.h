@@ -29,6 +29,12 @@ class Takeoff_Build_Error : public helmcam::Error {
   using helmcam::Error::Error;
 };
 
+// A build that would reach the next job's order keys: refused whole, whatever row it stopped at.
+class Takeoff_Too_Many_Rows : public Takeoff_Build_Error {
+ public:
+  using Takeoff_Build_Error::Takeoff_Build_Error;
+};
+
 namespace takeoff {
 
 // Leading and trailing half-width blanks removed; an empty (Null) value stays empty.
@@ -53,8 +59,9 @@ std::string Item_Text(db::Recordset& source, std::string_view id_column);
 
 }  // namespace takeoff
 
-// Both builders over the jobs of 拾い転送_選択物件, in one transaction. On a failure nothing of the build is
-// kept, the user is shown which item lacked what, and the result is false.
+// Both builders over the jobs of 拾い転送_選択物件, in one transaction. A row that cannot be made stops the
+// build there: the rows saved before it are kept, the user is shown which item lacked what, and the result
+// is false. A build of more rows than the order keys hold keeps nothing.
 bool Takeoff_Make_Rows();
 
 void Reset_Takeoff_Build_State();

@@ -289,6 +289,8 @@ void Make_List_Fukusizai() {
   for (; !s.Eof(); s.MoveNext()) {
     try {
       Secondary_Row(s, base, b);
+    } catch (const Takeoff_Too_Many_Rows&) {
+      throw;
     } catch (const Takeoff_Build_Error& e) {
       throw Takeoff_Build_Error(takeoff::Item_Text(s, "丸副入力ID") + e.what());
     } catch (const db::Error& e) {

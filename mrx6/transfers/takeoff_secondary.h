@@ -9,7 +9,7 @@
 namespace mrx6 {
 
 // Appends the rows of the round and secondary items of the chosen jobs after the square ones. A row
-// that cannot be made is a Takeoff_Build_Error naming the item; the caller's transaction keeps nothing.
+// that cannot be made is a Takeoff_Build_Error naming the item, the rows before it saved.
 void Make_List_Fukusizai();
 
 // The lookups of one item (a row they need that is missing is a Takeoff_Build_Error saying which):

@@ -329,10 +329,10 @@ TEST_F(TakeoffSecondaryTest, TheRowsNumberOnAfterTheSquareRows) {
 }
 
 // A flexible duct whose kind has no take-off conversion, or a fitting without its weight row: the build
-// fails whole, naming the item; nothing is kept, the earlier rows neither.
-TEST_F(TakeoffSecondaryTest, AMissingLookupFailsTheBuildWithNothingStored) {
+// stops at that item, naming it; the rows of the items before it are kept, its own is not.
+TEST_F(TakeoffSecondaryTest, AMissingLookupStopsTheBuildKeepingTheRowsBeforeIt) {
   Item it;
-  Add(it);
+  const double first = Add(it);
   Item flexible;
   flexible.converted = "フレキ";
   const double flex = Add(flexible);
@@ -343,17 +343,20 @@ TEST_F(TakeoffSecondaryTest, AMissingLookupFailsTheBuildWithNothingStored) {
   const std::string shown = dialogs.Transcript().back().prompt;
   EXPECT_NE(shown.find("入力ID " + vb::CStr(flex)), std::string::npos) << shown;
   EXPECT_NE(shown.find("拾い転送_フレキ変換"), std::string::npos) << shown;
-  EXPECT_EQ(Base_Rows(), 0);
+  EXPECT_EQ(Base_Rows(), 1);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 入力ID FROM 拾い転送_Base").AsDouble(), first + 10000);
 
   Set("Data_丸副_単体設定", "丸副名ID", 0, flex);
   Item fitting;
   fitting.converted = "加工品";
   const double made = Add(fitting);
   Exec("DELETE FROM Data_丸副_ﾌﾗﾝｼﾞ類 WHERE 丸副入力ID = ?", {made});
+  Exec("DELETE FROM 拾い転送_Base");  // as the take-off form empties it before each build
   dialogs.Answer(vb::vbOK, std::nullopt, "拾い転送エラー");
   EXPECT_FALSE(Takeoff_Make_Rows());
   EXPECT_NE(dialogs.Transcript().back().prompt.find("Data_丸副_ﾌﾗﾝｼﾞ類"), std::string::npos);
-  EXPECT_EQ(Base_Rows(), 0);
+  EXPECT_EQ(Base_Rows(), 1);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 入力ID FROM 拾い転送_Base").AsDouble(), first + 10000);
 }
 
 // A build that would reach the next job's keys is refused before its 10,000th row, keeping nothing.

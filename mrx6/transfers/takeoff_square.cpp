@@ -284,6 +284,8 @@ void Make_List_Purazuma() {
   for (; !q.Eof(); q.MoveNext()) {
     try {
       Square_Row(q, base, fg);
+    } catch (const Takeoff_Too_Many_Rows&) {
+      throw;
     } catch (const Takeoff_Build_Error& e) {
       throw Takeoff_Build_Error(takeoff::Item_Text(q, "Data_角_単体設定.入力ID") + e.what());
     } catch (const db::Error& e) {

@@ -8,7 +8,7 @@
 namespace mrx6 {
 
 // Appends the rows of the square ducts of the chosen jobs; Hiroi_RowNo starts again at 1. A row that
-// cannot be made is a Takeoff_Build_Error naming the item; the caller's transaction keeps nothing.
+// cannot be made is a Takeoff_Build_Error naming the item, the rows before it saved.
 void Make_List_Purazuma();
 
 // The weight and material of the item's reinforcement rows whose kind has the transfer name: the sum of

@@ -417,11 +417,11 @@ TEST_F(TakeoffSquareTest, TheOrderKeyGroupsTheRowsByJob) {
   EXPECT_EQ(keys.size(), 4u);
 }
 
-// A value a row cannot do without, or a row the table refuses: nothing of the build is kept and the
-// user is told of which item and what.
-TEST_F(TakeoffSquareTest, AFailedRowKeepsNothingAndNamesTheItem) {
+// A value a row cannot do without, or a row the table refuses: the build stops at that item, the user is
+// told of which item and what, and the rows of the items before it are kept.
+TEST_F(TakeoffSquareTest, AFailedRowStopsTheBuildKeepingTheRowsBeforeItAndNamesTheItem) {
   Square s;
-  Add(s);
+  const double first = Add(s);
   const double empty = Add(s);
   Exec("UPDATE Data_角_単体設定 SET 数量 = NULL WHERE 入力ＩＤ = ?", {empty});
   dialogs.Answer(vb::vbOK, std::nullopt, "拾い転送エラー");
@@ -429,14 +429,20 @@ TEST_F(TakeoffSquareTest, AFailedRowKeepsNothingAndNamesTheItem) {
   const std::string shown = dialogs.Transcript().back().prompt;
   EXPECT_NE(shown.find("入力ID " + vb::CStr(empty)), std::string::npos) << shown;
   EXPECT_NE(shown.find("数量"), std::string::npos) << shown;
-  EXPECT_EQ(Base_Rows(), 0);
+  EXPECT_EQ(Base_Rows(), 1);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 入力ID FROM 拾い転送_Base").AsDouble(), first);
+  const int64_t joints_of_first = Count("拾い転送_共板FG");
 
   // An item without its entry date: the working table refuses the row.
   Exec("UPDATE Data_角_単体設定 SET 数量 = 1, 入力日付 = NULL WHERE 入力ＩＤ = ?", {empty});
+  Exec("DELETE FROM 拾い転送_Base");  // as the take-off form empties them before each build
+  Exec("DELETE FROM 拾い転送_共板FG");
   dialogs.Answer(vb::vbOK, std::nullopt, "拾い転送エラー");
   EXPECT_FALSE(Takeoff_Make_Rows());
-  EXPECT_EQ(Base_Rows(), 0);
-  EXPECT_EQ(Count("拾い転送_共板FG"), 0);
+  EXPECT_EQ(Base_Rows(), 1);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 入力ID FROM 拾い転送_Base").AsDouble(), first);
+  // The refused row brought none of its joint rows either.
+  EXPECT_EQ(Count("拾い転送_共板FG"), joints_of_first);
 }
 
 // The lookups on their own: weights by transfer name and material, by kind 1, the opening count.

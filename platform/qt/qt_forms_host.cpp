@@ -2299,7 +2299,10 @@ struct QtFormsHost::Impl : QObject {
       const QSignalBlocker block(le);
       if (le->text() != shown) le->setText(shown);
       if (end > start) {
-        le->setSelection(start, end - start);
+        // Selected from its end back to its start: the caret stands at the start, so a text longer than
+        // its box shows from its first character, as the forms' boxes did, and keeps doing so when the box
+        // loses the focus (Qt scrolls a line to its caret and leaves the caret where it stood).
+        le->setSelection(end, start - end);
       } else {
         le->setCursorPosition(start);
       }
@@ -2312,6 +2315,19 @@ struct QtFormsHost::Impl : QObject {
       pe->setTextCursor(cursor);
     }
     --v.pulling;
+  }
+
+  // Qt deselects a line that loses the focus and leaves its caret where the selection ended, the line
+  // scrolled to its tail: a box whose whole text was selected (by the form, or by Qt itself when it passes
+  // the focus on from a control being hidden) would show its last digits once the user moved on. The
+  // caret goes to the selection's start first, so the box shows its first characters, and the model keeps
+  // the selection it had, as a box that loses the focus keeps it.
+  void LeavingEditor(QObject* target) {
+    View* v = ViewOfWidget(target);
+    QLineEdit* le = v ? LineEditOf(*v) : nullptr;
+    if (!le || le != target || !le->hasSelectedText()) return;
+    const QSignalBlocker block(le);
+    le->setCursorPosition(le->selectionStart());
   }
 
   // The editor's caret and selection into the model (a user moved them with the mouse or the arrows).
@@ -2798,6 +2814,9 @@ struct QtFormsHost::Impl : QObject {
       case QEvent::DragMove:
       case QEvent::DragLeave:
       case QEvent::Drop: return DragEvent(target, e);
+      case QEvent::FocusOut:
+        LeavingEditor(target);
+        return false;
       case QEvent::KeyPress: return KeyPressed(target, static_cast<QKeyEvent*>(e));
       case QEvent::KeyRelease: return KeyReleased(target, static_cast<QKeyEvent*>(e));
       case QEvent::InputMethod: return InputMethod(target, static_cast<QInputMethodEvent*>(e));

@@ -838,4 +838,75 @@ TEST_F(QtFormsHostTest, AHiddenFormAskedForItsWidgetsOrUnloadedUnseenIsWhole) {
 }
 
 }  // namespace
+// A form with the two kinds of box a program fills: a text box and an editable combo, each narrower than
+// the numbers written into it, and a box for the focus to go to.
+class LongTextForm : public Form {
+ public:
+  TextBox TB_Long{this, "TB_Long"};
+  ComboBox CB_Long{this, "CB_Long"};
+  TextBox TB_Other{this, "TB_Other"};
+  LongTextForm() {
+    Caption = "寸法";
+    ScaleWidth = 6000;
+    ScaleHeight = 3000;
+    Move(0, 0, 6120, 3480);
+    TB_Long.Move(150, 150, 900, 360);
+    CB_Long.Style = 0;
+    CB_Long.Move(150, 750, 1200, 360);
+    TB_Other.Move(150, 1350, 900, 360);
+  }
+};
+inline auto& LongText_F = DefaultInstance<LongTextForm>("LongText_F");
+
+// A number longer than its box, written by the program, shows its first characters: written while
+// another box has the focus, written into the current box and selected whole as the forms select the box
+// the user is in, and after the focus has left that box. A shop reads a radius from its head, not its tail
+// ("975.10377524833" in a box four digits wide read "524833").
+TEST_F(QtFormsHostTest, ABoxTheProgramFillsShowsItsTextFromTheStart) {
+  LongTextForm& f = *LongText_F;
+  f.Show();
+  Activate(f);
+  const std::string text = "975.10377524833";
+  for (EditControl* box : std::initializer_list<EditControl*>{&f.TB_Long, &f.CB_Long}) {
+    SCOPED_TRACE(box->Name);
+    QLineEdit* edit = host_->WidgetOf(*box)->findChild<QLineEdit*>();
+    if (!edit) edit = qobject_cast<QLineEdit*>(host_->WidgetOf(*box));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_LT(edit->width(), edit->fontMetrics().horizontalAdvance(QString::fromStdString(text)));
+    // Written while the user is in another box.
+    f.TB_Other.SetFocus();
+    box->Text = text;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->text().toStdString(), text);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    // The current box, its whole text selected, so that typing replaces it.
+    box->SetFocus();
+    box->SelStart = 0;
+    box->SelLength = static_cast<int32_t>(text.size());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->selectedText().toStdString(), text);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(box->SelText.operator std::string(), text);
+    // The user goes on to the next box.
+    f.TB_Other.SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(box->SelStart.get(), 0);
+    box->Text = "";
+  }
+  // The box the user is in is hidden (a sketch redrawn for other sizes): Qt passes the focus on to the next
+  // box, selecting its text whole as a Tab does, and the user then goes elsewhere.
+  f.TB_Long.Text = text;
+  f.TB_Other.SetFocus();
+  QCoreApplication::processEvents();
+  f.TB_Other.Visible = false;
+  QCoreApplication::processEvents();
+  f.CB_Long.SetFocus();
+  QCoreApplication::processEvents();
+  auto* passed = qobject_cast<QLineEdit*>(host_->WidgetOf(f.TB_Long));
+  EXPECT_EQ(passed->cursorPosition(), 0);
+  EXPECT_EQ(f.TB_Long.SelStart.get(), 0);
+  Unload(f);
+}
+
 }  // namespace vb::testing

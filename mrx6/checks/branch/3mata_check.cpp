@@ -427,7 +427,13 @@ void NumSet_3Mata() {
   const int32_t least2 = Flange_Least(2);
   const int32_t least3 = Flange_Least(3);
 
-  // The angles, end 1 and its split.
+  // The angles, end 1 and its split. An angle is no other size's result, and its boxes stand apart in the
+  // sketch's corner: a chain of Enter begun at W1, where a shop begins, never reaches them, and Enter in the
+  // first one would propose nothing until the second was entered. An empty angle box shows its 90 on the
+  // entry of any box, so the item is complete once its sizes are.
+  if (!first_pass && Size_Index >= 0 && Size_Index <= 25)
+    for (const int sita : {Sita1, Sita2})
+      if (Box_Empty(sita)) Box_Show(sita, 90);
   const char* const kAngleHigh = "角度は90° 以下にして下さい";
   const char* const kAngleLow = "角度は0値以下の入力はできません";
   Always_Tested(Sita1, w.Sita1, 90, Sita2,
