@@ -668,9 +668,11 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     // with them before its first pass: an end without a joint kept the flange margin the last item's end
     // had, and after a 短管 joined ﾊｾﾞ抜き this item refused the 60 its own ends take ("110以上"). Until
     // "+" chooses the thickness its ends have no margin yet; "+" runs the check on the ones they take.
-    for (int16_t end = 0; end < 2 && static_cast<std::size_t>(end) < Setu_Names.size(); ++end)
-      if (CB_Kuti[3 * end].FindItem(Setu_Names[static_cast<std::size_t>(end)]) >= 0)
-        CB_Kuti[3 * end].Text = Setu_Names[static_cast<std::size_t>(end)];
+    // The copies hold the stored names; the boxes show the words of the user's language.
+    for (int16_t end = 0; end < 2 && static_cast<std::size_t>(end) < Setu_Names.size(); ++end) {
+      const std::string shown = Shown_Word(Setu_Names[static_cast<std::size_t>(end)]);
+      if (CB_Kuti[3 * end].FindItem(shown) >= 0) CB_Kuti[3 * end].Text = shown;
+    }
     const bool developable = CB_Tenkai.Enabled;
     Classify_Entry_Item();
     CB_Tenkai.Enabled = developable;
