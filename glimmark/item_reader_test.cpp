@@ -98,12 +98,17 @@ TEST_F(ItemReaderTest, NoRowsOrNoDatabase) {
   f.ItemReader->LoadSizes(99);
   EXPECT_TRUE(LogHas("サイズデータがありません。"));
   EXPECT_EQ(SizeFile(), "[\x83\x54\x83\x43\x83\x59]\r\n");
+  // The user is told that the item is not there, not left with an empty view.
+  EXPECT_EQ(f.ItemReader->Refusal, (home / "3DData.mdb").string() + " : 入力ＩＤ ( 99 ) : この入力ＩＤの品目はありません");
   f.ItemReader->LoadSizes(6);  // no openings: no opening section
   EXPECT_EQ(f.ItemReader->Lines.back(), "2工法ID = ");
 
   // Without a connection nothing is read and nothing is written; the view is left empty.
   ItemDatabase.Close();
   std::filesystem::remove(home / "DuctSunpo.txt");
+  // Each read asks, the automatic one of the new id and the button's, and each is told the file will
+  // not open.
+  for (int read = 0; read < 2; ++read) dialogs.Answer(vb::vbOK, (home / "3DData.mdb").string() + " : 開けません", "Glimmark3D");
   f.SpinBox_入力ID.Value = 6;
   f.Button_DBからサイズ読み込み.Value = true;
   EXPECT_TRUE(LogHas("NG"));
