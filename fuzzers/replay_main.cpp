@@ -9,11 +9,16 @@
 // files are little-endian doubles from a byte on (HelmcamFuzzDoublesFrom), every double. What the target
 // checks of what its reader took (finite sizes, positions and counts) then holds for every such number.
 // --part=K/N feeds only every N-th of those inputs, from the K-th.
+//
+// Every input, a seed or one made with an extreme number, has a time limit of its own
+// (HELMCAM_FUZZ_INPUT_SECONDS, 20 s unless set): a reader that hangs on one ends the run there, naming
+// the input, instead of holding the test until CTest's limit for the whole run.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +46,31 @@ void TellFeeding(int sig) {
   }
   std::signal(sig, SIG_DFL);
   std::raise(sig);
+}
+
+// The input being fed, told when its time runs out.
+char Current_Input[512];
+
+void TellTimeOut(int) {
+  const char head[] = "an input took longer than its time limit: ";
+  (void)!::write(2, head, sizeof head - 1);
+  (void)!::write(2, Current_Input, std::strlen(Current_Input));
+  (void)!::write(2, "\n", 1);
+  ::_exit(1);
+}
+
+unsigned Input_Seconds() {
+  const char* set = std::getenv("HELMCAM_FUZZ_INPUT_SECONDS");
+  const long seconds = set != nullptr ? std::strtol(set, nullptr, 10) : 0;
+  return seconds > 0 ? static_cast<unsigned>(seconds) : 20u;
+}
+
+// Feeds one input under the time limit.
+void Feed(const std::string& bytes, const std::string& what) {
+  std::snprintf(Current_Input, sizeof Current_Input, "%s", what.c_str());
+  ::alarm(Input_Seconds());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  ::alarm(0);
 }
 
 bool IsText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
@@ -92,6 +122,7 @@ std::vector<std::string> ExtremeNumberInputs(const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
+  std::signal(SIGALRM, TellTimeOut);
   std::vector<std::filesystem::path> inputs;
   bool extreme = false;
   // With --part=K/N, only every N-th input with an extreme number, from the K-th (counted from 0): a
@@ -123,7 +154,7 @@ int main(int argc, char** argv) {
     std::printf("%s (%zu bytes)\n", path.c_str(), bytes.size());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    Feed(bytes, path.string());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // The fuzzer's limit for one input, with room for an unoptimised build.
     if (seconds > 5.0) {
@@ -138,7 +169,7 @@ int main(int argc, char** argv) {
     for (const std::string& m : ExtremeNumberInputs(bytes)) {
       if (index++ % parts != part) continue;
       std::snprintf(Feeding, sizeof Feeding, "while feeding %s with extreme number %zu\n", path.c_str(), index - 1);
-      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(m.data()), m.size());
+      Feed(m, path.string() + " with extreme number " + std::to_string(index - 1));
       ++n;
     }
     Feeding[0] = '\0';

@@ -99,6 +99,13 @@ std::string Value_Fault(const std::string& column, const db::Value& v) {
   return {};
 }
 
+const db::TableDef& Layout_Of(std::string_view table) {
+  for (const db::TableDef& t : formats::Data3D_Tables())
+    if (t.name == table) return t;
+  static const db::TableDef none;
+  return none;
+}
+
 std::string Prefix(const std::filesystem::path& file) { return file.string() + " : "; }
 
 }  // namespace
@@ -127,10 +134,14 @@ void T_DuctDataClass::LoadSizes(int32_t id) {
         refuse(std::string(table) + " : " + Ui_Text("テーブルがありません"));
         break;
       }
-      if (!db::ColumnExists(ItemDatabase, table, "入力ＩＤ")) {
-        refuse(std::string(table) + " : " + Ui_Text("列") + " 入力ＩＤ : " + Ui_Text("列がありません"));
+      // Every column MRX6 writes there: the builders read the size file by the columns' names, and a
+      // name not there would build the part from a default, not from the item.
+      for (const db::ColumnDef& column : Layout_Of(table).columns) {
+        if (db::ColumnExists(ItemDatabase, table, column.name)) continue;
+        refuse(std::string(table) + " : " + Ui_Text("列") + " " + column.name + " : " + Ui_Text("列がありません"));
         break;
       }
+      if (!Refusal.empty()) break;
     }
     if (Refusal.empty()) {
       db::Recordset rs;
