@@ -142,6 +142,13 @@ void T_DuctDataClass::LoadSizes(int32_t id) {
         break;
       }
       if (!Refusal.empty()) break;
+      // A key that is a text belongs to no item: the rows of one item would go missing without a word.
+      const db::Value texts = ItemDatabase.Scalar(std::string("SELECT COUNT(*) FROM ") + table +
+                                                  " WHERE typeof(入力ＩＤ) = 'text'");
+      if (!texts.IsNull() && texts.AsDouble() > 0) {
+        refuse(std::string(table) + " : " + Ui_Text("列") + " 入力ＩＤ : " + Ui_Text("数値ではありません"));
+        break;
+      }
     }
     if (Refusal.empty()) {
       db::Recordset rs;
