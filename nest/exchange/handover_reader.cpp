@@ -341,7 +341,16 @@ bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
     return true;
   }
   // MRX6 writes the folder in CP932, or in UTF-8 when CP932 cannot hold it.
-  std::string folder = IsValidUtf8(first) ? first : vb::FromCP932(first);
+  std::string folder;
+  try {
+    folder = IsValidUtf8(first) ? first : vb::FromCP932(first);
+  } catch (const vb::RuntimeError&) {
+    // Bytes that are neither: no folder can be found by them.
+    LogError(db_address_file.string() + (WordsSpaced ? " : the folder is neither UTF-8 nor CP932 text"
+                                                     : " : フォルダー名が UTF-8 でも CP932 でもありません"));
+    LogSystemError(5);
+    return true;
+  }
   folder = vb::Trim(folder);
   // The shop's Windows program names the folder by its drive path; it lies under the home folder here,
   // found the way NestPath.dat's folder is.

@@ -90,6 +90,8 @@ TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenP
        7, 0, "種類.dat : ファイルではなくフォルダーです"},
       {"ﾏｰｷﾝｸﾞ.dat a folder", [](HandoverReaderTest& t) { fs::create_directory(t.folder / "ﾏｰｷﾝｸﾞ.dat"); }, 13, 0,
        "ﾏｰｷﾝｸﾞ.dat : ファイルではなくフォルダーです"},
+      {"DBAddress.dat in no encoding", [](HandoverReaderTest& t) { t.Put("DBAddress.dat", "\x85\xff\xfe/Data"); }, 5, 0,
+       "DBAddress.dat : フォルダー名が UTF-8 でも CP932 でもありません"},
       {"DBAddress.dat a folder",
        [](HandoverReaderTest& t) { fs::remove(t.folder / "DBAddress.dat"); fs::create_directory(t.folder / "DBAddress.dat"); },
        5, 0, "DBAddress.dat : ファイルではなくフォルダーです"},
