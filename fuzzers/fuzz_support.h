@@ -57,6 +57,8 @@ inline std::filesystem::path Put_Input(const std::filesystem::path& name, const 
 }
 
 // Runs `read`; the suite's error is a fair answer to a bad file only when its message names the file.
+// Only for a reader whose caller catches the suite's error and tells it (a file chosen in a dialog, an
+// import): what nothing catches reaches the program's event loop, and Read_At_Event_Top is the rule there.
 template <class Read>
 void Read_Or_Named_Error(const std::filesystem::path& file, Read&& read) {
   try {
@@ -67,6 +69,20 @@ void Read_Or_Named_Error(const std::filesystem::path& file, Read&& read) {
       std::fprintf(stderr, "error without the file's name (%s): %s\n", file.filename().c_str(), what.c_str());
       std::abort();
     }
+  }
+}
+
+// Runs `read` as a program runs a reader that nothing above catches: Ruza's hand-over at its first idle
+// moment, Glimmark's item at its start. Any error escaping it would escape to the program's event loop,
+// which ends the program with no word, so every one is a finding, however well it names the file: such a
+// reader answers a bad file with its own refusal and returns.
+template <class Read>
+void Read_At_Event_Top(const std::filesystem::path& file, Read&& read) {
+  try {
+    read();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "an error would escape to the event loop (%s): %s\n", file.filename().c_str(), e.what());
+    std::abort();
   }
 }
 

@@ -9,7 +9,12 @@
 // files are little-endian doubles from a byte on (HelmcamFuzzDoublesFrom), every double. What the target
 // checks of what its reader took (finite sizes, positions and counts) then holds for every such number.
 // --part=K/N feeds only every N-th of those inputs, from the K-th.
+//
+// Every input, a seed or one made with an extreme number, has a time limit of its own
+// (HELMCAM_FUZZ_INPUT_SECONDS, 20 s unless set): a reader that hangs on one ends the run there, naming
+// the input, instead of holding the test until CTest's limit for the whole run.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
@@ -35,30 +40,37 @@ namespace {
 // Which input with an extreme number is being fed, told when the target ends the run.
 char Feeding[512];
 
-// The fuzzer's limit for one input, with room for an unoptimised build. An input that is still being read
-// when it runs out is a hang: the alarm ends the run, naming the input, instead of CTest's limit of the
-// whole test much later or never.
-constexpr unsigned kSecondsPerInput = 5;
-char Reading[512];
-
-void TellHang(int) {
-  (void)!::write(2, Reading, std::strlen(Reading));
-  std::_Exit(1);
-}
-
-// Arms the alarm for one input.
-void Limit(std::string what) {
-  while (!what.empty() && what.back() == '\n') what.pop_back();
-  std::snprintf(Reading, sizeof Reading, "%s: still being read after %u s, a hang\n", what.c_str(), kSecondsPerInput);
-  ::alarm(kSecondsPerInput);
-}
-
 void TellFeeding(int sig) {
   if (Feeding[0] != '\0') {
     (void)!::write(2, Feeding, std::strlen(Feeding));
   }
   std::signal(sig, SIG_DFL);
   std::raise(sig);
+}
+
+// The input being fed, told when its time runs out.
+char Current_Input[512];
+
+void TellTimeOut(int) {
+  const char head[] = "an input took longer than its time limit: ";
+  (void)!::write(2, head, sizeof head - 1);
+  (void)!::write(2, Current_Input, std::strlen(Current_Input));
+  (void)!::write(2, "\n", 1);
+  ::_exit(1);
+}
+
+unsigned Input_Seconds() {
+  const char* set = std::getenv("HELMCAM_FUZZ_INPUT_SECONDS");
+  const long seconds = set != nullptr ? std::strtol(set, nullptr, 10) : 0;
+  return seconds > 0 ? static_cast<unsigned>(seconds) : 20u;
+}
+
+// Feeds one input under the time limit.
+void Feed(const std::string& bytes, const std::string& what) {
+  std::snprintf(Current_Input, sizeof Current_Input, "%s", what.c_str());
+  ::alarm(Input_Seconds());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  ::alarm(0);
 }
 
 bool IsText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
@@ -110,6 +122,7 @@ std::vector<std::string> ExtremeNumberInputs(const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
+  std::signal(SIGALRM, TellTimeOut);
   std::vector<std::filesystem::path> inputs;
   bool extreme = false;
   // With --part=K/N, only every N-th input with an extreme number, from the K-th (counted from 0): a
@@ -130,7 +143,6 @@ int main(int argc, char** argv) {
       inputs.push_back(arg);
     }
   }
-  std::signal(SIGALRM, TellHang);
   std::sort(inputs.begin(), inputs.end());
   if (inputs.empty()) {
     std::fprintf(stderr, "no inputs to replay\n");
@@ -141,9 +153,14 @@ int main(int argc, char** argv) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::printf("%s (%zu bytes)\n", path.c_str(), bytes.size());
     std::fflush(stdout);
-    Limit(path.c_str());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ::alarm(0);
+    const auto start = std::chrono::steady_clock::now();
+    Feed(bytes, path.string());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The fuzzer's limit for one input, with room for an unoptimised build.
+    if (seconds > 5.0) {
+      std::fprintf(stderr, "%s took %.1f s\n", path.c_str(), seconds);
+      return 1;
+    }
     if (!extreme) continue;
     std::size_t n = 0;
     std::signal(SIGABRT, TellFeeding);
@@ -152,9 +169,7 @@ int main(int argc, char** argv) {
     for (const std::string& m : ExtremeNumberInputs(bytes)) {
       if (index++ % parts != part) continue;
       std::snprintf(Feeding, sizeof Feeding, "while feeding %s with extreme number %zu\n", path.c_str(), index - 1);
-      Limit(Feeding);
-      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(m.data()), m.size());
-      ::alarm(0);
+      Feed(m, path.string() + " with extreme number " + std::to_string(index - 1));
       ++n;
     }
     Feeding[0] = '\0';

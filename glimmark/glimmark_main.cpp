@@ -15,6 +15,7 @@
 #include "glimmark/viewer_start.h"
 #include "platform/db/db_error.h"
 #include "platform/db/password_setting.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/text/error.h"
 
@@ -464,6 +465,8 @@ void TfrmGlimmark3DMain::Button_DBからサイズ読み込みClick() {
     AddLog("NG");
     if (CurrentPart) CurrentPart->DestroyPart();
     RefreshView();
+    vb::MsgBox((AppFolder / formats::Data3D_File_Name).string() + " : " + Ui_Text("開けません"), vb::vbExclamation,
+               "Glimmark3D");
     return;
   }
   const auto id = static_cast<int32_t>(std::trunc(SpinBox_入力ID.Value.get()));

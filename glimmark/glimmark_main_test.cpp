@@ -318,12 +318,14 @@ TEST_F(ViewerStartTest, AMissingOrDamagedDatabaseIsLoggedAndNothingIsLoaded) {
   const std::string db = (home / "3DData.mdb").string();
   {
     TfrmGlimmark3DMain& f = Main();
+    dialogs.Answer(vb::vbOK, db + " : 開けません", "Glimmark3D");
     f.StartFromCommandLine();
     EXPECT_TRUE(LogHas("File not : Open Data Base ( " + db + " )"));
   }
   vb::Forms::Reset();
   std::ofstream(home / "3DData.mdb") << "not a database, only text that fills the first page of the file ......";
   TfrmGlimmark3DMain& f = Main();
+  dialogs.Answer(vb::vbOK, db + " : 開けません", "Glimmark3D");
   f.StartFromCommandLine();
   EXPECT_TRUE(LogHas("NG : Open Data Base ( " + db + " )"));
   EXPECT_FALSE(ItemDatabase.IsOpen());

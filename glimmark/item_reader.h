@@ -30,7 +30,13 @@ class T_DuctDataClass {
   void ClearLines() { Lines.clear(); }
   // Builds the lines of the item and writes them to AppFolder / DuctSunpo.txt (CP932, CR LF). Without an
   // open connection nothing is read or written: the log says "NG" and the lines stay empty.
+  //
+  // An item that cannot be shown leaves the size file with no size lines, so nothing is built from it,
+  // and Refusal says why in the user's language, naming the file, the table or column and what is
+  // wrong: a table or column the reader takes that 3DData.mdb lacks, a database that will not read, no
+  // item of the id, or a number of the item that is text, not finite or beyond 100 km.
   void LoadSizes(int32_t id);
+  std::string Refusal;
 };
 
 }  // namespace glimmark

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "formats/job_schema.h"
+#include "platform/db/schema.h"
+
 #include "glimmark/glimmark_fixture.h"
 #include "glimmark/hopper_part.h"
 #include "glimmark/part_dispatcher.h"
@@ -46,17 +52,56 @@ class ItemReaderTest : public GlimmarkTest {
       c.Execute("INSERT INTO Data_角_開口 VALUES (7, ?, ?, 0.25, NULL, -1, 0)", {n % 6 + 1, 100 + n});
       if (n == 0) c.Execute("INSERT INTO Data_角_開口 VALUES (6, 1, 1, 1, 1, 0, 0)");
     }
+    c.Close();
+    CompleteTables();
+  }
+  // The columns of the suite's layout a table made by hand lacks are added at its end (with their
+  // defaults), as the reader takes only a table that holds every column MRX6 writes.
+  void CompleteTables() {
+    db::Connection c;
+    c.Open(home / "3DData.mdb");
+    db::Transaction all(c);
+    for (const db::TableDef& t : formats::Data3D_Tables()) {
+      if (!db::TableExists(c, t.name)) continue;  // a table the reader does not read
+      for (const db::ColumnDef& column : t.columns) {
+        if (db::ColumnExists(c, t.name, column.name)) continue;
+        db::AddColumn(c, t.name, column.type == db::ColumnType::Counter ? db::ColumnDef(column.name, db::ColumnType::Long)
+                                                                      : column);
+        added[t.name].push_back(column.name + " = " +
+                                (column.type == db::ColumnType::YesNo ? std::string("0")
+                                 : column.default_value ? Size_File_Value(db::Value(*column.default_value))
+                                                        : std::string()));
+      }
+    }
+    all.Commit();
   }
   std::vector<std::string> SizeLines() {
-    return {"[サイズ]",     "入力ＩＤ = 7",   "形状名ID = 1",   "単品番号1 = SA-7", "開口ﾌﾗｸﾞ = -1",
-            "入力ＩＤ = 7", "W1 = 500",       "H1 = 400",       "L1 = 1200.5",      "入力ＩＤ = 7",
-            "天板UP（1） = 0", "入力ＩＤ = 7", "FGｼﾛ_W1 = 30",  "入力ＩＤ = 7",      "1工法ID = 1",
-            "2工法ID = "};
+    const std::pair<const char*, std::vector<std::string>> tables[] = {
+        {"Data_角_単体設定", {"入力ＩＤ = 7", "形状名ID = 1", "単品番号1 = SA-7", "開口ﾌﾗｸﾞ = -1"}},
+        {"Data_角_ｻｲｽﾞ", {"入力ＩＤ = 7", "W1 = 500", "H1 = 400", "L1 = 1200.5"}},
+        {"Data_角_天平地平", {"入力ＩＤ = 7", "天板UP（1） = 0"}},
+        {"Data_角_展開設定", {"入力ＩＤ = 7", "FGｼﾛ_W1 = 30"}},
+        {"Data_角_接続口", {"入力ＩＤ = 7", "1工法ID = 1", "2工法ID = "}},
+    };
+    std::vector<std::string> lines = {"[サイズ]"};
+    for (const auto& [table, own] : tables) {
+      lines.insert(lines.end(), own.begin(), own.end());
+      lines.insert(lines.end(), added[table].begin(), added[table].end());
+    }
+    return lines;
   }
+  // What the added opening columns put at the end of each opening line.
+  std::string AddedOpeningValues() {
+    std::string tail;
+    for (const std::string& line : added["Data_角_開口"]) tail += line.substr(line.find(" = ") + 3) + ",";
+    return tail;
+  }
+  std::map<std::string, std::vector<std::string>> added;
   std::string OpeningLine(int n) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d=", n);
-    return number + std::string("7,") + std::to_string((n - 1) % 6 + 1) + "," + std::to_string(99 + n) + ",0.25,,-1,0,";
+    return number + std::string("7,") + std::to_string((n - 1) % 6 + 1) + "," + std::to_string(99 + n) + ",0.25,,-1,0," +
+           AddedOpeningValues();
   }
 };
 
@@ -68,8 +113,8 @@ TEST_F(ItemReaderTest, TheSizeFileHoldsTheJoinedRowAndTheOpeningsInStoredOrder) 
   reader.LoadSizes(7);
   std::vector<std::string> expected = SizeLines();
   expected.push_back("[開口]");
-  expected.push_back("01=7,1,100,0.25,,-1,0,");
-  expected.push_back("02=7,2,101,0.25,,-1,0,");
+  expected.push_back("01=7,1,100,0.25,,-1,0," + AddedOpeningValues());
+  expected.push_back("02=7,2,101,0.25,,-1,0," + AddedOpeningValues());
   EXPECT_EQ(reader.Lines, expected);
   const std::string bytes = SizeFile();
   EXPECT_EQ(bytes, Cp932(expected));
@@ -98,12 +143,18 @@ TEST_F(ItemReaderTest, NoRowsOrNoDatabase) {
   f.ItemReader->LoadSizes(99);
   EXPECT_TRUE(LogHas("サイズデータがありません。"));
   EXPECT_EQ(SizeFile(), "[\x83\x54\x83\x43\x83\x59]\r\n");
+  // The user is told that the item is not there, not left with an empty view.
+  EXPECT_EQ(f.ItemReader->Refusal, (home / "3DData.mdb").string() + " : 入力ＩＤ ( 99 ) : この入力ＩＤの品目はありません");
   f.ItemReader->LoadSizes(6);  // no openings: no opening section
-  EXPECT_EQ(f.ItemReader->Lines.back(), "2工法ID = ");
+  EXPECT_EQ(f.ItemReader->Lines.back(), SizeLines().back());
+  EXPECT_EQ(std::count(f.ItemReader->Lines.begin(), f.ItemReader->Lines.end(), "[開口]"), 0);
 
   // Without a connection nothing is read and nothing is written; the view is left empty.
   ItemDatabase.Close();
   std::filesystem::remove(home / "DuctSunpo.txt");
+  // Each read asks, the automatic one of the new id and the button's, and each is told the file will
+  // not open.
+  for (int read = 0; read < 2; ++read) dialogs.Answer(vb::vbOK, (home / "3DData.mdb").string() + " : 開けません", "Glimmark3D");
   f.SpinBox_入力ID.Value = 6;
   f.Button_DBからサイズ読み込み.Value = true;
   EXPECT_TRUE(LogHas("NG"));

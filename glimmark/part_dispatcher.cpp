@@ -8,6 +8,7 @@
 #include "glimmark/item_reader.h"
 #include "glimmark/paddle_part.h"
 #include "glimmark/square_round_part.h"
+#include "glimmark/ui_texts.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -132,6 +133,13 @@ void T_DuctPartsClass::Display() {
   ResetPartSources();
   try {
     LoadAndBuildPart();
+    // An item of a shape no builder makes, and with no mesh given for it, would leave the view empty
+    // with no word: the user is told which shape it is.
+    if (!Part && ShapeID != 0) {
+      const std::string text = "形状名ID ( " + std::to_string(ShapeID) + " ) : " + Ui_Text("この形状は表示できません");
+      form.AddLog("NG : " + text);
+      vb::MsgBox(text, vb::vbExclamation, "Glimmark3D");
+    }
     BuildAndFit();
   } catch (const helmcam::Error& e) {
     // A line of the item that cannot be read ends the display, as the program's error box tells.
@@ -145,6 +153,7 @@ void Install_Part_Seams() {
     Glimmark_Seams.Load_Sizes = [](int32_t id) {
       T_DuctDataClass& reader = *Part_Form().ItemReader;
       reader.LoadSizes(id);
+      if (!reader.Refusal.empty()) vb::MsgBox(reader.Refusal, vb::vbExclamation, "Glimmark3D");
       return reader.Lines;
     };
   }

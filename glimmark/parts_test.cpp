@@ -585,6 +585,7 @@ TEST_F(PartsTest, AMeshIsShownOnlyWhenItWasWrittenForTheItem) {
                     vb::TextEncoding::CP932);
   WriteSizes("形状名ID = 7\r\n");
   Viewer_Params = {"12"};
+  dialogs.Answer(vb::vbOK, "形状名ID ( 7 ) : この形状は表示できません", "Glimmark3D");
   Glimmark_Seams.Display();
   EXPECT_EQ(f.CurrentPart->Part, nullptr);
   EXPECT_TRUE(LogHas("Mesh not given : 形状名ID ( 7 )"));

@@ -38,6 +38,16 @@ constexpr Text_Pair kEnglish[] = {
     {"色をリセットしますか？", "Reset the colours?"},
     {"色をリセットしました。", "The colours were reset."},
     {"確認", "Confirm"},
+    {"数値ではありません", "not a number"},
+    {"100 km を超えています", "beyond 100 km"},
+    {"入力ＩＤ", "Item ID"},
+    {"テーブルがありません", "the table is missing"},
+    {"列", "column"},
+    {"列がありません", "the column is missing"},
+    {"この入力ＩＤの品目はありません", "there is no item of this ID"},
+    {"読み込めません", "cannot be read"},
+    {"開けません", "cannot be opened"},
+    {"この形状は表示できません", "this shape cannot be shown"},
     {"64ビット", "64 bit"},
 };
 

@@ -28,13 +28,17 @@ int Run_Glimmark_On_Screen(int& argc, char** argv, const std::vector<std::string
     main.Show();
     // The one-shot start at the first idle moment, over the shown window.
     QTimer::singleShot(0, [] {
-      if (frmGlimmark3DMain.IsLoaded()) frmGlimmark3DMain->StartFromCommandLine();
+      vb::RunQtUserCode([] {
+        if (frmGlimmark3DMain.IsLoaded()) frmGlimmark3DMain->StartFromCommandLine();
+      });
     });
     // A later viewer asks this one to close: the close of 終了, which saves the settings.
     if (Viewer_Instance_Descriptor() >= 0) {
       close_requests = std::make_unique<QSocketNotifier>(Viewer_Instance_Descriptor(), QSocketNotifier::Read);
       QObject::connect(close_requests.get(), &QSocketNotifier::activated, [] {
-        if (Close_Requested(0) && frmGlimmark3DMain.IsLoaded()) vb::Unload(*frmGlimmark3DMain);
+        vb::RunQtUserCode([] {
+          if (Close_Requested(0) && frmGlimmark3DMain.IsLoaded()) vb::Unload(*frmGlimmark3DMain);
+        });
       });
     }
   });

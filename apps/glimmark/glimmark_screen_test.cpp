@@ -56,7 +56,9 @@ class GlimmarkScreenTest : public ::testing::Test {
 
 TEST_F(GlimmarkScreenTest, TheBodyShowsInItsColourWithItsOpeningAndTheCubeTopRight) {
   vb::testing::TestApp();
-  Viewer_Params = {"1"};
+  // Started with no item: the view shows what the test puts in it, and no item is looked for (an
+  // item asked for that the home folder has no 3D database of is told in a box).
+  Viewer_Params = {};
   bool looked = false;
   int argc = 1;
   char name[] = "glimmark";
@@ -176,7 +178,9 @@ TEST_F(GlimmarkScreenTest, AStraightDuctAndAnExportedSPipeFitTheView) {
 // item once the standard colours are shown again, a faint face and a bright one apart.
 TEST_F(GlimmarkScreenTest, TheFirstItemOfANewInstallationIsShadedInTheStandardColour) {
   vb::testing::TestApp();
-  Viewer_Params = {"1"};
+  // Started with no item: the view shows what the test puts in it, and no item is looked for (an
+  // item asked for that the home folder has no 3D database of is told in a box).
+  Viewer_Params = {};
   const std::string straight_duct = "形状名ID = 1\r\nW1 = 600\r\nH1 = 400\r\nL1 = 1200\r\nF1 = 0\r\nF2 = 0\r\n";
   bool looked = false;
   int argc = 1;
@@ -227,7 +231,9 @@ TEST_F(GlimmarkScreenTest, TheFirstItemOfANewInstallationIsShadedInTheStandardCo
 // top-left corner.
 TEST_F(GlimmarkScreenTest, TheViewsMenuOpensAtThePointer) {
   vb::testing::TestApp();
-  Viewer_Params = {"1"};
+  // Started with no item: the view shows what the test puts in it, and no item is looked for (an
+  // item asked for that the home folder has no 3D database of is told in a box).
+  Viewer_Params = {};
   bool looked = false;
   int argc = 1;
   char name[] = "glimmark";

@@ -30,15 +30,19 @@ int Run_Ruza_On_Screen(int& argc, char** argv, const std::vector<std::string>& p
     main.Show();
     // The one-shot step when the program first becomes idle, over the shown window.
     QTimer::singleShot(0, [] {
-      if (frmNestMain.IsLoaded()) frmNestMain->StartupIdle();
+      vb::RunQtUserCode([] {
+        if (frmNestMain.IsLoaded()) frmNestMain->StartupIdle();
+      });
     });
     // A later start asks this one to close: the normal close, as the window's close box does.
     if (Instance_Descriptor() >= 0) {
       close_requests = std::make_unique<QSocketNotifier>(Instance_Descriptor(), QSocketNotifier::Read);
       QObject::connect(close_requests.get(), &QSocketNotifier::activated, [] {
-        bool close = false;
-        for (const std::string& m : Take_Instance_Messages(0)) close = close || m == "close";
-        if (close && frmNestMain.IsLoaded()) vb::Unload(*frmNestMain);
+        vb::RunQtUserCode([] {
+          bool close = false;
+          for (const std::string& m : Take_Instance_Messages(0)) close = close || m == "close";
+          if (close && frmNestMain.IsLoaded()) vb::Unload(*frmNestMain);
+        });
       });
     }
   });

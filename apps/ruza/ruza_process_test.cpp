@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "nest/exchange/job_tables_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/text_file.h"
@@ -201,9 +202,7 @@ TEST_F(RuzaProcessTest, TheHandOverFolderFromNestPath) {
     fs::create_directories(data);
     db::Connection con;
     con.Open(data / "Data.mdb", db::OpenMode::Create);
-    for (const char* table : {"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_天平地平", "Data_角_㎡数"}) {
-      con.Execute(std::string("CREATE TABLE ") + table + " (入力ＩＤ INTEGER)");
-    }
+    nest::testing::Complete_Job_Tables(con);  // the tables the reader reads, with no rows
     con.Close();
     std::string address = data.string();
     address.resize(200, ' ');

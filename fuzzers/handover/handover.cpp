@@ -3,7 +3,8 @@
 // sample hand-over of nest/exchange), and Data.mdb is that job's. Each input is read twice: record by
 // record through the file set's own layouts, as MRX6 reads its work files back, and whole by Ruza's
 // hand-over reader into a part list. Either must take any bytes: no crash, no allocation beyond what the
-// file holds, and a load that fails says so.
+// file holds, and a load that fails says so; the hand-over reader lets no error out at all, since Ruza
+// runs it where nothing catches one.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -103,7 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   Read_Or_Named_Error(file, [&] { Read_By_Layout(which, bytes); });
   nest::Reset_Nest_Exchange_State();
-  Read_Or_Named_Error(file, [&] {
+  // Ruza reads the hand-over at its first idle moment with nothing above to catch: the reader answers
+  // every bad file itself.
+  Read_At_Event_Top(file, [&] {
     nest::testing::PartsListStandIn list;
     nest::T_DuctDataClass reader(&list);
     (void)reader.Load(folder);

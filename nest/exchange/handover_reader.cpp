@@ -17,7 +17,10 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
+#include "platform/db/db_error.h"
 #include "platform/db/password_setting.h"
+#include "platform/db/schema.h"
+#include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_string.h"
@@ -55,20 +58,6 @@ using formats::Handover_File;
 
 // A file of the hand-over folder by its name in the hand-over set.
 fs::path HandoverPath(const fs::path& folder, Handover_File file) { return folder / formats::Handover_File_Name(file); }
-
-// Positions of MRX6's item and area tables, counted from 0: the reader takes these fields by position.
-struct ItemColumns {
-  int data_id = formats::Job_Db_Column("Data_角_単体設定", "ﾃﾞｰﾀＩＤ");
-  int seam = formats::Job_Db_Column("Data_角_単体設定", "ﾊｾﾞＩＤ");
-  int part_number = formats::Job_Db_Column("Data_角_単体設定", "単品番号2");
-  int division = formats::Job_Db_Column("Data_角_単体設定", "分割数");
-  int area = formats::Job_Db_Column("Data_角_㎡数", "㎡数");
-  int plasma_area = formats::Job_Db_Column("Data_角_㎡数", "ﾌﾟﾗｽﾞﾏ㎡数");
-};
-const ItemColumns& Columns() {
-  static const ItemColumns columns;
-  return columns;
-}
 
 bool IsCP932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -231,6 +220,69 @@ std::string ArcImage(double i, double j, double x, double y, double radius, doub
 
 bool IsLaserMachine() { return CurrentMachineSetting != nullptr && CurrentMachineSetting->IsLaser(); }
 
+// What is wrong with the job database, as its log line tells it.
+enum class DbFault { TableMissing, ColumnMissing, Unreadable };
+
+// A job database the reader cannot take is refused with one error line naming the file, the table, the
+// column and what is wrong, in the user's language, then system error 18. The database engine's own
+// text, which is English and may hold SQL, goes to the debug list only.
+void RefuseDatabase(const fs::path& file, std::string_view table, std::string_view column, DbFault fault,
+                    std::string_view engine_text = {}) {
+  std::string text = file.string();
+  if (!table.empty()) text += " : " + std::string(table);
+  if (!column.empty()) text += " : " + std::string(WordsSpaced ? "column " : "列 ") + std::string(column);
+  switch (fault) {
+    case DbFault::TableMissing: text += WordsSpaced ? " : the table is missing" : " : テーブルがありません"; break;
+    case DbFault::ColumnMissing: text += WordsSpaced ? " : the column is missing" : " : 列がありません"; break;
+    case DbFault::Unreadable: text += WordsSpaced ? " : cannot be read" : " : 読み込めません"; break;
+  }
+  ErrorWords(128, 0, 0, 0, text);
+  if (!engine_text.empty()) LogMessage(engine_text);
+  LogSystemError(18);
+}
+
+// The tables of the job database the reader reads and the columns it takes of each, by name: the four
+// item tables opened whole, and the job header with its orderer's and customer's names.
+struct NeededTable {
+  std::string_view table;
+  std::vector<std::string_view> columns;
+};
+const std::vector<NeededTable>& ItemTables() {
+  static const std::vector<NeededTable> tables = {
+      {"Data_角_単体設定", {"入力ＩＤ", "ﾃﾞｰﾀＩＤ", "ﾊｾﾞＩＤ", "単品番号2", "分割数"}},
+      {"Data_角_ｻｲｽﾞ", {"入力ＩＤ"}},
+      {"Data_角_天平地平", {"入力ＩＤ"}},
+      {"Data_角_㎡数", {"入力ＩＤ", "㎡数", "ﾌﾟﾗｽﾞﾏ㎡数"}},
+  };
+  return tables;
+}
+const std::vector<NeededTable>& JobTables() {
+  static const std::vector<NeededTable> tables = {
+      {"Data_ﾒｲﾝ_設定", {"ﾃﾞｰﾀＩＤ", "発注者ID", "客先名ID", "納期", "伝票番号", "物件No"}},
+      {"Spec_発注者名称", {"発注者ID", "名称"}},
+      {"Spec_客先名", {"客先名ID", "客先名"}},
+  };
+  return tables;
+}
+
+// The whole of a hand-over file; false, with the file and the cause in the log, when it cannot be read
+// (a folder under its name, no permission, a disk error).
+bool ReadWholeFile(const fs::path& path, std::string& bytes) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    LogError(path.string() + (WordsSpaced ? " : is a folder, not a file" : " : ファイルではなくフォルダーです"));
+    return false;
+  }
+  try {
+    bytes = vb::ReadFileBytes(path);
+    return true;
+  } catch (const vb::FileError& e) {
+    LogError(path.string() + (WordsSpaced ? " : cannot be read" : " : 読み込めません"));
+    LogMessage(e.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 T_DuctDataClass::T_DuctDataClass(DuctPartsListServices* parts_list)
@@ -241,13 +293,9 @@ T_DuctDataClass::T_DuctDataClass(DuctPartsListServices* parts_list)
   }
 }
 
+// The data sets are the pool's, which may be gone by now (the main window frees it): closing the
+// database closes those still bound to it, through the pool as it stands, and touches no other.
 T_DuctDataClass::~T_DuctDataClass() {
-  for (DataSet* set : {TantaiTable, SizeTable, TenchiTable, AreaTable, JobQuery}) {
-    if (set != nullptr) set->Close();
-  }
-  for (DataSet* set : CSVQuery) {
-    if (set != nullptr) set->Close();
-  }
   if (DataBase) DataBase->Close();
 }
 
@@ -259,13 +307,20 @@ T_DuctPartsHeaderDataClass* T_DuctDataClass::HeaderAt(int32_t index) const {
 bool T_DuctDataClass::Load(const fs::path& folder) {
   if (folder.empty()) return false;
   HandOverFolder = folder;
-  if (OpenDataBase(folder / formats::DBAddress_File_Name)) return true;
-  if (ReadKindFile()) return true;
-  if (ReadMarkingFile()) return true;
-  if (ReadRibFile()) return true;
-  if (ReadReportFile()) return true;
-  if (ReadOrderFile()) return true;
-  return ReadGeometryFile();
+  try {
+    if (OpenDataBase(folder / formats::DBAddress_File_Name)) return true;
+    if (ReadKindFile()) return true;
+    if (ReadMarkingFile()) return true;
+    if (ReadRibFile()) return true;
+    if (ReadReportFile()) return true;
+    if (ReadOrderFile()) return true;
+    return ReadGeometryFile();
+  } catch (const db::Error& e) {
+    // Whatever else the job database refuses stops the load as a damaged one, by its file's name.
+    RefuseDatabase(DataBase ? DataBase->FileName() : folder / formats::DBAddress_File_Name, "", {},
+                   DbFault::Unreadable, e.what());
+    return true;
+  }
 }
 
 bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
@@ -273,7 +328,11 @@ bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
     LogSystemError(5);
     return true;
   }
-  const std::string bytes = vb::ReadFileBytes(db_address_file);
+  std::string bytes;
+  if (!ReadWholeFile(db_address_file, bytes)) {
+    LogSystemError(5);
+    return true;
+  }
   const std::size_t line_end = bytes.find_first_of("\r\n");
   const std::string first = bytes.substr(0, line_end == std::string::npos ? bytes.size() : line_end);
   // An empty file names no folder at all.
@@ -282,7 +341,16 @@ bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
     return true;
   }
   // MRX6 writes the folder in CP932, or in UTF-8 when CP932 cannot hold it.
-  std::string folder = IsValidUtf8(first) ? first : vb::FromCP932(first);
+  std::string folder;
+  try {
+    folder = IsValidUtf8(first) ? first : vb::FromCP932(first);
+  } catch (const vb::RuntimeError&) {
+    // Bytes that are neither: no folder can be found by them.
+    LogError(db_address_file.string() + (WordsSpaced ? " : the folder is neither UTF-8 nor CP932 text"
+                                                     : " : フォルダー名が UTF-8 でも CP932 でもありません"));
+    LogSystemError(5);
+    return true;
+  }
   folder = vb::Trim(folder);
   // The shop's Windows program names the folder by its drive path; it lies under the home folder here,
   // found the way NestPath.dat's folder is.
@@ -296,21 +364,37 @@ bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
     LogSystemError(6);
     return true;
   }
-  const std::array<std::pair<const char*, DataSet**>, 4> tables = {{
-      {"Data_角_単体設定", &TantaiTable},
-      {"Data_角_ｻｲｽﾞ", &SizeTable},
-      {"Data_角_天平地平", &TenchiTable},
-      {"Data_角_㎡数", &AreaTable},
-  }};
-  for (const auto& [name, slot] : tables) {
+  // Every table the reader reads, and every column it takes, is looked for before any row is read: a job
+  // database that lacks one is refused by name, never read in part.
+  db::Connection& con = DataBase->Connection();
+  for (const std::vector<NeededTable>* group : {&ItemTables(), &JobTables()}) {
+    for (const NeededTable& needed : *group) {
+      try {
+        if (!db::TableExists(con, needed.table)) {
+          RefuseDatabase(data_mdb, needed.table, {}, DbFault::TableMissing);
+          return true;
+        }
+        for (std::string_view column : needed.columns) {
+          if (db::ColumnExists(con, needed.table, column)) continue;
+          RefuseDatabase(data_mdb, needed.table, column, DbFault::ColumnMissing);
+          return true;
+        }
+      } catch (const db::Error& e) {
+        RefuseDatabase(data_mdb, needed.table, {}, DbFault::Unreadable, e.what());
+        return true;
+      }
+    }
+  }
+  DataSet** slots[] = {&TantaiTable, &SizeTable, &TenchiTable, &AreaTable};
+  for (std::size_t k = 0; k < ItemTables().size(); ++k) {
+    const std::string_view name = ItemTables()[k].table;
     DataSet* set = DataBase->OpenTable(name);
     if (set == nullptr || DataBase->IsError()) {
       if (set != nullptr) set->Close();
-      ErrorWords(128, 0, 0, 0, name);
-      LogSystemError(18);
+      RefuseDatabase(data_mdb, name, {}, DbFault::Unreadable);
       return true;
     }
-    *slot = set;
+    *slots[k] = set;
   }
   LogMessage(GetWords4(4, 5, 2, 10) + " ( " + data_mdb.string() + " )");
   return false;
@@ -319,9 +403,31 @@ bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
 DataSet* T_DuctDataClass::FindByInputID(int32_t input_id, DataSet* table) {
   if (table == nullptr || !table->IsOpen()) return nullptr;
   for (table->MoveFirst(); !table->Eof(); table->MoveNext()) {
-    if ((*table)["入力ＩＤ"].AsDouble(0) == input_id) return table;
+    // A row whose key is no number is no item's row.
+    if (NumberField(*table, table->TableSetName(), "入力ＩＤ") == input_id) return table;
   }
   return nullptr;
+}
+
+double T_DuctDataClass::NumberField(DataSet& row, std::string_view table_name, std::string_view column) {
+  try {
+    return row[column].AsDouble(0);
+  } catch (const db::Error&) {
+    // A text where the job database keeps a number: read as 0, and told once per column, naming the
+    // file, the table, the column and the text.
+    const std::string table(table_name);
+    if (LoggedColumns.insert(table + "\n" + std::string(column)).second) {
+      const fs::path file = DataBase ? DataBase->FileName() : fs::path(formats::Job_Db_File_Name);
+      std::string value;
+      try {
+        value = row[column].AsString("");
+      } catch (const db::Error&) {
+      }
+      LogWarning(file.string() + " : " + table + " : " + (WordsSpaced ? "column " : "列 ") + std::string(column) +
+                 " = '" + value + "' : " + (WordsSpaced ? "not a number, read as 0" : "数値ではありません（0 として読みます）"));
+    }
+    return 0;
+  }
 }
 
 bool T_DuctDataClass::ReadKindFile() {
@@ -330,13 +436,22 @@ bool T_DuctDataClass::ReadKindFile() {
     LogSystemError(7);
     return true;
   }
-  const std::string bytes = vb::ReadFileBytes(path);
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    LogSystemError(7);
+    return true;
+  }
   HeaderCount = 0;
   for (std::size_t at = 0;
        at + formats::Kind_Record_Bytes <= bytes.size() && formats::Double_At(bytes, at) != formats::End_Mark;
        at += formats::Kind_Record_Bytes) {
     T_DuctPartsHeaderDataClass* h = Headers != nullptr ? Headers->Add(this) : nullptr;
     if (h == nullptr) {
+      // The part list holds so many plate kinds: the log says so before the error's number.
+      const int32_t limit = Headers != nullptr ? Headers->Capacity : 0;
+      LogError(path.string() + " : " + std::to_string(HeaderCount + 1) +
+               (WordsSpaced ? " : more plate kinds than the " + std::to_string(limit) + " one hand-over may hold"
+                            : " : 板の種類が一度に読める " + std::to_string(limit) + " 種類を超えています"));
       LogSystemError(11);
       return true;
     }
@@ -354,12 +469,12 @@ bool T_DuctDataClass::ReadKindFile() {
       // The job database is a file from outside too: an area that is no number is none.
       const fs::path db_file = formats::Job_Db_File_Name;
       const std::string row = std::to_string(h->DuctID);
-      h->ItemArea = (*area)[Columns().area].AsDouble(0);
+      h->ItemArea = NumberField(*area, "Data_角_㎡数", "㎡数");
       if (!std::isfinite(h->ItemArea)) {
         LogRefusedNumber(db_file, row + " : ㎡数", h->ItemArea);
         h->ItemArea = 0;
       }
-      h->ItemPlasmaArea = (*area)[Columns().plasma_area].AsDouble(0);
+      h->ItemPlasmaArea = NumberField(*area, "Data_角_㎡数", "ﾌﾟﾗｽﾞﾏ㎡数");
       if (!std::isfinite(h->ItemPlasmaArea)) {
         LogRefusedNumber(db_file, row + " : ﾌﾟﾗｽﾞﾏ㎡数", h->ItemPlasmaArea);
         h->ItemPlasmaArea = 0;
@@ -405,7 +520,11 @@ bool T_DuctDataClass::ReadMarkingFile() {
     }
     return false;
   }
-  const std::string bytes = vb::ReadFileBytes(path);
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    LogSystemError(13);
+    return true;
+  }
   int32_t records = 0;
   for (std::size_t at = 0; at + formats::Marking_Record_Bytes <= bytes.size(); at += formats::Marking_Record_Bytes) {
     const double start = formats::Double_At(bytes, at);
@@ -479,7 +598,12 @@ bool T_DuctDataClass::ReadRibFile() {
   const fs::path path = HandoverPath(HandOverFolder, Handover_File::ﾘﾌﾞ線);
   RibData.clear();
   if (!fs::exists(path)) return false;
-  RibData = formats::Doubles_Of(vb::ReadFileBytes(path));
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    LogSystemError(15);
+    return true;
+  }
+  RibData = formats::Doubles_Of(bytes);
   if (RefuseStreamNumber(path, RibData)) {
     RibData.clear();
     LogSystemError(15);
@@ -489,7 +613,7 @@ bool T_DuctDataClass::ReadRibFile() {
   return false;
 }
 
-void T_DuctDataClass::ReadJobTexts() {
+bool T_DuctDataClass::ReadJobTexts() {
   JobQuery = DataBase->GetQuery(
       "SELECT Data_ﾒｲﾝ_設定.*, Spec_発注者名称.名称 AS 発注者名称, Spec_客先名.客先名 AS 客先名称 "
       "FROM Data_ﾒｲﾝ_設定 LEFT JOIN Spec_発注者名称 ON Data_ﾒｲﾝ_設定.発注者ID = Spec_発注者名称.発注者ID "
@@ -499,9 +623,16 @@ void T_DuctDataClass::ReadJobTexts() {
   Job物件NO.clear();
   Job客先名.clear();
   Job発注者.clear();
-  if (JobQuery == nullptr) return;
-  JobQuery->Open({JobID});
-  if (JobQuery->Eof()) return;
+  if (JobQuery == nullptr) return false;
+  try {
+    JobQuery->Open({JobID});
+  } catch (const db::Error& e) {
+    RefuseDatabase(DataBase->FileName(), "Data_ﾒｲﾝ_設定", {}, DbFault::Unreadable, e.what());
+    return true;
+  }
+  if (JobQuery->Eof()) return false;
+  // The keys of the orderer's and the customer's names: a text there finds no name, and is told.
+  for (const char* key : {"発注者ID", "客先名ID"}) (void)NumberField(*JobQuery, "Data_ﾒｲﾝ_設定", key);
   // The job header's own columns are taken by name: the joined names follow a table whose width differs
   // between data versions, so their positions are no format.
   JobDeliveryDate = (*JobQuery)["納期"].AsString("");
@@ -509,12 +640,17 @@ void T_DuctDataClass::ReadJobTexts() {
   Job物件NO = vb::Trim((*JobQuery)["物件No"].AsString(""));
   Job客先名 = vb::Trim((*JobQuery)["客先名称"].AsString(""));
   Job発注者 = vb::Trim((*JobQuery)["発注者名称"].AsString(""));
+  return false;
 }
 
 bool T_DuctDataClass::ReadReportFile() {
   const fs::path path = HandoverPath(HandOverFolder, Handover_File::展開帳票);
   if (!fs::exists(path)) return false;
-  const std::string bytes = vb::ReadFileBytes(path);
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    LogSystemError(7);
+    return true;
+  }
   for (int32_t i = 1; i <= HeaderCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i - 1) * formats::Report_Record_Bytes;
     if (at + formats::Report_Record_Bytes > bytes.size()) break;
@@ -531,13 +667,13 @@ bool T_DuctDataClass::ReadReportFile() {
     if (DataSet* item = GetKakuTantaiFields(h->DuctID); item != nullptr) {
       NoJobRow = false;
       const fs::path db_file = formats::Job_Db_File_Name;
-      h->JobID = Field_As<int32_t>((*item)[Columns().data_id].AsDouble(0), db_file, h->DuctID, "ﾃﾞｰﾀＩＤ");
-      h->Haze = Field_As<uint8_t>((*item)[Columns().seam].AsDouble(0), db_file, h->DuctID, "ﾊｾﾞＩＤ");
-      h->DuctPartsNumber = Field_As<uint16_t>((*item)[Columns().part_number].AsDouble(0), db_file, h->DuctID, "単品番号2");
-      h->DivisionCount = Field_As<uint8_t>((*item)[Columns().division].AsDouble(0), db_file, h->DuctID, "分割数");
+      h->JobID = Field_As<int32_t>(NumberField(*item, "Data_角_単体設定", "ﾃﾞｰﾀＩＤ"), db_file, h->DuctID, "ﾃﾞｰﾀＩＤ");
+      h->Haze = Field_As<uint8_t>(NumberField(*item, "Data_角_単体設定", "ﾊｾﾞＩＤ"), db_file, h->DuctID, "ﾊｾﾞＩＤ");
+      h->DuctPartsNumber = Field_As<uint16_t>(NumberField(*item, "Data_角_単体設定", "単品番号2"), db_file, h->DuctID, "単品番号2");
+      h->DivisionCount = Field_As<uint8_t>(NumberField(*item, "Data_角_単体設定", "分割数"), db_file, h->DuctID, "分割数");
       if (i == 1) {
         JobID = h->JobID;
-        ReadJobTexts();
+        if (ReadJobTexts()) return true;
         JobGenbaName = h->GenbaName.Text();
       }
     } else {
@@ -564,7 +700,12 @@ bool T_DuctDataClass::ReadReportFile() {
 bool T_DuctDataClass::ReadOrderFile() {
   const fs::path path = HandoverPath(HandOverFolder, Handover_File::表示順);
   if (!fs::exists(path) || NoJobRow) return false;
-  const std::vector<double> v = formats::Doubles_Of(vb::ReadFileBytes(path));
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    LogSystemError(12);
+    return true;
+  }
+  const std::vector<double> v = formats::Doubles_Of(bytes);
   int32_t records = 0;
   std::size_t p = 0;
   while (p < v.size()) {
@@ -572,6 +713,8 @@ bool T_DuctDataClass::ReadOrderFile() {
     if (code == formats::Record_Start_Mark) {
       ++records;
       if (records > 499) {
+        LogError(path.string() + (WordsSpaced ? " : more than the 499 records one hand-over may hold"
+                                              : " : 一度に読める 499 件を超えています"));
         LogSystemError(11);
         return true;
       }
@@ -621,7 +764,12 @@ bool T_DuctDataClass::ReadGeometryFile() {
     LogSystemError(8);
     return true;
   }
-  std::vector<double> data = formats::Doubles_Of(vb::ReadFileBytes(path));
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    LogSystemError(8);
+    return true;
+  }
+  std::vector<double> data = formats::Doubles_Of(bytes);
   if (RefuseStreamNumber(path, data)) {
     LogSystemError(10);
     return true;

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nest/data/database.h"
@@ -119,7 +121,11 @@ class T_DuctDataClass {
   void SetLeadInFromCircle(double r);
   void AddPieceMarking(T_DuctPartsHeaderDataClass* header, int32_t piece);
   bool AddPieceRibs();
-  void ReadJobTexts();
+  // The job texts of header 1 from the job header; true (logged) when the job database refuses them.
+  bool ReadJobTexts();
+  // A number column of the current row; a text there reads 0 and is logged once per column.
+  double NumberField(DataSet& row, std::string_view table, std::string_view column);
+  std::set<std::string> LoggedColumns;
 };
 
 // True when the last header looked up while reading 展開帳票.dat had no item row in Data.mdb.

@@ -73,15 +73,28 @@ TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenP
     Setup setup;
     int code;
     int parts_left;
+    // What the line before the error's number says of the cause, where the number alone does not.
+    const char* cause = nullptr;
   };
   const Case cases[] = {
       {"no DBAddress.dat", [](HandoverReaderTest& t) { fs::remove(t.folder / "DBAddress.dat"); }, 5, 0},
       {"empty DBAddress.dat", [](HandoverReaderTest& t) { t.Put("DBAddress.dat", ""); }, 5, 0},
       {"no Data.mdb there", [](HandoverReaderTest& t) { t.Put("DBAddress.dat", (t.home / "nowhere").string()); }, 6, 0},
       {"a table missing", [](HandoverReaderTest& t) { fs::remove_all(t.home / "Data"); t.PutJobDatabase({11}, false); },
-       18, 0},
+       18, 0, "Data.mdb : Data_角_㎡数 : テーブルがありません"},
       {"no 種類.dat", [](HandoverReaderTest& t) { fs::remove(t.folder / "種類.dat"); }, 7, 0},
-      {"501 plates", [](HandoverReaderTest& t) { t.PutKinds(std::vector<int>(501, 11)); }, 11, 0},
+      {"501 plates", [](HandoverReaderTest& t) { t.PutKinds(std::vector<int>(501, 11)); }, 11, 0,
+       "種類.dat : 501 : 板の種類が一度に読める 500 種類を超えています"},
+      // A folder under a file's name is told as such, whether the file must be there or not.
+      {"種類.dat a folder", [](HandoverReaderTest& t) { fs::remove(t.folder / "種類.dat"); fs::create_directory(t.folder / "種類.dat"); },
+       7, 0, "種類.dat : ファイルではなくフォルダーです"},
+      {"ﾏｰｷﾝｸﾞ.dat a folder", [](HandoverReaderTest& t) { fs::create_directory(t.folder / "ﾏｰｷﾝｸﾞ.dat"); }, 13, 0,
+       "ﾏｰｷﾝｸﾞ.dat : ファイルではなくフォルダーです"},
+      {"DBAddress.dat in no encoding", [](HandoverReaderTest& t) { t.Put("DBAddress.dat", "\x85\xff\xfe/Data"); }, 5, 0,
+       "DBAddress.dat : フォルダー名が UTF-8 でも CP932 でもありません"},
+      {"DBAddress.dat a folder",
+       [](HandoverReaderTest& t) { fs::remove(t.folder / "DBAddress.dat"); fs::create_directory(t.folder / "DBAddress.dat"); },
+       5, 0, "DBAddress.dat : ファイルではなくフォルダーです"},
       {"marking record start 300",
        [](HandoverReaderTest& t) {
          std::string m(formats::Marking_Record_Bytes, '\0');
@@ -124,6 +137,10 @@ TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenP
     char line[32];
     std::snprintf(line, sizeof line, "システムエラー ( %02d )", c.code);
     EXPECT_EQ(MessageLog.front().Caption, line);
+    if (c.cause != nullptr) {
+      ASSERT_GE(MessageLog.size(), 2u);
+      EXPECT_NE(MessageLog[1].Caption.find(c.cause), std::string::npos) << MessageLog[1].Caption;
+    }
     EXPECT_EQ(parts_list.parts.PartsCount, c.parts_left);
     EXPECT_EQ(parts_list.store.PartsCount, c.parts_left);
     for (const T_DuctPartsDataClass* p : parts_list.parts.Slots) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "nest/exchange/job_tables_fixture.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,6 +75,7 @@ class RuzaRecordsTest : public ::testing::Test {
     con.Execute("INSERT INTO Data_角_接続口 VALUES (11, 2, 0, 3, 0, 1, 0, 1)");
     con.Execute("CREATE TABLE Spec_工法 (工法ＩＤ INTEGER, 工法名 TEXT)");
     con.Execute("INSERT INTO Spec_工法 VALUES (1, 'なし'), (2, 'アングル'), (3, '共板')");
+    testing::Complete_Job_Tables(con);
     con.Close();
     vb::WriteFileBytes(home_ / "DBAddress.dat", data.string());
     reader_ = std::make_unique<T_DuctDataClass>();

@@ -423,6 +423,9 @@ void TfrmNestMain::FormDestroy() {
   DoneGlobalProcess();
   // The lists go after this window, no longer able to find it to take themselves out of its entries.
   for (DockFormEntry& entry : DockForms) entry.Form = nullptr;
+  // A run ended without its close (the End of a later start) still holds the hand-over: it goes before
+  // the data sets it read through.
+  Call(Ruza_Seams.Release_Hand_Over);
   FreeDataSetPool();
   NestDataBase.reset();
   MainSetting.reset();

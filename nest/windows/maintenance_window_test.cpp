@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "nest/exchange/job_tables_fixture.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -94,6 +96,7 @@ class MaintenanceWindowTest : public testing::WindowsTest {
     job.Execute("CREATE TABLE Data_角_天平地平 (入力ＩＤ INTEGER)");
     job.Execute("CREATE TABLE Data_角_接続口 (入力ＩＤ INTEGER)");
     job.Execute("CREATE TABLE Spec_工法 (工法ＩＤ INTEGER, 工法名 TEXT)");
+    testing::Complete_Job_Tables(job);
     job.Close();
     vb::WriteFileBytes(home / "DBAddress.dat", data.string());
     reader = std::make_unique<T_DuctDataClass>();

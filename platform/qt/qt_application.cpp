@@ -139,6 +139,11 @@ void SetQtMainForm(const Form& form) {
   if (g_run) g_run->host->SetMainForm(&form);
 }
 
+void RunQtUserCode(const std::function<void()>& code) {
+  if (!g_run) return code();
+  g_run->host->RunUserCode(code);
+}
+
 void EndQtApplication() {
   if (!g_run) return;
   g_run->end_requested = true;

@@ -34,6 +34,12 @@ bool UseQtTranslation(Ui_Language language);
 class Form;
 void SetQtMainForm(const Form& form);
 
+// Program code started by the program itself from the event loop (a timer's one-shot start, a socket's
+// message), run as one user event of the running RunQtApplication: an error escaping it is shown as an
+// event handler's is, and the program goes on; none crosses Qt's event loop. Outside RunQtApplication
+// the code runs as it stands.
+void RunQtUserCode(const std::function<void()>& code);
+
 // The End statement on screen: the running RunQtApplication stops its event loop (modal forms stop
 // waiting too) and unloads every form without their QueryUnload and Unload events. The code that
 // called it runs on to its end first. Outside RunQtApplication it does nothing.
