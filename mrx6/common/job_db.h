@@ -10,6 +10,7 @@
 //   DB_OpenClose("Close");
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,9 +74,32 @@ class Data_Folder_Lock_Keep {
 // a missing path or any error.
 bool Folder_Exists(std::string_view path);
 
+// A table of Data.mdb that a reader cannot use: missing, without a column it reads, or with a number
+// column holding a text that is no number. Reason() says so in UI_Language, naming the table (and the
+// column and the value); what() is the log's.
+class Data_Table_Error : public db::Error {
+ public:
+  enum class Problem { Table_Missing, Column_Missing, Not_A_Number, Unreadable };
+  Data_Table_Error(const std::string& what, std::filesystem::path file, std::string table, std::string column,
+                   Problem problem, std::string value = {});
+  const std::string& Table() const { return table_; }
+  const std::string& Column() const { return column_; }
+  Problem What_Is_Wrong() const { return problem_; }
+  std::string Reason() const;
+
+ private:
+  std::string table_, column_, value_;
+  Problem problem_;
+};
+
 // Loads the name and length lists, the shape names, the nine spec tables and the two settings tables
-// from Data_Con, in that order.
+// from Data_Con, in that order. A table that does not read is a Data_Table_Error naming it and what in it
+// keeps it from being read; a file that cannot be read at all, its db::Error.
 void Spec_LoadAll();
+
+// Every table of the data version is in Data_Con (those the opening completes aside), and the job table
+// has its columns; else a Data_Table_Error naming the first that is not.
+void Job_Tables_Check(int16_t version);
 
 // Brings data version 27 up to 28: the four square shapes 161-164 and the version, in one
 // transaction, adding only shapes the table lacks. Any other version is left untouched.

@@ -4,6 +4,7 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/files/error_log.h"
@@ -383,6 +384,11 @@ void Msg_Show_Failure(int16_t number, const helmcam::Error& e, const std::filesy
 }
 
 std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file) {
+  // A table that does not read is told by what in it is wrong, the file named first.
+  if (const auto* table = dynamic_cast<const Data_Table_Error*>(&e)) {
+    vb::Error_Log_Write("MRX6", e.what());
+    return table->File().string() + "\r" + table->Reason();
+  }
   const Message* message = nullptr;
   if (const auto* database = dynamic_cast<const db::Error*>(&e)) {
     message = Find_Message(Db_Error_Message(*database, file));
