@@ -9,7 +9,12 @@
 
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/development/settings/db.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_fixture.h"
+#include "mrx6/program/transfer_form_fixture.h"
+#include "mrx6/shell/start_f.h"
 #include "platform/db/connection.h"
 #include "platform/files/text_file.h"
 
@@ -78,6 +83,50 @@ TEST_F(DamagedStartTest, AFolderUnderTheDatabasesNameIsToldAsSuchNotAsAMissingFi
   EXPECT_FALSE(Start_F->Form_Initialize());
   EXPECT_TRUE(fs::is_directory(Data_File() / "inside"));
   EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+}
+
+// The job of three straight ducts SA 1 to SA 3, handed over from the main menu's プラズマ転送 with every
+// item selected.
+class DamagedHandoverTest : public testing::TransferFormTest {
+ protected:
+  void Send_All() {
+    Start_F->CB_Purazuma.UserClick();
+    SelectNest_F_Form& f = *SelectNest_F;
+    ASSERT_EQ(f.List_Data.ListCount(), 3);
+    f.CB_CKOnOFF[0].UserClick();
+    f.CB_Send.UserClick();
+  }
+};
+
+// SA 2's W1 holds a text: the list still shows the job's three items, the hand-over refuses SA 2 alone,
+// naming it and its column, and SA 1 and SA 3 go to Ruza, flagged.
+TEST_F(DamagedHandoverTest, OneItemWithATextForANumberIsLeftOutByNameAndTheRestGo) {
+  Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 'x' WHERE 入力ＩＤ = ?", {ids[1]});
+  dialogs.Answer(vb::vbOK,
+                 "次の単品は展開できないため転送しません。\nSA 2：この単品は読み込めません。登録データが不完全です。\n"
+                 "W1 に数値でない値「x」があります。",
+                 "転送");
+  Send_All();
+  EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+  EXPECT_NE(Started_With("ruza"), "not started");
+  EXPECT_TRUE(Flag(ids[0]));
+  EXPECT_FALSE(Flag(ids[1]));
+  EXPECT_TRUE(Flag(ids[2]));
+}
+
+// 展開Data.mdb without 設定_NEST: its start says the table could not be read, and the hand-over, whose
+// limits no row gave, names the table instead of refusing every item as more than 0 pieces.
+TEST_F(DamagedHandoverTest, AHandOverWithoutItsLimitsTableNamesIt) {
+  Tenkai_Con.Execute("DROP TABLE 設定_NEST");
+  // As the opening of 展開Data.mdb loads it (which tells the table that could not be read).
+  EXPECT_THROW(TenkaiSet_Nest("LOAD"), helmcam::Error);
+  EXPECT_FALSE(Nest_Settings_Read);
+  const std::string file = (fs::path(Tenkai_Folder) / "展開Data.mdb").string();
+  dialogs.Answer(vb::vbOK, file + " の表 設定_NEST を読み込めないため、転送規定本数がわからず転送できません。", "選択エラー");
+  Send_All();
+  EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+  EXPECT_EQ(Started_With("ruza", std::chrono::milliseconds(200)), "not started");
+  for (double id : ids) EXPECT_FALSE(Flag(id));
 }
 
 }  // namespace
