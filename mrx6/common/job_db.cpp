@@ -365,9 +365,12 @@ void Spec_LoadAll() {
 
 void Job_Tables_Check(int16_t version) {
   const fs::path file = Data_Con.path();
+  // What the opening itself makes where a file lacks it: the round, block and report tables, and the
+  // take-off's tables (a file made before the take-off came has none).
   const auto completed = [](const std::string& name) {
-    return std::find(std::begin(formats::Job_Db_Completed_Tables), std::end(formats::Job_Db_Completed_Tables), name) !=
-           std::end(formats::Job_Db_Completed_Tables);
+    return name.starts_with("拾い転送") ||
+           std::find(std::begin(formats::Job_Db_Completed_Tables), std::end(formats::Job_Db_Completed_Tables), name) !=
+               std::end(formats::Job_Db_Completed_Tables);
   };
   for (const db::TableDef& def : formats::Job_Db_Tables(version)) {
     if (completed(def.name) || db::TableExists(Data_Con, def.name)) continue;

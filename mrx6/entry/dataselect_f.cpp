@@ -7,6 +7,7 @@
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/list_heads.h"
+#include "mrx6/common/listed_number.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -137,10 +138,10 @@ void DataSelect_F_Form::Make_List() {
     row.nbr1 = rs[2].AsString("");
     row.nbr2 = rs[3].AsString("");
     row.shape = rs[english ? 15 : 4].AsString("");
-    row.w1 = rs[5].AsDouble(0);
-    row.h1 = rs[6].AsDouble(0);
-    row.r1 = rs[8].AsDouble(0);
-    row.quantity = rs[9].AsDouble(0);
+    row.w1 = Listed_Number(rs[5]);
+    row.h1 = Listed_Number(rs[6]);
+    row.r1 = Listed_Number(rs[8]);
+    row.quantity = Listed_Number(rs[9]);
     row.thickness = rs[10].AsString("");
     row.material = rs[english ? 16 : 11].AsString("");
     row.date = rs["入力日付"].AsString("");

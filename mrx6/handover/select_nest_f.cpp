@@ -14,6 +14,7 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/list_heads.h"
+#include "mrx6/common/listed_number.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -48,15 +49,6 @@ std::vector<std::string> Mrx6_Args;
 Fabrication_Services Fabrication_Hooks;
 
 namespace {
-
-// A number the list shows of an item as stored. A text there that is no number (a row written by hand or
-// damaged) lists as a Null does, as 0: the list shows the job's other items, and the hand-over refuses
-// that one item by name when it reads its rows.
-double Listed_Number(const db::Field& f) {
-  const db::Value& v = f.Get();
-  if (v.type() == db::Value::Type::Text && !vb::IsNumeric(v.AsString())) return 0;
-  return f.AsDouble(0);
-}
 
 constexpr int16_t Zaisitu_Nest = 10;
 

@@ -14,6 +14,7 @@
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/program/transfer_form_fixture.h"
+#include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/connection.h"
 #include "platform/files/text_file.h"
@@ -83,6 +84,30 @@ TEST_F(DamagedStartTest, AFolderUnderTheDatabasesNameIsToldAsSuchNotAsAMissingFi
   EXPECT_FALSE(Start_F->Form_Initialize());
   EXPECT_TRUE(fs::is_directory(Data_File() / "inside"));
   EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+}
+
+using DamagedJobTest = testing::ProgramTest;
+
+// 既存物件 → 選択 of a job whose spec set's id is a text: the box names the file, the table, the column and
+// the text; the job open before stays the current one and the list stays for another choice.
+TEST_F(DamagedJobTest, AJobWithATextForItsSpecSetIsRefusedByNameAndTheOpenJobStays) {
+  New_Job();
+  const double damaged = Bukken_ID;
+  New_Job();
+  const double open = Bukken_ID;
+  ASSERT_NE(open, damaged);
+  Exec("UPDATE Data_ﾒｲﾝ_設定 SET 仕様ID = 'x' WHERE ﾃﾞｰﾀＩＤ = ?", {damaged});
+  Start_F->CB_LoadBukken.UserClick();
+  DataApp_F_Form& list = *DataApp_F;
+  ASSERT_EQ(list.List_Data.ListCount(), 2);
+  list.List_Data.UserSelect(int16_t{1});  // newest first: the damaged job is the second row
+  dialogs.Answer(vb::vbOK, Data_Con.path().string() + "\r表 Data_ﾒｲﾝ_設定 の列 仕様ID に数値でない値「x」があります。",
+                 "データベースエラー");
+  list.CB_Load.UserClick();
+  EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+  EXPECT_TRUE(vb::Forms::IsLoaded("DataApp_F"));
+  EXPECT_EQ(Bukken_ID, open);
+  EXPECT_EQ(Job_Siyo_Name, "標準仕様" + std::string(16, ' '));
 }
 
 // The job of three straight ducts SA 1 to SA 3, handed over from the main menu's プラズマ転送 with every

@@ -6,10 +6,12 @@
 #include "mrx6/common/job_delete.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/settings_tables.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -160,8 +162,23 @@ void Job_List_Form::CB_Load_Click() {
   }
   if (Row_IDs.empty() || Row_IDs[0] == 0) return;
   const auto& t = Row_Texts[static_cast<std::size_t>(r)];
+  const double before = Bukken_ID;
   Bukken_ID = Row_IDs[static_cast<std::size_t>(r)];
-  DataMain_Load();
+  try {
+    DataMain_Load();
+  } catch (const Data_Table_Error& e) {
+    // The job stays unopened and the one open before stays the current job; the list stays for another.
+    vb::MsgBox(Msg_Error_Text(e, Data_Con.path()), vb::vbOKOnly + vb::vbExclamation,
+               UI_Language == "英語" ? "Database error" : "データベースエラー");
+    Bukken_ID = before;
+    try {
+      if (Bukken_ID > 0) DataMain_Load();
+    } catch (const Data_Table_Error&) {  // the same job, open before its row was damaged
+      Bukken_ID = 0;
+      Start_F->L_BName.Caption = "";
+    }
+    return;
+  }
   Bukken_Name = t[1];
   Bukken_No = t[2];
   Bukken_Prefix = vb::Left(t[1], 6) + t[4] + t[3];
