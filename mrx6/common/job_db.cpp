@@ -212,10 +212,24 @@ void Data_Compact(int16_t kind) {
 }
 
 void DataDB_VerNo_Get(int16_t& version) {
+  const std::string table(formats::Version_Table), column(formats::Version_Column);
+  const auto unreadable = [&](const std::string& what, Data_Table_Error::Problem problem, const std::string& value = {}) {
+    return Data_Table_Error(what, Data_Con.path(), table, problem == Data_Table_Error::Problem::Unreadable ? "" : column,
+                            problem, value);
+  };
+  if (!db::TableExists(Data_Con, table))
+    throw unreadable("Data.mdb has no table " + table, Data_Table_Error::Problem::Table_Missing);
+  if (!db::ColumnExists(Data_Con, table, column))
+    throw unreadable("Data.mdb: " + table + " has no column " + column, Data_Table_Error::Problem::Column_Missing);
   db::Recordset rs;
-  rs.OpenTable(Data_Con, "ﾊﾞｰｼﾞｮﾝ番号");
-  if (rs.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 holds no row: the data version of Data.mdb is unknown");
-  version = vb::CInt(vb::Val(rs["Ver_No"].AsString("")));
+  rs.OpenTable(Data_Con, table);
+  if (rs.Eof())
+    throw unreadable("ﾊﾞｰｼﾞｮﾝ番号 holds no row: the data version of Data.mdb is unknown", Data_Table_Error::Problem::Unreadable);
+  const std::string text = rs[column].AsString("");
+  // A version that is a text, no number, is no version at all, not an old one.
+  if (!vb::IsNumeric(text))
+    throw unreadable("ﾊﾞｰｼﾞｮﾝ番号.Ver_No holds a text that is no number", Data_Table_Error::Problem::Not_A_Number, text);
+  version = vb::CInt(vb::Val(text));
   rs.Close();
 }
 
@@ -377,13 +391,15 @@ void Job_Tables_Check(int16_t version) {
     throw Data_Table_Error("Data.mdb lacks the table " + def.name, file, def.name, "",
                            Data_Table_Error::Problem::Table_Missing);
   }
-  // The job table and the tables the opening loads are read by their columns' names at once.
-  for (std::string_view table : {std::string_view("Data_ﾒｲﾝ_設定")}) {
-    const db::TableDef* def = Format_Table(table, version);
-    if (def == nullptr) continue;
-    for (const db::ColumnDef& c : def->columns)
-      if (!db::ColumnExists(Data_Con, table, c.name))
-        throw Data_Table_Error("Data.mdb: " + def->name + " lacks the column " + c.name, file, def->name, c.name,
+  // Their columns: the readers name them in their statements, and the item rows are written by position,
+  // so a row written into a table short of a column would put its values one column off. The development
+  // settings of an item are read column by column, each one a file lacks keeping its value.
+  for (const db::TableDef& def : formats::Job_Db_Tables(version)) {
+    if (completed(def.name) || def.name == "Data_角_展開設定") continue;
+    for (const db::ColumnDef& c : def.columns)
+      // The take-off's transfer name of a reinforcement kind comes with the take-off's objects.
+      if (!(def.name == "Spec_補強名称" && c.name == "転送名称") && !db::ColumnExists(Data_Con, def.name, c.name))
+        throw Data_Table_Error("Data.mdb: " + def.name + " lacks the column " + c.name, file, def.name, c.name,
                                Data_Table_Error::Problem::Column_Missing);
   }
 }
@@ -435,6 +451,8 @@ void DB_OpenClose(std::string_view kind) {
       }
     } catch (const Program_End&) {
       throw;
+    } catch (const Data_Table_Error& e) {
+      table_failed(e);
     } catch (const helmcam::Error& e) {
       failed(e.what());
     } catch (const fs::filesystem_error& e) {

@@ -216,8 +216,12 @@ double Number_Or_Zero(int query, const db::Field& f) {
   const db::Value& v = f.Get();
   return v.IsNull() ? 0 : Number_Of(query, f, v, [](const db::Value& x) { return x.AsDouble(); });
 }
-// A Yes/No column compared with True: Null counts as not set.
-bool Flag(const db::Field& f) { return !f.IsNull() && f.AsBool(); }
+// A Yes/No column compared with True: Null counts as not set; a text there that is no flag is an item
+// that cannot be loaded, as a number's is.
+bool Flag(int query, const db::Field& f) {
+  const db::Value& v = f.Get();
+  return !v.IsNull() && Number_Of(query, f, v, [](const db::Value& x) { return x.AsBool(); });
+}
 
 // The box values by dimension symbol (Size_Map order) and the query-2 position each comes from; Sita2
 // is read by its name.
@@ -415,10 +419,10 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   if (!q1[11].IsNull()) s.lining = q1[11].AsString();
   s.nbr1 = Need_Text(1, q1[12]);
   s.nbr2 = Need_Text(1, q1[13]);
-  s.yoko = Flag(q1[14]);
+  s.yoko = Flag(1, q1[14]);
   if (s.yoko) s.hokyo_name = Need_Text(1, q1[15]);
-  s.tate = Flag(q1[16]);
-  s.guide = Flag(q1[17]);
+  s.tate = Flag(1, q1[16]);
+  s.guide = Flag(1, q1[17]);
   if (s.tate) {
     s.tate_su = Need_Number(1, q1[18]);
     // The header row holds three counts; a larger stored number still counts those three.
@@ -426,7 +430,7 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   }
   for (int k = 0; k < 3; ++k) s.bunkatu_kouhou[k] = Need_Int(1, q1[23 + k]);
   s.yobi = Named(q1, at.yobi, "単品予備").AsString("");  // the query names the column: a database without it fails there
-  s.check = Flag(Named(q1, at.check, "チェック項目"));
+  s.check = Flag(1, Named(q1, at.check, "チェック項目"));
 
   for (int k = 0; k < 3; ++k) s.thickness[k] = Need_Text(2, q2[3 + k]);
   for (const Box_Source& b : Box_Sources) s.box[b.symbol] = Need_Number(2, q2[b.position]);
@@ -455,7 +459,7 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
     e.kouhou = Need_Text(3, q3[1 + 4 * i]);
     e.size_id = Need_Int(3, q3[2 + 4 * i]);
     e.zai_id = Need_Int(3, q3[3 + 4 * i]);
-    e.mekura = Flag(q3[4 + 4 * i]);
+    e.mekura = Flag(3, q3[4 + 4 * i]);
   }
 
   s.muki = Need_Text(4, q4[3]);

@@ -65,6 +65,7 @@ bool Numeric(db::ColumnType type) {
     case db::ColumnType::Long:
     case db::ColumnType::Single:
     case db::ColumnType::Double:
+    case db::ColumnType::YesNo:
       return true;
     default:
       return false;
@@ -173,14 +174,20 @@ TEST_P(DamagedDbSweep, EveryReaderRefusesByNameAndNothingEscapes) {
     EXPECT_EQ(Faults_After({"DROP TABLE " + table}, completed ? "" : def->name), "");
   }
   for (const db::ColumnDef& c : def->columns) {
-    if (c.type == db::ColumnType::Counter || c.primary_key) continue;  // the row's key stays
+    // The row's key stays, and a table keeps one column at least.
+    if (c.type == db::ColumnType::Counter || c.primary_key || def->columns.size() < 2) continue;
     SCOPED_TRACE("the column " + c.name);
     const std::string column = db::QuoteIdent(c.name);
-    // An index on the column goes with it, as it must before the engine drops the column.
+    // An index on the column goes with it, as it must before the engine drops the column, and so do the
+    // take-off's stored queries, which the opening makes again where a file lacks them.
     std::vector<std::string> removal;
     {
       db::Connection con;
       con.Open(good);
+      db::Recordset views;
+      views.Open(con, "SELECT name FROM sqlite_master WHERE type = 'view'");
+      for (; !views.Eof(); views.MoveNext()) removal.push_back("DROP VIEW " + db::QuoteIdent(views[0].AsString("")));
+      views.Close();
       db::Recordset rs;
       rs.Open(con, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
               {def->name});
