@@ -225,11 +225,7 @@ void DataDB_VerNo_Get(int16_t& version) {
   rs.OpenTable(Data_Con, table);
   if (rs.Eof())
     throw unreadable("ﾊﾞｰｼﾞｮﾝ番号 holds no row: the data version of Data.mdb is unknown", Data_Table_Error::Problem::Unreadable);
-  const std::string text = rs[column].AsString("");
-  // A version that is a text, no number, is no version at all, not an old one.
-  if (!vb::IsNumeric(text))
-    throw unreadable("ﾊﾞｰｼﾞｮﾝ番号.Ver_No holds a text that is no number", Data_Table_Error::Problem::Not_A_Number, text);
-  version = vb::CInt(vb::Val(text));
+  version = vb::CInt(vb::Val(rs[column].AsString("")));
   rs.Close();
 }
 
@@ -382,7 +378,7 @@ void Job_Tables_Check(int16_t version) {
   // What the opening itself makes where a file lacks it: the round, block and report tables, and the
   // take-off's tables (a file made before the take-off came has none).
   const auto completed = [](const std::string& name) {
-    return name.starts_with("拾い転送") ||
+    return name.starts_with("拾い転送") || name == "Data_拾いＩＤ" ||
            std::find(std::begin(formats::Job_Db_Completed_Tables), std::end(formats::Job_Db_Completed_Tables), name) !=
                std::end(formats::Job_Db_Completed_Tables);
   };
@@ -391,14 +387,16 @@ void Job_Tables_Check(int16_t version) {
     throw Data_Table_Error("Data.mdb lacks the table " + def.name, file, def.name, "",
                            Data_Table_Error::Problem::Table_Missing);
   }
-  // Their columns: the readers name them in their statements, and the item rows are written by position,
-  // so a row written into a table short of a column would put its values one column off. The development
-  // settings of an item are read column by column, each one a file lacks keeping its value.
+  // The columns of the job table and of the square items' tables: their rows are written by position, so a
+  // row written into a table short of a column would put its values one column off. (The development
+  // settings of an item are read column by column, each one a file lacks keeping its value; the name
+  // tables of files made by earlier builds lack columns no reader needs, and a reader that needs one
+  // names it.)
   for (const db::TableDef& def : formats::Job_Db_Tables(version)) {
-    if (completed(def.name) || def.name == "Data_角_展開設定") continue;
+    const bool by_position = def.name == "Data_ﾒｲﾝ_設定" || (def.name.starts_with("Data_角_") && def.name != "Data_角_展開設定");
+    if (completed(def.name) || !by_position) continue;
     for (const db::ColumnDef& c : def.columns)
-      // The take-off's transfer name of a reinforcement kind comes with the take-off's objects.
-      if (!(def.name == "Spec_補強名称" && c.name == "転送名称") && !db::ColumnExists(Data_Con, def.name, c.name))
+      if (!db::ColumnExists(Data_Con, def.name, c.name))
         throw Data_Table_Error("Data.mdb: " + def.name + " lacks the column " + c.name, file, def.name, c.name,
                                Data_Table_Error::Problem::Column_Missing);
   }

@@ -97,9 +97,10 @@ class Data_Table_Error : public db::Error {
 // keeps it from being read; a file that cannot be read at all, its db::Error.
 void Spec_LoadAll();
 
-// Every table of the data version is in Data_Con with its columns (those the opening makes where a file
-// lacks them aside: the round, block and report tables and the take-off's; and the item's development
-// settings, read column by column); else a Data_Table_Error naming the first that is not.
+// Every table of the data version is in Data_Con (those the opening makes where a file lacks them aside:
+// the round, block and report tables and the take-off's), and the job table and the square items' tables,
+// whose rows are written by position, have their columns; else a Data_Table_Error naming the first that
+// is not.
 void Job_Tables_Check(int16_t version);
 
 // Brings data version 27 up to 28: the four square shapes 161-164 and the version, in one

@@ -378,6 +378,11 @@ int16_t File_Error_Message(const vb::FileError& e, const std::filesystem::path& 
 
 void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file) { Msg_Show(Db_Error_Message(e, file)); }
 
+void Msg_Database_Box(const helmcam::Error& e) {
+  const bool english = UI_Language == "英語";
+  vb::MsgBox(Msg_Error_Text(e, Data_Con.path()), vb::vbOKOnly + vb::vbExclamation, english ? "Database error" : "データベースエラー");
+}
+
 void Msg_Show_Failure(int16_t number, const helmcam::Error& e, const std::filesystem::path& file) {
   Msg_Text1 = Msg_Error_Text(e, file);
   Msg_Show(number);
@@ -391,7 +396,27 @@ std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path&
   }
   const Message* message = nullptr;
   if (const auto* database = dynamic_cast<const db::Error*>(&e)) {
-    message = Find_Message(Db_Error_Message(*database, file));
+    const int16_t number = Db_Error_Message(*database, file);
+    // A statement or a read that met a table or column the file lacks, or a text for a number: the file,
+    // and what it lacks.
+    if (const db::Lack lack = db::What_Is_Lacking(*database); number == 119 && lack.kind != db::Lack::Kind::None) {
+      const bool english = UI_Language == "英語";
+      std::string why;
+      switch (lack.kind) {
+        case db::Lack::Kind::Table:
+          why = english ? "It has no table " + lack.name + "." : "表 " + lack.name + " がありません。";
+          break;
+        case db::Lack::Kind::Column:
+          why = english ? "It has no column " + lack.name + "." : "列 " + lack.name + " がありません。";
+          break;
+        default:
+          why = english ? "A value of " + (lack.name.empty() ? std::string("it") : lack.name) + " is not a number."
+                        : (lack.name.empty() ? std::string() : "列 " + lack.name + " に") + "数値でない値があります。";
+          break;
+      }
+      return (Msg_Text1.empty() ? std::string() : Msg_Text1 + "\r") + why;
+    }
+    message = Find_Message(number);
   } else if (const auto* failed = dynamic_cast<const vb::FileError*>(&e); failed != nullptr && failed->Code() != 0) {
     message = Find_Message(File_Error_Message(*failed, file));
   } else {

@@ -126,6 +126,18 @@ DataSelect_F_Form::DataSelect_F_Form() {
 void DataSelect_F_Form::Form_Load() { Apply_Captions(*this, kDataSelect_F_English); }
 
 void DataSelect_F_Form::Make_List() {
+  try {
+    Make_Rows();
+  } catch (const db::Error& e) {
+    // A list the file cannot give is told by what the file lacks; nothing is listed.
+    List_Data.Clear();
+    List_IDs.clear();
+    List_Count = 0;
+    Msg_Database_Box(e);
+  }
+}
+
+void DataSelect_F_Form::Make_Rows() {
   const bool english = UI_Language == "英語";
   db::Recordset rs;
   rs.Open(Data_Con, DataSelect_Query(Bukken_ID));
@@ -180,6 +192,11 @@ void DataSelect_F_Form::CB_Load_Click() {
         Kaikou_Load(Nyuryoku_ID);
         TenkaiSetting_Load(Nyuryoku_ID);
       }
+    } catch (const db::Error& e) {
+      // A database that cannot give the item's rows: told by what it lacks, the form as it was.
+      Silent_Check = 0;
+      Msg_Database_Box(e);
+      return;
     } catch (...) {
       Silent_Check = 0;
       throw;

@@ -371,6 +371,22 @@ void SelectNest_F_Form::SelectList_Make_All(int16_t Index) {
 void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
   Nest_Item_List.clear();
   List_Data.Clear();
+  try {
+    List_Rows(first_id, last_id);
+  } catch (const db::Error& e) {
+    // A list the file cannot give is told by what the file lacks; nothing is offered to hand over.
+    Nest_Item_List.clear();
+    List_Data.Clear();
+    Msg_Database_Box(e);
+  }
+  Nest_Item_Last = static_cast<int32_t>(Nest_Item_List.size()) - 1;
+  Nest_Item_LastKaku = Nest_Item_Last;
+  Nest_Item_LastMaru = Nest_Item_Last;
+  CB_CKOnOFF_Click(0);
+  Show();
+}
+
+void SelectNest_F_Form::List_Rows(int16_t first_id, int16_t last_id) {
   const bool english = UI_Language == "英語";
   db::Recordset rs;
   rs.Open(Data_Con,
@@ -408,11 +424,6 @@ void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
     Nest_Item_List.push_back({rs["入力ＩＤ"].AsDouble(0), -1, r.quantity, r.thickness});
   }
   rs.Close();
-  Nest_Item_Last = static_cast<int32_t>(Nest_Item_List.size()) - 1;
-  Nest_Item_LastKaku = Nest_Item_Last;
-  Nest_Item_LastMaru = Nest_Item_Last;
-  CB_CKOnOFF_Click(0);
-  Show();
 }
 
 // The two mode buttons show the current mode, in English as well.
@@ -584,7 +595,7 @@ void SelectNest_F_Form::CB_Send_Click() {
     return;
   }
   // Limits that no row gave would refuse every item as more than 0 pieces: the table is named instead.
-  if (!Nest_Settings_Read) {
+  if (!Nest_Settings_Read()) {
     const std::string file = (std::filesystem::path(Tenkai_Folder) / Tenkai_DBName).string();
     vb::MsgBox(UI_Language == "英語"
                    ? "The transfer limits cannot be read from the table 設定_NEST of " + file + ", so nothing is transferred."

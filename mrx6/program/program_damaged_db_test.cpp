@@ -145,7 +145,7 @@ TEST_F(DamagedHandoverTest, AHandOverWithoutItsLimitsTableNamesIt) {
   Tenkai_Con.Execute("DROP TABLE 設定_NEST");
   // As the opening of 展開Data.mdb loads it (which tells the table that could not be read).
   EXPECT_THROW(TenkaiSet_Nest("LOAD"), helmcam::Error);
-  EXPECT_FALSE(Nest_Settings_Read);
+  EXPECT_FALSE(Nest_Settings_Read());
   const std::string file = (fs::path(Tenkai_Folder) / "展開Data.mdb").string();
   dialogs.Answer(vb::vbOK, file + " の表 設定_NEST を読み込めないため、転送規定本数がわからず転送できません。", "選択エラー");
   Send_All();

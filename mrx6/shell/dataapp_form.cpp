@@ -119,12 +119,32 @@ void Job_List_Form::Make_List(bool fuku) {
   }
   sql += "GROUP BY M.ﾃﾞｰﾀＩＤ ORDER BY M.ﾃﾞｰﾀＩＤ DESC";
 
-  db::Recordset rs;
-  rs.Open(Data_Con, sql);
   List_Data.Clear();
   Row_IDs.clear();
   Row_Texts.clear();
   Row_Count = 0;
+  try {
+    Make_Rows(sql, fuku);
+  } catch (const db::Error& e) {
+    // A list the file cannot give is told by what the file lacks; the list stays empty.
+    List_Data.Clear();
+    Row_IDs.clear();
+    Row_Texts.clear();
+    Row_Count = 0;
+    Msg_Database_Box(e);
+    return;
+  }
+  if (List_Data.ListCount() > 0) {
+    List_Data.ListIndex = 0;
+  } else {
+    Msg_Show(1);
+  }
+  if (Row_Count > Job_Count_Warn) Msg_Show(3);
+}
+
+void Job_List_Form::Make_Rows(const std::string& sql, bool fuku) {
+  db::Recordset rs;
+  rs.Open(Data_Con, sql);
   for (; !rs.Eof(); rs.MoveNext()) {
     std::array<std::string, 8> t;
     t[1] = rs[2].AsString("");
@@ -146,12 +166,6 @@ void Job_List_Form::Make_List(bool fuku) {
     Row_Count += 1;
   }
   rs.Close();
-  if (List_Data.ListCount() > 0) {
-    List_Data.ListIndex = 0;
-  } else {
-    Msg_Show(1);
-  }
-  if (Row_Count > Job_Count_Warn) Msg_Show(3);
 }
 
 void Job_List_Form::CB_Load_Click() {
@@ -166,14 +180,13 @@ void Job_List_Form::CB_Load_Click() {
   Bukken_ID = Row_IDs[static_cast<std::size_t>(r)];
   try {
     DataMain_Load();
-  } catch (const Data_Table_Error& e) {
+  } catch (const db::Error& e) {
     // The job stays unopened and the one open before stays the current job; the list stays for another.
-    vb::MsgBox(Msg_Error_Text(e, Data_Con.path()), vb::vbOKOnly + vb::vbExclamation,
-               UI_Language == "英語" ? "Database error" : "データベースエラー");
+    Msg_Database_Box(e);
     Bukken_ID = before;
     try {
       if (Bukken_ID > 0) DataMain_Load();
-    } catch (const Data_Table_Error&) {  // the same job, open before its row was damaged
+    } catch (const db::Error&) {  // the same job, open before its row was damaged
       Bukken_ID = 0;
       Start_F->L_BName.Caption = "";
     }

@@ -22,7 +22,10 @@ int16_t NEST転送制限1 = 0, NEST転送制限2 = 0, NEST転送制限3 = 0;
 int16_t Nest_Mode = 0;
 std::string Teisyaku_Send;
 int16_t Nest_CSV_Out = 0;
-bool Nest_Settings_Read = false;
+namespace {
+bool nest_row_read = false;  // Nest_Settings_Read()
+}  // namespace
+bool Nest_Settings_Read() { return nest_row_read; }
 
 CADLink_Values CADLink_Settings;
 
@@ -119,7 +122,7 @@ void TenkaiSet_Nest_Member(const std::string& mode) {
       throw helmcam::Error("設定_NEST: the standard-length transfer \"" + Teisyaku_Send + "\" is not a number");
     teisyaku = vb::CStr(vb::CDbl(Teisyaku_Send) + 10.0 * Nest_CSV_Out);
   }
-  if (mode == "LOAD") Nest_Settings_Read = false;
+  if (mode == "LOAD") nest_row_read = false;
   Tenkai_Member(mode, [&](Tenkai_Walk& w) {
     w.Table("設定_NEST", 1);
     w.Next_Row();
@@ -150,7 +153,7 @@ void TenkaiSet_Nest_Member(const std::string& mode) {
   // The transfer form offers 転送する and 転送しない only: any other stored digit reads as 転送する.
   Teisyaku_Send = send == 2 ? "2" : "1";
   Nest_CSV_Out = csv;
-  Nest_Settings_Read = true;
+  nest_row_read = true;
 }
 
 void TenkaiSet_CADLink(const std::string& mode) {
@@ -186,7 +189,7 @@ void Reset_Tenkai_Nest_Settings_State() {
   Nest_Mode = 0;
   Teisyaku_Send.clear();
   Nest_CSV_Out = 0;
-  Nest_Settings_Read = false;
+  nest_row_read = false;
   CADLink_Settings = {};
 }
 

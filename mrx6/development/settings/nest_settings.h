@@ -60,7 +60,7 @@ extern int16_t Nest_CSV_Out;
 void TenkaiSet_Nest_Member(const std::string& mode);
 // True once a "LOAD" of 設定_NEST has read its row; false before and after one that could not. The limits
 // above are then none of the shop's, and the hand-over refuses to go by them.
-extern bool Nest_Settings_Read;
+bool Nest_Settings_Read();
 
 // ---- 設定_CADLink: how CAD-link imports are converted (the option indices of CADLinkInf_F).
 struct CADLink_Values {

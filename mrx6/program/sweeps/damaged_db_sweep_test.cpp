@@ -165,7 +165,7 @@ TEST_P(DamagedDbSweep, EveryReaderRefusesByNameAndNothingEscapes) {
   const std::string table = db::QuoteIdent(def->name);
   // The opening makes these again where a file lacks them (the round, block and report tables, the
   // take-off's).
-  const bool completed = def->name.starts_with("拾い転送") ||
+  const bool completed = def->name.starts_with("拾い転送") || def->name == "Data_拾いＩＤ" ||
                          std::find(std::begin(formats::Job_Db_Completed_Tables), std::end(formats::Job_Db_Completed_Tables),
                                    def->name) != std::end(formats::Job_Db_Completed_Tables);
   {
