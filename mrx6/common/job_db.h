@@ -51,7 +51,9 @@ extern std::function<void(const std::string&)> Show_DBName;
 // of a compaction opens uncompacted (message 120); one this program cannot write opens read only
 // (message 121, Data_Read_Only), every write refused with message 122's text. A version below 27 shows
 // message 39, a folder another MRX6 holds message 103, a file that will not compact or open message
-// 124; each closes everything and throws Program_End, with Data.mdb left as it was.
+// 124, and so does one short of a table or column (Job_Tables_Check), one whose spec or settings tables do
+// not read, or a folder under its name, message 124 saying so; each closes everything and throws
+// Program_End, with Data.mdb left as it was.
 // "Close": closes Data_Con and empties the label; the folder's lock stays with the run. Any other word
 // (also "open") does nothing.
 void DB_OpenClose(std::string_view kind);
