@@ -165,7 +165,7 @@ void Data_Up_20(Step_Db& db) {
   Set_First_Keyed(db, "Spec_補強名称", "補強ID", 4, "転送名称", "ＦＧ");
   db.Add_Column("拾い転送_設定", Dbl("1㎡以下の追加"));
   const std::vector<int64_t> rows = Rowids(db, "拾い転送_設定");
-  if (rows.empty()) throw db::Error("拾い転送_設定 holds no row for 1㎡以下の追加");
+  if (rows.empty()) throw db::Error("拾い転送_設定 に行がないため、1㎡以下の追加を更新できません。");
   Set_Row(db, "拾い転送_設定", "1㎡以下の追加", 1, 0, rows);
 }
 
@@ -173,7 +173,7 @@ void Data_Up_20(Step_Db& db) {
 void Sonota_First_Row(Step_Db& db, const char* column, double value) {
   db.Add_Column("仕様_その他設定", Dbl(column));
   const std::vector<int64_t> rows = Rowids(db, "仕様_その他設定");
-  if (rows.empty()) throw db::Error(std::string("仕様_その他設定 holds no row for ") + column);
+  if (rows.empty()) throw db::Error("仕様_その他設定 に行がないため、" + std::string(column) + " を更新できません。");
   Set_Row(db, "仕様_その他設定", column, 1, value, rows);
 }
 
@@ -196,7 +196,7 @@ void Data_Up_23(Step_Db& db) {
 
 void Data_Up_24(Step_Db& db) {
   const std::vector<int64_t> rows = Rowids(db, "Spec_開口形状");
-  if (rows.size() < 5) throw db::Error("Spec_開口形状 holds " + std::to_string(rows.size()) + " rows, fewer than five");
+  if (rows.size() < 5) throw db::Error("Spec_開口形状 は " + std::to_string(rows.size()) + " 行しかありません。5 行ないため更新できません。");
   Set_Row(db, "Spec_開口形状", "形状", 1, "四角", rows);
   Set_Row(db, "Spec_開口形状", "形状", 4, "ｵｰﾊﾞﾙ横指定", rows);
   Set_Row(db, "Spec_開口形状", "形状", 5, "ｵｰﾊﾞﾙ縦指定", rows);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dbmend/data_steps.h"
+#include "dbmend/error_words.h"
 #include "dbmend/tenkai_steps.h"
 #include "mrx6/common/data_folders.h"
 #include "platform/db/db_error.h"
@@ -87,7 +88,7 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
     vb::Swap_Into_Place(building, backup);
   } catch (const helmcam::Error& e) {
     fs::remove(building, ec);
-    result.message = "バックアップを作成できません: " + std::string(e.what());
+    result.message = "バックアップを作成できません: " + Error_Words(e, backup);
     return result;
   }
   result.backup = backup;
@@ -104,7 +105,8 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
       changes = db.Changes();
     } catch (const helmcam::Error& e) {
       result.failed_step = step.k;
-      result.message = e.what();
+      // A step's own refusal says what it lacks in its words; the database's error by its file and cause.
+      result.message = Error_Words(e, file);
       return result;
     }
     result.version = static_cast<int16_t>(step.k + 1);

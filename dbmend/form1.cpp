@@ -4,6 +4,7 @@
 
 #include "dbmend/data_steps.h"
 #include "dbmend/data_update.h"
+#include "dbmend/error_words.h"
 #include "dbmend/tenkai_steps.h"
 #include "mrx6/common/data_folders.h"
 #include "platform/db/password_setting.h"
@@ -59,7 +60,7 @@ void Place(vb::Control& c, double left, double top, double width, double height)
 double Stored_Version(db::Connection& con) {
   db::Recordset rs;
   rs.Open(con, "SELECT ﾊﾞｰｼﾞｮﾝ番号.Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号;");
-  if (rs.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 holds no row: the data version is unknown");
+  if (rs.Eof()) throw db::Error(con.path().string() + " の表 ﾊﾞｰｼﾞｮﾝ番号 に行がないため、データのバージョンがわかりません。");
   return vb::Val(rs["Ver_No"].AsString(""));
 }
 
@@ -75,27 +76,6 @@ std::string Choose(const std::string& initial_folder, const std::string& file_na
     return "";
   }
   return *chosen;
-}
-
-// What Dbmend shows for an error with the database `file`: for a database error its cause in Dbmend's
-// words, naming the file (or its folder when that is gone), the error's own text with any statement going
-// to Dbmend's log; for any other error its own text.
-std::string Error_Words(const helmcam::Error& e, const fs::path& file) {
-  const auto* database = dynamic_cast<const db::Error*>(&e);
-  if (database == nullptr) return e.what();
-  vb::Error_Log_Write("Dbmend", e.what());
-  const fs::path named = database->File().empty() ? file : database->File();
-  const std::string name = named.string();
-  switch (db::Error_Cause(*database, named)) {
-    case db::Cause::Folder_Missing: return "フォルダ " + named.parent_path().string() + " がありません。";
-    case db::Cause::File_Missing: return "ファイル " + name + " がありません。";
-    case db::Cause::Read_Only: return name + " は読み取り専用のため書き込めません。";
-    case db::Cause::Disk_Full: return "ディスクに空きがないため " + name + " に書き込めません。";
-    case db::Cause::In_Use: return name + " は他のプログラムが使用中です。";
-    case db::Cause::Damaged: return name + " は壊れているか、データベースではありません。";
-    case db::Cause::Other: break;
-  }
-  return name + " を読み書きできません。";
 }
 
 // Opens the chosen file on `con`; a file that cannot be opened is reported and leaves nothing open.

@@ -11,8 +11,9 @@
 
 namespace setup {
 
-// A step of the set-up failed; the text names the path, and the NG line is in the log when the home
-// folder could take it.
+// A step of the set-up failed; the text names the path and the system's reason (a full disk, a folder
+// that may not be written) in the user's language, and the NG line is in the log when the home folder
+// could take it.
 class SetupError : public helmcam::Error {
  public:
   using helmcam::Error::Error;
@@ -33,8 +34,9 @@ std::filesystem::path Shared_Resources_Folder();
 // that fails appends its NG line instead and throws a SetupError naming the path.
 void Home_Setup(const std::filesystem::path& home, const std::filesystem::path& shared);
 
-// Appends the lines to <home>/Setuplog.txt, each ending in CR LF. False when the log cannot be written.
-bool Append_Setup_Log(const std::filesystem::path& home, const std::vector<std::string>& lines);
+// Appends the lines to <home>/Setuplog.txt, each ending in CR LF. False when the log cannot be written
+// (the system's reason in `error` when given); the log is then as it was, never made empty.
+bool Append_Setup_Log(const std::filesystem::path& home, const std::vector<std::string>& lines, int* error = nullptr);
 
 // The same for the running program: Home_Folder_Path() and Shared_Resources_Folder().
 void Home_Setup();

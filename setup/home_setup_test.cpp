@@ -8,6 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
+#include "platform/files/test_mounts.h"
+
 namespace setup {
 namespace {
 
@@ -132,6 +136,46 @@ TEST_F(HomeSetupTest, AFileThatCannotBeCopiedIsAnNgLineNotASilentSkip) {
   const std::string log = Read(home / "Setuplog.txt");
   EXPECT_NE(log.find("NG : Folder Copy : " + shared.string() + " " + home.string() + "\r\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("OK : Folder Copy"), std::string::npos) << log;
+}
+
+// A first start on a disk with no room left: the resource cannot be copied and the log cannot take its NG
+// line. The stop says, in the desktop's language, which file could not be copied and that the disk is
+// full, and leaves no empty Setuplog.txt (an empty log would read as a set-up that logged nothing).
+TEST_F(HomeSetupTest, AFullDiskStopIsToldInTheUsersLanguageAndLeavesNoEmptyLog) {
+  struct Case {
+    const char* lang;
+    const char* copy;   // the sentence of the copy that failed
+    const char* cause;  // the reason the system gave, as the user reads it
+  };
+  const Case cases[] = {{"ja", "にコピーできません。", "ディスクに空きがありません"},
+                        {"en", "cannot be copied to", "the disk is full"}};
+  struct Language_Back {
+    const char* was = std::getenv("HELMCAM_LANG");
+    std::string kept = was ? was : "";
+    ~Language_Back() { was ? ::setenv("HELMCAM_LANG", kept.c_str(), 1) : ::unsetenv("HELMCAM_LANG"); }
+  } language_back;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    ::setenv("HELMCAM_LANG", c.lang, 1);
+    fs::remove_all(home);
+    vb::testing::Small_Disk disk(home, 64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no small disk can be mounted here";
+    // The disk filled to its last byte by what else stands on it.
+    try {
+      for (;;) vb::Append_File_Flushed(home / ".filler", std::string(4096, 'f'));
+    } catch (const vb::FileError&) {
+    }
+    try {
+      Home_Setup(home, shared);
+      ADD_FAILURE() << "the set-up went on";
+    } catch (const SetupError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(c.copy), std::string::npos) << text;
+      EXPECT_NE(text.find(c.cause), std::string::npos) << text;
+      EXPECT_NE(text.find(home.string()), std::string::npos) << text;
+    }
+    EXPECT_FALSE(fs::exists(home / "Setuplog.txt") && fs::file_size(home / "Setuplog.txt") == 0);
+  }
 }
 
 TEST(HomeFolderPath, TheEnvironmentNamesTheHome) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
+#include "apps/dbmend/dbmend_on_screen.h"
 #include "dbmend/dbmend_state_reset.h"
 #include "dbmend/form1.h"
 #include "dbmend/old_files_fixture.h"
@@ -140,6 +143,30 @@ TEST_F(DbmendScreenTest, EveryFormIsLaidOutWithItsCaptionsWhole) {
   };
   vb::testing::OpenEveryForm(*host_, declared, {{}, beyond_first_area, {}});
   Reset_All_State();
+  unsetenv("HELMCAM_HOME");
+}
+
+// Dbmend started from the desktop's menu on a home that cannot be set up (a file stands where its data
+// folder goes): the reason, naming that path, comes in a box before the program ends, not on stderr alone.
+TEST(DbmendStart, AHomeThatCannotBeSetUpIsToldInABox) {
+  vb::testing::TestApp();
+  const fs::path dir = vb::testing::FreshTestFolder();
+  const fs::path home = dir / "home";
+  fs::create_directories(home);
+  std::ofstream(home / "Data") << "a file where the data folder goes";
+  setenv("HELMCAM_HOME", home.c_str(), 1);
+  QObject owner;
+  std::string shown;
+  vb::testing::WhenReady(&owner, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [&shown] {
+    QMessageBox* box = vb::testing::VisibleMessageBox();
+    shown = box->text().toStdString();
+    box->accept();
+  });
+  int argc = 1;
+  char name[] = "dbmend";
+  char* argv[] = {name, nullptr};
+  EXPECT_EQ(Run_On_Screen(argc, argv), 1);
+  EXPECT_NE(shown.find((home / "Data" / "Main").string()), std::string::npos) << shown;
   unsetenv("HELMCAM_HOME");
 }
 

@@ -29,6 +29,7 @@
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
+#include "nest/shell/ruza_folders.h"
 #include "nest/windows/sheet_list_window.h"
 #include "platform/files/text_file.h"
 
@@ -420,6 +421,29 @@ TEST_F(StartScreenTest, TheStartClearsWhatAKilledNCRunLeftAndKeepsTheShopsFiles)
     EXPECT_EQ(Head_Of(nc / "メモ.new"), "the shop's note");
     EXPECT_FALSE(fs::exists(home / "NCTempSave" / ".3.~run"));
     EXPECT_FALSE(fs::exists(home / "Ruza" / "Ruza.ini.new"));
+    window->close();
+  });
+}
+
+// A run killed on machine 2 left its folder beside folder 4 of machine 2's NC data folder; Ruza starts on
+// machine 1 (the machine a start selects). The start clears that leftover too, and leaves machine 2's
+// programs of folder 4 and its stored folder name as they were.
+TEST_F(StartScreenTest, TheStartClearsAKilledRunOfEveryMachineNotOnlyTheFirst) {
+  const fs::path nc2 = home / "NC2";
+  fs::create_directories(nc2 / "4");
+  vb::WriteFileBytes(nc2 / "4" / "A1", "old program\r\n");
+  fs::create_directories(nc2 / ".4.~run");
+  vb::WriteFileBytes(nc2 / ".4.~run" / "A1", "new program\r\n");
+  SetRuzaFolders(home);
+  fs::create_directories(NestFolder);
+  T_MachineSettingClass second(2);
+  second.SetDefault();
+  second.SetNCDataFolderName(nc2.string());
+  second.SaveToFile();
+  Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
+    EXPECT_FALSE(fs::exists(nc2 / ".4.~run"));
+    EXPECT_EQ(Head_Of(nc2 / "4" / "A1"), "old program\r\n");
+    EXPECT_EQ(MainSetting->GetMachine(2).GetNCDataFolderName(), nc2.string());
     window->close();
   });
 }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/starting_databases.h"
 #include "mrx6/common/takeoff_schema.h"
+#include "mrx6/common/ui_language.h"
+#include "platform/db/quote_ident.h"
 #include "platform/db/compact.h"
 #include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
@@ -27,6 +30,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
+#include "platform/text/text_fold.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -73,7 +77,9 @@ void Default_Databases_Create() {
   const fs::path folder(Default_Data_Folder());
   if (!Is_Default_Data_Folder()) return;
   const fs::path data = folder / Data_DBName;
-  if (vb::File_Exists(data)) return;
+  // Anything standing under the name (a folder among them) is no missing file: the opening tells what it is.
+  std::error_code ec;
+  if (vb::File_Exists(data) || fs::exists(fs::symlink_status(data, ec))) return;
   if (Data_Folder_Recorded()) {
     Msg_Text1 = Data_Folder;
     Msg_Show(123);
@@ -177,11 +183,12 @@ std::string Refused_Write(const fs::path& file) {
   return text;
 }
 
-// Tells the user that Data.mdb cannot be opened and ends the opening; what failed goes to the log.
-[[noreturn]] void Open_Failed(const std::string& why) {
+// Tells the user that Data.mdb cannot be opened, with `reason` (in the user's language) when one is
+// known, and ends the opening; what failed goes to the log.
+[[noreturn]] void Open_Failed(const std::string& why, const std::string& reason = {}) {
   Data_Con.Close();
   Log_Cause(why);
-  Msg_Text1 = Data_ConStr;
+  Msg_Text1 = reason.empty() ? Data_ConStr : Data_ConStr + "\r" + reason;
   Msg_Show(124);
   throw Program_End(why);
 }
@@ -205,10 +212,20 @@ void Data_Compact(int16_t kind) {
 }
 
 void DataDB_VerNo_Get(int16_t& version) {
+  const std::string table(formats::Version_Table), column(formats::Version_Column);
+  const auto unreadable = [&](const std::string& what, Data_Table_Error::Problem problem, const std::string& value = {}) {
+    return Data_Table_Error(what, Data_Con.path(), table, problem == Data_Table_Error::Problem::Unreadable ? "" : column,
+                            problem, value);
+  };
+  if (!db::TableExists(Data_Con, table))
+    throw unreadable("Data.mdb has no table " + table, Data_Table_Error::Problem::Table_Missing);
+  if (!db::ColumnExists(Data_Con, table, column))
+    throw unreadable("Data.mdb: " + table + " has no column " + column, Data_Table_Error::Problem::Column_Missing);
   db::Recordset rs;
-  rs.OpenTable(Data_Con, "ﾊﾞｰｼﾞｮﾝ番号");
-  if (rs.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 holds no row: the data version of Data.mdb is unknown");
-  version = vb::CInt(vb::Val(rs["Ver_No"].AsString("")));
+  rs.OpenTable(Data_Con, table);
+  if (rs.Eof())
+    throw unreadable("ﾊﾞｰｼﾞｮﾝ番号 holds no row: the data version of Data.mdb is unknown", Data_Table_Error::Problem::Unreadable);
+  version = vb::CInt(vb::Val(rs[column].AsString("")));
   rs.Close();
 }
 
@@ -242,22 +259,147 @@ void DB_Upgrade(int16_t version) {
   tr.Commit();
 }
 
+Data_Table_Error::Data_Table_Error(const std::string& what, std::filesystem::path file, std::string table,
+                                   std::string column, Problem problem, std::string value)
+    : db::Error(what, std::move(file), 0),
+      table_(std::move(table)),
+      column_(std::move(column)),
+      value_(std::move(value)),
+      problem_(problem) {}
+
+std::string Data_Table_Error::Reason() const {
+  const bool english = UI_Language == "英語";
+  switch (problem_) {
+    case Problem::Table_Missing:
+      return english ? "It has no table " + table_ + "." : "表 " + table_ + " がありません。";
+    case Problem::Column_Missing:
+      return english ? "The table " + table_ + " has no column " + column_ + "."
+                     : "表 " + table_ + " に列 " + column_ + " がありません。";
+    case Problem::Not_A_Number:
+      return english ? "The column " + column_ + " of the table " + table_ + " holds \"" + value_ + "\", which is not a number."
+                     : "表 " + table_ + " の列 " + column_ + " に数値でない値「" + value_ + "」があります。";
+    case Problem::Unreadable:
+      break;
+  }
+  return english ? "The table " + table_ + " cannot be read." : "表 " + table_ + " を読み込めません。";
+}
+
+namespace {
+
+bool Numeric_Column(db::ColumnType type) {
+  switch (type) {
+    case db::ColumnType::Counter:
+    case db::ColumnType::Integer:
+    case db::ColumnType::Long:
+    case db::ColumnType::Single:
+    case db::ColumnType::Double:
+    case db::ColumnType::YesNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const db::TableDef* Format_Table(std::string_view table, int16_t version) {
+  for (const db::TableDef& def : formats::Job_Db_Tables(version))
+    if (vb::FoldForCompare(def.name) == vb::FoldForCompare(table)) return &def;
+  return nullptr;
+}
+
+// What in `table` keeps its rows from being read, by the format's account of its columns: a column it
+// lacks, or a number column holding a text that is no number. Nothing found: the table is named alone.
+[[noreturn]] void Table_Unreadable(std::string_view table, const std::string& what) {
+  const fs::path file = Data_Con.path();
+  const std::string name(table);
+  if (!db::TableExists(Data_Con, table))
+    throw Data_Table_Error(what, file, name, "", Data_Table_Error::Problem::Table_Missing);
+  if (const db::TableDef* def = Format_Table(table, formats::Job_Db_Version)) {
+    for (const db::ColumnDef& c : def->columns) {
+      if (!db::ColumnExists(Data_Con, table, c.name))
+        throw Data_Table_Error(what, file, name, c.name, Data_Table_Error::Problem::Column_Missing);
+    }
+    for (const db::ColumnDef& c : def->columns) {
+      if (!Numeric_Column(c.type)) continue;
+      db::Recordset rs;
+      rs.Open(Data_Con, "SELECT " + db::QuoteIdent(c.name) + " FROM " + db::QuoteIdent(name) + " WHERE typeof(" +
+                            db::QuoteIdent(c.name) + ") = 'text'");
+      for (; !rs.Eof(); rs.MoveNext()) {
+        const std::string text = rs[0].AsString("");
+        if (!vb::IsNumeric(text)) throw Data_Table_Error(what, file, name, c.name, Data_Table_Error::Problem::Not_A_Number, text);
+      }
+    }
+  }
+  throw Data_Table_Error(what, file, name, "", Data_Table_Error::Problem::Unreadable);
+}
+
+// What the opening loads, each with the table it reads, in this order.
+struct Start_Table {
+  std::string_view table;
+  void (*load)();
+};
+constexpr Start_Table Start_Tables[] = {
+    {"仕様_名称", [] { Siyo_NameList_Load(); }},
+    {"仕様_ｻｲｽﾞ", [] { Siyo_SizeList_Load(); }},
+    {"Spec_形状名（角）", [] { Kei_Name_Load(); }},
+    {"仕様_ﾊﾟｯｷﾝ設定", [] { Siyo_Pak_LoadSave("LOAD"); }},
+    {"仕様_板厚区分", [] { Siyo_ItaThick_LoadSave("LOAD"); }},
+    {"仕様_工法設定", [] { Siyo_Kouhou_LoadSave("LOAD"); }},
+    {"仕様_総合設定", [] { Siyo_Main_LoadSave("LOAD"); }},
+    {"仕様_補強設定", [] { Siyo_Hokyo_LoadSave("LOAD"); }},
+    {"仕様_ｱﾝｸﾞﾙ設定", [] { Siyo_Angle_LoadSave("LOAD"); }},
+    {"仕様_その他設定", [] { Siyo_Sonota_LoadSave("LOAD"); }},
+    {"仕様_定尺設定", [] { Siyo_Slit_LoadSave("LOAD"); }},
+    {"仕様_㎡係数", [] { Siyo_Heibei_LoadSave("LOAD"); }},
+    {"拾い転送_設定", [] { HiroiTensou_LoadSave("LOAD"); }},
+    {"MRX6設定", [] { HyoujiKoumoku_LoadSave("LOAD"); }},
+};
+
+}  // namespace
+
 void Spec_LoadAll() {
   const db::ReadSnapshot snapshot(Data_Con);
-  Siyo_NameList_Load();
-  Siyo_SizeList_Load();
-  Kei_Name_Load();
-  Siyo_Pak_LoadSave("LOAD");
-  Siyo_ItaThick_LoadSave("LOAD");
-  Siyo_Kouhou_LoadSave("LOAD");
-  Siyo_Main_LoadSave("LOAD");
-  Siyo_Hokyo_LoadSave("LOAD");
-  Siyo_Angle_LoadSave("LOAD");
-  Siyo_Sonota_LoadSave("LOAD");
-  Siyo_Slit_LoadSave("LOAD");
-  Siyo_Heibei_LoadSave("LOAD");
-  HiroiTensou_LoadSave("LOAD");
-  HyoujiKoumoku_LoadSave("LOAD");
+  for (const Start_Table& t : Start_Tables) {
+    try {
+      t.load();
+    } catch (const Data_Table_Error&) {
+      throw;
+    } catch (const db::ReadOnly&) {
+      throw;
+    } catch (const db::Error& e) {
+      // A file that cannot be read at all is told by its cause; a table that does not read, by what in it.
+      if (db::Error_Cause(e, Data_Con.path()) != db::Cause::Other) throw;
+      Table_Unreadable(t.table, e.what());
+    }
+  }
+}
+
+void Job_Tables_Check(int16_t version) {
+  const fs::path file = Data_Con.path();
+  // What the opening itself makes where a file lacks it: the round, block and report tables, and the
+  // take-off's tables (a file made before the take-off came has none).
+  const auto completed = [](const std::string& name) {
+    return name.starts_with("拾い転送") || name == "Data_拾いＩＤ" ||
+           std::find(std::begin(formats::Job_Db_Completed_Tables), std::end(formats::Job_Db_Completed_Tables), name) !=
+               std::end(formats::Job_Db_Completed_Tables);
+  };
+  for (const db::TableDef& def : formats::Job_Db_Tables(version)) {
+    if (completed(def.name) || db::TableExists(Data_Con, def.name)) continue;
+    throw Data_Table_Error("Data.mdb lacks the table " + def.name, file, def.name, "",
+                           Data_Table_Error::Problem::Table_Missing);
+  }
+  // The columns of the job table and of the square items' tables: their rows are written by position, so a
+  // row written into a table short of a column would put its values one column off. (The development
+  // settings of an item are read column by column, each one a file lacks keeping its value; the name
+  // tables of files made by earlier builds lack columns no reader needs, and a reader that needs one
+  // names it.)
+  for (const db::TableDef& def : formats::Job_Db_Tables(version)) {
+    const bool by_position = def.name == "Data_ﾒｲﾝ_設定" || (def.name.starts_with("Data_角_") && def.name != "Data_角_展開設定");
+    if (completed(def.name) || !by_position) continue;
+    for (const db::ColumnDef& c : def.columns)
+      if (!db::ColumnExists(Data_Con, def.name, c.name))
+        throw Data_Table_Error("Data.mdb: " + def.name + " lacks the column " + c.name, file, def.name, c.name,
+                               Data_Table_Error::Problem::Column_Missing);
+  }
 }
 
 void DB_OpenClose(std::string_view kind) {
@@ -277,8 +419,19 @@ void DB_OpenClose(std::string_view kind) {
       if (lock_taken) Folder_Lock_Drop(Data_Folder_Lock_Path(folder));
       Open_Failed(why);
     };
+    auto table_failed = [&](const Data_Table_Error& e) {
+      if (lock_taken) Folder_Lock_Drop(Data_Folder_Lock_Path(folder));
+      Open_Failed(e.what(), e.Reason());
+    };
     try {
       Default_Databases_Create();
+      // A folder under the database's name is neither compacted nor opened: it is said to be what it is.
+      if (std::error_code ec; fs::is_directory(Data_ConStr, ec)) {
+        const bool english = UI_Language == "英語";
+        Open_Failed("Data.mdb of " + Data_Folder + " is a folder",
+                    english ? "A folder stands under the name of the database: it is no database file."
+                            : "データベースの名前のフォルダがあります。データベースのファイルではありません。");
+      }
       Data_Read_Only = !Data_Folder_Writable(folder);
       in_use = !Data_Folder_Lock_Take(folder, Data_Read_Only, lock_taken);
       if (!in_use) {
@@ -296,6 +449,8 @@ void DB_OpenClose(std::string_view kind) {
       }
     } catch (const Program_End&) {
       throw;
+    } catch (const Data_Table_Error& e) {
+      table_failed(e);
     } catch (const helmcam::Error& e) {
       failed(e.what());
     } catch (const fs::filesystem_error& e) {
@@ -311,6 +466,15 @@ void DB_OpenClose(std::string_view kind) {
       if (lock_taken) Folder_Lock_Drop(Data_Folder_Lock_Path(folder));
       Msg_Show(39);
       throw Program_End("Data.mdb holds data version " + std::to_string(version) + ", older than 27");
+    }
+    // A file without a table of its version is no whole job database: refused before anything is
+    // written to it, naming what it lacks.
+    try {
+      Job_Tables_Check(version);
+    } catch (const Data_Table_Error& e) {
+      table_failed(e);
+    } catch (const db::Error& e) {
+      failed(e.what());
     }
     // A file that cannot be written is read as it stands: its upgrade waits for an opening that can write.
     if (!Data_Read_Only) {
@@ -336,7 +500,15 @@ void DB_OpenClose(std::string_view kind) {
     Show_DBName(Folder_LastName(Data_Folder));
     if (!recorded && !Data_Read_Only && Is_Default_Data_Folder()) Data_Folder_Record();
     DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
-    Spec_LoadAll();
+    try {
+      Spec_LoadAll();
+    } catch (const Data_Table_Error& e) {
+      Show_DBName("");
+      table_failed(e);
+    } catch (const db::Error& e) {
+      Show_DBName("");
+      failed(e.what());
+    }
   } else if (kind == "Close") {
     // The folder's lock stays: the run still has the folder, and opens it again or another one.
     Data_Con.Close();

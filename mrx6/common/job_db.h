@@ -10,6 +10,7 @@
 //   DB_OpenClose("Close");
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,9 @@ extern std::function<void(const std::string&)> Show_DBName;
 // of a compaction opens uncompacted (message 120); one this program cannot write opens read only
 // (message 121, Data_Read_Only), every write refused with message 122's text. A version below 27 shows
 // message 39, a folder another MRX6 holds message 103, a file that will not compact or open message
-// 124; each closes everything and throws Program_End, with Data.mdb left as it was.
+// 124, and so does one short of a table or column (Job_Tables_Check), one whose spec or settings tables do
+// not read, or a folder under its name, message 124 saying so; each closes everything and throws
+// Program_End, with Data.mdb left as it was.
 // "Close": closes Data_Con and empties the label; the folder's lock stays with the run. Any other word
 // (also "open") does nothing.
 void DB_OpenClose(std::string_view kind);
@@ -73,9 +76,34 @@ class Data_Folder_Lock_Keep {
 // a missing path or any error.
 bool Folder_Exists(std::string_view path);
 
+// A table of Data.mdb that a reader cannot use: missing, without a column it reads, or with a number
+// column holding a text that is no number. Reason() says so in UI_Language, naming the table (and the
+// column and the value); what() is the log's.
+class Data_Table_Error : public db::Error {
+ public:
+  enum class Problem { Table_Missing, Column_Missing, Not_A_Number, Unreadable };
+  Data_Table_Error(const std::string& what, std::filesystem::path file, std::string table, std::string column,
+                   Problem problem, std::string value = {});
+  const std::string& Table() const { return table_; }
+  const std::string& Column() const { return column_; }
+  Problem What_Is_Wrong() const { return problem_; }
+  std::string Reason() const;
+
+ private:
+  std::string table_, column_, value_;
+  Problem problem_;
+};
+
 // Loads the name and length lists, the shape names, the nine spec tables and the two settings tables
-// from Data_Con, in that order.
+// from Data_Con, in that order. A table that does not read is a Data_Table_Error naming it and what in it
+// keeps it from being read; a file that cannot be read at all, its db::Error.
 void Spec_LoadAll();
+
+// Every table of the data version is in Data_Con (those the opening makes where a file lacks them aside:
+// the round, block and report tables and the take-off's), and the job table and the square items' tables,
+// whose rows are written by position, have their columns; else a Data_Table_Error naming the first that
+// is not.
+void Job_Tables_Check(int16_t version);
 
 // Brings data version 27 up to 28: the four square shapes 161-164 and the version, in one
 // transaction, adding only shapes the table lacks. Any other version is left untouched.

@@ -4,6 +4,7 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/files/error_log.h"
@@ -378,15 +379,45 @@ int16_t File_Error_Message(const vb::FileError& e, const std::filesystem::path& 
 
 void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file) { Msg_Show(Db_Error_Message(e, file)); }
 
+void Msg_Database_Box(const helmcam::Error& e) {
+  const bool english = UI_Language == "英語";
+  vb::MsgBox(Msg_Error_Text(e, Data_Con.path()), vb::vbOKOnly + vb::vbExclamation, english ? "Database error" : "データベースエラー");
+}
+
 void Msg_Show_Failure(int16_t number, const helmcam::Error& e, const std::filesystem::path& file) {
   Msg_Text1 = Msg_Error_Text(e, file);
   Msg_Show(number);
 }
 
 std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file) {
+  // A table that does not read is told by what in it is wrong, the file named first.
+  if (const auto* table = dynamic_cast<const Data_Table_Error*>(&e)) {
+    vb::Error_Log_Write("MRX6", e.what());
+    return table->File().string() + "\r" + table->Reason();
+  }
   const Message* message = nullptr;
   if (const auto* database = dynamic_cast<const db::Error*>(&e)) {
-    message = Find_Message(Db_Error_Message(*database, file));
+    const int16_t number = Db_Error_Message(*database, file);
+    // A statement or a read that met a table or column the file lacks, or a text for a number: the file,
+    // and what it lacks.
+    if (const db::Lack lack = db::What_Is_Lacking(*database); number == 119 && lack.kind != db::Lack::Kind::None) {
+      const bool english = UI_Language == "英語";
+      std::string why;
+      switch (lack.kind) {
+        case db::Lack::Kind::Table:
+          why = english ? "It has no table " + lack.name + "." : "表 " + lack.name + " がありません。";
+          break;
+        case db::Lack::Kind::Column:
+          why = english ? "It has no column " + lack.name + "." : "列 " + lack.name + " がありません。";
+          break;
+        default:
+          why = english ? "A value of " + (lack.name.empty() ? std::string("it") : lack.name) + " is not a number."
+                        : (lack.name.empty() ? std::string() : "列 " + lack.name + " に") + "数値でない値があります。";
+          break;
+      }
+      return (Msg_Text1.empty() ? std::string() : Msg_Text1 + "\r") + why;
+    }
+    message = Find_Message(number);
   } else if (const auto* failed = dynamic_cast<const vb::FileError*>(&e); failed != nullptr && failed->Code() != 0) {
     message = Find_Message(File_Error_Message(*failed, file));
   } else {

@@ -205,6 +205,9 @@ void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file = {});
 // the text of its cause's message, naming the file, in UI_Language (logged the same way), for any other
 // error its own text.
 std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file = {});
+// A reading of the job database the user asked for (a list, a job, an item) that cannot be made: a box
+// with Msg_Error_Text(e, Data_Con.path()), the database's own text going to the log.
+void Msg_Database_Box(const helmcam::Error& e);
 // A step the user asked for has failed: message `number` (its own first line, then the cause) with
 // Msg_Text1 set to Msg_Error_Text(e, file), so that the whole box follows the user's language.
 void Msg_Show_Failure(int16_t number, const helmcam::Error& e, const std::filesystem::path& file = {});

@@ -7,6 +7,7 @@
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/list_heads.h"
+#include "mrx6/common/listed_number.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -125,6 +126,18 @@ DataSelect_F_Form::DataSelect_F_Form() {
 void DataSelect_F_Form::Form_Load() { Apply_Captions(*this, kDataSelect_F_English); }
 
 void DataSelect_F_Form::Make_List() {
+  try {
+    Make_Rows();
+  } catch (const db::Error& e) {
+    // A list the file cannot give is told by what the file lacks; nothing is listed.
+    List_Data.Clear();
+    List_IDs.clear();
+    List_Count = 0;
+    Msg_Database_Box(e);
+  }
+}
+
+void DataSelect_F_Form::Make_Rows() {
   const bool english = UI_Language == "英語";
   db::Recordset rs;
   rs.Open(Data_Con, DataSelect_Query(Bukken_ID));
@@ -137,10 +150,10 @@ void DataSelect_F_Form::Make_List() {
     row.nbr1 = rs[2].AsString("");
     row.nbr2 = rs[3].AsString("");
     row.shape = rs[english ? 15 : 4].AsString("");
-    row.w1 = rs[5].AsDouble(0);
-    row.h1 = rs[6].AsDouble(0);
-    row.r1 = rs[8].AsDouble(0);
-    row.quantity = rs[9].AsDouble(0);
+    row.w1 = Listed_Number(rs[5]);
+    row.h1 = Listed_Number(rs[6]);
+    row.r1 = Listed_Number(rs[8]);
+    row.quantity = Listed_Number(rs[9]);
     row.thickness = rs[10].AsString("");
     row.material = rs[english ? 16 : 11].AsString("");
     row.date = rs["入力日付"].AsString("");
@@ -179,6 +192,11 @@ void DataSelect_F_Form::CB_Load_Click() {
         Kaikou_Load(Nyuryoku_ID);
         TenkaiSetting_Load(Nyuryoku_ID);
       }
+    } catch (const db::Error& e) {
+      // A database that cannot give the item's rows: told by what it lacks, the form as it was.
+      Silent_Check = 0;
+      Msg_Database_Box(e);
+      return;
     } catch (...) {
       Silent_Check = 0;
       throw;

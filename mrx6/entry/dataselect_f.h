@@ -34,11 +34,15 @@ class DataSelect_F_Form : public vb::Form {
 
   void Form_Load();
   // Fills the list from the current job and shows the form modeless; message 6 when the job has no
-  // listed item.
+  // listed item. A list the file cannot give is told by what the file lacks.
   void Make_List();
   void CB_Load_Click();
   void CB_Del_Click();
   void CB_Exit_Click();
+
+ private:
+  // Make_List's reading; a db::Error when the file cannot give the list.
+  void Make_Rows();
 };
 
 inline auto& DataSelect_F = vb::DefaultInstance<DataSelect_F_Form>("DataSelect_F");

@@ -30,6 +30,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
+#include "platform/files/error_log.h"
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/shell/division_defaults.h"
@@ -190,14 +191,37 @@ using Incomplete_Item = Item_Rows_Incomplete;
 // A value the load converts: present, or the item cannot be loaded.
 const db::Value& Need(int query, const db::Field& f) {
   const db::Value& v = f.Get();
-  if (v.IsNull()) throw Incomplete_Item("query " + std::to_string(query) + ": " + f.Name() + " is empty");
+  if (v.IsNull()) throw Incomplete_Item(query, Incomplete_Item::Problem::Empty, f.Name());
   return v;
 }
+// A number of the item's rows: a text there that is no number (a row written by hand or damaged) is an
+// item that cannot be loaded, named by its column, never a database that cannot be read.
+template <typename Convert>
+auto Number_Of(int query, const db::Field& f, const db::Value& v, Convert convert) {
+  try {
+    return convert(v);
+  } catch (const db::Error&) {
+    throw Incomplete_Item(query, Incomplete_Item::Problem::Not_A_Number, f.Name(), v.AsString(""));
+  }
+}
 std::string Need_Text(int query, const db::Field& f) { return Need(query, f).AsString(); }
-double Need_Number(int query, const db::Field& f) { return Need(query, f).AsDouble(); }
-int16_t Need_Int(int query, const db::Field& f) { return Need(query, f).AsInt16(); }
-// A Yes/No column compared with True: Null counts as not set.
-bool Flag(const db::Field& f) { return !f.IsNull() && f.AsBool(); }
+double Need_Number(int query, const db::Field& f) {
+  return Number_Of(query, f, Need(query, f), [](const db::Value& v) { return v.AsDouble(); });
+}
+int16_t Need_Int(int query, const db::Field& f) {
+  return Number_Of(query, f, Need(query, f), [](const db::Value& v) { return v.AsInt16(); });
+}
+// A number that may be Null, which reads as 0.
+double Number_Or_Zero(int query, const db::Field& f) {
+  const db::Value& v = f.Get();
+  return v.IsNull() ? 0 : Number_Of(query, f, v, [](const db::Value& x) { return x.AsDouble(); });
+}
+// A Yes/No column compared with True: Null counts as not set; a text there that is no flag is an item
+// that cannot be loaded, as a number's is.
+bool Flag(int query, const db::Field& f) {
+  const db::Value& v = f.Get();
+  return !v.IsNull() && Number_Of(query, f, v, [](const db::Value& x) { return x.AsBool(); });
+}
 
 // The box values by dimension symbol (Size_Map order) and the query-2 position each comes from; Sita2
 // is read by its name.
@@ -257,7 +281,7 @@ std::string Bound_Query(int n, bool chained) {
 void Open_Row(db::Recordset& rs, int n, double id, bool chained) {
   rs.Open(Data_Con, Bound_Query(n, chained), {id});
   if (chained && rs.RecordCount() > 1) throw Read_As_Written("query " + std::to_string(n) + " has more than one row");
-  if (rs.Eof()) throw Incomplete_Item("query " + std::to_string(n) + " has no row");
+  if (rs.Eof()) throw Incomplete_Item(n, Incomplete_Item::Problem::No_Row);
 }
 
 // The positions of the columns the load reads by name (the sizes table's columns stand where that
@@ -395,10 +419,10 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   if (!q1[11].IsNull()) s.lining = q1[11].AsString();
   s.nbr1 = Need_Text(1, q1[12]);
   s.nbr2 = Need_Text(1, q1[13]);
-  s.yoko = Flag(q1[14]);
+  s.yoko = Flag(1, q1[14]);
   if (s.yoko) s.hokyo_name = Need_Text(1, q1[15]);
-  s.tate = Flag(q1[16]);
-  s.guide = Flag(q1[17]);
+  s.tate = Flag(1, q1[16]);
+  s.guide = Flag(1, q1[17]);
   if (s.tate) {
     s.tate_su = Need_Number(1, q1[18]);
     // The header row holds three counts; a larger stored number still counts those three.
@@ -406,7 +430,7 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   }
   for (int k = 0; k < 3; ++k) s.bunkatu_kouhou[k] = Need_Int(1, q1[23 + k]);
   s.yobi = Named(q1, at.yobi, "単品予備").AsString("");  // the query names the column: a database without it fails there
-  s.check = Flag(Named(q1, at.check, "チェック項目"));
+  s.check = Flag(1, Named(q1, at.check, "チェック項目"));
 
   for (int k = 0; k < 3; ++k) s.thickness[k] = Need_Text(2, q2[3 + k]);
   for (const Box_Source& b : Box_Sources) s.box[b.symbol] = Need_Number(2, q2[b.position]);
@@ -424,18 +448,18 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   }
   // Items stored before the offsets were kept have none: they read as no shift.
   for (int i = 0; i < 3; ++i) {
-    s.top_up[i] = q2[67 + i].AsDouble(0);
-    s.bottom_up[i] = q2[70 + i].AsDouble(0);
+    s.top_up[i] = Number_Or_Zero(2, q2[67 + i]);
+    s.bottom_up[i] = Number_Or_Zero(2, q2[70 + i]);
   }
-  s.top_up[3] = q2[73].AsDouble(0);
-  s.bottom_up[3] = q2[74].AsDouble(0);
+  s.top_up[3] = Number_Or_Zero(2, q2[73]);
+  s.bottom_up[3] = Number_Or_Zero(2, q2[74]);
 
   for (int i = 0; i < 4; ++i) {
     Stored_Item::End& e = s.ends[i];
     e.kouhou = Need_Text(3, q3[1 + 4 * i]);
     e.size_id = Need_Int(3, q3[2 + 4 * i]);
     e.zai_id = Need_Int(3, q3[3 + 4 * i]);
-    e.mekura = Flag(q3[4 + 4 * i]);
+    e.mekura = Flag(3, q3[4 + 4 * i]);
   }
 
   s.muki = Need_Text(4, q4[3]);
@@ -444,7 +468,7 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   s.bl_bunkatu = Need_Int(4, q4[6]);
   s.koubai = Need_Int(4, q4[8]);
   if (Family_Rows_Of(s.shape).load.standard_length) s.choku = Need_Text(4, q4[9]);
-  s.r_muki_id = q4[11].AsDouble(0);  // 二又ｴﾙﾎﾞ向きID
+  s.r_muki_id = Number_Or_Zero(4, q4[11]);  // 二又ｴﾙﾎﾞ向きID
   return s;
 }
 
@@ -789,10 +813,42 @@ Item Item_Of_Stored(double id) {
   return item;
 }
 
+Item_Rows_Incomplete::Item_Rows_Incomplete(int query, Problem problem, std::string column, std::string value)
+    : helmcam::Error("query " + std::to_string(query) +
+                     (problem == Problem::No_Row ? std::string(" has no row")
+                      : problem == Problem::Empty ? ": " + column + " is empty"
+                                                  : ": " + column + " holds \"" + value + "\", which is not a number")),
+      query_(query),
+      problem_(problem),
+      column_(std::move(column)),
+      value_(std::move(value)) {}
+
 std::string Item_Rows_Incomplete_Text(const Item_Rows_Incomplete& e) {
-  return (UI_Language == "英語" ? "This item cannot be loaded: its stored data is incomplete.\n"
-                                : "この単品は読み込めません。登録データが不完全です。\n") +
-         std::string(e.what());
+  const bool english = UI_Language == "英語";
+  // The tables each query reads the item from, as the file holds them.
+  static constexpr const char* Query_Tables[4] = {"Data_角_単体設定, Data_角_㎡数", "Data_角_ｻｲｽﾞ, Data_角_天平地平",
+                                                  "Data_角_接続口", "Data_角_単体設定"};
+  const int q = e.Query() >= 1 && e.Query() <= 4 ? e.Query() : 1;
+  const std::string file = Data_Con.path().filename().string();
+  std::string why;
+  switch (e.What_Is_Wrong()) {
+    case Item_Rows_Incomplete::Problem::No_Row:
+      why = english ? "Its row in " + std::string(Query_Tables[q - 1]) + " of " + file +
+                          " (or a specification row it names) is missing."
+                    : file + " の " + Query_Tables[q - 1] + " にこの単品の行（またはその行が指す仕様の行）がありません。";
+      break;
+    case Item_Rows_Incomplete::Problem::Empty:
+      why = english ? "Its " + e.Column() + " is empty." : e.Column() + " が空です。";
+      break;
+    case Item_Rows_Incomplete::Problem::Not_A_Number:
+      why = english ? "Its " + e.Column() + " holds \"" + e.Value() + "\", which is not a number."
+                    : e.Column() + " に数値でない値「" + e.Value() + "」があります。";
+      break;
+  }
+  vb::Error_Log_Write("MRX6", e.what());
+  return (english ? "This item cannot be loaded: its stored data is incomplete.\n"
+                  : "この単品は読み込めません。登録データが不完全です。\n") +
+         why;
 }
 
 bool DataKaku_Load(Item_Size& sizes, double& id) {

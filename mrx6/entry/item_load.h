@@ -67,7 +67,19 @@ std::string Kaku_Chained_Query(int n);
 // it cannot be loaded. A database that cannot be read throws its own error.
 class Item_Rows_Incomplete : public helmcam::Error {
  public:
-  using helmcam::Error::Error;
+  enum class Problem { No_Row, Empty, Not_A_Number };
+  // `query` is the load's query (1 to 4) that met it; `column` the value's column, `value` the text it
+  // holds (Not_A_Number).
+  Item_Rows_Incomplete(int query, Problem problem, std::string column = {}, std::string value = {});
+  int Query() const { return query_; }
+  Problem What_Is_Wrong() const { return problem_; }
+  const std::string& Column() const { return column_; }
+  const std::string& Value() const { return value_; }
+
+ private:
+  int query_;
+  Problem problem_;
+  std::string column_, value_;
 };
 // What the user is told of such an item, in the interface's language: that it cannot be loaded, and why.
 std::string Item_Rows_Incomplete_Text(const Item_Rows_Incomplete& e);

@@ -10,9 +10,11 @@
 #include "formats/handover_files.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_copy.h"
+#include "mrx6/common/data_folders.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/list_heads.h"
+#include "mrx6/common/listed_number.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -369,6 +371,22 @@ void SelectNest_F_Form::SelectList_Make_All(int16_t Index) {
 void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
   Nest_Item_List.clear();
   List_Data.Clear();
+  try {
+    List_Rows(first_id, last_id);
+  } catch (const db::Error& e) {
+    // A list the file cannot give is told by what the file lacks; nothing is offered to hand over.
+    Nest_Item_List.clear();
+    List_Data.Clear();
+    Msg_Database_Box(e);
+  }
+  Nest_Item_Last = static_cast<int32_t>(Nest_Item_List.size()) - 1;
+  Nest_Item_LastKaku = Nest_Item_Last;
+  Nest_Item_LastMaru = Nest_Item_Last;
+  CB_CKOnOFF_Click(0);
+  Show();
+}
+
+void SelectNest_F_Form::List_Rows(int16_t first_id, int16_t last_id) {
   const bool english = UI_Language == "英語";
   db::Recordset rs;
   rs.Open(Data_Con,
@@ -390,27 +408,22 @@ void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
     if (listing.standard_length && Teisyaku_Send == "2") continue;
     Nest_Row_Fields r;
     r.nbr1 = rs["単品番号1"].AsString("");
-    r.nbr2 = vb::CStr(rs["単品番号2"].AsDouble(0));
+    r.nbr2 = vb::CStr(Listed_Number(rs["単品番号2"]));
     r.shape = english ? rs["形状名_英語"].AsString("") : shape;
     r.material = rs[english ? "材質名_英語" : "材質名"].AsString("");
     r.thickness = rs["板厚名"].AsString("");
     if (listing.by_diameter) {
-      r.size1 = rs["R1"].AsDouble(0);
+      r.size1 = Listed_Number(rs["R1"]);
     } else {
-      r.size1 = rs["W1"].AsDouble(0);
-      r.size2 = rs["H1"].AsDouble(0);
+      r.size1 = Listed_Number(rs["W1"]);
+      r.size2 = Listed_Number(rs["H1"]);
     }
-    r.quantity = rs["数量"].AsDouble(0);
+    r.quantity = Listed_Number(rs["数量"]);
     r.date = rs["入力日付"].AsString("") + " " + rs["入力時間"].AsString("");
     List_Data.AddItem(SelectNest_Row_Text(r));
     Nest_Item_List.push_back({rs["入力ＩＤ"].AsDouble(0), -1, r.quantity, r.thickness});
   }
   rs.Close();
-  Nest_Item_Last = static_cast<int32_t>(Nest_Item_List.size()) - 1;
-  Nest_Item_LastKaku = Nest_Item_Last;
-  Nest_Item_LastMaru = Nest_Item_Last;
-  CB_CKOnOFF_Click(0);
-  Show();
 }
 
 // The two mode buttons show the current mode, in English as well.
@@ -579,6 +592,15 @@ void SelectNest_F_Form::CB_Send_Click() {
   if (selected == 0) {
     if (Zaisitu_Mode()) return open_ruza_alone();
     Msg_Show(10);
+    return;
+  }
+  // Limits that no row gave would refuse every item as more than 0 pieces: the table is named instead.
+  if (!Nest_Settings_Read()) {
+    const std::string file = (std::filesystem::path(Tenkai_Folder) / Tenkai_DBName).string();
+    vb::MsgBox(UI_Language == "英語"
+                   ? "The transfer limits cannot be read from the table 設定_NEST of " + file + ", so nothing is transferred."
+                   : file + " の表 設定_NEST を読み込めないため、転送規定本数がわからず転送できません。",
+               vb::vbOKOnly + vb::vbExclamation, UI_Language == "英語" ? "Select Error" : "選択エラー");
     return;
   }
   if (CK_SelectNum(0) == -1) {

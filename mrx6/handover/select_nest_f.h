@@ -114,7 +114,11 @@ class SelectNest_F_Form : public vb::Form {
   void CB_Exit_Click();
 
  private:
+  // The list of the items of the thickness ids given; one the file cannot give is told by what it lacks
+  // and left empty.
   void List_Group(int16_t first_id, int16_t last_id);
+  // List_Group's reading; a db::Error when the file cannot give the list.
+  void List_Rows(int16_t first_id, int16_t last_id);
   bool loading_ = false;
 };
 

@@ -161,7 +161,7 @@ TEST_F(ItemLoadTest, WhatTheChainedQueriesLeaveInDoubtIsReadAsTheEngineTextReads
   EXPECT_FALSE(DataKaku_Load(Input_F->Sizes(), Nyuryoku_ID));
   Silent_Check = 0;
   ASSERT_EQ(dialogs.Transcript().size(), 3u);  // the two confirmations, then the refusal
-  EXPECT_NE(dialogs.Transcript().back().prompt.find("query 2: " + column + " is empty"), std::string::npos)
+  EXPECT_NE(dialogs.Transcript().back().prompt.find("\n" + column + " が空です。"), std::string::npos)
       << dialogs.Transcript().back().prompt;
 }
 

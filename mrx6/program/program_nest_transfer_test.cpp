@@ -220,7 +220,9 @@ TEST_F(NestTransferTest, AfterAHandOverTheEntryFormDrawsAndCaptionsTheNextShape)
 TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {
   Data_Con.Execute("DELETE FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {ids[1]});
   Select({true, true, true});
-  const std::string why = "この単品は読み込めません。登録データが不完全です。\nquery 2 has no row";
+  const std::string why =
+      "この単品は読み込めません。登録データが不完全です。\n"
+      "Data.mdb の Data_角_ｻｲｽﾞ, Data_角_天平地平 にこの単品の行（またはその行が指す仕様の行）がありません。";
   dialogs.Answer(vb::vbOK, "次の単品は展開できないため転送しません。\nRA 2：" + why, "転送");
   ASSERT_TRUE(Nest_Items_Handover());
 

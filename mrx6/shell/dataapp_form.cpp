@@ -6,10 +6,12 @@
 #include "mrx6/common/job_delete.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/settings_tables.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -117,12 +119,32 @@ void Job_List_Form::Make_List(bool fuku) {
   }
   sql += "GROUP BY M.ﾃﾞｰﾀＩＤ ORDER BY M.ﾃﾞｰﾀＩＤ DESC";
 
-  db::Recordset rs;
-  rs.Open(Data_Con, sql);
   List_Data.Clear();
   Row_IDs.clear();
   Row_Texts.clear();
   Row_Count = 0;
+  try {
+    Make_Rows(sql, fuku);
+  } catch (const db::Error& e) {
+    // A list the file cannot give is told by what the file lacks; the list stays empty.
+    List_Data.Clear();
+    Row_IDs.clear();
+    Row_Texts.clear();
+    Row_Count = 0;
+    Msg_Database_Box(e);
+    return;
+  }
+  if (List_Data.ListCount() > 0) {
+    List_Data.ListIndex = 0;
+  } else {
+    Msg_Show(1);
+  }
+  if (Row_Count > Job_Count_Warn) Msg_Show(3);
+}
+
+void Job_List_Form::Make_Rows(const std::string& sql, bool fuku) {
+  db::Recordset rs;
+  rs.Open(Data_Con, sql);
   for (; !rs.Eof(); rs.MoveNext()) {
     std::array<std::string, 8> t;
     t[1] = rs[2].AsString("");
@@ -144,12 +166,6 @@ void Job_List_Form::Make_List(bool fuku) {
     Row_Count += 1;
   }
   rs.Close();
-  if (List_Data.ListCount() > 0) {
-    List_Data.ListIndex = 0;
-  } else {
-    Msg_Show(1);
-  }
-  if (Row_Count > Job_Count_Warn) Msg_Show(3);
 }
 
 void Job_List_Form::CB_Load_Click() {
@@ -160,8 +176,22 @@ void Job_List_Form::CB_Load_Click() {
   }
   if (Row_IDs.empty() || Row_IDs[0] == 0) return;
   const auto& t = Row_Texts[static_cast<std::size_t>(r)];
+  const double before = Bukken_ID;
   Bukken_ID = Row_IDs[static_cast<std::size_t>(r)];
-  DataMain_Load();
+  try {
+    DataMain_Load();
+  } catch (const db::Error& e) {
+    // The job stays unopened and the one open before stays the current job; the list stays for another.
+    Msg_Database_Box(e);
+    Bukken_ID = before;
+    try {
+      if (Bukken_ID > 0) DataMain_Load();
+    } catch (const db::Error&) {  // the same job, open before its row was damaged
+      Bukken_ID = 0;
+      Start_F->L_BName.Caption = "";
+    }
+    return;
+  }
   Bukken_Name = t[1];
   Bukken_No = t[2];
   Bukken_Prefix = vb::Left(t[1], 6) + t[4] + t[3];

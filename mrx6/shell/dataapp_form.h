@@ -52,9 +52,12 @@ class Job_List_Form : public vb::Form {
   virtual bool Fuku_Pattern() const { return false; }
   virtual void Before_List() {}
 
+  // The list of jobs; one the file cannot give is told by what it lacks and stays empty.
   void Make_List(bool fuku);
 
  private:
+  // The list's lines from the query `sql`; a db::Error when the file cannot give them.
+  void Make_Rows(const std::string& sql, bool fuku);
   bool voucher_;
 };
 

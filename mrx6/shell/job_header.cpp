@@ -483,11 +483,29 @@ bool DataMain_Load() {
           "WHERE M.ﾃﾞｰﾀＩＤ = ?",
           {Bukken_ID});
   if (rs.Eof()) return false;
-  auto flag = [&rs](int i) -> int16_t { return rs[i].AsBool(false) ? -1 : 0; };
   auto text = [&rs](int i) { return rs[i].AsString(""); };
+  // A set's id or a flag that is a text, no number, is a damaged header row: named, never read as another
+  // set or as a flag not set.
+  auto damaged = [&rs](int i) {
+    return Data_Table_Error("Data_ﾒｲﾝ_設定." + rs[i].Name() + " holds a text that is no number", Data_Con.path(),
+                            "Data_ﾒｲﾝ_設定", rs[i].Name(), Data_Table_Error::Problem::Not_A_Number, rs[i].AsString(""));
+  };
+  auto id = [&](int i) -> int16_t {
+    const db::Value& v = rs[i].Get();
+    if (v.type() == db::Value::Type::Text && !vb::IsNumeric(v.AsString())) throw damaged(i);
+    return rs[i].AsInt16(0);
+  };
+  auto flag = [&](int i) -> int16_t {
+    try {
+      return rs[i].AsBool(false) ? -1 : 0;
+    } catch (const db::Error&) {  // the read converts only: the value is no flag
+      throw damaged(i);
+    }
+  };
 
-  const int16_t s = rs[1].AsInt16(0);
-  const int16_t o = rs[2].AsInt16(0);
+  const int16_t s = id(1);
+  const int16_t o = id(2);
+  const int16_t g = id(13);
   Siyo_Rec_From(s);
   Sonota_Rec_From(o);
   Job_Siyo_Name = Siyo_Rec.Siyo;
@@ -498,7 +516,6 @@ bool DataMain_Load() {
   Job_Syo_Zai = text(14);
   Job_Siel_Zai = text(15);
   Job_Siel_Place = {flag(16), flag(17), flag(18)};
-  const int16_t g = rs[13].AsInt16(0);
   Job_Pak_Name = Siyo_At(Siyo_Pak_Ary, g).仕様名;
   Job_Length_From_Sonota();
   Siyo_Job_Set(s, g);

@@ -109,7 +109,8 @@ std::optional<std::string> Nouki_Date(const std::string& y, const std::string& m
 // then as they were.
 bool DataMain_Save();
 // Fills the current-job values from the header row of Bukken_ID. A job whose name rows are missing loads
-// with those names empty. False (values cleared) when the job has no header row.
+// with those names empty. False (values cleared) when the job has no header row; a Data_Table_Error
+// (values cleared) when a set's id in it is a text.
 bool DataMain_Load();
 // Spec set s and gasket set g (positions 1-20) into the current-job values.
 void Siyo_Job_Set(int16_t s, int16_t g);

@@ -1,5 +1,7 @@
 #include "nest/windows/windows_install.h"
 
+#include <algorithm>
+
 #include "nest/draw/draw_class.h"
 #include "nest/dxf/dxf_writer.h"
 #include "nest/exchange/handover_reader.h"
@@ -195,10 +197,18 @@ void Install_Ruza() {
   };
   Ruza_Seams.Release_Hand_Over = [] { DuctData.reset(); };
   Ruza_Seams.Clear_Output_Leftovers = [] {
-    // The machine Ruza starts on is the one whose runs are made; NCTempSave is every machine's.
+    // A run killed on any machine leaves its folder in that machine's NC data folder, whichever machine
+    // Ruza starts on now; NCTempSave is every machine's.
     std::vector<std::filesystem::path> parents{AppFolder / "NCTempSave"};
-    const std::string folder = MainSetting->GetCurrentMachine().GetNCDataFolderName();
-    if (!folder.empty()) parents.push_back(std::filesystem::u8path(folder));
+    for (int32_t m = 1; m <= 9; ++m) {
+      // Read on a copy: a machine nobody chose keeps its settings as stored.
+      T_MachineSettingClass machine(static_cast<int16_t>(m));
+      machine.Assign(MainSetting->GetMachine(m));
+      const std::string folder = machine.GetNCDataFolderName();
+      if (folder.empty()) continue;
+      const std::filesystem::path path = std::filesystem::u8path(folder).lexically_normal();
+      if (std::find(parents.begin(), parents.end(), path) == parents.end()) parents.push_back(path);
+    }
     Clear_Run_Leftovers(parents);
     // Ruza's own folder (its settings, layout, language file and database) and its default DXF folder:
     // every copy a swap left there is Ruza's.

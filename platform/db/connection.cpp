@@ -53,8 +53,14 @@ Connection::~Connection() { Close(); }
 void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::string_view /*password*/) {
   if (db_) throw Error("Database connection is already open: " + path_.string());
   std::error_code ec;
-  if (mode != OpenMode::Create && !std::filesystem::is_regular_file(path, ec))
+  if (mode != OpenMode::Create && !std::filesystem::is_regular_file(path, ec)) {
+    // A folder (or anything else that is no file) under the database's name is there, not missing: no
+    // database can stand in its place until it goes.
+    if (std::filesystem::exists(path, ec))
+      throw NotADatabase("Database " + path.string() + " is not a file (a folder or another kind of entry)", path,
+                         SQLITE_NOTADB);
     throw Error("Database file not found: " + path.string(), path, SQLITE_CANTOPEN);
+  }
   int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
   Open_Handle(path, flags, false);
@@ -176,7 +182,7 @@ detail::ResolvedText Connection::ResolvedQuery(detail::StatementCache& cache, st
 
 std::string Connection::TableName(std::string_view table) {
   if (const detail::TableNames* t = Names().FindTable(table)) return t->name;
-  throw Error("No such table: " + std::string(table) + " in " + path_.string());
+  throw Error("No such table: " + std::string(table) + " in " + path_.string(), path_, SQLITE_ERROR);
 }
 
 void Connection::Prepare_Kept(std::optional<detail::Statement>& st, std::string_view sql, std::string_view several) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <system_error>
 
 namespace db {
@@ -39,6 +40,39 @@ Cause Error_Cause(const Error& e, const fs::path& file) {
     default:
       return Cause::Other;
   }
+}
+
+namespace {
+
+// The name that follows `lead` in `text`, up to the first of " in ", " [" and `end` (or the text's end),
+// its quotes and a schema's "main." taken off; empty when `lead` is not in the text.
+std::string Name_After(std::string_view text, std::string_view lead, std::string_view end = {}) {
+  const std::size_t at = text.find(lead);
+  if (at == std::string_view::npos) return {};
+  const std::string_view rest = text.substr(at + lead.size());
+  std::size_t stop = rest.size();
+  for (const std::string_view s : {std::string_view(" in "), std::string_view(" ["), end}) {
+    if (s.empty()) continue;
+    const std::size_t found = rest.find(s);
+    if (found != std::string_view::npos && found < stop) stop = found;
+  }
+  std::string name(rest.substr(0, stop));
+  if (name.rfind("main.", 0) == 0) name.erase(0, 5);
+  std::erase(name, '"');
+  return name;
+}
+
+}  // namespace
+
+Lack What_Is_Lacking(const Error& e) {
+  const std::string_view text = e.what();
+  for (const std::string_view lead : {std::string_view("no such table: "), std::string_view("No such table: ")})
+    if (std::string name = Name_After(text, lead); !name.empty()) return {Lack::Kind::Table, name};
+  for (const std::string_view lead : {std::string_view("no such column: "), std::string_view("No field named ")})
+    if (std::string name = Name_After(text, lead); !name.empty()) return {Lack::Kind::Column, name};
+  if (text.find("Type mismatch") != std::string_view::npos || text.find("is not a number") != std::string_view::npos)
+    return {Lack::Kind::Not_A_Number, Name_After(text, "Field ", ":")};
+  return {};
 }
 
 }  // namespace db

@@ -61,4 +61,14 @@ enum class Cause {
 // since SQLite reports a folder removed under an open database as a read-only one.
 Cause Error_Cause(const Error& e, const std::filesystem::path& file = {});
 
+// What a statement or a read met that its database lacks or holds wrongly, as the error's text tells it
+// (SQLite's words or this layer's): a table or a column it names that the file lacks, or a value that is
+// no number where one is read (`name` its column when the text names it).
+struct Lack {
+  enum class Kind { None, Table, Column, Not_A_Number };
+  Kind kind = Kind::None;
+  std::string name;
+};
+Lack What_Is_Lacking(const Error& e);
+
 }  // namespace db

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -230,13 +231,33 @@ void Write_Scratch_File(const fs::path& file, std::string_view bytes) {
 }
 
 void Append_File_Flushed(const fs::path& file, std::string_view bytes) {
-  Fd out(file, O_WRONLY | O_CREAT | O_APPEND, 0666);
+  // An append that fails leaves the file as it was: no half line at its end, and no empty file where
+  // there was none (a full disk takes the bytes of a new file but not its name).
+  bool made = false;
+  std::optional<Fd> opened;
+  opened.emplace(file, O_WRONLY | O_APPEND, 0);
+  if (!opened->ok() && errno == ENOENT) {
+    opened.emplace(file, O_WRONLY | O_CREAT | O_EXCL | O_APPEND, 0666);
+    made = opened->ok();
+    if (!opened->ok() && errno == EEXIST) opened.emplace(file, O_WRONLY | O_APPEND, 0);
+  }
+  Fd& out = *opened;
   if (!out.ok()) {
     const int err = errno;
     throw FileError("Cannot open file (" + Reason(err) + ")", file, err);
   }
+  struct stat st {};
+  const off_t old_size = ::fstat(out.get(), &st) == 0 ? st.st_size : -1;
   int err = Write_All(out.get(), bytes);
   if (err == 0 && ::fsync(out.get()) != 0) err = errno;
+  if (err != 0) {
+    if (made) {
+      std::error_code ignored;
+      fs::remove(file, ignored);
+    } else if (old_size >= 0 && ::ftruncate(out.get(), old_size) == 0) {
+      (void)::fsync(out.get());
+    }
+  }
   const int closed = out.Close();
   if (err == 0) err = closed;
   if (err != 0) throw FileError("Cannot write file (" + Reason(err) + ")", file, err);

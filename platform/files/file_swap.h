@@ -52,7 +52,8 @@ std::filesystem::path Copy_Beside(const std::filesystem::path& source, const std
 // is a FileError naming the file.
 void Write_Scratch_File(const std::filesystem::path& file, std::string_view bytes);
 // Appends the bytes to the end of the file (made when missing) and flushes them to the disk before it
-// returns: a log or a file that only ever grows, never a file another program reads whole.
+// returns: a log or a file that only ever grows, never a file another program reads whole. An append that
+// fails leaves the file as it was: cut back to its old end, or not there when this call made it.
 void Append_File_Flushed(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace vb

@@ -121,6 +121,12 @@ TEST(FileSwap, AFullDiskLeavesTheOldFileWholeAndSaysSo) {
   fails_full("bytes", disk / "Setup.Ent", [&] { WriteFileBytes(disk / "Setup.Ent", std::string(80 * 1024, 'n')); });
   fails_full("copy", disk / "Setup.Ent", [&] { FileCopy(dir / "big", disk / "Setup.Ent"); });
   fails_full("append", disk / "log", [&] { Append_File_Flushed(disk / "log", std::string(80 * 1024, 'n')); });
+  // An append that does not fit leaves no empty file where there was none, and no part of itself at the
+  // end of a file that was there.
+  EXPECT_FALSE(fs::exists(disk / "log"));
+  Append_File_Flushed(disk / "log", "line 1\r\n");
+  fails_full("append to a file", disk / "log", [&] { Append_File_Flushed(disk / "log", std::string(80 * 1024, 'n')); });
+  EXPECT_EQ(ReadFileBytes(disk / "log"), "line 1\r\n");
   // A scratch file that does not fit is named and leaves no part of itself.
   fails_full("scratch", disk / "Block01.dxf", [&] { Write_Scratch_File(disk / "Block01.dxf", std::string(80 * 1024, 'n')); });
   EXPECT_FALSE(fs::exists(disk / "Block01.dxf"));

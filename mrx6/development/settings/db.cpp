@@ -10,12 +10,16 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/starting_databases.h"
 #include "mrx6/common/tenkai_schema.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/load_order.h"
 #include "mrx6/development/settings/set_frame.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
+#include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/error_log.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/text/vb_number.h"
 #include "platform/db/password_setting.h"
@@ -33,7 +37,22 @@ namespace {
 
 constexpr const char* kDBErrorTitle = "データベースエラー";
 
-void Report(const std::string& text) { vb::MsgBox(text, vb::vbOKOnly | vb::vbCritical, kDBErrorTitle); }
+bool English() { return UI_Language == "英語"; }
+
+// A box of the opening, in the user's language: what could not be done, then why.
+void Report(const std::string& japanese, const std::string& english, const std::string& why = {}) {
+  const std::string text = English() ? english : japanese;
+  vb::MsgBox(why.empty() ? text : text + "\r" + why, vb::vbOKOnly | vb::vbCritical,
+             English() ? "Database error" : kDBErrorTitle);
+}
+
+// Why a step failed, as the user reads it: the file and the cause in the user's language (the error's own
+// words, with any statement, go to the log).
+std::string Cause(const helmcam::Error& e) { return Msg_Error_Text(e, Tenkai_ConStr); }
+std::string Cause(const fs::filesystem_error& e) {
+  return Msg_Error_Text(vb::FileError(e.what(), e.path1().empty() ? fs::path(Tenkai_ConStr) : e.path1(), e.code().value()),
+                        Tenkai_ConStr);
+}
 
 // On a fresh machine the default settings folder holds no 展開Data.mdb yet: it gets one with the starting
 // rows, as Data.mdb is made. A folder the user chose is never filled this way.
@@ -95,10 +114,10 @@ void Open() {
   try {
     Default_Tenkai_Create();
   } catch (const helmcam::Error& e) {
-    Report("展開Data.mdbを作成できませんでした。\r" + std::string(e.what()));
+    Report("展開Data.mdbを作成できませんでした。", "展開Data.mdb could not be made.", Cause(e));
     return;
   } catch (const fs::filesystem_error& e) {
-    Report("展開Data.mdbを作成できませんでした。\r" + std::string(e.what()));
+    Report("展開Data.mdbを作成できませんでした。", "展開Data.mdb could not be made.", Cause(e));
     return;
   }
   // The compaction swaps the compacted copy in only when it is complete: when it fails the file is whole,
@@ -106,9 +125,11 @@ void Open() {
   try {
     Data_Compact(1);
   } catch (const helmcam::Error& e) {
-    Report("展開Data.mdbを最適化できませんでした。ファイルは元のままです。\r" + std::string(e.what()));
+    Report("展開Data.mdbを最適化できませんでした。ファイルは元のままです。",
+           "展開Data.mdb could not be compacted; the file is as it was.", Cause(e));
   } catch (const fs::filesystem_error& e) {
-    Report("展開Data.mdbを最適化できませんでした。ファイルは元のままです。\r" + std::string(e.what()));
+    Report("展開Data.mdbを最適化できませんでした。ファイルは元のままです。",
+           "展開Data.mdb could not be compacted; the file is as it was.", Cause(e));
   }
   int16_t version = 0;
   try {
@@ -116,7 +137,7 @@ void Open() {
     TenkaiDB_VerNo_Get(version);
   } catch (const helmcam::Error& e) {
     Tenkai_Con.Close();
-    Report("展開Data.mdbを開けませんでした。\r" + std::string(e.what()));
+    Report("展開Data.mdbを開けませんでした。", "展開Data.mdb could not be opened.", Cause(e));
     return;
   }
   if (version < TenkaiMdb_Version_Min) {
@@ -130,7 +151,8 @@ void Open() {
     TenkaiDB_Upgrade(version);
   } catch (const helmcam::Error& e) {
     // The step that failed left the file at the version before it; the members report what they lack.
-    Report("展開Data.mdbのバージョンを更新できませんでした。\r" + std::string(e.what()));
+    Report("展開Data.mdbのバージョンを更新できませんでした。", "The version of 展開Data.mdb could not be brought up to date.",
+           Cause(e));
   }
   Tenkai_FolderName = Folder_LastName(Tenkai_Folder);
   TenkaiDB_LoadAll();
@@ -223,14 +245,19 @@ void TenkaiDB_LoadAll() {
       try {
         row.member("LOAD");
       } catch (const Tenkai_Table_Error& e) {
-        failed += "\r" + std::string(e.what());  // names the table
+        // The table named, and whether it is gone or lacks what the member reads; the detail to the log.
+        vb::Error_Log_Write("MRX6", e.what());
+        const bool gone = Tenkai_Con.IsOpen() && !e.table().empty() && !db::TableExists(Tenkai_Con, e.table());
+        failed += "\r" + (English() ? "the table " + e.table() + (gone ? " is missing" : " lacks a column or row it needs")
+                                     : "表 " + e.table() + (gone ? " がありません" : " に必要な列か行がありません"));
       } catch (const db::Error& e) {
-        failed += "\r" + std::string(row.name) + ": " + e.what();
+        failed += "\r" + std::string(row.name) + ": " + Cause(e);
       }
     }
   }
   if (!failed.empty())
-    Report("展開Data.mdbの次の設定を読み込めませんでした。これらの設定は前の値のままです。" + failed);
+    Report("展開Data.mdbの次の設定を読み込めませんでした。これらの設定は前の値のままです。",
+           "These settings of 展開Data.mdb could not be read; they keep their earlier values.", failed.substr(1));
 }
 
 int16_t ZaiItaCode_Get(int16_t zai_itaatsu_id, double thickness) {

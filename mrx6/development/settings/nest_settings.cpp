@@ -22,6 +22,10 @@ int16_t NEST転送制限1 = 0, NEST転送制限2 = 0, NEST転送制限3 = 0;
 int16_t Nest_Mode = 0;
 std::string Teisyaku_Send;
 int16_t Nest_CSV_Out = 0;
+namespace {
+bool nest_row_read = false;  // Nest_Settings_Read()
+}  // namespace
+bool Nest_Settings_Read() { return nest_row_read; }
 
 CADLink_Values CADLink_Settings;
 
@@ -118,6 +122,7 @@ void TenkaiSet_Nest_Member(const std::string& mode) {
       throw helmcam::Error("設定_NEST: the standard-length transfer \"" + Teisyaku_Send + "\" is not a number");
     teisyaku = vb::CStr(vb::CDbl(Teisyaku_Send) + 10.0 * Nest_CSV_Out);
   }
+  if (mode == "LOAD") nest_row_read = false;
   Tenkai_Member(mode, [&](Tenkai_Walk& w) {
     w.Table("設定_NEST", 1);
     w.Next_Row();
@@ -148,6 +153,7 @@ void TenkaiSet_Nest_Member(const std::string& mode) {
   // The transfer form offers 転送する and 転送しない only: any other stored digit reads as 転送する.
   Teisyaku_Send = send == 2 ? "2" : "1";
   Nest_CSV_Out = csv;
+  nest_row_read = true;
 }
 
 void TenkaiSet_CADLink(const std::string& mode) {
@@ -183,6 +189,7 @@ void Reset_Tenkai_Nest_Settings_State() {
   Nest_Mode = 0;
   Teisyaku_Send.clear();
   Nest_CSV_Out = 0;
+  nest_row_read = false;
   CADLink_Settings = {};
 }
 

@@ -58,6 +58,9 @@ extern int16_t Nest_CSV_Out;
 // "LOAD" / "SAVE" of 設定_NEST. Everyone calls it through the hook TenkaiSet_Nest (tenkai_store.h), which
 // the settings install points here, since the database form of common saves the orientation through it.
 void TenkaiSet_Nest_Member(const std::string& mode);
+// True once a "LOAD" of 設定_NEST has read its row; false before and after one that could not. The limits
+// above are then none of the shop's, and the hand-over refuses to go by them.
+bool Nest_Settings_Read();
 
 // ---- 設定_CADLink: how CAD-link imports are converted (the option indices of CADLinkInf_F).
 struct CADLink_Values {
