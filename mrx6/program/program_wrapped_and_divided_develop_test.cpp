@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/checks/check_options.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/handover/nest_transfer.h"
 #include "mrx6/shell/start_f.h"
@@ -135,6 +138,39 @@ TEST_F(WrappedDividedDevelopTest, AVariableElbowIsStoredWithTheDivisionItsListSh
   EXPECT_EQ(NestItem_Skip_Reasons, std::vector<std::string>{});
   for (double id : {undivided, divided})
     EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false)) << id;
+}
+
+// Every shape the entry form offers whose rows divide it, on its proposed sizes: a division chosen in its
+// list after a completion and the item completed again leave the list showing the division the item now
+// has, the one it is stored with.
+TEST_F(WrappedDividedDevelopTest, EveryDivisionListShowsTheDivisionAfterACompletion) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int listed = 0, n = 0;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    for (const Family_Shape& shape : family.shapes) {
+      const Division_Options& o = shape.division_options;
+      const Division_Rows& d = shape.division;
+      const bool divides = o.reinforcement_while_undivided || o.angles || d.count_shown || d.split || d.own_count ||
+                           d.by_bend != nullptr;
+      if (shape.check == nullptr || !divides) continue;
+      SCOPED_TRACE(shape.name);
+      Item_Number("SA", std::to_string(++n));
+      Typed_Sizes(shape.name, {});
+      // Shapes that do not complete on their proposals (the opening boxes, which wait for their
+      // openings) show no options to choose.
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      if (Figure_Ready != -1) continue;
+      if (!f.F_BunKatu.Visible || !f.CB_Bunkatu.Visible || f.CB_Bunkatu.ListCount() < 2) continue;
+      ++listed;
+      const int16_t other = f.CB_Bunkatu.ListIndex == 1 ? int16_t{0} : int16_t{1};
+      f.CB_Bunkatu.UserSelect(std::string_view(f.CB_Bunkatu.List(other)));
+      Completed();
+      EXPECT_EQ(Division_Count(f.CB_Bunkatu.Text.get()), Bunkatu_Su[0]) << f.CB_Bunkatu.Text.get();
+    }
+  EXPECT_GT(listed, 0);
 }
 
 }  // namespace
