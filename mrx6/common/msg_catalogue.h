@@ -106,6 +106,7 @@ enum class Tenkai_Msg : int16_t {
   SKan_Rib_Half,
   Guru_End_Split,
   Guru_End_Join,
+  Marking_Plate_Beyond,
   TKan_Top_Open,
   Side_Pieces,
   Side_No_End,

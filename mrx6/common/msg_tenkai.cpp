@@ -120,6 +120,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The end-plate split {1} of a wrap-around straight duct is not a setting."},
     {Tenkai_Msg::Guru_End_Join, "ツマ板の繋ぎ位置「{1}」は設定にありません（角か中央）。",
      "The end-plate join {1} is neither at a corner nor at the centre."},
+    {Tenkai_Msg::Marking_Plate_Beyond, "{1}の板 {2} にはマーキングが付けられません（1部品のマーキングは板 {3} まで）。分割数を減らしてください。",
+     "Plate {2} of {1} cannot be marked: the marking of one part holds plates up to {3}. Please reduce the divisions."},
     {Tenkai_Msg::TKan_Top_Open, "{1}の天板が閉じません（終点が始点から横 {2}、縦 {3}）。幅・枝の長さ・振れを見直してください。",
      "The top plate of {1} does not close (its edges end {2} across and {3} along from its start). Please check the widths, branch lengths and offsets."},
     {Tenkai_Msg::Side_Pieces, "{1}の側板の長辺は1～3枚で取ります（{2}枚）。",

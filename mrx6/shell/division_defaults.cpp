@@ -56,6 +56,17 @@ constexpr Div_Choices Div_Types[] = {
     {6, {2, 3, 4, 5}, 4, 3},
 };
 
+// The place of `count` in the first division's list of the current division type; -1 where the list does
+// not offer it.
+int Div_Position(int count) {
+  for (const Div_Choices& d : Div_Types) {
+    if (d.type != Bunkatu_Type) continue;
+    for (int i = 0; i < d.n; ++i)
+      if (d.counts[static_cast<std::size_t>(i)] == count) return i;
+  }
+  return -1;
+}
+
 const std::string& Div_Word(int count) {
   switch (count) {
     case 2: return Word_Div2;
@@ -243,7 +254,14 @@ void Bunkatu_Defaults_Set(const Item_Size& sizes) {
         Bunkatu_Su[0] = rows.by_bend(same_w ? Count_Of(Division_Pieces(Bunkatu_Len[0], bend[0])) : 1, s);
       if (Bunkatu_Su[0] > 5) Bunkatu_Su[0] = 5;
     }
-    if (rows.count_shown) Select_Entry(f.CB_Bunkatu, Bunkatu_Su[0] - 1);
+    if (rows.count_shown) {
+      Select_Entry(f.CB_Bunkatu, Bunkatu_Su[0] - 1);
+    } else if (!rows.split && !rows.own_count) {
+      // The completion sets the count anew; the list shows it, so that the division the item is stored
+      // with (the list's word) is the one its sizes were worked out for. A list left on a division chosen
+      // before the completion stored that division with the sizes of an undivided item.
+      if (const int at = Div_Position(Bunkatu_Su[0]); at >= 0) Select_Entry(f.CB_Bunkatu, at);
+    }
     if (Bunkatu_Len[1] != 0) {
       int16_t count = 1;
       if (MaxSize_List[1] > long_side) {

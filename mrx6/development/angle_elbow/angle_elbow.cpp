@@ -168,8 +168,13 @@ std::string Kakudo_Plate_Kind(const Size_View& s, double drop) {
 void Tenkai_KahenErubo(const Size_View& s, double& in_r, double& out_r, double& out_str1) {
   using namespace kakudo_driver_detail;
   SKan_Module& m = SKan_M;
-  // Plain "可変ｴﾙﾎﾞ" has no sizes for its pieces: each would be the whole elbow.
-  if (Development_Item().shape == "可変ｴﾙﾎﾞ" && Bunkatu_Su[0] == 2) throw Tenkai_Error(Tenkai_Msg::Kahen_Two_Pieces, Development_Item().shape);
+  // Plain "可変ｴﾙﾎﾞ" divided in two develops its pieces from the division's sizes (the joint's W3 and H3, the
+  // pieces' angle Sita2); an item stored without them has no pieces, and each would be the whole elbow.
+  if (Development_Item().shape == "可変ｴﾙﾎﾞ" && Bunkatu_Su[0] == 2) {
+    const Item_Size& entered = Development_Item().sizes;
+    if (!(entered[Sym::W3] > 0) || !(entered[Sym::H3] > 0) || !(entered[Sym::Sita2] > 0))
+      throw Tenkai_Error(Tenkai_Msg::Kahen_Two_Pieces, Development_Item().shape);
+  }
   Tenkai_ItemSetup(s);
   m.Piece_SetuEnds_Clear();
   Kakudo_Piece_Ends();

@@ -1,6 +1,8 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/variable_elbow_remap.h"
+#include "mrx6/development/core/window_panel.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/shapes/family_rows.h"
@@ -29,13 +31,17 @@ constexpr void Sloped_Angle_Elbow_Development(Family_Shape& r) {
 }
 
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
-    // The pieces of the divided elbows and S pipes develop under this name.
+    // The pieces of the divided elbows and S pipes develop under this name. An item of it divided in two
+    // (a stored one: the entry form does not offer it) develops each piece from its division's sizes as
+    // the divided variable elbows do.
     Developed(angle_elbow_rows::Rows, "可変ｴﾙﾎﾞ", [](Family_Shape& r) {
       r.mirror = kBend_Mirror;
       r.bent_seams = true;
       r.straight_group = 4;
       r.flange_sides = {.own_corner = true};
       r.curved_side = {.cut_by_radii = true};
+      r.size_remap = &Variable_Elbow_Remap;
+      r.window.parts = &Part_Buttons_When_Several;
     }),
     Developed(angle_elbow_rows::Rows, "勾配角度ｴﾙﾎﾞ_R", [](Family_Shape& r) {
       Sloped_Angle_Elbow_Development(r);

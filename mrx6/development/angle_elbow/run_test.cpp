@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -89,28 +90,56 @@ TEST_F(Kakudo_Run_Test, EachKindOfPieceIsDevelopedIntoFourPlates) {
   }
 }
 
-// In two pieces each piece is one elbow between its ends (1, 3) and (3, 2), the drops halved; plain
-// "可変ｴﾙﾎﾞ" has no piece sizes and says so, storing nothing.
+// In two pieces each piece is one elbow between its ends (1, 3) and (3, 2), the drops halved. Plain
+// "可変ｴﾙﾎﾞ" (a stored item's shape) divided in two develops its pieces from the same division sizes: two
+// parts of four closed plates, each piece a 45° half of the 90° elbow, its plates about half the whole's;
+// stored without the joint's sizes it says so and stores nothing.
 TEST_F(Kakudo_Run_Test, ATwoPieceVariableElbowDevelopsEachPiece) {
-  Entered_Sizes = {};
-  Entered_Sizes[0] = Entered_Sizes[2] = Entered_Sizes[4] = 300;
-  Entered_Sizes[1] = Entered_Sizes[3] = Entered_Sizes[5] = 300;
-  Entered_Sizes[16] = 200, Entered_Sizes[17] = 500, Entered_Sizes[18] = Entered_Sizes[19] = 500;
-  Entered_Sizes[39] = 45;
-  Bend(45, 300, 400, 400, {41, 42, 33, 34, 45, 46});
-  Bend(45, 300, 400, 400, {43, 44, 33, 34, 47, 48});
-  Bunkatu_Su = {2, 0};
-  Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+  auto sizes = [] {
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = Entered_Sizes[4] = 300;
+    Entered_Sizes[1] = Entered_Sizes[3] = Entered_Sizes[5] = 300;
+    Entered_Sizes[16] = 200, Entered_Sizes[17] = 500, Entered_Sizes[18] = Entered_Sizes[19] = 500;
+    Entered_Sizes[38] = 90, Entered_Sizes[39] = 45;
+    Bend(90, 300, 800, 800, {31, 32, 33, 34, 35, 36});
+    Bend(45, 300, 400, 400, {41, 42, 33, 34, 45, 46});
+    Bend(45, 300, 400, 400, {43, 44, 33, 34, 47, 48});
+  };
+  // A new installation's shape master has no plain "可変ｴﾙﾎﾞ"; a job whose master has it (one made by an
+  // earlier installation) develops it.
+  Data_Con.Execute("INSERT INTO [Spec_形状名(角）] (形状名ID, 形状名, 展開ﾌﾗｸﾞ) "
+                   "SELECT MAX(形状名ID) + 1, '可変ｴﾙﾎﾞ', True FROM [Spec_形状名(角）]");
+  // The whole elbow undivided, for its plates' areas.
+  sizes();
+  Tenkai_Shape = "可変ｴﾙﾎﾞ";
   Entered_Shape(Tenkai_Shape);
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
-  ASSERT_EQ(Part_Count[0], 2);
-  Expect_Part(1);
-  Expect_Part(2);
-  EXPECT_EQ(SKan_M.Piece_EndNo[1], 3);
-  EXPECT_EQ(SKan_M.Piece_EndNo[2], 2);
+  ASSERT_EQ(Part_Count[0], 1);
+  const Tenkai_Kind_Rec whole = Item_Kind[1];
+
+  for (const char* shape : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ"}) {
+    SCOPED_TRACE(shape);
+    sizes();
+    Bunkatu_Su = {2, 0};
+    Tenkai_Shape = shape;
+    Entered_Shape(Tenkai_Shape);
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 2);
+    Expect_Part(1);
+    Expect_Part(2);
+    EXPECT_EQ(SKan_M.Piece_EndNo[1], 3);
+    EXPECT_EQ(SKan_M.Piece_EndNo[2], 2);
+    for (std::size_t k = 9; k <= 12; ++k) {
+      EXPECT_LT(Item_Kind[1][k], 0.75 * whole[k]) << "part 1, plate " << k - 8;
+      EXPECT_LT(Item_Kind[2][k], 0.75 * whole[k]) << "part 2, plate " << k - 8;
+    }
+  }
   Png(2, "kakudo_two_pieces");
 
+  sizes();
+  Entered_Sizes[4] = 0;
   Tenkai_Shape = "可変ｴﾙﾎﾞ";
   Entered_Shape(Tenkai_Shape);
   Tenkai_Call_Item();

@@ -14,6 +14,7 @@
 #include "mrx6/development/elbow/report_sizes.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/core/variable_elbow_remap.h"
 #include "mrx6/development/elbow/window_setup.h"
 #include "mrx6/development/core/window_panel.h"
 #include "mrx6/shapes/family_rows.h"

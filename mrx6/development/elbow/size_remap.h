@@ -15,7 +15,4 @@ void Both_Taper_Elbow_Remap(Size_Remap& r);
 // The silencer elbows turned end for end with their lengths.
 void Silencer_Elbow_Remap(Size_Remap& r);
 void Silencer_Taper_Elbow_Remap(Size_Remap& r);
-// The variable elbows by the part being developed.
-void Variable_Elbow_Remap(Size_Remap& r);
-
 }  // namespace mrx6

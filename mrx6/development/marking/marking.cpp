@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/error.h"
 #include "mrx6/development/core/roundness.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/handover/files.h"
@@ -13,8 +14,6 @@
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
-
-std::vector<std::string> Marking_Dropped;
 
 namespace {
 
@@ -58,9 +57,15 @@ void Marking_Line(const std::string& text, bool on, std::string& stored, int16_t
   len = static_cast<int16_t>(count);
 }
 
-bool Marking_Entry_In_Range(int16_t N) { return N >= 0 && N <= 8; }
+// The record holds entries 0 to 8, entry N marking plate N of the part. A plate beyond them (a stored or
+// imported round elbow of more than eight gores) would reach the shop without its mark, so the item is
+// refused with its reason; an entry below 0 is a fault of the builder that asked for it.
+constexpr int16_t Marking_Entry_Last = 8;
 
-void Marking_Drop(int16_t N) { Marking_Dropped.push_back(Tenkai_Shape + ": entry " + vb::CStr(N)); }
+void Marking_Entry_Check(int16_t N, const char* where) {
+  if (N > Marking_Entry_Last) throw Tenkai_Error(Tenkai_Msg::Marking_Plate_Beyond, Tenkai_Shape, N, Marking_Entry_Last);
+  if (N < 0) throw Tenkai_Error(Tenkai_Msg::Internal, std::string(where) + " " + std::to_string(N));
+}
 
 void Marking_Set_Start(Tenkai_Marking_Entry& e, const Marking_Start& p) {
   e.X1 = p.X1, e.Y1 = p.Y1, e.X2 = p.X2, e.Y2 = p.Y2;
@@ -140,10 +145,7 @@ void Marking_MirrorAngle(double& A) {
 
 void Marking_Add(int16_t N, const std::string& Text1, const std::string& Text2, double X, double Y, double /*X2*/,
                  double Y2, double Angle, double PrintAngle) {
-  if (!Marking_Entry_In_Range(N)) {
-    Marking_Drop(N);
-    return;
-  }
+  Marking_Entry_Check(N, "Marking_Add");
   const Marking_Values& s = Marking_Settings;
   std::string t1 = Text1, t2 = Text2;
   // Without letters on the plasma only blanks are stored, one per line.
@@ -176,10 +178,7 @@ void Marking_Add(int16_t N, const std::string& Text1, const std::string& Text2, 
 }
 
 void Marking_Mirror(int16_t N, double Axis, double /*Spare*/) {
-  if (!Marking_Entry_In_Range(N)) {
-    Marking_Drop(N);
-    return;
-  }
+  Marking_Entry_Check(N, "Marking_Mirror");
   const Marking_Values& s = Marking_Settings;
   const auto n = static_cast<std::size_t>(N);
 
@@ -212,6 +211,6 @@ void Marking_Install() {
   Marking_Moji2_Adjust = Marking_Moji2_Adjust_Item;
 }
 
-void Reset_Tenkai_Marking_State() { Marking_Dropped.clear(); }
+void Reset_Tenkai_Marking_State() {}
 
 }  // namespace mrx6

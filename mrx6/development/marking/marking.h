@@ -43,19 +43,16 @@ void Marking_RefPoint(double A, double X1, double Y1, float H, double Wd, double
 void Marking_MirrorAngle(double& A);
 
 // Stores entry N (the plate number) of Marking_Now in both arrays. X2 is not read; Y2 is read for round
-// shapes only, where the tail point is taken below line 2. An entry number outside 0-8 stores nothing: the
-// call is written to Marking_Dropped and the development goes on (a round elbow of many gores has more
-// pieces than a record has entries).
+// shapes only, where the tail point is taken below line 2. A plate beyond the record's entries 0-8 (a round
+// elbow of more gores) cannot be marked: the development stops with the reason (Tenkai_Error), and the
+// item is not handed over with plates missing their marks.
 void Marking_Add(int16_t N, const std::string& Text1, const std::string& Text2, double X, double Y, double X2,
                  double Y2, double Angle, double PrintAngle);
 
 // Re-places entry N of Marking_Now after its plate was mirrored so that x became Axis − x; the angle is
-// mirrored, not rotated. Spare is not read. An entry number outside 0-8 changes nothing and is logged.
+// mirrored, not rotated. Spare is not read. An entry number outside 0-8 stops the development as in
+// Marking_Add.
 void Marking_Mirror(int16_t N, double Axis, double Spare);
-
-// The calls of Marking_Add and Marking_Mirror that named an entry beyond the record, one line each
-// ("<shape>: entry <N>"), since the last reset.
-extern std::vector<std::string> Marking_Dropped;
 
 // Points the development's marking seams (the mirror step of the part close, the adjustments of the
 // hand-over append) at the operations here. Called with the development settings install.

@@ -9,6 +9,7 @@
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/error.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/mirror.h"
@@ -172,15 +173,21 @@ TEST_F(Tenkai_Marking_Test, ALineLongerThanTheFileHoldsKeepsItsFirstTwentyCharac
   EXPECT_EQ(m.X2, -112.5);
 }
 
-TEST_F(Tenkai_Marking_Test, AnEntryBeyondTheRecordIsLoggedAndTheRunGoesOn) {
+// The record has entries 0 to 8: a plate beyond them is refused with the shape and the plate, in the
+// catalogue's words, and the entries stored stay as they were.
+TEST_F(Tenkai_Marking_Test, APlateBeyondTheRecordStopsTheDevelopmentWithItsReason) {
   Tenkai_Shape = "丸ｴﾙﾎﾞ_分割";
   Marking_Add(8, "", "1-8", 10, 10, 0, 10, 0, 0);
   const Tenkai_Marking_Rec before = Marking_Now;
-  EXPECT_NO_THROW(Marking_Add(9, "", "1-9", 10, 10, 0, 10, 0, 0));
-  EXPECT_NO_THROW(Marking_Add(-1, "", "1-0", 10, 10, 0, 10, 0, 0));
-  EXPECT_NO_THROW(Marking_Mirror(9, 100, 100));
-  EXPECT_EQ(Marking_Dropped, (std::vector<std::string>{"丸ｴﾙﾎﾞ_分割: entry 9", "丸ｴﾙﾎﾞ_分割: entry -1",
-                                                       "丸ｴﾙﾎﾞ_分割: entry 9"}));
+  try {
+    Marking_Add(9, "", "1-9", 10, 10, 0, 10, 0, 0);
+    ADD_FAILURE() << "plate 9 taken";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(e.id(), Tenkai_Msg::Marking_Plate_Beyond);
+    EXPECT_STREQ(e.what(), "丸ｴﾙﾎﾞ_分割の板 9 にはマーキングが付けられません（1部品のマーキングは板 8 まで）。分割数を減らしてください。");
+  }
+  EXPECT_THROW(Marking_Mirror(9, 100, 100), Tenkai_Error);
+  EXPECT_THROW(Marking_Add(-1, "", "1-0", 10, 10, 0, 10, 0, 0), Tenkai_Error);
   EXPECT_EQ(Marking_Now.Marking[8].Text2, before.Marking[8].Text2);
   EXPECT_EQ(Marking_Now.Marking[8].X1, before.Marking[8].X1);
 }

@@ -8,6 +8,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -236,12 +237,12 @@ TEST_F(Marking_Round_Test, SPipesByGoreCount) {
   }
 }
 
-// Stored: line 1 empty, line 2 the label and number, angle 0; a nine-gore elbow keeps gores 1-8 and logs
-// the ninth, which the record has no entry for.
-TEST_F(Marking_Round_Test, StoredMarksOfANineGoreElbow) {
+// Stored: line 1 empty, line 2 the label and number, angle 0, one entry a gore up to the eighth; a nine-gore
+// elbow has a gore the record holds no entry for, and is refused naming it.
+TEST_F(Marking_Round_Test, StoredMarksOfAnEightGoreElbowAndANineGoreOneRefused) {
   Lines_On();
   Tenkai_Shape = "丸ｴﾙﾎﾞ_内繋ぎ";
-  Size(31, 9);
+  Size(31, 8);
   Making_MaruErubo_Uchi(Part_View, 40);
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE(n);
@@ -252,7 +253,14 @@ TEST_F(Marking_Round_Test, StoredMarksOfANineGoreElbow) {
     EXPECT_EQ(e.Angle, 0);
   }
   EXPECT_EQ(Marking_Now.Marking[0].Len2, 0);
-  EXPECT_EQ(Marking_Dropped, (std::vector<std::string>{"丸ｴﾙﾎﾞ_内繋ぎ: entry 9"}));
+  Size(31, 9);
+  try {
+    Making_MaruErubo_Uchi(Part_View, 40);
+    ADD_FAILURE() << "the ninth gore taken";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(e.id(), Tenkai_Msg::Marking_Plate_Beyond);
+    EXPECT_EQ(e.values(), (std::vector<std::string>{"丸ｴﾙﾎﾞ_内繋ぎ", "9", "8"}));
+  }
 
   Reset();
   Lines_On();

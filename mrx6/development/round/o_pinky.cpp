@@ -71,8 +71,8 @@ void Tenkai_MaruOPinky(const Size_View& sizes) {
   const int16_t pattern = Maru_Cut.オーバル板取りパターン;
   if (pattern == 1) Tenkai_OvalPart1A();
   else if (pattern == 2) Tenkai_OvalPart2A();
-  // The stub draws its seam lines by the marking setting, as 丸WOT's stubs do.
-  MaruWOT_Stub(1);
+  // The stub is folded on its seam lines, so they are drawn whatever the round marking setting says.
+  MaruWOT_Stub(1, Stub_Seam_Lines::Always);
 
   const Oval_Set& A = s.OvalA;
   double a = 0, b = 0, c = 0, d = 0;

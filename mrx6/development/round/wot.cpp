@@ -378,16 +378,16 @@ void MaruWOT_Main_Plate() {
   s.Plate_Area_Idx = 2;
 }
 
-void MaruWOT_Stub(int k) {
+void MaruWOT_Stub(int k, Stub_Seam_Lines lines) {
   Maru_Oval& s = maru_wot::St();
   const double len = k == 1 ? s.S1 : s.S2, d = k == 1 ? s.W2 : s.W3;
   // A stub on a port of no diameter would be a plate of strips only.
   if (!(len > 0) || !(d > 0)) return;
-  Kind_Now[static_cast<std::size_t>(8 + s.Plate_Area_Idx)] = Oval_Round_Pipe(len, d);
+  Kind_Now[static_cast<std::size_t>(8 + s.Plate_Area_Idx)] = Oval_Round_Pipe(len, d, lines);
   ++s.Plate_Area_Idx;
 }
 
-double Oval_Round_Pipe(double len, double d) {
+double Oval_Round_Pipe(double len, double d, Stub_Seam_Lines lines) {
   using namespace maru_wot;
   const Maru_Oval& s = St();
   const double S = s.Maru_UchiHazeSiro_S, W = s.Maru_UchiHazeSiro_W, JW = s.Oval_JointW, G = PI * d;
@@ -432,7 +432,7 @@ double Oval_Round_Pipe(double len, double d) {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (S > 0 || W > 0) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, S, 0});
-    if (Maru_Marking_Mode == 2 || Maru_Marking_Mode == 3) {
+    if (lines == Stub_Seam_Lines::Always || Maru_Marking_Mode == 2 || Maru_Marking_Mode == 3) {
       if (S > 0 && W > 0) Rib_Line(0, H), Rib_Move(G, 0), Rib_Line(0, -H);
       else if (W > 0) Rib_Move(G, 0), Rib_Line(0, H);
       else Rib_Line(0, H);

@@ -74,12 +74,15 @@ void Oval_Port_Tables(int k);
 void Oval_Port_Contour(double x, double y, const std::vector<Oval_HolePt>& hole);
 // The main plate with the opening of port 1 and the half-notches of port 2; its area into slot 1.
 void MaruWOT_Main_Plate();
+// Whether a stub's seam lines follow the round marking setting (drawn with 2 or 3 only, as on 丸WOT and
+// 丸Oｶﾗｰ) or are drawn whatever it is (丸Oﾋﾟﾝｷｰ, whose stub is folded on them).
+enum class Stub_Seam_Lines { By_Marking_Setting, Always };
 // The stub plate of port k (1 or 2), when its length and its port are there; its area into the next slot.
-void MaruWOT_Stub(int k);
+void MaruWOT_Stub(int k, Stub_Seam_Lines lines = Stub_Seam_Lines::By_Marking_Setting);
 // A straight round pipe of length len and diameter d rolled from one plate, with the seam allowances on
-// its sides and the joint allowance on the end it is seamed to; seam lines by the marking setting (2 or
-// 3). Returns its area in square metres, the plate's own height counted.
-double Oval_Round_Pipe(double len, double d);
+// its sides and the joint allowance on the end it is seamed to; its seam lines as `lines` says. Returns
+// its area in square metres, the plate's own height counted.
+double Oval_Round_Pipe(double len, double d, Stub_Seam_Lines lines = Stub_Seam_Lines::By_Marking_Setting);
 
 // The oval part of a port from its table set: in one plate, the half development twice (mirrored with
 // the S-side allowance at its far end, as it stands with the W-side allowance), or in two plates, one

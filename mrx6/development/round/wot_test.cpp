@@ -479,18 +479,23 @@ TEST_F(Pinky_Test, TheSaddlePlateAndItsPort) {
 TEST_F(Pinky_Test, TheStubAndThePlateTaking) {
   Shape("丸Oﾋﾟﾝｷｰ");
   Allowances(0, 11, 13, 17);
-  Maru_Marking_Mode = 0;
+  // The stub rolled from π·200 of girth, 110 long with the joint allowance 11.
+  const double G = PI * 200, H = 110 + 11;
   for (int16_t pattern : {1, 2, 3}) {
-    SCOPED_TRACE(pattern);
-    Maru_Cut.オーバル板取りパターン = pattern;
-    Pinky(200, 110);
-    Develop();
-    const int slot = pattern == 1 ? 11 : pattern == 2 ? 12 : 10;
-    EXPECT_NEAR(Kind_Now[static_cast<std::size_t>(slot)], (PI * 200 + 30) * (110 + 11) / 1e6, 1e-12);
-    EXPECT_NEAR(Kind_Now[static_cast<std::size_t>(slot)], 0.079657, 5e-7);
-    // Without marking lines the stub draws none.
-    const std::vector<Entries> ribs = Blocks(Rib_List, Rib_Cnt, Op::Piece_End);
-    EXPECT_EQ(ribs.back().size(), 4u);
+    for (int16_t marking : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::to_string(pattern) + " marking " + std::to_string(marking));
+      Maru_Marking_Mode = marking;
+      Maru_Cut.オーバル板取りパターン = pattern;
+      Pinky(200, 110);
+      Develop();
+      const int slot = pattern == 1 ? 11 : pattern == 2 ? 12 : 10;
+      EXPECT_NEAR(Kind_Now[static_cast<std::size_t>(slot)], (PI * 200 + 30) * (110 + 11) / 1e6, 1e-12);
+      EXPECT_NEAR(Kind_Now[static_cast<std::size_t>(slot)], 0.079657, 5e-7);
+      // The stub is folded on its seam lines, which run its whole height at both ends of the girth (after
+      // the allowance 13, and G further on) whatever the round marking setting is.
+      const std::vector<Entries> ribs = Blocks(Rib_List, Rib_Cnt, Op::Piece_End);
+      Expect_Entries(ribs.back(), {4, 13, 0, 10, 0, H, 4, G, 0, 10, 0, -H, 253});
+    }
   }
 }
 

@@ -44,6 +44,12 @@ double Allowance(std::size_t e) { return FG_Siro[e].FG_W; }
 // The open end and its allowance.
 int16_t Open_End() { return End1_Closed() ? 2 : 1; }
 
+// Where the two halves of a split wrap plate join: 1 at a corner of the closed end, 2 at its middle. The
+// settings dialog does not edit the place, and a new installation's settings leave it 0; a wrap split
+// there would lose its end plate altogether, so the halves are then joined at the corner, the first of the
+// two places. Any other value is no place at all and stops the development.
+int16_t Join_Place() { return Tuma_Set.繋ぎ箇所 == 0 ? int16_t{1} : Tuma_Set.繋ぎ箇所; }
+
 void D(double dx, double dy) { Kei_Move(dx, dy); }
 void M(double dx, double dy) { Kei_Line(dx, dy); }
 
@@ -329,9 +335,9 @@ void Tenkai_Guru_TumaIta(const Size_View& s, int16_t& plates, double& half, doub
   if (plates == 3) {
     Wrap_Whole(s, length);
   } else if (plates == 4 && (half == 1 || half == 2)) {
-    if (Tuma_Set.繋ぎ箇所 == 1) {
+    if (Join_Place() == 1) {
       Wrap_Corner(s, half == 1 ? 1 : 2);
-    } else if (Tuma_Set.繋ぎ箇所 == 2) {
+    } else if (Join_Place() == 2) {
       Wrap_Centre(s, half == 1 ? 1 : 2);
     }
   }
@@ -359,7 +365,7 @@ void Tenkai_Tyokkan_Guru(const Size_View& s) {
   }
   if (n == 4) {
     len = d / 2;
-    if (Tuma_Set.繋ぎ箇所 != 1 && Tuma_Set.繋ぎ箇所 != 2) {
+    if (Join_Place() != 1 && Join_Place() != 2) {
       throw Tenkai_Error(Tenkai_Msg::Guru_End_Join, Tuma_Set.繋ぎ箇所);
     }
   }
@@ -386,7 +392,7 @@ void Tenkai_Tyokkan_Guru(const Size_View& s) {
     Tenkai_Guru_TumaIta(s, plates, half, len);
   } else {
     // The openings of each half: face 3 on half 1, face 4 on half 2.
-    const bool corner = Tuma_Set.繋ぎ箇所 == 1;
+    const bool corner = Join_Place() == 1;
     const std::array<Wrap_Openings, 2> halves =
         corner ? (c1 ? std::array<Wrap_Openings, 2>{{{3, 0, 0, 1, 1}, {4, 0, W, 1, 1}}}
                      : std::array<Wrap_Openings, 2>{{{3, HW, 0, 1, 1}, {4, HW, 0, 1, 1}}})

@@ -109,9 +109,28 @@ TEST_F(Straight_Guru_Test, ASplitOutsideItsButtonsIsADevelopmentError) {
     TumaIta_Bunkatu = bunkatu;
     EXPECT_THROW(Run(), Tenkai_Error);
   }
+  // A split wrap whose join place is neither of the two.
+  TumaIta_Bunkatu = 2;
+  for (int16_t join : {-1, 3}) {
+    SCOPED_TRACE(join);
+    Tuma_Set.繋ぎ箇所 = join;
+    EXPECT_THROW(Run(), Tenkai_Error);
+  }
+}
+
+// A new installation's settings leave the join place 0 and no dialog sets it: the split wrap is joined at
+// the corner, stream for stream as with the corner chosen.
+TEST_F(Straight_Guru_Test, AJoinPlaceLeftUnsetJoinsTheHalvesAtTheCorner) {
+  TumaIta_Bunkatu = 2;
+  Tuma_Set.繋ぎ箇所 = 1;
+  Run();
+  const Entries corner = Stream(Outline_List, Outline_Cnt), corner_kei = Stream(Kei_List, Kei_Cnt);
   TumaIta_Bunkatu = 2;
   Tuma_Set.繋ぎ箇所 = 0;
-  EXPECT_THROW(Run(), Tenkai_Error);
+  Run();
+  EXPECT_EQ(Stream(Outline_List, Outline_Cnt), corner);
+  EXPECT_EQ(Stream(Kei_List, Kei_Cnt), corner_kei);
+  EXPECT_EQ(Piece_Groups(corner, 253).size(), 4u);
 }
 
 // The whole wrap plate with end 2 closed, streams worked out from the plate's layout: the open end 1 has the
@@ -183,6 +202,7 @@ TEST_F(Straight_Guru_Test, EveryPlateClosesAndTheWrapIsAsLongAsItsPath) {
       {"corner, end 2 closed", 2, 2, 1, 4},      {"corner, end 1 closed", 1, 2, 1, 4},
       {"corner, pattern B, end 2", 2, 2, 1, 2},  {"corner, pattern B, end 1", 1, 2, 1, 2},
       {"centre, end 2 closed", 2, 2, 2, 4},      {"centre, end 1 closed", 1, 2, 2, 4},
+      {"join unset, end 2 closed", 2, 2, 0, 2},  {"join unset, end 1 closed", 1, 2, 0, 2},
   };
   Tuma_Set.ハゼ抜き長さ_W = 30;
   Tuma_Set.ハゼ抜き長さ_重ね回避_W = 20;

@@ -54,8 +54,7 @@ Corner_Row TKan_Row(const Size_View& sizes, const std::string& corner) {
 
 // Both families draw the same contour; the T pipe's plates beside the branch fold inwards.
 void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, bool inner, std::string& CutS2End,
-                  std::string& CutS1Sta, std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx,
-                  const std::string& family) {
+                  std::string& CutS1Sta, std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
   if (n < 0 || n > Tuma_Seg_Max) {
     throw Tenkai_Error(Tenkai_Msg::Side_Edges_Max, Tenkai_Shape, n, n, Tuma_Seg_Max);
   }
@@ -98,7 +97,7 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
     Haze_Edge(e.dx, -e.dy, e.Cut_S, e.Cut_E, seam, e.length);
     if (Tuma_Idx == 1) connection(270, r.end2, CutS2End, CutS1Sta, r.w2);
   }
-  Tuma_Contour_Check(start, family + " side plate " + corner);
+  Tuma_Contour_Check(start, Tenkai_Shape);
 
   // Shape points: a line across the plate after every edge of long side 1, round the straight part at
   // its end, down long side 2 and the joint line of the second connection end round its straight part.
@@ -128,13 +127,13 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
 void TumaIta_Cross(const Size_View& sizes, int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
                    std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
   tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::Cross_Row(sizes, Corner), false, CutS2End, CutS1Sta, CutS1End,
-                          CutS2Sta, AreaIdx, "cross pipe");
+                          CutS2Sta, AreaIdx);
 }
 
 void TumaIta_TKan(const Size_View& sizes, int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
                   std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
   tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::TKan_Row(sizes, Corner), Corner != "RZ", CutS2End, CutS1Sta,
-                          CutS1End, CutS2Sta, AreaIdx, "T pipe");
+                          CutS1End, CutS2Sta, AreaIdx);
 }
 
 }  // namespace mrx6

@@ -318,13 +318,13 @@ int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, do
 }
 
 // What the T and the cross pipe begin with: the item set up, the sizes and the body of the current shape
-// (`what` names the pipe in the error of a body that does not close), the straight lengths of ends 1
-// and 2, the cut slots by `slots`, and the top and bottom plates 1 and 2.
-TKan_Sizes Top_Bottom_Plates(const Size_View& sizes, const std::string& what, void (*slots)(const TKan_Sizes&)) {
+// (the error of a body that does not close names the shape, in the words of either language), the
+// straight lengths of ends 1 and 2, the cut slots by `slots`, and the top and bottom plates 1 and 2.
+TKan_Sizes Top_Bottom_Plates(const Size_View& sizes, void (*slots)(const TKan_Sizes&)) {
   Tenkai_ItemSetup(sizes);
   const TKan_Sizes s = TKan_Sizes_Of(sizes, Tenkai_Shape);
   const std::vector<TKan_Edge> body = TKan_Body(s);
-  Body_Closes_Or_Fail(body, what + Tenkai_Shape);
+  Body_Closes_Or_Fail(body, Tenkai_Shape);
   Tyoku_Len1 = s.TS1;
   Tyoku_Len2 = s.TS2;
   Cut_Slots_Clear();
@@ -497,7 +497,7 @@ std::vector<TKan_Edge> TKan_Body(const TKan_Sizes& s) {
 
 void Tenkai_TKan(const Size_View& sizes) {
   using namespace tkan;
-  const TKan_Sizes s = Top_Bottom_Plates(sizes, "T pipe ", TKan_Slots);
+  const TKan_Sizes s = Top_Bottom_Plates(sizes, TKan_Slots);
 
   const std::string ES = Ear_Word(1), EW = Ear_Word(2);
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
@@ -538,7 +538,7 @@ void Tenkai_TKan(const Size_View& sizes) {
 
 void Tenkai_Cross(const Size_View& sizes) {
   using namespace tkan;
-  const TKan_Sizes s = Top_Bottom_Plates(sizes, "cross pipe ", Cross_Slots);
+  const TKan_Sizes s = Top_Bottom_Plates(sizes, Cross_Slots);
 
   const std::string ES = Ear_Word(1);
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mrx6/development/entered_item_fixture.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
@@ -421,13 +422,36 @@ TEST_F(TKan_Test, RadiusTooLongForItsCornerGivesASharpCornerThatCloses) {
 }
 
 // Widths and offsets that disagree leave the plate open: the run stops with the reason and stores nothing.
+// The reason names the item's shape, in the words of the language the user reads and no other.
 TEST_F(TKan_Test, PlateThatDoesNotCloseIsADevelopmentError) {
-  Entered_Sizes[2] = 450;  // end 2 narrower with no back offset to take it
-  Shape_Name = "T管両R";
-  Tenkai_Call_Item();
-  EXPECT_NE(Tenkai_Error_Text.find("の天板が閉じません"), std::string::npos) << Tenkai_Error_Text;
-  EXPECT_EQ(Part_Count[0], 0);
-  EXPECT_EQ(Item_Zahyou(1, 0), 0);
+  struct Case {
+    const char* shape;
+    std::size_t narrowed;  // the end made 50 narrower with no offset to take it: end 2 of the T, end 4 of the cross
+    const char* language;
+    std::string starts;
+  };
+  const Case cases[] = {
+      {"T管両R", 2, "日本語", "T管両Rの天板が閉じません（"},
+      {"T管両R", 2, "英語", "The top plate of T管両R does not close ("},
+      {"ｸﾛｽ管Rﾃｰﾊﾟｰ", 6, "日本語", "ｸﾛｽ管Rﾃｰﾊﾟｰの天板が閉じません（"},
+      {"ｸﾛｽ管Rﾃｰﾊﾟｰ", 6, "英語", "The top plate of ｸﾛｽ管Rﾃｰﾊﾟｰ does not close ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.language);
+    if (std::string(c.shape) == "T管両R") {
+      T_Sizes("T管両R", 500, 500, 300, 300, 300, 400, 400, 100, 100);
+    } else {
+      Cross_Sizes(c.shape);
+    }
+    Entered_Sizes[c.narrowed] -= 50;
+    UI_Language = c.language;
+    Shape_Name = c.shape;
+    Tenkai_Call_Item();
+    UI_Language = "日本語";
+    EXPECT_EQ(Tenkai_Error_Text.rfind(c.starts, 0), 0u) << Tenkai_Error_Text;
+    EXPECT_EQ(Part_Count[0], 0);
+    EXPECT_EQ(Item_Zahyou(1, 0), 0);
+  }
 }
 
 // Double from eight little-endian bytes.

@@ -279,7 +279,10 @@ Hopper_Division Hopper_Divide(const Hopper_Sizes& s, const Hopper_Plan& p, doubl
   const double base = top1 > 0 ? top1 : 0;
   d.lo = base + d.kt;
   d.hi = base + s.H1 + d.kb;
-  d.Wd = vb::Int(d.xb - d.xa);
+  // The width at the division is what the whole offsets leave of W1, so that each part's offsets add up
+  // to the difference of its widths and its top and bottom plates close; the division line's own width
+  // rounded down would be a millimetre short whenever both offsets round away from it.
+  d.Wd = s.W1 >= s.W2 ? s.W1 - d.R1 - d.R2 : s.W1 + d.R1 + d.R2;
   d.Hd = vb::Int(d.hi - d.lo);
   d.R3 = -d.kt;
   d.R4 = -d.kb;

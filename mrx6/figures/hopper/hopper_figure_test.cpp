@@ -231,6 +231,41 @@ TEST_F(HopperFigure, DivisionJointSizesMarkAndArea) {
   EXPECT_FALSE(Has_Segment(0, 0, 100, 960));
 }
 
+// The division's whole offsets R1 and R2 (rounded down on a narrowing side, up on a widening one) leave the
+// width at the division, so that both parts close: part 1's widths differ by R1 + R2, part 2's by what is
+// left of F1 and F2. L1 1000 draws Ld 960, J 480; with S1 = 100, w = 860 and h = 380, each side moving by
+// 380 · F / 860 (0.44186 · F) at the division.
+TEST_F(HopperFigure, TheOffsetsAtTheDivisionAddUpToTheWidthsDifference) {
+  struct Case {
+    const char* what;
+    Hopper_Sizes s;
+    double Wd, R1, R2;
+  } cases[] = {
+      // 26.51 each side: R1 26, R2 27, the division 600 - 53 wide (its line measures 546.98).
+      {"narrowing, both rounding away", Sizes(600, 250, 1000, 480, 250, 60, 60, 100), 547, 26, 27},
+      {"widening", Sizes(480, 250, 1000, 600, 250, 60, 60, 100), 533, 27, 26},
+      // 13.26 and 30.93: R1 13, R2 31.
+      {"unequal offsets", Sizes(600, 250, 1000, 500, 250, 30, 70, 100), 556, 13, 31},
+      // S1 300, S2 20: w 640, h 180; the left side moves out by 14.06 (R1 -15), the right in by 70.31 (R2 71).
+      {"one side outwards", Sizes(600, 250, 1000, 400, 250, -50, 250, 300, 20), 544, -15, 71},
+  };
+  Bunkatu_Su[0] = 2;
+  Bunkatu_Kouhou[0] = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input_F->Pic1.Cls();
+    Run("ﾎｯﾊﾟｰ", c.s);
+    const double Wd = Entry_Sizes()[4], R1 = Entry_Sizes()[16], R2 = Entry_Sizes()[17];
+    EXPECT_EQ(Wd, c.Wd);
+    EXPECT_EQ(R1, c.R1);
+    EXPECT_EQ(R2, c.R2);
+    const double sign = c.s.W1 >= c.s.W2 ? 1 : -1;
+    EXPECT_EQ(sign * (c.s.W1 - Wd), R1 + R2);
+    EXPECT_EQ(sign * (Wd - c.s.W2), (c.s.F1 - R1) + (c.s.F2 - R2));
+    EXPECT_EQ(Div_Joint_Sizes[0].W, c.Wd);
+  }
+}
+
 TEST_F(HopperFigure, DivisionGapByTheJointKind) {
   Bunkatu_Su[0] = 2;
   const Hopper_Sizes s = Sizes(600, 250, 1000, 400, 250, 100, 100);
