@@ -90,19 +90,12 @@ struct Known_Fault {
   const char* cause;
 };
 const Known_Fault Known_Faults[] = {
-    // A ｸﾞﾙ巻き end develops its end plate's joint at the place the new installation's settings hold, 0,
-    // which the wrap-around development does not know (corner or centre).
-    {"短管", "ツマ板の繋ぎ位置「0」は設定にありません", "ｸﾞﾙ巻き end: the end plate's joint place 0 of a new installation"},
     // The divided elbows and tapering elbows with a division chosen before the sizes.
     {"可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_内の板が閉じません", "divided variable elbow: its two parts with a division chosen"},
     {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞの板が閉じません", "a division chosen before the sizes"},
     // Sizes the checks let through that the plates cannot close on.
     {"可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_芯の板が閉じません", "the check lets through sizes whose plates do not close"},
     {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
-    {"ﾎｯﾊﾟｰ", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
-    {"ﾎｯﾊﾟｰ天地分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
-    {"ﾎｯﾊﾟｰﾂﾏ分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
-    {"ﾎｯﾊﾟｰ縦分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
     // The T and cross pipes' top plate with butt and KD ends.
     {"T管両R", "の天板が閉じません", "top plate with KDFG and ﾄﾞﾝ付FG ends"},
     {"ｸﾛｽ管両R", "の天板が閉じません", "top plate with KDFG and 差込W ends"},
