@@ -103,9 +103,6 @@ const Known_Fault Known_Faults[] = {
     {"ﾎｯﾊﾟｰ天地分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
     {"ﾎｯﾊﾟｰ縦分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
-    // The T and cross pipes' top plate with butt and KD ends.
-    {"T管両R", "の天板が閉じません", "top plate with KDFG and ﾄﾞﾝ付FG ends"},
-    {"ｸﾛｽ管両R", "の天板が閉じません", "top plate with KDFG and 差込W ends"},
     // The three-piece S pipe with formed and seamless ends.
     {"S管_3分割", "S管_3分割の板が閉じません", "ends 外曲げ/ﾊｾﾞ抜き or ﾄﾞﾝ付FG/ﾒｯﾂ/ﾐﾐ付共板"},
     // The divided beam wrap's port cut at a corner other than square.
