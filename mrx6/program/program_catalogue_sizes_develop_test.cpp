@@ -2056,6 +2056,55 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeHoldsTheSideBesideEndFourAtItsJointsS
   Expect_Developed();
 }
 
+// The vertically divided hopper with 内FG on both ends (W1 1053, H1 118, W2 1003, H2 98, L1 158, F1 -6, F2
+// 56, S1 54, S2 0), which was 8 mm open with a top/bottom setting: each setting of either end, 20 where it
+// takes an amount, with each seam, develops. The inner flange stands inside the plate, and each end of the
+// edge beside it steps over its own corner's allowance whatever the seam.
+TEST_F(CatalogueSizesDevelopTest, VerticallyDividedHopperWithInnerFlangeEndsDevelopsOnEachTopBottomSetting) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (int16_t end = 0; end < 2; ++end) {
+    for (int16_t setting = 0;; ++setting) {
+      bool more = false;
+      for (int16_t seam = 0;; ++seam) {
+        Item_Number("SA", std::to_string(++n));
+        Shape_Name = "ﾎｯﾊﾟｰ";
+        Silent_Check = -1;
+        Shape_Reselect();
+        Silent_Check = 0;
+        Input_F_Entry& f = *Input_F_E;
+        f.CB_Tenbun[1].UserClick();
+        f.CB_TumaBun[1].UserClick();
+        Sizes_Typed({});
+        Type_Sizes({{"W1", 1, "1053", ""}, {"H1", 1, "118", ""}, {"W2", 1, "1003", ""}, {"H2", 1, "98", ""},
+                    {"L1", 1, "158", ""}, {"F1", 1, "-6", ""}, {"F2", 1, "56", ""}, {"S1", 1, "54", ""},
+                    {"S2", 1, "0", ""}});
+        ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ縦分割");
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+        f.CB_Kuti[0].UserSelect(std::string_view(Word_In_FG));
+        f.CB_Kuti[3].UserSelect(std::string_view(Word_In_FG));
+        more = setting + 1 < f.CBox_Tenchi[end].ListCount();
+        if (seam >= f.CB_Haze.ListCount() || setting >= f.CBox_Tenchi[end].ListCount()) break;
+        f.CB_Haze.UserSelect(seam);
+        f.CBox_Tenchi[end].UserSelect(setting);
+        if (f.TB_Tenchi[end].Visible && f.TB_Tenchi[end].Enabled) {
+          f.TB_Tenchi[end].UserClick();
+          f.TB_Tenchi[end].Text = "";
+          f.TB_Tenchi[end].Type("20\r");
+        }
+        SCOPED_TRACE("end " + std::to_string(end + 1) + " " + f.CBox_Tenchi[end].Text.get() + ", seam " +
+                     f.CB_Haze.Text.get());
+        Expect_Developed();
+      }
+      if (!more) break;
+    }
+  }
+  EXPECT_GT(n, 2 * 7);
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -107,8 +107,6 @@ const Known_Fault Known_Faults[] = {
     {"S管_3分割", "S管_3分割の板が閉じません", "ends 外曲げ/ﾊｾﾞ抜き or ﾄﾞﾝ付FG/ﾒｯﾂ/ﾐﾐ付共板"},
     // The divided beam wrap's port cut at a corner other than square.
     {"ﾊﾘﾏｷ_分割", "はカットできません", "a port cut at 94.8°"},
-    // The vertically divided hopper with an inner-flange end and a top/bottom setting: 8 mm open.
-    {"ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰ縦分割の板が閉じません", "内FG end with a top/bottom setting"},
 };
 
 bool Known(const std::string& shape, const std::string& fault) {
