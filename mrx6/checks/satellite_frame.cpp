@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -71,6 +72,12 @@ void Kuti_MinLen_Set(std::vector<int16_t>& min_len, int16_t last_end) {
       m = 38;
     }
     m = static_cast<int16_t>(m + 12);
+    // The development takes the joint's own straight off the length beside the end (the straight its
+    // settings give the joint, at least its flange margin): a length shorter than that leaves the plate
+    // an edge of negative length, and it does not close. An inserted joint (差込S, 差込W) has a straight
+    // of its own and gets only the 12 above.
+    const double straight = std::ceil(End_Joint_Straight(i + 1));
+    if (straight > m && straight < 32767) m = static_cast<int16_t>(straight);
   }
 }
 

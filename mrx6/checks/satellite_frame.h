@@ -18,7 +18,8 @@ void Sumi_Size_Read0(double box_index, double& field);
 
 // The shortest straight each connection end 0..last_end needs for its joint, added to what the array
 // holds: the flange size (the last two characters of the steel size) for the FG kinds, 18 for 共板, 38 for
-// the 共板 kinds with a flange, nothing for the others; then 12 for every end.
+// the 共板 kinds with a flange, nothing for the others; then 12 for every end; and never less than the
+// straight the end's joint takes at the end as the development lays it (End_Joint_Straight).
 void Kuti_MinLen_Set(std::vector<int16_t>& min_len, int16_t last_end);
 // Raises L1 to the flange margins of ends 1 and 2 together, telling the user (message 56) when it must.
 void Tyoku_L1_FGMin(double& l1);

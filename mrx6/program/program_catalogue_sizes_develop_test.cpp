@@ -3,12 +3,15 @@
 // whatever it leaves develops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace catalogue_sizes_develop_test {
@@ -1988,6 +1991,118 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapStraightTypedLeavesItsPartnerAL
   EXPECT_EQ(Box_Text("C7"), "460");
   Type_Sizes({{"C7", 1, "461", "C7が大きすぎます。C7は460以下で入力して下さい。"}, {"C7", 1, "460", ""}});
   Expect_Developed();
+}
+
+
+// The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
+// offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
+// new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25
+// flange: F2 at least 25 + 12 = 37): F2 was raised after the offset was worked out from 30, F4 stood at
+// (340 + 625) - (30 + 807) = 128 against the 121 the raised F2 leaves, and the top plate missed its start by
+// the 7 between them. Registered, it develops with the back side the ends leave.
+TEST_F(CatalogueSizesDevelopTest, TeePipeSideRaisedForAJointChosenAfterItMovesTheBackSideWithIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("T管両R", {{"W1", 1, "625", ""}, {"H1", 1, "228", ""}, {"W2", 1, "807", ""}, {"W3", 1, "329", ""},
+                         {"L1", 1, "222", ""}, {"L2", 1, "350", ""}, {"F1", 1, "340", ""}, {"F2", 1, "30", ""},
+                         {"R1", 1, "212", ""}, {"R2", 1, "0", ""}, {"S1", 1, "223", ""}, {"S2", 1, "254", ""}});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_KD_FG));
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_KD_FG));
+  f.CB_Kuti[6].UserSelect(std::string_view(Word_Don_FG));
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(),
+                      "入力エラー: F2を37以上にしてください。もう一度入力してください。"),
+            host.said.end())
+      << Shown();
+  EXPECT_EQ(Box_Text("F2"), "37");
+  EXPECT_EQ(Input_F->Sizes()[Sym::F4], (340 + 625) - (37 + 807));
+  EXPECT_EQ(Input_F->Sizes()[Sym::F3], 0);
+  Expect_Developed();
+}
+
+// The cross pipe holds each branch's side beside end 4 (F3, F4) at the straight the branch's joint takes:
+// a 差込W end takes its straight of 20 (a new installation), past the 12 the joint's list gives it. KDFG,
+// 差込W, 差込W, 切放 chosen first, then sizes that leave F4 = (411 + 257 + 31) - (335 + 350) = 14: the
+// plate's corner beside end 3 was 14 - 20 = -6 long, and the top plate missed its start by 6. F3 now comes
+// down to leave F4 its 20, F3 = 699 - 350 - 20 = 329, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, CrossPipeHoldsTheSideBesideEndFourAtItsJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Shape_Name = "ｸﾛｽ管両R";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  Sizes_Typed({});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_KD_FG));
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_In_W));
+  f.CB_Kuti[6].UserSelect(std::string_view(Word_In_W));
+  f.CB_Kuti[9].UserSelect(std::string_view(Word_Free_Seam));
+  Type_Sizes({{"W1", 1, "257", ""}, {"H1", 1, "251", ""}, {"W2", 1, "351", ""}, {"L1", 1, "437", ""},
+              {"L2", 1, "210", ""}, {"W3", 1, "534", ""}, {"W4", 1, "350", ""}, {"L3", 1, "350", ""},
+              {"F1", 1, "411", ""}, {"F3", 1, "335", ""}, {"R1", 1, "131", ""}, {"R2", 1, "0", ""},
+              {"R3", 1, "0", ""}, {"R4", 1, "0", ""}, {"F2", 1, "31", "329φ以下にして下さい。"}});
+  EXPECT_EQ(Box_Text("F3"), "329");
+  EXPECT_EQ(Input_F->Sizes()[Sym::F4], 20);
+  Expect_Developed();
+}
+
+// The vertically divided hopper with 内FG on both ends (W1 1053, H1 118, W2 1003, H2 98, L1 158, F1 -6, F2
+// 56, S1 54, S2 0), which was 8 mm open with a top/bottom setting: each setting of either end, 20 where it
+// takes an amount, with each seam, develops. The inner flange stands inside the plate, and each end of the
+// edge beside it steps over its own corner's allowance whatever the seam.
+TEST_F(CatalogueSizesDevelopTest, VerticallyDividedHopperWithInnerFlangeEndsDevelopsOnEachTopBottomSetting) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (int16_t end = 0; end < 2; ++end) {
+    for (int16_t setting = 0;; ++setting) {
+      bool more = false;
+      for (int16_t seam = 0;; ++seam) {
+        Item_Number("SA", std::to_string(++n));
+        Shape_Name = "ﾎｯﾊﾟｰ";
+        Silent_Check = -1;
+        Shape_Reselect();
+        Silent_Check = 0;
+        Input_F_Entry& f = *Input_F_E;
+        f.CB_Tenbun[1].UserClick();
+        f.CB_TumaBun[1].UserClick();
+        Sizes_Typed({});
+        Type_Sizes({{"W1", 1, "1053", ""}, {"H1", 1, "118", ""}, {"W2", 1, "1003", ""}, {"H2", 1, "98", ""},
+                    {"L1", 1, "158", ""}, {"F1", 1, "-6", ""}, {"F2", 1, "56", ""}, {"S1", 1, "54", ""},
+                    {"S2", 1, "0", ""}});
+        ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ縦分割");
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+        f.CB_Kuti[0].UserSelect(std::string_view(Word_In_FG));
+        f.CB_Kuti[3].UserSelect(std::string_view(Word_In_FG));
+        more = setting + 1 < f.CBox_Tenchi[end].ListCount();
+        if (seam >= f.CB_Haze.ListCount() || setting >= f.CBox_Tenchi[end].ListCount()) break;
+        f.CB_Haze.UserSelect(seam);
+        f.CBox_Tenchi[end].UserSelect(setting);
+        if (f.TB_Tenchi[end].Visible && f.TB_Tenchi[end].Enabled) {
+          f.TB_Tenchi[end].UserClick();
+          f.TB_Tenchi[end].Text = "";
+          f.TB_Tenchi[end].Type("20\r");
+        }
+        SCOPED_TRACE("end " + std::to_string(end + 1) + " " + f.CBox_Tenchi[end].Text.get() + ", seam " +
+                     f.CB_Haze.Text.get());
+        Expect_Developed();
+      }
+      if (!more) break;
+    }
+  }
+  EXPECT_GT(n, 2 * 7);
 }
 
 }  // namespace

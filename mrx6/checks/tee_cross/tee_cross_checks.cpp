@@ -200,6 +200,13 @@ void NumSet_TKan(Item_Size& sizes) {
         Box_Show(sym, 0);
       }
     }
+    // A joint changed after the lengths were taken still gets its straight; raised before the run's
+    // length and the back side's offset are derived from them, so that the back side meets the ends the
+    // raised sides stand at.
+    Raise_To(L1, s.L1, "L1", least[0]);
+    Raise_To(L2, s.L2, "L2", least[1]);
+    Raise_To(F1, s.F1, "F1", least[2]);
+    Raise_To(F2, s.F2, "F2", least[2]);
     s.L3 = s.L1 + s.L2 + s.W3;
     s.L4 = s.L3 - s.S1 - s.S2;
     // The side that stands out further beside its end carries the difference.
@@ -209,11 +216,6 @@ void NumSet_TKan(Item_Size& sizes) {
     } else {
       s.F3 = -d, s.F4 = 0;
     }
-    // A joint changed after the lengths were taken still gets its straight.
-    Raise_To(L1, s.L1, "L1", least[0]);
-    Raise_To(L2, s.L2, "L2", least[1]);
-    Raise_To(F1, s.F1, "F1", least[2]);
-    Raise_To(F2, s.F2, "F2", least[2]);
   }
   Sumi_Size_Set(sizes);
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,

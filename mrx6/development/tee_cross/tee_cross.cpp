@@ -216,14 +216,15 @@ void Plate(const TKan_Sizes& s, const std::vector<TKan_Edge>& body, int16_t p) {
   Plate_Area(p) = collars / 1000000 + Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000 - segments;
 }
 
-// A plate whose widths and offsets disagree does not come back to its start.
+// A plate whose widths and offsets disagree does not come back to its start. It is held to the tolerance
+// every part is held to at its close: a body within it is closed there with the rest of the part.
 void Body_Closes_Or_Fail(const std::vector<TKan_Edge>& body, const std::string& shape) {
   double x = 0, y = 0;
   for (const TKan_Edge& e : body) {
     x += e.dx;
     y += e.dy;
   }
-  if (std::fabs(x) > 0.01 || std::fabs(y) > 0.01) {
+  if (std::hypot(x, y) > Outline_Close_Tolerance) {
     throw Tenkai_Error(Tenkai_Msg::TKan_Top_Open, shape, x, y);
   }
 }

@@ -454,6 +454,31 @@ TEST_F(TKan_Test, PlateThatDoesNotCloseIsADevelopmentError) {
   }
 }
 
+// The top plate is held to the tolerance every part is held to at its close (0.5 mm): end 2 narrower by
+// 0.3 with no back offset to take it is closed with the part, as any plate that misses by so little; by
+// 0.6 or 50 the run stops.
+TEST_F(TKan_Test, ATopPlateIsHeldToTheOneClosingTolerance) {
+  const struct {
+    double w2;
+    bool develops;
+  } cases[] = {{450, false}, {499.4, false}, {499.7, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.w2);
+    Entered_Sizes[2] = c.w2;
+    Shape_Name = "T管両R";
+    Tenkai_Error_Text.clear();
+    Tenkai_Call_Item();
+    if (c.develops) {
+      ASSERT_EQ(Tenkai_Error_Text, "");
+      EXPECT_EQ(Part_Count[0], 1);
+      continue;
+    }
+    EXPECT_NE(Tenkai_Error_Text.find("の天板が閉じません"), std::string::npos) << Tenkai_Error_Text;
+    EXPECT_EQ(Part_Count[0], 0);
+    EXPECT_EQ(Item_Zahyou(1, 0), 0);
+  }
+}
+
 // Double from eight little-endian bytes.
 double Le_Double_At(const std::string& bytes, std::size_t at) {
   uint64_t u = 0;

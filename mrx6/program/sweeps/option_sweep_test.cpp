@@ -96,15 +96,10 @@ const Known_Fault Known_Faults[] = {
     // Sizes the checks let through that the plates cannot close on.
     {"可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_芯の板が閉じません", "the check lets through sizes whose plates do not close"},
     {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
-    // The T and cross pipes' top plate with butt and KD ends.
-    {"T管両R", "の天板が閉じません", "top plate with KDFG and ﾄﾞﾝ付FG ends"},
-    {"ｸﾛｽ管両R", "の天板が閉じません", "top plate with KDFG and 差込W ends"},
     // The three-piece S pipe with formed and seamless ends.
     {"S管_3分割", "S管_3分割の板が閉じません", "ends 外曲げ/ﾊｾﾞ抜き or ﾄﾞﾝ付FG/ﾒｯﾂ/ﾐﾐ付共板"},
     // The divided beam wrap's port cut at a corner other than square.
     {"ﾊﾘﾏｷ_分割", "はカットできません", "a port cut at 94.8°"},
-    // The vertically divided hopper with an inner-flange end and a top/bottom setting: 8 mm open.
-    {"ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰ縦分割の板が閉じません", "内FG end with a top/bottom setting"},
 };
 
 bool Known(const std::string& shape, const std::string& fault) {
