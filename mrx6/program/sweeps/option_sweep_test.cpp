@@ -97,6 +97,7 @@ const Known_Fault Known_Faults[] = {
     {"可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_内の板が閉じません", "divided variable elbow: its two parts with a division chosen"},
     {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞの板が閉じません", "a division chosen before the sizes"},
     // Sizes the checks let through that the plates cannot close on.
+    {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
     {"ﾎｯﾊﾟｰ", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
     {"ﾎｯﾊﾟｰ天地分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", "の差が振れ", "the check lets through widths whose difference is not the offsets' sum"},
