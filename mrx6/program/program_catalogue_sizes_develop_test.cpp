@@ -1795,6 +1795,57 @@ TEST_F(CatalogueSizesDevelopTest, CentreLineElbowKeepsADroppingPlateWithinItsRun
   Expect_Developed();
 }
 
+// A divided centre-line elbow is developed as two half bends, from end 1 to the mean width Wm and from it to
+// end 2, each about the inner radius r = R1 with its inner parts r·tan(θ/4): the outer part of the first
+// half at the joint is ((r + W1)/cos(θ/2) − (r + Wm))/tan(θ/2). Beside W1 326, W2 659 (Wm 492.5), C3 656
+// and C4 985 at 45° the inner edges are 353.02 and 1083.98, R1 their largest radius 353.02/tan 22.5° =
+// 852.26, and that part (1275.33 − 1344.76)/tan 22.5° = −167.6: the half runs backwards at its joint. Taken
+// without its sign it passed, 2分割 was kept and the halves' plates missed by (−57, −86) mm; it is refused
+// and the item develops whole. W1 400, W2 440 on the proposed C3 = C4 = 208 (R1 233.9, Wm 420) leave the
+// outer parts 178.4 and 77.8 on the first half and 182.3 and 81.8 on the second, and both halves develop.
+TEST_F(CatalogueSizesDevelopTest, DividedCentreLineElbowKeepsEachHalfsOuterEdgeAtItsJoint) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    std::vector<Typed> sizes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{{"W1", 1, "326", ""}, {"H1", 1, "504", ""}, {"C3", 1, "656", ""}, {"C4", 1, "985", ""}, {"W2", 1, "659", ""},
+        {"H2", 1, "410", ""}, {"R2", 1, "1577", ""}, {"F1", 1, "59", ""}, {"F2", 1, "297", ""}},
+       true},
+      {{{"W1", 1, "400", ""}, {"W2", 1, "440", ""}}, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("可変ｴﾙﾎﾞ_芯", c.sizes);
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    host.said.clear();
+    f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+    if (c.refused) {
+      ASSERT_EQ(host.said, std::vector<std::string>{vb::App_Title() + ": このｻｲｽﾞでは分割展開できません！"}) << Shown();
+      EXPECT_EQ(f.CB_Bunkatu.ListIndex, 0);
+      EXPECT_EQ(Bunkatu_Su[0], 1);
+    } else {
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+      EXPECT_EQ(Bunkatu_Su[0], 2);
+    }
+    // Registered as it stands, without another completion: developed, in the parts it is divided into.
+    host.said.clear();
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+    EXPECT_EQ(Part_Count[0], c.refused ? 1 : 2);
+  }
+}
+
 // The angle hopper proposes L2 at L1 + 50, a rise its W2 must span: beside a W2 of 29 (W1 180, H1 100) the
 // rise was refused and the same L2 put back, refused again each time it was typed back. The proposal
 // beside a W2 shorter than the rise is a level top, L2 = L1 (450 for ends up to 1200 wide), and the L2

@@ -94,7 +94,6 @@ const Known_Fault Known_Faults[] = {
     {"可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_内の板が閉じません", "divided variable elbow: its two parts with a division chosen"},
     {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞの板が閉じません", "a division chosen before the sizes"},
     // Sizes the checks let through that the plates cannot close on.
-    {"可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_芯の板が閉じません", "the check lets through sizes whose plates do not close"},
     {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
     // The three-piece S pipe with formed and seamless ends.
     {"S管_3分割", "S管_3分割の板が閉じません", "ends 外曲げ/ﾊｾﾞ抜き or ﾄﾞﾝ付FG/ﾒｯﾂ/ﾐﾐ付共板"},

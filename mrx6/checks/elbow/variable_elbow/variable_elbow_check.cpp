@@ -180,6 +180,19 @@ bool Radius_Limit(int sym, double& r, double r_max, const char* name) {
   return true;
 }
 
+// The wall parts of one half of a divided bend from width wa to width wb about the inner radius r, as
+// KahenErubo_Calc lays them: the inner parts the radius's tangents, the outer parts those the leg formula
+// gives beside inner legs of r. The calc takes the outer part at the far end as a square root and so
+// loses its sign: beside a far end much wider than the near one (the mean width of a bend of unlike
+// widths) that part runs backwards, and the half, let through at its length, was developed with an outer
+// radius below its inner one and its plates did not close.
+void Half_Bend_Parts(double wa, double wb, double r, double half, double& a1, double& a2, double& b1, double& b2) {
+  double calc_b1 = 0, calc_b2 = 0;
+  KahenErubo_Calc(wa, wb, r, half, a1, a2, calc_b1, calc_b2);
+  b1 = calc_b1 > 0 ? Leg_Length(r + wa, r + wb, half) : 0;
+  b2 = calc_b1 > 0 ? Leg_Length(r + wb, r + wa, half) : 0;
+}
+
 // A divided item is developed as two half bends; each piece needs its wall parts longer than
 // the joint of its end.
 void Division_Check(const Khen_Run& run) {
@@ -190,8 +203,8 @@ void Division_Check(const Khen_Run& run) {
   const double r = w.R1 > 1 ? w.R1 : run.R1_Max;
   double a1 = 0, a2 = 0, b1 = 0, b2 = 0;
   double a3 = 0, a4 = 0, b3 = 0, b4 = 0;
-  KahenErubo_Calc(w.W1, wm, r, half, a1, a2, b1, b2);
-  KahenErubo_Calc(wm, w.W2, r, half, a3, a4, b3, b4);
+  Half_Bend_Parts(w.W1, wm, r, half, a1, a2, b1, b2);
+  Half_Bend_Parts(wm, w.W2, r, half, a3, a4, b3, b4);
   const double m1 = run.Joint_Len1 + 10;
   const double m2 = run.Joint_Len2 + 10;
   const bool fits = a1 >= m1 && a2 >= m1 && b1 >= m1 && b2 >= m1 && a3 >= m2 && a4 >= m2 && b3 >= m2 && b4 >= m2;
