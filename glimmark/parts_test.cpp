@@ -151,6 +151,82 @@ TEST_F(PartsTest, OpeningsLieOnTheirFacesJustOutside) {
   EXPECT_EQ(Main().Viewport3D_Main.Scene.Objects().size(), objects);
 }
 
+// Openings as MRX6's opening form stores them on a straight duct, a short pipe and a chamber: X from the
+// duct's end 1 along the face, Y from the face's lower edge as the form draws it (1面 rests on 4面, 2面 on
+// 3面, 3面 on 1面, 4面 on 2面; a chamber's end plates 5面 and 6面 on 2面), X2 and Y2 the rest of the face.
+// Each opening must sit on its face of the built body, 5 mm out, centred where the shop measured it, and
+// as large as entered: the body's own corners give the face, not the viewer's placing table.
+TEST_F(PartsTest, OpeningsStoredByTheEntryFormSitOnTheirFaceWhereTheShopMeasuredThem) {
+  constexpr float W1 = 600, H1 = 400, L1 = 1200;
+  const struct {
+    int32_t face;
+    float men_w, men_h;  // the face as the opening form draws it
+    float x, y;          // the centre entered
+  } faces[] = {{1, L1, W1, 300, 200}, {2, L1, W1, 900, 150}, {3, L1, H1, 500, 120},
+               {4, L1, H1, 700, 100}, {5, W1, H1, 250, 150}, {6, W1, H1, 200, 250}};
+  for (int32_t shape : {1, 2, 54}) {
+    for (const auto& f : faces) {
+      if (f.face >= 5 && shape != 54) continue;  // only the chamber has end plates
+      for (int32_t kind : {1, 2}) {
+        SCOPED_TRACE("shape " + std::to_string(shape) + " face " + std::to_string(f.face) + " kind " +
+                     std::to_string(kind));
+        const float w = 120, h = kind == 1 ? 80 : 0;
+        char line[128];
+        std::snprintf(line, sizeof line, "01=7,%d,%g,%g,%g,%g,%d,%g,%g,-1,1,1,\r\n", f.face, f.x, f.y,
+                      f.men_w - f.x, f.men_h - f.y, kind, w, h);
+        T_DuctHopa part;
+        part.ReadSize(Sizes("形状名ID = " + std::to_string(shape) + "\r\nW1 = 600\r\nH1 = 400\r\nL1 = 1200\r\n"
+                            "F1 = 0\r\nF2 = 0\r\n1工法ID = 1\r\n2工法ID = 1\r\n[開口]\r\n" + line));
+        part.BuildMesh();
+        // The body's frame in the scene: its corner at end 1 on face 3 and the top plate, and a scene step
+        // per millimetre across (towards face 4), along (towards end 2) and down (towards the bottom).
+        const scene3d::Mat4 body = part.MeshObject->ShapeMatrix();
+        const std::vector<Vec3>& pts = part.MeshData()->Points;
+        const Vec3 o = body.Apply(pts[0]);
+        const Vec3 across = (body.Apply(pts[18]) - o) * (1 / W1);
+        const Vec3 along = (body.Apply(pts[15]) - o) * (1 / L1);
+        const Vec3 down = (body.Apply(pts[36]) - o) * (1 / H1);
+        auto at = [&](float x, float y, float z) { return o + across * x + along * y + down * z; };
+        // Centre and outward step (5 mm) of each face, by where the shop measured from.
+        Vec3 centre, out, u_dir;  // u_dir: the face's drawn horizontal (along the duct, or across an end)
+        switch (f.face) {
+          case 1: centre = at(W1 - f.y, f.x, 0), out = down * -5, u_dir = along; break;
+          case 2: centre = at(f.y, f.x, H1), out = down * 5, u_dir = along; break;
+          case 3: centre = at(0, f.x, f.y), out = across * -5, u_dir = along; break;
+          case 4: centre = at(W1, f.x, H1 - f.y), out = across * 5, u_dir = along; break;
+          case 5: centre = at(f.x, 0, H1 - f.y), out = along * -5, u_dir = across; break;
+          default: centre = at(W1 - f.x, L1, H1 - f.y), out = along * 5, u_dir = across; break;
+        }
+        const auto& made = kind == 1 ? part.Apertures.Planes : part.Apertures.Disks;
+        ASSERT_EQ(made.size(), 1u);
+        const scene3d::Object3D& opening = *made[0];
+        Vec3 wanted = centre + out;
+        // An end plate's X runs from a side edge of the plate as it is seen from outside; the two ends are
+        // seen from opposite sides, so it is X from one side plate, X2 from the other.
+        if (f.face >= 5) {
+          const Vec3 mirrored = wanted + across * (2 * f.x - W1) * (f.face == 5 ? -1.0f : 1.0f);
+          if (scene3d::Length(opening.Position - mirrored) < scene3d::Length(opening.Position - wanted)) wanted = mirrored;
+        }
+        ExpectNear(opening.Position, wanted, "centre");
+        // Its extent along the face's horizontal is W, across it H (a disk: its diameter W both ways).
+        const scene3d::Mat4 shape_m = opening.ShapeMatrix();
+        const scene3d::MeshData& d = opening.ShapeData();
+        const Vec3 u = scene3d::Normalize(u_dir), n = scene3d::Normalize(out), v = scene3d::Cross(n, u);
+        float u_min = 1e9f, u_max = -1e9f, v_min = 1e9f, v_max = -1e9f;
+        for (const Vec3& p : d.Points) {
+          const Vec3 q = shape_m.Apply(p) - opening.Position;
+          EXPECT_NEAR(scene3d::Dot(q, n), 0, 1e-4) << "flat on its face";
+          u_min = std::min(u_min, scene3d::Dot(q, u)), u_max = std::max(u_max, scene3d::Dot(q, u));
+          v_min = std::min(v_min, scene3d::Dot(q, v)), v_max = std::max(v_max, scene3d::Dot(q, v));
+        }
+        const float step = scene3d::Length(along);  // scene units per millimetre
+        EXPECT_NEAR((u_max - u_min) / step, w, 0.5f);
+        EXPECT_NEAR((v_max - v_min) / step, kind == 1 ? h : w, 0.5f);
+      }
+    }
+  }
+}
+
 // ---- Joints -----------------------------------------------------------------------------------------
 
 // The rotation a list of settings gives, each a turn about the piece's own axis after the turns before it.

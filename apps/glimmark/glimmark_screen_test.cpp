@@ -131,7 +131,11 @@ TEST_F(GlimmarkScreenTest, AStraightDuctAndAnExportedSPipeFitTheView) {
   } items[] = {
       {"glimmark_straight_duct.png",
        "形状名ID = 1\r\nW1 = 600\r\nH1 = 400\r\nL1 = 1200\r\nF1 = 0\r\nF2 = 0\r\n1工法ID = 1\r\n2工法ID = 2\r\n"
-       "FGｼﾛ_W1 = 30\r\nFGｼﾛ_W2 = 30\r\n[開口]\r\n01=1,3,300,150,0,0,1,250,150,0,0,0,\r\n"},
+       "FGｼﾛ_W1 = 30\r\nFGｼﾛ_W2 = 30\r\n[開口]\r\n"
+       // One opening on each side face and plate, as MRX6's opening form stores them: X from end 1, Y from
+       // the face's lower edge, X2 and Y2 the rest of the face.
+       "01=1,1,300,200,900,400,1,250,150,-1,1,1,\r\n02=1,2,900,300,300,300,2,200,0,-1,1,1,\r\n"
+       "03=1,3,300,150,900,250,1,250,150,-1,1,1,\r\n04=1,4,800,150,400,250,2,150,0,-1,1,1,\r\n"},
       // The S-pipe's mesh under its own shape, S管_両角: 向きID 0 shows it as written, 1 mirrors it. Each
       // frame stands on its own end; one beside the body would reach the view's border.
       {"glimmark_s_pipe.png", "形状名ID = 12\r\n向きID = 0\r\n"},
