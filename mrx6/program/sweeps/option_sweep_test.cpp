@@ -91,9 +91,7 @@ struct Known_Fault {
 };
 const Known_Fault Known_Faults[] = {
     // The divided elbows and tapering elbows with a division chosen before the sizes.
-    {"可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_内の板が閉じません", "divided variable elbow: its two parts with a division chosen"},
     // Sizes the checks let through that the plates cannot close on.
-    {"可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_芯の板が閉じません", "the check lets through sizes whose plates do not close"},
     {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
     // The T and cross pipes' top plate with butt and KD ends.
     {"T管両R", "の天板が閉じません", "top plate with KDFG and ﾄﾞﾝ付FG ends"},
