@@ -173,6 +173,72 @@ TEST_F(WrappedDividedDevelopTest, EveryDivisionListShowsTheDivisionAfterAComplet
   EXPECT_GT(listed, 0);
 }
 
+
+// A double taper elbow divides only while its ends are as wide. 2分割 chosen on its proposals (300 wide at
+// either end), then W2 typed 400 and 登録 without another "+": the list is back on 無 and the item is stored
+// undivided, not with a division its two pieces cannot close on, and is developed and handed over.
+TEST_F(WrappedDividedDevelopTest, ADoubleTaperElbowMadeOfTwoWidthsIsStoredUndivided) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("両ﾃｰﾊﾟｰｴﾙﾎﾞ", {});
+  ASSERT_EQ(f.Size[Box_Of("W1", 1)].Text.get(), f.Size[Box_Of("W2", 1)].Text.get());
+  Completed();
+  f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+  Type_Sizes({{"W2", 1, "400", "45°しか分割できません！\r(F1-S2) = (F2-S1) にして下さい。"}});
+  EXPECT_EQ(f.CB_Bunkatu.Text.get(), "無");
+  Expect_Developed();
+  EXPECT_EQ(Last_Stored("SELECT 分割数 FROM Data_角_単体設定"), Stored_Division_Id("無"));
+  EXPECT_EQ(Stored_Size("W2"), 400);
+  const double id = Last_Stored("SELECT 入力ＩＤ FROM Data_角_単体設定");
+
+  Nest_Target = "NEST";
+  Nest_Folder = home.string();
+  Nest_Item_List = {{id, -1, 1, "0.5"}};
+  Nest_Item_LastKaku = Nest_Item_LastMaru = Nest_Item_Last = 1;
+  ASSERT_TRUE(Nest_Items_Handover());
+  EXPECT_EQ(NestItem_Skip_Reasons, std::vector<std::string>{});
+  EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false));
+}
+
+// A variable elbow divided in two turns each piece half the bend. On the proposals (400 wide at either end,
+// 45°), W2 typed 440 still divides: both pieces are developed. W2 typed 603 widens each piece faster than
+// its 22.5° turns (the first piece's outer corner lies some 105 mm past the joint), so 2分割 is refused
+// and put back on 無, and the item is developed undivided instead of being stored with pieces that do not
+// close.
+TEST_F(WrappedDividedDevelopTest, AVariableElbowWideningTooFastForItsHalfBendsIsNotDivided) {
+  struct Case {
+    const char* shape;
+    const char* w2;
+    bool divides;
+  };
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const Case& c : {Case{"可変ｴﾙﾎﾞ_内", "440", true}, Case{"可変ｴﾙﾎﾞ_内", "603", false}}) {
+    SCOPED_TRACE(std::string(c.shape) + " W2 " + c.w2);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, {});
+    ASSERT_EQ(f.Size[Box_Of("W1", 1)].Text.get(), "400");
+    Type_Sizes({{"W2", 1, c.w2, ""}});
+    Completed();
+    host.said.clear();
+    f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+    if (c.divides) {
+      EXPECT_EQ(host.said, std::vector<std::string>{});
+      EXPECT_EQ(f.CB_Bunkatu.Text.get(), "2分割");
+    } else {
+      EXPECT_EQ(host.said, std::vector<std::string>{"MRX6: このｻｲｽﾞでは分割展開できません！"});
+      EXPECT_EQ(f.CB_Bunkatu.Text.get(), "無");
+    }
+    Expect_Developed();
+    EXPECT_EQ(Last_Stored("SELECT 分割数 FROM Data_角_単体設定"), Stored_Division_Id(c.divides ? "2分割" : "無"));
+    EXPECT_EQ(Stored_Size("W3"), c.divides ? 420 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace wrapped_divided_develop_test
 }  // namespace mrx6

@@ -9,6 +9,7 @@
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -277,6 +278,12 @@ void NumSet_EruTeper() {
   Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .R1 = w.R1,
                            .R2 = w.R2, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1, .C2 = w.C2});
   if (silent) return;
+  // Sizes typed after "+" that the division no longer fits (a double taper of two widths) take it back to
+  // 無: the list would store the division with sizes whose two pieces cannot close.
+  if (Bunkatu_Su[0] > 1 && Bunkatu_Enable != -1) {
+    Bunkatu_Su[0] = 1;
+    Division_To_First();
+  }
 
   const int16_t n = Bunkatu_Su[0];
   Guide_Vanes_Clash(n == 2 || n == 4 || n == 6);

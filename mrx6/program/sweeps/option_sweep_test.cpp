@@ -91,8 +91,6 @@ struct Known_Fault {
 };
 const Known_Fault Known_Faults[] = {
     // The divided elbows and tapering elbows with a division chosen before the sizes.
-    {"可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_内の板が閉じません", "divided variable elbow: its two parts with a division chosen"},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞの板が閉じません", "a division chosen before the sizes"},
     // Sizes the checks let through that the plates cannot close on.
     {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
     // The three-piece S pipe with formed and seamless ends.

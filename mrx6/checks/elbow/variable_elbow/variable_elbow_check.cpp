@@ -207,7 +207,11 @@ void Division_Check(const Khen_Run& run) {
   Half_Bend_Parts(wm, w.W2, r, half, a3, a4, b3, b4);
   const double m1 = run.Joint_Len1 + 10;
   const double m2 = run.Joint_Len2 + 10;
-  const bool fits = a1 >= m1 && a2 >= m1 && b1 >= m1 && b2 >= m1 && a3 >= m2 && a4 >= m2 && b3 >= m2 && b4 >= m2;
+  // A piece widening faster than its half bend turns has its outer corner past its far end: the outer leg
+  // there is negative (the legs above give only its length), and the piece's plates cannot close.
+  const auto corner_within = [&](double near, double far) { return (near + r) / Cos_Deg(half) >= far + r; };
+  const bool fits = corner_within(w.W1, wm) && corner_within(wm, w.W2) && a1 >= m1 && a2 >= m1 && b1 >= m1 &&
+                    b2 >= m1 && a3 >= m2 && a4 >= m2 && b3 >= m2 && b4 >= m2;
   if (fits) return;
   Check_MsgBox("このｻｲｽﾞでは分割展開できません！", vb::vbOKOnly, "");
   Bunkatu_Su[0] = 1;
