@@ -90,7 +90,6 @@ struct Known_Fault {
   const char* cause;
 };
 const Known_Fault Known_Faults[] = {
-    // The divided elbows and tapering elbows with a division chosen before the sizes.
     // Sizes the checks let through that the plates cannot close on.
     {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
     // The three-piece S pipe with formed and seamless ends.
