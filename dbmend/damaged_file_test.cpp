@@ -58,16 +58,7 @@ std::string Fault_Of(const std::string& box) {
 }
 
 bool Numeric(db::ColumnType type) {
-  switch (type) {
-    case db::ColumnType::Integer:
-    case db::ColumnType::Long:
-    case db::ColumnType::Single:
-    case db::ColumnType::Double:
-    case db::ColumnType::YesNo:
-      return true;
-    default:
-      return false;
-  }
+  return type != db::ColumnType::Counter && db::Holds_Number(type);
 }
 
 // The oldest data version Dbmend brings up: every step of the update runs on it.

@@ -57,18 +57,6 @@ struct Start {
   }
 };
 
-bool Holds_Number(db::ColumnType t) {
-  switch (t) {
-    case db::ColumnType::Counter:
-    case db::ColumnType::Integer:
-    case db::ColumnType::Long:
-    case db::ColumnType::Single:
-    case db::ColumnType::Double:
-    case db::ColumnType::YesNo: return true;
-    default: return false;
-  }
-}
-
 class DamagedItemDatabaseTest : public GlimmarkTest {
  protected:
   void SetUp() override {

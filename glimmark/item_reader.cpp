@@ -69,15 +69,7 @@ constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲ
 constexpr double kMaxItemValue = 1e8;
 
 bool Is_Number_Column(db::ColumnType t) {
-  switch (t) {
-    case db::ColumnType::Counter:
-    case db::ColumnType::Integer:
-    case db::ColumnType::Long:
-    case db::ColumnType::Single:
-    case db::ColumnType::Double:
-    case db::ColumnType::YesNo: return true;
-    default: return false;
-  }
+  return db::Holds_Number(t);
 }
 
 // The declared kind of a column of the item tables by its name: whether 3DData.mdb keeps a number there.

@@ -287,17 +287,7 @@ std::string Data_Table_Error::Reason() const {
 namespace {
 
 bool Numeric_Column(db::ColumnType type) {
-  switch (type) {
-    case db::ColumnType::Counter:
-    case db::ColumnType::Integer:
-    case db::ColumnType::Long:
-    case db::ColumnType::Single:
-    case db::ColumnType::Double:
-    case db::ColumnType::YesNo:
-      return true;
-    default:
-      return false;
-  }
+  return db::Holds_Number(type);
 }
 
 const db::TableDef* Format_Table(std::string_view table, int16_t version) {

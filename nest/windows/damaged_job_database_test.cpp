@@ -143,18 +143,6 @@ class DamagedJobDatabaseTest : public ::testing::Test {
   vb::ScopedDialogHost answering{user};
 };
 
-bool Holds_Number(db::ColumnType t) {
-  switch (t) {
-    case db::ColumnType::Counter:
-    case db::ColumnType::Integer:
-    case db::ColumnType::Long:
-    case db::ColumnType::Single:
-    case db::ColumnType::Double:
-    case db::ColumnType::YesNo: return true;
-    default: return false;
-  }
-}
-
 // One table of the layout: removed, and when its loss is noticed, each of its columns removed and each
 // of its number columns holding a text.
 class DamagedJobTableTest : public DamagedJobDatabaseTest, public ::testing::WithParamInterface<std::size_t> {};

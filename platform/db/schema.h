@@ -32,6 +32,21 @@ enum class ColumnType {
   Other,     // a declared type Access has no word for
 };
 
+// Whether a column of this kind holds a number (a counter and a flag too), so that a text there is damage.
+inline bool Holds_Number(ColumnType type) {
+  switch (type) {
+    case ColumnType::Counter:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Single:
+    case ColumnType::Double:
+    case ColumnType::YesNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // {"形状名", ColumnType::Text, 50}; a key or a default is added on: ColumnDef{"表示順", ColumnType::Long}.Key()
 struct ColumnDef {
   ColumnDef(std::string name_, ColumnType type_, int size_ = 0)

@@ -60,16 +60,7 @@ std::string Fault_Of(const std::string& box) {
 }
 
 bool Numeric(db::ColumnType type) {
-  switch (type) {
-    case db::ColumnType::Integer:
-    case db::ColumnType::Long:
-    case db::ColumnType::Single:
-    case db::ColumnType::Double:
-    case db::ColumnType::YesNo:
-      return true;
-    default:
-      return false;
-  }
+  return type != db::ColumnType::Counter && db::Holds_Number(type);
 }
 
 class DamagedDbSweep : public testing::TransferFormTest, public ::testing::WithParamInterface<std::string> {
