@@ -18,6 +18,7 @@
 #include "formats/handover_files.h"
 #include "formats/job_schema.h"
 #include "fuzzers/fuzz_support.h"
+#include "fuzzers/handover_sample.h"
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"
@@ -32,18 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Sample() { return helmcam::fuzz::Source_Folder() / ".." / "nest" / "exchange" / "testdata" / "handover_sample"; }
+fs::path Sample() { return helmcam::fuzz::Handover_Sample(); }
 
-const std::map<std::string, std::string>& Sample_Files() {
-  static const std::map<std::string, std::string> files = [] {
-    std::map<std::string, std::string> out;
-    for (const auto& entry : fs::directory_iterator(Sample() / "handover")) {
-      out[entry.path().filename().string()] = vb::ReadFileBytes(entry.path());
-    }
-    return out;
-  }();
-  return files;
-}
+const std::map<std::string, std::string>& Sample_Files() { return helmcam::fuzz::Handover_Sample_Files(); }
 
 const std::string& Sample_Database() {
   static const std::string bytes = vb::ReadFileBytes(Sample() / "job" / "Data.mdb");
