@@ -39,6 +39,16 @@ class CatalogueSizesDevelopTest : public testing::SizesDevelopTest {
     EXPECT_TRUE(Registered()) << shown;
     EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
   }
+  // Registered as it stands after a choice made on the completed item (a joint, a division), without
+  // another completion, as the shop registers it: stored and developed.
+  void Expect_Developed_As_It_Stands() {
+    const std::string shown = Shown();
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    Input_F_E->CB_Out.UserClick();
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
 };
 
 // The offset fixture pipe lays the straight of end 1's joint (TFD: 18 on a new installation) at end 1,
@@ -1835,14 +1845,84 @@ TEST_F(CatalogueSizesDevelopTest, DividedCentreLineElbowKeepsEachHalfsOuterEdgeA
       EXPECT_TRUE(host.said.empty()) << host.said.front();
       EXPECT_EQ(Bunkatu_Su[0], 2);
     }
-    // Registered as it stands, without another completion: developed, in the parts it is divided into.
-    host.said.clear();
-    host.undeveloped.clear();
-    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
-    f.CB_Out.UserClick();
-    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
-    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+    // Developed in the parts it is divided into.
+    Expect_Developed_As_It_Stands();
     EXPECT_EQ(Part_Count[0], c.refused ? 1 : 2);
+  }
+}
+
+// The sloped angle elbows' corner offsets must clear their ends' joint bases (on a new installation 50 for
+// ﾊｾﾞ抜き, 30 for ﾒｯﾂ, 18 for TFD), the outer ones 20 as well. A joint chosen after the sizes, or a width
+// typed beside it, left an offset inside its base: the radius there came out 0 beside a straight running
+// past the corner and the top plate missed its start (by 7.46, −605.27 mm below). At θ 45 (cos θ = 0.7071,
+// tan θ = 1):
+// - 勾配角度ｴﾙﾎﾞ_R W1 323, W2 404, L1 156, L2 195: C2 = L1/cos θ − L2 = 25.62, inside ﾒｯﾂ's 30 at end 2.
+//   Beside L1 156, C1 = L2/cos θ − L1 > 50 needs L2 > (50 + 156)·cos θ = 145.66 and C2 > 30 needs L2 <
+//   156/cos θ − 30 = 190.62 (the outer offsets bound it less): L2 146 to 190, set to 190.
+// - The same with its proposals and L1 = L2 = 60 (C1 = C2 = 60·(1/cos θ − 1) = 24.85, past TFD's 18): no
+//   L2 beside L1 60 clears both bases (above 77.8 and below 54.85); both lengths go to the least x with
+//   x·0.41421 > 50, 121.
+// - 勾配角度ｴﾙﾎﾞ_内 W1 180, W2 350 on the proposed C1 = C2 = 125: C6 = C2 + (W1/cos θ − W2) = 29.56, inside
+//   ﾊｾﾞ抜き's 50; C2 is raised to the least whole that clears it, 146.
+// - 勾配角度ｴﾙﾎﾞ_内 with ﾊｾﾞ抜き at both ends chosen first, W1 190 typed (C1 = C2 = 125 proposed again, L1 =
+//   L2 = 301.78): C6 > 50 needs W1 > (301.78 + 350 + 50)·cos θ − 301.78 = 194.45 and C5 > 50 needs W1 <
+//   651.78/cos θ − 50 − 301.78 = 569.99: the range is 195 to 569, W1 set to 195.
+TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowsKeepTheirCornerOffsetsPastTheJointBases) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    const char* shape;
+    std::vector<Typed> before;  // typed before the joints are chosen
+    const char *joint1, *joint2;
+    std::vector<Typed> after;  // typed after them
+    const char* refusal;       // said when the joints are chosen ("" for none)
+    const char* box;           // the box the refusal set (the joint's choice leaves the focus on the
+                               // quantity), and what it holds
+    const char* value;
+  };
+  const Case cases[] = {
+      {"勾配角度ｴﾙﾎﾞ_R",
+       {{"W1", 1, "323", ""}, {"H1", 1, "44", ""}, {"W2", 1, "404", ""}, {"H2", 1, "504", ""}, {"L1", 1, "156", ""},
+        {"L2", 1, "195", ""}, {"R1", 1, "148", ""}, {"R2", 1, "407", ""}, {"F1", 1, "273", ""}, {"F2", 1, "13", ""},
+        {"UP", 1, "16", ""}},
+       "ﾊｾﾞ抜き", "ﾒｯﾂ", {}, "内Rが取れません！L2を 146 ～ 190の範囲で入力して下さい！", "L2", "190"},
+      {"勾配角度ｴﾙﾎﾞ_R", {{"L1", 1, "60", ""}}, "ﾊｾﾞ抜き", "ﾒｯﾂ", {}, "内Rが取れません！L1を 121以上入力して下さい！", "L1",
+       "121"},
+      {"勾配角度ｴﾙﾎﾞ_内", {{"W1", 1, "180", ""}, {"W2", 1, "350", ""}}, "ﾊｾﾞ抜き", "ﾊｾﾞ抜き", {}, "146以上入力して下さい。",
+       "C2", "146"},
+      {"勾配角度ｴﾙﾎﾞ_内", {}, "ﾊｾﾞ抜き", "ﾊｾﾞ抜き",
+       {{"W1", 1, "190", "W1 を195 ～ 569の範囲で入力するか、\r角度を入力するか修正して下さい！"}}, "", "W1", "195"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(n));
+    Item_Number("SA", std::to_string(++n));
+    Input_F_Entry& f = *Input_F_E;
+    const auto completed = [&f] {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1) << Shown();
+    };
+    // The ends set to TFD first, as a new item's are: the check reads the joints' margins that the last
+    // item's joints left until the item is completed.
+    Typed_Sizes(c.shape, {});
+    completed();
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+    Type_Sizes(c.before);
+    completed();
+    host.said.clear();
+    f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
+    f.CB_Kuti[3].UserSelect(std::string_view(c.joint2));
+    if (*c.refusal == '\0') {
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+    } else {
+      EXPECT_EQ(host.said, std::vector<std::string>{std::string("入力ｴﾗｰ: ") + c.refusal}) << Shown();
+    }
+    Type_Sizes(c.after);
+    EXPECT_EQ(Box_Text(c.box), c.value);
+    EXPECT_EQ(f.CB_Kuti[0].Text.get(), c.joint1);
+    EXPECT_EQ(f.CB_Kuti[3].Text.get(), c.joint2);
+    Expect_Developed_As_It_Stands();
   }
 }
 

@@ -92,24 +92,43 @@ double R2_Default() {
   return w.R2;
 }
 
-// The bounds of W1 (or W2, `w1` false) that leave both outer corner offsets above 20 with the placing
-// lengths the run holds, and the message that tells them: "W1 を 174 ～ 599の範囲で入力するか、…".
+// What the outer corner offset at end 1 (C5) or end 2 (C6) must pass: 20, and its end's joint base. The
+// outer radius's tangents start past the base: an offset left inside it (an end joined ﾊｾﾞ抜き or ﾒｯﾂ,
+// whose bases are 50 and 30 on a new installation, chosen after a width that kept the offset above 20
+// only) gave an outer radius of 0 beside a straight that ran past the corner, and the top plate missed
+// its start by up to 600 mm.
+double Outer_Need(bool end1) {
+  const FT_Num_Set_Values& w = FT_Work;
+  return std::max(20.0, end1 ? w.a1 : w.a2);
+}
+
+// The bounds of W1 (or W2, `w1` false) that leave both outer corner offsets past what they need with the
+// placing lengths the run holds, and the message that tells them: "W1 を 174 ～ 599の範囲で入力するか、…".
+// W1's lower bound is the one at which C6 reaches its need and its upper bound the one at which C5 does;
+// W2's the other way round.
 std::string Range_Message(bool w1, double& low, double& high) {
   const FT_Num_Set_Values& w = FT_Work;
   const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
   const double near_l = w1 ? w.L1 : w.L2, far_l = w1 ? w.L2 : w.L1, far_w = w1 ? w.W2 : w.W1;
-  low = std::floor((far_l + far_w + 20 * t) * c - near_l) + 1;
-  high = std::floor((far_l + far_w) / c - 20 * t - near_l);
+  const double near_need = Outer_Need(w1), far_need = Outer_Need(!w1);
+  low = std::floor((far_l + far_w + far_need * t) * c - near_l) + 1;
+  high = std::floor((far_l + far_w) / c - near_need * t - near_l);
   return std::string(w1 ? "W1 を" : "W2 を ") + Num_Text(low) + " ～ " + Num_Text(high) + "の範囲で入力するか、" +
          "\r" + "角度を入力するか修正して下さい！";
 }
 
-// Whether an outer corner offset is `least` or less: the range rule keeps both above 20, and at 0 or
-// less the outer side runs backwards (its development would fold onto itself).
+// Whether an outer corner offset is `least` or less: at 0 or less the outer side runs backwards (its
+// development would fold onto itself).
 bool Outer_Too_Short(double least) {
   const FT_Num_Set_Values& w = FT_Work;
   // The bounds divide by cos θ: an angle a stored item carries past the lifted θ test has none.
   return w.Sita > 0 && w.Sita < 90 && (w.C5 <= least || w.C6 <= least);
+}
+
+// Whether an outer corner offset is not past what it needs (the range rule keeps both past it).
+bool Outer_Short_Of_Need() {
+  const FT_Num_Set_Values& w = FT_Work;
+  return w.Sita > 0 && w.Sita < 90 && (w.C5 <= Outer_Need(true) || w.C6 <= Outer_Need(false));
 }
 
 // A width refused by the range rule, told once its correction has settled.
@@ -127,7 +146,7 @@ struct Range_Told {
 void Range_Rule(Range_Told& told) {
   FT_Num_Set_Values& w = FT_Work;
   const bool w1 = Entered(W1), w2 = Entered(W2);
-  if (!(w1 || w2) || !Outer_Too_Short(20)) return;
+  if (!(w1 || w2) || !Outer_Short_Of_Need()) return;
   told.refused = true;
   told.sym = w1 ? W1 : W2;
   told.message = Range_Message(w1, told.low, told.high);
@@ -135,6 +154,12 @@ void Range_Rule(Range_Told& told) {
   (w1 ? w.W1 : w.W2) = told.low;
   Box_Show(told.sym, told.low);
 }
+
+// Whether the box of `sym` was entered with a value other than the one the pass started from: only such a
+// box is given back the size it held. A box entered with the size it held (the focus left in it while a
+// joint is chosen, whose base then moves under the corner offsets) has nothing to give back, and the
+// joint base rule below sets a placing length that stands.
+bool Typed_Anew(int sym, double now, double held) { return Entered(sym) && now != held; }
 
 // The angle or a placing length typed into a bend that it leaves with no outer side (an outer corner
 // offset of 0 or less) is refused with the W1 range its sizes would need, and its box gets back the size
@@ -155,7 +180,7 @@ bool Bend_Rule(const FT_Num_Set_Values& before, bool by_corner) {
                             (w.C5 <= std::max(20.0, w.a1) || w.C6 <= std::max(20.0, w.a2));
   if (!Outer_Too_Short(0) && !corner_short) return false;
   for (const Placed& p : by_corner ? corner : straight) {
-    if (!Entered(p.sym)) continue;
+    if (!Typed_Anew(p.sym, w.*p.value, before.*p.value)) continue;
     double low = 0, high = 0;
     const std::string msg = Range_Message(true, low, high);
     w.*p.value = before.*p.value;
@@ -174,35 +199,54 @@ bool Bend_Rule(const FT_Num_Set_Values& before, bool by_corner) {
 // chosen, and the plate missed its start by 15 mm). The message gives the whole lengths of the box typed
 // that keep all four offsets clear: L2 follows an L1 typed, so both move together and only a least
 // bounds them; an L2 typed moves alone between a least and a most. True when the box was refused.
+// Whether the R variant's four corner offsets clear what they need: the inner ones past their joint
+// bases (an inner radius limit above 0), the outer ones past theirs and 20 with an outer limit above 0.
+bool Corners_Clear() {
+  const FT_Num_Set_Values& w = FT_Work;
+  return w.R_Inner_Limit > 0 && w.R_Outer_Limit > 0 && !Outer_Short_Of_Need();
+}
+
+// The least whole placing length L1 = L2 = x that keeps the four corner offsets clear: with both alike
+// C1 = C2 = x k / tan θ, C5 = (x k + W2 / cos θ - W1) / tan θ and C6 likewise, k = 1 / cos θ - 1; at least 50.
+double Both_Lengths_Least() {
+  const FT_Num_Set_Values& w = FT_Work;
+  const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
+  const double o1 = Outer_Need(true), o2 = Outer_Need(false);
+  const double k = 1 / c - 1;
+  const double least = std::max({std::max(w.a1, w.a2) * t / k, (o1 * t + w.W1 - w.W2 / c) / k,
+                                 (o2 * t + w.W2 - w.W1 / c) / k});
+  return std::max(50.0, std::floor(least) + 1);
+}
+
+// The whole L2 beside the L1 held that keep the four corner offsets clear, from `low` to `high` (none
+// where low > high). With C1 = (L2 / cos θ - L1) / tan θ, C2 = (L1 / cos θ - L2) / tan θ and C5, C6 the
+// same of the outer sides (L + W): C1 > a1 and C5 bound L2 from below, C2 > a2 and C6 from above.
+void L2_Range(double& low, double& high) {
+  const FT_Num_Set_Values& w = FT_Work;
+  const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
+  const double o1 = Outer_Need(true), o2 = Outer_Need(false);
+  const double least = std::max((w.a1 * t + w.L1) * c, (o1 * t + w.L1 + w.W1) * c - w.W2);
+  const double most = std::min(w.L1 / c - w.a2 * t, (w.L1 + w.W1) / c - w.W2 - o2 * t);
+  low = std::max(50.0, std::floor(least) + 1);
+  high = std::ceil(most) - 1;
+}
+
 bool Corner_Rule(const FT_Num_Set_Values& before, bool by_corner) {
   FT_Num_Set_Values& w = FT_Work;
-  if (by_corner || !(w.Sita > 0 && w.Sita < 90)) return false;
-  const double o1 = std::max(w.a1, 20.0), o2 = std::max(w.a2, 20.0);
-  const bool outer_clear = w.R_Outer_Limit > 0 && w.C5 > o1 && w.C6 > o2;
-  if (w.R_Inner_Limit > 0 && outer_clear) return false;
+  if (by_corner || !(w.Sita > 0 && w.Sita < 90) || Corners_Clear()) return false;
   struct Placed {
     int sym;
     double FT_Num_Set_Values::*value;
   };
   const Placed straight[] = {{Sita1, &FT_Num_Set_Values::Sita}, {L1, &FT_Num_Set_Values::L1}, {L2, &FT_Num_Set_Values::L2}};
   for (const Placed& p : straight) {
-    if (!Entered(p.sym)) continue;
+    if (!Typed_Anew(p.sym, w.*p.value, before.*p.value)) continue;
     std::string msg = w.R_Inner_Limit > 0 ? "外Rが取れません！" : "内Rが取れません！";
-    const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
     if (p.sym == L1) {
-      // With L1 = L2 = x: C1 = C2 = x k / tan θ, C5 = (x k + W2 / cos θ - W1) / tan θ and C6 likewise,
-      // k = 1 / cos θ - 1.
-      const double k = 1 / c - 1;
-      const double least = std::max({std::max(w.a1, w.a2) * t / k, (o1 * t + w.W1 - w.W2 / c) / k,
-                                     (o2 * t + w.W2 - w.W1 / c) / k});
-      const double low = std::max(50.0, std::floor(least) + 1);
-      msg += "L1を " + Num_Text(low) + "以上入力して下さい！";
+      msg += "L1を " + Num_Text(Both_Lengths_Least()) + "以上入力して下さい！";
     } else if (p.sym == L2) {
-      // With C1 = (L2 / cos θ - L1) / tan θ, C2 = (L1 / cos θ - L2) / tan θ and C5, C6 the same of the
-      // outer sides (L + W): C1 > a1 and C5 > o1 bound L2 from below, C2 > a2 and C6 > o2 from above.
-      const double least = std::max((w.a1 * t + w.L1) * c, (o1 * t + w.L1 + w.W1) * c - w.W2);
-      const double most = std::min(w.L1 / c - w.a2 * t, (w.L1 + w.W1) / c - w.W2 - o2 * t);
-      const double low = std::max(50.0, std::floor(least) + 1), high = std::ceil(most) - 1;
+      double low = 0, high = 0;
+      L2_Range(low, high);
       if (low <= high) msg += "L2を " + Num_Text(low) + " ～ " + Num_Text(high) + "の範囲で入力して下さい！";
       else msg += "角度を修正して下さい！";
     } else {
@@ -213,6 +257,46 @@ bool Corner_Rule(const FT_Num_Set_Values& before, bool by_corner) {
     return true;
   }
   return false;
+}
+
+// A pass that finds a corner offset inside what it needs while no width was typed and the rules above gave
+// nothing back (a joint chosen, whose base moved under the offsets, with the focus in another box or in
+// a placing length or the angle unchanged): the item was registered with a radius of 0 beside a straight
+// running past the corner, whose top plate did not close. The placing length that brings the
+// offsets clear is set and refused with the lengths that do, the focus in its box, so that the next Enter
+// takes it: in the R variant L2 beside the L1 held (the one nearest the L2 it had), or where none does
+// both lengths at their least; in the corner variant an inner offset raised, which raises the outer
+// offset of its end as much. True when a length was set.
+bool Joint_Base_Rule(bool by_corner) {
+  FT_Num_Set_Values& w = FT_Work;
+  if (Silent_Check != 0 || !(w.Sita > 0 && w.Sita < 90)) return false;
+  // A width typed has the range rule, and its placing lengths clear the inner bases.
+  if (Entered(W1) || Entered(W2)) return false;
+  if (by_corner) {
+    if (!Outer_Short_Of_Need()) return false;
+    const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
+    // C5 = C1 + (W2 / cos θ - W1) / tan θ and C6 = C2 + (W1 / cos θ - W2) / tan θ.
+    const bool end1 = w.C5 <= Outer_Need(true);
+    const double added = end1 ? (w.W2 / c - w.W1) / t : (w.W1 / c - w.W2) / t;
+    const double base = end1 ? w.a1 : w.a2;
+    const double least = std::max({50.0, std::floor(base + 1e-9) + 1, std::floor(Outer_Need(end1) - added + 1e-9) + 1});
+    (end1 ? w.C1 : w.C2) = least;
+    Refuse_Titled(end1 ? C1 : C2, least, Num_Text(least) + "以上入力して下さい。");
+    return true;
+  }
+  if (Corners_Clear()) return false;
+  const std::string msg = w.R_Inner_Limit > 0 ? "外Rが取れません！" : "内Rが取れません！";
+  double low = 0, high = 0;
+  L2_Range(low, high);
+  if (low <= high) {
+    w.L2 = std::min(std::max(w.L2, low), high);
+    Refuse_Titled(L2, w.L2, msg + "L2を " + Num_Text(low) + " ～ " + Num_Text(high) + "の範囲で入力して下さい！");
+    return true;
+  }
+  w.L1 = w.L2 = Both_Lengths_Least();
+  Box_Show(L2, w.L2);
+  Refuse_Titled(L1, w.L1, msg + "L1を " + Num_Text(w.L1) + "以上入力して下さい！");
+  return true;
 }
 
 // The corner variant places its bend by the inner corner offsets C1 and C2 themselves, and its inner
@@ -365,7 +449,8 @@ void KoubaiErubo_Run(bool again, Range_Told& told) {
 
   Range_Rule(told);
   // The box put back is taken once more, so that every size derived from it is the bend's as it stood.
-  if (!again && !told.pending && (Bend_Rule(before, by_corner) || Corner_Rule(before, by_corner))) {
+  if (!again && !told.pending &&
+      (Bend_Rule(before, by_corner) || Corner_Rule(before, by_corner) || Joint_Base_Rule(by_corner))) {
     KoubaiErubo_Run(true, told);
     return;
   }

@@ -117,7 +117,9 @@ TEST_F(SlopedAngleElbowCheckTest, TheAngleAndTheHeightByWidth) {
   for (const Height& h : heights) {
     SCOPED_TRACE(h.w1);
     Choose(kUchi);
+    // Ends alike, so that the widest keeps an outer side.
     Box(W1).Text = h.w1;
+    Box(W2).Text = h.w1;
     Enter(H1, "");
     EXPECT_EQ(Shown(H1), h.h1);
     EXPECT_EQ(Shown(H2), h.h1);
@@ -145,8 +147,13 @@ TEST_F(SlopedAngleElbowCheckTest, NoStraightOnAStraightInnerSide) {
 // - 20 - 301.777) = 599, and W1 174 stands (C6 = 21.07). R: W1 700 gives L = 350 and 160, where L falls
 // back to 300 and C6 = 460·√2 - 650 = 0.54; with L 300, low Int(670·cos 45° - 300) + 1 = 174, high
 // Int(650/cos 45° - 320) = 599. From W1 350, W2 900 gives L = 175: low Int(545·cos 45° - 175) + 1 = 211,
-// high Int(525/cos 45° - 195) = 547; W2 211 with L 300 stands (C5 = 511·√2 - 650 = 72.7).
+// high Int(525/cos 45° - 195) = 547; W2 211 with L 300 stands (C5 = 511·√2 - 650 = 72.7). These
+// ranges are those of joints whose base is within the 20 (TFD, 18); a joint of base 30 (ﾒｯﾂ) needs its
+// outer offsets past 30, where the outer radius's tangents start: R, W2 350, W1 700 is told low
+// Int(680·cos 45° - 300) + 1 = 181 and high Int(650/cos 45° - 330) = 589, and W1 181 leaves C6 =
+// 481·√2 - 650 = 30.24.
 TEST_F(SlopedAngleElbowCheckTest, AnEndWidthOutsideTheBendsRangeIsSetToItsLeast) {
+  FG_Siro[1].FG_W = FG_Siro[2].FG_W = 18;
   Choose(kUchi);
   Enter(W2, "350");
   Expect_Plain(Range("W1 を", 174, 599));
@@ -174,12 +181,22 @@ TEST_F(SlopedAngleElbowCheckTest, AnEndWidthOutsideTheBendsRangeIsSetToItsLeast)
   EXPECT_EQ(Arg(aW2), 211);
   EXPECT_EQ(Shown(W2), "211");
   EXPECT_EQ(Arg(aL2), 300);
+
+  FG_Siro[1].FG_W = FG_Siro[2].FG_W = 30;
+  Choose(kR);
+  Enter(W2, "350");
+  Expect_Plain(Range("W1 を", 181, 589));
+  Enter(W1, "700");
+  EXPECT_EQ(Arg(aW1), 181);
+  EXPECT_NEAR(Arg(aC6), 481 * std::sqrt(2.0) - 650, 1e-9);
+  EXPECT_GT(Arg(aRout), 0);
 }
 
 // A width so large that its placing lengths follow it (L = W1 / 2 above 600) is not told a range found
 // with those lengths: R, W2 350, θ 45, W1 99999 would give L 49999.5 and a least width of -14382. With L
 // 300 the range is 174 to 599, and W1 174.
 TEST_F(SlopedAngleElbowCheckTest, AWidthFarOutOfRangeIsToldTheRangeOfTheBend) {
+  FG_Siro[1].FG_W = FG_Siro[2].FG_W = 18;  // TFD: the range of the outer offsets past 20
   Choose(kR);
   Enter(W2, "350");
   Expect_Plain(Range("W1 を", 174, 599));
@@ -197,6 +214,7 @@ TEST_F(SlopedAngleElbowCheckTest, AWidthFarOutOfRangeIsToldTheRangeOfTheBend) {
 // Int((100 + 20)·cos 45° - 50) + 1 = 35, high Int(100/cos 45° - 70) = 71. θ 2 on the new elbow leaves C5
 // = (650/cos 2° - 650)/tan 2° = 11.3, above 0, and is taken.
 TEST_F(SlopedAngleElbowCheckTest, AnAngleOrLengthThatLeavesNoOuterSideIsRefused) {
+  FG_Siro[1].FG_W = FG_Siro[2].FG_W = 18;  // TFD: W2 50 leaves C5 = 350·√2 - 474 = 20.97, past its base
   Choose(kR);
   Enter(W1, "174");
   Enter(W2, "50");
@@ -270,7 +288,10 @@ TEST_F(SlopedAngleElbowCheckTest, TheCornerVariantKeepsItsOffsetsPastTheJoints) 
   Enter(C1, "50");
   EXPECT_EQ(Arg(aC1), 50);
 
-  // W1 219, W2 394 at θ 42: C6 = C2 + (219/cos 42° − 394)/tan 42° = C2 − 110.31, 14.69 on C2 125.
+  // W1 219, W2 394 at θ 42: C6 = C2 + (219/cos 42° − 394)/tan 42° = C2 − 110.31, 14.69 on C2 125. The
+  // range told keeps the outer offsets past the base 30: with L1 = L2 = (125/cos 42° + 125)/tan 42° =
+  // 325.65, low Int((719.65 + 30·tan 42°)·cos 42° − 325.65) + 1 = 230 and high Int(719.65/cos 42° −
+  // 30·tan 42° − 325.65) = 615.
   Choose(kUchi);
   Enter(W1, "219");
   Enter(W2, "394");
@@ -278,14 +299,15 @@ TEST_F(SlopedAngleElbowCheckTest, TheCornerVariantKeepsItsOffsetsPastTheJoints) 
   Enter(C2, "125");
   ASSERT_EQ(Arg(aSita), 45);
   ASSERT_NEAR(Arg(aC6), 40.71, 0.005);
-  Expect_Plain(Range("W1 を", 223, 624));
+  Expect_Plain(Range("W1 を", 230, 615));
   Enter(Sita1, "42");
   EXPECT_EQ(Shown(Sita1), "45");
   EXPECT_EQ(Arg(aSita), 45);
   EXPECT_GT(Arg(aC6), 30);
   EXPECT_GT(Arg(aR2), 0);
-  // C2 100 at θ 45 leaves C6 15.71, refused likewise.
-  Expect_Plain(Range("W1 を", 223, 662));
+  // C2 100 at θ 45 leaves C6 15.71, refused likewise; L1 = 100·√2 + 125 = 266.42, L2 = 125·√2 + 100 =
+  // 276.78: low Int(700.78·cos 45° − 266.42) + 1 = 230, high Int(670.78/cos 45° − 30 − 266.42) = 652.
+  Expect_Plain(Range("W1 を", 230, 652));
   Enter(C2, "100");
   EXPECT_EQ(Shown(C2), "125");
   EXPECT_EQ(Arg(aC2), 125);
