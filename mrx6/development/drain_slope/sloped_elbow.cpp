@@ -1,5 +1,6 @@
 #include "mrx6/development/drain_slope/sloped_elbow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -76,6 +77,12 @@ double Outer_Radius(const Koubai_Erubo& e) {
   return R2;
 }
 
+// A radius of 0 (a corner) stays one; any other is held to the shorter of the two legs it turns between.
+double Within_Legs(double radius, double leg_a, double leg_b) {
+  if (radius <= 0) return radius;
+  return std::min(radius, std::max(0.0, std::min(leg_a, leg_b)));
+}
+
 }  // namespace
 }  // namespace drain_slope_sloped_elbow
 
@@ -93,8 +100,12 @@ Koubai_Erubo Koubai_Erubo_Values(const Size_View& s, bool tate) {
   e.Leg1_Net = e.F_A - TyokuSun_W1;
   e.Leg2_Net = e.F_B - TyokuSun_W2;
   e.Tyoku_Max = Max_Of(TyokuSun_W1, TyokuSun_W2);
-  e.Uchi_R = Inner_Radius(e);
-  e.Soto_R = Outer_Radius(e);
+  // The rules above pick the leg that bounds a radius by the sizes typed (R1 equal to F1, say), not by
+  // what the joints' straights leave of the legs: beside a joint with a longer straight at the other
+  // end (内FG's 15 against 切放's 0, F1 98, F2 99, R1 98) the radius ran 14 mm past that leg and its
+  // inner straight came out negative, undeveloped. A radius is held to the shorter leg it turns between.
+  e.Uchi_R = Within_Legs(Inner_Radius(e), e.Leg1_Net, e.Leg2_Net);
+  e.Soto_R = Within_Legs(Outer_Radius(e), e.W2 + e.Leg1_Net, e.W1 + e.Leg2_Net);
   const double N1 = e.Leg1_Net, N2 = e.Leg2_Net;
   e.Uchi_Tyoku2 = N2 - e.Uchi_R;
   e.Uchi_Tyoku1 = N1 - e.Uchi_R;

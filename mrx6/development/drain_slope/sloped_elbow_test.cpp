@@ -286,6 +286,10 @@ TEST_F(Sloped_Elbow_Test, RadiusRules) {
       {"R2 past Oa", 300, 410, 700, 600, 50, 20, 100, 970, 100, 950},
       {"R2 past Ob", 410, 300, 700, 600, 50, 20, 100, 890, 100, 880},
       {"R2 as given", 300, 410, 700, 600, 50, 20, 100, 400, 100, 400},
+      // R1 = slot 9 takes 600 less end 2's straight 0, R2 = slot 0 + slot 9 takes 900 less it, but end 1's
+      // straight 60 leaves its leg N1 = 610 - 60 = 550 and its outer leg Oa = 300 + 550 = 850: each radius
+      // is held to the shorter leg, where it ran 50 past it and left a straight of -50.
+      {"R1 and R2 past the legs a longer straight leaves", 300, 400, 610, 600, 60, 0, 600, 900, 550, 850},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,6 +305,7 @@ TEST_F(Sloped_Elbow_Test, RadiusRules) {
     EXPECT_DOUBLE_EQ(e.Soto_R, c.outer);
     EXPECT_DOUBLE_EQ(e.Soto_Tyoku2, c.s2 + c.s9 - c.ty2 - c.outer);
     EXPECT_DOUBLE_EQ(e.Uchi_Tyoku1, c.s8 - c.ty1 - c.inner);
+    for (double straight : {e.Uchi_Tyoku1, e.Uchi_Tyoku2, e.Soto_Tyoku1, e.Soto_Tyoku2}) EXPECT_GE(straight, 0);
   }
 }
 
@@ -427,15 +432,21 @@ TEST_F(Sloped_Elbow_Test, UndevelopableSizesAreErrors) {
 }
 
 // Rule 5 of the inner radius with the end-1 leg the longer while its net is the shorter (different joint
-// straights): the radius is the end-2 net and the end-1 inner straight comes out negative.
-TEST_F(Sloped_Elbow_Test, ANegativeStraightIsAnError) {
+// straights): the rule takes the end-2 net N2 = 600, past N1 = 610 - 60 = 550, where the end-1 inner
+// straight came out -50 and the item was not developed. The radius is the shorter net, 550: the end-1
+// inner straight 0, the end-2 one 600 - 550 = 50.
+TEST_F(Sloped_Elbow_Test, ARadiusIsHeldToTheShorterNetLeg) {
   Elbow_Item d;
   d.F2 = 610, d.R1 = 605;  // development slot 8 = F2 = 610, slot 9 = F1 = 600
   Item(d);
-  TyokuSun_W1 = 60;  // N1 550, N2 600: the radius rule takes N2 = 600
+  TyokuSun_W1 = 60;
   Tenkai_Call_Item();
-  EXPECT_EQ(Tenkai_Error_Text, "勾配_ｴﾙﾎﾞの接合1側の内側の直線が -50 となるため展開できません。R1と寸法を見直してください。");
-  EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  TyokuSun_W1 = 60;
+  const Koubai_Erubo e = Values(d);
+  EXPECT_DOUBLE_EQ(e.Uchi_R, 550);
+  EXPECT_DOUBLE_EQ(e.Uchi_Tyoku1, 0);
+  EXPECT_DOUBLE_EQ(e.Uchi_Tyoku2, 50);
 }
 
 // ---- The folded plate of the worked item. Its values are those folded_golden.py works out on its own
@@ -596,6 +607,7 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
     // points fall short of the climbing edge by about a tenth.
     double inner_tol = 0.15;
     double outer_tol = 0.05;
+    double tyoku_end1 = -1;  // end 1's straight where it differs from end 2's
   };
   std::vector<Case> cases;
   for (int16_t code = 0; code <= 5; ++code) {
@@ -667,9 +679,20 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   // the centres level.
   Elbow_Item wide_inner{"勾配ｴﾙﾎﾞ立", 176, 291, 78, 220, 360, 505, 360, 438, 33, 35.5, -35.5, 0};
   cases.push_back({"side-sloped, wide inner radius beside narrow ends", wide_inner, 0, 0.02, 0.5, 0.15});
+  // An inner radius held to the shorter net leg: F2 610 less end 1's straight 60 against F1 600 with
+  // none; and an item as the shop entered it, 内FG (straight 15) at end 1 and 切放 at end 2, F1 98, F2
+  // 99, R1 98: the radius is 99 - 15 = 84, short of F1 by 14.
+  Elbow_Item held;
+  held.H2 = 230, held.top = -30, held.F2 = 610, held.R1 = 605;
+  cases.push_back({"inner radius held to the shorter net leg", held, 0, 0.02, 0.15, 0.05, 60});
+  held.shape = "勾配ｴﾙﾎﾞ立";
+  cases.push_back({"side-sloped, inner radius held to the shorter net leg", held, 0, 0.02, 0.15, 0.05, 60});
+  Elbow_Item shop{"勾配_ｴﾙﾎﾞ", 956, 423, 646, 341, 98, 99, 98, 744, 61, 41, -41, 0};
+  cases.push_back({"内FG beside 切放 with R1 = F1", shop, 0, 0.02, 0.15, 0.05, 15});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TyokuSun_W1 = TyokuSun_W2 = c.tyoku;
+    if (c.tyoku_end1 >= 0) TyokuSun_W1 = c.tyoku_end1;
     std::array<Koubai_Erubo, 3> plate;
     for (int16_t k : {1, 2}) plate[static_cast<std::size_t>(k)] = Values(c.d, k);
     ASSERT_NO_THROW(Develop(c.d));
