@@ -442,7 +442,11 @@ void Tenkai_KoubaiSKan(const Size_View& sizes, int16_t& /*flag*/) {
   Dev4_Start(sizes);
   Piece_SetuEnds_Clear();
   Koubai_SKan s = Koubai_SKan_Values(sizes);
-  const auto q1 = KoubaiSKan_CutKind(s.E1, s.E2, s.R1, s.R3, s.Top);
+  // A top with no offset of its own still leans across where UP raises a wall: it is cut as a sloped
+  // plate. Cut as a level one, square at its ends, its rebuilt arcs, which do not meet the ends square
+  // on a leaning plate, left the outline open by up to 0.75 mm.
+  const double top_lean = s.Top != 0 || s.raised == 0 ? s.Top : s.UP;
+  const auto q1 = KoubaiSKan_CutKind(s.E1, s.E2, s.R1, s.R3, top_lean);
   KoubaiSKan_Ita(s, s.Top, 1, q1);
   const auto q2 = KoubaiSKan_CutKind(s.E1, s.E2, s.R1, s.R3, s.Bot);
   if (s.Bot != 0) {

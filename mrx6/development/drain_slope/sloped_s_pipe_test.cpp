@@ -313,7 +313,8 @@ TEST_F(Sloped_SPipe_Test, SlopedPlatesAgainstTheWallsInSpace) {
 // evenly; each wall ends as high as it starts plus the offset, and every plate of the part closes. The items:
 // the top falling the whole 434 between H1 529 and H2 95 beside the wall raised 45, with straights at both
 // ends, its radii and the far offset as the entry works them out; a top rising and a bottom falling, both
-// with straights beside joint straights of 18; a sharp bend 2 with straights.
+// with straights beside joint straights of 18; a sharp bend 2 with straights; a top with no offset beside
+// the raised wall, whose edges lie level.
 TEST_F(Sloped_SPipe_Test, EdgesAsLongAsTheWallEdgesTheyWrap) {
   SPipe_Item steep;
   steep.W1 = 475, steep.H1 = 529, steep.W2 = 301, steep.H2 = 95, steep.F1 = 108, steep.F2 = 282, steep.L1 = 737;
@@ -323,14 +324,24 @@ TEST_F(Sloped_SPipe_Test, EdgesAsLongAsTheWallEdgesTheyWrap) {
   both.S1 = 80, both.S2 = 120, both.top = 150, both.bottom = -120, both.H2 = 670;
   SPipe_Item sharp = Sharp();
   sharp.S1 = 90, sharp.S2 = 70, sharp.top = -200, sharp.bottom = 0, sharp.H2 = 200;
+  // A top with no offset beside the wall raised 60 (the bottom falling the whole 224 between H1 291 and
+  // H2 515), 内FG's straight 15 at end 1 and 切放 at end 2, the radii as the entry works them out: the
+  // raised top leans across and is no plan, but its corners were cut as a level plate's, square to ends
+  // its rebuilt arcs do not meet square, and its outline missed its start by (-0.02, -0.75).
+  SPipe_Item raised{429, 291, 78, 515, 82, 433, 813, 652, 321.76443418013855, 201, 279, 298, 0, 60, 0, -224};
   const struct {
     const char* name;
     SPipe_Item d;
     double joint;
-  } cases[] = {{"steep fall", steep, 0}, {"rising top, falling bottom", both, 18}, {"sharp bend 2", sharp, 0}};
+    double joint1 = -1;  // end 1's straight where it differs from end 2's
+  } cases[] = {{"steep fall", steep, 0},
+               {"rising top, falling bottom", both, 18},
+               {"sharp bend 2", sharp, 0},
+               {"raised top with no offset, 内FG beside 切放", raised, 0, 15}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TyokuSun_W1 = TyokuSun_W2 = c.joint;
+    if (c.joint1 >= 0) TyokuSun_W1 = c.joint1;
     Item(c.d);
     Lists_Empty();
     Kind_Now = {};
@@ -340,7 +351,7 @@ TEST_F(Sloped_SPipe_Test, EdgesAsLongAsTheWallEdgesTheyWrap) {
     Koubai_SKan s = Values(c.d);
     for (int16_t k : {1, 2}) {
       const double O = k == 1 ? c.d.top : c.d.bottom;
-      if (O == 0) continue;
+      if (O == 0 && k == 2) continue;  // the flat bottom, laid as the plan
       SCOPED_TRACE("plate " + std::to_string(k));
       const auto q = KoubaiSKan_CutKind(s.E1, s.E2, s.R1, s.R3, O);
       Lists_Empty();
