@@ -1926,6 +1926,49 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowsKeepTheirCornerOffsetsPastThe
   }
 }
 
+// The sloped drain shapes with 内FG at end 1 (its straight 15 on a new installation) and 切放 at end 2
+// (none), chosen on the completed item as the shop chooses them:
+// - 勾配_ｴﾙﾎﾞ F1 98, F2 99 takes R1 = 98, the shorter leg typed; but the leg F2 turns on ends at 内FG,
+//   whose straight leaves it 99 - 15 = 84, and the radius ran 14 past it ("接合1側の内側の直線が -14").
+// - 勾配_S管_R with its top level at end 1 (天平: the top offset 0, the bottom falling the whole 224
+//   between H1 291 and H2 515) beside the wall UP 60 raises: the top leans across, and cut as a level
+//   plate it missed its start by (-0.02, -0.75).
+TEST_F(CatalogueSizesDevelopTest, SlopedDrainShapesDevelopBesideJointsOfUnequalStraights) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const auto completed = [&f] {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+  };
+  const auto joints = [&f] {
+    f.CB_Kuti[0].UserSelect(std::string_view("内FG"));
+    f.CB_Kuti[3].UserSelect(std::string_view("切放"));
+    EXPECT_EQ(f.CB_Kuti[0].Text.get(), "内FG");
+    EXPECT_EQ(f.CB_Kuti[3].Text.get(), "切放");
+  };
+  Item_Number("SD", "1");
+  Typed_Sizes("勾配_ｴﾙﾎﾞ", {{"W1", 1, "956", ""}, {"H1", 1, "423", ""}, {"W2", 1, "646", ""}, {"H2", 1, "341", ""},
+                            {"F1", 1, "98", ""}, {"F2", 1, "99", ""}});
+  EXPECT_EQ(Box_Text("R1"), "98");
+  EXPECT_EQ(Box_Text("R2"), "744");
+  completed();
+  joints();
+  Expect_Developed_As_It_Stands();
+
+  Item_Number("SD", "2");
+  Typed_Sizes("勾配_S管_R", {{"W1", 1, "429", ""}, {"H1", 1, "291", ""}, {"F1", 1, "82", ""}, {"W2", 1, "78", ""},
+                              {"H2", 1, "515", ""}, {"L1", 1, "813", ""}, {"S1", 1, "298", ""}, {"S2", 1, "0", ""},
+                              {"R1", 1, "652", ""}, {"R3", 1, "201", ""}, {"UP", 1, "60", ""}});
+  completed();
+  joints();
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Top_Even));
+  EXPECT_EQ(Tenchi_Top[0], 0);
+  EXPECT_EQ(Tenchi_Bottom[0], -224);
+  Expect_Developed_As_It_Stands();
+}
+
 // The angle hopper proposes L2 at L1 + 50, a rise its W2 must span: beside a W2 of 29 (W1 180, H1 100) the
 // rise was refused and the same L2 put back, refused again each time it was typed back. The proposal
 // beside a W2 shorter than the rise is a level top, L2 = L1 (450 for ends up to 1200 wide), and the L2
