@@ -23,6 +23,7 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/program/program_fixture.h"
@@ -456,6 +457,51 @@ TEST_F(AngleElbowProgramTest, ARiseSetAtEnd2HoldsTheDroppingPlatesRunsAsTwoHeigh
     EXPECT_EQ(gaps.size(), 4u);
     for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+// A 可変ｴﾙﾎﾞ_内 whose inner edge at end 1 is as long as its joint's straight (ﾊｾﾞ抜き takes 50) but whose
+// straight F1 of 72 carries that joint: the leg stays whole and the inner wall runs C1 − t + (F1 − 50) + R1·θ
+// + C2 − t + (F2 − j2) with t = R1·tan(θ/2), no end of it all lead. Its inner plate was cut as though end 1
+// were all lead (square corners there), and beside a dropping plate (end 1 lowered 20 and end 2 raised 30,
+// or the two heights alone) it was open by up to 4 mm. It develops, every contour closed and the inner side
+// plate as long as the inner wall it wraps.
+TEST_F(AngleElbowProgramTest, AnInnerEdgeAsLongAsItsJointBesideAStraightThatCarriesItClosesOnADroppingPlate) {
+  struct Case {
+    int16_t setting1, setting2;  // the places of the ends' top/bottom settings
+  } cases[] = {{4, 6}, {0, 0}};
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    Messages_Taken host;
+    vb::ScopedDialogHost guard(host);
+    f.CB_FErubo.UserClick();
+    f.CB_KhenEru[1].UserClick();
+    Item_Number("KN", std::to_string(++n));
+    Type_Along_The_Chain(f, {{"W1", "400"}, {"H1", "385"}, {"W2", "497"}, {"H2", "371"}, {"C1", "50"}, {"C2", "76"},
+                             {"θ", "45"}, {"R1", "115.882250993909"}, {"R2", "321"}, {"F1", "72"}, {"F2", "60"}});
+    EXPECT_EQ(host.said, std::vector<std::string>{});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    Options_Chosen(f, {{"ﾊｾﾞ抜き", "ﾄﾞﾝ付FG"}, 1, 0, {{c.setting1, "20"}, {c.setting2, "30"}}});
+    ASSERT_NE(Tenchi_Top[0], 0);
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    const auto gaps = Stored_Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+    const SKan_Module& m = SKan_M;
+    ASSERT_EQ(m.Piece_TyokuSun1, 50);
+    const double j2 = m.Piece_TyokuSun2, r1 = 115.882250993909, t = r1 * std::tan(22.5 * PI / 180);
+    const double leg2 = 60 >= j2 ? 76 - t + (60 - j2) : 76 - j2 - t;
+    EXPECT_NEAR(m.Kakudo_InLen, (50 - t) + (72 - 50) + r1 * PI / 4 + leg2, 0.02);
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+    // The next item chooses its joints after its sizes again.
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(int16_t{0});
   }
 }
 
