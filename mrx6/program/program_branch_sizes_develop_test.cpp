@@ -2046,9 +2046,9 @@ struct Typed_Back_Case {
 
 // ２又_KR-KR's legs develop as inner-edge variable elbows, each inner straight part less the straight its
 // joint takes at that end. A ﾊｾﾞ抜き joint takes 50: the inner straight C4 of 27 to end 3 (or C1 of 30 from
-// end 1) left leg 2's inner side 23 short of it, and the leg's plates were open by some 300 mm. Beside the
-// joint such a straight is refused with the least it takes, which the box then shows and Enter takes, and
-// the item develops. One typed beside another joint and left short by ﾊｾﾞ抜き chosen after it is refused so
+// end 1) left leg 2's inner side 23 short of it, and the leg's plates were open by some 300 mm; one of 50
+// leaves a leg of 0, and the branch's plates missed by up to 19 mm. Beside the joint such a straight is
+// refused with the least it takes, 51, which the box then shows and Enter takes, and the item develops. One typed beside another joint and left short by ﾊｾﾞ抜き chosen after it is refused so
 // at the completion, its box set to that least.
 TEST_F(BranchSizesDevelopTest, AnAngledBranchLegsInnerStraightHoldsItsJointsStraight) {
   vb::ScopedDialogHost guard(host);
@@ -2058,7 +2058,7 @@ TEST_F(BranchSizesDevelopTest, AnAngledBranchLegsInnerStraightHoldsItsJointsStra
     const char* box;
     const char* typed;
     bool joint_after = false;  // the joint chosen after the straight is typed
-  } cases[] = {{3, "C4", "27"}, {1, "C1", "30"}, {3, "C4", "27", true}};
+  } cases[] = {{3, "C4", "27"}, {1, "C1", "50"}, {3, "C4", "27", true}};
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
@@ -2080,8 +2080,8 @@ TEST_F(BranchSizesDevelopTest, AnAngledBranchLegsInnerStraightHoldsItsJointsStra
       Input_F_E->Size[26].Type("1+");
     }
     ASSERT_FALSE(host.said.empty()) << Shown();
-    EXPECT_NE(host.said.back().find(std::string(c.box) + "は50以上を入力して下さい"), std::string::npos) << host.said.back();
-    EXPECT_GE(vb::Val(Input_F_E->Size[box].Text.get()), 50);
+    EXPECT_NE(host.said.back().find(std::string(c.box) + "は51以上を入力して下さい"), std::string::npos) << host.said.back();
+    EXPECT_GE(vb::Val(Input_F_E->Size[box].Text.get()), 51);
     if (!c.joint_after) {
       EXPECT_EQ(Size_Index, box);
       host.said.clear();

@@ -393,12 +393,13 @@ void KR_Drop(int h_sym, double& h, int ri_sym, double ri, double held, double si
   }
 }
 
-// The least an inner straight part running to end `end` takes: 20, and the straight its joint takes there
-// (ﾊｾﾞ抜き 50): a shorter one leaves the leg's inner side no leg past that straight, and its plates do not
-// close (open by some 300 mm).
+// The least an inner straight part running to end `end` takes: 20, and a whole millimetre past the straight
+// its joint takes there (ﾊｾﾞ抜き 50, so 51): a shorter one leaves the leg's inner side no leg past that
+// straight, and its plates do not close (open by some 300 mm); one as long leaves a leg of 0, and the
+// branch's plates missed by up to 19 mm.
 double KR_Straight_Least(int end) {
   const double straights[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
-  return end >= 1 && end <= 4 ? Max_Of(20, straights[end]) : 20;
+  return end >= 1 && end <= 4 ? Max_Of(20, std::floor(straights[end]) + 1) : 20;
 }
 
 // An inner straight part typed into its own box: at least its least.
