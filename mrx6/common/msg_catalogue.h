@@ -151,6 +151,8 @@ enum class Tenkai_Msg : int16_t {
   Kahen_Plate_Kind,
   Kahen_Inner_No_Straight,
   Kahen_Two_Pieces,
+  Kahen_Division_Inner,
+  Kahen_Division_Outer,
   Box_Radius_Negative,
   Hopper_Straights_Long,
   Hopper_Widths_Open,

@@ -23,9 +23,11 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/program/program_fixture.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/scripted_dialog_host.h"
 
 namespace mrx6 {
@@ -363,6 +365,144 @@ TEST_F(AngleElbowProgramTest, CentreLinesLeavingAnInnerEdgeOf20OrLessAreRefused)
   const auto gaps = Stored_Outline_Gaps();
   EXPECT_EQ(gaps.size(), 4u);
   for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+}
+
+// The options a shop chooses once the item is complete: the joints of ends 1 and 2 by name, the seam and the
+// inner seam by their place in their lists, and each end's top/bottom setting by its place with its amount.
+struct Chosen_Options {
+  std::vector<std::string> joints;
+  int16_t seam = -1, inner_seam = -1;
+  std::vector<std::pair<int16_t, std::string>> tenchi;
+};
+void Options_Chosen(Input_F_Entry& f, const Chosen_Options& o) {
+  for (std::size_t end = 0; end < o.joints.size(); ++end)
+    f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(o.joints[end]));
+  if (o.seam >= 0) f.CB_Haze.UserSelect(o.seam);
+  if (o.inner_seam >= 0) f.CB_Haze2.UserSelect(o.inner_seam);
+  for (std::size_t end = 0; end < o.tenchi.size(); ++end) {
+    const auto& [setting, amount] = o.tenchi[end];
+    if (setting < 0) continue;
+    const auto k = static_cast<int16_t>(end);
+    f.CBox_Tenchi[k].UserSelect(setting);
+    if (!f.TB_Tenchi[k].Visible || !f.TB_Tenchi[k].Enabled) continue;
+    f.TB_Tenchi[k].UserClick();
+    f.TB_Tenchi[k].Text = "";
+    f.TB_Tenchi[k].Type(amount + "\r");
+  }
+}
+
+// A variable elbow of equal heights whose end 2 is set 30 higher (天上り) has a top and bottom plate that
+// drop as much as one of two heights does, and the development divides such a plate along its sides only
+// up to 9999 inside and 19998 outside. Centre lines of 12000 at 45° (C1 and C2 above 12000 each) or an
+// inner edge of 12000 pass those runs: they were let through beside equal heights and the item registered
+// without its development. They are refused as beside two heights, with the longest whole one that keeps
+// the runs, which the box then shows and Enter takes, and the plates develop and close. An inner edge C1
+// typed takes C2 along, and both come down together: beside two heights the C1 box alone was lowered by
+// what the sides ran over, to below 0 (−755), and refused again when typed back.
+TEST_F(AngleElbowProgramTest, ARiseSetAtEnd2HoldsTheDroppingPlatesRunsAsTwoHeightsDo) {
+  struct Case {
+    int16_t kind;  // the elbow palette's button
+    const char* box;
+    const char* h2;
+    bool rise_set;  // end 2 set 30 higher
+  } cases[] = {{2, "C3", "200", true}, {1, "C1", "200", true}, {1, "C1", "260", false}};
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " H2 " + c.h2);
+    Messages_Taken host;
+    vb::ScopedDialogHost guard(host);
+    f.CB_FErubo.UserClick();
+    f.CB_KhenEru[c.kind].UserClick();
+    Item_Number("KR", std::to_string(++n));
+    const std::map<std::string, int16_t> boxes =
+        Type_Along_The_Chain(f, {{"W1", "400"}, {"H1", "200"}, {"W2", "600"}, {"H2", c.h2}});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    if (c.rise_set) {
+      // 天上り, the seventh of the top/bottom settings, on end 2.
+      Options_Chosen(f, {{}, -1, -1, {{-1, ""}, {6, "30"}}});
+      ASSERT_EQ(f.CBox_Tenchi[1].Text.get(), "天上り");
+      ASSERT_EQ(Tenchi_Top[0], 30);
+    }
+    host.said.clear();
+    vb::TextBox& box = f.Size[boxes.at(c.box)];
+    box.UserClick();
+    box.Text = "";
+    box.Type("12000\r");
+    ASSERT_EQ(host.said.size(), 1u);
+    const std::string said = host.said.front();
+    const std::string tail = "以下入力して下さい。";
+    ASSERT_GT(said.size(), tail.size());
+    ASSERT_EQ(said.substr(said.size() - tail.size()), tail);
+    const std::string most = said.substr(0, said.size() - tail.size());
+    EXPECT_LT(vb::Val(most), 12000);
+    EXPECT_EQ(box.Text.get(), most);
+    EXPECT_EQ(Size_Index, boxes.at(c.box));
+    // The longest: one more is refused with the same length.
+    box.Text = "";
+    box.Type(vb::CStr(vb::Val(most) + 1) + "\r");
+    ASSERT_EQ(host.said.size(), 2u);
+    EXPECT_EQ(host.said.back(), said);
+    host.said.clear();
+    box.Type("\r");
+    EXPECT_EQ(host.said, std::vector<std::string>{});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    const auto gaps = Stored_Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+// A 可変ｴﾙﾎﾞ_内 whose inner edge at end 1 is as long as its joint's straight (ﾊｾﾞ抜き takes 50) but whose
+// straight F1 of 72 carries that joint: the leg stays whole and the inner wall runs C1 − t + (F1 − 50) + R1·θ
+// + C2 − t + (F2 − j2) with t = R1·tan(θ/2), no end of it all lead. Its inner plate was cut as though end 1
+// were all lead (square corners there), and beside a dropping plate (end 1 lowered 20 and end 2 raised 30,
+// or the two heights alone) it was open by up to 4 mm. It develops, every contour closed and the inner side
+// plate as long as the inner wall it wraps.
+TEST_F(AngleElbowProgramTest, AnInnerEdgeAsLongAsItsJointBesideAStraightThatCarriesItClosesOnADroppingPlate) {
+  struct Case {
+    int16_t setting1, setting2;  // the places of the ends' top/bottom settings
+  } cases[] = {{4, 6}, {0, 0}};
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    Messages_Taken host;
+    vb::ScopedDialogHost guard(host);
+    f.CB_FErubo.UserClick();
+    f.CB_KhenEru[1].UserClick();
+    Item_Number("KN", std::to_string(++n));
+    Type_Along_The_Chain(f, {{"W1", "400"}, {"H1", "385"}, {"W2", "497"}, {"H2", "371"}, {"C1", "50"}, {"C2", "76"},
+                             {"θ", "45"}, {"R1", "115.882250993909"}, {"R2", "321"}, {"F1", "72"}, {"F2", "60"}});
+    EXPECT_EQ(host.said, std::vector<std::string>{});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    Options_Chosen(f, {{"ﾊｾﾞ抜き", "ﾄﾞﾝ付FG"}, 1, 0, {{c.setting1, "20"}, {c.setting2, "30"}}});
+    ASSERT_NE(Tenchi_Top[0], 0);
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    const auto gaps = Stored_Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+    const SKan_Module& m = SKan_M;
+    ASSERT_EQ(m.Piece_TyokuSun1, 50);
+    const double j2 = m.Piece_TyokuSun2, r1 = 115.882250993909, t = r1 * std::tan(22.5 * PI / 180);
+    const double leg2 = 60 >= j2 ? 76 - t + (60 - j2) : 76 - j2 - t;
+    EXPECT_NEAR(m.Kakudo_InLen, (50 - t) + (72 - 50) + r1 * PI / 4 + leg2, 0.02);
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+    // The next item chooses its joints after its sizes again.
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(int16_t{0});
+  }
 }
 
 // A plain ｴﾙﾎﾞ of widths 20 and 31 round an outer radius of 86, the largest the check takes beside a square

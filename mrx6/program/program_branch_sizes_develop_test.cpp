@@ -2044,6 +2044,57 @@ struct Typed_Back_Case {
   const char* direction = "", *side = "";  // a turned elbow's, where the shape offers one
 };
 
+// ２又_KR-KR's legs develop as inner-edge variable elbows, each inner straight part less the straight its
+// joint takes at that end. A ﾊｾﾞ抜き joint takes 50: the inner straight C4 of 27 to end 3 (or C1 of 30 from
+// end 1) left leg 2's inner side 23 short of it, and the leg's plates were open by some 300 mm; one of 50
+// leaves a leg of 0, and the branch's plates missed by up to 19 mm. Beside the joint such a straight is
+// refused with the least it takes, 51, which the box then shows and Enter takes, and the item develops. One typed beside another joint and left short by ﾊｾﾞ抜き chosen after it is refused so
+// at the completion, its box set to that least.
+TEST_F(BranchSizesDevelopTest, AnAngledBranchLegsInnerStraightHoldsItsJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    int16_t end;  // the end given ﾊｾﾞ抜き
+    const char* box;
+    const char* typed;
+    bool joint_after = false;  // the joint chosen after the straight is typed
+  } cases[] = {{3, "C4", "27"}, {1, "C1", "50"}, {3, "C4", "27", true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    Item_Number("KK", std::to_string(++n));
+    Typed_Sizes("２又_KR-KR", {});
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    vb::ComboBox& joint = Input_F_E->CB_Kuti[static_cast<int16_t>(3 * (c.end - 1))];
+    if (!c.joint_after) joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    host.said.clear();
+    const int16_t box = Box_Of(c.box);
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Text = "";
+    Input_F_E->Size[box].Type(std::string(c.typed) + "\r");
+    if (c.joint_after) {
+      // Taken beside the joint it was typed at; the joint chosen after it, the completion refuses it.
+      ASSERT_TRUE(host.said.empty()) << host.said.front();
+      joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      Input_F_E->Size[26].Text = "";
+      Input_F_E->Size[26].Type("1+");
+    }
+    ASSERT_FALSE(host.said.empty()) << Shown();
+    EXPECT_NE(host.said.back().find(std::string(c.box) + "は51以上を入力して下さい"), std::string::npos) << host.said.back();
+    EXPECT_GE(vb::Val(Input_F_E->Size[box].Text.get()), 51);
+    if (!c.joint_after) {
+      EXPECT_EQ(Size_Index, box);
+      host.said.clear();
+      Input_F_E->Size[box].Type("\r");
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+    }
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
 TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALaterSize) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();

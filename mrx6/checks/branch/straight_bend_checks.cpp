@@ -17,6 +17,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -392,15 +393,37 @@ void KR_Drop(int h_sym, double& h, int ri_sym, double ri, double held, double si
   }
 }
 
-// An inner straight part typed into its own box: at least 20.
-void KR_Straight(int sym, double& c) {
+// The least an inner straight part running to end `end` takes: 20, and a whole millimetre past the straight
+// its joint takes there (ﾊｾﾞ抜き 50, so 51): a shorter one leaves the leg's inner side no leg past that
+// straight, and its plates do not close (open by some 300 mm); one as long leaves a leg of 0, and the
+// branch's plates missed by up to 19 mm.
+double KR_Straight_Least(int end) {
+  const double straights[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
+  return end >= 1 && end <= 4 ? Max_Of(20, std::floor(straights[end]) + 1) : 20;
+}
+
+// An inner straight part typed into its own box: at least its least.
+void KR_Straight(int sym, double& c, int end) {
   const double typed = Box_Value(sym);
-  if (typed >= 20) {
+  const double least = KR_Straight_Least(end);
+  if (typed >= least) {
     c = typed;
   } else {
-    Branch_Error_Box(std::string(Size_Symbol_Name(sym)) + "は20以上を入力して下さい");
+    Branch_Error_Box(std::string(Size_Symbol_Name(sym)) + "は" + Num_Text(least) + "以上を入力して下さい");
+    if (c < least) c = least;
     Branch_Refuse(sym, c);
   }
+}
+
+// A straight held short of a joint chosen since it was typed (the joint raises its least): refused on the next
+// pass with the least, which its box then shows, one box at a time. A stored item's silent run is left alone.
+void KR_Straight_Held(int sym, double& c, int end) {
+  if (Silent_Check != 0 || Input_Error != 0 || Entered(sym) || Box_Empty(sym)) return;
+  const double least = KR_Straight_Least(end);
+  if (c >= least) return;
+  Branch_Error_Box(std::string(Size_Symbol_Name(sym)) + "は" + Num_Text(least) + "以上を入力して下さい");
+  c = least;
+  Branch_Refuse(sym, c);
 }
 
 }  // namespace
@@ -476,9 +499,11 @@ void NumSet_2Mata_KRKR() {
   const bool w2 = Entered(W2);
   if (Branch_Size(Sita1, s.Sita1, 45, w2, false, 0) == Box_Case::Own) KR_Angle(Sita1, s.Sita1);
   const double c1 = KR_Straight_Default(s.S1, s.Sita1, s.C1);
-  if (Branch_Size(C1, s.C1, c1, w2, Entered_Any({W1, S1, W2}), c1) == Box_Case::Own) KR_Straight(C1, s.C1);
+  if (Branch_Size(C1, s.C1, c1, w2, Entered_Any({W1, S1, W2}), c1) == Box_Case::Own) KR_Straight(C1, s.C1, 1);
   if (Branch_Size(C2, s.C2, s.C1, Entered(C1), Entered_Any({W1, S1, W2}), s.C1) == Box_Case::Own)
-    KR_Straight(C2, s.C2);
+    KR_Straight(C2, s.C2, 2);
+  KR_Straight_Held(C1, s.C1, 1);
+  KR_Straight_Held(C2, s.C2, 2);
   KR_Bend_Walk({1, S1, W2, H2, Sita1, C1, C2, R1, R2, s.C5, s.C6, end1, end2, {Sita1, S1, W2, C1, C2},
                 "W2・C1・C2のいずれかを変更して下さい",
                 "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。", before, left_short});
@@ -489,8 +514,10 @@ void NumSet_2Mata_KRKR() {
   const bool w3_entered = Entered(W3);
   if (Branch_Size(Sita2, s.Sita2, 45, w3_entered, false, 0) == Box_Case::Own) KR_Angle(Sita2, s.Sita2);
   const double c3 = KR_Straight_Default(s.S2, s.Sita2, s.C3);
-  if (Branch_Size(C3, s.C3, c3, w3_entered, Entered_Any({W1, S2, W3}), c3) == Box_Case::Own) KR_Straight(C3, s.C3);
-  if (Branch_Size(C4, s.C4, s.C3, Entered(C3), false, 0) == Box_Case::Own) KR_Straight(C4, s.C4);
+  if (Branch_Size(C3, s.C3, c3, w3_entered, Entered_Any({W1, S2, W3}), c3) == Box_Case::Own) KR_Straight(C3, s.C3, 1);
+  if (Branch_Size(C4, s.C4, s.C3, Entered(C3), false, 0) == Box_Case::Own) KR_Straight(C4, s.C4, 3);
+  KR_Straight_Held(C3, s.C3, 1);
+  KR_Straight_Held(C4, s.C4, 3);
   KR_Bend_Walk({2, S2, W3, H3, Sita2, C3, C4, R3, R4, s.C7, s.C8, end1, end3, {Sita2, S2, W3, C3, C4},
                 "W3・C3・C4のいずれかを変更して下さい",
                 "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。", before, left_short});

@@ -57,6 +57,27 @@ bool Is_Variable(const std::string& n) {
   return n == "可変ｴﾙﾎﾞ" || n == "可変ｴﾙﾎﾞ_半径" || n == "可変ｴﾙﾎﾞ_内" || n == "可変ｴﾙﾎﾞ_芯";
 }
 
+// A variable elbow the entry form divides is developed as two half bends, each from the wall parts its
+// figure worked out. The entry form's check divides only sizes whose parts hold their joints, but an item
+// stored or imported divided never met that check: a piece widening faster than its half bend turns has an
+// outer part below 0 (its outer corner past its end), and a part shorter than the straight its end's joint
+// takes leaves that end no leg. Neither gives plates that close; the piece is refused with the edge that
+// fails and the length it needs.
+void Divided_Piece_Parts(const Size_View& s) {
+  const SKan_Module& m = SKan_M;
+  const auto need = [](double entered, double tyoku) { return entered > 0 && entered >= tyoku ? 0.0 : tyoku; };
+  const double need1 = need(s.F1, m.Piece_TyokuSun1), need2 = need(s.F2, m.Piece_TyokuSun2);
+  const struct {
+    double part, need;
+    bool inner;
+  } parts[] = {{s.C1, need1, true}, {s.C2, need2, true}, {s.C5, need1, false}, {s.C6, need2, false}};
+  for (const auto& p : parts) {
+    if (p.part >= p.need) continue;
+    throw Tenkai_Error(p.inner ? Tenkai_Msg::Kahen_Division_Inner : Tenkai_Msg::Kahen_Division_Outer,
+                       Development_Item().shape, Part_Count[1], Round_Off(p.part, -2), p.need);
+  }
+}
+
 }  // namespace kakudo_driver_detail
 
 void Kakudo_Piece_Ends() {
@@ -178,6 +199,8 @@ void Tenkai_KahenErubo(const Size_View& s, double& in_r, double& out_r, double& 
   Tenkai_ItemSetup(s);
   m.Piece_SetuEnds_Clear();
   Kakudo_Piece_Ends();
+  if (Is_Variable(Development_Item().shape) && Development_Item().shape != "可変ｴﾙﾎﾞ" && Bunkatu_Su[0] == 2)
+    Divided_Piece_Parts(s);
   Kakudo_Plan(s);
   in_r = m.Kakudo_InR;
   out_r = m.Kakudo_OutR;

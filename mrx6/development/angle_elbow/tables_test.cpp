@@ -3,6 +3,7 @@
 // each checked as a shop would check the flat patterns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -18,6 +19,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/part_block_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace kakudo_tables_test {
@@ -185,6 +187,61 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
     ADD_FAILURE() << "developed";
   } catch (const Tenkai_Error& e) {
     EXPECT_EQ(e.id(), Tenkai_Msg::Kahen_Two_Pieces);
+  }
+}
+
+// A variable elbow divided in two is developed as two half bends of θ/2 from the parts its figure worked out:
+// piece 1 from W1 to the mean width Wm, the inner parts the radius's tangents r·tan(θ/4), the outer ones
+// ((r + Wm)/cos(θ/2) − (r + W1))/tan(θ/2) at end 1 and ((r + W1)/cos(θ/2) − (r + Wm))/tan(θ/2) at the joint.
+// A stored or imported item never met the entry form's division check: W1 400 beside W2 603 (Wm 501.5) at
+// 45° about r 300 leaves the outer part at the joint at −105.8 (the outer corner past the joint), and r 100
+// leaves inner parts of 19.89, shorter than the joint straight of 30. Each is refused with the edge and the
+// length it needs; W2 440 divides, and its piece develops into plates that close.
+TEST_F(Kakudo_Test, ADividedPieceWhosePartsCannotCloseIsRefusedWithTheEdge) {
+  struct Case {
+    double w2, r;
+    Tenkai_Msg refused;  // Internal: developed
+  };
+  const std::vector<Case> cases = {
+      {603, 300, Tenkai_Msg::Kahen_Division_Outer}, {440, 100, Tenkai_Msg::Kahen_Division_Inner}, {440, 300, Tenkai_Msg::Internal}};
+  Shape("可変ｴﾙﾎﾞ_内");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w2) + " r " + std::to_string(c.r));
+    const double w1 = 400, wm = (w1 + c.w2) / 2, phi = 22.5;
+    const double co = std::cos(phi * PI / 180), ta = std::tan(phi * PI / 180), tq = std::tan(phi / 2 * PI / 180);
+    const double inner = c.r * tq;
+    const double outer_end = ((c.r + wm) / co - (c.r + w1)) / ta, outer_joint = ((c.r + w1) / co - (c.r + wm)) / ta;
+    Part_Count = {1, 1};
+    Bunkatu_Su = {1, 0};
+    Remap_Flag = 0;
+    Piece(45, w1, c.r * ta, c.r * ta, c.r, c.r + w1);
+    auto& in = Entered_Sizes;
+    in[Sym::W2] = c.w2;
+    in[4] = wm, in[5] = Kakudo_H;  // the joint's W and H
+    in[18] = std::max(0.0, std::min(outer_end, outer_joint)) / tq;  // piece 1's outer radius
+    in[39] = phi;
+    in[Size_Slot::SitaR1] = in[Size_Slot::SitaR2] = inner;
+    in[Size_Slot::SitaR5] = outer_end, in[Size_Slot::SitaR6] = outer_joint;
+    Part_Count = {2, 1};
+    Bunkatu_Su = {2, 0};
+    Tenkai_Size_Set(Development_Item(), Part_Block);
+    ASSERT_EQ(Part_View.C6, outer_joint);
+    try {
+      Develop();
+      EXPECT_EQ(c.refused, Tenkai_Msg::Internal) << "developed";
+      const std::vector<std::vector<double>> contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
+      ASSERT_EQ(contours.size(), 4u);
+      for (const std::vector<double>& k : contours) {
+        const Contour_Walk w = Walk_Contour(k, 0);
+        EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.02);
+        EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.02);
+      }
+    } catch (const Tenkai_Error& e) {
+      ASSERT_EQ(e.id(), c.refused) << e.what();
+      const double part = c.refused == Tenkai_Msg::Kahen_Division_Outer ? outer_joint : inner;
+      EXPECT_EQ(e.values(), (std::vector<std::string>{"可変ｴﾙﾎﾞ_内", "1", vb::CStr(std::round(part * 100) / 100),
+                                                      vb::CStr(Kakudo_T)}));
+    }
   }
 }
 

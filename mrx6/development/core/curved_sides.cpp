@@ -180,19 +180,24 @@ void TumaIta_KahenErubo_SKan(const Size_View& s, const Kahen_Plate_Args& a) {
   // The inner plate of a variable elbow whose straight at an end is all straight lead: that end's
   // corners are cut square and the seam runs on through the other end. Long edge 1 runs up from end 1,
   // long edge 2 down from end 2; on a sharp inner corner the plate has a piece per leg, and each end's
-  // cuts are those of the piece at that end.
+  // cuts are those of the piece at that end. A straight entered at least as long as the joint's carries the
+  // joint and leaves the leg whole (the bend's own straight then runs up to it): that end is no lead, and
+  // its corners cut square beside a dropping plate's slope cuts left the plate open.
+  const auto all_lead = [](double leg, double tyoku, double entered) {
+    return leg == tyoku && !(entered > 0 && entered >= tyoku);
+  };
   if (!soto && Family_Rows_Of(Tenkai_Shape).square_lead_ends) {
     Erubo_Edge_Rec& bottom1 = Erubo_UchiEdge[1][1];
     Erubo_Edge_Rec& bottom2 = Erubo_UchiEdge[1][2];
     Erubo_Edge_Rec& top1 = Erubo_UchiEdge[static_cast<std::size_t>(n)][1];
     Erubo_Edge_Rec& top2 = Erubo_UchiEdge[static_cast<std::size_t>(n)][2];
-    if (s.C1 == a.TyokuBottom) {
+    if (all_lead(s.C1, a.TyokuBottom, s.F1)) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
       bottom1.Cut_S = Tuma_Cut_Slope, top1.Cut_E = Tuma_Cut_None;
       top2.Cut_S = Tuma_Cut_None, bottom2.Cut_E = Tuma_Cut_Slope;
       SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
     }
-    if (s.C2 == a.TyokuTop) {
+    if (all_lead(s.C2, a.TyokuTop, s.F2)) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
       bottom1.Cut_S = Tuma_Cut_None, top1.Cut_E = Tuma_Cut_Slope;
       top2.Cut_S = Tuma_Cut_Slope, bottom2.Cut_E = Tuma_Cut_None;

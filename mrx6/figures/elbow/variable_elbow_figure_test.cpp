@@ -573,6 +573,29 @@ TEST_F(VariableElbowFigure, DividedElbowInTwoPieces) {
   Write(Input_F->Pic1, "variable_elbow_divided_entry");
 }
 
+// A piece widening faster than its half bend turns runs backwards at its far end. W1 400 beside W2 1000 (Wm
+// 700) at 60° about R 100: piece 1 turns 30° from 400 to 700, its outer parts ((100 + 700)/cos 30° − 500)/tan 30°
+// = 733.9 at end 1 and ((100 + 400)/cos 30° − 800)/tan 30° = −385.6 at the joint (the outer corner past the
+// joint); piece 2 from 700 to 1000, ((1100)/cos 30° − 800)/tan 30° and (800/cos 30° − 1100)/tan 30° = −305.3,
+// each end's outer part beside the rest of its edge d. The parts keep their signs (the calc gave them as
+// square roots, 385.6), so that the item's pieces tell the development they cannot close, and a piece with a
+// part below 0 has no outer arc.
+TEST_F(VariableElbowFigure, ADividedPieceRunningBackwardsKeepsTheSignOfItsOuterParts) {
+  KhenEru_Sizes s = Sample();
+  s.W2 = 1000;
+  const KhenEru_Geometry g = KhenEru_Compute("可変ｴﾙﾎﾞ_内", "左", s, 2);
+  const KhenEru_Division d = KhenEru_Divide(s, g, 2);
+  const double c30 = r3 / 2, t30 = 1 / r3;
+  EXPECT_EQ(d.Wm, 700);
+  EXPECT_NEAR(d.B[0], (800 / c30 - 500) / t30 + d.d1, 1e-9);
+  EXPECT_NEAR(d.B[1], (500 / c30 - 800) / t30, 1e-9);
+  EXPECT_LT(d.B[1], -385);
+  EXPECT_NEAR(d.B[2], (1100 / c30 - 800) / t30, 1e-9);
+  EXPECT_NEAR(d.B[3], (800 / c30 - 1100) / t30 + d.d2, 1e-9);
+  EXPECT_EQ(d.t1, 0);
+  EXPECT_EQ(d.r1, 0);
+}
+
 TEST_F(VariableElbowFigure, EveryJointOfManyPiecesHasItsWidth) {
   // Three pieces from 400 x 300 to 250 x 200: the joints lie a third and two thirds of the way, each
   // with its own width and height.

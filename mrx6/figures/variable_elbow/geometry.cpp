@@ -60,6 +60,19 @@ double Arc_Start(double D1, double a, double b, double r, double r_max, double t
   return y;
 }
 
+// The outer wall parts of a half bend of angle `phi` from width wa to width wb about the inner radius r,
+// near the first end and near the second: ((r + wb)/cos φ − (r + wa))/tan φ and ((r + wa)/cos φ − (r + wb))/tan φ.
+// Where the calc's values stand (both above 0) they are kept as it gave them.
+void Signed_Outer_Parts(double wa, double wb, double r, double phi, double& near, double& far) {
+  const double c = Cos_Deg(phi), t = std::tan(phi * PI / 180);
+  if (c == 0 || t == 0) return;
+  const double signed_near = ((r + wb) / c - (r + wa)) / t;
+  const double signed_far = ((r + wa) / c - (r + wb)) / t;
+  if (signed_near > 0 && signed_far > 0) return;
+  near = signed_near;
+  far = signed_far;
+}
+
 }  // namespace
 
 KhenEru_Geometry KhenEru_Compute(std::string_view shape, std::string_view side, const KhenEru_Sizes& s,
@@ -185,10 +198,16 @@ KhenEru_Division KhenEru_Divide(const KhenEru_Sizes& s, const KhenEru_Geometry& 
   auto& B = d.B;
   KahenErubo_Calc(s.W1, d.Wm, d.R, phi, A[0], A[1], B[0], B[1]);
   KahenErubo_Calc(d.Wm, s.W2, d.R, phi, A[2], A[3], B[2], B[3]);
+  // The calc gives a near outer part below 0 as 0 (and then the far one as 0 too) and the far one as a
+  // square root, without its sign. A piece widening faster than its half bend turns runs backwards
+  // there: its parts keep their signs, so that the item's pieces tell the development they cannot close.
+  Signed_Outer_Parts(s.W1, d.Wm, d.R, phi, B[0], B[1]);
+  Signed_Outer_Parts(d.Wm, s.W2, d.R, phi, B[2], B[3]);
   A[0] += d.d1, B[0] += d.d1;
   A[3] += d.d2, B[3] += d.d2;
-  d.t1 = Min_Of(B[0], B[1]);
-  d.t2 = Min_Of(B[2], B[3]);
+  // A part below 0 leaves its piece no outer arc.
+  d.t1 = Max_Of(Min_Of(B[0], B[1]), 0);
+  d.t2 = Max_Of(Min_Of(B[2], B[3]), 0);
   d.r1 = Div_Tan(d.t1, phi / 2);
   d.r2 = Div_Tan(d.t2, phi / 2);
   // A sharp inner corner leaves the outer arcs free to grow: each is held to the smaller width of its

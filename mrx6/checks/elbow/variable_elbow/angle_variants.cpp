@@ -105,9 +105,10 @@ bool Centre_Lines_Stand(double c3, double c4, double angle, bool runs_held) {
   bool stands = !too_short(c3, w.W1) && !too_short(c4, w.W2);
   for (int i = 0; i < 4; ++i) stands = stands && legs[i] > 20 && legs[i] >= End_Joint_Straight(i % 2 == 0 ? 1 : 2);
   // A dropping top or bottom plate is divided along its sides only up to their longest runs: centre lines
-  // so long that the edges with the straights pass them (a bend of a few degrees) do not develop. Centre
+  // so long that the edges with the straights pass them (a bend of a few degrees) do not develop. The plate
+  // drops beside two heights and beside an end 2 set higher or lower with equal heights alike. Centre
   // lines the check sets itself are held to them whatever the heights, which may drop afterwards.
-  if (w.H1 != w.H2 || runs_held) {
+  if (Khen_Plate_Rises() || runs_held) {
     stands = stands && legs[0] + legs[1] + w.F1 + w.F2 <= Drop_Plate_Inner_Max &&
              legs[2] + legs[3] + w.F1 + w.F2 <= Drop_Plate_Outer_Max;
   }

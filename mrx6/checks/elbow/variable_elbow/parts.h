@@ -48,6 +48,9 @@ struct Khen_Variant {
   void (*second)(Khen_Run&);  // the tests of the entered box (nullptr: none)
 };
 
+// Whether the top or bottom plate drops: the ends of two heights, or end 2 set higher or lower than end 1
+// (with equal heights too), as the figure last worked the ends' offsets out from the top/bottom settings.
+bool Khen_Plate_Rises();
 // Degree tangent as the leg formulas take it.
 double Tan_Deg(double angle);
 // The whole number not above x (the check's messages and boxes write whole limits this way).

@@ -236,7 +236,7 @@ double Drop_Side(double leg1, double leg2, double radius, double joint1, double 
   return l1 - tangent + add1 + Arc_Len(Div_Tan(tangent, angle / 2), angle) + l2 - tangent + add2;
 }
 
-// 可変ｴﾙﾎﾞ_内 of two heights makes its top or bottom plate drop, and the development divides that plate
+// 可変ｴﾙﾎﾞ_内 of two heights, or whose end 2 is set higher or lower than end 1, makes its top or bottom plate drop, and the development divides that plate
 // along its sides only up to their longest runs: sides past them could be entered and then not developed.
 // The inner edge typed (C2 when neither is) is lowered by what the longer side runs over. An inner
 // chamfer leaves the inner side undivided; a divided elbow's pieces are shorter and are not held here.
@@ -248,7 +248,7 @@ double Drop_Plate_Over(const Khen_Run& run) {
   return over;
 }
 
-// 可変ｴﾙﾎﾞ_芯 of two heights holds its centre lines likewise: at a bend of a few degrees they may be typed so
+// 可変ｴﾙﾎﾞ_芯 whose plate drops holds its centre lines likewise: at a bend of a few degrees they may be typed so
 // long that the dropping plate's sides pass those runs (C3 12325, C4 9751 at 4°: an inner side of 22439),
 // registered without its development. The centre line typed (C3 when neither is, C4 following C3 typed as
 // its box makes it) is refused with the longest whole one that keeps the sides, and set to it.
@@ -310,22 +310,54 @@ void Drop_Plate_Sides(const Khen_Run& run) {
   auto& w = Erubo_Work;
   if (Input_Error != 0 || Bunkatu_Su[0] > 1) return;
   if (Shape_Name != "可変ｴﾙﾎﾞ_内" && Shape_Name != "可変ｴﾙﾎﾞ_芯") return;
-  if (w.H1 == w.H2 || w.R1 < 1 || w.R2 <= 0 || w.Sita1 <= 0 || w.Sita1 >= 90) return;
+  if (!Khen_Plate_Rises() || w.R1 < 1 || w.R2 <= 0 || w.Sita1 <= 0 || w.Sita1 >= 90) return;
   if (Shape_Name == "可変ｴﾙﾎﾞ_芯") {
     Drop_Plate_Centre_Lines(run);
     return;
   }
-  const double over = Drop_Plate_Over(run);
-  if (over <= 0) return;
+  if (Drop_Plate_Over(run) <= 0) return;
   const int box = Entered(C1) ? C1 : C2;
-  double& edge = box == C1 ? w.C1 : w.C2;
-  edge = std::floor(edge - over);
-  Check_MsgBox(Num_Text(edge) + "以下入力して下さい。", vb::vbOKOnly);
-  const double c = Cos_Deg(w.Sita1);
-  const double t = Tan_Deg(w.Sita1);
-  w.L1 = (w.C1 + w.C2 / c) / t;
-  w.L2 = (w.C2 + w.C1 / c) / t;
-  Khen_Legs(C1);
+  const double c1 = w.C1, c2 = w.C2;
+  // C2 follows a C1 typed: both come down together, else the C1 box alone was lowered by what the sides
+  // ran over (below 0 beside a C2 as long as the C1 typed, and refused again when typed back).
+  const bool follows = box == C1 && Entered(C1) && c2 == c1;
+  const auto set = [&](double v) {
+    (box == C1 ? w.C1 : w.C2) = v;
+    if (follows) w.C2 = v;
+    const double c = Cos_Deg(w.Sita1);
+    const double t = Tan_Deg(w.Sita1);
+    w.L1 = (w.C1 + w.C2 / c) / t;
+    w.L2 = (w.C2 + w.C1 / c) / t;
+    Khen_Legs(C1);
+  };
+  // The longest whole edge that keeps the sides within their runs and every edge as its own tests do.
+  const auto fits = [&](double v) {
+    set(v);
+    return w.C1 >= run.Joint_Len1 && w.C2 >= run.Joint_Len2 && w.C5 > 20 && w.C6 > 20 && w.C5 >= run.Joint_Len1 &&
+           w.C6 >= run.Joint_Len2 && Drop_Plate_Over(run) <= 0;
+  };
+  // The sides grow with the edge: the longest whole edge within the runs is found by halving, and from it
+  // down the first that keeps every edge.
+  double within = 0, past = std::floor(box == C1 ? c1 : c2);
+  while (past - within > 1) {
+    const double mid = std::floor((within + past) / 2);
+    set(mid);
+    (Drop_Plate_Over(run) <= 0 ? within : past) = mid;
+  }
+  double most = 0;
+  for (double v = within; v > 0; --v) {
+    if (fits(v)) {
+      most = v;
+      break;
+    }
+  }
+  if (most == 0) {
+    w.C1 = c1, w.C2 = c2;
+    set(box == C1 ? c1 : c2);
+    return;
+  }
+  set(most);
+  Check_MsgBox(Num_Text(most) + "以下入力して下さい。", vb::vbOKOnly);
   Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
   Refuse(box);
 }
@@ -372,6 +404,11 @@ void Notes_For_Dispatcher() {
 }  // namespace
 
 double Tan_Deg(double angle) { return std::tan(angle * PI / 180); }
+
+bool Khen_Plate_Rises() {
+  const auto& w = Erubo_Work;
+  return w.H1 != w.H2 || Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0;
+}
 
 double Whole(double x) { return std::floor(x); }
 
