@@ -311,10 +311,13 @@ void Cross_Slots(const TKan_Sizes& s) {
 
 // The side plate of a rounded corner: one seam over both straights and the arc, or, at a sharp corner (R
 // the effective radius, 0 where none fits), the two straights with a V notch where they meet. `first`,
-// `second` in the plate's own order.
+// `second` in the plate's own order. A straight that an end's collar takes up whole leaves the corner
+// no bend on the plate: the plate folds at the end itself, and a notch there would cut the seam
+// allowance back with no straight after it to stand it out again, leaving the plate open by both
+// allowances.
 int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, double arc) {
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
-  if (R > 0) return Table_Fill(t, {{first + second + arc, N, N, N, N}});
+  if (R > 0 || !(first > 0) || !(second > 0)) return Table_Fill(t, {{first + second + arc, N, N, N, N}});
   return Table_Fill(t, {{first, N, V, V, N}, {second, V, N, N, V}});
 }
 
