@@ -234,10 +234,11 @@ void TKan_Slots(const TKan_Sizes& s) {
   const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope;
   Slot(0, N);
   Slot(11, N);
+  // The arc's own slots only where an arc is laid: at a sharp corner whose straight the collar takes up
+  // whole, the end meets the other straight in their place.
   if (s.R_At[1]) {
     Slot(1, s.R1e > 0 ? N : G);
-    Slot(2, N);
-    Slot(3, N);
+    if (s.R1e > 0) Slot(2, N), Slot(3, N);
     Slot(4, s.R1e > 0 ? N : G);
     Slot(5, N);
   } else {
@@ -248,8 +249,7 @@ void TKan_Slots(const TKan_Sizes& s) {
   if (s.R_At[2]) {
     Slot(6, N);
     Slot(7, s.R2e > 0 ? N : G);
-    Slot(8, N);
-    Slot(9, N);
+    if (s.R2e > 0) Slot(8, N), Slot(9, N);
     Slot(10, s.R2e > 0 ? N : G);
   } else {
     Slot(8, ES);
