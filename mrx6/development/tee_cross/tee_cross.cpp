@@ -35,16 +35,24 @@ double Larger(double a, double b) { return a >= b ? a : b; }
 
 // The radius that fits the corner between a run-side length L and a branch-side length F (each less its
 // collar: dL, dF); a radius as long as the shorter length loses that length's collar, or the larger of
-// both collars when the lengths are equal; a radius longer than the shorter length gives none.
+// both collars when the lengths are equal; a radius longer than the shorter length gives none. The arc
+// stands on both straights, so it is never longer than either of them: the longer length less a longer
+// collar can leave less than the shorter one does, and an arc past it would leave that straight below 0
+// and the plate open by the difference.
 double Effective_Radius(double R, double L, double F, double dL, double dF, double tsL, double tsF, double tsBoth) {
+  const auto within = [&](double r) {
+    const double room = dL < dF ? dL : dF;
+    if (!(room > 0)) return 0.0;
+    return r > room ? room : r;
+  };
   if (!(R > 0)) return 0;
   if (L > F || L == F) {
-    if (R < F) return R > dF ? dF : R;
-    if (R == F) return R - (L == F ? tsBoth : tsF);
+    if (R < F) return within(R > dF ? dF : R);
+    if (R == F) return within(R - (L == F ? tsBoth : tsF));
     return 0;
   }
-  if (R < L) return R > dL ? dL : R;
-  if (R == L) return R - tsL;
+  if (R < L) return within(R > dL ? dL : R);
+  if (R == L) return within(R - tsL);
   return 0;
 }
 

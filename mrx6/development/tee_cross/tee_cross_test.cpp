@@ -440,6 +440,49 @@ TEST_F(TKan_Test, SharpCornerWhoseStraightTheCollarTakesFoldsAtTheEnd) {
   Expect_Closed(5);
 }
 
+// A radius that fits the shorter length less its collar but not the longer length less a longer collar:
+// the arc is held to the straight it stands on. The corner's run side 320 less a collar of 60 leaves 260,
+// its branch side 300 less 30 leaves 270, and a radius of 280 (below the shorter length, 300) is laid as
+// 260, leaving no straight on the run side and 10 on the branch side. Laid as 270, it left the run side
+// -10 long and the top plate 10 open.
+TEST_F(TKan_Test, RadiusIsHeldToBothStraightsLessTheirCollars) {
+  const struct {
+    const char* shape;
+    void (*proc)(const Size_View&);
+    std::size_t plates;
+  } cases[] = {{"ｸﾛｽ管両R", Tenkai_Cross, 6}, {"T管両R", Tenkai_TKan, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    if (c.proc == Tenkai_Cross) {
+      // Corner 2: L2 320 beside end 4 (collar 60), F3 300 beside end 2.
+      Cross_Sizes(c.shape);
+      Entered_Sizes[13] = 320;
+      Entered_Sizes[17] = 280;
+      Tenkai_Size_Set(Development_Item(), Part_Block);
+      TyokuSun_W4 = 60;
+    } else {
+      // Corner 1: L1 320 beside end 1 (collar 60), F1 300 beside the branch.
+      T_Sizes(c.shape, 500, 500, 300, 300, 300, 320, 400, 280, 100);
+      TyokuSun_W1 = 60;
+    }
+    try {
+      Develop(c.proc);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    const TKan_Sizes s = TKan_Sizes_Of(Part_View, c.shape);
+    const bool cross = c.proc == Tenkai_Cross;
+    EXPECT_EQ(cross ? s.R2e : s.R1e, 260);
+    EXPECT_EQ(cross ? s.U2 : s.U1, 0);
+    EXPECT_EQ(cross ? s.B2 : s.B1, 10);
+    // The side plate wraps the branch-side straight and the quarter arc of 260.
+    EXPECT_NEAR(Table_Sum(cross ? Tuma_Seg_LU : Tuma_Seg_LD), 10 + 130 * Pi, 1e-9);
+    Expect_Closed(c.plates);
+    TyokuSun_W1 = TyokuSun_W4 = 30;
+  }
+}
+
 // A radius longer than the shorter of its corner's lengths leaves no arc (its effective radius is 0): the
 // corner is sharp, developed as one with no radius is, and the plate closes. Laid as a straight run, its
 // seam allowances missed each other and the top and bottom plates missed their start by the allowance
