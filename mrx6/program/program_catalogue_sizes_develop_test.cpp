@@ -2156,6 +2156,38 @@ TEST_F(CatalogueSizesDevelopTest, VerticallyDividedHopperWithInnerFlangeEndsDeve
   EXPECT_GT(n, 2 * 7);
 }
 
+// The cross pipe raises the sides beside an end whose joint is chosen after the lengths to the straight the
+// joint takes (ﾊｾﾞ抜き: 50 on a new installation, past the 30 the 共板 ends left): F1 30 beside end 2 and F3,
+// which follows it, come up to 50; L3 30 and W3 590 leave end 4's side L4 = (300 + 200 + 150) - (30 + 590) =
+// 30, and with L3 already at end 1's least only L2 can give it the 20 it lacks: L2 150 + 20 = 170, the run
+// 670 and L4 50. Left at 30, the top plate's sides beside ends 2 and 4 were 20 below 0 and it did not close.
+TEST_F(CatalogueSizesDevelopTest, CrossPipeRaisesTheSidesBesideAJointChosenAfterTheLengths) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ｸﾛｽ管両R", {{"L3", 1, "30", ""}, {"W3", 1, "590", ""}, {"F1", 1, "30", ""}});
+  ASSERT_EQ(Box_Text("F3"), "30");
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  host.said.clear();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_No_Seam));
+  f.CB_Kuti[9].UserSelect(std::string_view(Word_No_Seam));
+  for (const char* raised : {"F1を50以上", "F3を50以上", "L2を170以上"}) {
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(),
+                        std::string("入力エラー: ") + raised + "にしてください。もう一度入力してください。"),
+              host.said.end())
+        << raised << ": " << Shown() << [&] { std::string a; for (const auto& x : host.said) a += "\n" + x; return a; }();
+  }
+  EXPECT_EQ(Box_Text("F1"), "50");
+  EXPECT_EQ(Box_Text("F3"), "50");
+  EXPECT_EQ(Box_Text("L2"), "170");
+  EXPECT_EQ(Input_F->Sizes()[Sym::L4], 50);
+  EXPECT_EQ(Input_F->Sizes()[Sym::F4], (50 + 350 + 150) - (50 + 350));
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
