@@ -2188,6 +2188,34 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeRaisesTheSidesBesideAJointChosenAfter
   Expect_Developed();
 }
 
+// The cross pipe's side beside end 4 as long as end 4's straight (ﾊｾﾞ抜き: 50 on a new installation, its
+// least): L3 400 and W3 200 leave L4 = (300 + 200 + 150) - (400 + 200) = 50, all taken by the collar, so
+// the sharp corner between end 4 and branch 3 has no straight on the run side. Its side plate folds at
+// end 4 and is one straight; with a notch before a straight of 0 it missed its start by its two seam
+// allowances across the end, and the item was registered without its plasma area.
+TEST_F(CatalogueSizesDevelopTest, CrossPipeSideTheEndsCollarTakesWholeDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ｸﾛｽ管両R", {});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[9].UserSelect(std::string_view(Word_No_Seam));
+  Type_Sizes({{"L3", 1, "400", ""}});
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_EQ(f.CB_Kuti[9].Text.get(), Word_No_Seam);
+  EXPECT_EQ(Input_F->Sizes()[Sym::L4], 50);
+  EXPECT_EQ(Input_F->Sizes()[Sym::R4], 0);
+  // Registered as it stands, the joints as chosen.
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
