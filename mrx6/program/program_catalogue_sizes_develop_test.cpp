@@ -2279,6 +2279,66 @@ TEST_F(CatalogueSizesDevelopTest, VerticallyDividedHopperWithInnerFlangeEndsDeve
   EXPECT_GT(n, 2 * 7);
 }
 
+// The cross pipe raises the sides beside an end whose joint is chosen after the lengths to the straight the
+// joint takes (ﾊｾﾞ抜き: 50 on a new installation, past the 30 the 共板 ends left): F1 30 beside end 2 and F3,
+// which follows it, come up to 50; L3 30 and W3 590 leave end 4's side L4 = (300 + 200 + 150) - (30 + 590) =
+// 30, and with L3 already at end 1's least only L2 can give it the 20 it lacks: L2 150 + 20 = 170, the run
+// 670 and L4 50. Left at 30, the top plate's sides beside ends 2 and 4 were 20 below 0 and it did not close.
+TEST_F(CatalogueSizesDevelopTest, CrossPipeRaisesTheSidesBesideAJointChosenAfterTheLengths) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ｸﾛｽ管両R", {{"L3", 1, "30", ""}, {"W3", 1, "590", ""}, {"F1", 1, "30", ""}});
+  ASSERT_EQ(Box_Text("F3"), "30");
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  host.said.clear();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_No_Seam));
+  f.CB_Kuti[9].UserSelect(std::string_view(Word_No_Seam));
+  for (const char* raised : {"F1を50以上", "F3を50以上", "L2を170以上"}) {
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(),
+                        std::string("入力エラー: ") + raised + "にしてください。もう一度入力してください。"),
+              host.said.end())
+        << raised << ": " << Shown() << [&] { std::string a; for (const auto& x : host.said) a += "\n" + x; return a; }();
+  }
+  EXPECT_EQ(Box_Text("F1"), "50");
+  EXPECT_EQ(Box_Text("F3"), "50");
+  EXPECT_EQ(Box_Text("L2"), "170");
+  EXPECT_EQ(Input_F->Sizes()[Sym::L4], 50);
+  EXPECT_EQ(Input_F->Sizes()[Sym::F4], (50 + 350 + 150) - (50 + 350));
+  Expect_Developed();
+}
+
+// The cross pipe's side beside end 4 as long as end 4's straight (ﾊｾﾞ抜き: 50 on a new installation, its
+// least): L3 400 and W3 200 leave L4 = (300 + 200 + 150) - (400 + 200) = 50, all taken by the collar, so
+// the sharp corner between end 4 and branch 3 has no straight on the run side. Its side plate folds at
+// end 4 and is one straight; with a notch before a straight of 0 it missed its start by its two seam
+// allowances across the end, and the item was registered without its plasma area.
+TEST_F(CatalogueSizesDevelopTest, CrossPipeSideTheEndsCollarTakesWholeDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ｸﾛｽ管両R", {});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[9].UserSelect(std::string_view(Word_No_Seam));
+  Type_Sizes({{"L3", 1, "400", ""}});
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_EQ(f.CB_Kuti[9].Text.get(), Word_No_Seam);
+  EXPECT_EQ(Input_F->Sizes()[Sym::L4], 50);
+  EXPECT_EQ(Input_F->Sizes()[Sym::R4], 0);
+  // Registered as it stands, the joints as chosen.
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

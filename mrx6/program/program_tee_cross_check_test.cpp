@@ -368,9 +368,15 @@ TEST_F(TeeCrossCheckTest, CrossL1HeldAtTheEndOneJoint) {
   EXPECT_EQ(Slot(L1), 30);
   Setu_Names[0] = "FG";
   Input_F->CB_Kuti[1].Text = "L-40";
-  Type(H1, "200", At_Least(52));
+  // L3, which followed L1 to 30, stands beside end 1 as well and is raised with it.
+  Expect_Msg(At_Least(52));
+  Expect_Msg("L3を52以上にしてください。もう一度入力してください。");
+  Enter(H1, "200");
+  EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_EQ(Slot(L1), 52);
   EXPECT_EQ(Shown(L1), "52");
+  EXPECT_EQ(Slot(L3), 52);
+  EXPECT_EQ(Shown(L3), "52");
   EXPECT_EQ(Next_Size_Index, Box_Index(L1));
 }
 

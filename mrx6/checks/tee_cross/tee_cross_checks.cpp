@@ -2,6 +2,7 @@
 // pass reads only the box just entered and then derives the sizes that follow from it.
 #include "mrx6/checks/tee_cross/tee_cross_checks.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,16 @@ void NumSet_Cross(Item_Size& sizes) {
       Sumi_Size_Error(Box_Index(L1), least[0], 1);
       s.L1 = least[0];
     }
+    // A joint chosen after the lengths were taken still gets its straight on every side beside its end,
+    // raised before the body's length and width, and from them the sides beside end 4, are derived: a side
+    // shorter than its end's straight leaves the top plate a straight below 0, and it does not close.
+    Raise_To(L2, s.L2, "L2", least[3]);
+    Raise_To(L3, s.L3, "L3", least[0]);
+    Raise_To(F1, s.F1, "F1", least[1]);
+    Raise_To(F2, s.F2, "F2", least[2]);
+    Raise_To(F3, s.F3, "F3", least[1]);
+    body_length();
+    body_width();
   }
   // A body shortened or narrowed after L3 or F3 was taken (a shorter L1, L2 or W2, a wider W3 or W4)
   // leaves end 4's side what L3 and F3 do not take: L3 and F3 come down so that it keeps its least, as
@@ -395,6 +406,12 @@ void NumSet_Cross(Item_Size& sizes) {
         corner = s.L3;
         Box_Show(right_taper ? C3 : R3, corner);
       }
+    }
+    // A run too short beside the right branch to leave end 4 its least with L3 at end 1's least (a joint
+    // chosen after the lengths): L2 takes what end 4's side lacks, and the run grows with it.
+    if (Lb - (s.L3 + s.W3) < least[3]) {
+      Raise_To(L2, s.L2, "L2", static_cast<int16_t>(std::ceil(s.L2 + least[3] - (Lb - s.L3 - s.W3))));
+      body_length();
     }
     // A body narrowed so far that end 4 leaves no room for F3 and F4 at their least, or less than the 100
     // W4's own test leaves beside it, takes W4 down to what leaves each of them that and 50 (as W4 typed

@@ -79,6 +79,11 @@ void YK_Cuts(const YKan_Pieces& p) {
   if (d.F2 == 0) S[10] = E[13] = Tuma_Cut_None, E[10] = S[11] = E[11] = S[12] = E[12] = S[13] = X;
   if (d.F2 > 0 && p.e1 >= 12) S[13] = Tuma_Cut_Slope, E[13] = Tuma_Cut_None;
   if (d.F2 > 0 && p.e1 < 12) S[13] = X, E[13] = Tuma_Cut_Square;
+  // A crotch corner with neither arc nor leg side (C3 or C4 all the end's straight) has the crotch meet
+  // the end in line: the end takes the arc's start slot as an empty cut, as beside any edge not laid, and
+  // does not step over an allowance the crotch's sharp-corner cut has already taken back.
+  if (p.in2 == 0 && p.r1 == 0) S[6] = X;
+  if (p.in3 == 0 && p.r3 == 0) E[8] = X;
 }
 
 Profile_Edge YK_Seam(double dx, double dy, std::size_t cutS, std::size_t cutE, double a1, double a2) {
@@ -179,7 +184,12 @@ void YK_Walls(const YKan_Pieces& p) {
       {d.H1, d.H3, Dev5.TyokuSun1, Dev5.TyokuSun3, Dev5.EndNo1, Dev5.EndNo3},
   };
   for (Dev5.Loop = 1; Dev5.Loop <= 3; ++Dev5.Loop) {
-    const std::vector<double>& segs = p.walls[static_cast<std::size_t>(Dev5.Loop - 1)];
+    // A piece the end's straight takes up whole (C4 or C3 no longer than its end's straight leaves the
+    // crotch side 0) is no face of the wall: the wall bends at the end itself. Kept, it was notched for a
+    // bend with no face after it to stand the seam out again, and the wall was open by both allowances.
+    std::vector<double> segs;
+    for (const double g : p.walls[static_cast<std::size_t>(Dev5.Loop - 1)])
+      if (g > 0) segs.push_back(g);
     const YK_Wall_Ends& w = ends[Dev5.Loop - 1];
     Dev5_Angles_Start();
     Strip_Plate s;

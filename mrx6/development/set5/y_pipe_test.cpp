@@ -116,6 +116,12 @@ TEST_F(Y_Pipe_Test, RadiusCases) {
        {250, 50 + 25 * M_PI + 500}, {10 * M_PI + 330 + 60 + 10 * M_PI + 330}},
       {"all sharp", {.R1 = 0, .R2 = 0, .R3 = 0, .R4 = 0}, 0, 0, 0, 0, {250, 100, 550}, {350, 200, 350}},
       {"leg 2 flush", {.W1 = 600, .F1 = 0}, 100, 0, 100, 50, {800}, {100 * M_PI + 500}},
+      // C3 = C4 = 50, all taken by the ends' straights: no leg side beside the crotch, whose sharp corners
+      // stand at ends 2 and 3; the crotch wall is the crotch alone, bent at the ends themselves.
+      {"crotch sides all straight", {.R1 = 0, .R3 = 0, .C3 = 50, .C4 = 50}, 0, 50, 0, 50,
+       {250, 50 + 25 * M_PI + 150}, {200}},
+      // The same with crotch radii entered: no leg side leaves them no room, and the corners are sharp.
+      {"crotch radii without room", {.C3 = 50, .C4 = 50}, 0, 50, 0, 50, {250, 50 + 25 * M_PI + 150}, {200}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

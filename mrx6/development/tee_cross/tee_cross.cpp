@@ -35,16 +35,24 @@ double Larger(double a, double b) { return a >= b ? a : b; }
 
 // The radius that fits the corner between a run-side length L and a branch-side length F (each less its
 // collar: dL, dF); a radius as long as the shorter length loses that length's collar, or the larger of
-// both collars when the lengths are equal; a radius longer than the shorter length gives none.
+// both collars when the lengths are equal; a radius longer than the shorter length gives none. The arc
+// stands on both straights, so it is never longer than either of them: the longer length less a longer
+// collar can leave less than the shorter one does, and an arc past it would leave that straight below 0
+// and the plate open by the difference.
 double Effective_Radius(double R, double L, double F, double dL, double dF, double tsL, double tsF, double tsBoth) {
+  const auto within = [&](double r) {
+    const double room = dL < dF ? dL : dF;
+    if (!(room > 0)) return 0.0;
+    return r > room ? room : r;
+  };
   if (!(R > 0)) return 0;
   if (L > F || L == F) {
-    if (R < F) return R > dF ? dF : R;
-    if (R == F) return R - (L == F ? tsBoth : tsF);
+    if (R < F) return within(R > dF ? dF : R);
+    if (R == F) return within(R - (L == F ? tsBoth : tsF));
     return 0;
   }
-  if (R < L) return R > dL ? dL : R;
-  if (R == L) return R - tsL;
+  if (R < L) return within(R > dL ? dL : R);
+  if (R == L) return within(R - tsL);
   return 0;
 }
 
@@ -234,10 +242,11 @@ void TKan_Slots(const TKan_Sizes& s) {
   const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope;
   Slot(0, N);
   Slot(11, N);
+  // The arc's own slots only where an arc is laid: at a sharp corner whose straight the collar takes up
+  // whole, the end meets the other straight in their place.
   if (s.R_At[1]) {
     Slot(1, s.R1e > 0 ? N : G);
-    Slot(2, N);
-    Slot(3, N);
+    if (s.R1e > 0) Slot(2, N), Slot(3, N);
     Slot(4, s.R1e > 0 ? N : G);
     Slot(5, N);
   } else {
@@ -248,8 +257,7 @@ void TKan_Slots(const TKan_Sizes& s) {
   if (s.R_At[2]) {
     Slot(6, N);
     Slot(7, s.R2e > 0 ? N : G);
-    Slot(8, N);
-    Slot(9, N);
+    if (s.R2e > 0) Slot(8, N), Slot(9, N);
     Slot(10, s.R2e > 0 ? N : G);
   } else {
     Slot(8, ES);
@@ -311,10 +319,13 @@ void Cross_Slots(const TKan_Sizes& s) {
 
 // The side plate of a rounded corner: one seam over both straights and the arc, or, at a sharp corner (R
 // the effective radius, 0 where none fits), the two straights with a V notch where they meet. `first`,
-// `second` in the plate's own order.
+// `second` in the plate's own order. A straight that an end's collar takes up whole leaves the corner
+// no bend on the plate: the plate folds at the end itself, and a notch there would cut the seam
+// allowance back with no straight after it to stand it out again, leaving the plate open by both
+// allowances.
 int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, double arc) {
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
-  if (R > 0) return Table_Fill(t, {{first + second + arc, N, N, N, N}});
+  if (R > 0 || !(first > 0) || !(second > 0)) return Table_Fill(t, {{first + second + arc, N, N, N, N}});
   return Table_Fill(t, {{first, N, V, V, N}, {second, V, N, N, V}});
 }
 

@@ -196,14 +196,14 @@ TEST_F(TKan_Test, VariantsSlotsTablesAndAreas) {
   const double TL1 = std::hypot(370.0, 270.0), TL2 = std::hypot(200.0, 270.0);
   const Case cases[] = {
       // R1 = 0: the two straights 370 and 270 meet at a right angle; the corner plate takes them apart
-      // with a V notch between.
+      // with a V notch between. No arc is laid, and its slots stay empty.
       {"T管両R",
        0,
        100,
        0,
        0,
        {{300, 0}, {300, 370}, {30, 370}, {30, 670}, {200, 670}, {300, 770}, {300, 1040}, {800, 1040}, {800, 0}, {300, 0}},
-       {{1, G}, {4, G}, {2, N}, {3, N}, {5, N}},
+       {{1, G}, {4, G}, {2, ""}, {3, ""}, {5, N}},
        {{370, N, V, V, N}, {270, V, N, N, V}},
        {{170 + 270 + 50 * Pi, N, N, N, N}},
        (770.0 * 1040 - 2 * 270.0 * 370 + (1 - Pi / 4) * 100 * 100 + 39000) / 1e6,
@@ -380,6 +380,106 @@ TEST_F(TKan_Test, CrossSharpAndFlushTaperVariants) {
     EXPECT_NEAR(Plate_Area(1), c.textbook, c.fillets * Seg_Rounding + 1e-12);
     EXPECT_EQ(Kei_List[2], c.kei_x0);
     Expect_Closed(6);
+  }
+}
+
+// A sharp corner whose straight on one side is taken up whole by the end's collar (the length beside the
+// end as long as the collar, 30): the side plate has no bend there and folds at the end itself, so it is
+// one straight as long as the top plate's edge it wraps, uncut at both ends, and every plate closes. With
+// a V notch before a straight of 0 the side plate's seam allowance was cut back at the end and never stood
+// out again: the plate missed its start by both allowances across the end.
+TEST_F(TKan_Test, SharpCornerWhoseStraightTheCollarTakesFoldsAtTheEnd) {
+  const Seg sharp_lu = {270, N, V, V, N}, sharp_lu2 = {370, V, N, N, V};
+  const Seg sharp_ld = {370, N, V, V, N}, sharp_ld2 = {270, V, N, N, V};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::size_t, double>> sizes;  // size slot, value
+    std::vector<Seg> ld, lu, rd, ru;
+  };
+  // The run 1100 long between ends 1 and 4 (W2 300 + L1 400 + L2 400), the branches 300 wide; every
+  // branch-side length 300 - 30 = 270 and every run-side length 400 - 30 = 370 unless the case makes it 0.
+  const Case cases[] = {
+      // L1 = L3 = 30: corners 1 and 3 keep only their branch sides; L4 = 730 - 300 - 30 = 400.
+      {"beside end 1", {{12, 30}, {14, 30}}, {{270, N, N, N, N}}, {sharp_lu, sharp_lu2}, {{270, N, N, N, N}},
+       {sharp_lu, sharp_lu2}},
+      // L2 = 30, so L4 = 730 - 300 - 400 = 30: corners 2 and 4 keep only their branch sides.
+      {"beside end 4", {{13, 30}}, {sharp_ld, sharp_ld2}, {{270, N, N, N, N}}, {sharp_ld, sharp_ld2},
+       {{270, N, N, N, N}}},
+      // F1 to F4 = 30: every corner keeps only its run side.
+      {"beside the branches", {{8, 30}, {9, 30}, {10, 30}, {11, 30}}, {{370, N, N, N, N}}, {{370, N, N, N, N}},
+       {{370, N, N, N, N}}, {{370, N, N, N, N}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Cross_Sizes("ｸﾛｽ管両R");
+    for (std::size_t k : {16, 17, 18, 19}) Entered_Sizes[k] = 0;
+    for (const auto& [slot, v] : c.sizes) Entered_Sizes[slot] = v;
+    Tenkai_Size_Set(Development_Item(), Part_Block);
+    try {
+      Develop(Tenkai_Cross);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    Expect_Table(Tuma_Seg_LD, c.ld);
+    Expect_Table(Tuma_Seg_LU, c.lu);
+    Expect_Table(Tuma_Seg_RD, c.rd);
+    Expect_Table(Tuma_Seg_RU, c.ru);
+    // Each side plate as long as the top plate's edges between its two ends.
+    const TKan_Sizes s = TKan_Sizes_Of(Part_View, "ｸﾛｽ管両R");
+    EXPECT_NEAR(Table_Sum(Tuma_Seg_LD), s.U1 + s.B1, 1e-9);
+    EXPECT_NEAR(Table_Sum(Tuma_Seg_LU), s.B2 + s.U2, 1e-9);
+    EXPECT_NEAR(Table_Sum(Tuma_Seg_RD), s.U3 + s.B3, 1e-9);
+    EXPECT_NEAR(Table_Sum(Tuma_Seg_RU), s.B4 + s.U4, 1e-9);
+    Expect_Closed(6);
+  }
+  // The T pipe's corner beside end 1 (L1 = 30) alike.
+  T_Sizes("T管両R", 500, 500, 300, 300, 300, 30, 400, 0, 0);
+  ASSERT_NO_THROW(Develop(Tenkai_TKan));
+  Expect_Table(Tuma_Seg_LD, {{270, N, N, N, N}});
+  Expect_Closed(5);
+}
+
+// A radius that fits the shorter length less its collar but not the longer length less a longer collar:
+// the arc is held to the straight it stands on. The corner's run side 320 less a collar of 60 leaves 260,
+// its branch side 300 less 30 leaves 270, and a radius of 280 (below the shorter length, 300) is laid as
+// 260, leaving no straight on the run side and 10 on the branch side. Laid as 270, it left the run side
+// -10 long and the top plate 10 open.
+TEST_F(TKan_Test, RadiusIsHeldToBothStraightsLessTheirCollars) {
+  const struct {
+    const char* shape;
+    void (*proc)(const Size_View&);
+    std::size_t plates;
+  } cases[] = {{"ｸﾛｽ管両R", Tenkai_Cross, 6}, {"T管両R", Tenkai_TKan, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    if (c.proc == Tenkai_Cross) {
+      // Corner 2: L2 320 beside end 4 (collar 60), F3 300 beside end 2.
+      Cross_Sizes(c.shape);
+      Entered_Sizes[13] = 320;
+      Entered_Sizes[17] = 280;
+      Tenkai_Size_Set(Development_Item(), Part_Block);
+      TyokuSun_W4 = 60;
+    } else {
+      // Corner 1: L1 320 beside end 1 (collar 60), F1 300 beside the branch.
+      T_Sizes(c.shape, 500, 500, 300, 300, 300, 320, 400, 280, 100);
+      TyokuSun_W1 = 60;
+    }
+    try {
+      Develop(c.proc);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    const TKan_Sizes s = TKan_Sizes_Of(Part_View, c.shape);
+    const bool cross = c.proc == Tenkai_Cross;
+    EXPECT_EQ(cross ? s.R2e : s.R1e, 260);
+    EXPECT_EQ(cross ? s.U2 : s.U1, 0);
+    EXPECT_EQ(cross ? s.B2 : s.B1, 10);
+    // The side plate wraps the branch-side straight and the quarter arc of 260.
+    EXPECT_NEAR(Table_Sum(cross ? Tuma_Seg_LU : Tuma_Seg_LD), 10 + 130 * Pi, 1e-9);
+    Expect_Closed(c.plates);
+    TyokuSun_W1 = TyokuSun_W4 = 30;
   }
 }
 
