@@ -120,6 +120,26 @@ void NumSet_2Mata_RR() {
   const double r4_limit = Elbow_Outer_Default(leg2, s.R3, r4_most);
   Elbow_Outer_Radius(leg2, s.R3, s.R4, Entered_Any({S2, W3, H3, F3, F4, R3}), r4_limit, r4_most);
 
+  // Each leg's straight carries the joint of its end (F1 and F3 end 1's, F2 end 2's, F4 end 3's): the
+  // development takes the joint's straight off it, and a straight no longer than that leaves the bend no
+  // inner radius, so its dropping plate is not laid. Checked once the joints are chosen, whichever box
+  // was entered.
+  if (Silent_Check == 0) {
+    struct Leg_Straight {
+      int sym;
+      double& value;
+      int end;
+    };
+    for (const Leg_Straight& f : {Leg_Straight{F1, s.F1, 1}, Leg_Straight{F2, s.F2, 2}, Leg_Straight{F3, s.F3, 1},
+                                  Leg_Straight{F4, s.F4, 3}}) {
+      const double least = End_Joint_Straight(f.end) + 1;
+      if (End_Joint_Straight(f.end) <= 0 || f.value >= least) continue;
+      Branch_Plain_Box(std::string(Size_Symbol_Name(f.sym)) + "は" + Num_Text(least) + "以上を入力して下さい");
+      f.value = least;
+      Branch_Refuse(f.sym, f.value);
+    }
+  }
+
   if (Silent_Check == 0 && (Lying() || Standing())) {
     if (s.R1 > s.F1 || s.R1 > s.F2) Limit_Refuse(R1, s.R1, Min_Of(s.F1, s.F2), Bound::At_Most);
     if (s.R3 > s.F3 || s.R3 > s.F4) Limit_Refuse(R3, s.R3, Min_Of(s.F3, s.F4), Bound::At_Most);
