@@ -103,22 +103,22 @@ void NumSet_S90() {
   // The cross piece takes the legs' width, or their mean to the nearest 10 when they differ.
   const double d3 = w.W1 == w.W2 ? w.W1 : Round_Off(std::abs(w.W1 + w.W2) / 2, 1);
   Size_Or(W3, w.W3, d3, Was_Entered(W2), {W1, W2}, 30, kAtLeast30, true);
-  // The development takes each end's joint straight off its straight and lays the bend in what is left:
-  // a straight no longer than its joint's left the bend a radius of 0 or below, and the plates did not
-  // develop. A straight keeps 10 beyond its joint's (the least radius), and 20 at the least.
+  // The development takes each end's joint straight off its straight and lays the bend in what is left
+  // (a radius above it is reduced to it): a straight no longer than its joint's left the bend a radius of
+  // 0 or below, and the plates did not develop. A straight keeps 10 beyond its joint's (the least
+  // radius), and 20 at the least.
   const double j1 = Max_Of(TyokuSun_W1, 0), j2 = Max_Of(TyokuSun_W2, 0);
   const double f1_least = Max_Of(20, j1 + 10), f2_least = Max_Of(20, j2 + 10);
   Size_Or(F1, w.F1, Max_Of(Round_Off(w.W1 / 2, 0), f1_least), Was_Entered(W2), {}, f1_least,
           Num_Text(f1_least) + "以上を入力して下さい！", false);
   Size_Or(F2, w.F2, Max_Of(Round_Off(w.W2 / 2, 0), f2_least), Was_Entered(W2), {}, f2_least,
           Num_Text(f2_least) + "以上を入力して下さい！", false);
-  const double f1 = w.F1 - j1, f2 = w.F2 - j2;
   const double l1 = w.F1 + w.W2 + w.F2 + 200;
   Size_Or(L1, w.L1, l1, Was_Entered(L1), {}, w.W2 + 40, Num_Text(w.W2 + 40) + "以上を入力して下さい！", false);
   w.L2 = w.L1 - w.W2;
   // Each bend's inner radius takes its straight and half the run; the outer one adds the narrower width.
-  w.R1max = Min_Of(f1, w.L2 - 20);
-  Radius(R1, w.R1, Min_Of(f1, Round_Off(w.L2 / 2, 0)), w.R1max, {W1, W3, F1, L1}, "R1");
+  w.R1max = Min_Of(w.F1, w.L2 - 20);
+  Radius(R1, w.R1, Min_Of(w.F1, Round_Off(w.L2 / 2, 0)), w.R1max, {W1, W3, F1, L1}, "R1");
   const double across1 = Min_Of(w.W1, w.W3);
   // Side A runs round bend 1's outer arc and bend 2's inner one with the middle run's straight between
   // them, which stays 0 or more only while the outer arcs leave the run between them: an outer radius
@@ -133,7 +133,7 @@ void NumSet_S90() {
   const double outer_least = Rising(w) ? 20 : 10;
   Radius(R2, w.R2, across1 + w.R1, w.R2max, {W1, W3, F1, L1, R1}, "R2", outer_least);
   const double swing1 = Max_Of(w.R2 - w.R1 - w.W1, 0);
-  w.R3max = Min_Of(f2, w.L2 - w.R1 - swing1);
+  w.R3max = Min_Of(w.F2, w.L2 - w.R1 - swing1);
   Radius(R3, w.R3, w.R3max, w.R3max, {W2, W3, F2, L1}, "R3");
   const double across2 = Min_Of(w.W2, w.W3);
   w.R4max = across2 + w.R3max;
