@@ -1194,7 +1194,9 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
 // plate's contour missed its start by 0.64 and the item was registered without its plasma area. With the
 // radius and lengths taken at 0.26 itself the plates close and the item develops at its full length. S管_3分割,
 // which keeps its angle to 0.001° and takes its tangent lengths from that angle, lays its flat bend
-// pieces closed over 30 m too (C1 12000, which its dropping pieces are held below).
+// pieces closed over 30 m too (C1 12000, which its dropping pieces are held below). At 30 m the bends turn
+// about 1°, so each leg grows with its tangent length one for one: the tangent lengths the proposals
+// leave are brought to the least whole ones whose legs keep a millimetre beyond the joints' straights.
 TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeOfOneHeightLaysItsFlatPlatesClosedOverLongLengths) {
   vb::ScopedDialogHost guard(host);
   // Widths of an odd sum: the joint goes back to their mean, 165.5, told as a joint width to mend.
@@ -1210,7 +1212,7 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeOfOneHeightLaysItsFlatPlatesClose
   Item_Number("SA", "2");
   Typed_Sizes("S管_3分割", {{"W1", 1, "600", ""}, {"H1", 1, "500", ""}, {"F1", 1, "400", ""}, {"W2", 1, "500", ""},
                           {"H2", 1, "500", ""},
-                          {"L1", 1, "30000", "C1が小さすぎます。C1を23以上で入力して下さい。\nC4が小さすぎます。C4を22以上で入力して下さい。"},
+                          {"L1", 1, "30000", "C1が小さすぎます。C1を24以上で入力して下さい。\nC4が小さすぎます。C4を23以上で入力して下さい。"},
                           {"C4", 1, "100", ""},
                           {"C1", 1, "12000", ""}});
   EXPECT_EQ(Box_Text("C1"), "12000");
@@ -1229,7 +1231,7 @@ TEST_F(CatalogueSizesDevelopTest, ThreePieceSPipeHoldsItsDroppingBendPiecesToThe
   Item_Number("SA", "1");
   Typed_Sizes("S管_3分割", {{"W1", 1, "600", ""}, {"H1", 1, "500", ""}, {"F1", 1, "400", ""}, {"W2", 1, "500", ""},
                           {"H2", 1, "700", ""},
-                          {"L1", 1, "30000", "C1が小さすぎます。C1を23以上で入力して下さい。\nC4が小さすぎます。C4を22以上で入力して下さい。"},
+                          {"L1", 1, "30000", "C1が小さすぎます。C1を24以上で入力して下さい。\nC4が小さすぎます。C4を23以上で入力して下さい。"},
                           {"C4", 1, "100", ""},
                           {"C1", 1, "12000", "C1が大きすぎます。C1を5002以下で入力して下さい。"}});
   EXPECT_EQ(Box_Text("C1"), "5002");

@@ -1,6 +1,7 @@
 // The two-way branches with elbow legs: ２又_R-R (both legs elbows) and ２又_R-S (leg 1 an elbow, leg 2 an
 // S-shaped offset piece settled by the S-leg fit of its offset kind).
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,30 @@ void Typed_Straight(int sym, double& value, double least, bool plain) {
 double Elbow_Outer_Most(double straights, double inner, double w_a, double w_b) {
   if (w_a <= 0 || w_b <= 0) return straights;
   return Min_Of(straights, Outer_Radius_Clearing_Inner(inner > 1 ? inner : 0, w_a, w_b));
+}
+
+// A straight of an elbow leg and the end whose joint it carries.
+struct Leg_Straight {
+  int sym;
+  double& value;
+  int end;
+};
+
+// Each elbow leg's straight carries the joint of its end: the development takes the joint's straight off
+// it, and a straight no longer than that leaves the bend no inner radius, so its plates are not laid (a
+// dropping plate is refused, a flat one does not close). A shorter straight is brought to a millimetre
+// beyond the joint's, told as a straight entered below its least. Checked once the joints are chosen,
+// whichever box was entered.
+void Leg_Straights_Hold(std::initializer_list<Leg_Straight> straights) {
+  if (Silent_Check != 0) return;
+  for (const Leg_Straight& f : straights) {
+    const double joint = End_Joint_Straight(f.end);
+    if (joint <= 0 || f.value > joint) continue;
+    const double least = joint + 1;
+    Branch_Plain_Box(std::string(Size_Symbol_Name(f.sym)) + "は" + Num_Text(least) + "以上を入力して下さい");
+    f.value = least;
+    Branch_Refuse(f.sym, f.value);
+  }
 }
 
 }  // namespace
@@ -119,6 +144,9 @@ void NumSet_2Mata_RR() {
   const double r4_most = Lying() ? Elbow_Outer_Most(Leg_RoutMax[2], s.R3, s.S2, s.W3) : Leg_RoutMax[2];
   const double r4_limit = Elbow_Outer_Default(leg2, s.R3, r4_most);
   Elbow_Outer_Radius(leg2, s.R3, s.R4, Entered_Any({S2, W3, H3, F3, F4, R3}), r4_limit, r4_most);
+
+  // F1 and F3 carry end 1's joint, F2 end 2's, F4 end 3's.
+  Leg_Straights_Hold({{F1, s.F1, 1}, {F2, s.F2, 2}, {F3, s.F3, 1}, {F4, s.F4, 3}});
 
   if (Silent_Check == 0 && (Lying() || Standing())) {
     if (s.R1 > s.F1 || s.R1 > s.F2) Limit_Refuse(R1, s.R1, Min_Of(s.F1, s.F2), Bound::At_Most);
@@ -206,6 +234,8 @@ void NumSet_2Mata_RS() {
                          : vertical ? Elbow_Outer_Most(Leg_RoutMax[1], s.R1, s.H1, s.H2)
                                     : Leg_RoutMax[1];
   Elbow_Outer_Radius(leg1, s.R1, s.R2, Entered_Any({S1, W2, F1, F2, H1, H2, R1}), r2_most, r2_most);
+  // The elbow leg runs from end 1 (F1) to end 2 (F2).
+  Leg_Straights_Hold({{F1, s.F1, 1}, {F2, s.F2, 2}});
   if (Entered(R2) && !Box_Empty(R2) && s.R2 == 0) {
     Branch_Error_Box("0は入力できません");
     s.R2 = r2_most;

@@ -537,11 +537,14 @@ void Bend_Lengths(double r, double w, double joint, double e, double angle, doub
 }
 
 // The straight a joint takes from the end of the piece it closes: joint k of Setu_Names (0 end 1, 1 end 2,
-// 2 and 3 the division joints) with the steel size of its row.
+// 2 and 3 the division joints). The development takes the straight the classification gives the joint
+// off the piece's legs (a ﾐﾐ付共板's 18, a ﾒｯﾂ's 30, ...), so that straight is held, as is the flange the
+// steel size of its row names for the flanged joints.
 double Joint_Allowance(std::size_t k) {
   static constexpr int16_t steel_row[4] = {1, 4, 7, 10};
   if (k >= Setu_Names.size()) return 0;
-  return Hari_Bun_Joint_Allowance(Setu_Names[k], std::string(Input_F->CB_Kuti[steel_row[k]].Text));
+  const double flange = Hari_Bun_Joint_Allowance(Setu_Names[k], std::string(Input_F->CB_Kuti[steel_row[k]].Text));
+  return Max_Of(flange, End_Joint_Straight(static_cast<int>(k) + 1));
 }
 
 // What the tangent lengths C1 and C4 give the three-piece pipe, as the check derives it from them: the
@@ -570,10 +573,12 @@ Three_Piece_Bends Bends_Of(const NumSet_M& s, double c1, double c4) {
 }
 
 // Whether each leg of a bend (inner and outer, at its end and at its division joint) and its centre
-// tangent hold the joint allowance `J` of the piece's ends: a leg shorter than the joint it carries
-// leaves the piece's side plate a length below 0, cut past a right angle at its ends.
+// tangent hold the joint allowance `J` of the piece's ends and keep a tangent of at least a millimetre
+// beyond it: a leg shorter than the joint it carries leaves the piece's side plate a length below 0, cut
+// past a right angle at its ends, and one the joint takes all but a hair of shrinks the bend's radius to
+// an arc the plate cannot carry (the two-piece pipe's walls are held alike).
 bool Legs_Hold(double c, double a_in, double b_in, double a_out, double b_out, double J) {
-  return Min_Of(Min_Of(Min_Of(a_in, b_in), Min_Of(a_out, b_out)), c) >= J;
+  return Min_Of(Min_Of(Min_Of(a_in, b_in), Min_Of(a_out, b_out)), c) - J >= 1;
 }
 
 // The radius choice of the three-piece pipe: the largest radii a quarter of the diagonal allows, the

@@ -17,6 +17,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
@@ -102,8 +103,16 @@ void NumSet_S90() {
   // The cross piece takes the legs' width, or their mean to the nearest 10 when they differ.
   const double d3 = w.W1 == w.W2 ? w.W1 : Round_Off(std::abs(w.W1 + w.W2) / 2, 1);
   Size_Or(W3, w.W3, d3, Was_Entered(W2), {W1, W2}, 30, kAtLeast30, true);
-  Size_Or(F1, w.F1, Round_Off(w.W1 / 2, 0), Was_Entered(W2), {}, 20, "20以上を入力して下さい！", false);
-  Size_Or(F2, w.F2, Round_Off(w.W2 / 2, 0), Was_Entered(W2), {}, 20, "20以上を入力して下さい！", false);
+  // The development takes each end's joint straight off its straight and lays the bend in what is left
+  // (a radius above it is reduced to it): a straight no longer than its joint's left the bend a radius of
+  // 0 or below, and the plates did not develop. A straight keeps 10 beyond its joint's (the least
+  // radius), and 20 at the least.
+  const double j1 = Max_Of(TyokuSun_W1, 0), j2 = Max_Of(TyokuSun_W2, 0);
+  const double f1_least = Max_Of(20, j1 + 10), f2_least = Max_Of(20, j2 + 10);
+  Size_Or(F1, w.F1, Max_Of(Round_Off(w.W1 / 2, 0), f1_least), Was_Entered(W2), {}, f1_least,
+          Num_Text(f1_least) + "以上を入力して下さい！", false);
+  Size_Or(F2, w.F2, Max_Of(Round_Off(w.W2 / 2, 0), f2_least), Was_Entered(W2), {}, f2_least,
+          Num_Text(f2_least) + "以上を入力して下さい！", false);
   const double l1 = w.F1 + w.W2 + w.F2 + 200;
   Size_Or(L1, w.L1, l1, Was_Entered(L1), {}, w.W2 + 40, Num_Text(w.W2 + 40) + "以上を入力して下さい！", false);
   w.L2 = w.L1 - w.W2;

@@ -450,44 +450,47 @@ TEST_F(ThreePieceTest, EveryRefusalWithItsMessageAndFocus) {
 }
 
 // Tangent lengths the random sweep drew: each bend piece's legs (inner and outer, at its end and at its
-// joint) carry the joints of its ends, and the middle piece carries its two division joints; 共板 takes 20
-// of a piece.
+// joint) carry the joints of its ends with a tangent of a millimetre beyond them, and the middle piece
+// carries its two division joints; 共板 takes 20 of a piece.
 TEST_F(ThreePieceTest, TangentLengthsHoldTheJointsOfTheirPieces) {
   Setu_Names = {"共板", "共板", "共板", "共板"};
   // A long flat pipe (Fc = 114 + 38 - 48.5 = 103.5 over 1680): θ = 3.6°, and a C1 of 21 leaves its inner
-  // legs 19.4, a C4 of 19 leaves 19.46. The least whole lengths whose legs hold 20 are 24 and then 22.
+  // legs 19.4, a C4 of 19 leaves 19.46. The least whole lengths whose legs hold 20 and 1 beyond are 25 and
+  // then 23 (24 and 22 left a leg below 21).
   Choose("S管_3分割");
   Type({{W1, "228"}, {H1, "145"}, {F1, "38"}, {W2, "97"}, {H2, "257"}, {L1, "1680"}, {C4, "19"}, {W3, "228"},
         {W4, "97"}});
-  dialogs.Answer(vb::vbOK, "C1が小さすぎます。C1を24以上で入力して下さい。", vb::App_Title());
-  dialogs.Answer(vb::vbOK, "C4が小さすぎます。C4を22以上で入力して下さい。", vb::App_Title());
+  dialogs.Answer(vb::vbOK, "C1が小さすぎます。C1を25以上で入力して下さい。", vb::App_Title());
+  dialogs.Answer(vb::vbOK, "C4が小さすぎます。C4を23以上で入力して下さい。", vb::App_Title());
   Enter(C1, "21");
-  EXPECT_EQ(Shown(C1), "24");
-  EXPECT_EQ(Shown(C4), "22");
+  EXPECT_EQ(Shown(C1), "25");
+  EXPECT_EQ(Shown(C4), "23");
   EXPECT_EQ(Next_Size_Index, Box_Index(C4));
   EXPECT_EQ(Input_Error, 1);
-  // Figure order: B1 18, A1 19, A3 20, B3 21, B2 22, A2 23, A4 24, B4 25; C1 32, C4 35.
+  // Figure order: B1 18, A1 19, A3 20, B3 21, B2 22, A2 23, A4 24, B4 25; C1 32, C4 35. The diagonal
+  // they leave, 1680 - 48 by 103.5, turns 3.6288°, kept as 3.628.
   const std::vector<double>& f = Last_Figure();
-  EXPECT_DOUBLE_EQ(f[28], 3.624);
-  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(f[i], 20) << i;
+  EXPECT_DOUBLE_EQ(f[28], 3.628);
+  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(f[i], 21) << i;
   EXPECT_GE(f[9], 40);
-  Enter(C4, "22");
+  Enter(C4, "23");
   EXPECT_EQ(Input_Error, 0);
 
   // A short pipe (L1 196, Fc = 99.5) whose bends leave no tangent lengths that hold their joints within
-  // it: the least whole L1 whose radius choice gives both pieces legs of 20 and the middle piece 40 is
-  // 240, both radii at their limits Int(169.5 - W / 2 - 10), 62 and 95: C1 = (97.5 + 62) tan 18.113° = 52.17
-  // and C4 = (64 + 95) tan 18.113° = 52.01.
+  // it: the least whole L1 whose radius choice gives both pieces legs of 21 and the middle piece 40 is
+  // 243, both radii at their limits Int(t - W / 2 - 10) with t = (243² + 99.5²) / (4 · 99.5) = 173.24, 65
+  // and 99. The S of centre radii 162.5 and 163 over 243 by 99.5 turns 35.848°: C1 = 162.5 tan 17.924° =
+  // 52.56 and C4 = 163 tan 17.924° = 52.72.
   Choose("S管_3分割");
   Type({{W1, "195"}, {H1, "152"}, {F1, "66"}, {W2, "128"}, {H2, "152"}, {C1, "40"}, {C4, "40"}});
-  dialogs.Answer(vb::vbOK, "形状成立しません！L1を240以上にして下さい。", vb::App_Title());
+  dialogs.Answer(vb::vbOK, "形状成立しません！L1を243以上にして下さい。", vb::App_Title());
   Enter(L1, "196");
-  EXPECT_EQ(Shown(L1), "240");
-  EXPECT_EQ(Shown(C1), "52.17");
-  EXPECT_EQ(Shown(C4), "52.01");
+  EXPECT_EQ(Shown(L1), "243");
+  EXPECT_EQ(Shown(C1), "52.56");
+  EXPECT_EQ(Shown(C4), "52.72");
   EXPECT_EQ(Next_Size_Index, Box_Index(L1));
-  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(Last_Figure()[i], 20) << i;
-  Enter(L1, "240");
+  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(Last_Figure()[i], 21) << i;
+  Enter(L1, "243");
   EXPECT_EQ(Input_Error, 0);
 
   // The worked entry with C1 typed far too long: the middle piece √(450² + (1000 - C1 - 184.75)²) - C1 -

@@ -91,8 +91,6 @@ struct Known_Fault {
 };
 const Known_Fault Known_Faults[] = {
     // Sizes the checks let through that the plates cannot close on.
-    // The three-piece S pipe with formed and seamless ends.
-    {"S管_3分割", "S管_3分割の板が閉じません", "ends 外曲げ/ﾊｾﾞ抜き or ﾄﾞﾝ付FG/ﾒｯﾂ/ﾐﾐ付共板"},
     // The divided beam wrap's port cut at a corner other than square.
     {"ﾊﾘﾏｷ_分割", "はカットできません", "a port cut at 94.8°"},
 };
