@@ -90,7 +90,6 @@ struct Known_Fault {
   const char* cause;
 };
 const Known_Fault Known_Faults[] = {
-    // Sizes the checks let through that the plates cannot close on.
     // The divided beam wrap's port cut at a corner other than square.
     {"ﾊﾘﾏｷ_分割", "はカットできません", "a port cut at 94.8°"},
 };
