@@ -448,6 +448,60 @@ TEST_F(FreshEntryTest, AFixturePipeShorterThanItsJointsFlangeTakesTheLengthTheFl
   }
 }
 
+// A U pipe's legs hold their joints' straights: C1 on leg 1 and C4 on leg 2 beyond a new installation's
+// ﾊｾﾞ抜き straight of 50. C1 45 left the plate open by 2·50 − 45 = 55 along the leg and registered
+// undeveloped. The check refuses the straight, whether the joint is chosen after the sizes or before
+// them, and it takes the joint's straight and 1 more; the item registers developed.
+TEST_F(FreshEntryTest, AUPipeLegShorterThanItsJointsStraightTakesTheLengthTheJointNeeds) {
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    int16_t end;         // the end joined ﾊｾﾞ抜き, 0 or 1
+    const char* symbol;  // its leg's inner straight
+    bool joint_first;
+  } const cases[] = {{0, "C1", false}, {0, "C1", true}, {1, "C4", false}, {1, "C4", true}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.symbol) + (c.joint_first ? ", joint chosen first" : ", joint chosen after"));
+    Item_Number("UP", std::to_string(++number));
+    Shape_Name = "U字管";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    ASSERT_EQ(Shape_Name, "U字管");
+    const auto complete = [&] {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+    };
+    const std::string refused = std::string(c.symbol) + "は51以上を入力して下さい";
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * c.end)];
+    std::map<std::string, int> boxes = Sizes_Typed({});
+    complete();
+    vb::TextBox& leg = f.Size[static_cast<int16_t>(boxes.at(c.symbol))];
+    const auto typed_short = [&] {
+      leg.UserClick();
+      leg.Text = "";
+      leg.Type("45\r");
+    };
+    if (c.joint_first) {
+      joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      dialogs.Answer(vb::vbOK, refused, "入力ｴﾗｰ");
+      typed_short();
+    } else {
+      typed_short();
+      dialogs.Answer(vb::vbOK, refused, "入力ｴﾗｰ");
+      joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    }
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(leg.Text.get(), "51");
+    leg.UserClick();
+    leg.Type("\r");
+    Sizes_Typed({});
+    complete();
+    ASSERT_TRUE(Registered());
+  }
+}
+
 }  // namespace
 }  // namespace fresh_entry_faults_test
 }  // namespace mrx6
