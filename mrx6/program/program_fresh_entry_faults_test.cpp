@@ -3,8 +3,9 @@
 // opening entered on the opening form marked for the opening-detail sheet, a two-way branch whose
 // typed S1 is refused with the bound's right direction, round checks taking the limits they show, an
 // angle hopper that does not stand keeping the boxes to correct it in, a divided beam wrap refused
-// back to its length rule, and an elbow whose outer radius would cut into its inner one refused to the
-// largest that clears and registered developed.
+// back to its length rule, an elbow whose outer radius would cut into its inner one refused to the
+// largest that clears and registered developed, and a fixture pipe's length and a U pipe's leg shorter
+// than their joints' straights refused to the length the joint needs.
 #include <gtest/gtest.h>
 
 #include <map>
