@@ -102,6 +102,16 @@ void Uji_Second_Straight(int sym, int first, double& c, double c_first, std::ini
   }
 }
 
+// A leg's inner straight (C1 on leg 1, C4 on leg 2) holds the straight the leg's joint lays and more: the
+// development takes the joint's straight out of it, and one no longer than that left the plate open by
+// twice the joint's straight less the leg's (C1 45 beside a ﾊｾﾞ抜き straight of 50 was 55 open), whether
+// it was typed short or the joint chosen after it. It takes the length the joint needs.
+void Uji_Leg_Holds_Joint(int sym, double& c, int end, const std::string& name) {
+  const double need = Outer_Straight_Need(end);
+  if (c >= need || Silent_Check != 0) return;
+  Frame_Replace(sym, c, need, name + "は" + Num_Text(need) + "以上を入力して下さい", kIcon);
+}
+
 // The largest radii and the outer straights of one bend, seen from its leg: c_leg and h_leg are the
 // inner straight and the height of the leg, c_mid and h_mid those of the middle part. Out_a is the outer
 // straight on the leg, Out_b the one on the middle part. The outer radius is cut to three decimals at
@@ -322,6 +332,7 @@ void NumSet_UjiKan() {
   const double a = s.Sita1;
   Uji_First_Straight(C1, C2, s.C1, s.C2, C_Default(s.H1, a), Sita1, {H1, H2, H3, L1, Sita1}, "C1は40以上を入力して下さい");
   Uji_Second_Straight(C2, C1, s.C2, s.C1, {H1, H2, H3, L1, Sita1, C1}, "C2は40以上を入力して下さい");
+  Uji_Leg_Holds_Joint(C1, s.C1, 1, "C1");
   const auto left_limits = [&s, a] { return Uji_Bend_Limits(a, s.C1, s.C2, s.H1, s.H3, false); };
   Bend_Limits left = left_limits();
   Uji_Outer_Corner(H3, s.H3, "外Rが取れません H3・C1・C2のいずれかを変更して下さい", s.H1, a,
@@ -343,6 +354,7 @@ void NumSet_UjiKan() {
   Uji_First_Straight(C3, C4, s.C3, s.C4, C_Default(s.H2, b), Sita2, {H1, H2, H3, L1, Sita1, C1, C2, Sita2},
                      "C3は40以上を入力して下さい");
   Uji_Second_Straight(C4, C3, s.C4, s.C3, {H1, H2, H3, L1, Sita1, C1, C2, Sita2, C3}, "C4は40以上を入力して下さい");
+  Uji_Leg_Holds_Joint(C4, s.C4, 2, "C4");
   // The second bend seen from leg 2: its leg straight is C4, its middle straight C3.
   const auto right_limits = [&s, b] { return Uji_Bend_Limits(b, s.C4, s.C3, s.H2, s.H3, true); };
   Bend_Limits right = right_limits();

@@ -3,8 +3,9 @@
 // opening entered on the opening form marked for the opening-detail sheet, a two-way branch whose
 // typed S1 is refused with the bound's right direction, round checks taking the limits they show, an
 // angle hopper that does not stand keeping the boxes to correct it in, a divided beam wrap refused
-// back to its length rule, and an elbow whose outer radius would cut into its inner one refused to the
-// largest that clears and registered developed.
+// back to its length rule, an elbow whose outer radius would cut into its inner one refused to the
+// largest that clears and registered developed, and a fixture pipe's length and a U pipe's leg shorter
+// than their joints' straights refused to the length the joint needs.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -381,6 +382,124 @@ TEST_F(FreshEntryTest, TheInnerCommonPlateShapeTakesTheLengthItsOwnEndsTake) {
     EXPECT_EQ(f.Size[box_of("L1")].Text.get(), "60");
     ASSERT_TRUE(Registered());
     EXPECT_EQ(Data_Con.Scalar("SELECT L1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_ｻｲｽﾞ)").AsDouble(), 60);
+  }
+}
+
+
+// A fixture pipe's plates stand on what L1 leaves beyond the straight its end-1 joint lays: the flange of
+// a new installation's ﾊｾﾞ抜き is 50 and of its ﾒｯﾂ 30, so L1 25 left the plates' sides running below
+// their bottom edge and the item registered undeveloped (open by 32, or its side plates "マイナス"). The
+// check refuses the length, whether the joint is chosen after the sizes or before them, and L1 takes the
+// flange and 1 more; the item registers developed at that length.
+TEST_F(FreshEntryTest, AFixturePipeShorterThanItsJointsFlangeTakesTheLengthTheFlangeNeeds) {
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    const char* joint;
+    bool joint_first;
+    const char* need;
+  } const cases[] = {
+      {"ﾊｾﾞ抜き", false, "51"}, {"ﾒｯﾂ", false, "31"}, {"ﾊｾﾞ抜き", true, "51"}, {"ﾒｯﾂ", true, "31"}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.joint) + (c.joint_first ? ", chosen first" : ", chosen after the sizes"));
+    Item_Number("KT", std::to_string(++number));
+    Shape_Name = "器具短管";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    ASSERT_EQ(Shape_Name, "器具短管");
+    const auto complete = [&] {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+    };
+    const std::string refused = std::string(c.need) + "以上の入力して下さい";
+    const std::map<std::string, std::string> typed{{"W1", "179"}, {"H1", "109"}, {"L1", "25"}, {"C1", "197"}};
+    std::map<std::string, int> boxes;
+    if (c.joint_first) {
+      // Completed 100 long with the joint chosen; then the length typed short.
+      std::map<std::string, std::string> first = typed;
+      first["L1"] = "100";
+      boxes = Sizes_Typed(first);
+      complete();
+      f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+      vb::TextBox& box = f.Size[static_cast<int16_t>(boxes.at("L1"))];
+      dialogs.Answer(vb::vbOK, refused);
+      box.UserClick();
+      box.Text = "";
+      box.Type("25\r");
+    } else {
+      boxes = Sizes_Typed(typed);
+      complete();
+      dialogs.Answer(vb::vbOK, refused);
+      f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+    }
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    vb::TextBox& l1 = f.Size[static_cast<int16_t>(boxes.at("L1"))];
+    EXPECT_EQ(l1.Text.get(), c.need);
+    // The length the box took, entered as the refusal leaves it for the user.
+    l1.UserClick();
+    l1.Type("\r");
+    Sizes_Typed({});
+    complete();
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(Data_Con.Scalar("SELECT L1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_ｻｲｽﾞ)")
+                  .AsDouble(),
+              vb::Val(c.need));
+  }
+}
+
+// A U pipe's legs hold their joints' straights: C1 on leg 1 and C4 on leg 2 beyond a new installation's
+// ﾊｾﾞ抜き straight of 50. C1 45 left the plate open by 2·50 − 45 = 55 along the leg and registered
+// undeveloped. The check refuses the straight, whether the joint is chosen after the sizes or before
+// them, and it takes the joint's straight and 1 more; the item registers developed.
+TEST_F(FreshEntryTest, AUPipeLegShorterThanItsJointsStraightTakesTheLengthTheJointNeeds) {
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    int16_t end;         // the end joined ﾊｾﾞ抜き, 0 or 1
+    const char* symbol;  // its leg's inner straight
+    bool joint_first;
+  } const cases[] = {{0, "C1", false}, {0, "C1", true}, {1, "C4", false}, {1, "C4", true}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.symbol) + (c.joint_first ? ", joint chosen first" : ", joint chosen after"));
+    Item_Number("UP", std::to_string(++number));
+    Shape_Name = "U字管";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    ASSERT_EQ(Shape_Name, "U字管");
+    const auto complete = [&] {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+    };
+    const std::string refused = std::string(c.symbol) + "は51以上を入力して下さい";
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * c.end)];
+    std::map<std::string, int> boxes = Sizes_Typed({});
+    complete();
+    vb::TextBox& leg = f.Size[static_cast<int16_t>(boxes.at(c.symbol))];
+    const auto typed_short = [&] {
+      leg.UserClick();
+      leg.Text = "";
+      leg.Type("45\r");
+    };
+    if (c.joint_first) {
+      joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      dialogs.Answer(vb::vbOK, refused, "入力ｴﾗｰ");
+      typed_short();
+    } else {
+      typed_short();
+      dialogs.Answer(vb::vbOK, refused, "入力ｴﾗｰ");
+      joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    }
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(leg.Text.get(), "51");
+    leg.UserClick();
+    leg.Type("\r");
+    Sizes_Typed({});
+    complete();
+    ASSERT_TRUE(Registered());
   }
 }
 

@@ -274,6 +274,15 @@ void NumSet_KiguTan() {
       Take_Positive(sym, *value);
     }
   }
+  // The plates stand on what L1 leaves beyond the straight end 1's joint lays (the flange of a ﾊｾﾞ抜き or
+  // a ﾒｯﾂ is 50): with nothing left their sides would run below their bottom edge and they cannot close,
+  // whether the length was typed short or the joint chosen afterwards. L1 takes the length the joint needs.
+  const double need = Outer_Straight_Need(1);
+  if (s.L1 < need && !Silent_Run()) {
+    Kigu_Refuse(L1, Num_Text(need) + "以上の入力して下さい");
+    s.L1 = need;
+    Box_Show(L1, need);
+  }
   Take_Filled(C1, s.C1);
   if (Entered(C1) && s.C1 == 0) Box_Show(C1, 0);
   if (Shape_Name == "器具短管内ﾋｮｯﾄｺ") {

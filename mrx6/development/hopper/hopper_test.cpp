@@ -429,6 +429,50 @@ TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
   }
 }
 
+// An inner flange (内FG) at one end of a divided hopper stands inside the plate, and the corner there is
+// cut square; the bends further along the side stay seamed as on any other end. A side that turns only by
+// its offset (no lean: the heights differ with neither top nor bottom falling) bends off its end-1 run-out
+// with a slope cut, and the slanted part beside it must start cut too; a top or bottom plate's slanted
+// part starts at the end-2 corner where there is no end-2 straight, and beside a straight that turns into
+// a leaning side where there is one. Each was open by the seam allowance at that bend (15, 0 on the side
+// parts, 8 across the slanted part on the halves). Every piece of the two parts closes, and the halves of
+// the top and bottom plates still add up to the whole plate.
+TEST_F(Hopper_Run_Test, AnInnerFlangeAtEitherEndOfADividedHopperLeavesItsBendsSeamed) {
+  struct Case {
+    const char* name;
+    int end;         // the end joined 内FG
+    double s1, s2;   // the straights, the joints' straight 30 within them
+    double top, h2;  // the top plate's fall toward end 2 and end 2's height (H1 less the fall)
+  } const cases[] = {
+      // The sides turn by their offset of 100 alone: 300 high at both ends, neither plate falling.
+      {"end 1, sides offset", 1, S, S, 0, H1},
+      // No straight at end 2: the halves' slanted part meets the inner flange; the top falls 50 or not.
+      {"end 2, no end-2 straight", 2, S, 0, 0, H1},
+      {"end 2, no end-2 straight, top falling", 2, S, 0, T, H2},
+      // An end-2 straight of 70, cut square at the inner flange, beside the halves' sides leaning in by 100.
+      {"end 2, end-2 straight", 2, S, S, 0, H1},
+  };
+  for (const Case& c : cases) {
+    for (const char* shape : {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + shape);
+      Item(shape, c.s1, c.s2);
+      Entered_Sizes[Sym::H2] = c.h2;
+      Tenchi_Top[0] = c.top;
+      Entered_End(c.end, "内FG", Shapes_F, Shapes_K);
+      Develop();
+      Closed_Contours(1);
+      if (std::string(shape) != "ﾎｯﾊﾟｰﾂﾏ分割") {
+        // The top plate and its halves: (W1 + W2)/2 over the plate's run, the two joints' strips.
+        const double whole = Plate_Again(1);
+        const auto [half1, half2] = Halves_Again(1);
+        EXPECT_NEAR(half1 + half2, whole, 1e-9);
+        EXPECT_EQ(Closed_Contours_Now(), 2u);
+      }
+      Entered_End(c.end, "FG", Shapes_F, Shapes_K);
+    }
+  }
+}
+
 // The ﾊｺﾞｲﾀ's end plate, whole and divided (two pieces joined at the corner or at the centre, three
 // pieces), beside an S1 part drawn without seam and beside a stepped side without an offset: sloped with
 // neither offset (600 wide, S1 35 beside the joint of 30 with the S ears off, so T1 = 5 run out plain,

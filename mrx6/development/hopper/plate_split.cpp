@@ -243,11 +243,16 @@ void Half(const Size_View& sz, double A, double B, int16_t n, bool side1_half) {
                       .angle1 = 0, .angle2 = m.Hop_AngL, .cut1 = Cut_Square, .cut2 = m.Setu_CutKind[2],
                       .length = A});
   } else {
-    // An inner flange at end 2 stands inside the plate: the side-2 edge is cut square where it meets it.
+    // An inner flange at end 2 stands inside the plate: the side-2 edge is cut square where it meets it,
+    // at the end-2 straight's start where there is one, else at the slanted part's. The slanted part's
+    // start beside that straight stays as the chooser paired it with the straight's end, or the plate is
+    // open by the seam allowance at that bend.
     if (in_fg) {
-      const double rise = (n == 2 ? sz.Tenchi_Top : sz.Tenchi_Bottom);
-      m.Edge_CutKind[7] = Cut_Square;
-      m.Edge_CutKind[9] = S1 > 0 ? (rise != 0 ? Cut_Slope : Cut_None) : Cut_Square;
+      if (S2 > 0) {
+        m.Edge_CutKind[7] = Cut_Square;
+      } else {
+        m.Edge_CutKind[9] = Cut_Square;
+      }
     }
     Outer_Side2(sz, c);
     Setu_Edge_Hopper({.dx = -A, .angle = 270, .end = m.Piece_EndNo[1], .seam1 = Seam_Single, .seam2 = Seam_Join,

@@ -106,16 +106,14 @@ void TumaIta_Hopper_Bun1(const Size_View& s, const Hopper_Plate_Args& a, double 
     Edge_Angle1 = Edge_Angle2 = 180;
     Setu_Ang1 = Setu_Ang2 = 0;
   }
-  // An inner flange at end 1 stands inside the plate: the corner and the run-out's start are cut square
-  // and the slanted part starts as the flange leaves it.
+  // An inner flange at end 1 stands inside the plate: the corner there is cut square, at the run-out's
+  // start, or at the slanted part's where there is no run-out. The slanted part's start beside a run-out stays
+  // as the chooser paired it with the run-out's end: both in line, or both cut where the side turns (a
+  // lean or an offset), or the plate is open by the seam allowance at that bend.
   const bool in_fg = Development_Joint(1) == Stored_In_FG;
   if (in_fg) {
     TumaCut1_Sta = Tuma_Cut_Square;
-    if (Hop_Tyoku1 > 0) {
-      TumaCut2_Sta = s.Tenchi_Top != 0 ? Tuma_Cut_Slope : Tuma_Cut_None;
-    } else {
-      TumaCut2_Sta = Tuma_Cut_Square;
-    }
+    if (Hop_Tyoku1 == 0) TumaCut2_Sta = Tuma_Cut_Square;
   }
   Hop_Left_Edge(s, a.Offset, a.SlantLen1);
   Hop_SetuCut_A();
