@@ -34,16 +34,16 @@ namespace {
 
 // How far each contour of the developed part ends from where it began (a piece start then its start
 // point, to the piece's end mark; arcs by their chords).
-std::vector<double> Outline_Gaps() {
+std::vector<double> Outline_Gaps(int part = 1) {
   std::vector<double> gaps;
-  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  const int last = static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(part)]);
   for (int i = 2; i < last; ++i) {
-    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    if (Item_Zahyou(part, i) != Op::Piece_Start || Item_Zahyou(part, i + 1) != Op::Start_Point) continue;
     double x = 0, y = 0;
     int j = i + 4;
-    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
-      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
-      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+    for (; j <= last && Item_Zahyou(part, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(part, j)) % 256;
+      x += Item_Zahyou(part, j + 1), y += Item_Zahyou(part, j + 2);
       j += kind == 2 || kind == 3 ? 5 : 3;
     }
     gaps.push_back(std::hypot(x, y));
@@ -229,6 +229,112 @@ TEST_F(U_Pipe_Program_Test, TheDividedWrapsPiecesCloseAtTheDivisionJoints) {
     f.CB_Tenkai.UserClick();
     EXPECT_EQ(Tenkai_Error_Text, "");
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+
+// Draws of the divided beam wrap as a shop enters them: the proposals taken, the piece completed and its
+// joints chosen (options first), then the sizes typed box by box (one the check refuses typed back as the
+// box had it), the piece completed again and its joints chosen once more. What the check lets through
+// develops with every contour of its three parts closed.
+struct Wrap_Draw {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> sizes;  // by the box's caption, in the form's order
+  std::vector<const char*> joints;                          // ends 1 to 4
+};
+
+class Divided_Wrap_Draws : public U_Pipe_Program_Test {
+ protected:
+  static void Joints_Of(const Wrap_Draw& d) {
+    Input_F_Entry& f = *Input_F_E;
+    for (std::size_t end = 0; end < 4 && end < d.joints.size(); ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled) joint.UserSelect(std::string_view(d.joints[end]));
+    }
+  }
+  static bool Completed() {
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    return Figure_Ready == -1;
+  }
+  // Entered as the draw was; returns what the check said.
+  std::string Entered(const Wrap_Draw& d) {
+    Input_F_Entry& f = *Input_F_E;
+    Shape_Name = "ﾊﾘﾏｷ_分割";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    EXPECT_EQ(Shape_Name, "ﾊﾘﾏｷ_分割");
+    host.said.clear();
+    testing::FreshCADLinkTest::Sizes_Typed({});
+    if (Completed()) Joints_Of(d);
+    for (const auto& [caption, text] : d.sizes) {
+      for (int16_t i = 0; i <= 25; ++i) {
+        if (!f.Size[i].Visible || f.LabelN[i].Caption.get() != caption) continue;
+        const std::string before = f.Size[i].Text.get();
+        const std::size_t said = host.said.size();
+        f.Size[i].UserClick();
+        f.Size[i].Text = "";
+        f.Size[i].Type(std::string(text) + "\r");
+        if (host.said.size() > said && Size_Index == i) {
+          f.Size[i].Text = "";
+          f.Size[i].Type(before + "\r");
+        }
+        break;
+      }
+    }
+    if (Figure_Ready != -1 && Completed()) Joints_Of(d);
+    if (Figure_Ready != -1) Completed();
+    std::string all;
+    for (const std::string& m : host.said) all += m + "; ";
+    return all;
+  }
+  // Developed: no development error, every contour of each of the three parts closed.
+  static void Expect_Closed_Parts() {
+    Input_F_Entry& f = *Input_F_E;
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    int parts = 0;
+    for (int part = 1; part < Tenkai_Part_Slots; ++part) {
+      const auto gaps = Outline_Gaps(part);
+      if (gaps.empty()) continue;
+      ++parts;
+      for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "part " << part << " contour " << k + 1;
+    }
+    EXPECT_EQ(parts, 3);  // end elbow, U piece, end elbow
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+  static std::string Shown_Sizes() {
+    std::string shown;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (Input_F_E->Size[i].Visible)
+        shown += std::string(Input_F_E->LabelN[i].Caption.get()) + " " + Input_F_E->Size[i].Text.get() + ", ";
+    return shown;
+  }
+  Refusals_Taken host;
+};
+
+TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
+  const Wrap_Draw draws[] = {
+      {"an inner bend at end 2 beside right-angled S's",
+       {{"H1", "117"}, {"H2", "400"}, {"H3", "229"}, {"F1", "513"}, {"F2", "1155"}, {"L1", "173"}, {"L2", "512"},
+        {"L3", "1147"}, {"C1", "0"}, {"C4", "0"}, {"R2", "0"}, {"R1", "0"}, {"C5", "416.25"}, {"C7", "416.25"},
+        {"R3", "416.25"}, {"R4", "416.25"}, {"W1", "640"}},
+       {"ﾐﾐ付共板", "内曲げ", "ﾐﾐ付共板", "ﾐﾐ付共板"}},
+      {"a right-angled second S whose straight 4 is short beside an FG division joint",
+       {{"H1", "312"}, {"H2", "156"}, {"H3", "388"}, {"F1", "582"}, {"F2", "654"}, {"L1", "2080"}, {"L2", "423"},
+        {"L3", "288"}, {"C1", "1435"}, {"C4", "220"}, {"R2", "97"}, {"R1", "97"}, {"C5", "8"}, {"C7", "8"},
+        {"R3", "1"}, {"R4", "1"}, {"W1", "1110"}},
+       {"ﾄﾞﾝ付共板", "ﾐﾐ付共板", "FG", "FG"}},
+  };
+  vb::ScopedDialogHost guard(host);
+  for (const Wrap_Draw& d : draws) {
+    SCOPED_TRACE(d.what);
+    const std::string said = Entered(d);
+    ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
+    SCOPED_TRACE(said + Shown_Sizes());
+    Expect_Closed_Parts();
   }
 }
 

@@ -539,8 +539,16 @@ void NumSet_Hari_Bun() {
 
   const std::string& joint1 = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
   const std::string& joint2 = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
-  const int16_t Ja = Hari_Bun_Joint_Allowance(joint1, std::string(Input_F->CB_Kuti[1].Text));
-  const int16_t Jb = Hari_Bun_Joint_Allowance(joint2, std::string(Input_F->CB_Kuti[4].Text));
+  // The end straight carries the joint's own straight as well as its allowance: a 内曲げ, ﾐﾐ付共板 or
+  // other joint the allowance knows nothing of still takes its straight out of straight 1, and an end
+  // straight shorter than it left the end elbow's leg below 0 (its port cut past 90°) or its side plate
+  // short by it.
+  const auto joint_need = [](const std::string& joint, const std::string& steel, int end) {
+    return static_cast<int16_t>(
+        Max_Of(Hari_Bun_Joint_Allowance(joint, steel), std::ceil(End_Joint_Straight(end) - 1e-9)));
+  };
+  const int16_t Ja = joint_need(joint1, std::string(Input_F->CB_Kuti[1].Text), 1);
+  const int16_t Jb = joint_need(joint2, std::string(Input_F->CB_Kuti[4].Text), 2);
   End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
   End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
   End_Straight_Length(S1, s.S1, s.Sita1, s.R1);

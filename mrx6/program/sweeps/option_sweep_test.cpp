@@ -94,8 +94,6 @@ const Known_Fault Known_Faults[] = {
     {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_Rの板が閉じません", "the check lets through sizes whose plates do not close"},
     // The three-piece S pipe with formed and seamless ends.
     {"S管_3分割", "S管_3分割の板が閉じません", "ends 外曲げ/ﾊｾﾞ抜き or ﾄﾞﾝ付FG/ﾒｯﾂ/ﾐﾐ付共板"},
-    // The divided beam wrap's port cut at a corner other than square.
-    {"ﾊﾘﾏｷ_分割", "はカットできません", "a port cut at 94.8°"},
 };
 
 bool Known(const std::string& shape, const std::string& fault) {
