@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -317,16 +318,24 @@ class Divided_Wrap_Draws : public U_Pipe_Program_Test {
 
 TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
   const Wrap_Draw draws[] = {
+      // C7 and R4 416.25: the end elbow's arc took the whole straight, end 2's 内曲げ straight of 20 with it.
       {"an inner bend at end 2 beside right-angled S's",
        {{"H1", "117"}, {"H2", "400"}, {"H3", "229"}, {"F1", "513"}, {"F2", "1155"}, {"L1", "173"}, {"L2", "512"},
-        {"L3", "1147"}, {"C1", "0"}, {"C4", "0"}, {"R2", "0"}, {"R1", "0"}, {"C5", "416.25"}, {"C7", "416.25"},
+        {"L3", "1147"}, {"C1", "0"}, {"R2", "0"}, {"R1", "0"}, {"C5", "416.25"}, {"C7", "416.25"},
         {"R3", "416.25"}, {"R4", "416.25"}, {"W1", "640"}},
        {"ﾐﾐ付共板", "内曲げ", "ﾐﾐ付共板", "ﾐﾐ付共板"}},
-      {"a right-angled second S whose straight 4 is short beside an FG division joint",
+      // C7 8 beside end 2's ﾐﾐ付共板: the end elbow's leg came out below 0 and its port was cut at 94.8°.
+      {"a right-angled second S whose end straight is shorter than end 2's joint straight",
        {{"H1", "312"}, {"H2", "156"}, {"H3", "388"}, {"F1", "582"}, {"F2", "654"}, {"L1", "2080"}, {"L2", "423"},
         {"L3", "288"}, {"C1", "1435"}, {"C4", "220"}, {"R2", "97"}, {"R1", "97"}, {"C5", "8"}, {"C7", "8"},
         {"R3", "1"}, {"R4", "1"}, {"W1", "1110"}},
        {"ﾄﾞﾝ付共板", "ﾐﾐ付共板", "FG", "FG"}},
+      // R3 proposed as 1 (its straights below 50) beside R2 typed 0.
+      {"a sharp corner at R2 beside a corner without arc proposed at R3",
+       {{"H1", "110"}, {"H2", "212"}, {"H3", "200"}, {"F1", "338"}, {"F2", "764"}, {"L1", "345"}, {"L2", "101"},
+        {"L3", "418"}, {"C1", "158"}, {"C4", "13"}, {"R2", "0"}, {"R1", "69"}, {"C5", "32"}, {"C7", "71"},
+        {"R4", "71"}, {"W1", "580"}},
+       {"差込W", "内FG", "FG", "FG"}},
   };
   vb::ScopedDialogHost guard(host);
   for (const Wrap_Draw& d : draws) {
@@ -334,6 +343,12 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
     const std::string said = Entered(d);
     ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
     SCOPED_TRACE(said + Shown_Sizes());
+    // Each right-angled S's end straight holds its end's joint straight; the U piece's inner corners at
+    // the middle run are not one sharp and one without arc.
+    const NumSet_M& s = Check_Sizes;
+    if (s.Sita1 == 90) EXPECT_GE(s.C1, End_Joint_Straight(1));
+    if (s.Sita2 == 90) EXPECT_GE(s.C7, End_Joint_Straight(2));
+    EXPECT_FALSE((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) << s.R2 << " " << s.R3;
     Expect_Closed_Parts();
   }
 }

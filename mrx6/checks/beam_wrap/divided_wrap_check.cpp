@@ -760,6 +760,19 @@ void NumSet_Hari_Bun() {
   }
   const std::initializer_list<int> r3_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7};
   Radius_Box(R3, s.R3, s.R3max, 0, r3_keys, {L3, R3});
+  // The U piece's inner corners at the middle run, R2 and R3, take a sharp corner (0) and a corner without
+  // arc (1) only as a pair: the side plate along them has no layout for one of each, and the item was
+  // registered undeveloped. R3 follows R2's kind; typed, it is refused with it.
+  if ((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) {
+    const double kind = s.R2;
+    if (Entered(R3) && !silent) {
+      Frame_Replace(R3, s.R3, kind,
+                    "R2が" + Num_Text(kind) + "のときR3は" + Num_Text(1 - kind) + "にできません。", kOK);
+    } else {
+      s.R3 = kind;
+      if (Filled(R3)) Box_Show(R3, s.R3);
+    }
+  }
   Radius_Box(R4, s.R4, s.R4max, 0, {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7, R3},
              {L3, R4});
 
