@@ -336,6 +336,19 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
         {"L3", "418"}, {"C1", "158"}, {"C4", "13"}, {"R2", "0"}, {"R1", "69"}, {"C5", "32"}, {"C7", "71"},
         {"R4", "71"}, {"W1", "580"}},
        {"差込W", "内FG", "FG", "FG"}},
+      // The split second S's straights 0.021 beside the 共板 division joint's 18, its corners chamfered (R3,
+      // R4 1): the pieces missed their starts by -17.97, 0.29 mm.
+      {"a flat split second S beside a joint's straight at its division",
+       {{"H1", "593"}, {"H2", "291"}, {"H3", "297"}, {"F1", "210"}, {"F2", "292"}, {"L1", "725"}, {"L2", "101"},
+        {"L3", "294"}, {"S1", "40"}, {"R2", "194.671"}, {"R1", "170"}, {"R3", "1"}, {"R4", "1"}, {"W1", "1266"}},
+       {"ﾐﾐ付共板", "外曲げ", "ﾐﾐ付共板", "共板"}},
+      // The same on the first S (straights 0.044): the end elbow's chamfer ran backwards, its port cut at
+      // 257.6°.
+      {"a flat split first S beside a joint's straight at its division",
+       {{"H1", "400"}, {"H2", "200"}, {"H3", "317"}, {"F1", "239"}, {"F2", "1072"}, {"L1", "350"}, {"L2", "728"},
+        {"L3", "736"}, {"R2", "1"}, {"R1", "1"}, {"C5", "309"}, {"C7", "233"}, {"R3", "309"}, {"R4", "233"},
+        {"W1", "785"}},
+       {"外曲げ", "KD共板", "共板", "共板"}},
   };
   vb::ScopedDialogHost guard(host);
   for (const Wrap_Draw& d : draws) {
@@ -343,11 +356,14 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
     const std::string said = Entered(d);
     ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
     SCOPED_TRACE(said + Shown_Sizes());
-    // Each right-angled S's end straight holds its end's joint straight; the U piece's inner corners at
-    // the middle run are not one sharp and one without arc.
+    // Each S's end straight holds its end's joint straight; the U piece's inner corners at the middle run
+    // are not one sharp and one without arc.
     const NumSet_M& s = Check_Sizes;
-    if (s.Sita1 == 90) EXPECT_GE(s.C1, End_Joint_Straight(1));
-    if (s.Sita2 == 90) EXPECT_GE(s.C7, End_Joint_Straight(2));
+    EXPECT_GE(s.C1, End_Joint_Straight(1));
+    EXPECT_GE(s.C7, End_Joint_Straight(2));
+    // The inner straights either side of each division joint hold its straight too.
+    for (const double c : {s.C2, s.C3}) EXPECT_GE(c, End_Joint_Straight(3));
+    for (const double c : {s.C8, s.C6}) EXPECT_GE(c, End_Joint_Straight(4));
     EXPECT_FALSE((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) << s.R2 << " " << s.R3;
     Expect_Closed_Parts();
   }

@@ -427,22 +427,26 @@ void End_Straight_Room(int sym, double& S, double L, double He, double F, double
 // its inner side keeps its own length and the plate does not close. A leg that tapers from a tall end to
 // a low middle run (or back) on a flat S leaves them short or below 0. The middle height decides the
 // taper: `Fitting_Middle_Heights` finds the heights with which both S's hold, `spare` millimetres more.
+// The inner straights there (2 and 3) carry the joint's straight as well: a flat S whose arcs take its
+// whole leg leaves them a fraction of a millimetre, the piece's inner leg below 0 beside the joint, and
+// the corner between them (a chamfer where the radius box holds 1) was cut backwards.
 struct Middle_Fit {
   bool holds = false;
   double lo = 0, hi = 0, nearest = 0;
 };
 
-bool S_Holds(double He, double Hm, double F, double Lfree, bool right_angle, double need, double spare) {
+bool S_Holds(double He, double Hm, double F, double Lfree, bool right_angle, int end, double spare) {
   if (right_angle) return true;  // straights each way of the leg's own widths
   const Split_S c = Split_S_Calc(He, Hm, (He + Hm) / 2, F, Lfree);
   if (!(c.R > 0 && c.angle > 0)) return false;
-  return RD3(c.outer[2]) >= need + spare && RD3(c.outer[3]) >= need + spare;
+  const double outer = Outer_Straight_Need(end) + spare, inner = End_Joint_Straight(end);
+  return RD3(c.outer[2]) >= outer && RD3(c.outer[3]) >= outer && RD3(c.inner[2]) >= inner &&
+         RD3(c.inner[3]) >= inner;
 }
 
 bool Middle_Holds(double h, bool a_right, bool b_right, double La, double Lb, double spare) {
   const NumSet_M& s = Check_Sizes;
-  return S_Holds(s.H1, h, s.F1, La, a_right, Outer_Straight_Need(3), spare) &&
-         S_Holds(s.H2, h, s.F2, Lb, b_right, Outer_Straight_Need(4), spare);
+  return S_Holds(s.H1, h, s.F1, La, a_right, 3, spare) && S_Holds(s.H2, h, s.F2, Lb, b_right, 4, spare);
 }
 
 // The whole middle heights from 50 to 10 below the lower end's top nearest to the one the item has with
@@ -472,10 +476,10 @@ Middle_Fit Fitting_Middle_Heights(bool a_right, bool b_right, double La, double 
 // below the one it has, with which its outer straights hold at the middle height it has and the S keeps
 // its shape (a length the outer straights ask can leave the end straight short of the joint's, and the
 // length would be refused when typed back). 0 when none does.
-double Fitting_Length(double He, double F, double L, double S, double need, int J, bool first) {
+double Fitting_Length(double He, double F, double L, double S, int end, int J, bool first) {
   const NumSet_M& s = Check_Sizes;
   for (double l = std::ceil(L) - 1; l - S > 0; --l)
-    if (S_Holds(He, s.H3, F, l - S, false, need, 1) && S_Shaped(He, F, l - S, J, first)) return l;
+    if (S_Holds(He, s.H3, F, l - S, false, end, 1) && S_Shaped(He, F, l - S, J, first)) return l;
   return 0;
 }
 
@@ -679,9 +683,10 @@ void NumSet_Hari_Bun() {
       };
       for (S_Part* p : {&a, &b}) {
         const bool first = p == &a;
-        const double need = Outer_Straight_Need(first ? 3 : 4), S = first ? s.S1 : s.S2;
-        if (p->angle == 90 || S_Holds(p->He, s.H3, p->F, p->Lfree, false, need, 0)) continue;
-        const double l = Fitting_Length(p->He, p->F, p->L, S, need, p->J, first);
+        const int end = first ? 3 : 4;
+        const double S = first ? s.S1 : s.S2;
+        if (p->angle == 90 || S_Holds(p->He, s.H3, p->F, p->Lfree, false, end, 0)) continue;
+        const double l = Fitting_Length(p->He, p->F, p->L, S, end, p->J, first);
         if (l <= 0) {
           if (put_back_typed()) break;
           continue;
