@@ -242,6 +242,7 @@ struct Wrap_Draw {
   const char* what;
   std::vector<std::pair<const char*, const char*>> sizes;  // by the box's caption, in the form's order
   std::vector<const char*> joints;                          // ends 1 to 4
+  const char* shape = "ﾊﾘﾏｷ_分割";
 };
 
 class Divided_Wrap_Draws : public U_Pipe_Program_Test {
@@ -262,11 +263,11 @@ class Divided_Wrap_Draws : public U_Pipe_Program_Test {
   // Entered as the draw was; returns what the check said.
   std::string Entered(const Wrap_Draw& d) {
     Input_F_Entry& f = *Input_F_E;
-    Shape_Name = "ﾊﾘﾏｷ_分割";
+    Shape_Name = d.shape;
     Silent_Check = -1;
     Shape_Reselect();
     Silent_Check = 0;
-    EXPECT_EQ(Shape_Name, "ﾊﾘﾏｷ_分割");
+    EXPECT_EQ(Shape_Name, d.shape);
     host.said.clear();
     testing::FreshCADLinkTest::Sizes_Typed({});
     if (Completed()) Joints_Of(d);
@@ -291,8 +292,8 @@ class Divided_Wrap_Draws : public U_Pipe_Program_Test {
     for (const std::string& m : host.said) all += m + "; ";
     return all;
   }
-  // Developed: no development error, every contour of each of the three parts closed.
-  static void Expect_Closed_Parts() {
+  // Developed: no development error, every contour of each of its parts closed.
+  static void Expect_Closed_Parts(int expected_parts = 3) {
     Input_F_Entry& f = *Input_F_E;
     f.CB_Tenkai.UserClick();
     EXPECT_EQ(Tenkai_Error_Text, "");
@@ -303,7 +304,7 @@ class Divided_Wrap_Draws : public U_Pipe_Program_Test {
       ++parts;
       for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "part " << part << " contour " << k + 1;
     }
-    EXPECT_EQ(parts, 3);  // end elbow, U piece, end elbow
+    EXPECT_EQ(parts, expected_parts);  // the divided wrap's end elbow, U piece and end elbow
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
   }
   static std::string Shown_Sizes() {
@@ -367,6 +368,26 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
     EXPECT_FALSE((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) << s.R2 << " " << s.R3;
     Expect_Closed_Parts();
   }
+}
+
+
+// The undivided wrap at right angles: an end straight typed as long as its joint's straight (C1 50 beside
+// a ﾊｾﾞ抜き's 50) leaves the end bend nothing to turn on. R1 50 stood, the plate laid the bend without
+// it and its side plate with it, and the item was registered open by 0, -8 mm: the bend is a sharp
+// corner, as the check says (内R取れません！0にします。).
+TEST_F(Divided_Wrap_Draws, AnUndividedWrapsEndBendTakesNoRadiusOnAStraightTheJointTakesWhole) {
+  const Wrap_Draw d{"ﾊｾﾞ抜き at end 1",
+                    {{"H1", "57"}, {"H2", "200"}, {"H3", "52"}, {"F1", "275"}, {"F2", "285"}, {"L1", "150"},
+                     {"L2", "291"}, {"L3", "343"}, {"C1", "50"}, {"C2", "24"}, {"R2", "0"}, {"R1", "50"},
+                     {"C3", "229"}, {"C4", "62"}, {"R3", "116.5"}, {"R4", "62"}, {"W1", "789"}},
+                    {"ﾊｾﾞ抜き", "ﾒｯﾂ"},
+                    "ﾊﾘﾏｷ_R"};
+  vb::ScopedDialogHost guard(host);
+  const std::string said = Entered(d);
+  ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
+  EXPECT_NE(said.find("内R取れません！0にします。"), std::string::npos) << said;
+  EXPECT_EQ(Check_Sizes.R1, 0);
+  Expect_Closed_Parts(1);
 }
 
 }  // namespace
