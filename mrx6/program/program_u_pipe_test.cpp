@@ -325,6 +325,13 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
         {"L3", "1147"}, {"C1", "0"}, {"R2", "0"}, {"R1", "0"}, {"C5", "416.25"}, {"C7", "416.25"},
         {"R3", "416.25"}, {"R4", "416.25"}, {"W1", "640"}},
        {"ﾐﾐ付共板", "内曲げ", "ﾐﾐ付共板", "ﾐﾐ付共板"}},
+      // The same once L1 holds end 1's straight, with straight 4 of the first S typed 0: the U piece's
+      // sharp turn 1 has no straight along the middle run, and the piece missed its start by 8, 0 mm.
+      {"no straight along the middle run beside a sharp corner",
+       {{"H1", "117"}, {"H2", "400"}, {"H3", "229"}, {"F1", "513"}, {"F2", "1155"}, {"L1", "350"}, {"L2", "512"},
+        {"L3", "1147"}, {"C4", "0"}, {"R1", "0"}, {"C5", "416.25"}, {"C7", "416.25"}, {"R3", "416.25"},
+        {"R4", "416.25"}, {"W1", "640"}},
+       {"ﾐﾐ付共板", "内曲げ", "ﾐﾐ付共板", "ﾐﾐ付共板"}},
       // C7 8 beside end 2's ﾐﾐ付共板: the end elbow's leg came out below 0 and its port was cut at 94.8°.
       {"a right-angled second S whose end straight is shorter than end 2's joint straight",
        {{"H1", "312"}, {"H2", "156"}, {"H3", "388"}, {"F1", "582"}, {"F2", "654"}, {"L1", "2080"}, {"L2", "423"},
