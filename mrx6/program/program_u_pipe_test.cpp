@@ -235,14 +235,15 @@ TEST_F(U_Pipe_Program_Test, TheDividedWrapsPiecesCloseAtTheDivisionJoints) {
 
 
 // Draws of the divided beam wrap as a shop enters them: the proposals taken, the piece completed and its
-// joints chosen (options first), then the sizes typed box by box (one the check refuses typed back as the
-// box had it), the piece completed again and its joints chosen once more. What the check lets through
-// develops with every contour of its three parts closed.
+// joints chosen (or the joints chosen after the sizes), the sizes typed box by box (one the check refuses
+// typed back as the box had it), the piece completed again and its joints chosen once more. What the
+// check lets through develops with every contour of its three parts closed.
 struct Wrap_Draw {
   const char* what;
   std::vector<std::pair<const char*, const char*>> sizes;  // by the box's caption, in the form's order
   std::vector<const char*> joints;                          // ends 1 to 4
   const char* shape = "ﾊﾘﾏｷ_分割";
+  bool joints_after = false;  // the joints chosen once the sizes are in, on the completed piece
 };
 
 class Divided_Wrap_Draws : public U_Pipe_Program_Test {
@@ -270,7 +271,7 @@ class Divided_Wrap_Draws : public U_Pipe_Program_Test {
     EXPECT_EQ(Shape_Name, d.shape);
     host.said.clear();
     testing::FreshCADLinkTest::Sizes_Typed({});
-    if (Completed()) Joints_Of(d);
+    if (!d.joints_after && Completed()) Joints_Of(d);
     for (const auto& [caption, text] : d.sizes) {
       for (int16_t i = 0; i <= 25; ++i) {
         if (!f.Size[i].Visible || f.LabelN[i].Caption.get() != caption) continue;
@@ -286,7 +287,7 @@ class Divided_Wrap_Draws : public U_Pipe_Program_Test {
         break;
       }
     }
-    if (Figure_Ready != -1 && Completed()) Joints_Of(d);
+    if ((Figure_Ready != -1 || d.joints_after) && Completed()) Joints_Of(d);
     if (Figure_Ready != -1) Completed();
     std::string all;
     for (const std::string& m : host.said) all += m + "; ";
@@ -344,6 +345,15 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
         {"L3", "418"}, {"C1", "158"}, {"C4", "13"}, {"R2", "0"}, {"R1", "69"}, {"C5", "32"}, {"C7", "71"},
         {"R4", "71"}, {"W1", "580"}},
        {"差込W", "内FG", "FG", "FG"}},
+      // End 2's ﾒｯﾂ (a straight of 30) chosen after the sizes: the check put L3 back to its rule for the
+      // right-angled second S, but C5 and C7 kept the 28.25 of the refused length, which the next pass
+      // read back, and the end elbow's port was cut at 90.2°.
+      {"a joint chosen after the sizes that the right-angled S's end straight cannot hold",
+       {{"H1", "356"}, {"H2", "79"}, {"H3", "100"}, {"F1", "109"}, {"F2", "1082"}, {"L1", "911"}, {"L2", "447"},
+        {"L3", "146"}, {"S1", "169"}, {"R2", "526.013"}, {"R1", "526.013"}, {"R3", "0"}, {"R4", "1"}, {"W1", "247"}},
+       {"ﾄﾞﾝ付共板", "ﾒｯﾂ", "共板", "FG"},
+       "ﾊﾘﾏｷ_分割",
+       true},
       // The split second S's straights 0.021 beside the 共板 division joint's 18, its corners chamfered (R3,
       // R4 1): the pieces missed their starts by -17.97, 0.29 mm.
       {"a flat split second S beside a joint's straight at its division",

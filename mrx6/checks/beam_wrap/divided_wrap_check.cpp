@@ -225,6 +225,16 @@ void No_End_Straight_At_Right_Angle(S_Part& p, int sym, double& S) {
   Box(sym).Text = "0";
 }
 
+// A right-angled S worked out again for the length its refusal put back shows the straights of that
+// length: the boxes of straights 1 and 4 are read back as they stand on every pass but the one that
+// types into them, and kept the refused length's (C5 and C7 28.25 beside end 2's ﾒｯﾂ of 30, chosen after
+// the sizes) below the joint's straight.
+void Straights_Shown(const S_Part& p) {
+  if (p.angle != 90) return;
+  for (const int sym : {p.end_box, p.mid_box})
+    if (Filled(sym)) Box_Show(sym, sym == p.end_box ? *p.inner[1] : *p.inner[4]);
+}
+
 // The box of straight 1 of the first S at 90 degrees: a typed straight that leaves 80 for the leg sets straight 4 too.
 void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   double& c = *p.inner[1];
@@ -591,6 +601,7 @@ void NumSet_Hari_Bun() {
     Geometry(a, true, ca, oa);
     Rmax_End(a, true);
     Rmax_Mid(a, true);
+    Straights_Shown(a);
   }
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
@@ -612,6 +623,7 @@ void NumSet_Hari_Bun() {
     Geometry(b, false, cb, ob);
     Rmax_End(b, false);
     Rmax_Mid(b, false);
+    Straights_Shown(b);
   }
   // The U piece and the end elbows at the division joints: a middle height whose taper leaves an outer
   // straight there short of the joint's is refused, and the box takes the nearest height that holds, so
