@@ -345,6 +345,14 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
         {"L3", "418"}, {"C1", "158"}, {"C4", "13"}, {"R2", "0"}, {"R1", "69"}, {"C5", "32"}, {"C7", "71"},
         {"R4", "71"}, {"W1", "580"}},
        {"差込W", "内FG", "FG", "FG"}},
+      // S2 246 leaves the second S 274 of L3 for an offset of 214 below a leg of 374: the split
+      // calculation finds no bend (θ 0, every straight 0), which beside a 切放 end 2 (no allowance) was
+      // let through, and the pieces missed their starts by 36, 0 mm.
+      {"an end straight that leaves the second S no bend",
+       {{"H1", "424"}, {"H2", "410"}, {"H3", "338"}, {"F1", "523"}, {"F2", "214"}, {"L1", "979"}, {"L2", "590"},
+        {"L3", "520"}, {"S1", "52"}, {"S2", "246"}, {"R2", "330.562"}, {"R1", "330.562"}, {"R3", "0"}, {"R4", "0"},
+        {"W1", "393"}},
+       {"KDFG", "切放", "共板", "FG"}},
       // End 2's ﾒｯﾂ (a straight of 30) chosen after the sizes: the check put L3 back to its rule for the
       // right-angled second S, but C5 and C7 kept the 28.25 of the refused length, which the next pass
       // read back, and the end elbow's port was cut at 90.2°.
@@ -382,6 +390,8 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
     // The inner straights either side of each division joint hold its straight too.
     for (const double c : {s.C2, s.C3}) EXPECT_GE(c, End_Joint_Straight(3));
     for (const double c : {s.C8, s.C6}) EXPECT_GE(c, End_Joint_Straight(4));
+    EXPECT_GT(s.Sita1, 0);
+    EXPECT_GT(s.Sita2, 0);
     EXPECT_FALSE((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) << s.R2 << " " << s.R3;
     Expect_Closed_Parts();
   }

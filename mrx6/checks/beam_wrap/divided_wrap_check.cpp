@@ -411,6 +411,8 @@ bool S_Shaped(double He, double F, double Lfree, int J, bool first) {
   const double H3 = Check_Sizes.H3;
   if (F >= Lfree) return 2.0 * J + H3 + 40 <= F;
   const Split_S c = Split_S_Calc(He, H3, (He + H3) / 2, F, Lfree);
+  // A calculation that finds no bend (its angle 0) leaves no S at all, whatever joint its end takes.
+  if (!(c.R > 0 && c.angle > 0)) return false;
   return first ? !(RD3(c.inner[1]) < J) : !(RD3(c.inner[2]) < J || RD3(c.inner[1]) < J);
 }
 
@@ -595,7 +597,10 @@ void NumSet_Hari_Bun() {
   // A straight below the joint's allowance (below 0 where the leg is wider than the free length) is
   // refused with the length of the default rule, and the S is worked out again for it: the straights and
   // radii of the refused length would stay in their boxes, and the next Enter would take them.
-  if (!silent && s.C1 < Ja) {
+  // An S the split calculation finds no bend for (angle 0: its straights and radius 0) has no shape
+  // either: let through beside a joint without allowance, its pieces were laid as straight runs and did
+  // not meet.
+  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0))) {
     Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(a);
     Geometry(a, true, ca, oa);
@@ -617,7 +622,7 @@ void NumSet_Hari_Bun() {
   Rmax_Mid(b, false);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
-  if (!silent && (s.C8 < Jb || s.C7 < Jb)) {
+  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0))) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
     Geometry(b, false, cb, ob);
