@@ -353,6 +353,14 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
         {"L3", "520"}, {"S1", "52"}, {"S2", "246"}, {"R2", "330.562"}, {"R1", "330.562"}, {"R3", "0"}, {"R4", "0"},
         {"W1", "393"}},
        {"KDFG", "切放", "共板", "FG"}},
+      // The first S's middle bend a corner without arc (R2 1) on inner straights of 18.171 beside the
+      // ﾐﾐ付共板 division joint's 18: the U piece took the corner's largest radius, 0.2, for the corner and
+      // laid neither an arc nor its diagonal, and missed its start by -0.17, -18.2 mm.
+      {"a corner without arc beside a joint that leaves its straight a fraction of a millimetre",
+       {{"H1", "582"}, {"H2", "442"}, {"H3", "528"}, {"F1", "475"}, {"F2", "702"}, {"L1", "590"}, {"L2", "662"},
+        {"L3", "1236"}, {"R2", "1"}, {"R1", "1"}, {"C5", "435"}, {"C7", "228"}, {"R3", "87"}, {"R4", "76"},
+        {"W1", "137"}},
+       {"内共板", "内FG", "ﾐﾐ付共板", "共板"}},
       // End 2's ﾒｯﾂ (a straight of 30) chosen after the sizes: the check put L3 back to its rule for the
       // right-angled second S, but C5 and C7 kept the 28.25 of the refused length, which the next pass
       // read back, and the end elbow's port was cut at 90.2°.

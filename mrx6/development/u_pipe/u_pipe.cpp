@@ -89,7 +89,11 @@ void Develop(Hari_Module& m, const Size_View& s) {
   const double L2 = Round_Off(Div_Tan(Min_Of(S[5], S[6]), a1 / 2), -3);
   const double L3 = Round_Off(Div_Tan(Min_Of(S[4], S[3]), a2 / 2), -3);
   const double L4 = Round_Off(Div_Tan(Min_Of(S[8], S[7]), a2 / 2), -3);
-  Rad[1] = Min_Of(R1, L1), Rad[2] = Min_Of(R2, L2), Rad[3] = Min_Of(R3, L3), Rad[4] = Min_Of(R4, L4);
+  // An inner radius of 1 is the turn without arc, whatever its straights allow: held to a largest radius
+  // below 1 (a straight of a fraction of a millimetre beyond the joint's), it was neither an arc nor the
+  // corner diagonal, and the plate was laid without the corner.
+  const auto inner = [](double R, double largest) { return R == 1 ? 1 : Min_Of(R, largest); };
+  Rad[1] = inner(R1, L1), Rad[2] = Min_Of(R2, L2), Rad[3] = inner(R3, L3), Rad[4] = Min_Of(R4, L4);
   const double T1 = R1 > 1 ? Round_Off(Mul_Tan(Rad[1], a1 / 2), -3) : 0;
   const double T2 = R2 > 0 ? Round_Off(Mul_Tan(Rad[2], a1 / 2), -3) : 0;
   const double T3 = R3 > 1 ? Round_Off(Mul_Tan(Rad[3], a2 / 2), -3) : 0;
