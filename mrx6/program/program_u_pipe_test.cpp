@@ -361,6 +361,15 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
         {"L3", "1236"}, {"R2", "1"}, {"R1", "1"}, {"C5", "435"}, {"C7", "228"}, {"R3", "87"}, {"R4", "76"},
         {"W1", "137"}},
        {"内共板", "内FG", "ﾐﾐ付共板", "共板"}},
+      // C7 28 typed beside end 2's 共板, then ﾒｯﾂ (a straight of 30) chosen: the box was read back below
+      // the joint's straight and the end elbow's port was cut at 90.3°.
+      {"a joint chosen after a right-angled S's end straight that it does not fit",
+       {{"H1", "382"}, {"H2", "264"}, {"H3", "238"}, {"F1", "505"}, {"F2", "987"}, {"L1", "850"}, {"L2", "870"},
+        {"L3", "520"}, {"C1", "270"}, {"C4", "270"}, {"R2", "133.5"}, {"R1", "133.5"}, {"C5", "241"}, {"C7", "28"},
+        {"R3", "170"}, {"R4", "1"}, {"W1", "1246"}},
+       {"共板FG", "ﾒｯﾂ", "ﾐﾐ付共板", "ﾐﾐ付共板"},
+       "ﾊﾘﾏｷ_分割",
+       true},
       // End 2's ﾒｯﾂ (a straight of 30) chosen after the sizes: the check put L3 back to its rule for the
       // right-angled second S, but C5 and C7 kept the 28.25 of the refused length, which the next pass
       // read back, and the end elbow's port was cut at 90.2°.

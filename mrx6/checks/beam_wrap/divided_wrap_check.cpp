@@ -235,6 +235,18 @@ void Straights_Shown(const S_Part& p) {
     if (Filled(sym)) Box_Show(sym, sym == p.end_box ? *p.inner[1] : *p.inner[4]);
 }
 
+// A straight 1 read back from its box below the end's joint straight, which a joint chosen after it
+// brings about (C7 28 beside a ﾒｯﾂ of 30): raised to the joint's straight with the refusal its box gives
+// a typed one, or the end elbow's leg came out below 0 and its port was cut past 90°. Beside an end bend
+// without arc (radius 1) the elbow's corner diagonal needs a leg beyond the joint's straight: 1 more.
+void End_Straight_Holds_Joint(const S_Part& p, double& c) {
+  const int r_box = p.end_box == C1 ? R1 : R4;
+  const bool no_arc = p.R_end == 1 || (Filled(r_box) && Box_Value(r_box) == 1);
+  const double least = no_arc ? p.J + 1 : p.J;
+  if (Silent_Check != 0 || !(c < least)) return;
+  Frame_Replace(p.end_box, c, least, p.end_too_short + Num_Text(least) + "以上で入力して下さい。", kWarn);
+}
+
 // The box of straight 1 of the first S at 90 degrees: a typed straight that leaves 80 for the leg sets straight 4 too.
 void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   double& c = *p.inner[1];
@@ -264,6 +276,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     }
   } else {
     c = Box_Value(p.end_box);
+    End_Straight_Holds_Joint(p, c);
   }
   p.R_end = Min_Of(*p.inner[1], *p.inner[2]);
   Rmax_End(p, true);
@@ -774,6 +787,7 @@ void NumSet_Hari_Bun() {
         Frame_Refuse(C7, c, b.end_too_short + Num_Text(Jb) + "以上で入力して下さい。", kWarn);
       } else {
         c = v;
+        if (!Entered(C7)) End_Straight_Holds_Joint(b, c);
       }
       s.R4 = Min_Of(s.C7, s.C8);
       Rmax_End(b, true);
