@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -34,16 +35,16 @@ namespace {
 
 // How far each contour of the developed part ends from where it began (a piece start then its start
 // point, to the piece's end mark; arcs by their chords).
-std::vector<double> Outline_Gaps() {
+std::vector<double> Outline_Gaps(int part = 1) {
   std::vector<double> gaps;
-  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  const int last = static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(part)]);
   for (int i = 2; i < last; ++i) {
-    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    if (Item_Zahyou(part, i) != Op::Piece_Start || Item_Zahyou(part, i + 1) != Op::Start_Point) continue;
     double x = 0, y = 0;
     int j = i + 4;
-    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
-      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
-      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+    for (; j <= last && Item_Zahyou(part, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(part, j)) % 256;
+      x += Item_Zahyou(part, j + 1), y += Item_Zahyou(part, j + 2);
       j += kind == 2 || kind == 3 ? 5 : 3;
     }
     gaps.push_back(std::hypot(x, y));
@@ -230,6 +231,207 @@ TEST_F(U_Pipe_Program_Test, TheDividedWrapsPiecesCloseAtTheDivisionJoints) {
     EXPECT_EQ(Tenkai_Error_Text, "");
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
   }
+}
+
+
+// Draws of the divided beam wrap as a shop enters them: the proposals taken, the piece completed and its
+// joints chosen (or the joints chosen after the sizes), the sizes typed box by box (one the check refuses
+// typed back as the box had it), the piece completed again and its joints chosen once more. What the
+// check lets through develops with every contour of its three parts closed.
+struct Wrap_Draw {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> sizes;  // by the box's caption, in the form's order
+  std::vector<const char*> joints;                          // ends 1 to 4
+  const char* shape = "ﾊﾘﾏｷ_分割";
+  bool joints_after = false;  // the joints chosen once the sizes are in, on the completed piece
+};
+
+class Divided_Wrap_Draws : public U_Pipe_Program_Test {
+ protected:
+  static void Joints_Of(const Wrap_Draw& d) {
+    Input_F_Entry& f = *Input_F_E;
+    for (std::size_t end = 0; end < 4 && end < d.joints.size(); ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled) joint.UserSelect(std::string_view(d.joints[end]));
+    }
+  }
+  static bool Completed() {
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    return Figure_Ready == -1;
+  }
+  // Entered as the draw was; returns what the check said.
+  std::string Entered(const Wrap_Draw& d) {
+    Input_F_Entry& f = *Input_F_E;
+    Shape_Name = d.shape;
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    EXPECT_EQ(Shape_Name, d.shape);
+    host.said.clear();
+    testing::FreshCADLinkTest::Sizes_Typed({});
+    if (!d.joints_after && Completed()) Joints_Of(d);
+    for (const auto& [caption, text] : d.sizes) {
+      for (int16_t i = 0; i <= 25; ++i) {
+        if (!f.Size[i].Visible || f.LabelN[i].Caption.get() != caption) continue;
+        const std::string before = f.Size[i].Text.get();
+        const std::size_t said = host.said.size();
+        f.Size[i].UserClick();
+        f.Size[i].Text = "";
+        f.Size[i].Type(std::string(text) + "\r");
+        if (host.said.size() > said && Size_Index == i) {
+          f.Size[i].Text = "";
+          f.Size[i].Type(before + "\r");
+        }
+        break;
+      }
+    }
+    if ((Figure_Ready != -1 || d.joints_after) && Completed()) Joints_Of(d);
+    if (Figure_Ready != -1) Completed();
+    std::string all;
+    for (const std::string& m : host.said) all += m + "; ";
+    return all;
+  }
+  // Developed: no development error, every contour of each of its parts closed.
+  static void Expect_Closed_Parts(int expected_parts = 3) {
+    Input_F_Entry& f = *Input_F_E;
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    int parts = 0;
+    for (int part = 1; part < Tenkai_Part_Slots; ++part) {
+      const auto gaps = Outline_Gaps(part);
+      if (gaps.empty()) continue;
+      ++parts;
+      for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "part " << part << " contour " << k + 1;
+    }
+    EXPECT_EQ(parts, expected_parts);  // the divided wrap's end elbow, U piece and end elbow
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+  static std::string Shown_Sizes() {
+    std::string shown;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (Input_F_E->Size[i].Visible)
+        shown += std::string(Input_F_E->LabelN[i].Caption.get()) + " " + Input_F_E->Size[i].Text.get() + ", ";
+    return shown;
+  }
+  Refusals_Taken host;
+};
+
+TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
+  const Wrap_Draw draws[] = {
+      // C7 and R4 416.25: the end elbow's arc took the whole straight, end 2's 内曲げ straight of 20 with it.
+      {"an inner bend at end 2 beside right-angled S's",
+       {{"H1", "117"}, {"H2", "400"}, {"H3", "229"}, {"F1", "513"}, {"F2", "1155"}, {"L1", "173"}, {"L2", "512"},
+        {"L3", "1147"}, {"C1", "0"}, {"R2", "0"}, {"R1", "0"}, {"C5", "416.25"}, {"C7", "416.25"},
+        {"R3", "416.25"}, {"R4", "416.25"}, {"W1", "640"}},
+       {"ﾐﾐ付共板", "内曲げ", "ﾐﾐ付共板", "ﾐﾐ付共板"}},
+      // The same once L1 holds end 1's straight, with straight 4 of the first S typed 0: the U piece's
+      // sharp turn 1 has no straight along the middle run, and the piece missed its start by 8, 0 mm.
+      {"no straight along the middle run beside a sharp corner",
+       {{"H1", "117"}, {"H2", "400"}, {"H3", "229"}, {"F1", "513"}, {"F2", "1155"}, {"L1", "350"}, {"L2", "512"},
+        {"L3", "1147"}, {"C4", "0"}, {"R1", "0"}, {"C5", "416.25"}, {"C7", "416.25"}, {"R3", "416.25"},
+        {"R4", "416.25"}, {"W1", "640"}},
+       {"ﾐﾐ付共板", "内曲げ", "ﾐﾐ付共板", "ﾐﾐ付共板"}},
+      // C7 8 beside end 2's ﾐﾐ付共板: the end elbow's leg came out below 0 and its port was cut at 94.8°.
+      {"a right-angled second S whose end straight is shorter than end 2's joint straight",
+       {{"H1", "312"}, {"H2", "156"}, {"H3", "388"}, {"F1", "582"}, {"F2", "654"}, {"L1", "2080"}, {"L2", "423"},
+        {"L3", "288"}, {"C1", "1435"}, {"C4", "220"}, {"R2", "97"}, {"R1", "97"}, {"C5", "8"}, {"C7", "8"},
+        {"R3", "1"}, {"R4", "1"}, {"W1", "1110"}},
+       {"ﾄﾞﾝ付共板", "ﾐﾐ付共板", "FG", "FG"}},
+      // R3 proposed as 1 (its straights below 50) beside R2 typed 0.
+      {"a sharp corner at R2 beside a corner without arc proposed at R3",
+       {{"H1", "110"}, {"H2", "212"}, {"H3", "200"}, {"F1", "338"}, {"F2", "764"}, {"L1", "345"}, {"L2", "101"},
+        {"L3", "418"}, {"C1", "158"}, {"C4", "13"}, {"R2", "0"}, {"R1", "69"}, {"C5", "32"}, {"C7", "71"},
+        {"R4", "71"}, {"W1", "580"}},
+       {"差込W", "内FG", "FG", "FG"}},
+      // S2 246 leaves the second S 274 of L3 for an offset of 214 below a leg of 374: the split
+      // calculation finds no bend (θ 0, every straight 0), which beside a 切放 end 2 (no allowance) was
+      // let through, and the pieces missed their starts by 36, 0 mm.
+      {"an end straight that leaves the second S no bend",
+       {{"H1", "424"}, {"H2", "410"}, {"H3", "338"}, {"F1", "523"}, {"F2", "214"}, {"L1", "979"}, {"L2", "590"},
+        {"L3", "520"}, {"S1", "52"}, {"S2", "246"}, {"R2", "330.562"}, {"R1", "330.562"}, {"R3", "0"}, {"R4", "0"},
+        {"W1", "393"}},
+       {"KDFG", "切放", "共板", "FG"}},
+      // The first S's middle bend a corner without arc (R2 1) on inner straights of 18.171 beside the
+      // ﾐﾐ付共板 division joint's 18: the U piece took the corner's largest radius, 0.2, for the corner and
+      // laid neither an arc nor its diagonal, and missed its start by -0.17, -18.2 mm.
+      {"a corner without arc beside a joint that leaves its straight a fraction of a millimetre",
+       {{"H1", "582"}, {"H2", "442"}, {"H3", "528"}, {"F1", "475"}, {"F2", "702"}, {"L1", "590"}, {"L2", "662"},
+        {"L3", "1236"}, {"R2", "1"}, {"R1", "1"}, {"C5", "435"}, {"C7", "228"}, {"R3", "87"}, {"R4", "76"},
+        {"W1", "137"}},
+       {"内共板", "内FG", "ﾐﾐ付共板", "共板"}},
+      // C7 28 typed beside end 2's 共板, then ﾒｯﾂ (a straight of 30) chosen: the box was read back below
+      // the joint's straight and the end elbow's port was cut at 90.3°.
+      {"a joint chosen after a right-angled S's end straight that it does not fit",
+       {{"H1", "382"}, {"H2", "264"}, {"H3", "238"}, {"F1", "505"}, {"F2", "987"}, {"L1", "850"}, {"L2", "870"},
+        {"L3", "520"}, {"C1", "270"}, {"C4", "270"}, {"R2", "133.5"}, {"R1", "133.5"}, {"C5", "241"}, {"C7", "28"},
+        {"R3", "170"}, {"R4", "1"}, {"W1", "1246"}},
+       {"共板FG", "ﾒｯﾂ", "ﾐﾐ付共板", "ﾐﾐ付共板"},
+       "ﾊﾘﾏｷ_分割",
+       true},
+      // End 2's ﾒｯﾂ (a straight of 30) chosen after the sizes: the check put L3 back to its rule for the
+      // right-angled second S, but C5 and C7 kept the 28.25 of the refused length, which the next pass
+      // read back, and the end elbow's port was cut at 90.2°.
+      {"a joint chosen after the sizes that the right-angled S's end straight cannot hold",
+       {{"H1", "356"}, {"H2", "79"}, {"H3", "100"}, {"F1", "109"}, {"F2", "1082"}, {"L1", "911"}, {"L2", "447"},
+        {"L3", "146"}, {"S1", "169"}, {"R2", "526.013"}, {"R1", "526.013"}, {"R3", "0"}, {"R4", "1"}, {"W1", "247"}},
+       {"ﾄﾞﾝ付共板", "ﾒｯﾂ", "共板", "FG"},
+       "ﾊﾘﾏｷ_分割",
+       true},
+      // The split second S's straights 0.021 beside the 共板 division joint's 18, its corners chamfered (R3,
+      // R4 1): the pieces missed their starts by -17.97, 0.29 mm.
+      {"a flat split second S beside a joint's straight at its division",
+       {{"H1", "593"}, {"H2", "291"}, {"H3", "297"}, {"F1", "210"}, {"F2", "292"}, {"L1", "725"}, {"L2", "101"},
+        {"L3", "294"}, {"S1", "40"}, {"R2", "194.671"}, {"R1", "170"}, {"R3", "1"}, {"R4", "1"}, {"W1", "1266"}},
+       {"ﾐﾐ付共板", "外曲げ", "ﾐﾐ付共板", "共板"}},
+      // The same on the first S (straights 0.044): the end elbow's chamfer ran backwards, its port cut at
+      // 257.6°.
+      {"a flat split first S beside a joint's straight at its division",
+       {{"H1", "400"}, {"H2", "200"}, {"H3", "317"}, {"F1", "239"}, {"F2", "1072"}, {"L1", "350"}, {"L2", "728"},
+        {"L3", "736"}, {"R2", "1"}, {"R1", "1"}, {"C5", "309"}, {"C7", "233"}, {"R3", "309"}, {"R4", "233"},
+        {"W1", "785"}},
+       {"外曲げ", "KD共板", "共板", "共板"}},
+  };
+  vb::ScopedDialogHost guard(host);
+  for (const Wrap_Draw& d : draws) {
+    SCOPED_TRACE(d.what);
+    const std::string said = Entered(d);
+    ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
+    SCOPED_TRACE(said + Shown_Sizes());
+    // Each S's end straight holds its end's joint straight; the U piece's inner corners at the middle run
+    // are not one sharp and one without arc.
+    const NumSet_M& s = Check_Sizes;
+    EXPECT_GE(s.C1, End_Joint_Straight(1));
+    EXPECT_GE(s.C7, End_Joint_Straight(2));
+    // The inner straights either side of each division joint hold its straight too.
+    for (const double c : {s.C2, s.C3}) EXPECT_GE(c, End_Joint_Straight(3));
+    for (const double c : {s.C8, s.C6}) EXPECT_GE(c, End_Joint_Straight(4));
+    EXPECT_GT(s.Sita1, 0);
+    EXPECT_GT(s.Sita2, 0);
+    EXPECT_FALSE((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) << s.R2 << " " << s.R3;
+    Expect_Closed_Parts();
+  }
+}
+
+
+// The undivided wrap at right angles: an end straight typed as long as its joint's straight (C1 50 beside
+// a ﾊｾﾞ抜き's 50) leaves the end bend nothing to turn on. R1 50 stood, the plate laid the bend without
+// it and its side plate with it, and the item was registered open by 0, -8 mm: the bend is a sharp
+// corner, as the check says (内R取れません！0にします。).
+TEST_F(Divided_Wrap_Draws, AnUndividedWrapsEndBendTakesNoRadiusOnAStraightTheJointTakesWhole) {
+  const Wrap_Draw d{"ﾊｾﾞ抜き at end 1",
+                    {{"H1", "57"}, {"H2", "200"}, {"H3", "52"}, {"F1", "275"}, {"F2", "285"}, {"L1", "150"},
+                     {"L2", "291"}, {"L3", "343"}, {"C1", "50"}, {"C2", "24"}, {"R2", "0"}, {"R1", "50"},
+                     {"C3", "229"}, {"C4", "62"}, {"R3", "116.5"}, {"R4", "62"}, {"W1", "789"}},
+                    {"ﾊｾﾞ抜き", "ﾒｯﾂ"},
+                    "ﾊﾘﾏｷ_R"};
+  vb::ScopedDialogHost guard(host);
+  const std::string said = Entered(d);
+  ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
+  EXPECT_NE(said.find("内R取れません！0にします。"), std::string::npos) << said;
+  EXPECT_EQ(Check_Sizes.R1, 0);
+  Expect_Closed_Parts(1);
 }
 
 }  // namespace

@@ -225,6 +225,28 @@ void No_End_Straight_At_Right_Angle(S_Part& p, int sym, double& S) {
   Box(sym).Text = "0";
 }
 
+// A right-angled S worked out again for the length its refusal put back shows the straights of that
+// length: the boxes of straights 1 and 4 are read back as they stand on every pass but the one that
+// types into them, and kept the refused length's (C5 and C7 28.25 beside end 2's ﾒｯﾂ of 30, chosen after
+// the sizes) below the joint's straight.
+void Straights_Shown(const S_Part& p) {
+  if (p.angle != 90) return;
+  for (const int sym : {p.end_box, p.mid_box})
+    if (Filled(sym)) Box_Show(sym, sym == p.end_box ? *p.inner[1] : *p.inner[4]);
+}
+
+// A straight 1 read back from its box below the end's joint straight, which a joint chosen after it
+// brings about (C7 28 beside a ﾒｯﾂ of 30): raised to the joint's straight with the refusal its box gives
+// a typed one, or the end elbow's leg came out below 0 and its port was cut past 90°. Beside an end bend
+// without arc (radius 1) the elbow's corner diagonal needs a leg beyond the joint's straight: 1 more.
+void End_Straight_Holds_Joint(const S_Part& p, double& c) {
+  const int r_box = p.end_box == C1 ? R1 : R4;
+  const bool no_arc = p.R_end == 1 || (Filled(r_box) && Box_Value(r_box) == 1);
+  const double least = no_arc ? p.J + 1 : p.J;
+  if (Silent_Check != 0 || !(c < least)) return;
+  Frame_Replace(p.end_box, c, least, p.end_too_short + Num_Text(least) + "以上で入力して下さい。", kWarn);
+}
+
 // The box of straight 1 of the first S at 90 degrees: a typed straight that leaves 80 for the leg sets straight 4 too.
 void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   double& c = *p.inner[1];
@@ -254,6 +276,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     }
   } else {
     c = Box_Value(p.end_box);
+    End_Straight_Holds_Joint(p, c);
   }
   p.R_end = Min_Of(*p.inner[1], *p.inner[2]);
   Rmax_End(p, true);
@@ -401,6 +424,8 @@ bool S_Shaped(double He, double F, double Lfree, int J, bool first) {
   const double H3 = Check_Sizes.H3;
   if (F >= Lfree) return 2.0 * J + H3 + 40 <= F;
   const Split_S c = Split_S_Calc(He, H3, (He + H3) / 2, F, Lfree);
+  // A calculation that finds no bend (its angle 0) leaves no S at all, whatever joint its end takes.
+  if (!(c.R > 0 && c.angle > 0)) return false;
   return first ? !(RD3(c.inner[1]) < J) : !(RD3(c.inner[2]) < J || RD3(c.inner[1]) < J);
 }
 
@@ -427,22 +452,26 @@ void End_Straight_Room(int sym, double& S, double L, double He, double F, double
 // its inner side keeps its own length and the plate does not close. A leg that tapers from a tall end to
 // a low middle run (or back) on a flat S leaves them short or below 0. The middle height decides the
 // taper: `Fitting_Middle_Heights` finds the heights with which both S's hold, `spare` millimetres more.
+// The inner straights there (2 and 3) carry the joint's straight as well: a flat S whose arcs take its
+// whole leg leaves them a fraction of a millimetre, the piece's inner leg below 0 beside the joint, and
+// the corner between them (a chamfer where the radius box holds 1) was cut backwards.
 struct Middle_Fit {
   bool holds = false;
   double lo = 0, hi = 0, nearest = 0;
 };
 
-bool S_Holds(double He, double Hm, double F, double Lfree, bool right_angle, double need, double spare) {
+bool S_Holds(double He, double Hm, double F, double Lfree, bool right_angle, int end, double spare) {
   if (right_angle) return true;  // straights each way of the leg's own widths
   const Split_S c = Split_S_Calc(He, Hm, (He + Hm) / 2, F, Lfree);
   if (!(c.R > 0 && c.angle > 0)) return false;
-  return RD3(c.outer[2]) >= need + spare && RD3(c.outer[3]) >= need + spare;
+  const double outer = Outer_Straight_Need(end) + spare, inner = End_Joint_Straight(end);
+  return RD3(c.outer[2]) >= outer && RD3(c.outer[3]) >= outer && RD3(c.inner[2]) >= inner &&
+         RD3(c.inner[3]) >= inner;
 }
 
 bool Middle_Holds(double h, bool a_right, bool b_right, double La, double Lb, double spare) {
   const NumSet_M& s = Check_Sizes;
-  return S_Holds(s.H1, h, s.F1, La, a_right, Outer_Straight_Need(3), spare) &&
-         S_Holds(s.H2, h, s.F2, Lb, b_right, Outer_Straight_Need(4), spare);
+  return S_Holds(s.H1, h, s.F1, La, a_right, 3, spare) && S_Holds(s.H2, h, s.F2, Lb, b_right, 4, spare);
 }
 
 // The whole middle heights from 50 to 10 below the lower end's top nearest to the one the item has with
@@ -472,10 +501,10 @@ Middle_Fit Fitting_Middle_Heights(bool a_right, bool b_right, double La, double 
 // below the one it has, with which its outer straights hold at the middle height it has and the S keeps
 // its shape (a length the outer straights ask can leave the end straight short of the joint's, and the
 // length would be refused when typed back). 0 when none does.
-double Fitting_Length(double He, double F, double L, double S, double need, int J, bool first) {
+double Fitting_Length(double He, double F, double L, double S, int end, int J, bool first) {
   const NumSet_M& s = Check_Sizes;
   for (double l = std::ceil(L) - 1; l - S > 0; --l)
-    if (S_Holds(He, s.H3, F, l - S, false, need, 1) && S_Shaped(He, F, l - S, J, first)) return l;
+    if (S_Holds(He, s.H3, F, l - S, false, end, 1) && S_Shaped(He, F, l - S, J, first)) return l;
   return 0;
 }
 
@@ -539,8 +568,16 @@ void NumSet_Hari_Bun() {
 
   const std::string& joint1 = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
   const std::string& joint2 = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
-  const int16_t Ja = Hari_Bun_Joint_Allowance(joint1, std::string(Input_F->CB_Kuti[1].Text));
-  const int16_t Jb = Hari_Bun_Joint_Allowance(joint2, std::string(Input_F->CB_Kuti[4].Text));
+  // The end straight carries the joint's own straight as well as its allowance: a 内曲げ, ﾐﾐ付共板 or
+  // other joint the allowance knows nothing of still takes its straight out of straight 1, and an end
+  // straight shorter than it left the end elbow's leg below 0 (its port cut past 90°) or its side plate
+  // short by it.
+  const auto joint_need = [](const std::string& joint, const std::string& steel, int end) {
+    return static_cast<int16_t>(
+        Max_Of(Hari_Bun_Joint_Allowance(joint, steel), std::ceil(End_Joint_Straight(end) - 1e-9)));
+  };
+  const int16_t Ja = joint_need(joint1, std::string(Input_F->CB_Kuti[1].Text), 1);
+  const int16_t Jb = joint_need(joint2, std::string(Input_F->CB_Kuti[4].Text), 2);
   End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
   End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
   End_Straight_Length(S1, s.S1, s.Sita1, s.R1);
@@ -573,12 +610,16 @@ void NumSet_Hari_Bun() {
   // A straight below the joint's allowance (below 0 where the leg is wider than the free length) is
   // refused with the length of the default rule, and the S is worked out again for it: the straights and
   // radii of the refused length would stay in their boxes, and the next Enter would take them.
-  if (!silent && s.C1 < Ja) {
+  // An S the split calculation finds no bend for (angle 0: its straights and radius 0) has no shape
+  // either: let through beside a joint without allowance, its pieces were laid as straight runs and did
+  // not meet.
+  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0))) {
     Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(a);
     Geometry(a, true, ca, oa);
     Rmax_End(a, true);
     Rmax_Mid(a, true);
+    Straights_Shown(a);
   }
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
@@ -594,12 +635,13 @@ void NumSet_Hari_Bun() {
   Rmax_Mid(b, false);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
-  if (!silent && (s.C8 < Jb || s.C7 < Jb)) {
+  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0))) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
     Geometry(b, false, cb, ob);
     Rmax_End(b, false);
     Rmax_Mid(b, false);
+    Straights_Shown(b);
   }
   // The U piece and the end elbows at the division joints: a middle height whose taper leaves an outer
   // straight there short of the joint's is refused, and the box takes the nearest height that holds, so
@@ -671,9 +713,10 @@ void NumSet_Hari_Bun() {
       };
       for (S_Part* p : {&a, &b}) {
         const bool first = p == &a;
-        const double need = Outer_Straight_Need(first ? 3 : 4), S = first ? s.S1 : s.S2;
-        if (p->angle == 90 || S_Holds(p->He, s.H3, p->F, p->Lfree, false, need, 0)) continue;
-        const double l = Fitting_Length(p->He, p->F, p->L, S, need, p->J, first);
+        const int end = first ? 3 : 4;
+        const double S = first ? s.S1 : s.S2;
+        if (p->angle == 90 || S_Holds(p->He, s.H3, p->F, p->Lfree, false, end, 0)) continue;
+        const double l = Fitting_Length(p->He, p->F, p->L, S, end, p->J, first);
         if (l <= 0) {
           if (put_back_typed()) break;
           continue;
@@ -744,6 +787,7 @@ void NumSet_Hari_Bun() {
         Frame_Refuse(C7, c, b.end_too_short + Num_Text(Jb) + "以上で入力して下さい。", kWarn);
       } else {
         c = v;
+        if (!Entered(C7)) End_Straight_Holds_Joint(b, c);
       }
       s.R4 = Min_Of(s.C7, s.C8);
       Rmax_End(b, true);
@@ -752,6 +796,19 @@ void NumSet_Hari_Bun() {
   }
   const std::initializer_list<int> r3_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7};
   Radius_Box(R3, s.R3, s.R3max, 0, r3_keys, {L3, R3});
+  // The U piece's inner corners at the middle run, R2 and R3, take a sharp corner (0) and a corner without
+  // arc (1) only as a pair: the side plate along them has no layout for one of each, and the item was
+  // registered undeveloped. R3 follows R2's kind; typed, it is refused with it.
+  if ((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) {
+    const double kind = s.R2;
+    if (Entered(R3) && !silent) {
+      Frame_Replace(R3, s.R3, kind,
+                    "R2が" + Num_Text(kind) + "のときR3は" + Num_Text(1 - kind) + "にできません。", kOK);
+    } else {
+      s.R3 = kind;
+      if (Filled(R3)) Box_Show(R3, s.R3);
+    }
+  }
   Radius_Box(R4, s.R4, s.R4max, 0, {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7, R3},
              {L3, R4});
 

@@ -89,7 +89,11 @@ void Develop(Hari_Module& m, const Size_View& s) {
   const double L2 = Round_Off(Div_Tan(Min_Of(S[5], S[6]), a1 / 2), -3);
   const double L3 = Round_Off(Div_Tan(Min_Of(S[4], S[3]), a2 / 2), -3);
   const double L4 = Round_Off(Div_Tan(Min_Of(S[8], S[7]), a2 / 2), -3);
-  Rad[1] = Min_Of(R1, L1), Rad[2] = Min_Of(R2, L2), Rad[3] = Min_Of(R3, L3), Rad[4] = Min_Of(R4, L4);
+  // An inner radius of 1 is the turn without arc, whatever its straights allow: held to a largest radius
+  // below 1 (a straight of a fraction of a millimetre beyond the joint's), it was neither an arc nor the
+  // corner diagonal, and the plate was laid without the corner.
+  const auto inner = [](double R, double largest) { return R == 1 ? 1 : Min_Of(R, largest); };
+  Rad[1] = inner(R1, L1), Rad[2] = Min_Of(R2, L2), Rad[3] = inner(R3, L3), Rad[4] = Min_Of(R4, L4);
   const double T1 = R1 > 1 ? Round_Off(Mul_Tan(Rad[1], a1 / 2), -3) : 0;
   const double T2 = R2 > 0 ? Round_Off(Mul_Tan(Rad[2], a1 / 2), -3) : 0;
   const double T3 = R3 > 1 ? Round_Off(Mul_Tan(Rad[3], a2 / 2), -3) : 0;
@@ -217,17 +221,23 @@ void UKan_Plate(Hari_Module& m, double x0, double y0, int16_t side) {
     T2e = B, T2c = S;
   }
   const std::string K2 = R2 > 0 ? N : (R2 == 0 ? S : ""), K4 = R4 > 0 ? N : (R4 == 0 ? S : "");
+  // A sharp turn 1 with no straight along the middle run (C2 0) has its corner between the leg's straight
+  // and the first inner edge, which then starts with the corner's cut and angle: started square, the
+  // contour missed its start by the seam's allowance.
+  const bool corner_at_start = R1 == 0 && !(G[6] > 0);
+  if (corner_at_start) T1m = T1g;
 
   // ---- Outline: the inner edge up to turn 2, end 2, the outer edge round both turns, end 1, turn 1.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, std::fabs(x0), std::fabs(y0)});
+  const double sharp_start = corner_at_start ? (m.Hari_R1 != 0 ? 180 : RD(180 - a1)) : 180;
   if (R3 != 1) {
-    Angles(R1 != 1 ? 180 : 180 - Atn(U[13], U[12]), R3 != 0 ? 180 : RD(180 - a2));
+    Angles(R1 != 1 ? sharp_start : 180 - Atn(U[13], U[12]), R3 != 0 ? 180 : RD(180 - a2));
     Seam(0, G[9] + s12, T1m, T2m, G[9] + s12);
     if (R3 > 1) Arc(P[5], P[6], O[5], O[6], "2", 0, a2);
     Angles(m.Hari_R3 != 0 ? 180 : RD(180 - a2), 180);
     if (G[10] > 0) Seam(U[1], U[2], T2m, T2e, G[10]);
   } else if (s12 > 0) {
-    Angles(R1 != 1 ? 180 : 180 - Atn(U[13], U[12]), 180 - Atn(U[10], U[9]));
+    Angles(R1 != 1 ? sharp_start : 180 - Atn(U[13], U[12]), 180 - Atn(U[10], U[9]));
     Seam(0, s12, T1m, T2c, s12);
     Angles(180 - Atn(U[10], U[9]), 180);
     Seam(U[9], U[10], T2c, T2e, U[11]);

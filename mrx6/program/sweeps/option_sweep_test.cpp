@@ -81,25 +81,6 @@ std::vector<Sweep_Case> Developed_Entry_Shapes() {
   return out;
 }
 
-// Faults the sweep finds in checks and developments mended on other branches, by shape and the words of
-// the message or fault that names them: a draw whose fault matches is set aside (listed in the test's
-// record), not silenced. The table is removed once those mends are merged.
-struct Known_Fault {
-  const char* shape;
-  const char* says;   // words of the fault
-  const char* cause;
-};
-const Known_Fault Known_Faults[] = {
-    // The divided beam wrap's port cut at a corner other than square.
-    {"ﾊﾘﾏｷ_分割", "はカットできません", "a port cut at 94.8°"},
-};
-
-bool Known(const std::string& shape, const std::string& fault) {
-  for (const Known_Fault& k : Known_Faults)
-    if (*k.shape != '\0' && shape == k.shape && fault.find(k.says) != std::string::npos) return true;
-  return false;
-}
-
 // The hopper's divided shapes are the plain hopper with its split options pressed.
 struct Split_Path {
   const char* shape;
@@ -142,7 +123,7 @@ class Shop_Answers : public vb::DialogHost {
 
 // What one run of a shape's draws left.
 struct Outcome {
-  std::vector<std::string> faults, known;
+  std::vector<std::string> faults;
   int registered = 0, developed = 0;
   std::map<std::string, std::string> rows, files;
 };
@@ -365,7 +346,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
     }
     for (const std::string& said : host.undeveloped) {
       const std::string fault = "registered undeveloped: " + what + " " + said;
-      (Known(shape, fault) ? out.known : out.faults).push_back(fault);
+      out.faults.push_back(fault);
     }
   }
 
@@ -455,25 +436,11 @@ TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   const Outcome ja = Walked(shape);
   RecordProperty("registered", ja.registered);
   RecordProperty("developed", ja.developed);
-  if (!ja.known.empty()) RecordProperty("known_faults", Listed(ja.known));
   EXPECT_TRUE(ja.faults.empty()) << shape << ":" << Listed(ja.faults);
 }
 
 // Draws of one shape in each language: fewer, as each is made twice.
 constexpr int kLanguageDraws = 10;
-
-// Known language differences, mended on another branch (the item holding stored names), and removed
-// once it is merged: a seam taken from the English list is looked up by its shown word, so the double
-// seam's allowances stored with the item's development settings (ﾊｾﾞｼﾛ_W, ﾎﾞｯｸｽﾊｾﾞｼﾛ_W, ...) are 0 in
-// one language and the setting in the other, and the plates handed over differ by them. Only a shape
-// whose rows of these tables differ may hand over other files; a difference in any other table fails.
-const char* const Known_Language_Tables[] = {"Data_角_展開設定", nullptr};
-
-bool Known_Language_Table(const std::string& table) {
-  for (const char* const* t = Known_Language_Tables; *t != nullptr; ++t)
-    if (**t != '\0' && table == *t) return true;
-  return false;
-}
 
 class OptionLanguageSweepTest : public OptionSweepTest {};
 
@@ -493,28 +460,17 @@ TEST_P(OptionLanguageSweepTest, TheSameOptionsStoreAndHandOverTheSameInEnglishAs
   RecordProperty("registered", ja.registered);
   EXPECT_EQ(en.registered, ja.registered);
   EXPECT_EQ(en.developed, ja.developed);
-  std::vector<std::string> known;
   for (const auto& [table, rows] : ja.rows) {
     SCOPED_TRACE(table);
     ASSERT_EQ(en.rows.count(table), 1u);
-    if (en.rows.at(table) == rows) continue;
-    if (Known_Language_Table(table)) {
-      known.push_back(table);
-      continue;
-    }
     EXPECT_EQ(en.rows.at(table), rows);
   }
-  if (!known.empty()) RecordProperty("known_language_tables", Listed(known));
   EXPECT_EQ(en.rows.size(), ja.rows.size());
   EXPECT_EQ(en.files.size(), ja.files.size());
   for (const auto& [name, bytes] : ja.files) {
     SCOPED_TRACE(name);
     ASSERT_EQ(en.files.count(name), 1u);
     if (en.files.at(name) == bytes) continue;
-    if (!known.empty()) {
-      RecordProperty("known_language_files", name);
-      continue;
-    }
     ADD_FAILURE() << name << " differs";
   }
 }
@@ -522,7 +478,7 @@ TEST_P(OptionLanguageSweepTest, TheSameOptionsStoreAndHandOverTheSameInEnglishAs
 // The block form's and the secondary-material form's kinds, each entered twice with the options of its
 // frames drawn from their lists (after the sizes, then before them on the item completed once), registered
 // in Japanese and in English on two new installations: none ends the run or is registered undeveloped,
-// and both languages store the same rows (but for the known tables above).
+// and both languages store the same rows.
 class OptionFormsSweepTest : public Option_Draws {
  protected:
   std::vector<vb::ComboBox*> Lists_Of_Block() {
@@ -640,7 +596,7 @@ TEST_F(OptionFormsSweepTest, BlockAndSecondaryKindsWithTheirOptionsStoreTheSameI
   for (const auto& [table, rows] : ja.rows) {
     SCOPED_TRACE(table);
     ASSERT_EQ(en.rows.count(table), 1u);
-    if (en.rows.at(table) != rows && !Known_Language_Table(table)) EXPECT_EQ(en.rows.at(table), rows);
+    EXPECT_EQ(en.rows.at(table), rows);
   }
 }
 
