@@ -659,9 +659,9 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
   ItaAtsu_Code = Tenkai_ItaAtsu_Code;
 
   // The seam lists show the seams' words in the form's language; the item holds their stored names.
-  Show_Stored(f.CB_Haze, vb::RTrim(s.haze));
+  Show_Stored_Padded(f.CB_Haze, s.haze);
   Haze_Name = s.haze;
-  if (f.CB_Haze2.Visible) Show_Stored(f.CB_Haze2, vb::RTrim(s.haze2));
+  if (f.CB_Haze2.Visible) Show_Stored_Padded(f.CB_Haze2, s.haze2);
   f.CB_Lib.Text = s.rib;
   Rib_Ari = s.rib == "無" ? 0 : -1;
 

@@ -189,9 +189,9 @@ void Siyo_Apply_Input(const Item_Size& sizes) {
     Box_Haze_Word(word);
     f.CB_Haze.Text = word;
   } else {
-    Show_Stored(f.CB_Haze, vb::RTrim(Job_Haze));
+    Show_Stored_Padded(f.CB_Haze, Job_Haze);
   }
-  Show_Stored(f.CB_Haze2, vb::RTrim(Job_Haze));
+  Show_Stored_Padded(f.CB_Haze2, Job_Haze);
 
   BP_Seam_Check();
   Bunkatu_Defaults_Set(sizes);
