@@ -365,5 +365,64 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   QTest::mouseClick(host->WidgetOf(again.CB_Exit), Qt::LeftButton);
 }
 
+// A shop types an opening a row at a time: Tab, as Qt raises it on the screen, goes along a row from its
+// shape box to its last box and then to the next row's shape box, on both opening forms; the boxes are
+// made column by column, which must not lead Tab down a column.
+TEST_F(Kaikou_Screen_Test, TabGoesAlongARowThenToTheNextRow) {
+  struct Row {
+    std::vector<vb::Control*> row0;  // the first row, in the order it is read from the left
+    vb::Control* next;               // the next row's shape box
+  };
+  const auto walk = [this](vb::Form& f, const Row& r) {
+    QWidget* window = host->WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
+    std::vector<vb::Control*> expected;
+    for (vb::Control* c : r.row0) {
+      QWidget* w = host->WidgetOf(*c);
+      if (w != nullptr && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) expected.push_back(c);
+    }
+    expected.push_back(r.next);
+    QWidget* first = host->WidgetOf(*expected.front());
+    first->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, 5000);
+    std::vector<std::string> got{expected.front()->FullName()}, want;
+    for (const vb::Control* c : expected) want.push_back(c->FullName());
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCoreApplication::processEvents();
+      std::string name = "(none)";
+      for (const vb::Control* c : f.Controls())
+        if (host->WidgetOf(*c) == QApplication::focusWidget()) name = c->FullName();
+      got.push_back(name);
+    }
+    EXPECT_EQ(got, want);
+  };
+
+  Input_F->Show();
+  Input_F->Enabled = false;
+  ASSERT_TRUE(Kaikou_Call(Input_F->Size_Block, 0));
+  {
+    Kaikou_F_Entry& f = Kaikou_F_E();
+    SCOPED_TRACE("Kaikou_F");
+    walk(f, {{&f.CBox_Kei[0], &f.TB_X[0], &f.TB_Y[0], &f.TB_Size1[0], &f.TB_Size2[0], &f.TB_X2[0], &f.TB_Y2[0]},
+             &f.CBox_Kei[1]});
+    QTest::mouseClick(host->WidgetOf(f.CB_Exit), Qt::LeftButton);
+  }
+  Kaikou_Form = "Kaikou2_F";
+  Input_F->Enabled = false;
+  ASSERT_TRUE(Kaikou_Call(Input_F->Size_Block, 0));
+  {
+    Kaikou2_F_Entry& f = Kaikou2_F_E();
+    SCOPED_TRACE("Kaikou2_F");
+    walk(f, {{&f.CBox_Kei[0], &f.CBox_Kijyun[0], &f.CBox_KaikouKiten[0], &f.TB_X[0], &f.TB_Y[0], &f.TB_Size1[0],
+              &f.TB_Size2[0], &f.TB_X2[0], &f.TB_Y2[0], &f.CK_Del[0]},
+             &f.CBox_Kei[1]});
+    QTest::mouseClick(host->WidgetOf(f.CB_Exit), Qt::LeftButton);
+  }
+}
+
 }  // namespace
 }  // namespace mrx6

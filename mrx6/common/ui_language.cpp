@@ -213,6 +213,10 @@ std::string Japanese_Word(const std::string& word) {
   return code != 0 ? Stored_Word(code) : word;
 }
 
+std::string Drawn_Word(const std::string& word, const char* japanese) {
+  return UI_Language == "英語" && !word.empty() ? word : std::string(japanese);
+}
+
 std::string Shown_Word(const std::string& stored) {
   if (stored.empty()) return stored;
   for (const Word_Row& row : kWords)

@@ -74,6 +74,10 @@ std::string Japanese_Word(const std::string& word);
 // English for the 共板 an item holds; a name no word stands for, or whose word has no form in the
 // language, comes back as it is.
 std::string Shown_Word(const std::string& stored);
+// A caption word a sketch draws where its own Japanese reads a little otherwise than the word's Japanese
+// form ("左角度" beside Cap_LAngle's "左側角度", "天側→" beside Cap_TopRight's "天→"): the sketch's own
+// text on a Japanese screen, the word of the current language on an English one.
+std::string Drawn_Word(const std::string& word, const char* japanese);
 
 // Caption procedure of the main menu: acts only in English. The main menu's form lives in a library
 // above this one, so its captions come through Start_F_Captions, which the main menu points at its own

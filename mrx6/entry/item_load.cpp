@@ -658,9 +658,10 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
   Tenkai_ItaAtsu_Code = ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]);
   ItaAtsu_Code = Tenkai_ItaAtsu_Code;
 
-  f.CB_Haze.Text = s.haze;
+  // The seam lists show the seams' words in the form's language; the item holds their stored names.
+  Show_Stored_Padded(f.CB_Haze, s.haze);
   Haze_Name = s.haze;
-  if (f.CB_Haze2.Visible) f.CB_Haze2.Text = s.haze2;
+  if (f.CB_Haze2.Visible) Show_Stored_Padded(f.CB_Haze2, s.haze2);
   f.CB_Lib.Text = s.rib;
   Rib_Ari = s.rib == "無" ? 0 : -1;
 

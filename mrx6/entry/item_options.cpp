@@ -58,7 +58,7 @@ void Classify() {
 // Moves the seam of `seam` to its fourth entry when a thickness combo stands beyond the five band
 // thicknesses; a welded seam stays. A list of fewer than four seams is left alone.
 void Seam_For_Thickness(Input_F_Form& f, vb::ComboBox& seam) {
-  if (Text_Of(seam) == "溶接") return;
+  if (Stored_Name(kSeams, seam) == "溶接") return;
   for (int16_t k = 0; k <= 2; ++k) {
     if (f.CB_Tepp_Size[k].ListIndex > 4) {
       if (seam.ListCount() > 3) seam.ListIndex = 3;

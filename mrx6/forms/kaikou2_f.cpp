@@ -1,5 +1,10 @@
 #include "mrx6/forms/kaikou2_f.h"
 
+#include <initializer_list>
+#include <vector>
+
+#include "mrx6/forms/kaikou_f.h"
+
 namespace mrx6 {
 
 namespace kaikou2_layout {
@@ -177,6 +182,16 @@ Kaikou2_F_Form::Kaikou2_F_Form() {
     CK_Del[k].Caption = "";
     CK_Del[k].Move(Col_Del, y, 300, Box_H);
   }
+  // Tab goes along a row as the shop fills it (shape, base point, opening point, X, Y, the two sizes, the
+  // remaining distances, the delete mark) and on to the next row, as Enter does; the boxes were made
+  // column by column. The places in the order the row controls held stay theirs.
+  std::vector<vb::Control*> by_row;
+  for (int16_t k = 0; k <= 9; ++k)
+    for (vb::Control* c : std::initializer_list<vb::Control*>{
+             &CBox_Men[k], &CBox_Kei[k], &CBox_Kijyun[k], &CBox_KaikouKiten[k], &TB_X[k], &TB_Y[k], &TB_Size1[k],
+             &TB_Size2[k], &TB_X2[k], &TB_Y2[k], &CK_Del[k]})
+      by_row.push_back(c);
+  Tab_By_Rows(by_row);
 }
 
 }  // namespace mrx6

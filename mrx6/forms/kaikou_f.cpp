@@ -1,6 +1,16 @@
 #include "mrx6/forms/kaikou_f.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace mrx6 {
+
+void Tab_By_Rows(const std::vector<vb::Control*>& controls) {
+  std::vector<int16_t> places;
+  for (const vb::Control* c : controls) places.push_back(c->TabIndex);
+  std::sort(places.begin(), places.end());
+  for (std::size_t i = 0; i < controls.size(); ++i) controls[i]->TabIndex = places[i];
+}
 
 namespace {
 
@@ -109,6 +119,15 @@ Kaikou_F_Form::Kaikou_F_Form() {
     L_XPlus[k].Visible = false;
     L_YPlus[k].Visible = false;
   }
+  // Tab goes along a row as the shop fills it (shape, X, Y, W, H, then the remaining distances) and on to
+  // the next row, as Enter does; the boxes were made column by column. The places in the order the row
+  // controls held stay theirs, so the other controls keep their turn.
+  std::vector<vb::Control*> by_row;
+  for (int16_t k = 0; k <= 9; ++k)
+    for (vb::Control* c : std::initializer_list<vb::Control*>{&CBox_Men[k], &CBox_Kei[k], &TB_X[k], &TB_Y[k],
+                                                              &TB_Size1[k], &TB_Size2[k], &TB_X2[k], &TB_Y2[k]})
+      by_row.push_back(c);
+  Tab_By_Rows(by_row);
 }
 
 }  // namespace mrx6

@@ -3,6 +3,8 @@
 // of openings (shape, centre position, size, remaining distances). The opening entry (mrx6/entry) builds
 // it as its Kaikou_F_Entry, which attaches the event procedures; here are the controls and their places.
 #pragma once
+#include <vector>
+
 #include "platform/forms/form.h"
 
 namespace mrx6 {
@@ -61,5 +63,9 @@ inline auto& Kaikou_F = vb::DefaultInstance<Kaikou_F_Form>("Kaikou_F");
 // The English captions of the opening form passed in (the one chosen at start-up) when the language is
 // English; then the base-point words become "1" and "2". Nothing changes in Japanese.
 void Lang_Kaikou_F(vb::Form& form);
+
+// Gives `controls`, in their order, the tab places they hold between them, lowest first: a group of
+// controls reordered among themselves, every other control of the form keeping its place.
+void Tab_By_Rows(const std::vector<vb::Control*>& controls);
 
 }  // namespace mrx6

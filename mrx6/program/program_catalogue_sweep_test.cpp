@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
@@ -170,6 +171,50 @@ bool Developed(const std::string& shape) {
       for (const char* name : row.names)
         if (name != nullptr && shape == name) return true;
   return false;
+}
+
+// Whether a text holds a Japanese letter: kana (full- or half-width) or a kanji. The signs a sketch draws
+// in both languages (θ, φ, ×, °, ←, ①) are none.
+bool Holds_Japanese(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    char32_t cp = c;
+    std::size_t n = 1;
+    if (c >= 0xF0) cp = c & 0x07, n = 4;
+    else if (c >= 0xE0) cp = c & 0x0F, n = 3;
+    else if (c >= 0xC0) cp = c & 0x1F, n = 2;
+    for (std::size_t k = 1; k < n && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+    i += n;
+    if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF66 && cp <= 0xFF9F))
+      return true;
+  }
+  return false;
+}
+
+// Texts the sketches draw for which the program's word lists hold no English word: they stand as the
+// sketch gives them in either language. Any other Japanese on an English sketch is a word left behind.
+constexpr std::string_view Texts_Without_A_Word[] = {
+    "天地板分割", "ﾂﾏ板分割", "NPキザミ幅", "板分割", "0=無 1=有", "分割長さ", "天", "板", "地", "左板", "右板",
+    "0=ｶｯﾄ無 1=ｶｯﾄ有", "主管板取り", "1枚取・2枚取", "キザミ幅", "キザミシロ", "キザミシロはL寸にプラスされます",
+    "A_W1ﾊｾﾞ", "B_W2.W3ﾊｾﾞ", "C_W2W3ﾊｾﾞ", "D_W3W2ﾊｾﾞ", "E_W2W1ﾊｾﾞ", "F_W3W1ﾊｾﾞ", "左側ﾊｾﾞ", "右側ﾊｾﾞ", "繋ぎ位置",
+    "下側＝1 上側＝2", "0でW1展開削除", "0でW2展開削除", "0でW4展開削除",
+    // 内 and 外 before the cuff seam's word: the word is English, the side is not.
+    "内_Cuff seam", "外_Cuff seam"};
+
+// The texts an English sketch draws in Japanese, each once, but those no word stands for: what the figure
+// printed on the entry form's picture and the captions of the labels standing on it.
+std::vector<std::string> Japanese_Drawn(const Input_F_Form& f) {
+  std::vector<std::string> out;
+  const auto keep = [&](const std::string& text) {
+    if (std::find(std::begin(Texts_Without_A_Word), std::end(Texts_Without_A_Word), text) != std::end(Texts_Without_A_Word))
+      return;
+    if (Holds_Japanese(text) && std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);
+  };
+  for (const vb::DrawOp& op : f.Pic1.DisplayList())
+    if (const auto* text = std::get_if<vb::TextOp>(&op.op)) keep(text->text);
+  for (const int16_t i : f.LabelN.Indexes())
+    if (f.LabelN[i].Visible) keep(f.LabelN[i].Caption);
+  return out;
 }
 
 // The seam questions some shapes ask while their sizes are checked ("手折になります。…三井ハゼにしますか？"),
@@ -467,6 +512,12 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
     f.Size[26].Type("1+");
   }
   ASSERT_EQ(Figure_Ready, -1);
+  // In English the sketch draws its words in English.
+  if (English() && GetParam().sizes == Sizes::Proposed) {
+    std::string drawn;
+    for (const std::string& text : Japanese_Drawn(*Input_F)) drawn += " [" + text + "]";
+    EXPECT_TRUE(drawn.empty()) << shape << " draws Japanese in English:" << drawn;
+  }
   const bool bounded = GetParam().sizes != Sizes::Proposed;
   host.registering = bounded ? OK() : 0;
   const Item typed = Item_Of_Entry_Form(*Input_F);

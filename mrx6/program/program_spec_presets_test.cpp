@@ -206,7 +206,7 @@ TEST_F(SpecPresetsTest, RoundPaletteUsesRoundMaximumSizes) {
 
 TEST_F(SpecPresetsTest, BpSeamQuestion) {
   auto& f = *Input_F;
-  Job_Haze = "BP  ";  // trailing blanks still mean BP
+  Job_Haze = "BP  ";  // trailing blanks still mean BP, and the list shows its item BP
   Haze_Conv_L = 300;
   Shape("ｴﾙﾎﾞ", 2);
 
@@ -219,7 +219,7 @@ TEST_F(SpecPresetsTest, BpSeamQuestion) {
   Haze_CheckLen = 299;
   dialogs.Answer(vb::vbOK, "内R長さ300未満です。\r内ハゼ　三井にしますか？", "ハゼ");
   Siyo_Apply_Input(Entry_Sizes());
-  EXPECT_EQ(f.CB_Haze.Text, "BP  ");
+  EXPECT_EQ(f.CB_Haze.Text, "BP");
   EXPECT_EQ(f.CB_Haze2.Text, "三井");
 
   // A straight length: message 60; Cancel keeps BP, OK sets both.
@@ -227,8 +227,8 @@ TEST_F(SpecPresetsTest, BpSeamQuestion) {
   Haze_CheckLenKind = 0;
   dialogs.Answer(vb::vbCancel, "L 300未満です。\rハゼ　三井にしますか？", "ハゼ");
   Siyo_Apply_Input(Entry_Sizes());
-  EXPECT_EQ(f.CB_Haze.Text, "BP  ");
-  EXPECT_EQ(f.CB_Haze2.Text, "BP  ");
+  EXPECT_EQ(f.CB_Haze.Text, "BP");
+  EXPECT_EQ(f.CB_Haze2.Text, "BP");
   dialogs.Answer(vb::vbOK, "L 300未満です。\rハゼ　三井にしますか？", "ハゼ");
   Siyo_Apply_Input(Entry_Sizes());
   EXPECT_EQ(f.CB_Haze.Text, "三井");
@@ -237,7 +237,7 @@ TEST_F(SpecPresetsTest, BpSeamQuestion) {
   // Stored items are re-evaluated without questions.
   Silent_Check = -1;
   Siyo_Apply_Input(Entry_Sizes());
-  EXPECT_EQ(f.CB_Haze.Text, "BP  ");
+  EXPECT_EQ(f.CB_Haze.Text, "BP");
 }
 
 // The sloped-end short duct's second length is its L2: the question names it, and OK changes only the

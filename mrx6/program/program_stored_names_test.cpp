@@ -252,15 +252,28 @@ class StoredNamesTest : public testing::FreshCADLinkTest {
   std::string old_path;
 };
 
+// The seam lists of the square entry form as a new installation's seam master gives them, in the words
+// of the screen's language.
+std::vector<std::string> Listed(const vb::ComboBox& list) {
+  std::vector<std::string> out;
+  for (int16_t i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
+  return out;
+}
+const std::vector<std::string> Seams_Japanese{"BP", "三井", "ｽﾎﾟｯﾄ溶接"};
+const std::vector<std::string> Seams_English{"BP", "Pittsburgh", "Spot welding"};
+
 // A seam other than the button punch chosen on the English screen keeps its allowances: the straight's
-// plates take the 三井 seam's 8 and 25 mm, and spot welding its 15 mm, as in Japanese.
+// plates take the 三井 seam's 8 and 25 mm, and spot welding its 15 mm, as in Japanese. The English screen
+// lists the seams in English and shows the one chosen so; the item stores its Japanese name.
 TEST_F(StoredNamesTest, SeamChosenInEnglishKeepsItsAllowances) {
   struct Case {
     const char* shape;
     const char* seam;
+    const char* english;  // as the English screen shows it
     double s, w;  // the new installation's seam table for a straight of 0.5 zinc: S and W
   };
-  for (const Case& c : {Case{"定尺", "三井", 8, 25}, Case{"定尺", "ｽﾎﾟｯﾄ溶接", -1, 15}, Case{"ｴﾙﾎﾞ", "三井", -1, -1}}) {
+  for (const Case& c : {Case{"定尺", "三井", "Pittsburgh", 8, 25}, Case{"定尺", "ｽﾎﾟｯﾄ溶接", "Spot welding", -1, 15},
+                        Case{"ｴﾙﾎﾞ", "三井", "Pittsburgh", -1, -1}}) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.seam);
     Outcome ja, en;
     Same_In_Both(
@@ -269,7 +282,11 @@ TEST_F(StoredNamesTest, SeamChosenInEnglishKeepsItsAllowances) {
           Sizes_Entered(f, std::string(c.shape) == "定尺" ? std::map<std::string, std::string>{{"W1", "500"}, {"H1", "300"}}
                                                      : std::map<std::string, std::string>{});
           Completed(f);
+          const bool english = UI_Language == "英語";
+          EXPECT_EQ(Listed(f.CB_Haze), english ? Seams_English : Seams_Japanese);
+          if (f.CB_Haze2.Visible) EXPECT_EQ(Listed(f.CB_Haze2), english ? Seams_English : Seams_Japanese);
           Seam_Chosen(f, c.seam);
+          EXPECT_EQ(f.CB_Haze.Text.get(), english ? c.english : c.seam);
           Developed_On_Screen(f, out);
           Registered(f);
         },

@@ -75,6 +75,21 @@ void Direct_Fill(int n, std::initializer_list<vb::ListControl*> boxes) {
   }
 }
 
+// The seam kinds of the name list, each a seam word of the vocabulary when it is one: the list then shows
+// the seam in the form's language while the Japanese name stays behind the item, the name an item stores.
+// A seam of the shop's own that no word stands for is shown as its list holds it.
+void Fill_Seams(vb::ComboBox& box) {
+  for (int i = 1; i <= Siyo_Name_Entries; ++i) {
+    const std::string& entry = Siyo_Name_Entry(1, i);
+    if (entry.empty()) break;
+    const std::string* word = nullptr;
+    for (const std::string* seam : {&Word_BP, &Word_Pittsburgh, &Word_SpotWeld, &Word_Weld})
+      if (!seam->empty() && Japanese_Word(*seam) == entry) word = seam;
+    if (word != nullptr) Add_Word(box, *word);
+    else box.AddItem(entry);
+  }
+}
+
 // The sealant places of the job, shown and not changeable.
 void Siel_Places(vb::ControlArray<vb::CheckBox>& Chk_Siel) {
   for (int16_t i = 0; i < 3; ++i) {
@@ -125,8 +140,8 @@ void Siyo_Set_Input_F() {
   f.TB_Siel.Text = Job_Siel_Zai;
   Siel_Places(f.Chk_Siel);
   Haze_Conv_L = Sonota_Rec.Value[6];
-  Fill(f.CB_Haze, "Haze_M.txt");
-  Fill(f.CB_Haze2, "Haze_M.txt");
+  Fill_Seams(f.CB_Haze);
+  Fill_Seams(f.CB_Haze2);
   Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
   Direct_Fill(8, {&f.CB_Tepp_Size[0], &f.CB_Tepp_Size[1], &f.CB_Tepp_Size[2]});
   Choku_List_Fill(f.CB_Choku_Size, f.TB_Choku_Size);

@@ -99,21 +99,22 @@ void BP_Seam_Check() {
       break;
   }
   if (Msg_Answer != 1) return;
-  // The seam lists hold the seam master's names, which are the Japanese ones in either language; an
-  // English box then shows the chosen seam's English name.
+  // The seam lists show the seams in the form's language, each with its Japanese name behind it: 三井 is
+  // found by that name, whichever word the list shows for it.
   const std::string pittsburgh = Japanese_Word(Word_Pittsburgh);
-  const auto choose = [](vb::ComboBox& box, int16_t at) {
-    Select_Entry(box, at);
-    if (UI_Language == "英語") Show_English(kSeams, box);
+  const auto find = [&](const vb::ComboBox& box) -> int16_t {
+    for (int16_t i = 0; i < box.ListCount(); ++i)
+      if (Stored_Word(box.ItemData(i)) == pittsburgh || box.List(i) == pittsburgh) return i;
+    return -1;
   };
   if (Haze_CheckLenKind == 0 || Haze_CheckLenKind == 2) {
-    const int16_t at = f.CB_Haze.FindItem(pittsburgh);
+    const int16_t at = find(f.CB_Haze);
     if (at < 0) return;
-    choose(f.CB_Haze, at);
-    choose(f.CB_Haze2, at);
+    Select_Entry(f.CB_Haze, at);
+    Select_Entry(f.CB_Haze2, at);
   } else {
-    const int16_t at = f.CB_Haze2.FindItem(pittsburgh);
-    if (at >= 0) choose(f.CB_Haze2, at);
+    const int16_t at = find(f.CB_Haze2);
+    if (at >= 0) Select_Entry(f.CB_Haze2, at);
   }
 }
 
@@ -188,9 +189,9 @@ void Siyo_Apply_Input(const Item_Size& sizes) {
     Box_Haze_Word(word);
     f.CB_Haze.Text = word;
   } else {
-    f.CB_Haze.Text = Job_Haze;
+    Show_Stored_Padded(f.CB_Haze, Job_Haze);
   }
-  f.CB_Haze2.Text = Job_Haze;
+  Show_Stored_Padded(f.CB_Haze2, Job_Haze);
 
   BP_Seam_Check();
   Bunkatu_Defaults_Set(sizes);

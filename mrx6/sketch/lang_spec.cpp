@@ -9,6 +9,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -43,6 +44,17 @@ std::string Stored_Name(const vb::ComboBox& box) {
 void Show_Stored(vb::ComboBox& box, const std::string& stored) {
   for (int16_t i = 0; i < box.ListCount(); ++i) {
     if (Stored_Word(box.ItemData(i)) == stored) {
+      box.ListIndex = i;
+      return;
+    }
+  }
+  box.Text = stored;
+}
+
+void Show_Stored_Padded(vb::ComboBox& box, const std::string& stored) {
+  const std::string name = vb::RTrim(stored);
+  for (int16_t i = 0; i < box.ListCount(); ++i) {
+    if (!name.empty() && (Stored_Word(box.ItemData(i)) == name || box.List(i) == name)) {
       box.ListIndex = i;
       return;
     }

@@ -27,5 +27,9 @@ std::string Stored_Name(const vb::ComboBox& box);
 // Shows the item of a word-filled list whose stored name is `stored`, in the language the list is in;
 // a name no item stands for is shown as it is.
 void Show_Stored(vb::ComboBox& box, const std::string& stored);
+// The same for a name kept with trailing blanks (a job's or an item's seam): the item whose stored name
+// (or, for an item added as plain text, whose text) it is without them, else the name as it is, blanks
+// and all.
+void Show_Stored_Padded(vb::ComboBox& box, const std::string& stored);
 
 }  // namespace mrx6

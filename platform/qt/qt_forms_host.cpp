@@ -258,6 +258,7 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QtFormsHost::Impl* host_;
@@ -1791,6 +1792,32 @@ struct QtFormsHost::Impl : QObject {
     }
   }
 
+  // Tab and Shift+Tab go by the controls' TabIndex, as the form sets it, to the next control that can take
+  // the focus from the keyboard. Qt's own focus chain, which RefreshTabOrder arranges, loses that order
+  // around compound widgets (an editable combo and its line edit): a row typed with Tab went elsewhere.
+  // False when no control of the form can take it (Qt then moves the focus its own way).
+  bool TabTo(Form& f, bool next) {
+    std::vector<Control*> order;
+    for (Control* c : f.Controls()) {
+      View* v = FindView(c);
+      if (!v || !v->widget || !c->CanFocus()) continue;
+      QWidget* w = v->widget;
+      if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) order.push_back(c);
+    }
+    if (order.empty()) return false;
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
+    // The control whose widget holds the focus, or holds the widget that does (an editable combo's line edit).
+    const View* current = nullptr;
+    for (QObject* w = QApplication::focusWidget(); w != nullptr && current == nullptr; w = w->parent())
+      if (const View* v = ViewOfWidget(w); v != nullptr && v->form == &f) current = v;
+    std::size_t at = next ? order.size() - 1 : 0;  // none: the first (or, backwards, the last) is next
+    for (std::size_t i = 0; current != nullptr && i < order.size(); ++i)
+      if (order[i] == current->control) at = i;
+    const std::size_t to = next ? (at + 1) % order.size() : (at + order.size() - 1) % order.size();
+    FindView(order[to])->widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+
   void SyncAll(View& v) {
     for (const char* p : {"Container", "Visible", "Enabled", "BackColor", "FontSize", "Caption", "Text", "List",
                           "Value", "Locked", "ToolTipText", "Interval", "Picture", "Style", "Alignment", "Columns", "Items", "SelectedIndex",
@@ -2839,6 +2866,11 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (form_) host_->WindowResized(*form_, e->size());
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (form_ && host_->TabTo(*form_, next)) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 bool FormWindow::event(QEvent* e) {

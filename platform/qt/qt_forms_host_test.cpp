@@ -466,6 +466,44 @@ TEST_F(QtFormsHostTest, FocusFollowsBothWays) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"TB_Code LostFocus", "TB_Code GotFocus", "TB_Code LostFocus"}));
 }
 
+// A form that orders its boxes by TabIndex across editable combos (rows of combo, box, box made column
+// by column): Tab and Shift+Tab follow the TabIndex order, through the combos' own line edits too.
+class RowsForm : public Form {
+ public:
+  ControlArray<ComboBox> CB_Kind{this, "CB_Kind", {Range(0, 1)}};
+  ControlArray<TextBox> TB_A{this, "TB_A", {Range(0, 1)}};
+  ControlArray<TextBox> TB_B{this, "TB_B", {Range(0, 1)}};
+  RowsForm() {
+    Move(0, 0, 6120, 2480);
+    ScaleWidth = 6000;
+    ScaleHeight = 2000;
+    int16_t tab = 0;
+    for (int16_t r = 0; r <= 1; ++r) {
+      CB_Kind[r].Move(150, 150 + r * 600, 1500, 360);  // Style 0: an editable combo
+      CB_Kind[r].AddItem("四角");
+      TB_A[r].Move(1800, 150 + r * 600, 1200, 360);
+      TB_B[r].Move(3150, 150 + r * 600, 1200, 360);
+      for (vb::Control* c : std::initializer_list<vb::Control*>{&CB_Kind[r], &TB_A[r], &TB_B[r]}) c->TabIndex = tab++;
+    }
+  }
+};
+inline auto& Rows_F = DefaultInstance<RowsForm>("Rows_F");
+
+TEST_F(QtFormsHostTest, TabFollowsTabIndexAcrossEditableCombos) {
+  RowsForm& f = *Rows_F;
+  f.Show();
+  Activate(f);
+  host_->WidgetOf(f.CB_Kind[0])->setFocus();
+  const std::vector<const vb::Control*> forward{&f.TB_A[0], &f.TB_B[0], &f.CB_Kind[1], &f.TB_A[1], &f.TB_B[1], &f.CB_Kind[0]};
+  for (const vb::Control* want : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(want->HasFocus()) << "Tab to " << want->FullName();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_TRUE(f.TB_B[1].HasFocus());
+  Unload(f);
+}
+
 // Work held until a window is drawn waits while the window is shown and runs once it has been exposed;
 // work held after that runs before the next event that reaches the program, a click ahead of its Click.
 TEST_F(QtFormsHostTest, WorkHeldUntilAWindowIsDrawnRunsBeforeTheNextEvent) {

@@ -16,6 +16,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
@@ -98,7 +99,7 @@ class Angle_Plan {
       return;
     }
     const double top = inner_legs_ ? 3900 : 3300;
-    Pic_TextAbs(200, top, "角度");
+    Pic_TextAbs(200, top, Cap_Angle);
     Pic_SizeBoxAbs(Size_Box(Sym::Sita1), 100, top - 300);
     if (inner_legs_) {
       Pic_SizeBoxAbs(Size_Box(Sym::C1), 100, 3300);

@@ -14,6 +14,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/branch/s_figure.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -308,9 +309,9 @@ void Y3_Form_Values(const Y3_Run& r) {
   const Branch_3Mata_Geometry& g = r.g;
   const double w = Input_F->Pic1.Width, X = w - 1100;
   const bool centre_kind = r.kind == "芯ﾌﾚ";
-  Pic_TextAbs(200, 7300, "左側角度");
+  Pic_TextAbs(200, 7300, Cap_LAngle);
   Pic_SizeBoxAbs(Size_Box(Sym::Sita1), 100, 7100);
-  Pic_TextAbs(200, 6700, "右側角度");
+  Pic_TextAbs(200, 6700, Cap_RAngle);
   Pic_SizeBoxAbs(Size_Box(Sym::Sita2), 100, 6500);
   const int left_boxes[] = {Sym::C1, Sym::C2, Sym::R1, Sym::R2}, right_boxes[] = {Sym::C3, Sym::C4, Sym::R3, Sym::R4};
   for (int k = 0; k < 4; ++k) {

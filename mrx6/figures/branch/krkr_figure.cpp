@@ -6,6 +6,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_sizes.h"
@@ -171,7 +172,7 @@ void Leg1_Boxes(const Branch_KRKR_Sizes& s, const Branch_KRKR_Leg& L, Branch_Ban
     }
     return;
   }
-  Pic_TextAbs(200, 3900, "左側角度");
+  Pic_TextAbs(200, 3900, Cap_LAngle);
   Pic_SizeBoxAbs(Size_Box(Sym::Sita1), 100, 3600);
   Pic_SizeBoxAbs(Size_Box(Sym::C1), 100, 3200);
   Pic_SizeBoxAbs(Size_Box(Sym::C2), 100, 2800);
@@ -221,7 +222,7 @@ void Leg2_Boxes(const Branch_KRKR_Sizes& s, const Branch_KRKR_Leg& L, Branch_Ban
     return;
   }
   const double w = Input_F->Pic1.Width;
-  Pic_TextAbs(w - 1000, 3900, "右側角度");
+  Pic_TextAbs(w - 1000, 3900, Cap_RAngle);
   Pic_SizeBoxAbs(Size_Box(Sym::Sita2), w - 1250, 3600);
   Pic_SizeBoxAbs(Size_Box(Sym::C3), w - 1100, 3200);
   Pic_SizeBoxAbs(Size_Box(Sym::C4), w - 1100, 2800);

@@ -9,6 +9,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/branch/bent_leg.h"
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/branch/s_figure.h"
@@ -207,7 +208,7 @@ void KRS_Leg1_Dimensions(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g
   }
   const double w = Input_F->Pic1.Width;
   const double X = left ? 100 : w - 1100;
-  Pic_TextAbs(left ? 200 : w - 1000, 3900, left ? "左側角度" : "右側角度");
+  Pic_TextAbs(left ? 200 : w - 1000, 3900, left ? Cap_LAngle : Cap_RAngle);
   Pic_SizeBoxAbs(Size_Box(Sym::Sita1), left ? 100 : w - 1250, 3600);
   Pic_SizeBoxAbs(Size_Box(Sym::C1), X, 3200);
   Pic_SizeBoxAbs(Size_Box(Sym::C2), X, 2800);

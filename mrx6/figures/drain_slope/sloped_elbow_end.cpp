@@ -13,6 +13,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/sloped/sloped_figures.h"
 #include "mrx6/figures/sloped/sloped_views.h"
@@ -184,7 +185,7 @@ void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
       if (P[6].y < P[7].y) Setuzoku_Call(P[7].x, P[7].y, 270, h.o2, 2);
     }
   }
-  Pic_TextCenter(P[6].x + DO, std::max({P[3].y, P[4].y, P[6].y, P[7].y}) + DO, "↓天側");
+  Pic_TextCenter(P[6].x + DO, std::max({P[3].y, P[4].y, P[6].y, P[7].y}) + DO, Drawn_Word(Cap_TopDown, "↓天側"));
   if (Sloped_Texts_Shown() && (left || right)) {
     const double a2 = left ? 180 : 0, a1 = left ? 0 : 180;
     const auto end2 = [&] {
@@ -277,7 +278,7 @@ void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay
     }
     if (left) Setuzoku_Call(P[5].x, P[5].y, 90, r.h2, 2);
     else Setuzoku_Call(P[6].x, P[6].y, 270, r.h2, 2);
-    Pic_TextCenter(P[6].x + m.dx(DO), std::max({P[3].y, P[4].y, P[6].y}) + DO, "↓天側");
+    Pic_TextCenter(P[6].x + m.dx(DO), std::max({P[3].y, P[4].y, P[6].y}) + DO, Drawn_Word(Cap_TopDown, "↓天側"));
     if (Sloped_Texts_Shown()) {
       Pic_TextCenter((P[1].x + P[2].x) / 2, P[1].y - 0.5 * TG, Sloped_Whole(TA));
       Pic_TextCenter((P[3].x + P[4].x) / 2, P[3].y + 2.5 * TG, Sloped_Whole(TC));
@@ -329,7 +330,7 @@ void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay
   if (code == 1 || code == 3) Pic_FullCircle(Q[3].x, Q[3].y, mark, 12);
   if (code == 2) Pic_FullCircle(Q[5].x, -20, mark, 12);
   if (code == 3) Pic_FullCircle(Q[6].x, -20, mark, 12);
-  Pic_TextCenter(-8 * TG, Q[3].y / 2, "天側→");
+  Pic_TextCenter(-8 * TG, Q[3].y / 2, Drawn_Word(Cap_TopRight, "天側→"));
   if (Sloped_Texts_Shown()) {
     const double half = (Q[3].y - Q[4].y) / 2;
     Pic_TextCenter(Q[1].x + 1.5 * TG, Q[1].y - half, Sloped_Whole(TB));

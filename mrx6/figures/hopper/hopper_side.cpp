@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/hopper/hopper_drawing.h"
@@ -160,8 +161,8 @@ void Byouga_KoubaiHopper_Side(const Hopper_Sizes& s, const Hopper_Plan& p, doubl
   else if (P2.y < P6.y) Line(P2, P6, 6);
   Line(P3, P7, P3.x > P7.x || P3.y < P7.y ? 2 : 6);
   Line(P4, P8, P4.x > P8.x && P4.y > P8.y ? 6 : 2);
-  if (P3.y >= P7.y) Pic_TextCenter(P1.x, std::max(P3.y, P4.y) + b, "↓天側");
-  else Pic_TextCenter(P7.x, std::max(P7.y, P8.y) + b, "↓天側");
+  if (P3.y >= P7.y) Pic_TextCenter(P1.x, std::max(P3.y, P4.y) + b, Drawn_Word(Cap_TopDown, "↓天側"));
+  else Pic_TextCenter(P7.x, std::max(P7.y, P8.y) + b, Drawn_Word(Cap_TopDown, "↓天側"));
   const bool sided = right_side || left_side;
   if (texts) {
     const double xL = std::min(P1.x, P5.x), xR = std::max(P2.x, P6.x);
@@ -208,7 +209,7 @@ void Byouga_KoubaiHopper_Side(const Hopper_Sizes& s, const Hopper_Plan& p, doubl
     Setuzoku_Call(Q7.x, Q7.y, 0, h2, 2);
     Setuzoku_Call(Q12.x, Q12.y, 0, gL2, 2);
   }
-  Pic_TextCenter(std::min(Q9.x, Q12.x) - 2 * b, Ld / 2, "天側→");
+  Pic_TextCenter(std::min(Q9.x, Q12.x) - 2 * b, Ld / 2, Drawn_Word(Cap_TopRight, "天側→"));
   if (!texts || !sided) return;
   if (right_side) {
     Pic_DimTextFix(Q9.x, Q9.y, Q2.x, Q2.y, 270, 400, 180, vb::Str(tR1));

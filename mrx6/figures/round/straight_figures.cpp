@@ -128,10 +128,10 @@ void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
   if (Round_Box_Has_Text(L1)) Pic_DimTextFix(P2.x, P2.y, P5.x, P5.y, 90, 300, -50, long_side);
   if (!printed) {
     Pic_DimPairFix(Size_Box(W1), 0, P2.x, P2.y, 0, 0, 0, 180, 400, 100);
-    Pic_TextAbs(250, 2200, "左角度");
+    Pic_TextAbs(250, 2200, Drawn_Word(Cap_LAngle, "左角度"));
     Pic_SizeBoxAbs(Size_Box(Sita1), 0, 2000);
     Pic_Text(Lleft - Mul_Sin(50, t1) - 70, 60, "θ1");
-    Pic_TextAbs(250, 1700, "右角度");
+    Pic_TextAbs(250, 1700, Drawn_Word(Cap_RAngle, "右角度"));
     Pic_SizeBoxAbs(Size_Box(Sita2), 0, 1500);
     Pic_Text(Lleft + Lm + Mul_Sin(50, t2) + 20, 60, "θ2");
     const double W = Picture_Width();

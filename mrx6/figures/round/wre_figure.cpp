@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/round/branch_views.h"
 #include "mrx6/figures/round/branch_drawing.h"
@@ -88,7 +89,7 @@ void Byouga_MaruWRE(Figure_Args a) {
     Text_Dim(c[2], c[4], 90 - theta, 300, "F3");
     Pic_TextCenter(r1 + 30, Fm + 90, "θ");
     Pic_Circle(c[2].x, c[2].y, 50, 90 - theta, 90, 1, Mark_Pen);
-    Pic_TextAbs(400, 2300, "角度");
+    Pic_TextAbs(400, 2300, Cap_Angle);
     Pic_SizeBoxAbs(Size_Box(Sita1), 100, 2100);
     const double Wd = Input_F->Pic1.Width;
     const std::array<std::pair<Pt, Pt>, 6> at = {

@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/round/branch_drawing.h"
 #include "mrx6/figures/round/round_frame.h"
@@ -167,13 +168,13 @@ void Byouga_MaruWRTYB(Figure_Args a) {
       Pic_TextCenter(M[3].x + 70, M[3].y + 50, "θ");
       Pic_Circle(M[3].x, M[3].y, 50, 0, t3, 1, Mark_Pen);
     }
-    Pic_TextAbs(400, 2300, "W3角度");
+    Pic_TextAbs(400, 2300, "W3" + Cap_Angle);
     Pic_SizeBoxAbs(Size_Box(Sita1), 100, 2100);
     if (t4 != 0 && D4 != 0) {
       Pic_TextCenter(M[5].x + 70, M[5].y - 30, "θ");
       Pic_Circle(M[5].x, M[5].y, 50, 360 - t4, 360, 1, Mark_Pen);
     }
-    Pic_TextAbs(400, 1800, "W4角度");
+    Pic_TextAbs(400, 1800, "W4" + Cap_Angle);
     Pic_SizeBoxAbs(Size_Box(Sita2), 100, 1600);
     const double w = Input_F->Pic1.Width;
     Pic_SizeBoxAbs(Size_Box(R1), w - 1100, 1400);

@@ -17,6 +17,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
@@ -392,7 +393,7 @@ void Byouga_KoubaiSKan_End(const Sloped_SPipe_Sizes& s, double M, double /*lift*
   const double x = Muki_LR == "左" ? F1 : 0;
   if (Muki_LR == "右" || Muki_LR == "左") Q = {P_{}, {x, 0}, {x + W1, 0}, {x, Hc}, {x + W1, Ha}};
   for (auto [a, c] : {std::pair{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}) Line(Q[a], Q[c], 2);
-  Pic_TextCenter((Q[1].x + Q[2].x) / 2, std::max(Q[3].y, Q[4].y) + M, "↓天側");
+  Pic_TextCenter((Q[1].x + Q[2].x) / 2, std::max(Q[3].y, Q[4].y) + M, Drawn_Word(Cap_TopDown, "↓天側"));
   if (texts) {
     Pic_DimTextFix(Q[1].x, Q[1].y, Q[3].x, Q[3].y, 180, 200, 180, lc);
     Pic_DimTextFix(Q[2].x, Q[2].y, Q[4].x, Q[4].y, 0, 200, 180, la);
@@ -429,7 +430,7 @@ void Byouga_KoubaiSKan_End(const Sloped_SPipe_Sizes& s, double M, double /*lift*
     Setuzoku_Call(Z3.x, Z3.y, 0, Hb, 2);
     Setuzoku_Call(Z6.x, Z6.y, 0, Hd, 2);
   }
-  Pic_TextCenter(std::min(Z5.x, Z6.x) - 2.5 * M, L1 / 2, "天側→");
+  Pic_TextCenter(std::min(Z5.x, Z6.x) - 2.5 * M, L1 / 2, Drawn_Word(Cap_TopRight, "天側→"));
   if (texts) {
     if (code == 2) {
       Pic_DimTextFix(Z5.x, Z5.y, Z2.x, Z2.y, 270, 400, 180, la);

@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -212,7 +213,7 @@ void Sloped_Side_View(const std::array<Figure_Point, 8>& Q, const Sloped_Heights
     Setuzoku_Call(Q[5].x, Q[5].y, 180, h.o1, 1);
     if (right || Q[6].x < Q[7].x) Setuzoku_Call(Q[5].x, Q[5].y, 180, h.i1, 1);
   }
-  Pic_TextCenter(std::min({Q[3].x, Q[4].x, Q[7].x}) - 8 * TG, (Q[3].y - Q[7].y) / 2, "天側→");
+  Pic_TextCenter(std::min({Q[3].x, Q[4].x, Q[7].x}) - 8 * TG, (Q[3].y - Q[7].y) / 2, Drawn_Word(Cap_TopRight, "天側→"));
   if (Sloped_Texts_Shown()) {
     Pic_DimTextFix(Q[5].x, Q[5].y, Q[7].x, Q[7].y, 270, 380, 180, vb::CStr(H.o1));
     if (Q[6].x != Q[7].x) Pic_DimTextFix(Q[5].x, Q[5].y, Q[6].x, Q[6].y, 270, 650, 180, vb::CStr(H.i1));

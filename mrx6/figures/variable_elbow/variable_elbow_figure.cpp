@@ -161,7 +161,7 @@ void Height_Dimensions(const KhenEru_Sizes& s, const KhenEru_Geometry& g, bool p
   }
   if (!printed) {
     if (L) Pic_TextAbs(100, 1300, Angle_Text(Cap_Angle, s.Sita1));
-    else Pic_TextAbs(5500, 1300, Angle_Text("角度", s.Sita1));
+    else Pic_TextAbs(5500, 1300, Angle_Text(Cap_Angle, s.Sita1));
   }
 }
 
@@ -203,7 +203,7 @@ void Diagonal_Dimensions(const KhenEru_Sizes& s, const KhenEru_Geometry& g, bool
     Box(Sym::S2, {x, -1.5 * OFS}, "右");
     if (!Box_Empty(Sym::S3)) Pic_TextAbs(5500, 1400, s4_text);
     Box(Sym::R1, {g.Ki.x + 0.7 * OFS, g.Ki.y + 50}, "下右");
-    Pic_TextAbs(5500, 1100, Angle_Text("角度", s.Sita1));
+    Pic_TextAbs(5500, 1100, Angle_Text(Cap_Angle, s.Sita1));
   }
 }
 
