@@ -1,13 +1,14 @@
 // The options a shop chooses beside the sizes, drawn from the entry form's own lists on a new installation:
 // every shape the entry form offers and the development knows is entered again and again, each time with
-// one joint per shown end drawn from that end's list (any entry of it), the seam and the inner seam from
-// theirs, each shown end's top/bottom setting with an amount, the division kinds and the options frames'
-// choices, and a size drawn into each box about the one the check proposed. On some draws the options are
-// chosen before the sizes (so that a joint that moves a check's bounds is drawn into them), on the others
-// after. Every item either develops, is registered with its plasma area and handed over, or is refused by
-// its check with its message: none is registered undeveloped ("展開エラー"), none ends the run, and none is
-// left out of the hand-over. The draws are chosen by index in each list, the same in either language, so
-// that the same draws in Japanese and in English store the same rows and hand over the same bytes.
+// one joint per shown end drawn from that end's list (any entry of it) and, beside an angle-flanged one,
+// its angle's size and steel from theirs, the seam and the inner seam from theirs, each shown end's
+// top/bottom setting with an amount, the division kinds and the options frames' choices, and a size drawn
+// into each box about the one the check proposed. On some draws the options are chosen before the sizes
+// (so that a joint that moves a check's bounds is drawn into them), on the others after. Every item either
+// develops, is registered with its plasma area and handed over, or is refused by its check with its
+// message: none is registered undeveloped ("展開エラー"), none ends the run, and none is left out of the
+// hand-over. The draws are chosen by index in each list, the same in either language, so that the same
+// draws in Japanese and in English store the same rows and hand over the same bytes.
 // The block form's and the secondary-material form's kinds are entered with the lists of their frames
 // drawn the same way, in both languages.
 // The draws are fixed by a seed per shape; HELMCAM_SWEEP_SEED=<n> mixes another in.
@@ -244,8 +245,12 @@ class Option_Draws : public testing::FreshCADLinkTest {
   std::string Options_Drawn() {
     Input_F_Entry& f = *Input_F_E;
     std::string chosen;
-    for (int16_t end = 0; end < 4; ++end)
+    // An end with an angle flange offers its angle's size and steel beside its joint.
+    for (int16_t end = 0; end < 4; ++end) {
       Drawn_From(f.CB_Kuti[static_cast<int16_t>(3 * end)], "joint " + std::to_string(end + 1), chosen);
+      Drawn_From(f.CB_Kuti[static_cast<int16_t>(3 * end + 1)], "flange " + std::to_string(end + 1), chosen);
+      Drawn_From(f.CB_Kuti[static_cast<int16_t>(3 * end + 2)], "steel " + std::to_string(end + 1), chosen);
+    }
     if (Shown(f.Frame1[1])) Drawn_From(f.CB_Haze, "seam", chosen);
     if (Shown(f.F_Haze2)) Drawn_From(f.CB_Haze2, "inner seam", chosen);
     for (int16_t end = 0; end < 4; ++end) {
