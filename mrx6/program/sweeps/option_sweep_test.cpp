@@ -1,13 +1,14 @@
 // The options a shop chooses beside the sizes, drawn from the entry form's own lists on a new installation:
 // every shape the entry form offers and the development knows is entered again and again, each time with
-// one joint per shown end drawn from that end's list (any entry of it), the seam and the inner seam from
-// theirs, each shown end's top/bottom setting with an amount, the division kinds and the options frames'
-// choices, and a size drawn into each box about the one the check proposed. On some draws the options are
-// chosen before the sizes (so that a joint that moves a check's bounds is drawn into them), on the others
-// after. Every item either develops, is registered with its plasma area and handed over, or is refused by
-// its check with its message: none is registered undeveloped ("展開エラー"), none ends the run, and none is
-// left out of the hand-over. The draws are chosen by index in each list, the same in either language, so
-// that the same draws in Japanese and in English store the same rows and hand over the same bytes.
+// one joint per shown end drawn from that end's list (any entry of it) and, beside an angle-flanged one,
+// its angle's size and steel from theirs, the seam and the inner seam from theirs, each shown end's
+// top/bottom setting with an amount, the division kinds and the options frames' choices, and a size drawn
+// into each box about the one the check proposed. On some draws the options are chosen before the sizes
+// (so that a joint that moves a check's bounds is drawn into them), on the others after. Every item either
+// develops, is registered with its plasma area and handed over, or is refused by its check with its
+// message: none is registered undeveloped ("展開エラー"), none ends the run, and none is left out of the
+// hand-over. The draws are chosen by index in each list, the same in either language, so that the same
+// draws in Japanese and in English store the same rows and hand over the same bytes.
 // The block form's and the secondary-material form's kinds are entered with the lists of their frames
 // drawn the same way, in both languages.
 // The draws are fixed by a seed per shape; HELMCAM_SWEEP_SEED=<n> mixes another in.
@@ -208,10 +209,19 @@ class Option_Draws : public testing::FreshCADLinkTest {
     return at;
   }
 
+  // A choice of an angle flange's size or steel: from a stream of its own, so that the other choices
+  // are drawn as they were without them.
+  int Pick_Flange(int count) {
+    if (flange_replay_at < flange_replay.size()) return flange_replay[flange_replay_at++];
+    const int at = count <= 0 ? 0 : static_cast<int>(flange_rng() % static_cast<uint32_t>(count));
+    flange_picks.push_back(at);
+    return at;
+  }
+
   // One entry of the list drawn, by its place in the list; the choice written as "name #index".
-  void Drawn_From(vb::ComboBox& box, const std::string& name, std::string& chosen) {
+  void Drawn_From(vb::ComboBox& box, const std::string& name, std::string& chosen, bool flange = false) {
     if (!Reachable(box) || box.ListCount() == 0) return;
-    int16_t at = static_cast<int16_t>(Pick(box.ListCount()));
+    int16_t at = static_cast<int16_t>(flange ? Pick_Flange(box.ListCount()) : Pick(box.ListCount()));
     if (at >= 0) box.UserSelect(at);
     chosen += name + " #" + std::to_string(at) + ", ";
   }
@@ -221,8 +231,12 @@ class Option_Draws : public testing::FreshCADLinkTest {
   std::string Options_Drawn() {
     Input_F_Entry& f = *Input_F_E;
     std::string chosen;
-    for (int16_t end = 0; end < 4; ++end)
+    // An end with an angle flange offers its angle's size and steel beside its joint.
+    for (int16_t end = 0; end < 4; ++end) {
       Drawn_From(f.CB_Kuti[static_cast<int16_t>(3 * end)], "joint " + std::to_string(end + 1), chosen);
+      Drawn_From(f.CB_Kuti[static_cast<int16_t>(3 * end + 1)], "flange " + std::to_string(end + 1), chosen, true);
+      Drawn_From(f.CB_Kuti[static_cast<int16_t>(3 * end + 2)], "steel " + std::to_string(end + 1), chosen, true);
+    }
     if (Shown(f.Frame1[1])) Drawn_From(f.CB_Haze, "seam", chosen);
     if (Shown(f.F_Haze2)) Drawn_From(f.CB_Haze2, "inner seam", chosen);
     for (int16_t end = 0; end < 4; ++end) {
@@ -306,6 +320,9 @@ class Option_Draws : public testing::FreshCADLinkTest {
     picks.clear();
     replay.clear();
     replay_at = 0;
+    flange_picks.clear();
+    flange_replay.clear();
+    flange_replay_at = 0;
     Proposals_Taken();
     if (options_first) {
       if (!completed()) return;
@@ -319,8 +336,11 @@ class Option_Draws : public testing::FreshCADLinkTest {
       if (options_first) {
         replay = picks;
         replay_at = 0;
+        flange_replay = flange_picks;
+        flange_replay_at = 0;
         Options_Drawn();
         replay.clear();
+        flange_replay.clear();
       }
     }
     if (!options_first) chosen = Options_Drawn();
@@ -382,6 +402,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
       First_Job();
     }
     rng.seed(Seed_Of(shape));
+    flange_rng.seed(Seed_Of(shape) ^ 0x5bd1e995u);
     Start_F->CB_KakuInput.UserClick();
     for (int draw = 0; draw < draws; ++draw) {
       try {
@@ -415,9 +436,9 @@ class Option_Draws : public testing::FreshCADLinkTest {
   }
 
   Shop_Answers host;
-  std::mt19937 rng;
-  std::vector<int> picks, replay;
-  std::size_t replay_at = 0;
+  std::mt19937 rng, flange_rng;
+  std::vector<int> picks, replay, flange_picks, flange_replay;
+  std::size_t replay_at = 0, flange_replay_at = 0;
   std::vector<std::pair<double, std::string>> ids;
   std::string old_path;
 };
