@@ -11,7 +11,8 @@
 // draws in Japanese and in English store the same rows and hand over the same bytes.
 // The block form's and the secondary-material form's kinds are entered with the lists of their frames
 // drawn the same way, in both languages.
-// The draws are fixed by a seed per shape; HELMCAM_SWEEP_SEED=<n> mixes another in.
+// The draws are fixed by a seed per shape, and each shape is walked through eight rounds of them: the
+// seed of its name alone, then mixed with 1 to 7. HELMCAM_SWEEP_SEED=<n> walks the one round mixed with n.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,15 +91,23 @@ struct Split_Path {
 constexpr Split_Path Hopper_Splits[] = {
     {"ﾎｯﾊﾟｰ天地分割", true, false}, {"ﾎｯﾊﾟｰﾂﾏ分割", false, true}, {"ﾎｯﾊﾟｰ縦分割", true, true}};
 
-uint32_t Seed_Of(const std::string& shape) {
+// The rounds a shape is walked through. Round 0 is the seed of the shape's name alone; round r mixes r in.
+std::vector<uint32_t> Sweep_Rounds() {
+  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
+    return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
+  return {0, 1, 2, 3, 4, 5, 6, 7};
+}
+
+uint32_t Seed_Of(const std::string& shape, uint32_t round) {
   uint32_t h = 2166136261u;
   for (const unsigned char c : shape) h = (h ^ c) * 16777619u;
-  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0') {
-    const uint32_t n = static_cast<uint32_t>(std::strtoul(extra, nullptr, 10));
-    for (int k = 0; k < 4; ++k) h = (h ^ ((n >> (8 * k)) & 0xffu)) * 16777619u;
-  }
+  if (round != 0)
+    for (int k = 0; k < 4; ++k) h = (h ^ ((round >> (8 * k)) & 0xffu)) * 16777619u;
   return h ^ 0x9e3779b9u;
 }
+
+// One round for the sweeps that walk a shape once: the first of the rounds.
+uint32_t Seed_Of(const std::string& shape) { return Seed_Of(shape, Sweep_Rounds().front()); }
 
 // Every message answered with its first button (OK, Yes), as in either language; the refusals (OK alone)
 // and the development's errors kept.
@@ -388,7 +397,8 @@ class Option_Draws : public testing::FreshCADLinkTest {
   }
 
   // The shop's first specification and job, the shape's draws, each thickness group handed over.
-  Outcome Walked(const std::string& shape, int draws = kDraws, bool first_choices = false) {
+  Outcome Walked(const std::string& shape, int draws = kDraws, bool first_choices = false,
+                 uint32_t round = Sweep_Rounds().front()) {
     Outcome out;
     host = Shop_Answers();
     ids.clear();
@@ -401,8 +411,8 @@ class Option_Draws : public testing::FreshCADLinkTest {
     } else {
       First_Job();
     }
-    rng.seed(Seed_Of(shape));
-    flange_rng.seed(Seed_Of(shape) ^ 0x5bd1e995u);
+    rng.seed(Seed_Of(shape, round));
+    flange_rng.seed(Seed_Of(shape, round) ^ 0x5bd1e995u);
     Start_F->CB_KakuInput.UserClick();
     for (int draw = 0; draw < draws; ++draw) {
       try {
@@ -454,10 +464,19 @@ std::string Listed(const std::vector<std::string>& lines) {
 TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   const std::string& shape = GetParam().shape;
   SCOPED_TRACE(shape);
-  const Outcome ja = Walked(shape);
-  RecordProperty("registered", ja.registered);
-  RecordProperty("developed", ja.developed);
-  EXPECT_TRUE(ja.faults.empty()) << shape << ":" << Listed(ja.faults);
+  int registered = 0, developed = 0;
+  bool first = true;
+  for (const uint32_t round : Sweep_Rounds()) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (!first) Fresh_Start("ja");
+    first = false;
+    const Outcome ja = Walked(shape, kDraws, false, round);
+    registered += ja.registered;
+    developed += ja.developed;
+    EXPECT_TRUE(ja.faults.empty()) << shape << ", round " << round << ":" << Listed(ja.faults);
+  }
+  RecordProperty("registered", registered);
+  RecordProperty("developed", developed);
 }
 
 // Draws of one shape in each language: fewer, as each is made twice.
