@@ -250,7 +250,7 @@ void DataBK_Spec_IDs() {
   s.Blk_Name_ID = Item_Spec_ID("[Spec_形状名(ﾌﾞﾛｯｸ）]", "ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称", vb::RTrim(Shape_Name));
   s.Tepp_Zai_ID = BK_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", f.CB_Tepp_Zai.Text);
   s.Tepp_Size_ID = BK_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", f.CB_Tepp_Size.Text);
-  s.Haze_ID = BK_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", f.CB_Haze.Text);
+  s.Haze_ID = BK_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", vb::RTrim(Stored_Name(kSeams, f.CB_Haze)));
   s.Lib_ID = BK_ID("[Spec_ﾘﾌﾞ]", "ﾘﾌﾞID", "ﾘﾌﾞ名称", f.CB_Lib.Text);
   s.Choku_Size_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_直板寸法]", "直管ｻｲｽﾞ・板寸法ID", "板寸法名称", Stored_Name(f.CB_Choku_Size));
   s.Tankan_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法]", "短管最小寸法ID", "ｻｲｽﾞ", f.CB_Tankan_Size.Text);

@@ -314,7 +314,7 @@ void Input_Blk_K_F_Entry::CB_Tepp_Zai_Click() {
 
 void Input_Blk_K_F_Entry::CB_Tepp_Size_Click() {
   // The thick plates (past entry 4) are not seamed by hand: seam entry 3 unless they are welded.
-  if (CB_Haze.Text.get() != "溶接" && CB_Tepp_Size.ListIndex > 4) Select_Entry(CB_Haze, 3);
+  if (Stored_Name(kSeams, CB_Haze) != "溶接" && CB_Tepp_Size.ListIndex > 4) Select_Entry(CB_Haze, 3);
   if (Blk_Refresh_Busy == 0) Back_To_Box();
 }
 

@@ -301,6 +301,45 @@ TEST_F(StoredNamesTest, SeamChosenInEnglishKeepsItsAllowances) {
   }
 }
 
+// The block form lists its seams as the entry form does: the words of the screen's language with the stored
+// names behind them, so that a block seamed 三井 on the English screen stores the 三井 seam, as in Japanese,
+// where a list of shown words looked up by the Japanese name would store none.
+TEST_F(StoredNamesTest, TheBlockFormListsItsSeamsInTheScreensLanguageAndStoresTheirNames) {
+  Outcome ja, en;
+  Same_In_Both(
+      [](Outcome&) {
+        Start_F->CB_Blk_K_Input.UserClick();
+        Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+        b.TB_TanpinNbr1.Text = "B";
+        b.TB_TanpinNbr2.Text = "1";
+        b.CB_Blk_K[0].UserClick();
+        const bool english = UI_Language == "英語";
+        EXPECT_EQ(Listed(b.CB_Haze), english ? Seams_English : Seams_Japanese);
+        for (int16_t i = 0; i <= 12; ++i) {
+          vb::TextBox& box = b.Size[i];
+          if (!box.Visible) continue;
+          box.UserClick();
+          const std::string symbol = b.LabelN[i].Caption.get();
+          box.Type((box.Text.get().empty() ? std::string(symbol == "θ" ? "45" : symbol == "W1" ? "1200" : "500")
+                                           : std::string()) + "\r");
+        }
+        b.Size[13].Text = "";
+        b.Size[13].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+        const int16_t place = Place_Of(b.CB_Haze, "三井");
+        ASSERT_GE(place, 0);
+        b.CB_Haze.UserSelect(place);
+        EXPECT_EQ(b.CB_Haze.Text.get(), english ? "Pittsburgh" : "三井");
+        b.CB_Out.UserClick();
+        b.CB_Cancel.UserClick();
+        EXPECT_EQ(Data_Con.Scalar("SELECT Spec_ﾊｾﾞ.ﾊｾﾞ種類 FROM Data_ﾌﾞﾛｯｸ_単体設定 INNER JOIN Spec_ﾊｾﾞ ON "
+                                  "Spec_ﾊｾﾞ.ﾊｾﾞID = Data_ﾌﾞﾛｯｸ_単体設定.ﾊｾﾞID")
+                      .AsString(""),
+                  "三井");
+      },
+      ja, en);
+}
+
 // Options chosen on either screen develop into the same plates: a divided hopper
 // with both ends level at the top, a fork with a KD flange, an unseamed end and an inner flange, and an
 // elbow entered on the block form.

@@ -168,7 +168,7 @@ void Siyo_Set_Blk() {
   f.TB_Siyo.Text = Job_Siyo_Name;
   f.TB_Siel.Text = Job_Siel_Zai;
   Siel_Places(f.Chk_Siel);
-  Fill(f.CB_Haze, "Haze_M.txt");
+  Fill_Seams(f.CB_Haze);
   Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
   Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
   Add_Word(f.CB_Kouhou, Word_TFD);

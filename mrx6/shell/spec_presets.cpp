@@ -236,7 +236,7 @@ void Siyo_Apply_Blk() {
   Blk_TankanMin = vb::CLng(vb::Val(f.CB_Tankan_Size.Text));
   f.CB_Nobi.Text = vb::CStr(Job_Length[5]);
   Blk_Nobi = vb::CInt(vb::Val(f.CB_Nobi.Text));
-  f.CB_Haze.Text = Job_Haze;
+  Show_Stored_Padded(f.CB_Haze, Job_Haze);
   f.CB_Lib.Text = Job_Lib;
   if (Thickness_Set_Material(f.CB_Tepp_Zai)) vb::Raise(f.CB_Tepp_Zai.Click);
 }
