@@ -534,6 +534,44 @@ TEST_F(ProgramTest, SlopedInnerCornerAngleElbowsOfUnequalEndsKeepOffsetsThatClos
   Expect_Nashi_Keeps_Closing_Offsets("勾配角度ｴﾙﾎﾞ_内");
 }
 
+// The plain elbow lays the same offsets: its ends of 204 and 408 with 天下り at end 1 and then なし picked at
+// end 2 (which takes end 1 along) stood at offsets 0 and 0 while the form showed 地平, and the split
+// outer side plate, drawn upright, was left 204 mm open at its joint to end 2.
+TEST_F(ProgramTest, AnElbowOfUnequalEndsKeepsOffsetsThatCloseWhenNashiIsPicked) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Shape_Name = "ｴﾙﾎﾞ";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  const std::map<std::string, std::string> sizes{{"W1", "730"}, {"H1", "204"}, {"W2", "497"}, {"H2", "408"},
+                                                 {"F1", "923"}, {"F2", "397"}, {"R1", "397"}, {"R2", "383"}};
+  while (Size_Index <= 25) {
+    const auto typed = sizes.find(f.LabelN[Size_Index].Caption.get());
+    if (typed != sizes.end()) f.Size[Size_Index].Text = typed->second;
+    f.Size[Size_Index].Type("\r");
+  }
+  ASSERT_EQ(vb::Val(f.Size[Size_Map[Sym::H2]].Text.get()), 408);
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾒｯﾂ"));
+  dialogs.Answer(vb::vbOK, "相ＦＧの場合ダクト寸法控えて入力して下さい。", "注意");
+  f.CB_Kuti[3].UserSelect(std::string_view("相FG"));
+  f.CBox_Tenchi[0].UserSelect(std::string_view("天下り"));
+  f.TB_Tenchi[0].Type("20\r");
+  f.CBox_Tenchi[1].UserSelect(std::string_view(Word_Tenchi_None));
+  // End 1 stands 204 lower than end 2: its top edge is that much below end 2's while its bottom is level.
+  EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), "地平");
+  EXPECT_EQ(Tenchi_Top[0], -204);
+  EXPECT_EQ(Tenchi_Bottom[0], 0);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+}
+
 }  // namespace
 }  // namespace program_sloped_figures_test
 }  // namespace mrx6

@@ -473,7 +473,15 @@ Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes, const Figure_Item& entered) {
   } else {
     Tenchi_Clear();
   }
-  if (s.H2 != s.H1) Tenchi_Default(1);
+  if (s.H2 != s.H1) {
+    Tenchi_Default(1);
+    // Ends of two heights cannot stand at offsets of 0 and 0: where the default replaced なし, the offsets
+    // follow the setting the form now shows, or the side plates are drawn upright over the difference.
+    if (run.known_side) {
+      if (!printed) Tenchi_Read();
+      Tenchi_Offset(1, 1, s.H2, s.H1);
+    }
+  }
 
   // The values other parts read.
   Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2, s.UP);
