@@ -385,7 +385,6 @@ TEST_F(FreshEntryTest, TheInnerCommonPlateShapeTakesTheLengthItsOwnEndsTake) {
   }
 }
 
-
 // A fixture pipe's plates stand on what L1 leaves beyond the straight its end-1 joint lays: the flange of
 // a new installation's ﾊｾﾞ抜き is 50 and of its ﾒｯﾂ 30, so L1 25 left the plates' sides running below
 // their bottom edge and the item registered undeveloped (open by 32, or its side plates "マイナス"). The
@@ -501,6 +500,175 @@ TEST_F(FreshEntryTest, AUPipeLegShorterThanItsJointsStraightTakesTheLengthTheJoi
     complete();
     ASSERT_TRUE(Registered());
   }
+// A fixture pipe's plates stand on what L1 leaves beyond the straight its end-1 joint lays: the flange of
+// a new installation's ﾊｾﾞ抜き is 50 and of its ﾒｯﾂ 30, so L1 25 left the plates' sides running below
+// their bottom edge and the item registered undeveloped (open by 32, or its side plates "マイナス"). The
+// check refuses the length, whether the joint is chosen after the sizes or before them, and L1 takes the
+// flange and 1 more; the item registers developed at that length.
+TEST_F(FreshEntryTest, AFixturePipeShorterThanItsJointsFlangeTakesTheLengthTheFlangeNeeds) {
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    const char* joint;
+    bool joint_first;
+    const char* need;
+  } const cases[] = {
+      {"ﾊｾﾞ抜き", false, "51"}, {"ﾒｯﾂ", false, "31"}, {"ﾊｾﾞ抜き", true, "51"}, {"ﾒｯﾂ", true, "31"}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.joint) + (c.joint_first ? ", chosen first" : ", chosen after the sizes"));
+    Item_Number("KT", std::to_string(++number));
+    Shape_Name = "器具短管";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    ASSERT_EQ(Shape_Name, "器具短管");
+    const auto complete = [&] {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+    };
+    const std::string refused = std::string(c.need) + "以上の入力して下さい";
+    const std::map<std::string, std::string> typed{{"W1", "179"}, {"H1", "109"}, {"L1", "25"}, {"C1", "197"}};
+    std::map<std::string, int> boxes;
+    if (c.joint_first) {
+      // Completed 100 long with the joint chosen; then the length typed short.
+      std::map<std::string, std::string> first = typed;
+      first["L1"] = "100";
+      boxes = Sizes_Typed(first);
+      complete();
+      f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+      vb::TextBox& box = f.Size[static_cast<int16_t>(boxes.at("L1"))];
+      dialogs.Answer(vb::vbOK, refused);
+      box.UserClick();
+      box.Text = "";
+      box.Type("25\r");
+    } else {
+      boxes = Sizes_Typed(typed);
+      complete();
+      dialogs.Answer(vb::vbOK, refused);
+      f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+    }
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    vb::TextBox& l1 = f.Size[static_cast<int16_t>(boxes.at("L1"))];
+    EXPECT_EQ(l1.Text.get(), c.need);
+    // The length the box took, entered as the refusal leaves it for the user.
+    l1.UserClick();
+    l1.Type("\r");
+    Sizes_Typed({});
+    complete();
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(Data_Con.Scalar("SELECT L1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_ｻｲｽﾞ)")
+                  .AsDouble(),
+              vb::Val(c.need));
+  }
+}
+
+// A U pipe's legs hold their joints' straights: C1 on leg 1 and C4 on leg 2 beyond a new installation's
+// ﾊｾﾞ抜き straight of 50. C1 45 left the plate open by 2·50 − 45 = 55 along the leg and registered
+// undeveloped. The check refuses the straight, whether the joint is chosen after the sizes or before
+// them, and it takes the joint's straight and 1 more; the item registers developed.
+TEST_F(FreshEntryTest, AUPipeLegShorterThanItsJointsStraightTakesTheLengthTheJointNeeds) {
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    int16_t end;         // the end joined ﾊｾﾞ抜き, 0 or 1
+    const char* symbol;  // its leg's inner straight
+    bool joint_first;
+  } const cases[] = {{0, "C1", false}, {0, "C1", true}, {1, "C4", false}, {1, "C4", true}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.symbol) + (c.joint_first ? ", joint chosen first" : ", joint chosen after"));
+    Item_Number("UP", std::to_string(++number));
+    Shape_Name = "U字管";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    ASSERT_EQ(Shape_Name, "U字管");
+    const auto complete = [&] {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+    };
+    const std::string refused = std::string(c.symbol) + "は51以上を入力して下さい";
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * c.end)];
+    std::map<std::string, int> boxes = Sizes_Typed({});
+    complete();
+    vb::TextBox& leg = f.Size[static_cast<int16_t>(boxes.at(c.symbol))];
+    const auto typed_short = [&] {
+      leg.UserClick();
+      leg.Text = "";
+      leg.Type("45\r");
+    };
+    if (c.joint_first) {
+      joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      dialogs.Answer(vb::vbOK, refused, "入力ｴﾗｰ");
+      typed_short();
+    } else {
+      typed_short();
+      dialogs.Answer(vb::vbOK, refused, "入力ｴﾗｰ");
+      joint.UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    }
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(leg.Text.get(), "51");
+    leg.UserClick();
+    leg.Type("\r");
+    Sizes_Typed({});
+    complete();
+    ASSERT_TRUE(Registered());
+  }
+}
+
+// An elbow's straight F1 runs along the leg of end 2 and must hold end 2's flange and 15 beside it. Entered
+// right after a 短管 joined ﾊｾﾞ抜き (a flange of 50 at each end), the elbow's ends have no joint until "+", so
+// its least F1 is 15, not the 65 of the 短管's flanges; "+" joins its ends 共板 and holds F1 to 18 + 15; once
+// end 2 is joined ﾊｾﾞ抜き itself, the least is 65, and the choice puts 65 back in F1.
+TEST_F(FreshEntryTest, AnElbowHoldsItsStraightToItsOwnEndsFlangeNotToTheItemBefore) {
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("EM", "1");
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  Sizes_Typed({});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t end : {0, 3}) f.CB_Kuti[end].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  ASSERT_TRUE(Registered());
+
+  Item_Number("EM", "2");
+  Shape_Name = "ｴﾙﾎﾞ";
+  Shape_Reselect();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  const std::map<std::string, int> boxes = Sizes_Typed({});
+  ASSERT_EQ(boxes.count("F1"), 1u);
+  vb::TextBox& F1 = f.Size[static_cast<int16_t>(boxes.at("F1"))];
+  // The refusal names the least and gives the box back; the least itself is taken.
+  const auto least_of_F1 = [&](int least) {
+    SCOPED_TRACE("least " + std::to_string(least));
+    const std::size_t said = dialogs.Transcript().size();
+    dialogs.Answer(vb::vbOK, std::to_string(least) + "以上の入力をして下さい");
+    F1.UserClick();
+    F1.Text = "";
+    F1.Type(std::to_string(least - 1) + "\r");
+    ASSERT_EQ(dialogs.Transcript().size(), said + 1);
+    F1.UserClick();
+    F1.Text = "";
+    F1.Type(std::to_string(least) + "\r");
+    EXPECT_EQ(dialogs.Transcript().size(), said + 1) << dialogs.Transcript().back().prompt;
+    EXPECT_EQ(F1.Text.get(), std::to_string(least));
+  };
+  least_of_F1(15);
+  // "+" joins the ends 共板 (a flange of 18 on the new installation): the F1 of 15 is refused and 33 put back.
+  dialogs.Answer(vb::vbOK, "F1を33以上の入力をして下さい");
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(f.CB_Kuti[3].Text.get(), "共板");
+  EXPECT_EQ(F1.Text.get(), "33");
+  ASSERT_GE(f.CB_Kuti[3].FindItem("ﾊｾﾞ抜き"), 0);
+  dialogs.Answer(vb::vbOK, "F1を65以上の入力をして下さい");
+  f.CB_Kuti[3].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  EXPECT_EQ(F1.Text.get(), "65");
+  least_of_F1(65);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/joint_lists.h"
 #include "mrx6/shell/spec_lists.h"
@@ -215,6 +216,14 @@ void Siyo_Set() {
   // extras again at once.
   if (!Kuti_Group_Lists()) Kuti_Extra_Set();
   Kuti_Group_Set();
+  // The new shape's ends have no joints until "+" chooses them. Its first check runs before any Enter
+  // classifies the item, so the item is classified here with its ends as the form now shows them; else
+  // that check read the flange margins the item classified before had left.
+  if (Input_Form_Name == "Input_F" && Input_F.IsLoaded()) {
+    const bool developable = Input_F->CB_Tenkai.Enabled;
+    Classify_Entry_Item();
+    Input_F->CB_Tenkai.Enabled = developable;
+  }
 }
 
 void Choku_List_Set() {
