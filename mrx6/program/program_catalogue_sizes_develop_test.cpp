@@ -139,6 +139,8 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeSeamsItsFlareOnFromABottomStr
 // and both items develop. Seed 115 came to these sizes over L1 405 (L3 405), typed before S1 (S2) and
 // past the refusals of a side left without radii, which now refuse the size typed last and put it back;
 // here they are typed over 500, each after a click into its box, in an order the check takes as typed.
+// Side 1's corner straight C1 is typed as long as the TFD straight its end takes (18): before the
+// completion the end has no joint and C1 stands at 0.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEndStraight) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -152,8 +154,8 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEnd
        "H1 356, H2 279, H3 200, F1 132, F2 251, L1 500, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, θ 90, C3 0, "
        "C4 0, R3 0, R4 0, W1 423, "},
       {{{"W1", 1, "423", ""}, {"F2", 1, "132", ""}, {"F1", 1, "251", ""}, {"L1", 1, "167", ""}, {"H2", 1, "356", ""},
-        {"H1", 1, "279", ""}, {"L3", 1, "500", ""}, {"L2", 1, "245", ""}, {"S2", 1, "97", ""}, {"R3", 1, "144", ""},
-        {"R4", 1, "0", ""}},
+        {"H1", 1, "279", ""}, {"L3", 1, "500", ""}, {"L2", 1, "245", ""}, {"S2", 1, "97", ""}, {"C1", 1, "18", ""},
+        {"R3", 1, "144", ""}, {"R4", 1, "0", ""}},
        "H1 279, H2 356, H3 200, F1 251, F2 132, L1 167, L2 245, L3 500, S2 97, θ 90, C1 18, C2 0, R2 0, R1 0, "
        "θ 0, R3 144, R4 0, W1 423, "},
   };
@@ -209,31 +211,33 @@ TEST_F(CatalogueSizesDevelopTest, FlatS90HoldsTheMiddleRunBetweenTheArcsOfSideA)
 // 395.3, but the development lays no R2 past 365 (R2 395 was registered undeveloped); seed 65: W1 98, F1
 // 200, W2 99, L1 321, S1 90, S2 129: θ 88.32°, C2 225.14, R4 at most 231.8, laid up to 220. A radius past
 // what the development lays is refused to it; seed 20's R2 193 (W1 193, F1 401, W2 483, L1 221, S1 115,
-// S2 16), typed before the joints are known, gives way to the default when the completion brings them in.
+// S2 16), typed before the joints are known, gives way to the default when the completion brings them in;
+// seeds 55 and 65 type their radius once the completion has joined the ends.
 TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDevelopmentLays) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   const struct {
     const char* name;
     std::vector<Typed> typed;
+    std::vector<Typed> completed;  // typed once the completion has joined the ends TFD
     const char* radius;
     const char* left;
   } cases[] = {
-      // The first item: no joint chosen yet, whose straight the completion brings in.
+      // No joint chosen yet, whose straight the completion brings in.
       {"seed 20",
        {{"W1", 1, "193", ""}, {"F1", 1, "401", ""}, {"W2", 1, "483", ""}, {"L1", 1, "221", ""},
         {"S1", 1, "115", ""}, {"S2", 1, "16", ""}, {"R2", 1, "193", ""}, {"R4", 1, "67", ""}},
-       nullptr, nullptr},
-      // The joints of the item before stand, with their straights.
+       {}, nullptr, nullptr},
+      // The radius typed once the joints stand, with their straights.
       {"seed 55",
        {{"W1", 1, "240", ""}, {"F1", 1, "113", ""}, {"W2", 1, "240", ""}, {"L1", 1, "297", ""},
-        {"S1", 1, "107", ""}, {"S2", 1, "20", ""}, {"R4", 1, "101", ""},
-        {"R2", 1, "395", "R2ｻｲｽﾞが大きすぎます\r365以下にして下さい "}},
+        {"S1", 1, "107", ""}, {"S2", 1, "20", ""}, {"R4", 1, "101", ""}},
+       {{"R2", 1, "395", "R2ｻｲｽﾞが大きすぎます\r365以下にして下さい "}},
        "R2", "364"},
       {"seed 65",
        {{"W2", 1, "99", ""}, {"W1", 1, "98", ""}, {"F1", 1, "200", ""}, {"L1", 1, "321", ""},
-        {"S1", 1, "90", ""}, {"S2", 1, "129", ""}, {"R2", 1, "35", ""},
-        {"R4", 1, "227", "R4ｻｲｽﾞが大きすぎます\r220以下にして下さい "}},
+        {"S1", 1, "90", ""}, {"S2", 1, "129", ""}, {"R2", 1, "35", ""}},
+       {{"R4", 1, "227", "R4ｻｲｽﾞが大きすぎます\r220以下にして下さい "}},
        "R4", "219"},
   };
   int n = 0;
@@ -241,6 +245,10 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDev
     SCOPED_TRACE(c.name);
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes("S管_内角", c.typed);
+    if (!c.completed.empty()) {
+      EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{});
+      Type_Sizes(c.completed);
+    }
     if (c.radius != nullptr) EXPECT_EQ(Box_Text(c.radius), c.left);
     Expect_Developed();
   }
@@ -1671,11 +1679,12 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
     const char* l2;
   } cases[] = {
       {"outer leg", {{"W2", 1, "478", ""}, {"W1", 1, "780", ""}, {"L1", 1, "400", "L1 入力エラー 227 ～ 300"}}, "400"},
-      // The second item takes the first's TFD joints (18): every leg passes 23, from
-      // (23·tan θ + L2)·cos θ + 1 = 229 to L2 / cos θ − 23·tan θ = 401.
+      // The second item's ends have no joint before its completion, whatever the first was joined with:
+      // every leg passes 20 (a joint's length and 5 only past that), at θ 45 and L2 300 from
+      // (20·tan θ + L2)·cos θ + 1 = 227.3 to L2 / cos θ − 20·tan θ = 404.3.
       {"two heights",
        {{"H2", 1, "300", ""},
-        {"L1", 1, "500", "L1 入力エラー 229 ～ 401\n内角の時 \r H1とH2ｻｲｽﾞ違いはできません\r\r上記条件の形状は展開できません。"}},
+        {"L1", 1, "500", "L1 入力エラー 227 ～ 404\n内角の時 \r H1とH2ｻｲｽﾞ違いはできません\r\r上記条件の形状は展開できません。"}},
        "500"},
   };
   int n = 0;
@@ -1688,8 +1697,9 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
     Type_Sizes({{"θ", 1, "45", ""}});
     Expect_Developed();
   }
-  // L1 451 beside L2 245 on W1 400, W2 667 at 42° is refused from (23·tan θ + L2 + W2)·cos θ − W1 + 1 = 294
-  // to L2 / cos θ − 23·tan θ = 308, and the L2 box emptied to follow an L1 typed again. An L1 typed inside
+  // L1 451 beside L2 245 on W1 400, W2 667 at 42°, no joint chosen yet (every leg past 20), is refused from
+  // (20·tan θ + L2 + W2)·cos θ − W1 + 1 = 292.1 to L2 / cos θ − 20·tan θ = 311.7, and the L2 box emptied to
+  // follow an L1 typed again. An L1 typed inside
   // that range (303), or the 300 it stood at, was refused beside an L2 following it, whose outer leg C6 =
   // L·tan 21° − (667 − 400 / cos 42°) / tan 42° is below 0 up to 433: it takes the L2 back.
   for (const char* back : {"303", "300"}) {
@@ -1706,7 +1716,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
     f.Size[l1].UserClick();
     f.Size[l1].Type("451\r");
     ASSERT_FALSE(host.said.empty());
-    EXPECT_EQ(host.said.front().substr(host.said.front().find(": ") + 2), "L1 入力エラー 294 ～ 308");
+    EXPECT_EQ(host.said.front().substr(host.said.front().find(": ") + 2), "L1 入力エラー 292 ～ 311");
     EXPECT_EQ(Box_Text("L2"), "");
     host.said.clear();
     f.Size[l1].Text = "";
