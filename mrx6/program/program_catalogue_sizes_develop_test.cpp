@@ -260,7 +260,7 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDev
 // (R1 + 590 − 592)² + 692² ≥ (R1 + 590)², R1 at most (692² + 592²) / (2 · 592) − 590 = 110.4. The
 // check's own limit took R1 222 (seed 76), and the development found no tangent (「S管_R_中直の角がRの
 // 内側に入り、接線の直部が取れません。」). R1 is refused to 110 as R3 0 is typed beside it or R1 beside R3
-// 0; on the first item, before its joints are chosen, the run is the whole 728 (R1 at most
+// 0 once the joints are chosen; before that the run is the whole 728 (R1 at most
 // (728² + 592²) / 1184 − 590 = 153) and the completion, which brings the joints in, refuses R1 to 110.
 TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightHoldsTheRadiusBesideASharpCorner) {
   vb::ScopedDialogHost guard(host);
@@ -278,11 +278,11 @@ TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightHoldsTheRadiusBesideAS
   EXPECT_EQ(Box_Text("R1"), "110");
   Expect_Developed();
 
+  // Typed once the completion has joined the ends: R3 0 beside R1 222 is refused to 110 at once.
   Item_Number("SA", "2");
-  std::vector<Typed> second = sizes;
-  second.push_back({"R1", 1, "222", ""});
-  second.push_back({"R3", 1, "0", most.c_str()});
-  Typed_Sizes("S管_R_中直", second);
+  Typed_Sizes("S管_R_中直", sizes);
+  Joint_1_TFD();  // the proposed radii held to the run the joints leave, as the completion holds them
+  Type_Sizes({{"R1", 1, "222", ""}, {"R3", 1, "0", most.c_str()}});
   EXPECT_EQ(Box_Text("R1"), "110");
   Expect_Developed();
 }
@@ -306,11 +306,11 @@ TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
   EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{"入力ｴﾗｰ: L1は688以上を入力して下さい"});
   EXPECT_EQ(Box_Text("L1"), "688");
   Expect_Developed();
-  // With the joints known, S2 itself is refused.
+  // With the joints known (typed after the completion), S2 itself is refused.
   Item_Number("SA", "2");
-  std::vector<Typed> second = sizes;
-  second.push_back({"S2", 1, "268", "S2が長すぎます！S2かL1を修正して下さい"});
-  Typed_Sizes("S管_R", second);
+  Typed_Sizes("S管_R", sizes);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{});
+  Type_Sizes({{"S2", 1, "268", "S2が長すぎます！S2かL1を修正して下さい"}});
   EXPECT_EQ(Box_Text("S2"), "0");
   Expect_Developed();
 }
@@ -961,9 +961,9 @@ TEST_F(CatalogueSizesDevelopTest, RadiusedHopperLengthFollowsTheSizesThatAskForM
       // F2 2367 − 400 − 150 = 1817 past L1 770, no joint chosen yet: L1 1817 + 10 (an offset past what
       // the curve reaches over W1 400 has no Lmin).
       {"W2 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2367", ""}}, "1827", "150", "1817"},
-      // On the TFD joints the first item was registered with, flanges of 18 each: W2 2000 gives L1
-      // 1450 + 36 + 10; F1 10 then leaves F2 1590, and L1 1590 + 36 + 10.
-      {"F1 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2000", ""}, {"F1", 1, "10", ""}}, "1636", "10", "1590"},
+      // No joint chosen yet either, whatever the item before was joined with: W2 2000 gives L1 1450 + 10;
+      // F1 10 then leaves F2 2000 − 400 − 10 = 1590, and L1 1590 + 10.
+      {"F1 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2000", ""}, {"F1", 1, "10", ""}}, "1600", "10", "1590"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -1173,8 +1173,8 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeWithAShallowTurnDrawsItsShortA
 // took the length and the development refused the plates (「…が長すぎるため分割できません」). The S
 // turns by a fraction of a degree there, so each piece's side is half the bend run less the end joint's
 // straight, plus what an end straight has beyond it (the division joint's straight is not known to the
-// entry and is not taken off): with no joint chosen yet (the first item) the run may be 2 · 9999 = 19998;
-// with end 1's joint (TFD, 18) and S1 166, 166 − 18 + (L1 − 166) / 2 ≤ 9999 gives L1 ≤ 19868. The
+// entry and is not taken off): with no joint chosen yet the run may be 2 · 9999 = 19998; with S1 166
+// beyond no joint yet, 166 + (L1 − 166) / 2 ≤ 9999 gives L1 ≤ 19832. The
 // longest is told with the check's own refusal of a length that forms no pipe, and the item develops.
 // (Widths of an even sum keep the joint width the check sets, the whole part of their mean, on the mean
 // itself; W2 204 beside W1 160 keeps the step of the ends within twice the offset 68.)
@@ -1190,8 +1190,8 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
   Item_Number("SA", "2");
   Typed_Sizes("S管_2分割", {{"W2", 1, "204", ""}, {"W1", 1, "160", ""}, {"H1", 1, "835", ""}, {"H2", 1, "237", ""},
                           {"L1", 1, "19000", ""}, {"F1", 1, "68", ""},
-                          {"S1", 1, "166", ""}, {"L1", 1, "21816", "形状成立しません！L1を19868以下にして下さい。"}});
-  EXPECT_EQ(Box_Text("L1"), "19868");
+                          {"S1", 1, "166", ""}, {"L1", 1, "21816", "形状成立しません！L1を19832以下にして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "19832");
   Expect_Developed();
 }
 
