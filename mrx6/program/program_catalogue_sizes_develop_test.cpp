@@ -1290,24 +1290,29 @@ TEST_F(CatalogueSizesDevelopTest, RoundWRTYBPortRefusedPastItsSeatGetsTheLimit) 
 // across W1, which needs a run of √(2 · 455 · 462 − 462²) = 454.95: L1 1.3 · 455 = 591.5 left 454.5, and
 // it is now floor(137 + 454.95) + 1 = 592. S管_ﾀｲｺ's arc needs a run of the larger offset: W1 402 and
 // W2 103 give F2 499, past L1 500 (the proposal 1.2 · 402, at least 500) less the joints' straights
-// (TFD, 18 each): L1 18 + 499 + 18 = 535, and an L1 typed short is refused with that least, not with
-// 18 + F1 200 + 18 = 236, which the length's test refuses too.
+// (TFD, 18 each, once the completion has chosen them): L1 18 + 499 + 18 = 535, and an L1 typed short is
+// refused with that least, not with 18 + F1 200 + 18 = 236, which the length's test refuses too.
 TEST_F(CatalogueSizesDevelopTest, SPipesProposeTheirLengthAgainWithTheRunTheStraightsLeave) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   const struct {
     const char* shape;
     std::vector<Typed> typed;
+    std::vector<Typed> joined;  // typed once the completion has joined the ends
     const char* l1;
   } cases[] = {
-      {"S管_R", {{"S2", 1, "137", ""}, {"W1", 1, "455", ""}, {"W2", 1, "193", ""}}, "592"},
-      {"S管_ﾀｲｺ", {{"W1", 1, "402", ""}, {"W2", 1, "103", ""}, {"L1", 1, "534", "535以上を入力して下さい "}}, "535"},
+      {"S管_R", {{"S2", 1, "137", ""}, {"W1", 1, "455", ""}, {"W2", 1, "193", ""}}, {}, "592"},
+      {"S管_ﾀｲｺ", {{"W1", 1, "402", ""}, {"W2", 1, "103", ""}}, {{"L1", 1, "534", "535以上を入力して下さい "}}, "535"},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes(c.shape, c.typed);
+    if (!c.joined.empty()) {
+      Joint_1_TFD();  // the proposed 500 held to the joints' straights as the completion holds it
+      Type_Sizes(c.joined);
+    }
     EXPECT_EQ(Box_Text("L1"), c.l1);
     Type_Sizes({{"S1", 1, "0", ""}, {"S2", 1, Box_Text("S2").c_str(), ""}, {"L1", 1, c.l1, ""}});
     Expect_Developed();
