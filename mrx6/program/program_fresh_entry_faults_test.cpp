@@ -385,7 +385,6 @@ TEST_F(FreshEntryTest, TheInnerCommonPlateShapeTakesTheLengthItsOwnEndsTake) {
   }
 }
 
-
 // A fixture pipe's plates stand on what L1 leaves beyond the straight its end-1 joint lays: the flange of
 // a new installation's ﾊｾﾞ抜き is 50 and of its ﾒｯﾂ 30, so L1 25 left the plates' sides running below
 // their bottom edge and the item registered undeveloped (open by 32, or its side plates "マイナス"). The
@@ -501,6 +500,60 @@ TEST_F(FreshEntryTest, AUPipeLegShorterThanItsJointsStraightTakesTheLengthTheJoi
     complete();
     ASSERT_TRUE(Registered());
   }
+}
+
+// An elbow's straight F1 runs along the leg of end 2 and must hold end 2's flange and 15 beside it. Entered
+// right after a 短管 joined ﾊｾﾞ抜き (a flange of 50 at each end), the elbow's ends have no joint until "+", so
+// its least F1 is 15, not the 65 of the 短管's flanges; "+" joins its ends 共板 and holds F1 to 18 + 15; once
+// end 2 is joined ﾊｾﾞ抜き itself, the least is 65, and the choice puts 65 back in F1.
+TEST_F(FreshEntryTest, AnElbowHoldsItsStraightToItsOwnEndsFlangeNotToTheItemBefore) {
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("EM", "1");
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  Sizes_Typed({});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t end : {0, 3}) f.CB_Kuti[end].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  ASSERT_TRUE(Registered());
+
+  Item_Number("EM", "2");
+  Shape_Name = "ｴﾙﾎﾞ";
+  Shape_Reselect();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  const std::map<std::string, int> boxes = Sizes_Typed({});
+  ASSERT_EQ(boxes.count("F1"), 1u);
+  vb::TextBox& F1 = f.Size[static_cast<int16_t>(boxes.at("F1"))];
+  // The refusal names the least and gives the box back; the least itself is taken.
+  const auto least_of_F1 = [&](int least) {
+    SCOPED_TRACE("least " + std::to_string(least));
+    const std::size_t said = dialogs.Transcript().size();
+    dialogs.Answer(vb::vbOK, std::to_string(least) + "以上の入力をして下さい");
+    F1.UserClick();
+    F1.Text = "";
+    F1.Type(std::to_string(least - 1) + "\r");
+    ASSERT_EQ(dialogs.Transcript().size(), said + 1);
+    F1.UserClick();
+    F1.Text = "";
+    F1.Type(std::to_string(least) + "\r");
+    EXPECT_EQ(dialogs.Transcript().size(), said + 1) << dialogs.Transcript().back().prompt;
+    EXPECT_EQ(F1.Text.get(), std::to_string(least));
+  };
+  least_of_F1(15);
+  // "+" joins the ends 共板 (a flange of 18 on the new installation): the F1 of 15 is refused and 33 put back.
+  dialogs.Answer(vb::vbOK, "F1を33以上の入力をして下さい");
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(f.CB_Kuti[3].Text.get(), "共板");
+  EXPECT_EQ(F1.Text.get(), "33");
+  ASSERT_GE(f.CB_Kuti[3].FindItem("ﾊｾﾞ抜き"), 0);
+  dialogs.Answer(vb::vbOK, "F1を65以上の入力をして下さい");
+  f.CB_Kuti[3].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  EXPECT_EQ(F1.Text.get(), "65");
+  least_of_F1(65);
 }
 
 }  // namespace

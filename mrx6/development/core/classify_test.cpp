@@ -267,12 +267,16 @@ TEST_F(ClassifyTest, KindsAndAngleClassesCarryFromEndToEnd) {
   Joint(3, "FG", "角");
   Classify();
   EXPECT_EQ(FG_Siro[3].FG_W, 1113.5);
-  // An end without a joint name is skipped and keeps what it held.
+  // An end without a joint name adds nothing: what it held from the item classified before goes.
   Joint(4, "");
   FG_Siro[4] = {"FG", 7, 8};
+  Metz_Siro[4] = 9;
   Classify();
-  EXPECT_EQ(FG_Siro[4].Kouhou, "FG");
-  EXPECT_EQ(FG_Siro[4].FG_W, 7);
+  EXPECT_EQ(FG_Siro[4].Kouhou, "");
+  EXPECT_EQ(FG_Siro[4].FG_W, 0);
+  EXPECT_EQ(FG_Siro[4].FG_Kaesi, 0);
+  EXPECT_EQ(Metz_Siro[4], 0);
+  EXPECT_EQ(TyokuSun_W4, 0);
   // BL6面ﾎﾞｯｸｽ分割, as last developed, has no flange margin at end 1.
   Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
   Joint(1, "共板");

@@ -84,8 +84,15 @@ void Naikyou_Set_Item() {
   int16_t angle = 0;  // one working angle class likewise
   for (int n = 1; n <= 4; ++n) {
     const std::string& name = Tenkai_Setu_Names[static_cast<std::size_t>(n)];
-    if (name.empty()) continue;
     FG_Siro_Rec& end = FG_Siro[static_cast<std::size_t>(n)];
+    if (name.empty()) {
+      // An end without a joint (one the shape does not have, or one not chosen yet before "+") adds
+      // nothing. Kept as it was, it held the margins of the item classified before: a check then bounded
+      // this item's lengths by another item's flanges, and a development added them.
+      end = {};
+      Metz_Siro[static_cast<std::size_t>(n)] = 0;
+      continue;
+    }
     end.Kouhou = name;
     Source source = Source::None;
     for (const Joint_Row& row : kJoints) {
