@@ -373,6 +373,14 @@ void Khen_Inner_First(Khen_Run& run) {
     }
   } else if (!Box_Empty(C2)) {
     w.C2 = Box_Value(C2);
+    // An edge typed before its end's joint was chosen is held to that joint when the choice runs the
+    // check again, as C1 is whenever it holds a value.
+    if (w.C2 < j2 && Loud()) {
+      Joint_Message(j2);
+      w.C2 = j2;
+      Box_Show(C2, w.C2);
+      Refuse(C2);
+    }
   } else if (!Box_Empty(C1)) {
     Box_Show(C2, w.C2);
   }
