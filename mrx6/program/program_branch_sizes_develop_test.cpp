@@ -456,8 +456,10 @@ TEST_F(BranchSizesDevelopTest, AThreeWayRightAngledLegProposesNoRadiusBelowZero)
 // 216.10 of L1 750, at most 397.9. The check's own margin (the chord of 500 and 30 past the bent leg's
 // rest 100) let L3 reach 402.06, and L3 401 left the second arc below 0 and the plate 7 mm open. The
 // joints are chosen after the sizes: their choice runs the check again, which refuses an L3 past that
-// most (to 0), and the item develops; the next item keeps the joints, and its check refuses such an L3
-// as it is typed.
+// most (to 0), and the item develops. A new item's ends have no joint until "+", so no joint's straight:
+// its S then has √(2·510·50 - 50²) = 220.23 beside the bent leg's 100, and the check's own 402.06 holds L3
+// (403 refused, 402 kept). "+" joins its ends and refuses that 402 as the first item's choice did; typed
+// again with the joints standing, an L3 past 397.9 is refused as it is typed.
 TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -477,13 +479,21 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoint
   Item_Number("SA", "2");
   Typed_Sizes("３又", {});
   const int16_t l3 = Box_Of("L3");
-  for (const auto& [typed, kept] : {std::pair{"398", "0"}, std::pair{"397", "397"}}) {
-    host.said.clear();
-    Input_F_E->Size[l3].UserClick();
-    Input_F_E->Size[l3].Type(std::string(typed) + "\r");
-    EXPECT_EQ(said_l3(), std::string(kept) == "0") << typed;
-    EXPECT_EQ(Input_F_E->Size[l3].Text.get(), kept);
-  }
+  const auto typed_l3 = [&](const std::vector<std::pair<const char*, const char*>>& typed_kept) {
+    for (const auto& [typed, kept] : typed_kept) {
+      host.said.clear();
+      Input_F_E->Size[l3].UserClick();
+      Input_F_E->Size[l3].Type(std::string(typed) + "\r");
+      EXPECT_EQ(said_l3(), std::string(kept) == "0") << typed;
+      EXPECT_EQ(Input_F_E->Size[l3].Text.get(), kept);
+    }
+  };
+  typed_l3({{"403", "0"}, {"402", "402"}});
+  host.said.clear();
+  ASSERT_TRUE(Completed_With_Joints());
+  EXPECT_TRUE(said_l3());
+  EXPECT_EQ(Input_F_E->Size[l3].Text.get(), "0");
+  typed_l3({{"398", "0"}, {"397", "397"}});
   host.said.clear();
   host.undeveloped.clear();
   shown = Shown();
