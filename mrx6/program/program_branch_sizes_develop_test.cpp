@@ -510,14 +510,14 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoint
 // its least 10 up to ((1642.6 - 10)·0.25021 + 18) / 0.79110 = 539.1, whole 539. Found (random sweep):
 // R7 601 typed below its proposal, whose second arc came out below 0 and the plate 4 mm open. Before the
 // joints are chosen the body is all of 447 (sine 0.23063): R7 601 goes down to 562 as it is typed, and
-// the joints' choice takes it to 539; the next item, whose joints stand, takes 539 at once.
+// the joints' choice takes it to 539; an item whose joints are chosen first takes 539 at once.
 // Where side B's S is the steeper, that reach passes the arcs' span itself, and the span less the least
 // arc holds R7. Found (random sweep): W1 285 split 142.5 / 142.5, W2 150, F1 256.25 over L1 500 (leg 1's
 // steeper side turns 2·atan(256.25 / 500) = 54.27°, sine 0.8116), F4 329.75 over L2 600: between the
 // joints side B turns 2·atan(329.75 / 564) = 60.63°, sine 0.87144, its arcs adding up to (329.75² + 564²)
 // / (2·329.75) = 647.20, and the reach gave ((647.20 - 10)·0.87144 + 18) / 0.8116 = 706: R7 673 left the
-// second arc below 0 and the plate 16 mm open. R7 is now held to 647.20 - 10, whole 637 (the joints of
-// the item before stand), and before the joints to (329.75² + 600²) / (2·329.75) - 10 = 700.74.
+// second arc below 0 and the plate 16 mm open. R7 is now held between the joints to 647.20 - 10, whole
+// 637, and before the joints to (329.75² + 600²) / (2·329.75) - 10 = 700.74, whole 700.
 TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsRadiusLeavesItsSecondArcBetweenTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -525,35 +525,57 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsRadiusLeavesItsSecondArcBetween
     return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
   };
   struct Case {
-    Typed typed;  // R7 last
-    std::vector<const char*> most;  // what R7 is held to, item by item; the last with the joints chosen
+    Typed typed;          // R7 last
+    const char* before;   // what R7 is held to before the joints are chosen
+    const char* between;  // and between the joints
   };
   const Case cases[] = {
       {{{"W1", "871"}, {"H1", "469"}, {"W2", "450"}, {"W3", "540"}, {"H3", "469"}, {"F1", "362"}, {"C2", "12"},
         {"L2", "447"}, {"R7", "601"}},
-       {"562", "539"}},
+       "562", "539"},
       {{{"W1", "285"}, {"H1", "279"}, {"S1", "142.5"}, {"S2", "142.5"}, {"W2", "150"}, {"W3", "651"}, {"H3", "712"},
         {"F1", "256.25"}, {"L1", "500"}, {"F3", "-178.75"}, {"F4", "329.75"}, {"L2", "600"}, {"C3", "0"},
         {"C4", "0"}, {"R7", "701"}},
-       {"637"}},
+       "700", "637"},
   };
   int n = 0;
   for (const Case& c : cases) {
-    for (const char* most : c.most) {
-      SCOPED_TRACE(most);
-      Item_Number("SA", std::to_string(++n));
-      host.said.clear();
-      Typed_Sizes("２又_S-S", c.typed);
-      EXPECT_TRUE(said(std::string("Rは、") + most + "以下を入力して下さい")) << Shown();
-      EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), most);
-      EXPECT_EQ(Size_Index, Box_Of("R7"));
-      host.said.clear();
-      host.undeveloped.clear();
-      const std::string shown = Shown();
-      EXPECT_TRUE(Registered()) << shown;
-      EXPECT_EQ(said(std::string("Rは、") + c.most.back() + "以下を入力して下さい"), most != c.most.back());
-      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
-    }
+    SCOPED_TRACE(c.between);
+    const std::string held_between = std::string("Rは、") + c.between + "以下を入力して下さい";
+    // The sizes typed first: R7 held as typed, and again when the joints are chosen.
+    Item_Number("SA", std::to_string(++n));
+    host.said.clear();
+    Typed_Sizes("２又_S-S", c.typed);
+    EXPECT_TRUE(said(std::string("Rは、") + c.before + "以下を入力して下さい")) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), c.before);
+    EXPECT_EQ(Size_Index, Box_Of("R7"));
+    host.said.clear();
+    host.undeveloped.clear();
+    std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(said(held_between)) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+
+    // The joints chosen first: R7 held between them as it is typed.
+    Item_Number("SA", std::to_string(++n));
+    Typed typed = c.typed;
+    const std::string r7 = typed.back().second;
+    typed.pop_back();
+    Typed_Sizes("２又_S-S", typed);
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    host.said.clear();
+    const int16_t box = Box_Of("R7");
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Text = "";
+    Input_F_E->Size[box].Type(r7 + "\r");
+    EXPECT_TRUE(said(held_between)) << Shown();
+    EXPECT_EQ(Input_F_E->Size[box].Text.get(), c.between);
+    host.said.clear();
+    host.undeveloped.clear();
+    shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_FALSE(said(held_between));
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
   }
 }
 
