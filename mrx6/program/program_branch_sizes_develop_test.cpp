@@ -1093,6 +1093,8 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
     typed = sizes;
     typed.push_back({"C1", c.c1});
     Typed_Sizes("２又_R-S", typed);
+    // The joints chosen first, as a shop holding the radius to them does ("+", TFD at every end).
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
     const int16_t r5 = Box_Of("R5");
     host.said.clear();
     Input_F_E->Size[r5].UserClick();
@@ -1115,6 +1117,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
   Typed_Sizes("２又_KR-S", {{"W1", "127"}, {"H1", "585"}, {"S1", "31"}, {"W2", "69"}, {"H2", "845"}, {"C1", "384"},
                            {"C2", "465"}, {"R1", "173"}, {"R2", "409"}, {"W3", "112"}, {"H3", "311"}, {"F1", "49"},
                            {"F2", "65"}, {"L1", "1968"}, {"C3", "253"}, {"C4", "0"}});
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
   const int16_t r5 = Box_Of("R5");
   host.said.clear();
   Input_F_E->Size[r5].UserClick();
@@ -1133,6 +1136,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
   Item_Number("SA", std::to_string(++n));
   Typed_Sizes("２又_S-S", {{"W1", "708"}, {"F3", "118"}, {"L2", "750"}, {"C3", "179"}, {"C4", "0"}});
   ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "164") << Shown();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
   const int16_t r7 = Box_Of("R7");
   host.said.clear();
   Input_F_E->Size[r7].UserClick();
