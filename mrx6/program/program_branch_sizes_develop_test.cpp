@@ -1335,8 +1335,8 @@ TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSBesideTheAngle
 // 711.07. Found (random sweep): L1 typed, then C3 72 and C4 170, L1 590 after the joints' choice: side A's
 // run came out below 0 and its joint could not be cut (「接続口の角度 175.98…° はカットできません。」),
 // the item registered without its plasma area. The joints' choice now takes the held L1 700 on to 750,
-// in steps of 50; with the joints standing, C4 170 typed is refused as leaving no room, and the lengths go
-// back to a length that lays side A to C4 100 (541.07 + 100 = 641.07).
+// in steps of 50; with the joints chosen first, C4 170 typed is refused as leaving no room, and the lengths
+// go back to a length that lays side A to C4 100 (541.07 + 100 = 641.07).
 TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSUpToTheEndStraightHeld) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1348,8 +1348,18 @@ TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSUpToTheEndStra
     SCOPED_TRACE(n);
     Item_Number("SA", std::to_string(n));
     host.said.clear();
-    Typed_Sizes("２又_KR-S", typed);
     const auto shown = [](const char* symbol) { return Input_F_E->Size[Box_Of(symbol)].Text.get(); };
+    if (n == 1) {
+      Typed_Sizes("２又_KR-S", typed);
+    } else {
+      Typed_Sizes("２又_KR-S", Typed(typed.begin(), typed.end() - 1));
+      ASSERT_TRUE(Completed_With_Joints()) << Shown();
+      host.said.clear();
+      const int16_t c4 = Box_Of("C4");
+      Input_F_E->Size[c4].UserClick();
+      Input_F_E->Size[c4].Text = "";
+      Input_F_E->Size[c4].Type(typed.back().second + "\r");
+    }
     ASSERT_EQ(shown("θ"), "60") << Shown();
     ASSERT_EQ(shown("R2"), "213.504") << Shown();
     ASSERT_EQ(shown("F2"), "1047") << Shown();
@@ -1444,8 +1454,9 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsDeve
 // short for its S on R2 1318, the second arc below 0 and the plate 237 mm open: the lengths are refused
 // as when typed. Side B: L1 550, C1 37, C2 0 and F4 87 lay side B over 550 - 37 - 18 = 495 between the
 // TFD joints, whose arcs add up to (495² + 87²) / (2·87) = 1451.69; R5 1502 left the second arc below 0
-// and the plate 16 mm open: typed on the next item, whose joints stand, it is refused with the most that
-// leaves that arc 10, Int(1441.69) = 1441.
+// and the plate 16 mm open. Before the joints are chosen the run is 550 - 37 = 513, the arcs (513² + 87²)
+// / 174 = 1555.97, and R5 1502 stands; the joints' choice refuses it with the most that leaves that arc 10
+// between them, Int(1441.69) = 1441.
 TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSidesKeepRoomForTheirSBetweenTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1473,6 +1484,11 @@ TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSidesKeepRoomForTheirSBetweenTheJoi
   ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "550") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "37") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("C2")].Text.get(), "0") << Shown();
+  EXPECT_TRUE(std::none_of(host.said.begin(), host.said.end(),
+                           [](const std::string& text) { return text.rfind("入力ｴﾗｰ: Rは、", 0) == 0; }))
+      << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1502") << Shown();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
   EXPECT_TRUE(said("Rは、1441以下を入力して下さい")) << Shown();
   EXPECT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1441") << Shown();
   Develops_Closed(Shown());
