@@ -36,6 +36,7 @@ void Tenkai_Settings_Install() {
   Menu_Hooks.Zahyou_Rewrite_Nest = Zahyou_Rewrite_Nest;
   Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
   Kei_Classify = [](const Item& item) { Kei_Classify_Item(item); };
+  Kei_Classify_Ends = [](const Item& item) { Ends_Classify_Item(item); };
   HazeSiro_Set = [](const std::string&) { HazeSiro_Set_Item(); };
   TyokuSun_Set = TyokuSun_Set_Item;
   Naikyou_Set = Naikyou_Set_Item;

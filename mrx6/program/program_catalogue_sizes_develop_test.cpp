@@ -139,6 +139,8 @@ TEST_F(CatalogueSizesDevelopTest, OffsetFixturePipeSeamsItsFlareOnFromABottomStr
 // and both items develop. Seed 115 came to these sizes over L1 405 (L3 405), typed before S1 (S2) and
 // past the refusals of a side left without radii, which now refuse the size typed last and put it back;
 // here they are typed over 500, each after a click into its box, in an order the check takes as typed.
+// Side 1's corner straight C1 is typed as long as the TFD straight its end takes (18): before the
+// completion the end has no joint and C1 stands at 0.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEndStraight) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -152,8 +154,8 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysItsSidePlateBendBesideTheEnd
        "H1 356, H2 279, H3 200, F1 132, F2 251, L1 500, L2 245, L3 167, S1 97, θ 0, R2 144, R1 0, θ 90, C3 0, "
        "C4 0, R3 0, R4 0, W1 423, "},
       {{{"W1", 1, "423", ""}, {"F2", 1, "132", ""}, {"F1", 1, "251", ""}, {"L1", 1, "167", ""}, {"H2", 1, "356", ""},
-        {"H1", 1, "279", ""}, {"L3", 1, "500", ""}, {"L2", 1, "245", ""}, {"S2", 1, "97", ""}, {"R3", 1, "144", ""},
-        {"R4", 1, "0", ""}},
+        {"H1", 1, "279", ""}, {"L3", 1, "500", ""}, {"L2", 1, "245", ""}, {"S2", 1, "97", ""}, {"C1", 1, "18", ""},
+        {"R3", 1, "144", ""}, {"R4", 1, "0", ""}},
        "H1 279, H2 356, H3 200, F1 251, F2 132, L1 167, L2 245, L3 500, S2 97, θ 90, C1 18, C2 0, R2 0, R1 0, "
        "θ 0, R3 144, R4 0, W1 423, "},
   };
@@ -209,31 +211,33 @@ TEST_F(CatalogueSizesDevelopTest, FlatS90HoldsTheMiddleRunBetweenTheArcsOfSideA)
 // 395.3, but the development lays no R2 past 365 (R2 395 was registered undeveloped); seed 65: W1 98, F1
 // 200, W2 99, L1 321, S1 90, S2 129: θ 88.32°, C2 225.14, R4 at most 231.8, laid up to 220. A radius past
 // what the development lays is refused to it; seed 20's R2 193 (W1 193, F1 401, W2 483, L1 221, S1 115,
-// S2 16), typed before the joints are known, gives way to the default when the completion brings them in.
+// S2 16), typed before the joints are known, gives way to the default when the completion brings them in;
+// seeds 55 and 65 type their radius once the completion has joined the ends.
 TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDevelopmentLays) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   const struct {
     const char* name;
     std::vector<Typed> typed;
+    std::vector<Typed> completed;  // typed once the completion has joined the ends TFD
     const char* radius;
     const char* left;
   } cases[] = {
-      // The first item: no joint chosen yet, whose straight the completion brings in.
+      // No joint chosen yet, whose straight the completion brings in.
       {"seed 20",
        {{"W1", 1, "193", ""}, {"F1", 1, "401", ""}, {"W2", 1, "483", ""}, {"L1", 1, "221", ""},
         {"S1", 1, "115", ""}, {"S2", 1, "16", ""}, {"R2", 1, "193", ""}, {"R4", 1, "67", ""}},
-       nullptr, nullptr},
-      // The joints of the item before stand, with their straights.
+       {}, nullptr, nullptr},
+      // The radius typed once the joints stand, with their straights.
       {"seed 55",
        {{"W1", 1, "240", ""}, {"F1", 1, "113", ""}, {"W2", 1, "240", ""}, {"L1", 1, "297", ""},
-        {"S1", 1, "107", ""}, {"S2", 1, "20", ""}, {"R4", 1, "101", ""},
-        {"R2", 1, "395", "R2ｻｲｽﾞが大きすぎます\r365以下にして下さい "}},
+        {"S1", 1, "107", ""}, {"S2", 1, "20", ""}, {"R4", 1, "101", ""}},
+       {{"R2", 1, "395", "R2ｻｲｽﾞが大きすぎます\r365以下にして下さい "}},
        "R2", "364"},
       {"seed 65",
        {{"W2", 1, "99", ""}, {"W1", 1, "98", ""}, {"F1", 1, "200", ""}, {"L1", 1, "321", ""},
-        {"S1", 1, "90", ""}, {"S2", 1, "129", ""}, {"R2", 1, "35", ""},
-        {"R4", 1, "227", "R4ｻｲｽﾞが大きすぎます\r220以下にして下さい "}},
+        {"S1", 1, "90", ""}, {"S2", 1, "129", ""}, {"R2", 1, "35", ""}},
+       {{"R4", 1, "227", "R4ｻｲｽﾞが大きすぎます\r220以下にして下さい "}},
        "R4", "219"},
   };
   int n = 0;
@@ -241,6 +245,10 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDev
     SCOPED_TRACE(c.name);
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes("S管_内角", c.typed);
+    if (!c.completed.empty()) {
+      EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{});
+      Type_Sizes(c.completed);
+    }
     if (c.radius != nullptr) EXPECT_EQ(Box_Text(c.radius), c.left);
     Expect_Developed();
   }
@@ -252,7 +260,7 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeHoldsItsOuterRadiiToWhatTheDev
 // (R1 + 590 − 592)² + 692² ≥ (R1 + 590)², R1 at most (692² + 592²) / (2 · 592) − 590 = 110.4. The
 // check's own limit took R1 222 (seed 76), and the development found no tangent (「S管_R_中直の角がRの
 // 内側に入り、接線の直部が取れません。」). R1 is refused to 110 as R3 0 is typed beside it or R1 beside R3
-// 0; on the first item, before its joints are chosen, the run is the whole 728 (R1 at most
+// 0 once the joints are chosen; before that the run is the whole 728 (R1 at most
 // (728² + 592²) / 1184 − 590 = 153) and the completion, which brings the joints in, refuses R1 to 110.
 TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightHoldsTheRadiusBesideASharpCorner) {
   vb::ScopedDialogHost guard(host);
@@ -270,11 +278,11 @@ TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightHoldsTheRadiusBesideAS
   EXPECT_EQ(Box_Text("R1"), "110");
   Expect_Developed();
 
+  // Typed once the completion has joined the ends: R3 0 beside R1 222 is refused to 110 at once.
   Item_Number("SA", "2");
-  std::vector<Typed> second = sizes;
-  second.push_back({"R1", 1, "222", ""});
-  second.push_back({"R3", 1, "0", most.c_str()});
-  Typed_Sizes("S管_R_中直", second);
+  Typed_Sizes("S管_R_中直", sizes);
+  Joint_1_TFD();  // the proposed radii held to the run the joints leave, as the completion holds them
+  Type_Sizes({{"R1", 1, "222", ""}, {"R3", 1, "0", most.c_str()}});
   EXPECT_EQ(Box_Text("R1"), "110");
   Expect_Developed();
 }
@@ -298,11 +306,11 @@ TEST_F(CatalogueSizesDevelopTest, RadiusSPipeKeepsItsInnerRadiiAboveZero) {
   EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{"入力ｴﾗｰ: L1は688以上を入力して下さい"});
   EXPECT_EQ(Box_Text("L1"), "688");
   Expect_Developed();
-  // With the joints known, S2 itself is refused.
+  // With the joints known (typed after the completion), S2 itself is refused.
   Item_Number("SA", "2");
-  std::vector<Typed> second = sizes;
-  second.push_back({"S2", 1, "268", "S2が長すぎます！S2かL1を修正して下さい"});
-  Typed_Sizes("S管_R", second);
+  Typed_Sizes("S管_R", sizes);
+  EXPECT_EQ(Joint_1_TFD(), std::vector<std::string>{});
+  Type_Sizes({{"S2", 1, "268", "S2が長すぎます！S2かL1を修正して下さい"}});
   EXPECT_EQ(Box_Text("S2"), "0");
   Expect_Developed();
 }
@@ -953,9 +961,9 @@ TEST_F(CatalogueSizesDevelopTest, RadiusedHopperLengthFollowsTheSizesThatAskForM
       // F2 2367 − 400 − 150 = 1817 past L1 770, no joint chosen yet: L1 1817 + 10 (an offset past what
       // the curve reaches over W1 400 has no Lmin).
       {"W2 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2367", ""}}, "1827", "150", "1817"},
-      // On the TFD joints the first item was registered with, flanges of 18 each: W2 2000 gives L1
-      // 1450 + 36 + 10; F1 10 then leaves F2 1590, and L1 1590 + 36 + 10.
-      {"F1 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2000", ""}, {"F1", 1, "10", ""}}, "1636", "10", "1590"},
+      // No joint chosen yet either, whatever the item before was joined with: W2 2000 gives L1 1450 + 10;
+      // F1 10 then leaves F2 2000 − 400 − 10 = 1590, and L1 1590 + 10.
+      {"F1 typed after L1", {{"L1", 1, "770", ""}, {"W2", 1, "2000", ""}, {"F1", 1, "10", ""}}, "1600", "10", "1590"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -1165,8 +1173,8 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeWithAShallowTurnDrawsItsShortA
 // took the length and the development refused the plates (「…が長すぎるため分割できません」). The S
 // turns by a fraction of a degree there, so each piece's side is half the bend run less the end joint's
 // straight, plus what an end straight has beyond it (the division joint's straight is not known to the
-// entry and is not taken off): with no joint chosen yet (the first item) the run may be 2 · 9999 = 19998;
-// with end 1's joint (TFD, 18) and S1 166, 166 − 18 + (L1 − 166) / 2 ≤ 9999 gives L1 ≤ 19868. The
+// entry and is not taken off): with no joint chosen yet the run may be 2 · 9999 = 19998; with S1 166
+// beyond no joint yet, 166 + (L1 − 166) / 2 ≤ 9999 gives L1 ≤ 19832. The
 // longest is told with the check's own refusal of a length that forms no pipe, and the item develops.
 // (Widths of an even sum keep the joint width the check sets, the whole part of their mean, on the mean
 // itself; W2 204 beside W1 160 keeps the step of the ends within twice the offset 68.)
@@ -1182,8 +1190,8 @@ TEST_F(CatalogueSizesDevelopTest, TwoPieceSPipeHoldsItsDroppingPlatesToTheRunsTh
   Item_Number("SA", "2");
   Typed_Sizes("S管_2分割", {{"W2", 1, "204", ""}, {"W1", 1, "160", ""}, {"H1", 1, "835", ""}, {"H2", 1, "237", ""},
                           {"L1", 1, "19000", ""}, {"F1", 1, "68", ""},
-                          {"S1", 1, "166", ""}, {"L1", 1, "21816", "形状成立しません！L1を19868以下にして下さい。"}});
-  EXPECT_EQ(Box_Text("L1"), "19868");
+                          {"S1", 1, "166", ""}, {"L1", 1, "21816", "形状成立しません！L1を19832以下にして下さい。"}});
+  EXPECT_EQ(Box_Text("L1"), "19832");
   Expect_Developed();
 }
 
@@ -1282,24 +1290,29 @@ TEST_F(CatalogueSizesDevelopTest, RoundWRTYBPortRefusedPastItsSeatGetsTheLimit) 
 // across W1, which needs a run of √(2 · 455 · 462 − 462²) = 454.95: L1 1.3 · 455 = 591.5 left 454.5, and
 // it is now floor(137 + 454.95) + 1 = 592. S管_ﾀｲｺ's arc needs a run of the larger offset: W1 402 and
 // W2 103 give F2 499, past L1 500 (the proposal 1.2 · 402, at least 500) less the joints' straights
-// (TFD, 18 each): L1 18 + 499 + 18 = 535, and an L1 typed short is refused with that least, not with
-// 18 + F1 200 + 18 = 236, which the length's test refuses too.
+// (TFD, 18 each, once the completion has chosen them): L1 18 + 499 + 18 = 535, and an L1 typed short is
+// refused with that least, not with 18 + F1 200 + 18 = 236, which the length's test refuses too.
 TEST_F(CatalogueSizesDevelopTest, SPipesProposeTheirLengthAgainWithTheRunTheStraightsLeave) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   const struct {
     const char* shape;
     std::vector<Typed> typed;
+    std::vector<Typed> joined;  // typed once the completion has joined the ends
     const char* l1;
   } cases[] = {
-      {"S管_R", {{"S2", 1, "137", ""}, {"W1", 1, "455", ""}, {"W2", 1, "193", ""}}, "592"},
-      {"S管_ﾀｲｺ", {{"W1", 1, "402", ""}, {"W2", 1, "103", ""}, {"L1", 1, "534", "535以上を入力して下さい "}}, "535"},
+      {"S管_R", {{"S2", 1, "137", ""}, {"W1", 1, "455", ""}, {"W2", 1, "193", ""}}, {}, "592"},
+      {"S管_ﾀｲｺ", {{"W1", 1, "402", ""}, {"W2", 1, "103", ""}}, {{"L1", 1, "534", "535以上を入力して下さい "}}, "535"},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes(c.shape, c.typed);
+    if (!c.joined.empty()) {
+      Joint_1_TFD();  // the proposed 500 held to the joints' straights as the completion holds it
+      Type_Sizes(c.joined);
+    }
     EXPECT_EQ(Box_Text("L1"), c.l1);
     Type_Sizes({{"S1", 1, "0", ""}, {"S2", 1, Box_Text("S2").c_str(), ""}, {"L1", 1, c.l1, ""}});
     Expect_Developed();
@@ -1671,11 +1684,12 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
     const char* l2;
   } cases[] = {
       {"outer leg", {{"W2", 1, "478", ""}, {"W1", 1, "780", ""}, {"L1", 1, "400", "L1 入力エラー 227 ～ 300"}}, "400"},
-      // The second item takes the first's TFD joints (18): every leg passes 23, from
-      // (23·tan θ + L2)·cos θ + 1 = 229 to L2 / cos θ − 23·tan θ = 401.
+      // The second item's ends have no joint before its completion, whatever the first was joined with:
+      // every leg passes 20 (a joint's length and 5 only past that), at θ 45 and L2 300 from
+      // (20·tan θ + L2)·cos θ + 1 = 227.3 to L2 / cos θ − 20·tan θ = 404.3.
       {"two heights",
        {{"H2", 1, "300", ""},
-        {"L1", 1, "500", "L1 入力エラー 229 ～ 401\n内角の時 \r H1とH2ｻｲｽﾞ違いはできません\r\r上記条件の形状は展開できません。"}},
+        {"L1", 1, "500", "L1 入力エラー 227 ～ 404\n内角の時 \r H1とH2ｻｲｽﾞ違いはできません\r\r上記条件の形状は展開できません。"}},
        "500"},
   };
   int n = 0;
@@ -1688,8 +1702,9 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
     Type_Sizes({{"θ", 1, "45", ""}});
     Expect_Developed();
   }
-  // L1 451 beside L2 245 on W1 400, W2 667 at 42° is refused from (23·tan θ + L2 + W2)·cos θ − W1 + 1 = 294
-  // to L2 / cos θ − 23·tan θ = 308, and the L2 box emptied to follow an L1 typed again. An L1 typed inside
+  // L1 451 beside L2 245 on W1 400, W2 667 at 42°, no joint chosen yet (every leg past 20), is refused from
+  // (20·tan θ + L2 + W2)·cos θ − W1 + 1 = 292.1 to L2 / cos θ − 20·tan θ = 311.7, and the L2 box emptied to
+  // follow an L1 typed again. An L1 typed inside
   // that range (303), or the 300 it stood at, was refused beside an L2 following it, whose outer leg C6 =
   // L·tan 21° − (667 − 400 / cos 42°) / tan 42° is below 0 up to 433: it takes the L2 back.
   for (const char* back : {"303", "300"}) {
@@ -1706,7 +1721,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowHoldsItsDistancesToEveryLeg) {
     f.Size[l1].UserClick();
     f.Size[l1].Type("451\r");
     ASSERT_FALSE(host.said.empty());
-    EXPECT_EQ(host.said.front().substr(host.said.front().find(": ") + 2), "L1 入力エラー 294 ～ 308");
+    EXPECT_EQ(host.said.front().substr(host.said.front().find(": ") + 2), "L1 入力エラー 292 ～ 311");
     EXPECT_EQ(Box_Text("L2"), "");
     host.said.clear();
     f.Size[l1].Text = "";

@@ -24,6 +24,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/joint_lists.h"
 #include "mrx6/shell/spec_lists.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "platform/forms/forms.h"
 
 namespace mrx6 {
@@ -217,12 +218,12 @@ void Siyo_Set() {
   if (!Kuti_Group_Lists()) Kuti_Extra_Set();
   Kuti_Group_Set();
   // The new shape's ends have no joints until "+" chooses them. Its first check runs before any Enter
-  // classifies the item, so the item is classified here with its ends as the form now shows them; else
-  // that check read the flange margins the item classified before had left.
-  if (Input_Form_Name == "Input_F" && Input_F.IsLoaded()) {
-    const bool developable = Input_F->CB_Tenkai.Enabled;
-    Classify_Entry_Item();
-    Input_F->CB_Tenkai.Enabled = developable;
+  // classifies the item, so its ends are classified here as the form now shows them; else that check read
+  // the flange margins and straights the item classified before had left. Only the ends: the material box
+  // stands empty until the shop chooses, and the material classified last stays.
+  if (Input_Form_Name == "Input_F" && Input_F.IsLoaded() && Kei_Classify_Ends) {
+    TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
+    Kei_Classify_Ends(Item_Of_Entry_Form(*Input_F));
   }
 }
 

@@ -15,6 +15,7 @@ namespace mrx6 {
 int16_t Haze_NG = 0;
 double TyokuSun_W1 = 0, TyokuSun_W2 = 0, TyokuSun_W3 = 0, TyokuSun_W4 = 0;
 std::function<void(const Item&)> Kei_Classify;
+std::function<void(const Item&)> Kei_Classify_Ends;
 
 void Siyo_Refresh(const Item_Size& sizes) {
   Haze_NG = 0;
@@ -57,6 +58,7 @@ void Reset_Spec_Refresh_State() {
   Haze_NG = 0;
   TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
   Kei_Classify = nullptr;
+  Kei_Classify_Ends = nullptr;
 }
 
 }  // namespace mrx6

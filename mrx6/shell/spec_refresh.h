@@ -21,6 +21,10 @@ extern double TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4;
 // seam allowances). The development owns it; a hook that does nothing until it is set. The entry form
 // calls it through Classify_Entry_Item (mrx6/shell/entry_item.h) with the item it holds.
 extern std::function<void(const Item&)> Kei_Classify;
+// The ends of the square item only (joints, margins, straight lengths, seam allowances), its material
+// as classified last; a hook that does nothing until the development sets it. A new shape runs it
+// before its first check (Siyo_Set, spec_apply.h), its material not chosen yet.
+extern std::function<void(const Item&)> Kei_Classify_Ends;
 
 // Haze_NG = 0; the refresh of the active form (Siyo_Apply_Input, Siyo_Apply_MF or Siyo_Apply_Blk of
 // spec_presets.h, by Input_Form_Name); then, for Input_F or no form, the straight lengths cleared and the item classified

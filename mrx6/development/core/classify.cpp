@@ -154,6 +154,17 @@ void Kei_Classify_Item(const Item& item) {
   TunagiHaze_Set(0);
 }
 
+void Ends_Classify_Item(const Item& item) {
+  Development_Item_Set(item);
+  Setu_Info_Get(item);
+  ItaAtsu_Code = ItaAtsu_Code_Of(item.thicknesses[0]);
+  Tenkai_ItaAtsu_Code = ItaAtsu_Code;
+  Naikyou_Set_Item();
+  TyokuSun_Set_Item();
+  HazeSiro_Set_Item();
+  Naikyou_Pattern_Get_Item();
+}
+
 void Material_Classify_Item(const Item& item) { Material_Class(item.material); }
 
 void Reset_Tenkai_Classify_State() {

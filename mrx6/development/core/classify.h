@@ -34,6 +34,11 @@ extern double ItaAtsu_Hosei2;
 // Every development value of the item afresh, in the order each step needs the one before; no message.
 // The item becomes the one the development works on (Development_Item).
 void Kei_Classify_Item(const Item& item);
+// The ends of the item and no more: its joints, their margins and straight lengths and the seam
+// allowances, under the material class and ids classified last. A new shape's material box stands empty
+// until the shop chooses; classifying it then would leave no material for what the program still holds
+// of the item registered last, while its checks need only the ends' own joints.
+void Ends_Classify_Item(const Item& item);
 // The material class and ids of the item's material, and nothing else. A stored item's load sets the
 // material's text without the click that classifies, and its stored margins and seams must stay as
 // loaded: the hand-over runs this after each load, so every plate is coded with its own item's material,

@@ -22,8 +22,8 @@ extern std::array<double, 5> Metz_Siro;
 extern Naikyou_Rec Naikyou_Work;
 
 // Joint names, margins and the ﾒｯﾂ set-backs of ends 1-4 from the joint-kind and angle tables of the
-// item's material class (Zai_TenkaiID) and thickness class (ItaAtsu_No). An end without a joint name is
-// left as it is. An 内ﾋｮｯﾄｺ end clears the margins of every end done before it.
+// item's material class (Zai_TenkaiID) and thickness class (ItaAtsu_No). An end without a joint name
+// adds no margin (its record and set-back cleared). An 内ﾋｮｯﾄｺ end clears the margins of every end done before it.
 void Naikyou_Set_Item();
 // The straight lengths still 0 from the joint: the shape group's table row for common-plate ends, the
 // flange margin (plus the return margin for ﾒｯﾂ) for flanged ends; then every straight length at least
