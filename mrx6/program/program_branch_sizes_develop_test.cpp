@@ -456,8 +456,10 @@ TEST_F(BranchSizesDevelopTest, AThreeWayRightAngledLegProposesNoRadiusBelowZero)
 // 216.10 of L1 750, at most 397.9. The check's own margin (the chord of 500 and 30 past the bent leg's
 // rest 100) let L3 reach 402.06, and L3 401 left the second arc below 0 and the plate 7 mm open. The
 // joints are chosen after the sizes: their choice runs the check again, which refuses an L3 past that
-// most (to 0), and the item develops; the next item keeps the joints, and its check refuses such an L3
-// as it is typed.
+// most (to 0), and the item develops. A new item's ends have no joint until "+", so no joint's straight:
+// its S then has √(2·510·50 - 50²) = 220.23 beside the bent leg's 100, and the check's own 402.06 holds L3
+// (403 refused, 402 kept). "+" joins its ends and refuses that 402 as the first item's choice did; typed
+// again with the joints standing, an L3 past 397.9 is refused as it is typed.
 TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -477,13 +479,21 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoint
   Item_Number("SA", "2");
   Typed_Sizes("３又", {});
   const int16_t l3 = Box_Of("L3");
-  for (const auto& [typed, kept] : {std::pair{"398", "0"}, std::pair{"397", "397"}}) {
-    host.said.clear();
-    Input_F_E->Size[l3].UserClick();
-    Input_F_E->Size[l3].Type(std::string(typed) + "\r");
-    EXPECT_EQ(said_l3(), std::string(kept) == "0") << typed;
-    EXPECT_EQ(Input_F_E->Size[l3].Text.get(), kept);
-  }
+  const auto typed_l3 = [&](const std::vector<std::pair<const char*, const char*>>& typed_kept) {
+    for (const auto& [typed, kept] : typed_kept) {
+      host.said.clear();
+      Input_F_E->Size[l3].UserClick();
+      Input_F_E->Size[l3].Type(std::string(typed) + "\r");
+      EXPECT_EQ(said_l3(), std::string(kept) == "0") << typed;
+      EXPECT_EQ(Input_F_E->Size[l3].Text.get(), kept);
+    }
+  };
+  typed_l3({{"403", "0"}, {"402", "402"}});
+  host.said.clear();
+  ASSERT_TRUE(Completed_With_Joints());
+  EXPECT_TRUE(said_l3());
+  EXPECT_EQ(Input_F_E->Size[l3].Text.get(), "0");
+  typed_l3({{"398", "0"}, {"397", "397"}});
   host.said.clear();
   host.undeveloped.clear();
   shown = Shown();
@@ -500,14 +510,14 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoint
 // its least 10 up to ((1642.6 - 10)·0.25021 + 18) / 0.79110 = 539.1, whole 539. Found (random sweep):
 // R7 601 typed below its proposal, whose second arc came out below 0 and the plate 4 mm open. Before the
 // joints are chosen the body is all of 447 (sine 0.23063): R7 601 goes down to 562 as it is typed, and
-// the joints' choice takes it to 539; the next item, whose joints stand, takes 539 at once.
+// the joints' choice takes it to 539; an item whose joints are chosen first takes 539 at once.
 // Where side B's S is the steeper, that reach passes the arcs' span itself, and the span less the least
 // arc holds R7. Found (random sweep): W1 285 split 142.5 / 142.5, W2 150, F1 256.25 over L1 500 (leg 1's
 // steeper side turns 2·atan(256.25 / 500) = 54.27°, sine 0.8116), F4 329.75 over L2 600: between the
 // joints side B turns 2·atan(329.75 / 564) = 60.63°, sine 0.87144, its arcs adding up to (329.75² + 564²)
 // / (2·329.75) = 647.20, and the reach gave ((647.20 - 10)·0.87144 + 18) / 0.8116 = 706: R7 673 left the
-// second arc below 0 and the plate 16 mm open. R7 is now held to 647.20 - 10, whole 637 (the joints of
-// the item before stand), and before the joints to (329.75² + 600²) / (2·329.75) - 10 = 700.74.
+// second arc below 0 and the plate 16 mm open. R7 is now held between the joints to 647.20 - 10, whole
+// 637, and before the joints to (329.75² + 600²) / (2·329.75) - 10 = 700.74, whole 700.
 TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsRadiusLeavesItsSecondArcBetweenTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -515,35 +525,57 @@ TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsRadiusLeavesItsSecondArcBetween
     return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
   };
   struct Case {
-    Typed typed;  // R7 last
-    std::vector<const char*> most;  // what R7 is held to, item by item; the last with the joints chosen
+    Typed typed;          // R7 last
+    const char* before;   // what R7 is held to before the joints are chosen
+    const char* between;  // and between the joints
   };
   const Case cases[] = {
       {{{"W1", "871"}, {"H1", "469"}, {"W2", "450"}, {"W3", "540"}, {"H3", "469"}, {"F1", "362"}, {"C2", "12"},
         {"L2", "447"}, {"R7", "601"}},
-       {"562", "539"}},
+       "562", "539"},
       {{{"W1", "285"}, {"H1", "279"}, {"S1", "142.5"}, {"S2", "142.5"}, {"W2", "150"}, {"W3", "651"}, {"H3", "712"},
         {"F1", "256.25"}, {"L1", "500"}, {"F3", "-178.75"}, {"F4", "329.75"}, {"L2", "600"}, {"C3", "0"},
         {"C4", "0"}, {"R7", "701"}},
-       {"637"}},
+       "700", "637"},
   };
   int n = 0;
   for (const Case& c : cases) {
-    for (const char* most : c.most) {
-      SCOPED_TRACE(most);
-      Item_Number("SA", std::to_string(++n));
-      host.said.clear();
-      Typed_Sizes("２又_S-S", c.typed);
-      EXPECT_TRUE(said(std::string("Rは、") + most + "以下を入力して下さい")) << Shown();
-      EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), most);
-      EXPECT_EQ(Size_Index, Box_Of("R7"));
-      host.said.clear();
-      host.undeveloped.clear();
-      const std::string shown = Shown();
-      EXPECT_TRUE(Registered()) << shown;
-      EXPECT_EQ(said(std::string("Rは、") + c.most.back() + "以下を入力して下さい"), most != c.most.back());
-      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
-    }
+    SCOPED_TRACE(c.between);
+    const std::string held_between = std::string("Rは、") + c.between + "以下を入力して下さい";
+    // The sizes typed first: R7 held as typed, and again when the joints are chosen.
+    Item_Number("SA", std::to_string(++n));
+    host.said.clear();
+    Typed_Sizes("２又_S-S", c.typed);
+    EXPECT_TRUE(said(std::string("Rは、") + c.before + "以下を入力して下さい")) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), c.before);
+    EXPECT_EQ(Size_Index, Box_Of("R7"));
+    host.said.clear();
+    host.undeveloped.clear();
+    std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(said(held_between)) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+
+    // The joints chosen first: R7 held between them as it is typed.
+    Item_Number("SA", std::to_string(++n));
+    Typed typed = c.typed;
+    const std::string r7 = typed.back().second;
+    typed.pop_back();
+    Typed_Sizes("２又_S-S", typed);
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    host.said.clear();
+    const int16_t box = Box_Of("R7");
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Text = "";
+    Input_F_E->Size[box].Type(r7 + "\r");
+    EXPECT_TRUE(said(held_between)) << Shown();
+    EXPECT_EQ(Input_F_E->Size[box].Text.get(), c.between);
+    host.said.clear();
+    host.undeveloped.clear();
+    shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_FALSE(said(held_between));
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
   }
 }
 
@@ -1061,6 +1093,8 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
     typed = sizes;
     typed.push_back({"C1", c.c1});
     Typed_Sizes("２又_R-S", typed);
+    // The joints chosen first, as a shop holding the radius to them does ("+", TFD at every end).
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
     const int16_t r5 = Box_Of("R5");
     host.said.clear();
     Input_F_E->Size[r5].UserClick();
@@ -1083,6 +1117,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
   Typed_Sizes("２又_KR-S", {{"W1", "127"}, {"H1", "585"}, {"S1", "31"}, {"W2", "69"}, {"H2", "845"}, {"C1", "384"},
                            {"C2", "465"}, {"R1", "173"}, {"R2", "409"}, {"W3", "112"}, {"H3", "311"}, {"F1", "49"},
                            {"F2", "65"}, {"L1", "1968"}, {"C3", "253"}, {"C4", "0"}});
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
   const int16_t r5 = Box_Of("R5");
   host.said.clear();
   Input_F_E->Size[r5].UserClick();
@@ -1101,6 +1136,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusIsHeldToTheRunItsJointsLea
   Item_Number("SA", std::to_string(++n));
   Typed_Sizes("２又_S-S", {{"W1", "708"}, {"F3", "118"}, {"L2", "750"}, {"C3", "179"}, {"C4", "0"}});
   ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "164") << Shown();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
   const int16_t r7 = Box_Of("R7");
   host.said.clear();
   Input_F_E->Size[r7].UserClick();
@@ -1299,8 +1335,8 @@ TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSBesideTheAngle
 // 711.07. Found (random sweep): L1 typed, then C3 72 and C4 170, L1 590 after the joints' choice: side A's
 // run came out below 0 and its joint could not be cut (「接続口の角度 175.98…° はカットできません。」),
 // the item registered without its plasma area. The joints' choice now takes the held L1 700 on to 750,
-// in steps of 50; with the joints standing, C4 170 typed is refused as leaving no room, and the lengths go
-// back to a length that lays side A to C4 100 (541.07 + 100 = 641.07).
+// in steps of 50; with the joints chosen first, C4 170 typed is refused as leaving no room, and the lengths
+// go back to a length that lays side A to C4 100 (541.07 + 100 = 641.07).
 TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSUpToTheEndStraightHeld) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1312,8 +1348,18 @@ TEST_F(BranchSizesDevelopTest, AKRSCentreLegsSideAKeepsRoomForItsSUpToTheEndStra
     SCOPED_TRACE(n);
     Item_Number("SA", std::to_string(n));
     host.said.clear();
-    Typed_Sizes("２又_KR-S", typed);
     const auto shown = [](const char* symbol) { return Input_F_E->Size[Box_Of(symbol)].Text.get(); };
+    if (n == 1) {
+      Typed_Sizes("２又_KR-S", typed);
+    } else {
+      Typed_Sizes("２又_KR-S", Typed(typed.begin(), typed.end() - 1));
+      ASSERT_TRUE(Completed_With_Joints()) << Shown();
+      host.said.clear();
+      const int16_t c4 = Box_Of("C4");
+      Input_F_E->Size[c4].UserClick();
+      Input_F_E->Size[c4].Text = "";
+      Input_F_E->Size[c4].Type(typed.back().second + "\r");
+    }
     ASSERT_EQ(shown("θ"), "60") << Shown();
     ASSERT_EQ(shown("R2"), "213.504") << Shown();
     ASSERT_EQ(shown("F2"), "1047") << Shown();
@@ -1408,8 +1454,9 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsHeldRunShorterThanItsOffsetsDeve
 // short for its S on R2 1318, the second arc below 0 and the plate 237 mm open: the lengths are refused
 // as when typed. Side B: L1 550, C1 37, C2 0 and F4 87 lay side B over 550 - 37 - 18 = 495 between the
 // TFD joints, whose arcs add up to (495² + 87²) / (2·87) = 1451.69; R5 1502 left the second arc below 0
-// and the plate 16 mm open: typed on the next item, whose joints stand, it is refused with the most that
-// leaves that arc 10, Int(1441.69) = 1441.
+// and the plate 16 mm open. Before the joints are chosen the run is 550 - 37 = 513, the arcs (513² + 87²)
+// / 174 = 1555.97, and R5 1502 stands; the joints' choice refuses it with the most that leaves that arc 10
+// between them, Int(1441.69) = 1441.
 TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSidesKeepRoomForTheirSBetweenTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -1437,6 +1484,11 @@ TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSidesKeepRoomForTheirSBetweenTheJoi
   ASSERT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "550") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("C1")].Text.get(), "37") << Shown();
   ASSERT_EQ(Input_F_E->Size[Box_Of("C2")].Text.get(), "0") << Shown();
+  EXPECT_TRUE(std::none_of(host.said.begin(), host.said.end(),
+                           [](const std::string& text) { return text.rfind("入力ｴﾗｰ: Rは、", 0) == 0; }))
+      << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1502") << Shown();
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
   EXPECT_TRUE(said("Rは、1441以下を入力して下さい")) << Shown();
   EXPECT_EQ(Input_F_E->Size[Box_Of("R5")].Text.get(), "1441") << Shown();
   Develops_Closed(Shown());

@@ -486,7 +486,7 @@ int Self_Crossings(const std::vector<std::pair<double, double>>& p) {
 // 109, 844 and 285, R1 2650, R3 29, where each seam line was drawn on from where the last one ended and
 // the sloped plate missed its start by 10.7 mm (its side-2 arcs turn 145° and meet at kinks of 38° and
 // 43°). Side 2 takes its corner cuts at its own corners when only one of its runs is left past the
-// collars: W1 787 × 56 to 3005 × 686 over 705 (2501 now, as L1 follows the offsets), offsets 87 and 2131, runs 116 and 0 on both sides, R1 625,
+// collars: W1 787 × 56 to 3005 × 686 over 705 (2465 now, as L1 follows the offsets), offsets 87 and 2131, runs 116 and 0 on both sides, R1 625,
 // R3 213, where the end-1 and end-2 cuts of side 2 were swapped, the seam dropped to the edge between its
 // first arc and its straight, and the plate missed by 0.62 mm. Risen at the top (地平, as the frame comes
 // for H2 above H1) or falling at the bottom (天平), every contour of the part closes.
@@ -496,12 +496,12 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersSlopedPlateClosesAtTheKinksOfItsFittedA
       {{"W2", "2367"}, {"W1", "695"}, {"H1", "250"}, {"H2", "524"}, {"F1", "110"}, {"F2", "1562"}, {"L1", "1608"},
        {"C1", "293"}, {"C2", "109"}, {"C3", "844"}, {"C4", "285"}, {"R1", "2650"}, {"R3", "29"}},
       // L1 before the offsets, which it follows: W2 3005 leaves F2 3005 − 400 − 150 = 2455, past the
-      // flanges of its 705 (18 each on the joints of a new installation): L1 2455 + 36 + 10 = 2501.
+      // flanges of its 705; its ends have no joint before "+", so no flange: L1 2455 + 10 = 2465.
       {{"L1", "705"}, {"W2", "3005"}, {"W1", "787"}, {"H1", "56"}, {"H2", "686"}, {"F1", "87"}, {"F2", "2131"},
        {"C1", "116"}, {"C2", "0"}, {"C3", "116"}, {"C4", "0"}, {"R1", "625"}, {"R3", "213"}},
   };
   // What the boxes hold where it is not what was typed.
-  const std::map<std::string, std::string> followed[] = {{}, {{"L1", "2501"}}};
+  const std::map<std::string, std::string> followed[] = {{}, {{"L1", "2465"}}};
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   for (std::size_t item = 0; item < std::size(items); ++item) {

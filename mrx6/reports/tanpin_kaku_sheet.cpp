@@ -131,7 +131,9 @@ constexpr const char* Kaku_Joint_Query =
     "LEFT JOIN Spec_補強_ｻｲｽﾞ AS ｻｲｽﾞ4 ON ｻｲｽﾞ4.補強鋼材ｻｲｽﾞＩＤ = Data_角_接続口.[4鋼材ｻｲｽﾞID] "
     "WHERE Data_角_接続口.入力ＩＤ = ?";
 
-constexpr const char* Kaku_Dev_Query = "SELECT 定尺板取り FROM Data_角_展開設定 WHERE 入力ＩＤ = ?";
+// The item's development settings: its plate taking, and the flange margins its ends were registered
+// with, which a job database of an older layout may lack.
+constexpr const char* Kaku_Dev_Query = "SELECT * FROM Data_角_展開設定 WHERE 入力ＩＤ = ?";
 
 // The printed values by dimension symbol, read from the size columns of the same name.
 constexpr const char* Printed_Columns[] = {
@@ -269,6 +271,16 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   // The sketch takes its flange allowances from the ends' steel sizes: those of the printed item, not
   // those the entry form showed last.
   for (int n = 1; n <= 4; ++n) Setu_Steel_Sizes[static_cast<std::size_t>(n - 1)] = Kaku_Text(joint, 11 + n);
+  // And its flange margins from its own settings row.
+  Print_FG_W.reset();
+  std::array<double, 5> margins{};
+  bool stored = true;
+  for (int n = 1; n <= 4 && stored; ++n) {
+    const std::string column = "FGｼﾛ_W" + std::to_string(n);
+    stored = r.dev.HasField(column);
+    if (stored) margins[static_cast<std::size_t>(n)] = r.dev[column].AsDouble(0);
+  }
+  if (stored) Print_FG_W = margins;
 
   for (int n = 1; n <= 4; ++n) {
     const std::string word = size["天地名称" + std::to_string(n)].AsString("");
@@ -349,7 +361,7 @@ std::string Seam_Text(db::Recordset& main) {
 // Writes the cells of the placed item's block.
 void Write_Block(sheet::Worksheet& s, db::Recordset& main, Item_Rows& r, int32_t row, int32_t col) {
   const std::string number = Kaku_Number_Text(Kaku_Text(main, M::Number1), Kaku_Number(main, M::Number2));
-  std::string title = Title_Of(main, r.dev[0].AsInt16(0), vb::CStr(r.size["L1"].AsDouble(0)));
+  std::string title = Title_Of(main, r.dev["定尺板取り"].AsInt16(0), vb::CStr(r.size["L1"].AsDouble(0)));
   if (vb::Len(number) > 8) {
     title += "  " + number;
     s.SetFontSize(Excel_Col(col) + std::to_string(row - 3), 9);
@@ -481,6 +493,7 @@ void Print_Tanpin_Kaku(int16_t) {
     Print_Done_Duct += 1;
   }
   main.Close();
+  Print_FG_W.reset();
 
   s.SetActiveCell("A1");
   Report_TemplateSheet = nullptr;
