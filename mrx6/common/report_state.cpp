@@ -23,7 +23,6 @@ std::array<double, 70> Print_Size{};
 std::array<double, 100> Size_Value{};
 double Print_Angle = 0;
 std::array<std::array<std::string, 3>, 5> Print_Setu_Texts;
-std::optional<std::array<double, 5>> Print_FG_W;
 
 void Reset_Report_Figure_State() {
   Print_Mode.clear();
@@ -33,7 +32,6 @@ void Reset_Report_Figure_State() {
   Size_Value.fill(0);
   Print_Angle = 0;
   Print_Setu_Texts = {};
-  Print_FG_W.reset();
 }
 
 }  // namespace mrx6

@@ -3,7 +3,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace mrx6 {
@@ -38,10 +37,6 @@ extern double Print_Angle;
 extern std::array<double, 100> Size_Value;
 // Per end of the printed item (rows 0-4): joint-method name, its converted form, blanking flag text.
 extern std::array<std::array<std::string, 3>, 5> Print_Setu_Texts;
-// The flange margins of the printed item's ends 1-4 (element 0 unused), as its development settings row
-// stores them; empty where the sheet has not read them. A printed sketch drawn on its ends' margins
-// takes these: the margins the program classified last are those of whatever item the entry form held.
-extern std::optional<std::array<double, 5>> Print_FG_W;
 // Back to the state before any report run.
 void Reset_Report_Figure_State();
 

@@ -169,7 +169,6 @@ void Print_Make(int16_t mode) {
   const Shared_Values before;
   Print_Mode = "True";
   Kaikou_Mode = "False";
-  Print_FG_W.reset();
   Print_Base_X = 1250;
   Print_Base_Y = Print_F->Pic1.Height - 1000;
   Shape_Name.clear();

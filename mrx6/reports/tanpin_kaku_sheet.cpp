@@ -271,16 +271,12 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   // The sketch takes its flange allowances from the ends' steel sizes: those of the printed item, not
   // those the entry form showed last.
   for (int n = 1; n <= 4; ++n) Setu_Steel_Sizes[static_cast<std::size_t>(n - 1)] = Kaku_Text(joint, 11 + n);
-  // And its flange margins from its own settings row.
-  Print_FG_W.reset();
-  std::array<double, 5> margins{};
-  bool stored = true;
-  for (int n = 1; n <= 4 && stored; ++n) {
+  // And a sketch drawn on its ends' flange margins (the angle hopper's) takes those it was registered
+  // with: the margins the program classified last are those of whatever item the entry form held.
+  for (int n = 1; n <= 4; ++n) {
     const std::string column = "FGｼﾛ_W" + std::to_string(n);
-    stored = r.dev.HasField(column);
-    if (stored) margins[static_cast<std::size_t>(n)] = r.dev[column].AsDouble(0);
+    if (r.dev.HasField(column)) FG_Siro[static_cast<std::size_t>(n)].FG_W = r.dev[column].AsDouble(0);
   }
-  if (stored) Print_FG_W = margins;
 
   for (int n = 1; n <= 4; ++n) {
     const std::string word = size["天地名称" + std::to_string(n)].AsString("");
@@ -412,6 +408,11 @@ void Print_Tanpin_Kaku(int16_t) {
   Header_Cells.Cell_DueTime = "L3";
   Header_Cells.Cell_DuePlace = "K4";
 
+  // The printed items' margins stand in for the entry form's item only while the sheet is drawn.
+  struct Entry_Margins {
+    decltype(FG_Siro) saved = FG_Siro;
+    ~Entry_Margins() { FG_Siro = saved; }
+  } const entry_margins;
   db::Recordset main;
   main.Open(Data_Con, Kaku_Main_Query, {Bukken_ID});
   // Every flagged item counts for the pages, the excluded 定尺 and the followers of a block group too.
@@ -493,7 +494,6 @@ void Print_Tanpin_Kaku(int16_t) {
     Print_Done_Duct += 1;
   }
   main.Close();
-  Print_FG_W.reset();
 
   s.SetActiveCell("A1");
   Report_TemplateSheet = nullptr;

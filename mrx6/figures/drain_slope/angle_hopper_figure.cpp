@@ -1,7 +1,6 @@
 #include "mrx6/figures/drain_slope/angle_hopper_figure.h"
 
 #include <array>
-#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -381,10 +380,8 @@ namespace {
 
 // One run of the sketch: drawn on the frame by Later_Figure_Run, or its values alone by Later_Figure_Sizes.
 Figure_Worked Kakudo_Hopper_Run(const Kakudo_Hopper_Sizes& s, Later_Pass finish) {
-  // The flange margins of this item's own ends, in whole millimetres as the hopper checks take them: on a
-  // printed sheet those the printed item was registered with.
-  const auto margin = [](std::size_t n) { return Printed() && Print_FG_W ? (*Print_FG_W)[n] : FG_Siro[n].FG_W; };
-  const double m1 = vb::CInt(margin(1)), m2 = vb::CInt(margin(2));
+  // The flange margins of this item's own ends, in whole millimetres as the hopper checks take them.
+  const double m1 = vb::CInt(FG_Siro[1].FG_W), m2 = vb::CInt(FG_Siro[2].FG_W);
   const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, m1, m2);
   const std::array<double, 13> args = s.As_Args();
   std::array<double, 14> values{};
