@@ -301,6 +301,20 @@ void Drop_Plate_Centre_Lines(const Khen_Run& run) {
     return;
   }
   set(most);
+  // The radii were fitted to the centre lines before: they follow the lines brought down, as centre lines
+  // typed afresh reset them, so that a radius its box shows is one its range takes when typed back.
+  Khen_Run after = run;
+  after.R1_Max = Khen_Radius_Max(w.C1, w.C2);
+  after.R2_Max = Khen_Radius_Max(w.C5, w.C6);
+  const bool whole = run.variant->whole_radius;
+  if (w.R1 > after.R1_Max) {
+    w.R1 = whole ? Whole(after.R1_Max) : after.R1_Max;
+    Box_Show(R1, w.R1);
+  }
+  if (w.R2 > after.R2_Max) {
+    Khen_R2_Default(after);
+    Box_Show(R2, whole ? Whole(w.R2) : w.R2);
+  }
   Check_MsgBox(Num_Text(most) + "以下入力して下さい。", vb::vbOKOnly);
   Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
   Refuse(box);
