@@ -252,6 +252,28 @@ double Drop_Plate_Over(const Khen_Run& run) {
 // long that the dropping plate's sides pass those runs (C3 12325, C4 9751 at 4°: an inner side of 22439),
 // registered without its development. The centre line typed (C3 when neither is, C4 following C3 typed as
 // its box makes it) is refused with the longest whole one that keeps the sides, and set to it.
+// Edges brought down within the dropping plate's runs, `box` refused at `most`. The radii were fitted to
+// the edges before: they follow the edges brought down, as edges typed afresh reset them, so that a radius
+// its box shows is one its range takes when typed back.
+void Edges_Brought_Down(const Khen_Run& run, double most, int box) {
+  auto& w = Erubo_Work;
+  Khen_Run after = run;
+  after.R1_Max = Khen_Radius_Max(w.C1, w.C2);
+  after.R2_Max = Khen_Radius_Max(w.C5, w.C6);
+  const bool whole = run.variant->whole_radius;
+  if (w.R1 > after.R1_Max) {
+    w.R1 = whole ? Whole(after.R1_Max) : after.R1_Max;
+    Box_Show(R1, w.R1);
+  }
+  if (w.R2 > after.R2_Max) {
+    Khen_R2_Default(after);
+    Box_Show(R2, whole ? Whole(w.R2) : w.R2);
+  }
+  Check_MsgBox(Num_Text(most) + "以下入力して下さい。", vb::vbOKOnly);
+  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
+  Refuse(box);
+}
+
 void Drop_Plate_Centre_Lines(const Khen_Run& run) {
   auto& w = Erubo_Work;
   if (Drop_Plate_Over(run) <= 0) return;
@@ -301,23 +323,7 @@ void Drop_Plate_Centre_Lines(const Khen_Run& run) {
     return;
   }
   set(most);
-  // The radii were fitted to the centre lines before: they follow the lines brought down, as centre lines
-  // typed afresh reset them, so that a radius its box shows is one its range takes when typed back.
-  Khen_Run after = run;
-  after.R1_Max = Khen_Radius_Max(w.C1, w.C2);
-  after.R2_Max = Khen_Radius_Max(w.C5, w.C6);
-  const bool whole = run.variant->whole_radius;
-  if (w.R1 > after.R1_Max) {
-    w.R1 = whole ? Whole(after.R1_Max) : after.R1_Max;
-    Box_Show(R1, w.R1);
-  }
-  if (w.R2 > after.R2_Max) {
-    Khen_R2_Default(after);
-    Box_Show(R2, whole ? Whole(w.R2) : w.R2);
-  }
-  Check_MsgBox(Num_Text(most) + "以下入力して下さい。", vb::vbOKOnly);
-  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
-  Refuse(box);
+  Edges_Brought_Down(run, most, box);
 }
 
 void Drop_Plate_Sides(const Khen_Run& run) {
@@ -371,9 +377,7 @@ void Drop_Plate_Sides(const Khen_Run& run) {
     return;
   }
   set(most);
-  Check_MsgBox(Num_Text(most) + "以下入力して下さい。", vb::vbOKOnly);
-  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
-  Refuse(box);
+  Edges_Brought_Down(run, most, box);
 }
 
 // Horizontal reinforcement only on an undivided, round-cornered elbow of one width.
