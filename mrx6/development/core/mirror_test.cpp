@@ -297,7 +297,7 @@ TEST_F(Tenkai_Mirror_Test, LimitsOfAPartEndTheRun) {
   {
     SCOPED_TRACE("an entry that runs past the list");
     Fill(Outline_List, {98, 1, 99});
-    Outline_List[4999] = 1;
+    Outline_List[Tenkai_List_Size - 2] = 1;
     EXPECT_THROW(Part_Mirror(), Tenkai_Error);
   }
   Fill(Kei_List, {1, 1, 0, 77, 0, 0, 253});

@@ -385,22 +385,23 @@ void Store_Outline(int p) {
 
 void Store_Folds(int p) {
   // The list is only read here, through the reading index: the writing one would take the read of its
-  // last place for a write and have the next part's clear erase all 5,001 places.
+  // last place for a write and have the next part's clear erase the whole list.
   const Tenkai_List& ori = Ori_List;
   if (!(ori[0] > 0)) {
     Item_Ori(p, 0) = ori[0];
     Item_Ori_Last[static_cast<std::size_t>(p)] = 0;
     return;
   }
-  // A doubled piece separator is written once; the rest of the list, unused tail included, moves up.
+  // A doubled piece separator is written once; the rest of the fold span, unused tail included, moves up.
   // Past the list's last value the tail is +0, which moves up one place a step: it is written only
   // where the part's slot may hold something else.
   const int written = Written_End(ori);
+  const int last = std::min(std::max(Tenkai_Fold_Span - 1, written - 1), Stream_Last);
   int s = 0;
   int d = 0;
   do {
     if (s >= written) {
-      const int tail = Stream_Last - s;
+      const int tail = last - s;
       for (int k = 0; k < tail && d + k < Item_Ori.Reach(p); ++k) Item_Ori(p, d + k) = 0;
       s += tail;
       d += tail;
@@ -410,8 +411,8 @@ void Store_Folds(int p) {
     Item_Ori(p, d) = v;
     s += (v == Op::Piece_Start && ori[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
     d += 1;
-  } while (s < Stream_Last);
-  if (s == Stream_Last) {
+  } while (s < last);
+  if (s == last) {
     const double v = ori[static_cast<std::size_t>(s)];
     if (!Is_Blank(v) || d < Item_Ori.Reach(p)) Item_Ori(p, d) = v;
     Item_Ori_Last[static_cast<std::size_t>(p)] = d;

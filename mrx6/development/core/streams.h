@@ -73,9 +73,15 @@ inline constexpr double Kei_Piece_End = 254;  // end of a piece's inner-shape li
 inline constexpr double File_End = formats::End_Mark;  // end of a hand-over file, never in a list
 }  // namespace Op
 
-// ---- Working lists of the current part. Each holds indexes 0-5000; its count is the next free index.
+// ---- Working lists of the current part. Each holds indexes 0-30000; its count is the next free index.
 
-inline constexpr std::size_t Tenkai_List_Size = 5001;
+// A KD joint lays a notch every few centimetres along its edge, so a branch or a hopper of several metres
+// with KD ends needs more than the 5,001 places the lists once had (a Y管 of 6 m legs lays some 5,600).
+inline constexpr std::size_t Tenkai_List_Size = 30001;
+// The fold record of a part on file runs to its 5,001st place, whatever the part holds: the unused tail
+// goes with it, and the nesting program reads the record at that length. Only a fold list of more than
+// 5,000 values would run further, to its own end.
+inline constexpr int Tenkai_Fold_Span = 5001;
 
 // A working list: an array of Tenkai_List_Size numbers that remembers how far into it anything has
 // reached since it was last cleared, so that clearing it for the next part clears only that far. A part
@@ -177,7 +183,7 @@ extern Tenkai_Order_Rec Order_Now;
 
 inline constexpr int Tenkai_Part_Slots = 6;
 
-// One item stream: indexes 0-5000 for each part slot, stored with the part varying fastest (element
+// One item stream: indexes 0-30000 for each part slot, stored with the part varying fastest (element
 // (part, j) at part + 6·j), as the hand-over writers expect. An index outside raises Tenkai_Error.
 class Tenkai_Item_Stream {
  public:
@@ -216,7 +222,7 @@ extern Tenkai_Item_Stream Item_Kei;     // inner-shape lines, always copied whol
 extern Tenkai_Item_Stream Item_Rib;     // rib lines
 extern Tenkai_Item_Stream Item_Ori;     // fold lines, with a doubled 99 collapsed
 // Index of each stored part's end mark: the 254 of the outline, the rib list's 254 that two zeros
-// follow, the last copied position of the fold list (near 5000: the whole list moves up).
+// follow, the last copied position of the fold list (near 5000, the fold span: the whole of it moves up).
 extern std::array<double, Tenkai_Part_Slots> Item_Zahyou_Last, Item_Rib_Last, Item_Ori_Last;
 extern std::array<Tenkai_Kind_Rec, Tenkai_Part_Slots> Item_Kind;
 extern std::array<Tenkai_Marking_Rec, Tenkai_Part_Slots> Item_Marking;

@@ -135,22 +135,23 @@ TEST_F(Tenkai_Streams_Test, AnEdgeIsBuiltInALocalListFromIndexOne) {
 }
 
 TEST_F(Tenkai_Streams_Test, AnOverfullListEndsTheRunAndWritesNothing) {
-  Outline_Cnt = 4999;  // room for two values, not three
+  constexpr double last = static_cast<double>(Tenkai_List_Size) - 1;
+  Outline_Cnt = last - 1;  // room for two values, not three
   EXPECT_THROW(Outline_Add(1, 2, 0), Tenkai_Error);
-  EXPECT_EQ(Outline_Cnt, 4999);
-  EXPECT_EQ(Outline_List[4999], 0);
-  Outline_Cnt = 4998;  // the last three places are still free
+  EXPECT_EQ(Outline_Cnt, last - 1);
+  EXPECT_EQ(Outline_List[Tenkai_List_Size - 2], 0);
+  Outline_Cnt = last - 2;  // the last three places are still free
   Outline_Add(1, 2, 0);
-  EXPECT_EQ(Outline_List[5000], 2);
+  EXPECT_EQ(Outline_List[Tenkai_List_Size - 1], 2);
   EXPECT_THROW(Part_Close(Part_View), Tenkai_Error);  // no place left for the end mark
 
   std::array<double, 100> local{};
   double count = 98;
   EXPECT_THROW(Tenkai_Add(1, 1, 1, local, count), Tenkai_Error);
   EXPECT_THROW(Tenkai_Add5(1, 1, 1, 1, local, count, "2"), Tenkai_Error);
-  Kei_Cnt = 5000;
+  Kei_Cnt = last;
   EXPECT_THROW(Kei_Move(1, 1), Tenkai_Error);
-  Ori_Cnt = 4999.5;  // a count that is no index
+  Ori_Cnt = last - 0.5;  // a count that is no index
   EXPECT_THROW(Ori_Move(1, 1), Tenkai_Error);
 }
 
@@ -262,6 +263,23 @@ TEST_F(Tenkai_Streams_Test, AFoldListWithoutDoubledSeparatorsEndsAt5000) {
   EXPECT_EQ(Stored(Item_Ori, 1, 0, 3), (std::vector<double>{98, 1, 254, 0}));
   EXPECT_EQ(Item_Rib_Last[1], 2);
   EXPECT_EQ(Item_Zahyou_Last[1], 2);
+}
+
+// A part whose fold lines pass the 5,001 places of the fold record keeps them all: the record runs to the
+// list's end mark, the doubled separator written once, and nothing is cut off.
+TEST_F(Tenkai_Streams_Test, AFoldListLongerThanTheFoldSpanRunsToItsOwnEnd) {
+  Tenkai_Shape = "定尺";
+  Hanten_Sentaku = -1;
+  Run_Start(1);
+  Ori_List[2] = 99;
+  Ori_List[3] = 99;
+  for (std::size_t j = 4; j < 7000; ++j) Ori_List[j] = 10;
+  Ori_List[7000] = 253;
+  Ori_Cnt = 7001;
+  Part_Close(Part_View);
+  EXPECT_EQ(Item_Ori_Last[1], 7000);  // the list's 254 at 7001, one place up
+  EXPECT_EQ(Stored(Item_Ori, 1, 0, 4), (std::vector<double>{98, 1, 99, 10, 10}));
+  EXPECT_EQ(Stored(Item_Ori, 1, 6997, 7001), (std::vector<double>{10, 10, 253, 254, 0}));
 }
 
 // A slot stored a second time within an item holds only the later part: the longer inner-shape and
@@ -523,7 +541,8 @@ TEST_F(Tenkai_Streams_Test, AClearedMarkingRecordIsANewOne) {
 
 TEST_F(Tenkai_Streams_Test, ItemStreamsRefusePositionsOutsideTheirBounds) {
   EXPECT_THROW(Item_Zahyou(6, 0), Tenkai_Error);
-  EXPECT_THROW(Item_Zahyou(1, 5001), Tenkai_Error);
+  EXPECT_NO_THROW(Item_Zahyou(1, static_cast<int>(Tenkai_List_Size) - 1));
+  EXPECT_THROW(Item_Zahyou(1, static_cast<int>(Tenkai_List_Size)), Tenkai_Error);
   EXPECT_THROW(Item_Zahyou(-1, 0), Tenkai_Error);
 }
 

@@ -501,9 +501,9 @@ TEST_F(Drain_Test, SizesWithoutABendStoreNothing) {
 TEST_F(Drain_Test, AFullOutlineEndsTheDevelopment) {
   Item(RR);
   Lists_Empty();
-  Outline_Cnt = 4990;
+  Outline_Cnt = static_cast<double>(Tenkai_List_Size) - 11;
   EXPECT_THROW(Tenkai_Doren_R(Part_View), Tenkai_Error);
-  EXPECT_LE(Outline_Cnt, 5001);
+  EXPECT_LE(Outline_Cnt, static_cast<double>(Tenkai_List_Size));
 }
 
 TEST_F(Drain_Test, PicturesOfTheThreeDrains) {

@@ -444,8 +444,9 @@ TEST_F(Tenkai_Handover_Files_Test, BadFilesAndItemsChangeNothing) {
   Expect_Unchanged("a text the code page cannot hold", [] { Item_Report[2].単品番号1 = "A-\xF0\x9F\x98\x80"; });
   Expect_Unchanged("six parts", [] { Part_Count = {6, 6}; });
   Expect_Unchanged("a fold move past the end of the list", [] {
-    Item_Ori(2, 4998) = 4;
-    Item_Ori_Last[2] = 5000;
+    constexpr int last = static_cast<int>(Tenkai_List_Size) - 1;
+    Item_Ori(2, last - 2) = 4;
+    Item_Ori_Last[2] = last;
   });
 
   // Without "OPEN" there is nothing to append to.

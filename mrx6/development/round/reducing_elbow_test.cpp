@@ -452,7 +452,7 @@ TEST_F(Ikei_Run_Test, RefusedItemsStoreNothingAndKeepTheReason) {
     std::string reason;
   } cases[] = {
       {"60° in 4", 60, 60, 4, "丸異径ｴﾙﾎﾞはﾋﾟｰｽ数 4、角度 60 では"},
-      {"a division past the lists", 400, 95, 7, "展開データが上限を超えました"},
+      {"a division past the lists", 4000, 95, 7, "展開データが上限を超えました"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -623,13 +623,13 @@ TEST_F(Maru_Run_Test, ASevenPieceElbowFillsTheOutlineUpToItsLimit) {
   Cuts(1, 1);
   Entered(7);
   Shape(Uchi);
-  EnkoBun_Tbl[4].丸ダクト分割数 = 124;  // 72·62 + 410 = 4874 values
+  EnkoBun_Tbl[4].丸ダクト分割数 = 820;  // 72·410 + 410 = 29930 values
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
-  EXPECT_EQ(Item_Zahyou_Last[1], 72 * 62 + 410 - 1);
+  EXPECT_EQ(Item_Zahyou_Last[1], 72 * 410 + 410 - 1);
   for (std::size_t k = 9; k <= 15; ++k) EXPECT_GT(Item_Kind[1][k], 0) << k;
   EXPECT_EQ(Item_Order[1][Order_Entry(3) + 1], Maru_Piece_List[2].B + Maru_Piece_List[3].B);
-  EnkoBun_Tbl[4].丸ダクト分割数 = 128;  // 72·64 + 410 = 5018, past the 5001 of a list
+  EnkoBun_Tbl[4].丸ダクト分割数 = 824;  // 72·412 + 410 = 30074, past the 30001 of a list
   Tenkai_Call_Item();
   EXPECT_EQ(Tenkai_Error_Text.find("展開データが上限を超えました"), 0u);
   EXPECT_EQ(Part_Count[0], 0);

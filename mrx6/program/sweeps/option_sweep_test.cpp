@@ -83,25 +83,6 @@ std::vector<Sweep_Case> Developed_Entry_Shapes() {
   return out;
 }
 
-// A fault the sweep finds that is not mended yet, by shape and the words of its message: a draw whose fault
-// matches is set aside and listed in the test's record, not silenced. A part's working lists hold 5,001
-// places, and a Y管 of several metres with KD ends (a notch every few millimetres along each edge) needs
-// more; the lists feed the hand-over's fold records, whose length Ruza reads, so they are not made longer
-// on the way.
-struct Known_Fault {
-  const char* shape;
-  const char* says;  // words of the fault
-};
-constexpr Known_Fault Known_Faults[] = {
-    {"Y管", "展開データが上限を超えました"},
-};
-
-bool Known(const std::string& shape, const std::string& fault) {
-  for (const Known_Fault& k : Known_Faults)
-    if (shape == k.shape && fault.find(k.says) != std::string::npos) return true;
-  return false;
-}
-
 // The hopper's divided shapes are the plain hopper with its split options pressed.
 struct Split_Path {
   const char* shape;
@@ -152,7 +133,7 @@ class Shop_Answers : public vb::DialogHost {
 
 // What one run of a shape's draws left.
 struct Outcome {
-  std::vector<std::string> faults, known;
+  std::vector<std::string> faults;
   int registered = 0, developed = 0;
   std::map<std::string, std::string> rows, files;
 };
@@ -394,7 +375,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
     }
     for (const std::string& said : host.undeveloped) {
       const std::string fault = "registered undeveloped: " + what + " " + said;
-      (Known(shape, fault) ? out.known : out.faults).push_back(fault);
+      out.faults.push_back(fault);
     }
   }
 
@@ -492,7 +473,6 @@ TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
     const Outcome ja = Walked(shape, kDraws, false, round);
     registered += ja.registered;
     developed += ja.developed;
-    if (!ja.known.empty()) RecordProperty("known_faults_round_" + std::to_string(round), Listed(ja.known));
     EXPECT_TRUE(ja.faults.empty()) << shape << ", round " << round << ":" << Listed(ja.faults);
   }
   RecordProperty("registered", registered);
