@@ -2356,6 +2356,20 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeSideTheEndsCollarTakesWholeDevelops) 
   EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
 }
 
+// A round short pipe whose notched end is a hair short of a whole number of notch pitches: D 339 gives a
+// girth of 1064.9999, and with a pitch of 71 the half beside the middle notch is seven pitches to the
+// thousandth. The notched run was laid two pitches (142 mm) short of the girth and the plate registered
+// without its plasma area; it now closes.
+TEST_F(CatalogueSizesDevelopTest, RoundShortPipeNotchedOverAGirthJustShortOfWholePitchesDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("丸短管", {{"W1", 1, "339", ""}, {"L1", 1, "214", ""}, {"C1", 1, "71", ""}, {"C2", 1, "42", ""}});
+  EXPECT_EQ(Box_Text("W1"), "339");
+  EXPECT_EQ(Box_Text("C1"), "71");
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -207,11 +207,15 @@ void Notch_Edge(double length, double pitch, double width, double depth, double 
   const double sx = xSign, sy = ySign;
   // The notches sit symmetrically about the middle: q whole pitches in each half beyond the middle one,
   // r left over for each end piece.
+  // Both are taken from the half-run to the thousandth: whole pitches counted on the half-run itself
+  // while the end piece came from its rounded value left a half-run a hair short of a whole number of
+  // pitches with no end piece and one pitch fewer, and the run two pitches short of its edge.
   const double h = l / 2 - p / 2;
-  double q = std::floor(Div_Checked(h, p));
   const double p_milli = std::nearbyint(p * 1000);
   if (p_milli == 0) throw Tenkai_Error(Tenkai_Msg::Notch_Pitch, p);
-  double r = std::fmod(std::nearbyint(h * 1000), p_milli) / 1000;
+  const double h_milli = std::nearbyint(h * 1000);
+  double q = std::floor(Div_Checked(h_milli, p_milli));
+  double r = (h_milli - q * p_milli) / 1000;
   if (r < leastEnd) {
     r += p;
     q -= 1;

@@ -213,6 +213,17 @@ TEST_F(Tenkai_Arc_Edges_Test, NotchedEdges) {
   EXPECT_EQ(m.size(), 31u * 3);
   EXPECT_EQ(Moves(m.begin(), m.begin() + 3), (Moves{1, 45, 0}));
   EXPECT_EQ(Moves(m.end() - 3, m.end()), (Moves{1, 45, 0}));
+  // A girth a hair short of a whole number of pitches (π·339 against a pitch of 71 is the same): the half
+  // beside the middle notch, 499.99996, is five pitches to the thousandth, so eleven notches with end pieces
+  // of 100, the run as long as its edge; it was laid two pitches short.
+  {
+    const Moves fine = Appended([] { Notch_Edge(1099.99992, 100, 10, 5, 20, 0, 0, 1, 1); });
+    double run = 0;
+    for (std::size_t i = 0; i + 2 < fine.size(); i += 3) run += fine[i + 1];
+    EXPECT_NEAR(run, 1099.99992, 1e-3);
+    EXPECT_EQ(fine.size(), 31u * 3);
+    EXPECT_EQ(Moves(fine.begin(), fine.begin() + 3), (Moves{1, 95, 0}));
+  }
   // No pitch: nothing can be laid out and nothing is written.
   Outline_Cnt = 0;
   EXPECT_ANY_THROW(Notch_Edge(1000, 0, 10, 5, 20, 0, 0, 1, 1));
