@@ -2368,6 +2368,86 @@ TEST_F(CatalogueSizesDevelopTest, RoundShortPipeNotchedOverAGirthJustShortOfWhol
   EXPECT_EQ(Box_Text("W1"), "339");
   EXPECT_EQ(Box_Text("C1"), "71");
   Expect_Developed();
+
+
+// 短管_管末勾配 takes end 1's joint margin X off both sides: its short face is L2 - X long. L2 is held to
+// X + 10 when typed, but L2 20 typed before ﾒｯﾂ or ﾊｾﾞ抜き (margins of 30 and more) was chosen at end 1 was
+// let through when the choice ran the check again: the short face came out negative, its plates folded
+// back over end 1 and missed their start by a whole end strip (ﾒｯﾂ with FG at end 2: -100, 0), and the
+// item was registered without its plasma area, whether end 2 is a joint or the sloped end is wrapped
+// closed. The choice now holds L2 to the new margin with the box's own message; an L2 of exactly X + 10
+// stands.
+TEST_F(CatalogueSizesDevelopTest, SlopedEndDuctShortSideIsHeldToAJointChosenAfterIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    const char *joint1, *joint2;
+  };
+  const Case cases[] = {{"ﾒｯﾂ", "FG"}, {"ﾊｾﾞ抜き", "FG"}, {"ﾒｯﾂ", "ｸﾞﾙ巻き"}, {"ﾊｾﾞ抜き", "KD共板"}};
+  int n = 0;
+  for (const Case& c : cases) {
+    for (const bool at_least : {false, true}) {
+      SCOPED_TRACE(std::string(c.joint1) + " " + c.joint2 + (at_least ? " at its least" : " short"));
+      Item_Number("SE", std::to_string(++n));
+      Typed_Sizes("短管_管末勾配", {{"W1", 1, "694", ""}, {"H1", 1, "621", ""}, {"L1", 1, "837", ""}, {"L2", 1, "20", ""}});
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1) << Shown();
+      host.said.clear();
+      f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
+      f.CB_Kuti[3].UserSelect(std::string_view(c.joint2));
+      ASSERT_EQ(f.CB_Kuti[0].Text.get(), c.joint1);
+      ASSERT_EQ(f.CB_Kuti[3].Text.get(), c.joint2);
+      const double margin = FG_Siro[1].FG_W;
+      ASSERT_GE(margin, 30);
+      const std::string least = std::to_string(static_cast<int>(margin) + 10);
+      if (at_least) {
+        host.said.clear();
+        Type_Sizes({{"L2", 1, least.c_str(), ""}});
+      } else {
+        EXPECT_EQ(host.said, std::vector<std::string>{"MRX6: " + least + "以上を入力して下さい！"}) << Shown();
+      }
+      EXPECT_EQ(Box_Text("L2"), least);
+      Expect_Developed_As_It_Stands();
+    }
+  }
+}
+
+// 消音短管 weighed L1 against the end lengths L2 and L3 of the run before, as its box comes before theirs:
+// with the joints chosen first (切放 at both ends), L1 237 then L2 121 and L3 134 typed left the lined
+// middle 237 - 121 - 134 = -18, and the item was registered without its plasma area. L1 is now weighed
+// against the ends of the same run: the end typed last gives L1 the ends and 30 of lining (121 + 134 + 30
+// = 285) with L1's message, and an L1 that holds them stands. Registered as it stands, without another
+// completion to run the check once more.
+TEST_F(CatalogueSizesDevelopTest, SilencerDuctLengthTakesTheEndLengthsTypedAfterIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    std::vector<Typed> typed;
+    const char* l1;
+  };
+  const Case cases[] = {
+      {{{"L1", 1, "237", ""}, {"L2", 1, "121", ""}, {"L3", 1, "134", "285以上を入力して下さい！"}}, "285"},
+      {{{"L3", 1, "134", ""}, {"L1", 1, "237", ""}, {"L2", 1, "121", "285以上を入力して下さい！"}}, "285"},
+      {{{"L1", 1, "285", ""}, {"L2", 1, "121", ""}, {"L3", 1, "134", ""}}, "285"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    Item_Number("SL", std::to_string(++n));
+    Typed_Sizes("消音短管", {{"W1", 1, "571", ""}, {"H1", 1, "272", ""}});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    for (const int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("切放"));
+    Type_Sizes(c.typed);
+    EXPECT_EQ(Box_Text("L1"), c.l1);
+    EXPECT_EQ(Box_Text("L2"), "121");
+    EXPECT_EQ(Box_Text("L3"), "134");
+    Expect_Developed_As_It_Stands();
+  }
 }
 
 }  // namespace

@@ -331,13 +331,15 @@ TEST_F(SiteFittingCheckTest, RainCapBoxes) {
 
 // ---- 消音短管 ----------------------------------------------------------------------------------------------
 
-TEST_F(SiteFittingCheckTest, SilencerDuctTestsItsLengthAgainstTheEndsOfTheRunBefore) {
+// L1 holds both end lengths and 30 of lining between them, the ends as this run reads them: an end typed
+// after L1 gives L1 what it needs, with L1's message.
+TEST_F(SiteFittingCheckTest, SilencerDuctTestsItsLengthAgainstTheEndsOfTheSameRun) {
   Choose(kSilencer);
   EXPECT_EQ(Last_Figure(), (std::vector<double>{600, 400, 1000, 50, 50, 25}));
   Enter(H1, "");
   Expect_Shown({{W1, "600"}, {H1, "400"}, {L1, "1000"}, {L2, "50"}, {L3, "50"}});
   Type({{L2, "200"}, {L3, "100"}});
-  Enter(W1, "600");  // the new ends count from the next run on
+  Enter(W1, "600");
   Says("330以上を入力して下さい！");
   Enter(L1, "329");
   Expect_Shown({{L1, "330"}});
@@ -346,12 +348,17 @@ TEST_F(SiteFittingCheckTest, SilencerDuctTestsItsLengthAgainstTheEndsOfTheRunBef
   Next_Size_Index = 99;
   Enter(L1, "330");
   EXPECT_EQ(Next_Size_Index, 99);
-  // Only the run after a change of an end length sees it.
+  // A longer end is weighed in the run that reads it, whichever box is entered.
   Type({{L2, "300"}});
-  Enter(L1, "330");
-  EXPECT_EQ(Arg(2), 330);
   Says("430以上を入力して下さい！");
   Enter(L1, "330");
+  Expect_Shown({{L1, "430"}});
+  EXPECT_EQ(Arg(2), 430);
+  Says("530以上を入力して下さい！");
+  Enter(L3, "200");
+  Expect_Shown({{L1, "530"}, {L3, "200"}});
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{600, 400, 530, 300, 200, 25}));
 }
 
 TEST_F(SiteFittingCheckTest, SilencerDuctEndsTakeTheirJointsAndTheLiningOfTheForm) {

@@ -142,6 +142,7 @@ void NumSet_Tankan_KanmatuKoubai() {
   }
   // The short side: re-derived when the long one is entered, so it always stays below it.
   const double standard = w.L1 >= 150 ? 100 : w.a1 + 20;
+  const double l2_least = w.a1 + 10;
   if (Box_Empty(L2)) {
     Empty_Show(L2, w.L2, Entered(L1));
   } else if (Entered(L1)) {
@@ -149,7 +150,7 @@ void NumSet_Tankan_KanmatuKoubai() {
     Box_Show(L2, w.L2);
   } else if (Entered(L2)) {
     const double v = Box_Value(L2);
-    const double least = w.a1 + 10;
+    const double least = l2_least;
     if (!Lifted(v >= least)) {
       w.L2 = least;
       Refuse_Entry(L2, w.L2, Num_Text(least) + "以上を入力して下さい！");
@@ -161,6 +162,13 @@ void NumSet_Tankan_KanmatuKoubai() {
     }
   } else {
     w.L2 = Box_Value(L2);
+    // End 1's joint margin is taken off the short side too: a short side typed before the joint was
+    // chosen is held to that joint when the choice runs the check again, or the slope would cut into
+    // the joint and leave no short face to develop.
+    if (!Lifted(w.L2 >= l2_least)) {
+      w.L2 = l2_least;
+      Refuse_Entry(L2, w.L2, Num_Text(l2_least) + "以上を入力して下さい！");
+    }
   }
   // The sloped end face: the slant over the width, to one decimal.
   w.W2 = Round_Off(std::sqrt(w.W1 * w.W1 + (w.L1 - w.L2) * (w.L1 - w.L2)), -1);

@@ -81,8 +81,11 @@ void NumSet_SirentTankan() {
   if (First()) w.W1 = 600, w.H1 = 400, w.L1 = 1000, w.L2 = 50, w.L3 = 50;
   Later_Least(W1, w.W1, 30, kAtLeast30, Entered(H1));
   Later_Least(H1, w.H1, 30, kAtLeast30, Positive(W1));
-  // The overall length takes both ends and 30 of lining between them: the end lengths of the run
-  // before, as the L1 box comes before theirs.
+  // The overall length takes both ends and 30 of lining between them. The end lengths are read first,
+  // so that L1 is weighed against the ends of this run: ends typed after L1 that leave no lining give
+  // L1 what they need, or the lined middle would be shorter than nothing.
+  End_Length_Set(L2, w.L2, w.a1);
+  End_Length_Set(L3, w.L3, w.a2);
   const double least = w.L2 + w.L3 + 30;
   if (Box_Empty(L1)) {
     Empty_Show(L1, w.L1, Entered(H1));
@@ -92,8 +95,6 @@ void NumSet_SirentTankan() {
     w.L1 = least;
     Later_Refuse_Plain(L1, w.L1, Num_Text(least) + "以上を入力して下さい！");
   }
-  End_Length_Set(L2, w.L2, w.a1);
-  End_Length_Set(L3, w.L3, w.a2);
   w.t = Uchibari_Atsu;
   // The lining's thickness is kept in S1.
   Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .L1 = w.L1, .L2 = w.L2, .L3 = w.L3, .S1 = w.t});
