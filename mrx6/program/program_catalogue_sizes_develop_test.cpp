@@ -2356,6 +2356,40 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeSideTheEndsCollarTakesWholeDevelops) 
   EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
 }
 
+// The height elbow's inner edges hold the straight of end 1's joint where the F1 typed is shorter and the
+// straight comes off the legs. W1 1110, W2 1090, S1 78 and S2 848 bend by θ = asin(770 / 1090) = 44.945°,
+// L2 = 78 / sin θ = 110.43; an S3 keeps C2 = S3 / sin θ at 40 from 40·sin θ = 28.3, and C1, which S3
+// shortens, at ﾊｾﾞ抜き's 50 + 1 only up to L2 / cos θ − L2·cos θ − 51·tan θ = 156.02 − 78.16 − 50.90 = 27.0:
+// no S3 keeps both.
+// S3 32 left C1 45.9, 4 short of the straight, and the top plate dropping from H1 125 to H2 303 (地平 at
+// both ends) was 8 mm open. The choice of the joint is answered by S2's refusal, and an S1 of 200 gives
+// sizes that develop.
+TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotchedJoint) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {{"W1", 1, "1110", ""}, {"H1", 1, "125", ""}, {"W2", 1, "1090", ""},
+                              {"H2", 1, "303", ""}, {"S1", 1, "78", ""}, {"S2", 1, "848", ""},
+                              {"S3", 1, "32", ""}, {"R1", 1, "109", ""}, {"R2", 1, "1152", ""},
+                              {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_FG));
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Bot_Even));
+  f.CBox_Tenchi[1].UserSelect(std::string_view(Word_Bot_Even));
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_No_Seam));
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: 形状成立しません。S2値かS1値を修正して下さい！");
+  Type_Sizes({{"S1", 1, "200", ""}});
+  const Item_Size& sizes = Input_F->Sizes();
+  EXPECT_GE(sizes[Sym::C1], 51) << Shown();
+  EXPECT_GE(sizes[Sym::C2], 40) << Shown();
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
