@@ -2390,6 +2390,50 @@ TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotched
   Expect_Developed();
 }
 
+// A divided variable elbow is developed as two half bends about the inner radius r, whose inner parts are
+// r·tan(θ/4) long at each end of a half, and each half's ends at the division take the division joint's
+// straight (共板: 18 on a new installation) off those parts. The check held them only to the flange
+// margins of end 1's and end 2's joints and 10 (内共板 and 内曲げ have none): r = 75.56 at 45° leaves
+// 75.56·tan 11.25° = 15.03, and 71 leaves 14.12, short of 18, and the item was registered without its
+// development ("分割1の内側の辺が 15.03 mm で、18 mm 以上要ります"). 2分割 is refused and the item develops
+// whole.
+TEST_F(CatalogueSizesDevelopTest, DividedVariableElbowKeepsItsHalvesPartsAtTheDivisionJoint) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> sizes;
+    const char* joint1;
+    const char* joint2;
+  } cases[] = {
+      {"可変ｴﾙﾎﾞ_半径",
+       {{"W1", 1, "400", ""}, {"H1", 1, "487", ""}, {"W2", 1, "400", ""}, {"H2", 1, "221", ""}, {"L1", 1, "277", ""},
+        {"L2", 1, "218", ""}, {"θ", 1, "45", ""}, {"F1", 1, "216", ""}, {"F2", 1, "232", ""}},
+       "内共板", "内曲げ"},
+      {"可変ｴﾙﾎﾞ_内",
+       {{"W1", 1, "400", ""}, {"H1", 1, "434", ""}, {"W2", 1, "400", ""}, {"H2", 1, "1018", ""}, {"C1", 1, "67", ""},
+        {"C2", 1, "53", ""}, {"θ", 1, "45", ""}, {"R1", 1, "71", "Ｒ値71です！"}, {"F1", 1, "184", ""}, {"F2", 1, "232", ""}},
+       "外曲げ", "内共板"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.sizes);
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
+    f.CB_Kuti[3].UserSelect(std::string_view(c.joint2));
+    host.said.clear();
+    f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+    EXPECT_EQ(host.said, std::vector<std::string>{vb::App_Title() + ": このｻｲｽﾞでは分割展開できません！"}) << Shown();
+    EXPECT_EQ(Bunkatu_Su[0], 1);
+    Expect_Developed_As_It_Stands();
+  }
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
