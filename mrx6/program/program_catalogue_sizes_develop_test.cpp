@@ -2434,6 +2434,46 @@ TEST_F(CatalogueSizesDevelopTest, DividedVariableElbowKeepsItsHalvesPartsAtTheDi
   }
 }
 
+// The radius elbow's legs pass its ends' joints by 5, and a joint chosen after the sizes is refused where
+// they do not. L1 396 and L2 300 at 45° leave the inner leg C1 = L2/cos θ − L1 = 424.26 − 396 = 28.26, past
+// the 20 of no joint but inside ﾒｯﾂ's 30 + 5: ﾒｯﾂ chosen at end 1 (F1 18, shorter than its straight) was
+// told "形状が成立しません！" and registered, and the top plate dropping by the settings of both ends,
+// whose inner side the straight takes off C1, was 8 mm open. It is refused; L1 380 leaves C1 = 44.26 and
+// the item develops.
+TEST_F(CatalogueSizesDevelopTest, RadiusElbowRefusesLegsAJointChosenAfterThemTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_半径", {{"W1", 1, "251", ""}, {"W2", 1, "400", ""}, {"H1", 1, "486", ""}, {"H2", 1, "486", ""},
+                              {"L1", 1, "396", ""}, {"L2", 1, "300", ""}, {"θ", 1, "45", ""}, {"F1", 1, "18", ""},
+                              {"F2", 1, "41", ""}});
+  ASSERT_EQ(Box_Text("L1"), "396") << Shown();
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_In_Bend));
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Top_Down));
+  f.TB_Tenchi[0].UserClick();
+  f.TB_Tenchi[0].Text = "";
+  f.TB_Tenchi[0].Type("30\r");
+  f.CBox_Tenchi[1].UserSelect(std::string_view(Word_Top_Up));
+  f.TB_Tenchi[1].UserClick();
+  f.TB_Tenchi[1].Text = "";
+  f.TB_Tenchi[1].Type("40\r");
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_Metz));
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), vb::App_Title() + ": 形状が成立しません！"), host.said.end())
+      << Shown();
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  Type_Sizes({{"L1", 1, "380", ""}});
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

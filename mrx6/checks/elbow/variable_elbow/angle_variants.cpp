@@ -529,9 +529,12 @@ void Khen_Radius_Second(Khen_Run& run) {
   // angle, tested there against that distance and the L2 before it, was refused when typed back.
   const double m1 = run.Joint_Len1 + 5;
   const double m2 = run.Joint_Len2 + 5;
+  // The legs are refused, not only told: a joint chosen after the sizes (ﾒｯﾂ's 30 beside an inner leg of
+  // 28) was told of and let through, and its dropping plate's inner side, which the joint's straight takes
+  // off that leg, had none and did not close.
   if (!shape_told && Input_Error == 0 && (w.C1 <= m1 || w.C2 <= m2 || w.C5 <= m1 || w.C6 <= m2)) {
     Check_MsgBox("形状が成立しません！", vb::vbOKOnly, "");
-    Next_Size_Index = Box_Index(Sita1);
+    Refuse(Sita1);
   }
 }
 
