@@ -2474,6 +2474,32 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowRefusesLegsAJointChosenAfterThemTak
   Expect_Developed();
 }
 
+// The variable elbow by its inner edges takes an inner edge at its joint's length as a sharp inner
+// corner (no radius), for which no dropping top or bottom plate is made. C1 50 beside ﾊｾﾞ抜き (50 on a new
+// installation, F1 7 below it) on ends of two heights (H1 404, H2 295) was let through and refused by the
+// development (「可変ｴﾙﾎﾞ_内はこの寸法では展開できません。」). Beside a plate that drops the edge is held past
+// the joint by 15, as when both edges stand at their joints: 65, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, InnerEdgeElbowAtItsJointBesideADroppingPlateIsHeldPastIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_内", {{"W1", 1, "400", ""}, {"H1", 1, "404", ""}, {"W2", 1, "417", ""}, {"H2", 1, "295", ""},
+                            {"C1", 1, "50", ""}, {"C2", 1, "137", ""}, {"θ", 1, "45", ""}, {"F1", 1, "7", ""},
+                            {"F2", 1, "122", ""}});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_Metz));
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_No_Seam));
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: 65以上入力して下さい。");
+  EXPECT_EQ(Box_Text("C1"), "65");
+  Type_Sizes({{"C1", 1, "65", ""}});
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
