@@ -2388,6 +2388,28 @@ TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotched
   EXPECT_GE(sizes[Sym::C1], 51) << Shown();
   EXPECT_GE(sizes[Sym::C2], 40) << Shown();
   Expect_Developed();
+
+  // S1 200 and S2 971 bend by asin(771 / 1090) = 45.02°, L2 = 200 / sin θ = 282.7: S3 155 keeps C1 at 40
+  // (up to 399.9 − 199.8 − 40·tan θ = 160.1) but not at ﾊｾﾞ抜き's 51 (up to 149.1). Typed before the joint
+  // was chosen, it is held to the joint's range when the choice runs the check again.
+  Item_Number("SA", "2");
+  Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {{"W1", 1, "1110", ""}, {"H1", 1, "125", ""}, {"W2", 1, "1090", ""},
+                              {"H2", 1, "303", ""}, {"S1", 1, "200", ""}, {"S2", 1, "971", ""},
+                              {"S3", 1, "155", ""}, {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_FG));
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Bot_Even));
+  f.CBox_Tenchi[1].UserSelect(std::string_view(Word_Bot_Even));
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_No_Seam));
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: S3は､29～149の間で入力して下さい。");
+  EXPECT_EQ(Box_Text("S3"), "149");
+  Type_Sizes({{"S3", 1, "149", ""}});
+  EXPECT_GE(Input_F->Sizes()[Sym::C1], 51) << Shown();
+  Expect_Developed();
 }
 
 // A divided variable elbow is developed as two half bends about the inner radius r, whose inner parts are
