@@ -2446,8 +2446,171 @@ TEST_F(CatalogueSizesDevelopTest, SilencerDuctLengthTakesTheEndLengthsTypedAfter
     EXPECT_EQ(Box_Text("L1"), c.l1);
     EXPECT_EQ(Box_Text("L2"), "121");
     EXPECT_EQ(Box_Text("L3"), "134");
+
+// The height elbow's inner edges hold the straight of end 1's joint where the F1 typed is shorter and the
+// straight comes off the legs. W1 1110, W2 1090, S1 78 and S2 848 bend by θ = asin(770 / 1090) = 44.945°,
+// L2 = 78 / sin θ = 110.43; an S3 keeps C2 = S3 / sin θ at 40 from 40·sin θ = 28.3, and C1, which S3
+// shortens, at ﾊｾﾞ抜き's 50 + 1 only up to L2 / cos θ − L2·cos θ − 51·tan θ = 156.02 − 78.16 − 50.90 = 27.0:
+// no S3 keeps both.
+// S3 32 left C1 45.9, 4 short of the straight, and the top plate dropping from H1 125 to H2 303 (地平 at
+// both ends) was 8 mm open. The choice of the joint is answered by S2's refusal, and an S1 of 200 gives
+// sizes that develop.
+TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotchedJoint) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {{"W1", 1, "1110", ""}, {"H1", 1, "125", ""}, {"W2", 1, "1090", ""},
+                              {"H2", 1, "303", ""}, {"S1", 1, "78", ""}, {"S2", 1, "848", ""},
+                              {"S3", 1, "32", ""}, {"R1", 1, "109", ""}, {"R2", 1, "1152", ""},
+                              {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_FG));
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Bot_Even));
+  f.CBox_Tenchi[1].UserSelect(std::string_view(Word_Bot_Even));
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_No_Seam));
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: 形状成立しません。S2値かS1値を修正して下さい！");
+  Type_Sizes({{"S1", 1, "200", ""}});
+  const Item_Size& sizes = Input_F->Sizes();
+  EXPECT_GE(sizes[Sym::C1], 51) << Shown();
+  EXPECT_GE(sizes[Sym::C2], 40) << Shown();
+  Expect_Developed();
+
+  // S1 200 and S2 971 bend by asin(771 / 1090) = 45.02°, L2 = 200 / sin θ = 282.7: S3 155 keeps C1 at 40
+  // (up to 399.9 − 199.8 − 40·tan θ = 160.1) but not at ﾊｾﾞ抜き's 51 (up to 149.1). Typed before the joint
+  // was chosen, it is held to the joint's range when the choice runs the check again.
+  Item_Number("SA", "2");
+  Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {{"W1", 1, "1110", ""}, {"H1", 1, "125", ""}, {"W2", 1, "1090", ""},
+                              {"H2", 1, "303", ""}, {"S1", 1, "200", ""}, {"S2", 1, "971", ""},
+                              {"S3", 1, "155", ""}, {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_FG));
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Bot_Even));
+  f.CBox_Tenchi[1].UserSelect(std::string_view(Word_Bot_Even));
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_No_Seam));
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: S3は､29～149の間で入力して下さい。");
+  EXPECT_EQ(Box_Text("S3"), "149");
+  Type_Sizes({{"S3", 1, "149", ""}});
+  EXPECT_GE(Input_F->Sizes()[Sym::C1], 51) << Shown();
+  Expect_Developed();
+}
+
+// A divided variable elbow is developed as two half bends about the inner radius r, whose inner parts are
+// r·tan(θ/4) long at each end of a half, and each half's ends at the division take the division joint's
+// straight (共板: 18 on a new installation) off those parts. The check held them only to the flange
+// margins of end 1's and end 2's joints and 10 (内共板 and 内曲げ have none): r = 75.56 at 45° leaves
+// 75.56·tan 11.25° = 15.03, and 71 leaves 14.12, short of 18, and the item was registered without its
+// development ("分割1の内側の辺が 15.03 mm で、18 mm 以上要ります"). 2分割 is refused and the item develops
+// whole.
+TEST_F(CatalogueSizesDevelopTest, DividedVariableElbowKeepsItsHalvesPartsAtTheDivisionJoint) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> sizes;
+    const char* joint1;
+    const char* joint2;
+  } cases[] = {
+      {"可変ｴﾙﾎﾞ_半径",
+       {{"W1", 1, "400", ""}, {"H1", 1, "487", ""}, {"W2", 1, "400", ""}, {"H2", 1, "221", ""}, {"L1", 1, "277", ""},
+        {"L2", 1, "218", ""}, {"θ", 1, "45", ""}, {"F1", 1, "216", ""}, {"F2", 1, "232", ""}},
+       "内共板", "内曲げ"},
+      {"可変ｴﾙﾎﾞ_内",
+       {{"W1", 1, "400", ""}, {"H1", 1, "434", ""}, {"W2", 1, "400", ""}, {"H2", 1, "1018", ""}, {"C1", 1, "67", ""},
+        {"C2", 1, "53", ""}, {"θ", 1, "45", ""}, {"R1", 1, "71", "Ｒ値71です！"}, {"F1", 1, "184", ""}, {"F2", 1, "232", ""}},
+       "外曲げ", "内共板"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.sizes);
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
+    f.CB_Kuti[3].UserSelect(std::string_view(c.joint2));
+    host.said.clear();
+    f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+    EXPECT_EQ(host.said, std::vector<std::string>{vb::App_Title() + ": このｻｲｽﾞでは分割展開できません！"}) << Shown();
+    EXPECT_EQ(Bunkatu_Su[0], 1);
     Expect_Developed_As_It_Stands();
   }
+}
+
+// The radius elbow's legs pass its ends' joints by 5, and a joint chosen after the sizes is refused where
+// they do not. L1 396 and L2 300 at 45° leave the inner leg C1 = L2/cos θ − L1 = 424.26 − 396 = 28.26, past
+// the 20 of no joint but inside ﾒｯﾂ's 30 + 5: ﾒｯﾂ chosen at end 1 (F1 18, shorter than its straight) was
+// told "形状が成立しません！" and registered, and the top plate dropping by the settings of both ends,
+// whose inner side the straight takes off C1, was 8 mm open. It is refused; L1 380 leaves C1 = 44.26 and
+// the item develops.
+TEST_F(CatalogueSizesDevelopTest, RadiusElbowRefusesLegsAJointChosenAfterThemTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_半径", {{"W1", 1, "251", ""}, {"W2", 1, "400", ""}, {"H1", 1, "486", ""}, {"H2", 1, "486", ""},
+                              {"L1", 1, "396", ""}, {"L2", 1, "300", ""}, {"θ", 1, "45", ""}, {"F1", 1, "18", ""},
+                              {"F2", 1, "41", ""}});
+  ASSERT_EQ(Box_Text("L1"), "396") << Shown();
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_In_Bend));
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Top_Down));
+  f.TB_Tenchi[0].UserClick();
+  f.TB_Tenchi[0].Text = "";
+  f.TB_Tenchi[0].Type("30\r");
+  f.CBox_Tenchi[1].UserSelect(std::string_view(Word_Top_Up));
+  f.TB_Tenchi[1].UserClick();
+  f.TB_Tenchi[1].Text = "";
+  f.TB_Tenchi[1].Type("40\r");
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_Metz));
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), vb::App_Title() + ": 形状が成立しません！"), host.said.end())
+      << Shown();
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  Type_Sizes({{"L1", 1, "380", ""}});
+  Expect_Developed();
+}
+
+// The variable elbow by its inner edges takes an inner edge at its joint's length as a sharp inner
+// corner (no radius), for which no dropping top or bottom plate is made. C1 50 beside ﾊｾﾞ抜き (50 on a new
+// installation, F1 7 below it) on ends of two heights (H1 404, H2 295) was let through and refused by the
+// development (「可変ｴﾙﾎﾞ_内はこの寸法では展開できません。」). Beside a plate that drops the edge is held past
+// the joint by 15, as when both edges stand at their joints: 65, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, InnerEdgeElbowAtItsJointBesideADroppingPlateIsHeldPastIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_内", {{"W1", 1, "400", ""}, {"H1", 1, "404", ""}, {"W2", 1, "417", ""}, {"H2", 1, "295", ""},
+                            {"C1", 1, "50", ""}, {"C2", 1, "137", ""}, {"θ", 1, "45", ""}, {"F1", 1, "7", ""},
+                            {"F2", 1, "122", ""}});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_Metz));
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_No_Seam));
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_EQ(host.said.front(), "入力ｴﾗｰ: 65以上入力して下さい。");
+  EXPECT_EQ(Box_Text("C1"), "65");
+  Type_Sizes({{"C1", 1, "65", ""}});
+  Expect_Developed();
 }
 
 }  // namespace

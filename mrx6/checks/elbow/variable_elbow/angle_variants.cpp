@@ -324,6 +324,13 @@ void Khen_Inner_First(Khen_Run& run) {
   auto& w = Erubo_Work;
   const double j1 = run.Joint_Len1;
   const double j2 = run.Joint_Len2;
+  // An edge at its joint's length beside a straight shorter than the joint, which takes the joint's
+  // straight off the edge, leaves a sharp inner corner, for which no dropping top or bottom plate is made:
+  // beside a plate that drops it is held past the joint as both edges at their joints are. A straight
+  // that carries the joint keeps the edge whole.
+  const auto sharp_on_drop = [&](double joint, double straight) {
+    return joint > 0 && !(straight > 0 && straight >= joint) && Khen_Plate_Rises() && Loud();
+  };
   // An inner radius of 300 (half of a wide leg 1).
   const double inner_default = Round_Up(Mul_Tan(w.W1 > 600 ? w.W1 / 2 : 300, w.Sita1 / 2), 0);
   if (!Box_Empty(C1)) {
@@ -333,7 +340,7 @@ void Khen_Inner_First(Khen_Run& run) {
       w.C1 = j1;
       Box_Show(C1, w.C1);
       Refuse(C1);
-    } else if (typed == j1 && w.C2 == j2) {
+    } else if (typed == j1 && (w.C2 == j2 || sharp_on_drop(j1, w.F1))) {
       // Both legs at their joint length leave nothing to bend; corrected on silent runs too.
       Joint_Message(j1 + 15);
       w.C1 = j1 + 15;
@@ -362,7 +369,7 @@ void Khen_Inner_First(Khen_Run& run) {
       w.C2 = j2;
       Box_Show(C2, w.C2);
       Refuse(C2);
-    } else if (typed == j2 && w.C1 == j1) {
+    } else if (typed == j2 && (w.C1 == j1 || sharp_on_drop(j2, w.F2))) {
       Joint_Message(j2 + 15);
       w.C2 = j2 + 15;
       Box_Show(C2, w.C2);
@@ -378,6 +385,11 @@ void Khen_Inner_First(Khen_Run& run) {
     if (w.C2 < j2 && Loud()) {
       Joint_Message(j2);
       w.C2 = j2;
+      Box_Show(C2, w.C2);
+      Refuse(C2);
+    } else if (w.C2 == j2 && sharp_on_drop(j2, w.F2)) {
+      Joint_Message(j2 + 15);
+      w.C2 = j2 + 15;
       Box_Show(C2, w.C2);
       Refuse(C2);
     }
@@ -529,9 +541,12 @@ void Khen_Radius_Second(Khen_Run& run) {
   // angle, tested there against that distance and the L2 before it, was refused when typed back.
   const double m1 = run.Joint_Len1 + 5;
   const double m2 = run.Joint_Len2 + 5;
+  // The legs are refused, not only told: a joint chosen after the sizes (ﾒｯﾂ's 30 beside an inner leg of
+  // 28) was told of and let through, and its dropping plate's inner side, which the joint's straight takes
+  // off that leg, had none and did not close.
   if (!shape_told && Input_Error == 0 && (w.C1 <= m1 || w.C2 <= m2 || w.C5 <= m1 || w.C6 <= m2)) {
     Check_MsgBox("形状が成立しません！", vb::vbOKOnly, "");
-    Next_Size_Index = Box_Index(Sita1);
+    Refuse(Sita1);
   }
 }
 

@@ -186,12 +186,23 @@ struct Offset_Range {
   bool Keeps_Outer() const { return Lo() <= Hi(); }
 };
 
+// What an inner edge needs at an end: 40, or past the straight of the end's joint where the straight typed
+// is shorter than it and the joint's straight comes off the legs (ﾊｾﾞ抜き's 50 beside an inner edge of 46
+// left the dropping plate's inner side no leg, and the plate did not close).
+double Inner_Edge_Need(int end) {
+  const auto& w = Erubo_Work;
+  const double typed = end == 1 ? w.F1 : w.F2;
+  const double joint = End_Joint_Straight(end);
+  const bool kept = typed > 0 && typed >= joint;
+  return Max_Of(40, kept ? 0 : Outer_Straight_Need(end));
+}
+
 Offset_Range Height_Offsets(double angle, double l2) {
   const auto& w = Erubo_Work;
   Offset_Range r;
   r.base_l1 = Round_Down(Mul_Cos(l2, angle), -3);
-  r.min = Mul_Sin(40, angle);
-  r.max = Div_Cos(l2, angle) - Mul_Cos(l2, angle) - Mul_Tan(40, angle);
+  r.min = Mul_Sin(Inner_Edge_Need(2), angle);
+  r.max = Div_Cos(l2, angle) - Mul_Cos(l2, angle) - Mul_Tan(Inner_Edge_Need(1), angle);
   const double outer_need1 = Max_Of(Outer_Straight_Need(1), 20);
   const double outer_need2 = Max_Of(Outer_Straight_Need(2), 20);
   r.above = Mul_Cos(l2 + w.W2 + Mul_Tan(outer_need2, angle), angle) - r.base_l1 - w.W1;
@@ -326,6 +337,13 @@ void Khen_Height_First(Khen_Run& run) {
       Box_Show(S3, w.S3);
       Refuse(S3);
     }
+  } else if (Height_Loud() && s3_lo <= s3_hi && !s3_fits(w.S3)) {
+    // An offset typed before an end's joint or straight was chosen is held to what they leave the inner
+    // edges when the choice runs the check again.
+    Check_MsgBox("S3は､" + Num_Text(s3_lo) + "～" + Num_Text(s3_hi) + "の間で入力して下さい。", vb::vbOKOnly);
+    w.S3 = Min_Of(Max_Of(Whole(w.S3), s3_lo), s3_hi);
+    Box_Show(S3, w.S3);
+    Refuse(S3);
   }
   w.L1 = base_l1 + w.S3;
   Khen_Legs();

@@ -205,13 +205,23 @@ void Division_Check(const Khen_Run& run) {
   double a3 = 0, a4 = 0, b3 = 0, b4 = 0;
   Half_Bend_Parts(w.W1, wm, r, half, a1, a2, b1, b2);
   Half_Bend_Parts(wm, w.W2, r, half, a3, a4, b3, b4);
-  const double m1 = run.Joint_Len1 + 10;
-  const double m2 = run.Joint_Len2 + 10;
+  // Each half lays the straight of the joint at each of its ends on its parts there: end 1's or end 2's
+  // unless a straight at least as long is typed, and at the division always the division joint's (no
+  // straight is typed there). Held to end 1's and end 2's joints alone, a half bend whose parts at the
+  // division were shorter than that straight was let through and its piece not developed.
+  const auto laid = [](double typed, int end) {
+    const double joint = End_Joint_Straight(end);
+    return typed > 0 && typed >= joint ? 0.0 : joint;
+  };
+  const double m1 = Max_Of(run.Joint_Len1 + 10, laid(w.F1, 1));
+  const double m2 = Max_Of(run.Joint_Len2 + 10, laid(w.F2, 2));
+  const double m3 = End_Joint_Straight(3);
+  const double d1 = Max_Of(m1, m3), d2 = Max_Of(m2, m3);
   // A piece widening faster than its half bend turns has its outer corner past its far end: the outer leg
   // there is negative (the legs above give only its length), and the piece's plates cannot close.
   const auto corner_within = [&](double near, double far) { return (near + r) / Cos_Deg(half) >= far + r; };
-  const bool fits = corner_within(w.W1, wm) && corner_within(wm, w.W2) && a1 >= m1 && a2 >= m1 && b1 >= m1 &&
-                    b2 >= m1 && a3 >= m2 && a4 >= m2 && b3 >= m2 && b4 >= m2;
+  const bool fits = corner_within(w.W1, wm) && corner_within(wm, w.W2) && a1 >= m1 && a2 >= d1 && b1 >= m1 &&
+                    b2 >= d1 && a3 >= d2 && a4 >= m2 && b3 >= d2 && b4 >= m2;
   if (fits) return;
   Check_MsgBox("このｻｲｽﾞでは分割展開できません！", vb::vbOKOnly, "");
   Bunkatu_Su[0] = 1;
