@@ -101,8 +101,8 @@ Cut_Taper_Tests Cut_Erubo_Tapers(const Size_View& s, const std::string& Side) {
     t.t1 = s.S1 == 0;
     t.t2 = s.S2 == 0;
   } else if (Outer_Taper() && Side == "Soto") {
-    t.t1 = Erubo_OutStraightA <= 0;
-    t.t2 = Erubo_OutStraightB <= 0;
+    t.t1 = s.C1 >= s.W2 + s.F2 - Erubo_StraightA;
+    t.t2 = s.C2 >= s.W1 + s.F1 - Erubo_StraightB;
   }
   return t;
 }
