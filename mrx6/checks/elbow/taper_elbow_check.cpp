@@ -129,10 +129,6 @@ void Straight_Beside_Joint(int sym, double& f, int end) {
   }
 }
 
-// The outer straight an outer taper leaves on a leg: 50, or the straight of the leg's joint where that is
-// longer, for the taper cannot run into the joint's straight.
-double Outer_Taper_Room(int end) { return Max_Of(50, End_Joint_Straight(end)); }
-
 // An outer taper leg: between 20 and its limit, taken unchecked while silent.
 void Outer_Taper(int sym, double& c, double limit, bool silent) {
   const double v = Box_Value(sym);
@@ -273,10 +269,10 @@ void NumSet_EruTeper() {
   Taper_Straight(S1, w.S1, silent);
   if (inner) Drop_Takes_The_Straights(silent);
 
-  Outer_Taper(C1, w.C1, w.F2 + w.W2 - Outer_Taper_Room(1), silent);
+  Outer_Taper(C1, w.C1, w.F2 + w.W2 - 50, silent);
   if (Box_Empty(C1) && Entered(C1) && !silent) Box_Show(C1, w.C1);
   if (Box_Value(C2) > 0) {
-    Outer_Taper(C2, w.C2, w.F1 + w.W1 - Outer_Taper_Room(2), silent);
+    Outer_Taper(C2, w.C2, w.F1 + w.W1 - 50, silent);
   } else if (Box_Value(C2) == 0 && Box_Value(C1) > 0) {
     w.C2 = w.C1;
     Box_Show(C2, w.C2);
@@ -291,8 +287,9 @@ void NumSet_EruTeper() {
     Fit_Rules(kInnerWallLimits, Erubo_Value);
     if (outer || both) Fit_Rules(kOuterWallLimits, Erubo_Value);
     // The two pieces are split on the bisector and each takes half of one outer taper: an outer taper
-    // whose legs differ crosses the bisector off its middle, and neither piece's plates close.
-    if (Bunkatu_Su[0] > 1 && w.C1 != w.C2 && (outer || both)) {
+    // whose legs differ crosses the bisector off its middle, and neither piece's plates close. (The outer
+    // taper elbow divides only with an inner radius.)
+    if (Bunkatu_Su[0] > 1 && w.C1 != w.C2 && ((outer && w.R1 > 0) || both)) {
       Check_MsgBox("C1とC2のｻｲｽﾞ違いの時\r分割できません！", kTaperError);
       Bunkatu_Su[0] = 1;
       Division_To_First();
