@@ -89,9 +89,9 @@ void Cut_Corners_OnePiece(int16_t Edge) {
 // of the plate, where long edge 1 ends), t2 of those at end B. The inner taper reaches end A when leg A
 // has no inner straight (slot 28), end B when leg B has none (slot 29); the outer taper reaches end A when
 // it leaves leg A no outer straight, whether its leg (slot 31) was entered as leg A's whole outer edge
-// (slot 2 + slot 9) or runs up to the connection straight, end B likewise. A double taper's inner plate is the inner taper's plate and takes the same tests: each test
-// looks at the leg of its own end, so the cut stands where the taper meets the end and a straight part
-// keeps its seam running through.
+// (slot 2 + slot 9) or runs up to the connection straight, end B likewise. A double taper's inner plate is
+// the inner taper's plate and takes the same tests: each test looks at the leg of its own end, so the cut
+// stands where the taper meets the end and a straight part keeps its seam running through.
 struct Cut_Taper_Tests {
   bool t1 = false, t2 = false;
 };
