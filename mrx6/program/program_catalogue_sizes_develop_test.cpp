@@ -1868,6 +1868,114 @@ TEST_F(CatalogueSizesDevelopTest, DividedCentreLineElbowKeepsEachHalfsOuterEdgeA
   }
 }
 
+// A taper elbow's leg straights F1 and F2 run from the bend to the far ends, F1 to end 2 and F2 to end 1,
+// and the development takes that end's joint straight out of them (on a new installation 50 for ﾊｾﾞ抜き, 30
+// for ﾒｯﾂ, 20 for 差込S). F1 49 beside ﾊｾﾞ抜き at end 2 left the inner edge of its leg at -1, the bend's
+// radius -1 with it, and the top and bottom plates missed their starts by (-16, 16): registered without
+// their plasma area. So did F2 44 beside ﾊｾﾞ抜き at end 1 with the joints chosen after the sizes. F now
+// keeps 1 past that straight, 51, refused and raised to it whether the size or the joint comes last, and
+// the items develop.
+TEST_F(CatalogueSizesDevelopTest, TaperElbowLegStraightsRunPastTheJointsStraights) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const auto completed = [&f] {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+  };
+  const auto joints = [&f](const char* end1, const char* end2) {
+    f.CB_Kuti[0].UserSelect(std::string_view(end1));
+    f.CB_Kuti[3].UserSelect(std::string_view(end2));
+    EXPECT_EQ(f.CB_Kuti[0].Text.get(), end1);
+    EXPECT_EQ(f.CB_Kuti[3].Text.get(), end2);
+  };
+
+  // The joints first (seed 71), then the sizes.
+  Item_Number("ST", "1");
+  Typed_Sizes("外ﾃｰﾊﾟｰｴﾙﾎﾞ", {});
+  completed();
+  joints("ﾒｯﾂ", "ﾊｾﾞ抜き");
+  Type_Sizes({{"W1", 1, "119", ""}, {"H1", 1, "374", ""}, {"W2", 1, "597", ""},
+              {"F1", 1, "49", "F1を51以上の入力をして下さい"}, {"F2", 1, "758", ""}, {"C1", 1, "39", ""},
+              {"C2", 1, "100", ""}});
+  EXPECT_EQ(Box_Text("F1"), "51");
+  Expect_Developed_As_It_Stands();
+
+  // The sizes first (seed 32), then the joints.
+  Item_Number("ST", "2");
+  Typed_Sizes("外ﾃｰﾊﾟｰｴﾙﾎﾞ", {{"W1", 1, "774", ""}, {"H1", 1, "600", ""}, {"W2", 1, "285", ""}, {"F1", 1, "1111", ""},
+                             {"F2", 1, "44", ""}, {"C1", 1, "138", ""}, {"C2", 1, "167", ""}});
+  completed();
+  host.said.clear();
+  joints("ﾊｾﾞ抜き", "差込S");
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), vb::App_Title() + ": F2を51以上の入力をして下さい"),
+            host.said.end())
+      << Shown();
+  EXPECT_EQ(Box_Text("F2"), "51");
+  Expect_Developed_As_It_Stands();
+
+  // The double taper's legs alike: F1 45 passes ﾒｯﾂ's 30 at end 2, F2 45 falls short of ﾊｾﾞ抜き's 50 at end 1.
+  Item_Number("ST", "3");
+  Typed_Sizes("両ﾃｰﾊﾟｰｴﾙﾎﾞ", {});
+  completed();
+  joints("ﾊｾﾞ抜き", "ﾒｯﾂ");
+  Type_Sizes({{"F1", 1, "45", ""}, {"F2", 1, "45", "F2を51以上の入力をして下さい"}});
+  EXPECT_EQ(Box_Text("F1"), "45");
+  EXPECT_EQ(Box_Text("F2"), "51");
+  Expect_Developed_As_It_Stands();
+}
+
+// A divided taper elbow is split on its bisector, each piece taking half of one outer taper: outer taper
+// legs that differ cross the bisector off the middle. 両ﾃｰﾊﾟｰｴﾙﾎﾞ W1 = W2 614, F1 769, F2 731, S1 285, S2
+// 323 (a taper at 45°), C1 281 and C2 130 in two pieces (seed 46) missed the top plate's start by
+// (√((281/2)² + (130/2)²) − 130)/√2 = 44.47 each way: registered without its plasma area. The division is
+// refused as it is for the outer taper elbow with a radius, and the item develops in one piece; with equal
+// legs it divides.
+TEST_F(CatalogueSizesDevelopTest, DividedTaperElbowsTakeEqualOuterTapers) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    const char* shape;
+    std::vector<Typed> sizes;
+    bool refused;
+  };
+  const std::vector<Typed> both = {{"W1", 1, "614", ""}, {"H1", 1, "494", ""}, {"W2", 1, "614", ""},
+                                   {"F1", 1, "769", ""}, {"F2", 1, "731", ""}, {"S1", 1, "285", ""},
+                                   {"S2", 1, "323", ""}};
+  std::vector<Typed> unequal = both, equal = both;
+  unequal.insert(unequal.end(), {{"C1", 1, "281", ""}, {"C2", 1, "130", ""}});
+  equal.insert(equal.end(), {{"C1", 1, "130", ""}, {"C2", 1, "130", ""}});
+  const Case cases[] = {
+      {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", unequal, true},
+      {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", equal, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(n));
+    Item_Number("SD", std::to_string(++n));
+    Typed_Sizes(c.shape, c.sizes);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    host.said.clear();
+    f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+    if (c.refused) {
+      EXPECT_NE(std::find(host.said.begin(), host.said.end(),
+                          std::string("入力ｴﾗｰ: C1とC2のｻｲｽﾞ違いの時\r分割できません！")),
+                host.said.end())
+          << Shown();
+      EXPECT_EQ(Bunkatu_Su[0], 1);
+    } else {
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+      EXPECT_EQ(Bunkatu_Su[0], 2);
+    }
+    Expect_Developed_As_It_Stands();
+    EXPECT_EQ(Part_Count[0], c.refused ? 1 : 2);
+  }
+}
+
 // The sloped angle elbows' corner offsets must clear their ends' joint bases (on a new installation 50 for
 // ﾊｾﾞ抜き, 30 for ﾒｯﾂ, 18 for TFD), the outer ones 20 as well. A joint chosen after the sizes, or a width
 // typed beside it, left an offset inside its base: the radius there came out 0 beside a straight running

@@ -113,6 +113,22 @@ void Drop_Takes_The_Straights(bool silent) {
   Box_Show(S2, 0);
 }
 
+// A leg's straight part F beside the straight of the joint at the far end of its leg (F1 runs along the
+// leg of end 2, F2 along that of end 1): a shorter F would start the bend inside the joint's straight, and
+// neither the top and bottom plates nor the side plates could be laid; one as long leaves the inner
+// corner no room for its radius. At least 1 past that straight, raised to it and refused, as the plain
+// elbow raises its straight parts to the flange.
+void Straight_Beside_Joint(int sym, double& f, int end) {
+  const double need = Outer_Straight_Need(end);
+  if (f < need && Silent_Check == 0) {
+    Check_MsgBox(std::string(Size_Symbol_Name(sym)) + "を" + Num_Text(need) + "以上の入力をして下さい", vb::vbOKOnly,
+                 "");
+    f = need;
+    Box_Show(sym, f);
+    Refuse(sym);
+  }
+}
+
 // An outer taper leg: between 20 and its limit, taken unchecked while silent.
 void Outer_Taper(int sym, double& c, double limit, bool silent) {
   const double v = Box_Value(sym);
@@ -246,7 +262,9 @@ void NumSet_EruTeper() {
     w.H2 = w.H1;
   }
   Leg_Straight(F1, W1, w.F1, w.W1, 40, w1_typed);
+  Straight_Beside_Joint(F1, w.F1, 2);
   Leg_Straight(F2, W2, w.F2, w.W2, 40, w1_typed);
+  Straight_Beside_Joint(F2, w.F2, 1);
   Taper_Straight(S2, w.S2, silent);
   Taper_Straight(S1, w.S1, silent);
   if (inner) Drop_Takes_The_Straights(silent);
@@ -268,7 +286,10 @@ void NumSet_EruTeper() {
     Bend_Radius_Limits(w.R1, w.R2, w.F1, w.F2, w.W1, w.W2);
     Fit_Rules(kInnerWallLimits, Erubo_Value);
     if (outer || both) Fit_Rules(kOuterWallLimits, Erubo_Value);
-    if (Bunkatu_Su[0] > 1 && w.C1 != w.C2 && w.R1 > 0 && outer) {
+    // The two pieces are split on the bisector and each takes half of one outer taper: an outer taper
+    // whose legs differ crosses the bisector off its middle, and neither piece's plates close. (The outer
+    // taper elbow divides only with an inner radius.)
+    if (Bunkatu_Su[0] > 1 && w.C1 != w.C2 && ((outer && w.R1 > 0) || both)) {
       Check_MsgBox("C1とC2のｻｲｽﾞ違いの時\r分割できません！", kTaperError);
       Bunkatu_Su[0] = 1;
       Division_To_First();

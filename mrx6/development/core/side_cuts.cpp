@@ -6,6 +6,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
@@ -87,10 +88,10 @@ void Cut_Corners_OnePiece(int16_t Edge) {
 // part: PC when the taper reaches the end, uncut otherwise. t1 is the test of the corners at end A (end 1
 // of the plate, where long edge 1 ends), t2 of those at end B. The inner taper reaches end A when leg A
 // has no inner straight (slot 28), end B when leg B has none (slot 29); the outer taper reaches end A when
-// its leg on leg A (slot 31) is leg A's whole outer edge (slot 2 + slot 9), end B likewise with slots 32,
-// 0 and 8. A double taper's inner plate is the inner taper's plate and takes the same tests: each test
-// looks at the leg of its own end, so the cut stands where the taper meets the end and a straight part
-// keeps its seam running through.
+// it leaves leg A no outer straight, whether its leg (slot 31) was entered as leg A's whole outer edge
+// (slot 2 + slot 9) or runs up to the connection straight, end B likewise. A double taper's inner plate is
+// the inner taper's plate and takes the same tests: each test looks at the leg of its own end, so the cut
+// stands where the taper meets the end and a straight part keeps its seam running through.
 struct Cut_Taper_Tests {
   bool t1 = false, t2 = false;
 };
@@ -100,8 +101,8 @@ Cut_Taper_Tests Cut_Erubo_Tapers(const Size_View& s, const std::string& Side) {
     t.t1 = s.S1 == 0;
     t.t2 = s.S2 == 0;
   } else if (Outer_Taper() && Side == "Soto") {
-    t.t1 = s.W2 + s.F2 == s.C1;
-    t.t2 = s.W1 + s.F1 == s.C2;
+    t.t1 = s.C1 >= s.W2 + s.F2 - Erubo_StraightA;
+    t.t2 = s.C2 >= s.W1 + s.F1 - Erubo_StraightB;
   }
   return t;
 }

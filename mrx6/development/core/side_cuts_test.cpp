@@ -16,6 +16,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/state_reset_fixture.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
@@ -200,6 +201,17 @@ TEST_F(Tenkai_Tuma_Cuts_Test, ElbowCutsFollowTheLeanOfEachEdgeAndTheTaperTests) 
        {N, N, N, N}},
   };
   for (const Case& c : cases) Check(c);
+  // Beside connection straights of 15, a taper leg of 485 on leg A runs up to the straight and leaves the
+  // leg no outer straight: it meets end A as the whole edge of 500 does. One of 484 leaves a straight of 1.
+  const auto straights = [] { Erubo_StraightA = Erubo_StraightB = 15; };
+  Check({"outer taper running up to end A's straight", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "Soto", 2,
+         {{0, 250}, {8, 350}, {32, 400}, {2, 200}, {9, 300}, {31, 485}}, 1, {{N, V}, {V, Sq}}, {{V, N}, {Sq, V}},
+         {Sq, Sq, N, N}},
+        straights);
+  Check({"outer taper a millimetre short of end A's straight", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "Soto", 2,
+         {{0, 250}, {8, 350}, {32, 400}, {2, 200}, {9, 300}, {31, 484}}, 1, {{N, V}, {V, N}}, {{V, N}, {N, V}},
+         {N, N, N, N}},
+        straights);
 }
 
 // An inner flange at an end of a one-piece elbow plate takes the slope cut at both corners of that end

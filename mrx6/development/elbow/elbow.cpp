@@ -231,10 +231,13 @@ std::vector<Segment> Side_Segments(const Size_View& s, bool outer) {
       if (s.R2 == 0) return {{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
       return {{LSun_Hosei_Out + Erubo_OutLen, true}};
     }
-    const bool a_whole = s.W2 + s.F2 == s.C1, b_whole = s.W1 + s.F1 == s.C2;
+    // The taper reaches the connection straight of a leg when it is entered as the leg's whole outer edge
+    // and also when it leaves no outer straight there: either way the side plate has no straight segment
+    // of that leg (a segment of length 0 would lay its seam corners twice over and open the plate).
+    const bool a_whole = Erubo_OutStraightA <= 0, b_whole = Erubo_OutStraightB <= 0;
     if (a_whole && b_whole) return {{Erubo_OutTaperLen, true}};
-    if (a_whole && s.W1 + s.F1 > s.C2) return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}};
-    if (s.W2 + s.F2 > s.C1 && b_whole) return {{Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
+    if (a_whole) return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}};
+    if (b_whole) return {{Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
     return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
   }
   if (!Is_InTaper(shape)) {

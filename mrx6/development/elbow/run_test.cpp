@@ -505,19 +505,24 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
 
 // Side plates of two pieces, a straight and a taper: the seam is cut at the corners where the taper meets
 // its connection end (square without ears, sloped with full or half ears) and runs through where a straight
-// part reaches the end, on the outer and the inner plate alike. Every plate closes, flat and with a drop of
-// the top plate either way; end B's height is what the drop leaves of end A's.
+// part reaches the end, on the outer and the inner plate alike. An outer taper leg of 850 runs up to the
+// connection straight of 15 and leaves that leg no outer straight, as the whole edge of 865 does: it is the
+// same plate, cut the same. Every plate closes, flat and with a drop of the top plate either way; end B's
+// height is what the drop leaves of end A's.
 TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
   struct Case {
     const char* name;
     const char* shape;
     double R1, R2, s28, s29, s31, s32;
-    int soto, uchi;  // the end whose corners are cut: 1 end A (corners 1, 2), 2 end B (3, 4), 0 none
+    int soto, uchi;  // the end whose corners are cut: 1 end A (corners 1, 2), 2 end B (3, 4), 3 both, 0 none
   };
   // Legs 450 net, 400 wide, straights 15: an outer taper leg of 865 is the whole outer edge of its leg.
   const Case cases[] = {
       {"outer taper meeting end A only", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 865, 400, 1, 0},
       {"outer taper meeting end B only", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 400, 865, 2, 0},
+      {"outer taper running up to end A's straight", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 850, 400, 1, 0},
+      {"outer taper running up to end B's straight", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 400, 850, 2, 0},
+      {"outer taper running up to both straights", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 850, 850, 3, 0},
       {"inner taper with a straight at end A", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 0, 0, 0, 0, 2},
       {"inner taper with a straight at end B", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 0, 115, 0, 0, 0, 1},
       {"double taper, both tapers meeting end B", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 115, 0, 400, 865, 2, 2},
@@ -541,12 +546,33 @@ TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
         for (const auto& [corners, end] : {std::pair{&Soto_Cut, c.soto}, std::pair{&Uchi_Cut, c.uchi}}) {
           SCOPED_TRACE(corners == &Soto_Cut ? "Soto" : "Uchi");
           for (int k = 1; k <= 4; ++k) {
-            const bool at_cut_end = (end == 1 && k <= 2) || (end == 2 && k >= 3);
+            const bool at_cut_end = end == 3 || (end == 1 && k <= 2) || (end == 2 && k >= 3);
             EXPECT_EQ((*corners)[static_cast<std::size_t>(k)], at_cut_end ? cut : "カットなし") << "corner " << k;
           }
         }
       }
     }
+  }
+}
+
+// The outer side plate of an outer taper elbow split in two: a taper leg that runs up to the connection
+// straight (850 beside 400 + 465 less the straight of 15) leaves its leg no outer straight. Listed with a
+// straight of 0 there, the piece at that end laid the straight's seam corners as well as the taper's and
+// missed its start by the two seams (30). It is laid as the taper entered as the whole edge (865) is, and
+// both pieces close.
+TEST_F(Erubo_Run_Test, SplitOuterTaperPlateWithNoOuterStraightCloses) {
+  struct Case {
+    double s31, s32;
+  };
+  for (const Case& c : {Case{850, 400}, Case{400, 850}, Case{850, 850}, Case{865, 400}}) {
+    SCOPED_TRACE(std::to_string(c.s31) + " by " + std::to_string(c.s32));
+    Lang_Words_Set("日本語");
+    Shape("外ﾃｰﾊﾟｰｴﾙﾎﾞ");
+    Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
+    Enter(150, 0, 0, 0, c.s31, c.s32);
+    TumaIta_Bunkatu = 2;
+    TumaLong_Split[0] = TumaLong_Split[1] = 0;
+    EXPECT_NO_THROW(Develop(5));
   }
 }
 
