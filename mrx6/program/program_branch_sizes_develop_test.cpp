@@ -504,6 +504,31 @@ TEST_F(BranchSizesDevelopTest, AThreeWayLegsStraightsTakeTheirJointsStraights) {
   }
 }
 
+// Every joint the form offers at the right leg's ends, beside straights at the check's own least (10, the
+// ends having no joint before "+") with the inner radius as long and a drop to the outlet: once the joint is
+// chosen each item develops, its straight raised where the joint's straight needs it.
+TEST_F(BranchSizesDevelopTest, AThreeWayLegDevelopsBesideEveryJointItsEndsOffer) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const auto& [end, straight] : {std::pair<int16_t, const char*>{4, "C4"}, {1, "C3"}}) {
+    for (int16_t joint = 0;; ++joint) {
+      Item_Number("SJ", std::to_string(++n));
+      Typed_Sizes("３又", {{"H3", "200"}, {straight, "10"}, {"R3", "10"}});
+      ASSERT_TRUE(Completed_With_Joints()) << Shown();
+      vb::ComboBox& box = f.CB_Kuti[static_cast<int16_t>(3 * (end - 1))];
+      if (joint >= box.ListCount()) break;
+      SCOPED_TRACE("end " + std::to_string(end) + " " + box.List(joint));
+      box.UserSelect(joint);
+      host.undeveloped.clear();
+      const std::string shown = Shown();
+      EXPECT_TRUE(Registered_As_Completed()) << shown;
+      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    }
+  }
+}
+
 // The centre leg of ３又 shifted by F2 50 beside the right leg bent at 90° (R4 500, C3 = C4 200 beside W3 400
 // and S3 300: outer sides 600 and 500) is laid between the joints' straights: the right leg's outer arc,
 // whose tangent 500 runs into the 18 of the outlet's TFD joint, is laid on 482, its straight at end 1
