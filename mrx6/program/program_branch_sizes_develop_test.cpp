@@ -448,6 +448,87 @@ TEST_F(BranchSizesDevelopTest, AThreeWayRightAngledLegProposesNoRadiusBelowZero)
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// A leg of ３又 is laid from the straight its joint takes at each end on (ﾊｾﾞ抜き: 50), and the check held
+// its straights only to the flange margin and 10: the random sweep's seed 47 left C4 41 beside ﾊｾﾞ抜き at
+// end 4, the right leg's outlet, whose dropping elbow had an inner leg of -9 and was refused
+// (「R付きの落ちｴﾙﾎﾞの板は両方のR・幅・辺の長さ・落ちを0より大きくしてください。」); seed 219 a square inner
+// corner with C3 42 beside ﾊｾﾞ抜き at end 1, its plates 15 mm open. A straight is held to the joint's
+// straight and 10, 60: a joint chosen after the sizes raises it with the check's message, and one typed
+// shorter beside the joint is refused to that least, which the next Enter takes. Each item develops.
+TEST_F(BranchSizesDevelopTest, AThreeWayLegsStraightsTakeTheirJointsStraights) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* name;
+    Typed before;       // typed before the completion
+    int16_t joint_end;  // 1 to 4, the end given ﾊｾﾞ抜き once the item is complete
+    const char* said;   // the check's word on that choice ("" none)
+    Typed after;        // typed once the joint stands
+    const char* refused;
+    const char* box;
+  } cases[] = {
+      {"C4 left short beside the outlet's joint chosen after it",
+       {{"H3", "200"}, {"C4", "41"}, {"R3", "41"}}, 4, "MRX6: C4は60以上を入力して下さい", {}, "", "C4"},
+      {"a square corner's C3 left short beside end 1's joint chosen after it",
+       {{"H3", "300"}, {"C3", "42"}, {"R3", "0"}}, 1, "MRX6: C3は60以上を入力して下さい", {}, "", "C3"},
+      {"C4 typed short beside the outlet's joint", {{"H3", "200"}}, 4, "", {{"C4", "41"}}, "C4は60以上を入力して下さい",
+       "C4"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("３又", c.before);
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    host.said.clear();
+    f.CB_Kuti[static_cast<int16_t>(3 * (c.joint_end - 1))].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    EXPECT_EQ(host.said, *c.said == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.said}) << Shown();
+    for (const auto& [symbol, text] : c.after) {
+      const int16_t i = Box_Of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      host.said.clear();
+      f.Size[i].UserClick();
+      f.Size[i].Type(text + "\r");
+      ASSERT_EQ(host.said.size(), 1u) << Shown();
+      EXPECT_EQ(host.said.front().substr(host.said.front().find(": ") + 2), c.refused);
+      host.said.clear();
+      f.Size[i].Type("\r");
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+    }
+    EXPECT_EQ(f.Size[Box_Of(c.box)].Text.get(), "60") << Shown();
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered_As_Completed()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
+// Every joint the form offers at the right leg's ends, beside straights at the check's own least (10, the
+// ends having no joint before "+") with the inner radius as long and a drop to the outlet: once the joint is
+// chosen each item develops, its straight raised where the joint's straight needs it.
+TEST_F(BranchSizesDevelopTest, AThreeWayLegDevelopsBesideEveryJointItsEndsOffer) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const auto& [end, straight] : {std::pair<int16_t, const char*>{4, "C4"}, {1, "C3"}}) {
+    for (int16_t joint = 0;; ++joint) {
+      Item_Number("SJ", std::to_string(++n));
+      Typed_Sizes("３又", {{"H3", "200"}, {straight, "10"}, {"R3", "10"}});
+      ASSERT_TRUE(Completed_With_Joints()) << Shown();
+      vb::ComboBox& box = f.CB_Kuti[static_cast<int16_t>(3 * (end - 1))];
+      if (joint >= box.ListCount()) break;
+      SCOPED_TRACE("end " + std::to_string(end) + " " + box.List(joint));
+      box.UserSelect(joint);
+      host.undeveloped.clear();
+      const std::string shown = Shown();
+      EXPECT_TRUE(Registered_As_Completed()) << shown;
+      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    }
+  }
+}
+
 // The centre leg of ３又 shifted by F2 50 beside the right leg bent at 90° (R4 500, C3 = C4 200 beside W3 400
 // and S3 300: outer sides 600 and 500) is laid between the joints' straights: the right leg's outer arc,
 // whose tangent 500 runs into the 18 of the outlet's TFD joint, is laid on 482, its straight at end 1

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mrx6/forms/input_f.h"
@@ -2092,6 +2093,71 @@ TEST_F(CatalogueSizesDevelopTest, SlopedDrainShapesDevelopBesideJointsOfUnequalS
   EXPECT_EQ(Tenchi_Top[0], 0);
   EXPECT_EQ(Tenchi_Bottom[0], -224);
   Expect_Developed_As_It_Stands();
+}
+
+// The sloped elbows with their joints, seams and top/bottom settings chosen on the completed item:
+// - 勾配_ｴﾙﾎﾞ whose top plate leans across by UP without rising (end 1 中央, end 2 天合せ): R1 = F1 less
+//   end 2's straight (ﾒｯﾂ, 30) runs the inner arc into end 2's edge, which the fitted arc meets out of
+//   square; its uncut seam stopped short of the edge's line and the top plate missed its start by
+//   (-0.59, 0.13).
+// - 勾配ｴﾙﾎﾞ立 of a narrow end 1 beside a wide end 2, the outer radius a hair past half of end 2's width
+//   (298 beside 592, 462 beside 908): the top plate's outer edge was split at the very end of its arc,
+//   and the sliver of arc left beside the long straight laid it some 19 mm long, the plate 16 mm open.
+TEST_F(CatalogueSizesDevelopTest, SlopedElbowsCloseTheirFoldedPlatesOnTheirOptions) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* name;
+    const char* shape;
+    std::vector<Typed> typed;
+    const char* joint1;
+    const char* joint2;
+    int16_t seam, inner_seam;
+    const std::string* tenchi1;
+    const char* amount1;
+    const std::string* tenchi2;
+    const char* amount2;
+  } cases[] = {
+      {"seed 18",
+       "勾配_ｴﾙﾎﾞ",
+       {{"W1", 1, "202", ""}, {"H1", 1, "389", ""}, {"W2", 1, "197", ""}, {"H2", 1, "568", ""}, {"F1", 1, "309", ""},
+        {"F2", 1, "425", ""}, {"R1", 1, "309", ""}, {"R2", 1, "506", ""}, {"UP", 1, "70", ""}},
+       "差込W", "ﾒｯﾂ", 1, 1, &Word_Tenchi_Middle, nullptr, &Word_Top_Even, nullptr},
+      {"seed 32",
+       "勾配ｴﾙﾎﾞ立",
+       {{"W1", 1, "78", ""}, {"H1", 1, "415", ""}, {"W2", 1, "592", ""}, {"H2", 1, "422", ""}, {"F1", 1, "487", ""},
+        {"F2", 1, "518", ""}, {"R1", 1, "220", ""}, {"R2", 1, "298", ""}, {"UP", 1, "52", ""}},
+       "外曲げ", "外曲げ", 0, 1, &Word_Top_Up, "0", &Word_Top_Down, "40"},
+      {"seed 37",
+       "勾配ｴﾙﾎﾞ立",
+       {{"W1", 1, "72", ""}, {"H1", 1, "497", ""}, {"W2", 1, "908", ""}, {"H2", 1, "293", ""}, {"F1", 1, "445", ""},
+        {"F2", 1, "432", ""}, {"R1", 1, "432", ""}, {"R2", 1, "462", ""}, {"UP", 1, "8", ""}},
+       "ﾒｯﾂ", "KDFG", 1, 0, &Word_Top_Even, nullptr, &Word_Tenchi_Middle, nullptr},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number("SE", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
+    f.CB_Kuti[3].UserSelect(std::string_view(c.joint2));
+    f.CB_Haze.UserSelect(c.seam);
+    f.CB_Haze2.UserSelect(c.inner_seam);
+    const std::pair<const std::string*, const char*> settings[] = {{c.tenchi1, c.amount1}, {c.tenchi2, c.amount2}};
+    for (int16_t end = 0; end < 2; ++end) {
+      f.CBox_Tenchi[end].UserSelect(std::string_view(*settings[end].first));
+      if (settings[end].second == nullptr) continue;
+      f.TB_Tenchi[end].UserClick();
+      f.TB_Tenchi[end].Text = "";
+      f.TB_Tenchi[end].Type(std::string(settings[end].second) + "\r");
+    }
+    for (const Typed& t : c.typed) EXPECT_EQ(Box_Text(t.symbol), t.size) << t.symbol;
+    Expect_Developed_As_It_Stands();
+  }
 }
 
 // The angle hopper proposes L2 at L1 + 50, a rise its W2 must span: beside a W2 of 29 (W1 180, H1 100) the

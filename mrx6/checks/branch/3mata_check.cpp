@@ -19,6 +19,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -104,7 +105,9 @@ void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box
 // ---- The two bent legs run one sequence; a row gives the boxes and texts of each.
 struct Leg_Row {
   int sita, outlet, c_a, c_b, r_in, r_out;
-  int outlet_end;  // the connection end at the outlet, whose flange the outlet-side straight must take
+  // The connection end whose joint the development lays at the outlet: the right leg's outlet W3 × H3 is
+  // end 4 (end 3 is the centre leg's W4 × H4).
+  int outlet_joint;
   bool keeps_held;  // a short straight is refused as an input error and keeps the value it held
   const char* c_a_text;
   const char* c_b_text;
@@ -118,7 +121,7 @@ constexpr Leg_Row kLeft = {Sita1, W2, C1, C2, R1, R2, 2, false, "C1は", "C2は"
                            "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。",
                            {Sita1, S1, W2, C1, C2, -1, -1, -1},
                            {Sita1, W1, S1, W2, C1, C2, R1, -1, -1}};
-constexpr Leg_Row kRight = {Sita2, W3, C3, C4, R3, R4, 3, true, "C3は", "C4は",
+constexpr Leg_Row kRight = {Sita2, W3, C3, C4, R3, R4, 4, true, "C3は", "C4は",
                             "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
                             "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。",
                             {Sita2, W1, S1, S2, S3, W3, C3, C4},
@@ -190,6 +193,22 @@ void Straight_Box(const Leg_Row& row, int sym, double& value, double proposal, i
   }
 }
 
+// The development lays a leg's inner sides from the straight its joint takes at each end on (直寸法 of the
+// end): a straight C no longer than that leaves the leg's elbow an inner leg of 0 or below, which it cannot
+// lay ("R付きの落ちｴﾙﾎﾞの板は両方のR・幅・辺の長さ・落ちを0より大きくしてください。", or the square corner's
+// plate open by the straight). The check's flange rule holds C only to the flange margin and 10, short of
+// a ﾊｾﾞ抜き's straight of 50. C is held to the joint's straight and the same 10: typed shorter, or left so by
+// a joint chosen after it, it takes that least with the check's message. A silent run takes the sizes as
+// they stand.
+void Joint_Straight_Hold(int sym, double& value, int joint_end, const char* text) {
+  const double laid[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
+  const double joint = laid[joint_end];
+  if (!(joint > 0) || Silent_Check != 0) return;
+  const double least = std::ceil(joint - 1e-9) + 10;
+  if (value >= least) return;
+  Refuse_To(sym, value, least, text + Num_Text(least) + "以上を入力して下さい", sym);
+}
+
 // A bent leg's own sizes as the last run left them.
 struct Leg_Held {
   double sita, outlet, c_a, c_b, split;
@@ -212,8 +231,10 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
     v.c_a_def = Straight_By_Split(v.split);
   }
   Straight_Box(row, row.c_a, v.c_a, v.c_a_def, row.outlet, least_a, row.c_a_text);
+  Joint_Straight_Hold(row.c_a, v.c_a, 1, row.c_a_text);
   v.c_b_def = v.sita > 50 ? v.c_a : v.c_a + 200;
   Straight_Box(row, row.c_b, v.c_b, v.c_b_def, row.c_a, least_b, row.c_b_text);
+  Joint_Straight_Hold(row.c_b, v.c_b, row.outlet_joint, row.c_b_text);
 
   // The largest radii the straights allow, and the outer side before and after its corner.
   const auto limits = [&] {

@@ -33,6 +33,18 @@ Seam_Joins::End Seam_Joins::Seam_Point(double px, double py, double tx, double t
 
 void Seam_Joins::Element(std::size_t at, double px, double py, double tx, double ty, const std::string& cs, double qx,
                          double qy, double ux, double uy, const std::string& ce, bool arc) {
+  if (after_edge_ && cs == Tuma_Cut_None) {
+    // The edge left the pen its allowance past its corner; this seam line starts off it where the edge
+    // meets it out of square.
+    const End to = Seam_Point(px, py, tx, ty, cs, arc);
+    const double bx = to.X - (edge_x_ + Haze_Siro * edge_dx_), by = to.Y - (edge_y_ + Haze_Siro * edge_dy_);
+    if (std::hypot(bx, by) > Join_Least) {
+      Join j{at, bx, by};
+      j.Into_Step = edge_last_ != No_Step, j.Step = edge_last_;
+      joins_.push_back(j);
+    }
+  }
+  after_edge_ = false;
   if (joined_) {
     const End to = Seam_Point(px, py, tx, ty, cs, arc);
     const double bx = to.X - last_.X, by = to.Y - last_.Y;
@@ -42,6 +54,7 @@ void Seam_Joins::Element(std::size_t at, double px, double py, double tx, double
     if (std::hypot(bx, by) > Join_Least) joins_.push_back({at, bx, by, crossing, last_at_});
   }
   last_ = Seam_Point(qx, qy, ux, uy, ce, arc);
+  last_off_ = ce == Tuma_Cut_None ? Haze_Siro : 0;
   last_at_ = at;
   last_ux_ = ux, last_uy_ = uy;
   last_uncut_ = ce == Tuma_Cut_None;
@@ -53,6 +66,30 @@ void Seam_Joins::Straight(std::size_t at, double px, double py, double dx, doubl
   const double len = std::hypot(dx, dy);
   if (!(len > 0)) return;
   Element(at, px, py, dx / len, dy / len, cs, px + dx, py + dy, dx / len, dy / len, ce, false);
+}
+
+void Seam_Joins::Into_Connection(std::size_t at, double cx, double cy, double dx, double dy) {
+  if (joined_ && last_uncut_) {
+    const double bx = cx - last_off_ * dx - last_.X, by = cy - last_off_ * dy - last_.Y;
+    if (std::hypot(bx, by) > Join_Least) {
+      Join j{at, bx, by};
+      j.Into_Step = true, j.Step = at;
+      joins_.push_back(j);
+    }
+  }
+  joined_ = false;
+  after_edge_ = false;
+}
+
+void Seam_Joins::From_Connection(std::size_t at, double cx, double cy, double dx, double dy) {
+  joined_ = false;
+  const auto end = static_cast<std::size_t>(Outline_Cnt);
+  std::size_t last = at;
+  while (last < end && last + (Outline_List[last] == Op::Arc_CCW || Outline_List[last] == Op::Arc_CW ? 5 : 3) < end)
+    last += Outline_List[last] == Op::Arc_CCW || Outline_List[last] == Op::Arc_CW ? 5 : 3;
+  after_edge_ = true;
+  edge_x_ = cx, edge_y_ = cy, edge_dx_ = dx, edge_dy_ = dy;
+  edge_last_ = last < end ? last : No_Step;
 }
 
 void Seam_Joins::Arc(std::size_t at, double ax, double ay, double bx, double by, double cx, double cy, double ox,
@@ -177,6 +214,16 @@ bool Seam_Joins::Cut_Crossing(const Join& j) {
   return true;
 }
 
+// A join at a connection edge taken into the edge's straight step beside it, where that step is long
+// enough to take it without turning back: the seam line runs on into the edge's step as one cut.
+bool Seam_Joins::Into_Step(const Join& j) {
+  if (Outline_List[j.Step] != Op::Line) return false;
+  const Point step{Outline_List[j.Step + 1], Outline_List[j.Step + 2]};
+  if (Length(step) < 4 * std::hypot(j.DX, j.DY)) return false;
+  Outline_List[j.Step + 1] += j.DX, Outline_List[j.Step + 2] += j.DY;
+  return true;
+}
+
 void Seam_Joins::Put() const {
   double x = 0, y = 0;
   for (std::size_t i = start_ + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
@@ -187,7 +234,9 @@ void Seam_Joins::Put() const {
   if (std::hypot(x, y) <= Closed_Within) return;
   // The crossings first: they leave every entry where it is.
   std::vector<bool> cut(joins_.size(), false);
-  for (std::size_t k = 0; k < joins_.size(); ++k) cut[k] = joins_[k].Crossing && Cut_Crossing(joins_[k]);
+  for (std::size_t k = 0; k < joins_.size(); ++k) {
+    cut[k] = (joins_[k].Crossing && Cut_Crossing(joins_[k])) || (joins_[k].Into_Step && Into_Step(joins_[k]));
+  }
   for (std::size_t k = joins_.size(); k-- > 0;) {
     if (cut[k]) continue;
     const Join& j = joins_[k];

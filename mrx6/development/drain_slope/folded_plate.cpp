@@ -140,17 +140,41 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
     // An outer radius no more than half the wider leg's width has no point of the arc that far from
     // that leg's inner-edge line: the split goes half the narrower leg's width from its own line. The
     // wider leg is then at least as wide as the radius, so the whole arc lies inside its line.
-    const bool by_A = WA > WB ? R > WA / 2 : R <= WB / 2;
-    if (by_A) {
+    const auto from_A = [&] {
       alpha = Acos_Deg(R - WA / 2, R);
       gamma = 90 - alpha;
       aA = alpha / 90 * e.Soto_ArcLen;
       aB = e.Soto_ArcLen - aA;
-    } else {
+    };
+    const auto from_B = [&] {
       gamma = Acos_Deg(R - WB / 2, R);
       alpha = 90 - gamma;
       aB = gamma / 90 * e.Soto_ArcLen;
       aA = e.Soto_ArcLen - aB;
+    };
+    const bool by_A = WA > WB ? R > WA / 2 : R <= WB / 2;
+    if (by_A) {
+      from_A();
+    } else {
+      from_B();
+    }
+    // An outer radius a hair past half the wider leg's width puts the split that far from its line at
+    // the very end of the arc: the other half keeps a sliver of arc, a few millimetres beside a straight
+    // of some hundreds, and its even pitch and the arc fitted through three points a millimetre apart
+    // laid that edge some twenty millimetres long and the plate open by its seam. Half the other leg's
+    // width from its own line keeps both halves their arcs where that point lies beyond both lines.
+    const bool split_sliver = sliver(aA, T2) || sliver(aB, T1);
+    if (split_sliver && R > (by_A ? WB : WA) / 2) {
+      const double held_alpha = alpha, held_gamma = gamma, held_aA = aA, held_aB = aB;
+      if (by_A) {
+        from_B();
+      } else {
+        from_A();
+      }
+      const bool beyond = R * Cos_Deg(alpha) - (R - WA) >= 0 && R * Cos_Deg(gamma) - (R - WB) >= 0;
+      if (!beyond || sliver(aA, T2) || sliver(aB, T1)) {
+        alpha = held_alpha, gamma = held_gamma, aA = held_aA, aB = held_aB;
+      }
     }
   }
   // A split on a straight leaves one half without arc divisions.
@@ -326,6 +350,8 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
   // The joins are worked out on end A's frame: the points of the half from B stand B (Ps + Bp) away.
   const double bx = Ps.x + Bp.x, by = Ps.y + Bp.y;
+  // The plate starts its allowance past the outer corner of end A on the end-2 edge, which closes it.
+  joins.From_Connection(at(), 0, d0, 0, 1);
   const auto arc_join = [&](std::size_t from, const Fan_Pt& p, const Fan_Pt& m, const Fan_Pt& q, const Fit_Arc& a,
                             double ox, double oy, const std::string& cs, const std::string& ce) {
     joins.Arc(from, p.x + ox, p.y + oy, m.x + ox, m.y + oy, q.x + ox, q.y + oy, p.x + ox + a.cx, p.y + oy + a.cy, cs,
@@ -370,8 +396,13 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
     }
   }
   const double H1 = e.Hashi_Len1, H2 = e.Hashi_Len2;
+  // The end-1 edge runs from the outer corner of end B to B, laid along the developed line between them:
+  // the seam lines meet it at the angles the fans give.
+  const double cl = std::hypot(corner.x, corner.y);
+  const std::size_t end1_at = at();
+  joins.Into_Connection(end1_at, corner.x + bx, corner.y + by, -corner.x / cl, -corner.y / cl);
   Setu_Edge_Uchi(wB + 270, d.SetuNo_B, Seam_S, 0, 0, e.Setu_Cut11, e.Setu_Cut12, H1, 0, -1);
-  joins.Break();
+  joins.From_Connection(end1_at, Bp.x, Bp.y, -corner.x / cl, -corner.y / cl);
   // B relative to A, for the middle of the end-1 edge.
   const double Bx = Ps.x + Bp.x, By = Ps.y + Bp.y;
   direction = wB;
@@ -412,6 +443,8 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
       joins.Straight(from, I[i].x, I[i].y, -I[i].dx, -I[i].dy, None, ce);
     }
   }
+  // The end-2 edge from A up to the outer corner of end A, in the inner edge's frame about P_s.
+  joins.Into_Connection(at(), -Ps.x, -Ps.y, 0, 1);
   Setu_Edge_Uchi(180, d.SetuNo_A, Seam_S, 0, 0, e.Setu_Cut21, e.Setu_Cut22, H2, -1, 0);
   joins.Put();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

@@ -689,6 +689,20 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   cases.push_back({"side-sloped, inner radius held to the shorter net leg", held, 0, 0.02, 0.15, 0.05, 60});
   Elbow_Item shop{"勾配_ｴﾙﾎﾞ", 956, 423, 646, 341, 98, 99, 98, 744, 61, 41, -41, 0};
   cases.push_back({"内FG beside 切放 with R1 = F1", shop, 0, 0.02, 0.15, 0.05, 15});
+  // A top plate that does not rise but leans across by UP, its seams uncut at the connection corners:
+  // R1 = F1 (309) less end 2's straight 30 runs the inner arc into end 2's edge, and the fitted arc
+  // meets that edge 1.2° out of square; its seam line stopped 0.37 mm short of the edge's line (the
+  // shop's item beside 差込W and ﾒｯﾂ, straights 20 and 30).
+  Elbow_Item level_top{"勾配_ｴﾙﾎﾞ", 202, 389, 197, 568, 309, 425, 309, 506, 70, 0, 179, 0};
+  cases.push_back({"level top plate, inner arc into end 2's edge", level_top, 30, 0.02, 0.15, 0.05, 20});
+  // A narrow end 1 beside a wide end 2 whose outer radius is a hair past half of end 2's width (298 beside
+  // 592): split half end 2's width from its line, half B kept a 2 mm sliver of arc beside a straight of
+  // 812, and the top plate's outer edge came out 19 mm long, the plate 16 mm open. So for 462 beside 908
+  // with the shop's straights 15 and 30.
+  Elbow_Item hair_past{"勾配ｴﾙﾎﾞ立", 78, 415, 592, 422, 487, 518, 220, 298, 52, 40, 47, 0};
+  cases.push_back({"side-sloped, outer radius a hair past half of end 2", hair_past});
+  hair_past = {"勾配ｴﾙﾎﾞ立", 72, 497, 908, 293, 445, 432, 432, 462, 8, 102, -102, 0};
+  cases.push_back({"side-sloped, outer radius a hair past half of end 2, straights", hair_past, 15, 0.02, 0.15, 0.05, 30});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TyokuSun_W1 = TyokuSun_W2 = c.tyoku;
