@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 #include "mrx6/sketch/size_slots.h"
@@ -2356,6 +2358,38 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeSideTheEndsCollarTakesWholeDevelops) 
   EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
 }
 
+// The divided beam wrap's end elbow measures its legs from the end straight S1, which stands before the
+// S. An S1 shorter than end 1's joint straight (S1 21 beside ﾊｾﾞ抜き's 50) was dropped from the piece,
+// the joint taken from the legs alone: the piece came out 21 short, and as it narrows from H1 444 to the
+// division's (444 + 318) / 2 = 381 its outer leg (about 30 from the S's start) fell below 0 and the top
+// plate stayed open by (-0.77, 4.91). The joint takes S1 and the rest of its straight from the legs: each
+// leg of the piece at end 1, joint straight included, is S1 plus the leg the S has there.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapKeepsAnEndStraightShorterThanItsJointsInTheEndElbow) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "444", "形状成立しません！　L1かF1を修正して下さい"}, {"H2", 1, "259", ""},
+                            {"H3", 1, "318", ""}, {"F1", 1, "57", ""}, {"F2", 1, "885", ""}, {"L1", 1, "786", ""},
+                            {"L2", 1, "205", ""}, {"L3", 1, "1006", ""}, {"S1", 1, "21", ""}, {"R3", 1, "196", ""},
+                            {"R4", 1, "103", ""}, {"W1", 1, "1452", ""}});
+  ASSERT_NE(Input_F->Sizes()[Sym::Sita1], 90);
+  ASSERT_EQ(Input_F->Sizes()[Sym::Sita2], 90);
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
+  Expect_Developed_As_It_Stands();
+  // The first piece's legs at end 1 (the last piece, at 90 degrees, is an elbow of another kind) against
+  // the first S's straights at its start, on its free length 786 - 21 over the offset 57.
+  const Split_S first = Split_S_Calc(444, 318, (444 + 318) / 2.0, 57, 786 - 21);
+  const SKan_Module& m = SKan_M;
+  EXPECT_EQ(m.Piece_TyokuSun1, 50);
+  EXPECT_NEAR(m.Kakudo_InLeg1 + m.Piece_TyokuSun1, 21 + first.inner[1], 1e-3);
+  EXPECT_NEAR(m.Kakudo_OutLeg1 + m.Piece_TyokuSun1, 21 + first.outer[1], 1e-3);
+  EXPECT_GT(m.Kakudo_OutLeg1, 0);
+}
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
