@@ -2390,6 +2390,40 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapKeepsAnEndStraightShorterThanIt
   EXPECT_NEAR(m.Kakudo_OutLeg1 + m.Piece_TyokuSun1, 21 + first.outer[1], 1e-3);
   EXPECT_GT(m.Kakudo_OutLeg1, 0);
 }
+// The divided beam wrap's division joints take a straight (18 for 共板) whose outer side the S's taper
+// must leave: H1 74 widening to H3 338 over L1 365 with the offset F1 315 leaves the first S an outer
+// straight of about 1 at the division. The check refuses such a middle height with the heights that hold,
+// and where it was typed before the ends had their joints (no straight yet) it was let through: on the
+// completion, and on each joint chosen after, no middle height and no steeper S held, nothing typed could
+// be put back, and the item was registered with the first piece open by (-6.43, 12.83). It is refused
+// until a size is changed, and is not registered.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWhoseDivisionJointNoSizeHoldsIsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "74", ""}, {"H2", 1, "547", "形状成立しません！　L3かF2を修正して下さい"},
+                            {"H3", 1, "338", "264以下の入力をして下さい。"}, {"F1", 1, "315", ""}, {"F2", 1, "89", ""},
+                            {"L1", 1, "365", ""}, {"L2", 1, "657", ""},
+                            {"L3", 1, "1109", "分割継手の外側の直線が取れません。H3は314～338で入力して下さい。"},
+                            {"S1", 1, "0", ""}, {"S2", 1, "76", ""}, {"W1", 1, "1397", ""}, {"H3", 1, "338", ""},
+                            {"L3", 1, "1109", ""}});
+  const std::string refusal = "入力ｴﾗｰ: 分割継手の外側の直線が取れません。L1かF1を修正して下さい。";
+  Input_F_Entry& f = *Input_F_E;
+  host.said.clear();
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_EQ(host.said, std::vector<std::string>{refusal});
+  host.said.clear();
+  f.CB_Kuti[6].UserSelect(std::string_view("ﾐﾐ付共板"));
+  EXPECT_EQ(host.said, std::vector<std::string>{refusal});
+  EXPECT_EQ(Box_Text("L1"), "365");
+  EXPECT_EQ(Box_Text("H3"), "338");
+  host.said.clear();
+  f.CB_Out.UserClick();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 0);
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力エラー: 入力エラーがある為登録出来ません。"), host.said.end())
+      << ::testing::PrintToString(host.said);
+}
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -719,7 +719,15 @@ void NumSet_Hari_Bun() {
         const double l = Fitting_Length(p->He, p->F, p->L, S, end, p->J, first);
         if (l <= 0) {
           if (put_back_typed()) break;
-          continue;
+          // Nothing typed to put back (a joint chosen after the sizes asks a longer straight at the
+          // division than the S leaves there) and no steeper S holds: the item is refused until a size is
+          // changed. Let through, it was registered with an end piece whose outer leg at the division
+          // stopped short of the joint's straight, and the piece's plate did not close.
+          Frame_Refuse(p->L_box, p->L,
+                       std::string("分割継手の外側の直線が取れません。") + (first ? "L1かF1" : "L3かF2") +
+                           "を修正して下さい。",
+                       kOK);
+          break;
         }
         p->Lfree += l - p->L;
         p->L = l;
