@@ -2424,6 +2424,31 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWhoseDivisionJointNoSizeHoldsIs
   EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力エラー: 入力エラーがある為登録出来ません。"), host.said.end())
       << ::testing::PrintToString(host.said);
 }
+// A right-angled S of the divided beam wrap whose end bend is a sharp corner (R1 0) lays its end elbow's
+// inner plate with a seamed piece per leg; its straight 1 of exactly the joint's allowance (C1 20 beside
+// 共板 on a new installation) left the leg at end 1 no length, and the plate stayed open by its two
+// corner allowances, (-20, 0). As beside a corner without arc, the straight holds the joint's and 1 more:
+// typed, 20 is refused with 21 and the box keeps what it had; standing in its box when R1 is made 0, it
+// is raised to 21, which develops.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyondTheJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> sizes = {{"H1", 1, "207", ""},  {"H2", 1, "314", ""}, {"H3", 1, "288", ""},
+                                    {"F1", 1, "400", ""},  {"F2", 1, "970", ""}, {"L1", 1, "360", ""},
+                                    {"L2", 1, "260", ""},  {"L3", 1, "932", ""}};
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", sizes);
+  ASSERT_EQ(Box_Text("θ"), "90");
+  Type_Sizes({{"R1", 1, "0", ""}, {"C1", 1, "20", "C1が小さすぎます。C1を21以上で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C1"), "56.25");  // (360 - (207 + 288) / 2) / 2, as the box had it
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", sizes);
+  Type_Sizes({{"C1", 1, "20", ""}, {"R1", 1, "0", "C1が小さすぎます。C1を21以上で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C1"), "21");
+  Expect_Developed();
+}
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6
