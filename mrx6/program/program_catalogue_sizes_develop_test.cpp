@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 #include "mrx6/sketch/size_slots.h"
@@ -2637,6 +2639,23 @@ TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotched
                               {"H2", 1, "303", ""}, {"S1", 1, "78", ""}, {"S2", 1, "848", ""},
                               {"S3", 1, "32", ""}, {"R1", 1, "109", ""}, {"R2", 1, "1152", ""},
                               {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
+
+// The divided beam wrap's end elbow measures its legs from the end straight S1, which stands before the
+// S. An S1 shorter than end 1's joint straight (S1 21 beside ﾊｾﾞ抜き's 50) was dropped from the piece,
+// the joint taken from the legs alone: the piece came out 21 short, and as it narrows from H1 444 to the
+// division's (444 + 318) / 2 = 381 its outer leg (about 30 from the S's start) fell below 0 and the top
+// plate stayed open by (-0.77, 4.91). The joint takes S1 and the rest of its straight from the legs: each
+// leg of the piece at end 1, joint straight included, is S1 plus the leg the S has there.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapKeepsAnEndStraightShorterThanItsJointsInTheEndElbow) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "444", "形状成立しません！　L1かF1を修正して下さい"}, {"H2", 1, "259", ""},
+                            {"H3", 1, "318", ""}, {"F1", 1, "57", ""}, {"F2", 1, "885", ""}, {"L1", 1, "786", ""},
+                            {"L2", 1, "205", ""}, {"L3", 1, "1006", ""}, {"S1", 1, "21", ""}, {"R3", 1, "196", ""},
+                            {"R4", 1, "103", ""}, {"W1", 1, "1452", ""}});
+  ASSERT_NE(Input_F->Sizes()[Sym::Sita1], 90);
+  ASSERT_EQ(Input_F->Sizes()[Sym::Sita2], 90);
   Input_F_Entry& f = *Input_F_E;
   f.Size[26].Text = "";
   f.Size[26].Type("1+");
@@ -2787,6 +2806,77 @@ TEST_F(CatalogueSizesDevelopTest, InnerEdgeElbowAtItsJointBesideADroppingPlateIs
   Expect_Developed();
 }
 
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
+  Expect_Developed_As_It_Stands();
+  // The first piece's legs at end 1 (the last piece, at 90 degrees, is an elbow of another kind) against
+  // the first S's straights at its start, on its free length 786 - 21 over the offset 57.
+  const Split_S first = Split_S_Calc(444, 318, (444 + 318) / 2.0, 57, 786 - 21);
+  const SKan_Module& m = SKan_M;
+  EXPECT_EQ(m.Piece_TyokuSun1, 50);
+  EXPECT_NEAR(m.Kakudo_InLeg1 + m.Piece_TyokuSun1, 21 + first.inner[1], 1e-3);
+  EXPECT_NEAR(m.Kakudo_OutLeg1 + m.Piece_TyokuSun1, 21 + first.outer[1], 1e-3);
+  EXPECT_GT(m.Kakudo_OutLeg1, 0);
+}
+// The divided beam wrap's division joints take a straight (18 for 共板) whose outer side the S's taper
+// must leave: H1 74 widening to H3 338 over L1 365 with the offset F1 315 leaves the first S an outer
+// straight of about 1 at the division. The check refuses such a middle height with the heights that hold,
+// and where it was typed before the ends had their joints (no straight yet) it was let through: on the
+// completion, and on each joint chosen after, no middle height and no steeper S held, nothing typed could
+// be put back, and the item was registered with the first piece open by (-6.43, 12.83). It is refused
+// until a size is changed, and is not registered.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWhoseDivisionJointNoSizeHoldsIsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "74", ""}, {"H2", 1, "547", "形状成立しません！　L3かF2を修正して下さい"},
+                            {"H3", 1, "338", "264以下の入力をして下さい。"}, {"F1", 1, "315", ""}, {"F2", 1, "89", ""},
+                            {"L1", 1, "365", ""}, {"L2", 1, "657", ""},
+                            {"L3", 1, "1109", "分割継手の外側の直線が取れません。H3は314～338で入力して下さい。"},
+                            {"S1", 1, "0", ""}, {"S2", 1, "76", ""}, {"W1", 1, "1397", ""}, {"H3", 1, "338", ""},
+                            {"L3", 1, "1109", ""}});
+  const std::string refusal = "入力ｴﾗｰ: 分割継手の外側の直線が取れません。L1かF1を修正して下さい。";
+  Input_F_Entry& f = *Input_F_E;
+  host.said.clear();
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_EQ(host.said, std::vector<std::string>{refusal});
+  host.said.clear();
+  f.CB_Kuti[6].UserSelect(std::string_view("ﾐﾐ付共板"));
+  EXPECT_EQ(host.said, std::vector<std::string>{refusal});
+  EXPECT_EQ(Box_Text("L1"), "365");
+  EXPECT_EQ(Box_Text("H3"), "338");
+  host.said.clear();
+  f.CB_Out.UserClick();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 0);
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力エラー: 入力エラーがある為登録出来ません。"), host.said.end())
+      << ::testing::PrintToString(host.said);
+}
+// A right-angled S of the divided beam wrap whose end bend is a sharp corner (R1 0) lays its end elbow's
+// inner plate with a seamed piece per leg; its straight 1 of exactly the joint's allowance (C1 20 beside
+// 共板 on a new installation) left the leg at end 1 no length, and the plate stayed open by its two
+// corner allowances, (-20, 0). As beside a corner without arc, the straight holds the joint's and 1 more:
+// typed, 20 is refused with 21 and the box keeps what it had; standing in its box when R1 is made 0, it
+// is raised to 21, which develops.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyondTheJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> sizes = {{"H1", 1, "207", ""},  {"H2", 1, "314", ""}, {"H3", 1, "288", ""},
+                                    {"F1", 1, "400", ""},  {"F2", 1, "970", ""}, {"L1", 1, "360", ""},
+                                    {"L2", 1, "260", ""},  {"L3", 1, "932", ""}};
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", sizes);
+  ASSERT_EQ(Box_Text("θ"), "90");
+  Type_Sizes({{"R1", 1, "0", ""}, {"C1", 1, "20", "C1が小さすぎます。C1を21以上で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C1"), "56.25");  // (360 - (207 + 288) / 2) / 2, as the box had it
+  Expect_Developed();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", sizes);
+  Type_Sizes({{"C1", 1, "20", ""}, {"R1", 1, "0", "C1が小さすぎます。C1を21以上で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C1"), "21");
+  Expect_Developed();
+}
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

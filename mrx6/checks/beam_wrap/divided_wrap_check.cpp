@@ -238,11 +238,19 @@ void Straights_Shown(const S_Part& p) {
 // A straight 1 read back from its box below the end's joint straight, which a joint chosen after it
 // brings about (C7 28 beside a ﾒｯﾂ of 30): raised to the joint's straight with the refusal its box gives
 // a typed one, or the end elbow's leg came out below 0 and its port was cut past 90°. Beside an end bend
-// without arc (radius 1) the elbow's corner diagonal needs a leg beyond the joint's straight: 1 more.
-void End_Straight_Holds_Joint(const S_Part& p, double& c) {
+// without arc (radius 1) the elbow's corner diagonal needs a leg beyond the joint's straight: 1 more; so
+// does a sharp corner (radius 0), whose inner plate takes its leg at the end as a seamed piece: a piece of
+// no length left that plate open by both its corner allowances (C1 0 beside 切放, C7 50 beside ﾊｾﾞ抜き's
+// 50).
+double End_Straight_Least(const S_Part& p) {
   const int r_box = p.end_box == C1 ? R1 : R4;
-  const bool no_arc = p.R_end == 1 || (Filled(r_box) && Box_Value(r_box) == 1);
-  const double least = no_arc ? p.J + 1 : p.J;
+  const bool cornered = p.R_end == 1 || p.R_end == 0 ||
+                        (Filled(r_box) && (Box_Value(r_box) == 1 || Box_Value(r_box) == 0));
+  return cornered ? p.J + 1 : p.J;
+}
+
+void End_Straight_Holds_Joint(const S_Part& p, double& c) {
+  const double least = End_Straight_Least(p);
   if (Silent_Check != 0 || !(c < least)) return;
   Frame_Replace(p.end_box, c, least, p.end_too_short + Num_Text(least) + "以上で入力して下さい。", kWarn);
 }
@@ -266,8 +274,8 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     // carries the end's joint: a shorter one leaves the end piece open.
     if (v > p.Lfree - 80) {
       Frame_Refuse(p.end_box, c, p.end_too_long, kWarn);
-    } else if (v < p.J) {
-      Frame_Refuse(p.end_box, c, p.end_too_short + Num_Text(p.J) + "以上で入力して下さい。", kWarn);
+    } else if (v < End_Straight_Least(p)) {
+      Frame_Refuse(p.end_box, c, p.end_too_short + Num_Text(End_Straight_Least(p)) + "以上で入力して下さい。", kWarn);
     } else if (v > p.Lfree - p.W) {
       Frame_Refuse(p.end_box, c, Too_Long("C1", p.Lfree - p.W), kWarn);  // straight 4 would fall below 0
     } else {
@@ -719,7 +727,15 @@ void NumSet_Hari_Bun() {
         const double l = Fitting_Length(p->He, p->F, p->L, S, end, p->J, first);
         if (l <= 0) {
           if (put_back_typed()) break;
-          continue;
+          // Nothing typed to put back (a joint chosen after the sizes asks a longer straight at the
+          // division than the S leaves there) and no steeper S holds: the item is refused until a size is
+          // changed. Let through, it was registered with an end piece whose outer leg at the division
+          // stopped short of the joint's straight, and the piece's plate did not close.
+          Frame_Refuse(p->L_box, p->L,
+                       std::string("分割継手の外側の直線が取れません。") + (first ? "L1かF1" : "L3かF2") +
+                           "を修正して下さい。",
+                       kOK);
+          break;
         }
         p->Lfree += l - p->L;
         p->L = l;
@@ -782,9 +798,9 @@ void NumSet_Hari_Bun() {
         Frame_Refuse(C7, c, b.end_too_long, kWarn);
       } else if (Entered(C7) && v > b.Lfree - s.C5 - kLeast_Leg) {
         Frame_Refuse(C7, c, Too_Long("C7", b.Lfree - s.C5 - kLeast_Leg), kWarn);
-      } else if (Entered(C7) && v < Jb) {
+      } else if (Entered(C7) && v < End_Straight_Least(b)) {
         // The end straight carries the joint of end 2: a shorter one leaves the end piece open.
-        Frame_Refuse(C7, c, b.end_too_short + Num_Text(Jb) + "以上で入力して下さい。", kWarn);
+        Frame_Refuse(C7, c, b.end_too_short + Num_Text(End_Straight_Least(b)) + "以上で入力して下さい。", kWarn);
       } else {
         c = v;
         if (!Entered(C7)) End_Straight_Holds_Joint(b, c);
