@@ -61,7 +61,7 @@ void YK_Cuts(const YKan_Pieces& p) {
   if (d.F1 > 0 && p.stepL == 0) S[2] = X, E[2] = X, S[3] = Tuma_Cut_Slope;
   if (d.F1 > 0 && p.out2 > 0) E[3] = S[4] = E[4] = Tuma_Cut_None;
   if (d.F1 > 0 && p.out2 == 0) E[3] = Tuma_Cut_None, S[4] = X, E[4] = X;
-  if (d.F1 > 0 && p.r2 == 0) E[2] = S[4] = Tuma_Cut_Corner;
+  if (d.F1 > 0 && d.R2 == 0) E[2] = S[4] = Tuma_Cut_Corner;
   if (d.F1 == 0) S[1] = E[4] = Tuma_Cut_None, E[1] = S[2] = E[2] = S[3] = E[3] = S[4] = X;
   if (p.in2 > 0) S[5] = E[5] = S[6] = E[6] = Tuma_Cut_None;
   if (p.in2 == 0) S[5] = X, E[5] = X, S[6] = Tuma_Cut_None;
@@ -79,7 +79,7 @@ void YK_Cuts(const YKan_Pieces& p) {
   if (d.F2 > 0 && p.out3 == 0) S[10] = X, E[10] = X, S[11] = Tuma_Cut_None;
   if (d.F2 > 0 && p.stepR > 0) E[11] = Tuma_Cut_None, S[12] = Tuma_Cut_None, E[12] = Tuma_Cut_Slope;
   if (d.F2 > 0 && p.stepR == 0) E[11] = Tuma_Cut_Slope, S[12] = X, E[12] = X;
-  if (d.F2 > 0 && p.r4 == 0) E[10] = S[12] = Tuma_Cut_Corner;
+  if (d.F2 > 0 && d.R4 == 0) E[10] = S[12] = Tuma_Cut_Corner;
   if (d.F2 == 0) S[10] = E[13] = Tuma_Cut_None, E[10] = S[11] = E[11] = S[12] = E[12] = S[13] = X;
   if (d.F2 > 0 && p.e1 >= 12) S[13] = Tuma_Cut_Slope, E[13] = Tuma_Cut_None;
   if (d.F2 > 0 && p.e1 < 12) S[13] = X, E[13] = Tuma_Cut_Square;
