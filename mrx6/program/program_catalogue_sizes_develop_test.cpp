@@ -2736,6 +2736,42 @@ TEST_F(CatalogueSizesDevelopTest, DividedVariableElbowKeepsItsHalvesPartsAtTheDi
     f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
     EXPECT_EQ(host.said, std::vector<std::string>{vb::App_Title() + ": このｻｲｽﾞでは分割展開できません！"}) << Shown();
     EXPECT_EQ(Bunkatu_Su[0], 1);
+
+// A Y pipe's leg as long as its joint's straight or shorter (C4 45 beside ﾊｾﾞ抜き, whose straight is 50 on a
+// new installation) has no side beside its crotch corner, and a radius entered there (R3 4, within the
+// check's C4) is cut down to none: the corner is sharp, and the crotch runs in line into the end. The
+// crotch seam ran on without falling back from its allowance there, and the top plate missed its start by
+// the 8 of the allowance. Either leg, beside the other leg's rounded corner, develops.
+TEST_F(CatalogueSizesDevelopTest, YPipesLegTheJointsStraightTakesWholeHasASharpCrotchCorner) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Leg {
+    int16_t joint;
+    const char *straight, *radius, *other;
+    std::vector<Typed> typed;
+  };
+  // C4 follows a C3 typed: beside a short C3, C4 is typed back to 150 after it.
+  const Leg legs[] = {
+      {6, "C4", "R3", "C3", {{"R1", 1, "13", ""}, {"R3", 1, "13", ""}, {"C4", 1, "45", ""}, {"R3", 1, "4", ""}}},
+      {3, "C3", "R1", "C4",
+       {{"R1", 1, "13", ""}, {"R3", 1, "13", ""}, {"C3", 1, "45", ""}, {"C4", 1, "150", ""}, {"R1", 1, "4", ""}}},
+  };
+  int n = 0;
+  for (const Leg& leg : legs) {
+    SCOPED_TRACE(leg.straight);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("Y管", {});
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[leg.joint].UserSelect(std::string_view(Word_No_Seam));
+    Type_Sizes(leg.typed);
+    ASSERT_EQ(Figure_Ready, -1);
+    ASSERT_EQ(f.CB_Kuti[leg.joint].Text.get(), Word_No_Seam);
+    EXPECT_EQ(Box_Text(leg.straight), "45");
+    EXPECT_EQ(Box_Text(leg.radius), "4");
+    EXPECT_EQ(Box_Text(leg.other), "150");
     Expect_Developed_As_It_Stands();
   }
 }
@@ -2877,6 +2913,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyon
   EXPECT_EQ(Box_Text("C1"), "21");
   Expect_Developed();
 }
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

@@ -1,10 +1,12 @@
 #include "mrx6/development/core/mirror.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -73,7 +75,6 @@ void Mirror_Flag(Piece_Set pieces) {
 
 constexpr int Mirror_Last = static_cast<int>(Tenkai_List_Size) - 1;
 constexpr int Mirror_Ports_Max = 60;
-constexpr std::size_t Reverse_Records_Max = 1000;
 
 bool Is_Mirrored(int k) {
   if (k < 1 || k > Mirror_Pieces) {
@@ -363,15 +364,15 @@ void Run_Reverse(double start, double end, Tenkai_List& list) {
     int n;  // values of the entry, code included
     std::array<double, 5> v;
   };
-  std::array<Rec, Reverse_Records_Max> recs;
-  std::size_t cnt = 0;
+  // A run holds as many entries as its list lets it: a side of several metres with KD ends writes more
+  // than a thousand, and a fixed buffer short of the list stopped such a plate from being mirrored.
+  std::vector<Rec> recs;
   const int first = Run_Index(start);
   const int stop = Run_Index(end);
   int p = first;
   while (p < stop) {
-    if (cnt == Reverse_Records_Max) throw Tenkai_Error(Tenkai_Msg::List_Full, "Reverse_Records 1000");
     const double c = At(list, p);
-    Rec& r = recs[cnt++];
+    Rec& r = recs.emplace_back();
     if (Is_Reversible_Line(c)) {
       r = {3, {Reversed_Code(c), At(list, p + 1), At(list, p + 2), 0, 0}};
     } else if (c == Op::Arc_CCW || c == Op::Arc_CW) {
@@ -384,8 +385,8 @@ void Run_Reverse(double start, double end, Tenkai_List& list) {
     p += r.n;
   }
   int w = first;
-  while (cnt > 0) {
-    const Rec& r = recs[--cnt];
+  for (auto it = recs.rbegin(); it != recs.rend(); ++it) {
+    const Rec& r = *it;
     const double c = r.v[0];
     if (r.n == 3) {
       At(list, w) = c;

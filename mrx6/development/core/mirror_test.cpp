@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -267,6 +268,33 @@ TEST_F(Tenkai_Mirror_Test, TheMirroredPieceIsWhatThePartStores) {
   EXPECT_EQ(stored, (std::vector<double>{98, 3, 99, 4, 60, 0, 1, 0, 40, 1, -60, 0, 1, 0, -40, 1, 60, 0, 253, 254}));
 }
 
+// A contour of more than a thousand entries (a side of several metres with KD ends writes them) is
+// mirrored whole: a 500 × 10 plate walked in unit steps along its long sides, 1,002 entries, comes back
+// started at x 500, up its right side first, and closed.
+TEST_F(Tenkai_Mirror_Test, AContourOfMoreThanAThousandEntriesIsMirroredWhole) {
+  Tenkai_Shape = "ﾌｰﾄﾞ角";
+  Hanten_Sentaku = -1;
+  Mirror_Set(Part_View);
+  std::vector<double> v{98, 1, 99, 4, 0, 0};
+  for (int k = 0; k < 500; ++k) v.insert(v.end(), {1, 1, 0});
+  v.insert(v.end(), {1, 0, 10});
+  for (int k = 0; k < 500; ++k) v.insert(v.end(), {1, -1, 0});
+  v.insert(v.end(), {1, 0, -10});
+  v.push_back(253);
+  Fill(Outline_List, v);
+  ASSERT_NO_THROW(Part_Mirror());
+  EXPECT_EQ(Head(Outline_List, 9), (std::vector<double>{98, 1, 99, 4, 500, 0, 1, 0, 10}));
+  double x = 500, y = 0, min_x = x, max_x = x;
+  for (std::size_t i = 6; i < 6 + 3 * 1002; i += 3) {
+    EXPECT_EQ(Outline_List[i], 1);
+    x += Outline_List[i + 1], y += Outline_List[i + 2];
+    min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+  }
+  EXPECT_EQ(Outline_List[6 + 3 * 1002], 253);
+  EXPECT_EQ(std::vector<double>({x, y, min_x, max_x}), std::vector<double>({500, 0, 0, 500}));
+  EXPECT_EQ(Mirror_List[1].Width, 500);
+}
+
 TEST_F(Tenkai_Mirror_Test, LimitsOfAPartEndTheRun) {
   Tenkai_Shape = "ﾌｰﾄﾞ角";
   Hanten_Sentaku = -1;
@@ -283,14 +311,6 @@ TEST_F(Tenkai_Mirror_Test, LimitsOfAPartEndTheRun) {
     std::vector<double> v{98, 1, 99};
     for (int k = 0; k < 61; ++k) v.insert(v.end(), {8, 1, 1});
     v.insert(v.end(), {4, 0, 0, 1, 10, 0, 253});
-    Fill(Outline_List, v);
-    EXPECT_THROW(Part_Mirror(), Tenkai_Error);
-  }
-  {
-    SCOPED_TRACE("a contour of 1001 segments");
-    std::vector<double> v{98, 1, 99, 4, 0, 0};
-    for (int k = 0; k < 1001; ++k) v.insert(v.end(), {1, 1, 0});
-    v.push_back(253);
     Fill(Outline_List, v);
     EXPECT_THROW(Part_Mirror(), Tenkai_Error);
   }

@@ -69,8 +69,12 @@ void YK_Cuts(const YKan_Pieces& p) {
   if (p.crotch == 0) E[6] = S[7] = E[7] = S[8] = X;
   if (p.in3 > 0) E[8] = S[9] = E[9] = Tuma_Cut_None;
   if (p.in3 == 0) E[8] = Tuma_Cut_None, S[9] = X, E[9] = X;
-  if (d.R1 == 0) E[5] = S[7] = Tuma_Cut_Slope;
-  if (d.R3 == 0) E[7] = S[9] = Tuma_Cut_Slope;
+  // A crotch corner is sharp where it has no arc, entered or not: a radius entered beside a leg whose
+  // joint's straight takes it all is cut down to 0, and the crotch must then rise to and fall from its
+  // allowance there as at any sharp crotch corner, or it runs on the crotch line without one and the
+  // plate is open by the allowance where only one corner lost its arc.
+  if (p.r1 == 0) E[5] = S[7] = Tuma_Cut_Slope;
+  if (p.r3 == 0) E[7] = S[9] = Tuma_Cut_Slope;
   if (d.F2 > 0 && p.out3 > 0) S[10] = E[10] = S[11] = Tuma_Cut_None;
   if (d.F2 > 0 && p.out3 == 0) S[10] = X, E[10] = X, S[11] = Tuma_Cut_None;
   if (d.F2 > 0 && p.stepR > 0) E[11] = Tuma_Cut_None, S[12] = Tuma_Cut_None, E[12] = Tuma_Cut_Slope;

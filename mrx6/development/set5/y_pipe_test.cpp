@@ -41,6 +41,22 @@ class Y_Pipe_Test : public Set5_Test {
     const double body = s.W1 * e1 + (s.W1 + s.F1 + s.F2) * s.C2 + s.W2 * e2 + s.W3 * e3;
     return (body - k * (r2 * r2 + r4 * r4) + k * (r1 * r1 + r3 * r3) + 50 * (s.W1 + s.W2 + s.W3)) / 1e6;
   }
+  // The crotch seam, between the crotch corners, stands its allowance out beyond the crotch line into the
+  // gap between the legs along the whole straight, whatever the corners at its ends.
+  static void Crotch_Seam_Stands_Out(const Y_Sizes& s, double r1, double r3) {
+    const double crotch = s.L1 - r1 - r3;
+    if (crotch <= 0) return;
+    const double y = std::max(s.C1 - 50, 0.0) + s.C2 + Shapes_S, mid = s.W2 + r1 + crotch / 2;
+    const Plate_Read top = Plates()[0];
+    bool found = false;
+    for (std::size_t k = 1; k < top.points.size(); ++k) {
+      const auto [xa, ya] = top.points[k - 1];
+      const auto [xb, yb] = top.points[k];
+      if (std::fabs(ya - y) < 1e-9 && std::fabs(yb - y) < 1e-9 && std::min(xa, xb) < mid && std::max(xa, xb) > mid)
+        found = true;
+    }
+    EXPECT_TRUE(found) << "no seam run at y " << y << " across x " << mid;
+  }
   // Every plate closes, and each wall's segments are the runs of the top plate's outline it wraps, from
   // its lower end, bend for bend: the side of leg 2 from end 1, the crotch from end 2, the side of leg 3
   // from end 1.
@@ -122,6 +138,10 @@ TEST_F(Y_Pipe_Test, RadiusCases) {
        {250, 50 + 25 * M_PI + 150}, {200}},
       // The same with crotch radii entered: no leg side leaves them no room, and the corners are sharp.
       {"crotch radii without room", {.C3 = 50, .C4 = 50}, 0, 50, 0, 50, {250, 50 + 25 * M_PI + 150}, {200}},
+      // Only leg 3 all straight: its crotch corner is sharp though R3 is entered, and the crotch runs
+      // straight into end 3 in line; the wall rolls round R1 and ends at end 3.
+      {"one crotch radius without room", {.C4 = 50}, 100, 50, 0, 50, {250, 50 + 25 * M_PI + 500},
+       {50 * M_PI + 250 + 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,6 +159,7 @@ TEST_F(Y_Pipe_Test, RadiusCases) {
     for (std::size_t k = 0; k < w4.size(); ++k) EXPECT_NEAR(w4[k], c.wall4[k], 1e-6);
     EXPECT_NEAR(Kind_Now[9], Textbook_Top(c.s, c.r1, c.r2, c.r3, c.r4), 1e-5);
     Walls_Wrap_The_Plate();
+    Crotch_Seam_Stands_Out(c.s, c.r1, c.r3);
   }
   Y(cases[0].s);
   Picture("y_pipe_crotch_radii_limited");
