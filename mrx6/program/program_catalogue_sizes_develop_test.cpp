@@ -2544,7 +2544,7 @@ TEST_F(CatalogueSizesDevelopTest, RoundShortPipeNotchedOverAGirthJustShortOfWhol
   EXPECT_EQ(Box_Text("W1"), "339");
   EXPECT_EQ(Box_Text("C1"), "71");
   Expect_Developed();
-
+}
 
 // 短管_管末勾配 takes end 1's joint margin X off both sides: its short face is L2 - X long. L2 is held to
 // X + 10 when typed, but L2 20 typed before ﾒｯﾂ or ﾊｾﾞ抜き (margins of 30 and more) was chosen at end 1 was
@@ -2622,6 +2622,9 @@ TEST_F(CatalogueSizesDevelopTest, SilencerDuctLengthTakesTheEndLengthsTypedAfter
     EXPECT_EQ(Box_Text("L1"), c.l1);
     EXPECT_EQ(Box_Text("L2"), "121");
     EXPECT_EQ(Box_Text("L3"), "134");
+    Expect_Developed_As_It_Stands();
+  }
+}
 
 // The height elbow's inner edges hold the straight of end 1's joint where the F1 typed is shorter and the
 // straight comes off the legs. W1 1110, W2 1090, S1 78 and S2 848 bend by θ = asin(770 / 1090) = 44.945°,
@@ -2639,23 +2642,6 @@ TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotched
                               {"H2", 1, "303", ""}, {"S1", 1, "78", ""}, {"S2", 1, "848", ""},
                               {"S3", 1, "32", ""}, {"R1", 1, "109", ""}, {"R2", 1, "1152", ""},
                               {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
-
-// The divided beam wrap's end elbow measures its legs from the end straight S1, which stands before the
-// S. An S1 shorter than end 1's joint straight (S1 21 beside ﾊｾﾞ抜き's 50) was dropped from the piece,
-// the joint taken from the legs alone: the piece came out 21 short, and as it narrows from H1 444 to the
-// division's (444 + 318) / 2 = 381 its outer leg (about 30 from the S's start) fell below 0 and the top
-// plate stayed open by (-0.77, 4.91). The joint takes S1 and the rest of its straight from the legs: each
-// leg of the piece at end 1, joint straight included, is S1 plus the leg the S has there.
-TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapKeepsAnEndStraightShorterThanItsJointsInTheEndElbow) {
-  vb::ScopedDialogHost guard(host);
-  Start_F->CB_KakuInput.UserClick();
-  Item_Number("SA", "1");
-  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "444", "形状成立しません！　L1かF1を修正して下さい"}, {"H2", 1, "259", ""},
-                            {"H3", 1, "318", ""}, {"F1", 1, "57", ""}, {"F2", 1, "885", ""}, {"L1", 1, "786", ""},
-                            {"L2", 1, "205", ""}, {"L3", 1, "1006", ""}, {"S1", 1, "21", ""}, {"R3", 1, "196", ""},
-                            {"R4", 1, "103", ""}, {"W1", 1, "1452", ""}});
-  ASSERT_NE(Input_F->Sizes()[Sym::Sita1], 90);
-  ASSERT_EQ(Input_F->Sizes()[Sym::Sita2], 90);
   Input_F_Entry& f = *Input_F_E;
   f.Size[26].Text = "";
   f.Size[26].Type("1+");
@@ -2736,42 +2722,6 @@ TEST_F(CatalogueSizesDevelopTest, DividedVariableElbowKeepsItsHalvesPartsAtTheDi
     f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
     EXPECT_EQ(host.said, std::vector<std::string>{vb::App_Title() + ": このｻｲｽﾞでは分割展開できません！"}) << Shown();
     EXPECT_EQ(Bunkatu_Su[0], 1);
-
-// A Y pipe's leg as long as its joint's straight or shorter (C4 45 beside ﾊｾﾞ抜き, whose straight is 50 on a
-// new installation) has no side beside its crotch corner, and a radius entered there (R3 4, within the
-// check's C4) is cut down to none: the corner is sharp, and the crotch runs in line into the end. The
-// crotch seam ran on without falling back from its allowance there, and the top plate missed its start by
-// the 8 of the allowance. Either leg, beside the other leg's rounded corner, develops.
-TEST_F(CatalogueSizesDevelopTest, YPipesLegTheJointsStraightTakesWholeHasASharpCrotchCorner) {
-  vb::ScopedDialogHost guard(host);
-  Start_F->CB_KakuInput.UserClick();
-  struct Leg {
-    int16_t joint;
-    const char *straight, *radius, *other;
-    std::vector<Typed> typed;
-  };
-  // C4 follows a C3 typed: beside a short C3, C4 is typed back to 150 after it.
-  const Leg legs[] = {
-      {6, "C4", "R3", "C3", {{"R1", 1, "13", ""}, {"R3", 1, "13", ""}, {"C4", 1, "45", ""}, {"R3", 1, "4", ""}}},
-      {3, "C3", "R1", "C4",
-       {{"R1", 1, "13", ""}, {"R3", 1, "13", ""}, {"C3", 1, "45", ""}, {"C4", 1, "150", ""}, {"R1", 1, "4", ""}}},
-  };
-  int n = 0;
-  for (const Leg& leg : legs) {
-    SCOPED_TRACE(leg.straight);
-    Item_Number("SA", std::to_string(++n));
-    Typed_Sizes("Y管", {});
-    Input_F_Entry& f = *Input_F_E;
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
-    ASSERT_EQ(Figure_Ready, -1);
-    f.CB_Kuti[leg.joint].UserSelect(std::string_view(Word_No_Seam));
-    Type_Sizes(leg.typed);
-    ASSERT_EQ(Figure_Ready, -1);
-    ASSERT_EQ(f.CB_Kuti[leg.joint].Text.get(), Word_No_Seam);
-    EXPECT_EQ(Box_Text(leg.straight), "45");
-    EXPECT_EQ(Box_Text(leg.radius), "4");
-    EXPECT_EQ(Box_Text(leg.other), "150");
     Expect_Developed_As_It_Stands();
   }
 }
@@ -2842,6 +2792,26 @@ TEST_F(CatalogueSizesDevelopTest, InnerEdgeElbowAtItsJointBesideADroppingPlateIs
   Expect_Developed();
 }
 
+// The divided beam wrap's end elbow measures its legs from the end straight S1, which stands before the
+// S. An S1 shorter than end 1's joint straight (S1 21 beside ﾊｾﾞ抜き's 50) was dropped from the piece,
+// the joint taken from the legs alone: the piece came out 21 short, and as it narrows from H1 444 to the
+// division's (444 + 318) / 2 = 381 its outer leg (about 30 from the S's start) fell below 0 and the top
+// plate stayed open by (-0.77, 4.91). The joint takes S1 and the rest of its straight from the legs: each
+// leg of the piece at end 1, joint straight included, is S1 plus the leg the S has there.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapKeepsAnEndStraightShorterThanItsJointsInTheEndElbow) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "444", "形状成立しません！　L1かF1を修正して下さい"}, {"H2", 1, "259", ""},
+                            {"H3", 1, "318", ""}, {"F1", 1, "57", ""}, {"F2", 1, "885", ""}, {"L1", 1, "786", ""},
+                            {"L2", 1, "205", ""}, {"L3", 1, "1006", ""}, {"S1", 1, "21", ""}, {"R3", 1, "196", ""},
+                            {"R4", 1, "103", ""}, {"W1", 1, "1452", ""}});
+  ASSERT_NE(Input_F->Sizes()[Sym::Sita1], 90);
+  ASSERT_EQ(Input_F->Sizes()[Sym::Sita2], 90);
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
   ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
   Expect_Developed_As_It_Stands();
@@ -2854,6 +2824,7 @@ TEST_F(CatalogueSizesDevelopTest, InnerEdgeElbowAtItsJointBesideADroppingPlateIs
   EXPECT_NEAR(m.Kakudo_OutLeg1 + m.Piece_TyokuSun1, 21 + first.outer[1], 1e-3);
   EXPECT_GT(m.Kakudo_OutLeg1, 0);
 }
+
 // The divided beam wrap's division joints take a straight (18 for 共板) whose outer side the S's taper
 // must leave: H1 74 widening to H3 338 over L1 365 with the offset F1 315 leaves the first S an outer
 // straight of about 1 at the division. The check refuses such a middle height with the heights that hold,
@@ -2888,6 +2859,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWhoseDivisionJointNoSizeHoldsIs
   EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力エラー: 入力エラーがある為登録出来ません。"), host.said.end())
       << ::testing::PrintToString(host.said);
 }
+
 // A right-angled S of the divided beam wrap whose end bend is a sharp corner (R1 0) lays its end elbow's
 // inner plate with a seamed piece per leg; its straight 1 of exactly the joint's allowance (C1 20 beside
 // 共板 on a new installation) left the leg at end 1 no length, and the plate stayed open by its two
@@ -2912,6 +2884,45 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyon
   Type_Sizes({{"C1", 1, "20", ""}, {"R1", 1, "0", "C1が小さすぎます。C1を21以上で入力して下さい。"}});
   EXPECT_EQ(Box_Text("C1"), "21");
   Expect_Developed();
+}
+
+// A Y pipe's leg as long as its joint's straight or shorter (C4 45 beside ﾊｾﾞ抜き, whose straight is 50 on a
+// new installation) has no side beside its crotch corner, and a radius entered there (R3 4, within the
+// check's C4) is cut down to none: the corner is sharp, and the crotch runs in line into the end. The
+// crotch seam ran on without falling back from its allowance there, and the top plate missed its start by
+// the 8 of the allowance. Either leg, beside the other leg's rounded corner, develops.
+TEST_F(CatalogueSizesDevelopTest, YPipesLegTheJointsStraightTakesWholeHasASharpCrotchCorner) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Leg {
+    int16_t joint;
+    const char *straight, *radius, *other;
+    std::vector<Typed> typed;
+  };
+  // C4 follows a C3 typed: beside a short C3, C4 is typed back to 150 after it.
+  const Leg legs[] = {
+      {6, "C4", "R3", "C3", {{"R1", 1, "13", ""}, {"R3", 1, "13", ""}, {"C4", 1, "45", ""}, {"R3", 1, "4", ""}}},
+      {3, "C3", "R1", "C4",
+       {{"R1", 1, "13", ""}, {"R3", 1, "13", ""}, {"C3", 1, "45", ""}, {"C4", 1, "150", ""}, {"R1", 1, "4", ""}}},
+  };
+  int n = 0;
+  for (const Leg& leg : legs) {
+    SCOPED_TRACE(leg.straight);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("Y管", {});
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[leg.joint].UserSelect(std::string_view(Word_No_Seam));
+    Type_Sizes(leg.typed);
+    ASSERT_EQ(Figure_Ready, -1);
+    ASSERT_EQ(f.CB_Kuti[leg.joint].Text.get(), Word_No_Seam);
+    EXPECT_EQ(Box_Text(leg.straight), "45");
+    EXPECT_EQ(Box_Text(leg.radius), "4");
+    EXPECT_EQ(Box_Text(leg.other), "150");
+    Expect_Developed_As_It_Stands();
+  }
 }
 
 }  // namespace
