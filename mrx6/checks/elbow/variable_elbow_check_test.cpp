@@ -609,7 +609,8 @@ TEST_F(VariableElbowCheckTest, RadiusWidthRangeEmptiesW2SoThatItFollowsW1) {
 }
 
 TEST_F(VariableElbowCheckTest, EveryLegLongerThanItsJointPlus5) {
-  // The default inner edges are 300 tan 22.5° = 124.26: joints of 119 pass, 120 (limit 125) fail.
+  // The default inner edges are 300 tan 22.5° = 124.26: joints of 119 pass, 120 (limit 125) fail, and
+  // are refused: told only, the sizes registered and their plates had legs shorter than the joint.
   for (double joint : {119.0, 120.0}) {
     SCOPED_TRACE(joint);
     FG_Siro[1].FG_W = joint;
@@ -617,7 +618,7 @@ TEST_F(VariableElbowCheckTest, EveryLegLongerThanItsJointPlus5) {
     if (joint == 120) Expect_Box("形状が成立しません！", "MRX6");
     Choose(kRadius);
     EXPECT_EQ(Next_Size_Index, joint == 120 ? Box_Index(Sita1) : 99);
-    EXPECT_EQ(Regist_NG, 0);
+    EXPECT_EQ(Regist_NG, joint == 120 ? -1 : 0);
   }
 }
 
