@@ -11,8 +11,9 @@
 // draws in Japanese and in English store the same rows and hand over the same bytes.
 // The block form's and the secondary-material form's kinds are entered with the lists of their frames
 // drawn the same way, in both languages.
-// The draws are fixed by a seed per shape, and each shape is walked through eight rounds of them: the
-// seed of its name alone, then mixed with 1 to 7. HELMCAM_SWEEP_SEED=<n> walks the one round mixed with n.
+// The draws are fixed by a seed per shape, and each shape is walked through 23 rounds of them: the seed of
+// its name alone, then mixed with 1 to 7 and with the numbers whose draws once reached a fault.
+// HELMCAM_SWEEP_SEED=<n> walks the one round mixed with n.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,7 +96,8 @@ constexpr Split_Path Hopper_Splits[] = {
 std::vector<uint32_t> Sweep_Rounds() {
   if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
     return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
-  return {0, 1, 2, 3, 4, 5, 6, 7};
+  // Mixes 1-7, then mixes whose draws once reached a fault, one or two for each kind of item they found it on.
+  return {0, 1, 2, 3, 4, 5, 6, 7, 18, 22, 27, 31, 32, 46, 47, 55, 60, 64, 88, 106, 133, 137, 142};
 }
 
 uint32_t Seed_Of(const std::string& shape, uint32_t round) {
