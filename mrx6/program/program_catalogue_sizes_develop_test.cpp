@@ -2428,8 +2428,8 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWhoseDivisionJointNoSizeHoldsIs
 // inner plate with a seamed piece per leg; its straight 1 of exactly the joint's allowance (C1 20 beside
 // 共板 on a new installation) left the leg at end 1 no length, and the plate stayed open by its two
 // corner allowances, (-20, 0). As beside a corner without arc, the straight holds the joint's and 1 more:
-// typed, 20 is refused with 21 and the box keeps what it had; standing in its box when R1 is made 0, it
-// is raised to 21, which develops.
+// typed, 20 is refused with 21 and the box keeps what it had; typed beside an end without a joint and
+// standing in its box when the joint is chosen, it is raised to 21, which develops.
 TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyondTheJointsStraight) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2443,8 +2443,6 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyon
   EXPECT_EQ(Box_Text("C1"), "56.25");  // (360 - (207 + 288) / 2) / 2, as the box had it
   Expect_Developed();
 
-  // Typed beside an end without a joint (切放, no straight), 20 is taken; the joint chosen after it
-  // raises it to 21.
   Item_Number("SA", "2");
   Typed_Sizes("ﾊﾘﾏｷ_分割", sizes);
   Input_F_Entry& f = *Input_F_E;
