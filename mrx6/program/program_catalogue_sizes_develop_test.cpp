@@ -2864,8 +2864,8 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWhoseDivisionJointNoSizeHoldsIs
 // inner plate with a seamed piece per leg; its straight 1 of exactly the joint's allowance (C1 20 beside
 // 共板 on a new installation) left the leg at end 1 no length, and the plate stayed open by its two
 // corner allowances, (-20, 0). As beside a corner without arc, the straight holds the joint's and 1 more:
-// typed, 20 is refused with 21 and the box keeps what it had; standing in its box when R1 is made 0, it
-// is raised to 21, which develops.
+// typed, 20 is refused with 21 and the box keeps what it had; typed beside an end without a joint and
+// standing in its box when the joint is chosen, it is raised to 21, which develops.
 TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyondTheJointsStraight) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2881,8 +2881,41 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyon
 
   Item_Number("SA", "2");
   Typed_Sizes("ﾊﾘﾏｷ_分割", sizes);
-  Type_Sizes({{"C1", 1, "20", ""}, {"R1", 1, "0", "C1が小さすぎます。C1を21以上で入力して下さい。"}});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  f.CB_Kuti[0].UserSelect(std::string_view("切放"));
+  Type_Sizes({{"C1", 1, "20", ""}, {"R1", 1, "0", ""}});
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view("共板"));
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: C1が小さすぎます。C1を21以上で入力して下さい。"});
   EXPECT_EQ(Box_Text("C1"), "21");
+  EXPECT_EQ(Box_Text("R1"), "0");
+  Expect_Developed();
+}
+// A right-angled S of the divided beam wrap lays its end bend in the end elbow, which takes the joint's
+// straight off its legs: a straight 1 of exactly the joint's allowance beside an arc (C1 50 and R1 50
+// beside ﾊｾﾞ抜き's 50) left the elbow a leg of 0 at the end, its arc no tangent, and the item was
+// registered undeveloped (「ｴﾙﾎﾞはこの寸法では展開できません」). As beside a corner without arc or a sharp
+// one, the straight holds the joint's and 1 more: 50 is refused with 51 and the box keeps what it had;
+// 51 is taken and develops.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndArcLeavesItsLegBeyondTheJointsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "207", ""}, {"H2", 1, "314", ""}, {"H3", 1, "288", ""}, {"F1", 1, "450", ""},
+                            {"F2", 1, "970", ""}, {"L1", 1, "360", ""}, {"L2", 1, "260", ""}, {"L3", 1, "932", ""},
+                            {"C1", 1, "50", ""}, {"R1", 1, "50", ""}});
+  ASSERT_EQ(Box_Text("θ"), "90");
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: C1が小さすぎます。C1を51以上で入力して下さい。"});
+  EXPECT_EQ(Box_Text("C1"), "51");
+  EXPECT_EQ(Box_Text("R1"), "50");
   Expect_Developed();
 }
 

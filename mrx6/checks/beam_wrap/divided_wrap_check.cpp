@@ -237,17 +237,13 @@ void Straights_Shown(const S_Part& p) {
 
 // A straight 1 read back from its box below the end's joint straight, which a joint chosen after it
 // brings about (C7 28 beside a ﾒｯﾂ of 30): raised to the joint's straight with the refusal its box gives
-// a typed one, or the end elbow's leg came out below 0 and its port was cut past 90°. Beside an end bend
-// without arc (radius 1) the elbow's corner diagonal needs a leg beyond the joint's straight: 1 more; so
-// does a sharp corner (radius 0), whose inner plate takes its leg at the end as a seamed piece: a piece of
-// no length left that plate open by both its corner allowances (C1 0 beside 切放, C7 50 beside ﾊｾﾞ抜き's
-// 50).
-double End_Straight_Least(const S_Part& p) {
-  const int r_box = p.end_box == C1 ? R1 : R4;
-  const bool cornered = p.R_end == 1 || p.R_end == 0 ||
-                        (Filled(r_box) && (Box_Value(r_box) == 1 || Box_Value(r_box) == 0));
-  return cornered ? p.J + 1 : p.J;
-}
+// a typed one, or the end elbow's leg came out below 0 and its port was cut past 90°. The end elbow takes
+// the joint's straight off its legs, and at a right-angled end bend its leg at the end is what the
+// straight has beyond the joint's: it needs 1 more, whatever the corner. Beside a corner without arc
+// (radius 1) a leg of 0 gave its diagonal no length, beside a sharp corner (radius 0) it left the inner
+// plate open by both its corner allowances (C1 0 beside 切放, C7 50 beside ﾊｾﾞ抜き's 50), and beside an
+// arc (C1 50 and R1 50 beside ﾊｾﾞ抜き's 50) it left the arc no tangent and the elbow undeveloped.
+double End_Straight_Least(const S_Part& p) { return p.J + 1; }
 
 void End_Straight_Holds_Joint(const S_Part& p, double& c) {
   const double least = End_Straight_Least(p);

@@ -306,20 +306,24 @@ TEST_F(DividedWrapCheckTest, ATypedEndStraightHoldsItsJoint) {
   Enter(F1, "600");
   Enter(L1, "500");  // right-angled: C1 = C4 = (500 - 200) / 2 = 150
   ASSERT_EQ(s.Sita1, 90);
-  Expect_Box("C1が小さすぎます。C1を20以上で入力して下さい。");
-  Enter(C1, "0");
-  EXPECT_EQ(Shown(C1), "150");
-  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
-  EXPECT_EQ(Input_Error, 1);
-  Enter(C1, "20");  // the joint's own length is enough
+  // The end elbow takes the joint's 20 off the straight: the straight leaves it a leg of at least 1.
+  for (const char* short_straight : {"0", "20"}) {
+    SCOPED_TRACE(short_straight);
+    Expect_Box("C1が小さすぎます。C1を21以上で入力して下さい。");
+    Enter(C1, short_straight);
+    EXPECT_EQ(Shown(C1), "150");
+    EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+    EXPECT_EQ(Input_Error, 1);
+  }
+  Enter(C1, "21");
   EXPECT_EQ(Input_Error, 0);
-  EXPECT_EQ(Arg(21), 20);
+  EXPECT_EQ(Arg(21), 21);
 
   Enter(F2, "600");
   Enter(L3, "500");
   ASSERT_EQ(s.Sita2, 90);
   Enter(C5, "150");
-  Expect_Box("C7が小さすぎます。C7を20以上で入力して下さい。");
+  Expect_Box("C7が小さすぎます。C7を21以上で入力して下さい。");
   Enter(C7, "0");
   EXPECT_EQ(Shown(C7), "150");
   EXPECT_EQ(Next_Size_Index, Box_Index(C7));
