@@ -72,6 +72,19 @@ bool Corners_Of(Corners& k) {
   return true;
 }
 
+// The two legs along one line of the bend, each 0 where the pair makes no leg. Both legs are above 0 only
+// where both distances from the bend centre are (C1 > 0 and C2 > 0 give L1 > L2 cos θ > L1 cos² θ), and the
+// calc takes the first distance's tangent run as a square root, which loses its sign: beside an end 2
+// whose inner corner lies behind end 1's face (L1 -18, L2 -330 at 84°) it gave inner legs of 13 and 17 in
+// place of -330 and 509, the shape was let through and its plates did not close.
+void Diagonal_Pair(double own, double other, double angle, double& leg1, double& leg2) {
+  if (own > 0 && other > 0) {
+    KoukakuErubo_Calc(own, other, angle, leg1, leg2);
+  } else {
+    leg1 = leg2 = 0;
+  }
+}
+
 // From the corners: the angle, the leg distances and the legs; the height of P2o above end 1's face.
 double Diagonal_Legs(const Corners& k) {
   auto& w = Erubo_Work;
@@ -83,9 +96,9 @@ double Diagonal_Legs(const Corners& k) {
   } else {
     w.L1 = -w.W1;
   }
-  KoukakuErubo_Calc(w.L1, w.L2, w.Sita1, w.C1, w.C2);
-  KoukakuErubo_Calc(w.L1 + w.W1 / 2, w.L2 + w.W2 / 2, w.Sita1, w.C3, w.C4);
-  KoukakuErubo_Calc(w.L1 + w.W1, w.L2 + w.W2, w.Sita1, w.C5, w.C6);
+  Diagonal_Pair(w.L1, w.L2, w.Sita1, w.C1, w.C2);
+  Diagonal_Pair(w.L1 + w.W1 / 2, w.L2 + w.W2 / 2, w.Sita1, w.C3, w.C4);
+  Diagonal_Pair(w.L1 + w.W1, w.L2 + w.W2, w.Sita1, w.C5, w.C6);
   return ho;
 }
 
