@@ -2348,10 +2348,9 @@ TEST_F(CatalogueSizesDevelopTest, VariableElbowCentreLineRefusedShortTakesItsLea
 // from end 1's outer corner; S2 702 then lays its inner corner at (620.6, -328.3), behind end 1's face:
 // the leg distances come out negative (L1 -18, L2 -330) and the inner edge C1 = (L2 - L1 cos θ) / sin θ
 // = -330 at θ 84°. The legs were taken from a formula that loses the sign of a negative distance (C1 13,
-// C2 17, above the 内共板 joint's), the shape let through, and its plates missed their start by (51.69,
-// 335.92). No end 2 makes an elbow beside that S1 and S3 (wherever end 2's line meets end 1's, C1 stays
-// below 0): each is refused as the shape is, the diagonals that stood put back, and S2 702 beside them
-// develops.
+// above the 内共板 joint's), the shape let through, and its plates missed their start by (51.69, 335.92).
+// No end 2 makes an elbow beside that S1 and S3 (wherever end 2's line meets end 1's, C1 stays below 0):
+// each is refused as the shape is, the diagonals that stood put back, and S2 702 beside them develops.
 TEST_F(CatalogueSizesDevelopTest, DiagonalElbowWithEnd2BehindEnd1sFaceIsRefused) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2362,12 +2361,13 @@ TEST_F(CatalogueSizesDevelopTest, DiagonalElbowWithEnd2BehindEnd1sFaceIsRefused)
   f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("内共板"));
-  Type_Sizes({{"W1", 1, "604", ""}, {"H1", 1, "124", ""}, {"W2", 1, "1089", "90°を超えます。1083以上入力して下さい！\n形状が成立しません！S2かS3を修正して下さい。"},
-              {"H2", 1, "129", ""}});
-  const char* no_shape = "形状が成立しません！S2かS3を修正して下さい。";
-  const std::string stood = Box_Text("S1");
-  Type_Sizes({{"S1", 1, "761", no_shape}, {"S3", 1, "909", no_shape}});
-  EXPECT_EQ(Box_Text("S1"), stood);
+  const std::string no_shape = "形状が成立しません！S2かS3を修正して下さい。";
+  const std::string past_90 = "90°を超えます。1083以上入力して下さい！\n" + no_shape;
+  Type_Sizes({{"W1", 1, "604", ""}, {"H1", 1, "124", ""}, {"W2", 1, "1089", past_90.c_str()}, {"H2", 1, "129", ""}});
+  const std::string s1 = Box_Text("S1"), s3 = Box_Text("S3");
+  Type_Sizes({{"S1", 1, "761", no_shape.c_str()}, {"S3", 1, "909", no_shape.c_str()}});
+  EXPECT_EQ(Box_Text("S1"), s1);
+  EXPECT_EQ(Box_Text("S3"), s3);
   Type_Sizes({{"S2", 1, "702", ""}, {"R1", 1, "14", "Ｒ値14です！"}, {"F1", 1, "109", ""}, {"F2", 1, "129", ""}});
   Expect_Developed_As_It_Stands();
 }

@@ -75,8 +75,8 @@ bool Corners_Of(Corners& k) {
 // The two legs along one line of the bend, each 0 where the pair makes no leg. Both legs are above 0 only
 // where both distances from the bend centre are (C1 > 0 and C2 > 0 give L1 > L2 cos θ > L1 cos² θ), and the
 // calc takes the first distance's tangent run as a square root, which loses its sign: beside an end 2
-// whose inner corner lies behind end 1's face (L1 -18, L2 -330 at 84°) it gave inner legs of 13 and 17 in
-// place of -330 and 509, the shape was let through and its plates did not close.
+// whose inner corner lies behind end 1's face (L1 -18, L2 -330 at 84°) it gave end 1 an inner leg of 13 in
+// place of -330, the shape was let through and its plates did not close.
 void Diagonal_Pair(double own, double other, double angle, double& leg1, double& leg2) {
   if (own > 0 && other > 0) {
     KoukakuErubo_Calc(own, other, angle, leg1, leg2);
