@@ -889,9 +889,27 @@ void NumSet_SKan_3Bun() {
     };
     // The longest tangent length, the other kept, whose middle piece holds its joints:
     // √(Fc² + (L1 - c)²) = c + Jm for the sum c of both.
-    const auto longest = [&](double other) {
+    const auto longest_in = [&](const NumSet_M& z, double other) {
       const double k = middle_least;
-      return std::floor((s.Fc * s.Fc + s.L1 * s.L1 - k * k) / (2 * (s.L1 + k)) - other);
+      return std::floor((z.Fc * z.Fc + z.L1 * z.L1 - k * k) / (2 * (z.L1 + k)) - other);
+    };
+    const auto longest = [&](double other) { return longest_in(s, other); };
+    // The least whole tangent length of a bend from its own up that holds the bend's joints, the other
+    // kept, within what the middle piece allows: written into `z`, or false where none does. The legs
+    // grow with the tangent length, so where the longest does not hold none does; none shorter than the
+    // joint's allowance does either.
+    const auto least_holding = [&](NumSet_M& z, bool first) {
+      double& c = first ? z.C1 : z.C4;
+      if (holds(z, z.C1, z.C4, first)) return true;
+      const double most = longest_in(z, first ? z.C4 : z.C1);
+      if (!holds(z, first ? most : z.C1, first ? z.C4 : most, first)) return false;
+      for (double to = std::max(std::ceil(c), std::ceil(first ? J1 : J2) + 1); to <= most; ++to) {
+        if (holds(z, first ? to : z.C1, first ? z.C4 : to, first)) {
+          c = to;
+          return true;
+        }
+      }
+      return false;
     };
     const auto move = [&](int sym, double& c, double to, const char* name, bool longer) {
       Check_MsgBox(std::string(name) + (longer ? "が小さすぎます。" : "が大きすぎます。") + name + "を" + Num_Text(to) +
@@ -959,13 +977,22 @@ void NumSet_SKan_3Bun() {
         move(first ? C1 : C4, c, lo, first ? "C1" : "C4", false);
     }
     // An overall length too short for both bends' joints and the middle piece's: the least whole length
-    // whose radius choice leaves all of them their room, with the tangent lengths that choice gives.
+    // whose radius choice leaves all of them their room, with the tangent lengths that choice gives,
+    // each lengthened where short to the least that holds its bend's joints, as a short one typed is. The
+    // radius choice flattens its bends as the length grows, and its tangent lengths shrink with them:
+    // taken as they were, beside a joint with a long straight (an angle flange's 65) they held at no
+    // length at all, and the item was let through with a bend piece whose legs the joints took whole.
     if (!room) {
+      NumSet_M found;
       const auto fits = [&](double length) {
         NumSet_M z = s;
         z.L1 = length;
         Radius_Choice(z);
-        return z.Lm >= middle_least && holds(z, z.C1, z.C4, true) && holds(z, z.C1, z.C4, false);
+        if (!least_holding(z, true) || !least_holding(z, false)) return false;
+        const Three_Piece_Bends b = Bends_Of(z, z.C1, z.C4);
+        if (!(b.Lm >= middle_least && holds(z, z.C1, z.C4, true) && holds(z, z.C1, z.C4, false))) return false;
+        found = z;
+        return true;
       };
       const double from = std::ceil(s.L1) + 1;
       for (double length = from; length <= from + 20000; ++length) {
@@ -975,6 +1002,8 @@ void NumSet_SKan_3Bun() {
         Box_Show(L1, s.L1);
         Refuse(L1);
         Radius_Choice(s);
+        s.C1 = found.C1;
+        s.C4 = found.C4;
         Box_Show(C1, s.C1);
         Box_Show(C4, s.C4);
         tangent_moved = true;
