@@ -1461,7 +1461,7 @@ TEST_F(CatalogueSizesDevelopTest, SPipeInThreeFindsALengthWhoseBendsHoldTheirFla
     f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_FG));
     f.CB_Kuti[static_cast<int16_t>(3 * end + 1)].UserSelect(std::string_view("L-65"));
   }
-  const std::string told = "MRX6: 形状成立しません！L1を";
+  const std::string told = vb::App_Title() + ": 形状成立しません！L1を";
   ASSERT_FALSE(host.said.empty());
   const std::string& last = host.said.back();
   ASSERT_EQ(last.rfind(told, 0), 0u) << last;
