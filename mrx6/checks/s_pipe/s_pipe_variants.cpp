@@ -113,11 +113,11 @@ double Developed_Middle_Run() {
   return w.L1 - end(w.S1, End_Joint_Straight(1)) - end(w.S2, End_Joint_Straight(2));
 }
 
-// The largest whole inner radius that the development lays at the bend near the far end of a side whose
-// offset is `f`, over `run`. Where the run is too short for the arcs of both bends with a straight between
-// them, the side is laid as two arcs of the same angle 2·atan(f / run) meeting each other, the given one
-// kept and the other solved: that one is (run² + f²) / (2·f) less the given radius, and has no length at
-// or past it. -1 without an offset.
+// The largest whole radius that the development lays as the inner radius of a side's own bend (R1 on
+// side B, R3 on side A), the side's offset `f` over `run`. Where the run is too short for the arcs of both
+// bends with a straight between them, the side is laid as two arcs of the same angle 2·atan(f / run)
+// meeting each other, the given radius kept and the other arc's solved: that one is (run² + f²) / (2·f)
+// less the given radius, and is no arc at or past it. -1 without an offset.
 double Middle_Side_Most(double run, double f) {
   if (!(f > 0) || !(run > 0)) return -1;
   return std::ceil((run * run + f * f) / (2 * f)) - 1;
