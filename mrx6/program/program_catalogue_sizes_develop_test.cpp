@@ -1476,6 +1476,33 @@ TEST_F(CatalogueSizesDevelopTest, SPipeInThreeFindsALengthWhoseBendsHoldTheirFla
   Expect_Developed();
 }
 
+// The sloped S pipe lays its walls' outer arcs on R2 and R4, the radii its check derives beyond the
+// widths: R1 + W1 and R3 + W2, or shorter where the width passes the run. Its walls were bent on R1 + W1
+// and W2 + R3 whatever the check derived, so beside R1 0 and a W1 of 300 past the run of 263 (F1 195,
+// W2 438, R3 50, end 1 cut off, end 2 差込S) wall A was bent on 300 and laid on the shorter R2, and the
+// level plate missed its start by 37 mm. Each wall is bent on the radius it is laid on.
+TEST_F(CatalogueSizesDevelopTest, SlopedSPipeBendsItsWallsOnTheRadiiItLays) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const auto joints = [&] {
+    f.CB_Kuti[0].UserSelect(std::string_view("切放"));
+    f.CB_Kuti[3].UserSelect(std::string_view("差込S"));
+  };
+  Item_Number("SK", "1");
+  Typed_Sizes("勾配_S管_R", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  joints();
+  Type_Sizes({{"W1", 1, "300", ""}, {"H1", 1, "296", ""}, {"F1", 1, "195", ""}, {"W2", 1, "438", ""},
+              {"H2", 1, "296", ""}, {"L1", 1, "263", ""}, {"R1", 1, "0", ""}, {"R3", 1, "50", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  joints();
+  Expect_Developed_As_It_Stands();
+}
+
 // The round elbow refuses a middle piece shorter than 10 along its inner side (2 · R1 · tan(θ / 2(C1 − 1)))
 // and brings back the count by the angle and the radius by the diameter; on a narrow pipe that radius
 // may leave it short still: W1 124, θ 15 over 3 pieces, R1 62 + 10 = 72 gives 2 · 72 · tan 3.75° = 9.4,
