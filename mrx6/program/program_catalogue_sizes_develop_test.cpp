@@ -1476,12 +1476,12 @@ TEST_F(CatalogueSizesDevelopTest, SPipeInThreeFindsALengthWhoseBendsHoldTheirFla
   Expect_Developed();
 }
 
-// The sloped S pipe lays its walls' outer arcs on R2 and R4, the radii its check derives beyond the
-// widths: R1 + W1 and R3 + W2, or shorter where the width passes the run. Its walls were bent on R1 + W1
-// and W2 + R3 whatever the check derived, so beside R1 0 and a W1 of 300 past the run of 263 (F1 195,
-// W2 438, R3 50, end 1 cut off, end 2 差込S) wall A was bent on 300 and laid on the shorter R2, and the
-// level plate missed its start by 37 mm. Each wall is bent on the radius it is laid on.
-TEST_F(CatalogueSizesDevelopTest, SlopedSPipeBendsItsWallsOnTheRadiiItLays) {
+// The sloped S pipe without an inner radius at its first bend (R1 0) lays wall A's first arc on the R2 its
+// check derives: W1, or shorter where W1 passes the run. The wall was bent on R1 + W1 = W1 whatever R2
+// was, so beside a W1 of 300 past the run of 263 (F1 195, W2 438, R3 50, end 1 cut off, end 2 差込S) it
+// was bent on 300, laid on the shorter R2, and the level plate missed its start by 37 mm. The wall is
+// bent on the radius it is laid on.
+TEST_F(CatalogueSizesDevelopTest, SlopedSPipeWithoutR1BendsWallAOnTheRadiusItLays) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
