@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/forms/input_f.h"
@@ -1397,6 +1398,109 @@ TEST_F(CatalogueSizesDevelopTest, RoundSPipeLengthTypedBesideTheStandardRunTakes
   EXPECT_EQ(Box_Text("L2"), "125");
   EXPECT_EQ(Box_Text("L3"), "125");
   Expect_Developed();
+}
+
+// The S pipe with a middle straight holds its bend radii to those of two bends of one radius over its
+// run; a wide pipe over a short run leaves none (the bound below 0), which left R1 and R3 unbounded.
+// Where the run is too short for both bends and a straight, a side is laid as two arcs of one angle
+// 2·atan(F / run) meeting each other, the radius given kept and the other solved as (run² + F²) / (2F)
+// less it: none at or past that. W1 292, W2 300, F1 141 (F2 = 141 + 292 − 300 = 133), L1 308, S2 114, R1
+// 60 and R3 164: end 1's ﾊｾﾞ抜き takes 50 of L1 and end 2's S2 carries its ﾄﾞﾝ付FG, a run of
+// 308 − 50 − 114 = 144, side A's bound (144² + 133²) / 266 = 144.47; side A's other arc came out −19.5
+// and the plate opened by 14.73, 15.95. R3 is held to 144 when the joints are chosen, and when typed.
+TEST_F(CatalogueSizesDevelopTest, SPipeMiddleStraightHoldsItsRadiiToWhatTheRunBends) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::vector<Typed> sizes = {{"W1", 1, "292", ""}, {"H1", 1, "163", ""}, {"F1", 1, "141", ""},
+                                    {"W2", 1, "300", ""}, {"H2", 1, "163", ""}, {"L1", 1, "308", ""},
+                                    {"S1", 1, "0", ""},   {"S2", 1, "114", ""}, {"R1", 1, "60", ""},
+                                    {"R3", 1, "164", ""}};
+  const std::string held = "入力ｴﾗｰ: 144以下を入力して下さい！";
+  for (const bool typed_after : {false, true}) {
+    SCOPED_TRACE(typed_after ? "typed after the joints" : "typed before the joints");
+    Item_Number("SM", typed_after ? "2" : "1");
+    Typed_Sizes("S管_R_中直", typed_after ? std::vector<Typed>(sizes.begin(), sizes.end() - 1) : sizes);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    host.said.clear();
+    f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    f.CB_Kuti[3].UserSelect(std::string_view(Word_Don_FG));
+    if (typed_after) {
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+      Type_Sizes({{"R3", 1, "164", "144以下を入力して下さい！"}});
+    } else {
+      EXPECT_EQ(host.said, std::vector<std::string>{held});
+    }
+    EXPECT_EQ(Box_Text("R3"), "144");
+    EXPECT_EQ(Box_Text("R1"), "60");
+    Expect_Developed();
+  }
+}
+
+// The S pipe in three pieces holds each bend piece's legs to its joints' allowance (an angle flange's
+// steel, L-65: 65) and 1 beyond, and the middle piece to its two joints'. Where no tangent lengths within
+// L1 hold them, it looks for the least L1 that does; its radius choice flattens the bends as L1 grows and
+// their tangent lengths shrink with them, so beside flanges of 65 at end 1 and at the second division
+// joint it found none (W1 218, W2 190, F1 82, L1 402), and the item was let through with the legs of its
+// last piece 5.88, the joints taking them whole and its plates open by 23 mm. The tangent lengths at each
+// length are lengthened to the least that hold, as a short one typed is: the L1 found forms the pipe.
+TEST_F(CatalogueSizesDevelopTest, SPipeInThreeFindsALengthWhoseBendsHoldTheirFlanges) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("ST", "1");
+  Typed_Sizes("S管_3分割", {{"W1", 1, "218", ""}, {"H1", 1, "54", ""}, {"W2", 1, "190", ""}, {"H2", 1, "185", ""},
+                            {"L1", 1, "402", ""}, {"F1", 1, "82", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  host.said.clear();
+  for (const int16_t end : {0, 3}) {
+    f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_FG));
+    f.CB_Kuti[static_cast<int16_t>(3 * end + 1)].UserSelect(std::string_view("L-65"));
+  }
+  const std::string told = vb::App_Title() + ": 形状成立しません！L1を";
+  ASSERT_FALSE(host.said.empty());
+  const std::string& last = host.said.back();
+  ASSERT_EQ(last.rfind(told, 0), 0u) << last;
+  const std::string length = last.substr(told.size(), last.find("以上") - told.size());
+  EXPECT_GT(vb::Val(length), 402);
+  EXPECT_EQ(Box_Text("L1"), length);
+  // Each leg of both bends and the tangent lengths keep 1 beyond the flange's 65; the middle piece holds
+  // the flange and the division joint's TFD (20) beside it.
+  const NumSet_M& s = Check_Sizes;
+  for (const double leg : {s.A1, s.B1, s.A2, s.B2, s.A3, s.B3, s.A4, s.B4, s.C1, s.C4}) EXPECT_GE(leg, 66);
+  EXPECT_GE(s.Lm, 85);
+  Expect_Developed();
+}
+
+// The sloped S pipe without an inner radius at its first bend (R1 0) lays wall A's first arc on the R2 its
+// check derives: W1, or shorter where W1 passes the run. The wall was bent on R1 + W1 = W1 whatever R2
+// was, so beside a W1 of 300 past the run of 263 (F1 195, W2 438, R3 50, end 1 cut off, end 2 差込S) it
+// was bent on 300, laid on the shorter R2, and the level plate missed its start by 37 mm. The wall is
+// bent on the radius it is laid on.
+TEST_F(CatalogueSizesDevelopTest, SlopedSPipeWithoutR1BendsWallAOnTheRadiusItLays) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const auto joints = [&] {
+    f.CB_Kuti[0].UserSelect(std::string_view("切放"));
+    f.CB_Kuti[3].UserSelect(std::string_view("差込S"));
+  };
+  Item_Number("SK", "1");
+  Typed_Sizes("勾配_S管_R", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  joints();
+  Type_Sizes({{"W1", 1, "300", ""}, {"H1", 1, "296", ""}, {"F1", 1, "195", ""}, {"W2", 1, "438", ""},
+              {"H2", 1, "296", ""}, {"L1", 1, "263", ""}, {"R1", 1, "0", ""}, {"R3", 1, "50", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  joints();
+  Expect_Developed_As_It_Stands();
 }
 
 // The round elbow refuses a middle piece shorter than 10 along its inner side (2 · R1 · tan(θ / 2(C1 − 1)))

@@ -98,13 +98,33 @@ double Beside_Sharp_Corner(double run, double f, double w) {
   return most >= 1 ? most : -1;
 }
 
-// A radius limit (0 for none, as Given_Radius takes it) with the bound beside a sharp corner added.
+// A radius limit (0 for none, as Given_Radius takes it) with a further bound (-1 for none) added: the
+// bound beside a sharp corner, or that of a bend over the developed run.
 double Sharp_Side_Limit(double rlim, double most) {
   if (most < 0) return rlim;
   return rlim == 0 || most < rlim ? most : rlim;
 }
 
-// A radius kept past the bound a sharp corner on the other side leaves: refused down to it.
+// The run the development bends a S管_R_中直 over: L1 less each end's straight beyond its joint, or the
+// joint's straight where the end's straight is no longer.
+double Developed_Middle_Run() {
+  const FT_Num_Set_Values& w = FT_Work;
+  const auto end = [](double straight, double joint) { return straight > 0 && straight >= joint ? straight : joint; };
+  return w.L1 - end(w.S1, End_Joint_Straight(1)) - end(w.S2, End_Joint_Straight(2));
+}
+
+// The largest whole radius that the development lays as the inner radius of a side's own bend (R1 on
+// side B, R3 on side A), the side's offset `f` over `run`. Where the run is too short for the arcs of both
+// bends with a straight between them, the side is laid as two arcs of the same angle 2·atan(f / run)
+// meeting each other, the given radius kept and the other arc's solved: that one is (run² + f²) / (2·f)
+// less the given radius, and is no arc at or past it. -1 without an offset.
+double Middle_Side_Most(double run, double f) {
+  if (!(f > 0) || !(run > 0)) return -1;
+  return std::ceil((run * run + f * f) / (2 * f)) - 1;
+}
+
+// A radius kept past a bound (that a sharp corner on the other side leaves, or that of its bend): refused
+// down to it.
 void Beside_Sharp_Radius(int sym, double& r, double most) {
   if (most < 0 || !(r > most) || Later_Silent()) return;
   r = most;
@@ -321,15 +341,23 @@ void NumSet_SKan_ChuChoku() {
   // end outside that arc's circle, so the other inner radius is at most (run² + F²) / (2·F) less the
   // width, F the side's offset. The development found no tangent beside a larger one and refused the item.
   const double most1 = Beside_Sharp_Corner(run, w.F2, w.W1), most3 = Beside_Sharp_Corner(run, w.F1, w.W2);
+  // The limits above are those of two bends of one radius; a run that leaves them none (a wide duct set
+  // over a short run) left either radius unbounded, and a radius past what the run lays gave a side no arc
+  // at all. Each radius is held below the one its side's bend over the developed run has: R1 on side B
+  // (offset F1), R3 on side A (offset F2).
+  const double dev_run = Developed_Middle_Run();
+  const double lay1 = Middle_Side_Most(dev_run, w.F1), lay3 = Middle_Side_Most(dev_run, w.F2);
   const double r3_now = Box_Empty(R3) ? w.R3 : Box_Value(R3);
-  Given_Radius(R1, w.R1, r3_now == 0 ? Sharp_Side_Limit(rlim1, most1) : rlim1,
+  Given_Radius(R1, w.R1, Sharp_Side_Limit(r3_now == 0 ? Sharp_Side_Limit(rlim1, most1) : rlim1, lay1),
                "落ちと直がある時、R1=0の入力できません\rS1・S2・H2を修正して下さい ", true);
-  Given_Radius(R3, w.R3, w.R1 == 0 ? Sharp_Side_Limit(rlim3, most3) : rlim3,
+  Given_Radius(R3, w.R3, Sharp_Side_Limit(w.R1 == 0 ? Sharp_Side_Limit(rlim3, most3) : rlim3, lay3),
                "落ちと直がある時、R3=0の入力できません\rS1・S2・H2を修正して下さい ", false);
   // A corner made sharp takes the other radius down to what it leaves, on every run: the joints' straights
-  // the completion brings in shorten the run after the radii were typed.
+  // the completion brings in shorten the run after the radii were typed. So do the bounds of the bends.
   if (w.R3 == 0) Beside_Sharp_Radius(R1, w.R1, most1);
   if (w.R1 == 0) Beside_Sharp_Radius(R3, w.R3, most3);
+  Beside_Sharp_Radius(R1, w.R1, lay1);
+  Beside_Sharp_Radius(R3, w.R3, lay3);
   // Dropping without straights, the pipe turns a bend without inner radius at a square corner; the plate
   // that falls between the ends has an outline only when both bends do so. An inner radius of 0 on one
   // side, typed or proposed, takes the other's too, in silent runs as well.

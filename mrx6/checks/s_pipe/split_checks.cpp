@@ -889,9 +889,28 @@ void NumSet_SKan_3Bun() {
     };
     // The longest tangent length, the other kept, whose middle piece holds its joints:
     // √(Fc² + (L1 - c)²) = c + Jm for the sum c of both.
-    const auto longest = [&](double other) {
+    const auto longest_in = [&](const NumSet_M& z, double other) {
       const double k = middle_least;
-      return std::floor((s.Fc * s.Fc + s.L1 * s.L1 - k * k) / (2 * (s.L1 + k)) - other);
+      return std::floor((z.Fc * z.Fc + z.L1 * z.L1 - k * k) / (2 * (z.L1 + k)) - other);
+    };
+    const auto longest = [&](double other) { return longest_in(s, other); };
+    // The least whole tangent length of a bend from its own up that holds the bend's joints, the other
+    // kept, within what the middle piece allows: written into `z`, or false where none does. The legs
+    // grow with the tangent length: where the longest does not hold none does, and the least that does is
+    // halved down to from it (none shorter than the joint's allowance holds).
+    const auto least_holding = [&](NumSet_M& z, bool first) {
+      double& c = first ? z.C1 : z.C4;
+      if (holds(z, z.C1, z.C4, first)) return true;
+      const auto holds_at = [&](double to) { return holds(z, first ? to : z.C1, first ? z.C4 : to, first); };
+      const double most = longest_in(z, first ? z.C4 : z.C1);
+      if (!holds_at(most)) return false;
+      double lo = std::max(std::ceil(c), std::ceil(first ? J1 : J2) + 1) - 1, hi = most;  // holds at hi
+      while (hi - lo > 1) {
+        const double mid = std::floor((lo + hi) / 2);
+        (holds_at(mid) ? hi : lo) = mid;
+      }
+      c = hi;
+      return true;
     };
     const auto move = [&](int sym, double& c, double to, const char* name, bool longer) {
       Check_MsgBox(std::string(name) + (longer ? "が小さすぎます。" : "が大きすぎます。") + name + "を" + Num_Text(to) +
@@ -961,25 +980,40 @@ void NumSet_SKan_3Bun() {
     // An overall length too short for both bends' joints and the middle piece's: the least whole length
     // whose radius choice leaves all of them their room, with the tangent lengths that choice gives.
     if (!room) {
-      const auto fits = [&](double length) {
+      NumSet_M found;
+      // At `length`, the radius choice's tangent lengths, or with `lengthened` each lengthened where short
+      // to the least that holds its bend's joints, as a short one typed is.
+      const auto fits = [&](double length, bool lengthened) {
         NumSet_M z = s;
         z.L1 = length;
         Radius_Choice(z);
-        return z.Lm >= middle_least && holds(z, z.C1, z.C4, true) && holds(z, z.C1, z.C4, false);
+        if (lengthened) {
+          if (!least_holding(z, true) || !least_holding(z, false)) return false;
+          z.Lm = Bends_Of(z, z.C1, z.C4).Lm;
+        }
+        if (!(z.Lm >= middle_least && holds(z, z.C1, z.C4, true) && holds(z, z.C1, z.C4, false))) return false;
+        found = z;
+        return true;
       };
-      const double from = std::ceil(s.L1) + 1;
-      for (double length = from; length <= from + 20000; ++length) {
-        if (!fits(length)) continue;
-        Check_MsgBox("形状成立しません！L1を" + Num_Text(length) + "以上にして下さい。", vb::vbOKOnly, "");
-        s.L1 = length;
-        Box_Show(L1, s.L1);
-        Refuse(L1);
-        Radius_Choice(s);
-        Box_Show(C1, s.C1);
-        Box_Show(C4, s.C4);
-        tangent_moved = true;
-        break;
-      }
+      const auto longer = [&](bool lengthened) {
+        const double from = std::ceil(s.L1) + 1;
+        for (double length = from; length <= from + 20000; ++length) {
+          if (!fits(length, lengthened)) continue;
+          Check_MsgBox("形状成立しません！L1を" + Num_Text(length) + "以上にして下さい。", vb::vbOKOnly, "");
+          s.L1 = length;
+          Box_Show(L1, s.L1);
+          Refuse(L1);
+          Radius_Choice(s);
+          s.C1 = found.C1;
+          s.C4 = found.C4;
+          Box_Show(C1, s.C1);
+          Box_Show(C4, s.C4);
+          tangent_moved = true;
+          return true;
+        }
+        return false;
+      };
+      const bool length_found = longer(false);
       // Where no length does either, a joint stepped from its end width leaves that bend legs too short
       // for its joints at every length (a wider joint 2 shortens the inner leg beside it as the bend
       // flattens): the joint takes its end width again, told, and the bends are worked out anew.
@@ -1002,6 +1036,11 @@ void NumSet_SKan_3Bun() {
           joint_moved = true;
         }
       }
+      // The radius choice flattens its bends as the length grows, and its tangent lengths shrink with
+      // them: beside a joint with a long straight (an angle flange's 65) they held at no length at all,
+      // and the joints not stepped, the item was let through with a bend piece whose legs the joints
+      // took whole. The least length is looked for again with the tangent lengths lengthened.
+      if (!length_found && !joint_moved) longer(true);
     }
     if (tangent_moved) {
       s.C1c = s.C1;

@@ -108,10 +108,12 @@ Koubai_SKan Koubai_SKan_Values(const Size_View& z) {
   s.rB1 = R1, s.rA1 = s.R2, s.rA2 = R3, s.rB2 = s.R4;
   if (R3 == 0 && W1 >= Lm) s.rA1 = Lm - s.T1 - s.T2;
   if (R1 == 0 && W2 >= Lm) s.rB2 = Lm - s.T1 - s.T2;
-  const double hA = s.R2 - (F2 - R3), hB = R1 + W1 - (F2 - R3);
   // Wall A is bent about its second arc R3 (the first on the radius R1 + W1), wall B about its first arc R1
-  // (the second on W2 + R3).
-  Solve_Wall(R3, R1 + W1, hA, W2, F2, F2, Lm, W1, 3,
+  // (the second on W2 + R3). Without R1, the check lays wall A's first arc on R2 = W1, or shorter where
+  // W1 passes the run, and the wall table lays it there: bent on W1 instead, wall A missed its end by up to
+  // 37 mm and the plates did not close. That wall is bent on the radius it is laid on.
+  const double hA = s.R2 - (F2 - R3), hB = R1 + W1 - (F2 - R3);
+  Solve_Wall(R3, R1 == 0 ? s.rA1 : R1 + W1, hA, W2, F2, F2, Lm, W1, 3,
              {s.aA2, s.aA1, s.cxA2, s.cyA2, s.cxA1, s.cyA1, s.tA, s.txA, s.tyA, s.lA2, s.lA1, s.gA1, s.rA1});
   Solve_Wall(R1, W2 + R3, hB, W1, F1, F1, Lm, W2, 4,
              {s.aB1, s.aB2, s.cxB1, s.cyB1, s.cxB2, s.cyB2, s.tB, s.txB, s.tyB, s.lB1, s.lB2, s.gB2, s.rB2});
