@@ -2054,6 +2054,36 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowsKeepTheirCornerOffsetsPastThe
   }
 }
 
+// 勾配角度ｴﾙﾎﾞ_R takes its inner radius from the legs, as the largest whose tangents fit both inner corner
+// offsets; below 1 that is no radius, and the top plate cannot be developed with it. On a new item (joint
+// bases 0 until it is completed) at θ 45 with L1 72 (L2 follows it): L2 51 gives C1 = 51/cos θ − 72 =
+// 0.125 and C2 = 72/cos θ − 51 = 50.82, a limit of 0.125/tan 22.5° = 0.30, which was taken as R1 and the
+// item registered without its plates. A radius of 1 needs both offsets past tan 22.5° = 0.414: L2 above
+// (0.414 + 72)·cos θ = 51.21 and below 72/cos θ − 0.414 = 101.41 (the outer offsets bound it less), 52 to
+// 101; L2 52 gives C1 1.54 and R1 1.54/0.414 = 3.72.
+TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowTakesNoInnerRadiusBelowOneFromItsLegs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* l2;
+    const char* refusal;
+    const char* shown_l2;
+    double r1;
+  } cases[] = {
+      {"51", "内Rが取れません！L2を 52 ～ 101の範囲で入力して下さい！", "72", 72},
+      {"52", "", "52", (52 / std::cos(M_PI / 4) - 72) / std::tan(M_PI / 8)},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.l2);
+    Item_Number("SR", std::to_string(++n));
+    Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", {{"L1", 1, "72", ""}, {"L2", 1, c.l2, c.refusal}});
+    EXPECT_EQ(Box_Text("L2"), c.shown_l2);
+    EXPECT_NEAR(vb::Val(Box_Text("R1")), c.r1, 1e-9);
+    Expect_Developed();
+  }
+}
+
 // The sloped drain shapes with 内FG at end 1 (its straight 15 on a new installation) and 切放 at end 2
 // (none), chosen on the completed item as the shop chooses them:
 // - 勾配_ｴﾙﾎﾞ F1 98, F2 99 takes R1 = 98, the shorter leg typed; but the leg F2 turns on ends at 内FG,
