@@ -2084,6 +2084,27 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowTakesNoInnerRadiusBelowOneFrom
   }
 }
 
+// ﾄﾞﾚﾝR直 takes an R3 of 0 (its box has only an upper bound): the bend is then a sharp corner from the
+// outer wall into the straight tangent. The development laid an arc of radius 0 there, which has no
+// centre to turn about, and refused the item (「ﾄﾞﾚﾝR直はこの寸法では展開できません。」, seed 637). The
+// corner is laid sharp, with and without the straight C1 above it and the straight above end 1.
+TEST_F(CatalogueSizesDevelopTest, DrainWithRisingArcOfRadiusZeroDevelopsASharpCorner) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* c1;
+    const char* c2;
+  } cases[] = {{"250", "300"}, {"0", "300"}, {"100", "200"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("C1 ") + c.c1 + " C2 " + c.c2);
+    Item_Number("DR", std::to_string(++n));
+    Typed_Sizes("ﾄﾞﾚﾝR直", {{"C1", 1, c.c1, ""}, {"C2", 1, c.c2, ""}, {"R3", 1, "0", ""}});
+    EXPECT_EQ(Box_Text("R3"), "0");
+    Expect_Developed();
+  }
+}
+
 // The sloped drain shapes with 内FG at end 1 (its straight 15 on a new installation) and 切放 at end 2
 // (none), chosen on the completed item as the shop chooses them:
 // - 勾配_ｴﾙﾎﾞ F1 98, F2 99 takes R1 = 98, the shorter leg typed; but the leg F2 turns on ends at 内FG,
