@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
@@ -2087,7 +2089,8 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowTakesNoInnerRadiusBelowOneFrom
 // ﾄﾞﾚﾝR直 takes an R3 of 0 (its box has only an upper bound): the bend is then a sharp corner from the
 // outer wall into the straight tangent. The development laid an arc of radius 0 there, which has no
 // centre to turn about, and refused the item (「ﾄﾞﾚﾝR直はこの寸法では展開できません。」, seed 637). The
-// corner is laid sharp, with and without the straight C1 above it and the straight above end 1.
+// corner is laid sharp, with and without the straight C1 above it and the straight above end 1; a radius
+// below 0 is refused.
 TEST_F(CatalogueSizesDevelopTest, DrainWithRisingArcOfRadiusZeroDevelopsASharpCorner) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2103,6 +2106,50 @@ TEST_F(CatalogueSizesDevelopTest, DrainWithRisingArcOfRadiusZeroDevelopsASharpCo
     EXPECT_EQ(Box_Text("R3"), "0");
     Expect_Developed();
   }
+  // Below 0 the bend turns back against the wall and the side plate cannot close: refused, the R3 held
+  // put back.
+  Item_Number("DR", std::to_string(++n));
+  Typed_Sizes("ﾄﾞﾚﾝR直", {{"R3", 1, "120", ""}, {"R3", 1, "-10", "ﾏｲﾅｽ入力できません。！"}});
+  EXPECT_EQ(Box_Text("R3"), "120");
+  Expect_Developed();
+}
+
+// A radius of 0 is a sharp corner or is refused, and one below 0 is refused or taken as sharp: every
+// radius box of the drain and sloped shapes, typed 0 or -10 over the proposals, leaves an item that
+// develops. ﾄﾞﾚﾝR直 took an R3 of -10, and its side plate, bent back against the wall, missed its start
+// by (1.85, 7.46): the item was registered without its plasma area.
+TEST_F(CatalogueSizesDevelopTest, DrainAndSlopedShapesDevelopEveryRadiusTypedZeroOrBelow) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0, typed = 0;
+  for (const Shape_Family& family : MRX6_Catalogue()) {
+    if (std::string_view(family.stem) != "drain_slope") continue;
+    for (const Family_Shape& shape : family.shapes) {
+      if (shape.check == nullptr) continue;
+      for (const char* typed_radius : {"0", "-10"})
+      for (int16_t box = 0; box <= 25; ++box) {
+        Shape_Name = shape.name;
+        Silent_Check = -1;
+        Shape_Reselect();
+        Silent_Check = 0;
+        Sizes_Typed({});
+        const std::string caption = f.LabelN[box].Caption.get();
+        if (!f.Size[box].Visible || caption.size() < 2 || caption[0] != 'R' || caption[1] < '0' || caption[1] > '9')
+          continue;
+        SCOPED_TRACE(std::string(shape.name) + " " + caption + " " + typed_radius);
+        Item_Number("RZ", std::to_string(++n));
+        host.said.clear();
+        f.Size[box].UserClick();
+        f.Size[box].Type(std::string(typed_radius) + "\r");
+        // A refusal leaves the focus in its box, and Enter there takes what it leaves.
+        if (!host.said.empty()) f.Size[Size_Index].Type("\r");
+        ++typed;
+        Expect_Developed();
+      }
+    }
+  }
+  EXPECT_GT(typed, 0);
 }
 
 // The sloped drain shapes with 内FG at end 1 (its straight 15 on a new installation) and 切放 at end 2
