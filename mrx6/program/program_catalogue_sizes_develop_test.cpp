@@ -12,6 +12,8 @@
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
@@ -2156,6 +2158,102 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowsKeepTheirCornerOffsetsPastThe
     EXPECT_EQ(f.CB_Kuti[3].Text.get(), c.joint2);
     Expect_Developed_As_It_Stands();
   }
+}
+
+// 勾配角度ｴﾙﾎﾞ_R takes its inner radius from the legs, as the largest whose tangents fit both inner corner
+// offsets; below 1 that is no radius, and the top plate cannot be developed with it. On a new item (joint
+// bases 0 until it is completed) at θ 45 with L1 72 (L2 follows it): L2 51 gives C1 = 51/cos θ − 72 =
+// 0.125 and C2 = 72/cos θ − 51 = 50.82, a limit of 0.125/tan 22.5° = 0.30, which was taken as R1 and the
+// item registered without its plates. A radius of 1 needs both offsets past tan 22.5° = 0.414: L2 above
+// (0.414 + 72)·cos θ = 51.21 and below 72/cos θ − 0.414 = 101.41 (the outer offsets bound it less), 52 to
+// 101; L2 52 gives C1 1.54 and R1 1.54/0.414 = 3.72.
+TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowTakesNoInnerRadiusBelowOneFromItsLegs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* l2;
+    const char* refusal;
+    const char* shown_l2;
+    double r1;
+  } cases[] = {
+      {"51", "内Rが取れません！L2を 52 ～ 101の範囲で入力して下さい！", "72", 72},
+      {"52", "", "52", (52 / std::cos(M_PI / 4) - 72) / std::tan(M_PI / 8)},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.l2);
+    Item_Number("SR", std::to_string(++n));
+    Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", {{"L1", 1, "72", ""}, {"L2", 1, c.l2, c.refusal}});
+    EXPECT_EQ(Box_Text("L2"), c.shown_l2);
+    EXPECT_NEAR(vb::Val(Box_Text("R1")), c.r1, 1e-9);
+    Expect_Developed();
+  }
+}
+
+// ﾄﾞﾚﾝR直 takes an R3 of 0 (its box has only an upper bound): the bend is then a sharp corner from the
+// outer wall into the straight tangent. The development laid an arc of radius 0 there, which has no
+// centre to turn about, and refused the item (「ﾄﾞﾚﾝR直はこの寸法では展開できません。」, seed 637). The
+// corner is laid sharp, with and without the straight C1 above it and the straight above end 1; a radius
+// below 0 is refused.
+TEST_F(CatalogueSizesDevelopTest, DrainWithRisingArcOfRadiusZeroDevelopsASharpCorner) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* c1;
+    const char* c2;
+  } cases[] = {{"250", "300"}, {"0", "300"}, {"100", "200"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("C1 ") + c.c1 + " C2 " + c.c2);
+    Item_Number("DR", std::to_string(++n));
+    Typed_Sizes("ﾄﾞﾚﾝR直", {{"C1", 1, c.c1, ""}, {"C2", 1, c.c2, ""}, {"R3", 1, "0", ""}});
+    EXPECT_EQ(Box_Text("R3"), "0");
+    Expect_Developed();
+  }
+  // Below 0 the bend turns back against the wall and the side plate cannot close: refused, the R3 held
+  // put back.
+  Item_Number("DR", std::to_string(++n));
+  Typed_Sizes("ﾄﾞﾚﾝR直", {{"R3", 1, "120", ""}, {"R3", 1, "-10", "ﾏｲﾅｽ入力できません。！"}});
+  EXPECT_EQ(Box_Text("R3"), "120");
+  Expect_Developed();
+}
+
+// A radius of 0 is a sharp corner or is refused, and one below 0 is refused or taken as sharp: every
+// radius box of the drain and sloped shapes, typed 0 or -10 over the proposals, leaves an item that
+// develops. ﾄﾞﾚﾝR直 took an R3 of -10, and its side plate, bent back against the wall, missed its start
+// by (1.85, 7.46): the item was registered without its plasma area.
+TEST_F(CatalogueSizesDevelopTest, DrainAndSlopedShapesDevelopEveryRadiusTypedZeroOrBelow) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0, typed = 0;
+  for (const Shape_Family& family : MRX6_Catalogue()) {
+    if (std::string_view(family.stem) != "drain_slope") continue;
+    for (const Family_Shape& shape : family.shapes) {
+      if (shape.check == nullptr) continue;
+      for (const char* typed_radius : {"0", "-10"})
+      for (int16_t box = 0; box <= 25; ++box) {
+        Shape_Name = shape.name;
+        Silent_Check = -1;
+        Shape_Reselect();
+        Silent_Check = 0;
+        Sizes_Typed({});
+        const std::string caption = f.LabelN[box].Caption.get();
+        if (!f.Size[box].Visible || caption.size() < 2 || caption[0] != 'R' || caption[1] < '0' || caption[1] > '9')
+          continue;
+        SCOPED_TRACE(std::string(shape.name) + " " + caption + " " + typed_radius);
+        Item_Number("RZ", std::to_string(++n));
+        host.said.clear();
+        f.Size[box].UserClick();
+        f.Size[box].Type(std::string(typed_radius) + "\r");
+        // A refusal leaves the focus in its box, and Enter there takes what it leaves.
+        if (!host.said.empty()) f.Size[Size_Index].Type("\r");
+        ++typed;
+        Expect_Developed();
+      }
+    }
+  }
+  EXPECT_GT(typed, 0);
 }
 
 // The sloped drain shapes with 内FG at end 1 (its straight 15 on a new installation) and 切放 at end 2

@@ -144,7 +144,8 @@ TEST_F(CheckPutBackTest, S90OverARiseTakesOuterRadiiWhoseArcsItsPlateCanBeUnfold
 // outer offsets are held above 20 as the W range rule holds them: with L1 = L2 = x, C5 = (0.7434 x +
 // 319.05 - 363) / 1.4281 > 20 wants x above 97.53; an L2 typed beside L1 300, C5 > 20 wants L2 above
 // (20 tan θ + 663) cos θ - 183 = 213.66, and C2 = (300 / cos θ - L2) / tan θ above end 2's joint base,
-// 0 while no joint is chosen, below 300 / cos θ = 523.03.
+// 0 while no joint is chosen, and above tan(θ / 2) = 0.52, short of which the inner radius would be below
+// 1, below 300 / cos θ - 0.52 tan θ = 522.29.
 TEST_F(CheckPutBackTest, SlopedAngleElbowByLengthsHoldsItsOuterOffsetsAbove20) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -156,7 +157,7 @@ TEST_F(CheckPutBackTest, SlopedAngleElbowByLengthsHoldsItsOuterOffsetsAbove20) {
       {{"L1", 1, "89", "外Rが取れません！L1を 98以上入力して下さい！"}, "300"},
       {{"L1", 1, "97", "外Rが取れません！L1を 98以上入力して下さい！"}, "300"},
       {{"L1", 1, "98", ""}, "98"},
-      {{"L2", 1, "200", "外Rが取れません！L2を 214 ～ 523の範囲で入力して下さい！"}, "300"},
+      {{"L2", 1, "200", "外Rが取れません！L2を 214 ～ 522の範囲で入力して下さい！"}, "300"},
       {{"L2", 1, "214", ""}, "214"},
   };
   int n = 0;

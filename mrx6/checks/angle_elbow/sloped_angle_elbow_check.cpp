@@ -74,12 +74,23 @@ void End_Straight(int sym, double& value) {
   }
 }
 
-// The largest radius whose tangents fit both corner offsets, when both clear their joint bases.
+// The largest radius whose tangents fit both corner offsets, when both clear their joint bases. Below 1
+// it is no radius (1 stands for the straight inner side): the corner variant's whole limit comes out 0
+// there, and the R variant's, kept as found, is 0 there too. A limit of 0.30 beside L1 72 and L2 51 (C1
+// 0.125 past a base of 0) was taken into R1 and the top plate was refused at development.
 double R_Limit(double a, double b, bool whole) {
   const FT_Num_Set_Values& w = FT_Work;
   if (!(a > w.a1 && b > w.a2)) return 0;
   const double r = Div_Tan(Min_Of(a, b), w.Sita / 2);
-  return whole ? Round_Down(r, 0) : r;
+  if (whole) return Round_Down(r, 0);
+  return r < 1 ? 0 : r;
+}
+
+// What an inner corner offset at end 1 (C1) or end 2 (C2) must pass: its end's joint base, and the
+// tangent of a radius of 1 (tan(θ / 2)), short of which the inner R limit is 0.
+double Inner_Need(bool end1) {
+  const FT_Num_Set_Values& w = FT_Work;
+  return std::max(end1 ? w.a1 : w.a2, std::tan(w.Sita * PI / 360));
 }
 
 // The outer radius that goes with the inner one, within the outer limit.
@@ -213,20 +224,21 @@ double Both_Lengths_Least() {
   const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
   const double o1 = Outer_Need(true), o2 = Outer_Need(false);
   const double k = 1 / c - 1;
-  const double least = std::max({std::max(w.a1, w.a2) * t / k, (o1 * t + w.W1 - w.W2 / c) / k,
+  const double least = std::max({std::max(Inner_Need(true), Inner_Need(false)) * t / k, (o1 * t + w.W1 - w.W2 / c) / k,
                                  (o2 * t + w.W2 - w.W1 / c) / k});
   return std::max(50.0, std::floor(least) + 1);
 }
 
 // The whole L2 beside the L1 held that keep the four corner offsets clear, from `low` to `high` (none
 // where low > high). With C1 = (L2 / cos θ - L1) / tan θ, C2 = (L1 / cos θ - L2) / tan θ and C5, C6 the
-// same of the outer sides (L + W): C1 > a1 and C5 bound L2 from below, C2 > a2 and C6 from above.
+// same of the outer sides (L + W): C1 past its need and C5 bound L2 from below, C2 past its
+// need and C6 from above.
 void L2_Range(double& low, double& high) {
   const FT_Num_Set_Values& w = FT_Work;
   const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
   const double o1 = Outer_Need(true), o2 = Outer_Need(false);
-  const double least = std::max((w.a1 * t + w.L1) * c, (o1 * t + w.L1 + w.W1) * c - w.W2);
-  const double most = std::min(w.L1 / c - w.a2 * t, (w.L1 + w.W1) / c - w.W2 - o2 * t);
+  const double least = std::max((Inner_Need(true) * t + w.L1) * c, (o1 * t + w.L1 + w.W1) * c - w.W2);
+  const double most = std::min(w.L1 / c - Inner_Need(false) * t, (w.L1 + w.W1) / c - w.W2 - o2 * t);
   low = std::max(50.0, std::floor(least) + 1);
   high = std::ceil(most) - 1;
 }

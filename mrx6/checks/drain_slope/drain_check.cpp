@@ -222,6 +222,12 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
       limited = std::isfinite(most);
     });
     Derived(R3, w.R3, {W2, F2, C1, C2}, Entered(C2), [&] { return w.R2; }, [&](double v) {
+      // A radius below 0 turns the bend back against the wall, and the side plate cannot close: refused as
+      // a C1 below 0 is, the R3 held kept (0 is a sharp corner).
+      if (!Unmarked(v >= 0)) {
+        Plain_Refuse(R3, w.R3, "ﾏｲﾅｽ入力できません。！");
+        return;
+      }
       if (limited && !Lifted(v <= most)) Plain_Refuse(R3, most - 10, "R値が大きすぎます！");
       w.R3 = Box_Value(R3);
     });

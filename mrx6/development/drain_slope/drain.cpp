@@ -51,6 +51,9 @@ struct Drain {
   // Straight form: the top, the height of the lower slope, the lengths of the two slopes.
   double T = 0, g = 0, u1 = 0, u2 = 0;
   double Li = 0, Lo = 0;  // developed inner and outer walls
+  // ﾄﾞﾚﾝR直 with R3 0: the wall turns sharp into the tangent, a corner cut and notched as ﾄﾞﾚﾝ直直's slopes
+  // are, where an arc of no radius has no centre to lay it about.
+  bool sharp = false;
 };
 
 std::string& C(int i) { return Dev4.Edge_Cut4[static_cast<std::size_t>(i)]; }
@@ -85,6 +88,7 @@ Drain Drain_Start(const Size_View& sizes, Form form) {
       bend = 2 * Arc_Len(v.R, v.phi);
     } else {
       v.R = d.Wk_R3;
+      v.sharp = v.R == 0;
       Doren_RC_Calc(v.x, v.y, v.R, v.h, v.o, v.phi, v.s);
       bend = Arc_Len(v.R, v.phi) + v.s;
     }
@@ -134,6 +138,8 @@ void Side_Cuts(const Drain& v) {
   } else {
     C(15) = v.E1 > 0 ? Slope : d.HazeCut_S;
   }
+  // The sharp corner: the edge above it (C1, or the top corner's arc) and the tangent meet on slope cuts.
+  if (v.sharp) (d.Wk_C1 > 0 ? C(11) : C(9)) = C(14) = Slope;
 }
 
 void Angles(double a1, double a2) {
@@ -165,7 +171,7 @@ void Outer_Edges(const Drain& v) {
   Haze_Edge(v.t, 0, C(6), C(7), Seam_S, v.t);
   Haze_Arc(0, -R2, R2, -R2, C(8), C(9), "3", 90, 0);
   if (C1 > 0) Haze_Edge(0, -C1, C(10), C(11), Seam_S, C1);
-  Haze_Arc(-v.R, 0, -v.o, -v.h, C(12), C(13), "3", 360, 360 - v.phi);
+  if (!v.sharp) Haze_Arc(-v.R, 0, -v.o, -v.h, C(12), C(13), "3", 360, 360 - v.phi);
   if (v.form == Form::RR) {
     Haze_Arc(v.R - v.o, -v.h, -v.o, -v.h, C(14), C(15), "2", 270 - v.phi, 270);
     if (v.E1 > 0) Haze_Edge(0, -v.E1, C(16), C(17), Seam_S, v.E1);
@@ -198,7 +204,7 @@ void Outer_Lines(const Drain& v) {
     Kei_Move(v.t, 0);
     Arc_Edge(0, -R2, R2, -R2, "3");
     if (C1 > 0) Kei_Move(0, -C1);
-    Arc_Edge(-v.R, 0, -v.o, -v.h, "3");
+    if (!v.sharp) Arc_Edge(-v.R, 0, -v.o, -v.h, "3");
     if (v.form == Form::RR) {
       Arc_Edge(v.R - v.o, -v.h, -v.o, -v.h, "2");
     } else {
@@ -230,13 +236,14 @@ double Side_Area(const Drain& v) {
     inc.push_back({v.t, 0});
     inc.push_back({d.Wk_R2, -d.Wk_R2});
     if (d.Wk_C1 > 0) inc.push_back({0, -d.Wk_C1});
-    inc.push_back({-v.o, -v.h});
+    if (!v.sharp) inc.push_back({-v.o, -v.h});
     if (v.form == Form::RR) {
       inc.push_back({-v.o, -v.h});
     } else {
       inc.push_back({-(v.x - v.o), -(v.y - v.h)});
     }
-    segments += Dev4_Segment_Area(d.Wk_R2, 90, d.Wk_R2, d.Wk_R2) + Dev4_Segment_Area(v.R, v.phi, v.h, v.o);
+    segments += Dev4_Segment_Area(d.Wk_R2, 90, d.Wk_R2, d.Wk_R2);
+    if (!v.sharp) segments += Dev4_Segment_Area(v.R, v.phi, v.h, v.o);
     if (v.form == Form::RR) segments -= Dev4_Segment_Area(v.R, v.phi, v.h, v.o);
   }
   if (v.E1 > 0) inc.push_back({0, -v.E1});
@@ -359,6 +366,15 @@ std::pair<double, double> Wrap_Plates(const Drain& v) {
   } else {
     if (v.form == Form::RR) {
       out.Segments = {{v.Lo, None, None}};
+    } else if (v.sharp) {
+      // The tangent and the wall above the sharp corner, notched and folded where they meet.
+      out.Folds = Strip_Folds::After_Each;
+      if (v.E1 > 0) {
+        out.Segments = {first, {v.s, after_first, V}};
+      } else {
+        out.Segments = {{v.s, W23, V}};
+      }
+      out.Segments.push_back({v.Lo - v.E1 - v.s, V, None});
     } else if (v.E1 == 0) {
       out.Segments = {{v.Lo, W23, None}};
     } else {

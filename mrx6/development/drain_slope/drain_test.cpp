@@ -358,6 +358,10 @@ TEST_F(Drain_Test, ProfilesCloseAndWrapsAreAsLongAsTheirWalls) {
   Drain_Item rc_short{"ﾄﾞﾚﾝR直"};
   rc_short.R3 = 200, rc_short.C3 = 55, rc_short.C1 = 395;  // E1 5
   Drain_Item chamfer = RR, square = RR, rc_square = rc_short;
+  // R3 0: the bend a sharp corner into the tangent, below C1 or straight below the top corner.
+  Drain_Item sharp_e0 = rc_e0, sharp_short = rc_short, sharp_no_c1{"ﾄﾞﾚﾝR直"};
+  sharp_e0.R3 = sharp_short.R3 = 0;
+  sharp_no_c1.C1 = 0, sharp_no_c1.C3 = 450;  // E1 400
   chamfer.R1 = 1;
   square.R1 = 0.5;  // develops as a square corner
   rc_square.R1 = 0;
@@ -374,6 +378,8 @@ TEST_F(Drain_Test, ProfilesCloseAndWrapsAreAsLongAsTheirWalls) {
       {"RR", RR, 2},           {"RR chamfer", chamfer, 2}, {"RR square", square, 2},
       {"R直 E1 0", rc_e0, 2},  {"R直 E1 5 ears 1", rc_short, 1}, {"R直 E1 5 ears 2", rc_short, 2},
       {"R直 square", rc_square, 1}, {"直直", Tyoku, 2},      {"直直 no upper slope", tyoku_flat, 1},
+      {"R直 R3 0 E1 0", sharp_e0, 2}, {"R直 R3 0 E1 5 ears 1", sharp_short, 1},
+      {"R直 R3 0 no C1", sharp_no_c1, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -408,6 +414,46 @@ TEST_F(Drain_Test, ProfilesCloseAndWrapsAreAsLongAsTheirWalls) {
     EXPECT_NEAR(Plate_Area(1), sampled, 1e-5);
     EXPECT_EQ(Plate_Area(2), Plate_Area(1));
   }
+}
+
+// R3 0 lays the bend as a sharp corner: the wall runs straight from C1 into the tangent, both edges cut
+// for the slope there, and the outer wrap is notched and folded at the corner, the tangent's length from
+// end 1.
+TEST_F(Drain_Test, RisingArcOfRadiusZeroIsASharpCorner) {
+  Drain_Item d{"ﾄﾞﾚﾝR直"};
+  d.R3 = 0, d.C3 = 40, d.C1 = 410;  // E1 0: the tangent runs 100 across and 300 - (50 - 40) = 290 down
+  Develop(d);
+  const double s = std::hypot(100, 290);
+  EXPECT_EQ(Dev4.Edge_Cut4[11], "ハゼ勾配カット");
+  EXPECT_EQ(Dev4.Edge_Cut4[14], "ハゼ勾配カット");
+  const auto kei = Read(Kei_List, Kei_Cnt, Op::Kei_Piece_End);
+  ASSERT_EQ(kei.size(), 4u);
+  const Profile side = Split_Side(kei[0]);
+  // The top, the top corner's arc, C1, the tangent.
+  ASSERT_EQ(side.outer.size(), 4u);
+  EXPECT_EQ(side.outer[2].dy, -410);
+  EXPECT_NEAR(side.outer[3].dx, -100, 1e-9);
+  EXPECT_NEAR(side.outer[3].dy, -290, 1e-9);
+  // Lo = 25π + 750 + s + 410 over the wrap's width 200, with the joint strips.
+  EXPECT_NEAR(Plate_Area(4), ((25 * PI + 750 + s + 410) * 200 + 2 * 50 * 200) / 1e6, 1e-9);
+  // The outer wrap's net strip: the tangent up from end 1, the fold across, then the rest of the wall.
+  const std::vector<Step>& wrap = kei[3].steps;
+  ASSERT_GE(wrap.size(), 3u);
+  EXPECT_NEAR(wrap[0].dy, s, 1e-9);
+  EXPECT_EQ(wrap[1].dx, 200);
+  EXPECT_EQ(wrap[1].code, 1);
+  EXPECT_EQ(wrap[2].code, Op::Kei_Pen_Move);
+  EXPECT_EQ(wrap[2].dx, -200);
+  const auto outline = Read(Outline_List, Outline_Cnt, Op::Piece_End);
+  ASSERT_EQ(outline.size(), 4u);
+  // The side plate's arcs are the inner and the top corner, none of no radius.
+  int arcs = 0;
+  for (const Step& step : outline[0].steps)
+    if (step.code == Op::Arc_CCW || step.code == Op::Arc_CW) {
+      ++arcs;
+      EXPECT_GT(std::hypot(step.cx, step.cy), 1);
+    }
+  EXPECT_EQ(arcs, 2);
 }
 
 TEST_F(Drain_Test, ShortStraightAboveEndOneDropsTheEars) {
