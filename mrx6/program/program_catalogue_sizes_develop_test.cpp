@@ -2372,7 +2372,10 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapStraightTypedLeavesItsPartnerAL
 // straight takes whole (an 18 straight laid at 11.42°, open by 17.64, 3.57) the inner straight there
 // holds the joint's and 1 more, as the outer ones do. Sizes as the option sweep drew them (seeds 179,
 // 190 and 230), typed in the order of the boxes, each refused one taken as its refusal leaves it; the
-// joints chosen before the sizes or after them.
+// joints chosen before the sizes or after them. A split S narrowing from a tall end leaves its outer
+// straight 1 short of the end's joint straight while the inner one holds it (seed 238: outer 29.78 beside
+// ﾊｾﾞ抜き's 50, chosen after the sizes): the elbow's outer leg fell below 0 and the item was registered
+// undeveloped; the S is refused as one whose straight 1 does not hold its joint.
 TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndBendTakesTheRadiusItsLegsLayBesideTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2382,16 +2385,20 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndBendTakesTheRadiusItsLegsLay
     bool joints_first;
     std::vector<std::pair<const char*, const char*>> sizes;
     const char* joints[4];
+    const char* refusal;  // said on the joints' choice, "" for an item that develops
   } cases[] = {
       {"179", true, {{"H1", "200"}, {"H2", "260"}, {"H3", "273"}, {"F1", "96"}, {"F2", "735"}, {"L1", "197"},
                      {"L2", "560"}, {"L3", "1500"}, {"C5", "128"}, {"R4", "112"}, {"W1", "779"}},
-       {"内共板", "ﾐﾐ付共板", "ﾐﾐ付共板", "FG"}},
+       {"内共板", "ﾐﾐ付共板", "ﾐﾐ付共板", "FG"}, ""},
       {"190", false, {{"H1", "476"}, {"H2", "254"}, {"H3", "240"}, {"F1", "315"}, {"F2", "1114"}, {"L1", "467"},
                       {"L2", "718"}, {"L3", "1271"}, {"C5", "512"}, {"R3", "437"}, {"R4", "437"}, {"W1", "586"}},
-       {"ﾊｾﾞ抜き", "内共板", "共板", "共板"}},
+       {"ﾊｾﾞ抜き", "内共板", "共板", "共板"}, ""},
       {"230", true, {{"H1", "375"}, {"H2", "323"}, {"H3", "143"}, {"F1", "127"}, {"F2", "997"}, {"L1", "297"},
                      {"L2", "236"}, {"L3", "648"}, {"C5", "207.5"}, {"R4", "1"}, {"W1", "583"}},
-       {"切放", "差込S", "ﾐﾐ付共板", "共板"}},
+       {"切放", "差込S", "ﾐﾐ付共板", "共板"}, ""},
+      {"238", false, {{"H1", "480"}, {"H2", "370"}, {"H3", "367"}, {"F1", "47"}, {"F2", "109"}, {"L1", "624"},
+                      {"L2", "777"}, {"L3", "795"}, {"S2", "121"}, {"R1", "453"}, {"R3", "438"}, {"W1", "542"}},
+       {"ﾊｾﾞ抜き", "共板FG", "ﾐﾐ付共板", "FG"}, "形状成立しません！　L1かF1を修正して下さい"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -2412,7 +2419,19 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndBendTakesTheRadiusItsLegsLay
       f.Size[i].Type(std::string(size) + "\r");
       if (!host.said.empty() && Size_Index <= 25) f.Size[Size_Index].Type("\r");
     }
+    host.said.clear();
     if (!c.joints_first || Figure_Ready != -1) joints();
+    if (*c.refusal != '\0') {
+      // Refused on the joints' choice, the item is not registered until a size is changed.
+      EXPECT_NE(std::find(host.said.begin(), host.said.end(), std::string("入力ｴﾗｰ: ") + c.refusal), host.said.end())
+          << Shown();
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+      host.undeveloped.clear();
+      f.CB_Out.UserClick();
+      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+      EXPECT_TRUE(host.undeveloped.empty());
+      continue;
+    }
     for (int16_t end = 0; end < 4; ++end) EXPECT_EQ(f.CB_Kuti[static_cast<int16_t>(3 * end)].Text.get(), c.joints[end]);
     Expect_Developed_As_It_Stands();
   }

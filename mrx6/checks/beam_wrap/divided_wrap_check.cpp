@@ -207,10 +207,9 @@ double Rmax_Of(double a, double b, double angle, bool round) {
 // radius is the one whose tangent fits on what the joints leave of both legs: a larger one the elbow shrank
 // to the legs, and the plate was not the radius shown (R1 50 laid as 1 beside C1 51 at ﾊｾﾞ抜き's 50), or,
 // shrunk to a sliver under its seam's allowance, it did not close.
+double End_Joint_Off_Legs(const S_Part& p);
 void Rmax_End(S_Part& p, bool round) {
-  const double end_joint = End_Joint_Straight(p.end_no), S = *p.S;
-  const double at_end = p.angle != 90 && S >= end_joint ? 0 : end_joint - (p.angle != 90 ? S : 0);
-  const double leg1 = *p.inner[1] - at_end, leg2 = *p.inner[2] - End_Joint_Straight(p.division_no);
+  const double leg1 = *p.inner[1] - End_Joint_Off_Legs(p), leg2 = *p.inner[2] - End_Joint_Straight(p.division_no);
   p.Rmax_end = Max_Of(Rmax_Of(leg1, leg2, p.angle, round), 0);
 }
 void Rmax_Mid(S_Part& p, bool round) { p.Rmax_mid = Rmax_Of(*p.inner[3], *p.inner[4], p.angle, round); }
@@ -386,6 +385,23 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
       }
     }
   }
+}
+
+// The joint's straight at the item's end that the straight before the S does not hold: the end elbow
+// takes it off its legs, the outer as well as the inner (one shorter than the joint's gives it what it has).
+double End_Joint_Off_Legs(const S_Part& p) {
+  const double joint = End_Joint_Straight(p.end_no), S = p.angle != 90 ? *p.S : 0;
+  return S >= joint ? 0 : joint - S;
+}
+
+// A split S whose end is taller than its middle run narrows along its straight 1, and its outer straight
+// there can fall short of the end's joint straight while the inner one holds it (outer 29.78 beside
+// ﾊｾﾞ抜き's 50, inner 125.17): the end elbow's outer leg came out below 0, its outer radius with it, and the
+// plate did not close. It runs past the joint's straight.
+bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
+  if (p.angle == 90 || !(p.angle > 0)) return false;
+  const double off = End_Joint_Off_Legs(p);
+  return off > 0 && !(outer[1] > off);
 }
 
 // An end bend laid without arc (radius 1) takes its chamfer from the end to the division joint: the S has
@@ -650,7 +666,7 @@ void NumSet_Hari_Bun() {
   // An S the split calculation finds no bend for (angle 0: its straights and radius 0) has no shape
   // either: let through beside a joint without allowance, its pieces were laid as straight runs and did
   // not meet.
-  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0))) {
+  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa))) {
     Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(a);
     Geometry(a, true, ca, oa);
@@ -674,7 +690,7 @@ void NumSet_Hari_Bun() {
   No_End_Straight_Beside_A_Chamfer(b, R4, 0, S2, s.S2, false, cb, ob);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
-  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0))) {
+  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
     Geometry(b, false, cb, ob);
