@@ -201,13 +201,20 @@ double Rmax_Of(double a, double b, double angle, bool round) {
   const double r = Div_Tan(Min_Of(a, b), angle / 2);
   return round ? RO3(r) : RD3(r);
 }
+
+// The joint's straight at the item's end that the straight before the S does not hold: the end elbow
+// takes it off its legs, the outer as well as the inner (one shorter than the joint's gives it what it has).
+double End_Joint_Off_Legs(const S_Part& p) {
+  const double joint = End_Joint_Straight(p.end_no), S = p.angle != 90 ? *p.S : 0;
+  return S >= joint ? 0 : joint - S;
+}
+
 // The end bend is laid by the end elbow, which takes each joint's straight off the leg beside it: the
 // division joint's off straight 2, the end's off straight 1 where the straight before the S does not hold
 // it (one shorter than the joint's gives the joint what it has, see the end elbow's legs). Its largest
 // radius is the one whose tangent fits on what the joints leave of both legs: a larger one the elbow shrank
 // to the legs, and the plate was not the radius shown (R1 50 laid as 1 beside C1 51 at ﾊｾﾞ抜き's 50), or,
 // shrunk to a sliver under its seam's allowance, it did not close.
-double End_Joint_Off_Legs(const S_Part& p);
 void Rmax_End(S_Part& p, bool round) {
   const double leg1 = *p.inner[1] - End_Joint_Off_Legs(p), leg2 = *p.inner[2] - End_Joint_Straight(p.division_no);
   p.Rmax_end = Max_Of(Rmax_Of(leg1, leg2, p.angle, round), 0);
@@ -385,13 +392,6 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
       }
     }
   }
-}
-
-// The joint's straight at the item's end that the straight before the S does not hold: the end elbow
-// takes it off its legs, the outer as well as the inner (one shorter than the joint's gives it what it has).
-double End_Joint_Off_Legs(const S_Part& p) {
-  const double joint = End_Joint_Straight(p.end_no), S = p.angle != 90 ? *p.S : 0;
-  return S >= joint ? 0 : joint - S;
 }
 
 // A split S whose end is taller than its middle run narrows along its straight 1, and its outer straight
