@@ -2472,6 +2472,37 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndBendLaysTheRadius
 }
 
 
+// A right-angled S whose straight 4 is typed long sets its straight 1 to what it leaves with the S's width
+// for the leg: C5 1174 on the second S's free length of 1517 (L3, no S2) leaves C7 1517 - 1174 - 292 = 51,
+// ﾊｾﾞ抜き's 50 and 1 more. C7 typed past the 1517 - 1174 - 80 = 263 its box holds it to is refused and puts
+// back those 51: it put back the S's own split of the free length (612.5), which with C5 1174 passed the free
+// length, and the U piece was laid with a leg below 0 wide (its outer radius below 0, registered
+// undeveloped). C5 1175 left C7 the joint's 50 alone, which the end bend has no leg beyond: refused with the
+// 1174 that leaves it 51. Sizes as the option sweep drew them (seed 442), the joints chosen first.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRefusedStraightPutsBackWhatItsPartnerLeaves) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  const char* joints[4] = {"差込S", "ﾊｾﾞ抜き", "共板", "ﾐﾐ付共板"};
+  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  Type_Sizes({{"H1", 1, "151", ""}, {"H2", 1, "397", ""}, {"H3", 1, "187", ""}, {"F1", 1, "493", ""},
+              {"F2", 1, "535", ""}, {"L1", 1, "725", ""}, {"L2", 1, "222", ""}, {"L3", 1, "1517", ""},
+              {"C1", 1, "186", ""}, {"R1", 1, "62", ""}});
+  ASSERT_EQ(f.Size[Box_Of("θ", 2)].Text.get(), "90");
+  Type_Sizes({{"C5", 1, "1175", "C5が大きすぎます。C5は1174以下で入力して下さい。"}, {"C5", 1, "1174", ""}});
+  EXPECT_EQ(Box_Text("C7"), "51");
+  Type_Sizes({{"C7", 1, "612.5", "C7が大きすぎます。C7は263以下で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C5"), "1174");
+  EXPECT_EQ(Box_Text("C7"), "51");
+  Type_Sizes({{"R3", 1, "78", ""}, {"W1", 1, "672", ""}});
+  for (int16_t end = 0; end < 4; ++end) EXPECT_EQ(f.CB_Kuti[static_cast<int16_t>(3 * end)].Text.get(), joints[end]);
+  Expect_Developed_As_It_Stands();
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25

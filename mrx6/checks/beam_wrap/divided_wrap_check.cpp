@@ -229,6 +229,18 @@ constexpr double kLeast_Leg = 80;
 // the partner's box holds it to. Beside the width of narrow ends (H2 78, H3 75: 76.5) the partner was set
 // to a length its own box refused (C5 101 left C7 463.5, past the 460 that leaves a leg of 80).
 double Leg_Laid(double width) { return Max_Of(width, kLeast_Leg); }
+// The straight a refused box of a right-angled S puts back beside its partner as its box holds it: the
+// one the S works out where that leaves the leg the least its box holds it to, else what the partner
+// leaves with the S's own width for the leg, as the partner typed sets it (and an end straight the joint's
+// and 1 more). The S's own split of its free length put back beside a partner typed long (C7 612.5 beside
+// C5 1175 on a free length of 1517): the two straights passed the free length, the next pass read both
+// back, and the U piece was laid with a leg of -270.5 and its outer radius below 0.
+double Straight_Held(const S_Part& p, double worked_out, int partner_box, double least) {
+  if (!Filled(partner_box)) return worked_out;
+  const double partner = Box_Value(partner_box);
+  if (worked_out <= p.Lfree - partner - kLeast_Leg) return worked_out;
+  return Max_Of(p.Lfree - partner - Leg_Laid(p.W), least);
+}
 std::string Too_Long(const char* sym, double most) {
   return std::string(sym) + "が大きすぎます。" + sym + "は" + Num_Text(most) + "以下で入力して下さい。";
 }
@@ -285,6 +297,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.end_box, c);
   } else if (Entered(p.end_box)) {
     const double v = Box_Value(p.end_box);
+    c = Straight_Held(p, c, p.mid_box, End_Straight_Least(p));
     // A straight of exactly the free length less 80 is taken, as the box shows it. The end straight
     // carries the end's joint: a shorter one leaves the end piece open.
     if (v > p.Lfree - 80) {
@@ -317,6 +330,7 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     return;
   }
   const double v = Box_Value(p.mid_box);
+  if (Entered(p.mid_box)) c = Straight_Held(p, c, p.end_box, 0);
   if (Entered_Any(show_keys)) {
     Box_Show(p.mid_box, c);
   } else if (Entered(p.mid_box) && v > p.Lfree - 80) {
@@ -815,9 +829,12 @@ void NumSet_Hari_Bun() {
         Box_Show(C5, c);
       } else if (Entered(C5)) {
         const double v = Box_Value(C5);
-        const double leg = Leg_Laid(Wb);
-        if (v <= b.Lfree - 80 && v > b.Lfree - leg - Jb) {
-          Frame_Refuse(C5, c, Too_Long("C5", b.Lfree - leg - Jb), kWarn);  // straight 1 would not hold the joint
+        const double leg = Leg_Laid(Wb), most = b.Lfree - leg - End_Straight_Least(b);
+        c = Straight_Held(b, c, C7, 0);
+        // Straight 1 holds the joint's straight and 1 more (End_Straight_Least): a C5 that left it
+        // exactly the joint's had its end bend laid without arc and C7 raised by 1 on the next pass.
+        if (v <= b.Lfree - 80 && v > most) {
+          Frame_Refuse(C5, c, Too_Long("C5", most), kWarn);  // straight 1 would not hold the joint
         } else if (v <= b.Lfree - 80) {
           c = v;
           s.C7 = b.Lfree - c - leg;
@@ -839,6 +856,7 @@ void NumSet_Hari_Bun() {
       if (Entered(Sita2)) Box_Show(C7, c);
     } else {
       const double v = Box_Value(C7);
+      if (Entered(C7)) c = Straight_Held(b, c, C5, End_Straight_Least(b));
       if (Entered_Any({H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1, C4, R1, R2, Sita2, C5})) {
         Box_Show(C7, c);
       } else if (Entered(C7) && v > b.Lfree - 80) {
