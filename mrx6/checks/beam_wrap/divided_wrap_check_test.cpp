@@ -261,8 +261,9 @@ TEST_F(DividedWrapCheckTest, StraightsAtNinetyLeaveTheLegItsWidth) {
   } cases[] = {
       // 500 - 100 - 80 = 320: C7 400 left a leg of 0.
       {C7, "400", "C7が大きすぎます。C7は320以下で入力して下さい。"},
-      // C5 400 left C7 at 500 - 400 - 200 = -100; it must keep the joint's 20: 500 - 200 - 20.
-      {C5, "400", "C5が大きすぎます。C5は280以下で入力して下さい。"},
+      // C5 400 left C7 at 500 - 400 - 200 = -100; it must keep the joint's 20 and 1 more, the leg the
+      // end bend needs beyond the joint's straight: 500 - 200 - 21.
+      {C5, "400", "C5が大きすぎます。C5は279以下で入力して下さい。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
