@@ -14,6 +14,7 @@
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
@@ -2590,6 +2591,147 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapStraightTypedLeavesItsPartnerAL
   Expect_Developed();
 }
 
+// The divided beam wrap's end elbow takes each joint's straight off the leg beside it, the division
+// joint's off the straight that meets it and the end's off straight 1, and lays the end bend on what they
+// leave. A radius whose tangent does not fit there was shrunk to it: the plate was not the radius shown,
+// and a split S whose arcs meet at the division joint (straight 2 is the arc's tangent, 18.03 beside
+// ﾐﾐ付共板's 18) or whose straight 1 is a hair past its joint's (51.15 beside ﾊｾﾞ抜き's 50) had its
+// arc shrunk under its seam's allowance (R 0.09, 1.24), and the plate missed its start (-1.32, 4.39;
+// 0.51, -0.02). The check holds each end bend to the radius its legs lay, and one too short for a radius
+// of 50 takes the corner without arc (1). Beside a corner without arc whose leg the division joint's
+// straight takes whole (an 18 straight laid at 11.42°, open by 17.64, 3.57) the inner straight there
+// holds the joint's and 1 more, as the outer ones do. Sizes as the option sweep drew them (seeds 179,
+// 190 and 230), typed in the order of the boxes, each refused one taken as its refusal leaves it; the
+// joints chosen before the sizes or after them. A split S narrowing from a tall end leaves its outer
+// straight 1 short of the end's joint straight while the inner one holds it (seed 238: outer 29.78 beside
+// ﾊｾﾞ抜き's 50, chosen after the sizes): the elbow's outer leg fell below 0 and the item was registered
+// undeveloped; the S is refused as one whose straight 1 does not hold its joint.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndBendTakesTheRadiusItsLegsLayBesideTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* seed;
+    bool joints_first;
+    std::vector<std::pair<const char*, const char*>> sizes;
+    const char* joints[4];
+    const char* refusal;  // said on the joints' choice, "" for an item that develops
+  } cases[] = {
+      {"179", true, {{"H1", "200"}, {"H2", "260"}, {"H3", "273"}, {"F1", "96"}, {"F2", "735"}, {"L1", "197"},
+                     {"L2", "560"}, {"L3", "1500"}, {"C5", "128"}, {"R4", "112"}, {"W1", "779"}},
+       {"内共板", "ﾐﾐ付共板", "ﾐﾐ付共板", "FG"}, ""},
+      {"190", false, {{"H1", "476"}, {"H2", "254"}, {"H3", "240"}, {"F1", "315"}, {"F2", "1114"}, {"L1", "467"},
+                      {"L2", "718"}, {"L3", "1271"}, {"C5", "512"}, {"R3", "437"}, {"R4", "437"}, {"W1", "586"}},
+       {"ﾊｾﾞ抜き", "内共板", "共板", "共板"}, ""},
+      {"230", true, {{"H1", "375"}, {"H2", "323"}, {"H3", "143"}, {"F1", "127"}, {"F2", "997"}, {"L1", "297"},
+                     {"L2", "236"}, {"L3", "648"}, {"C5", "207.5"}, {"R4", "1"}, {"W1", "583"}},
+       {"切放", "差込S", "ﾐﾐ付共板", "共板"}, ""},
+      {"238", false, {{"H1", "480"}, {"H2", "370"}, {"H3", "367"}, {"F1", "47"}, {"F2", "109"}, {"L1", "624"},
+                      {"L2", "777"}, {"L3", "795"}, {"S2", "121"}, {"R1", "453"}, {"R3", "438"}, {"W1", "542"}},
+       {"ﾊｾﾞ抜き", "共板FG", "ﾐﾐ付共板", "FG"}, "形状成立しません！　L1かF1を修正して下さい"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("seed ") + c.seed);
+    Item_Number("SA", std::to_string(++n));
+    const auto joints = [&] {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(c.joints[end]));
+    };
+    Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+    if (c.joints_first) joints();
+    for (const auto& [symbol, size] : c.sizes) {
+      const int16_t i = Box_Of(symbol, 1);
+      ASSERT_GE(i, 0) << symbol;
+      host.said.clear();
+      f.Size[i].UserClick();
+      f.Size[i].Type(std::string(size) + "\r");
+      if (!host.said.empty() && Size_Index <= 25) f.Size[Size_Index].Type("\r");
+    }
+    host.said.clear();
+    if (!c.joints_first || Figure_Ready != -1) joints();
+    if (*c.refusal != '\0') {
+      // Refused on the joints' choice, the item is not registered until a size is changed.
+      EXPECT_NE(std::find(host.said.begin(), host.said.end(), std::string("入力ｴﾗｰ: ") + c.refusal), host.said.end())
+          << Shown();
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+      host.undeveloped.clear();
+      f.CB_Out.UserClick();
+      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+      EXPECT_TRUE(host.undeveloped.empty());
+      continue;
+    }
+    for (int16_t end = 0; end < 4; ++end) EXPECT_EQ(f.CB_Kuti[static_cast<int16_t>(3 * end)].Text.get(), c.joints[end]);
+    Expect_Developed_As_It_Stands();
+  }
+}
+
+// At a right-angled end bend the end elbow's leg at the end is C1 less the joint's straight (ﾊｾﾞ抜き: 50 on
+// a new installation): C1 150 lays R1 100 and no more. R1 101 was taken (with a millimetre to spare) and
+// laid as 100, and beside C1 51 an R1 of 50 was laid as 1. 101 is refused with the 100 the legs lay, which
+// the end elbow then lays whole; C1 51 leaves the bend the corner without arc.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndBendLaysTheRadiusEntered) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char *C1, *R1, *refusal, *kept;
+    double laid;
+  } cases[] = {{"150", "101", "Rは100以下で入力して下さい", "100", 100},
+               {"150", "100", "", "100", 100},
+               {"51", "50", "Rは0か1を入力して下さい", "1", 0}};  // 1 at a right angle: the sharp corner
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("C1 ") + c.C1 + ", R1 " + c.R1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "207", ""}, {"H2", 1, "314", ""}, {"H3", 1, "288", ""}, {"F1", 1, "750", ""},
+                              {"L1", 1, "600", ""}});
+    ASSERT_EQ(Box_Text("θ"), "90");
+    // The second S is an angle elbow, which leaves the end elbow's radius as the elbow laid it.
+    ASSERT_NE(f.Size[Box_Of("θ", 2)].Text.get(), "90");
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
+    Type_Sizes({{"C1", 1, c.C1, ""}, {"R1", 1, c.R1, c.refusal}});
+    EXPECT_EQ(Box_Text("R1"), c.kept);
+    Expect_Developed_As_It_Stands();
+    EXPECT_EQ(Erubo_Ri, c.laid);
+  }
+}
+
+
+// A right-angled S whose straight 4 is typed long sets its straight 1 to what it leaves with the S's width
+// for the leg: C5 1174 on the second S's free length of 1517 (L3, no S2) leaves C7 1517 - 1174 - 292 = 51,
+// ﾊｾﾞ抜き's 50 and 1 more. C7 typed past the 1517 - 1174 - 80 = 263 its box holds it to is refused and puts
+// back those 51: it put back the S's own split of the free length (612.5), which with C5 1174 passed the free
+// length, and the U piece was laid with a leg below 0 wide (its outer radius below 0, registered
+// undeveloped). C5 1175 left C7 the joint's 50 alone, which the end bend has no leg beyond: refused with the
+// 1174 that leaves it 51. Sizes as the option sweep drew them (seed 442), the joints chosen first.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRefusedStraightPutsBackWhatItsPartnerLeaves) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  const char* joints[4] = {"差込S", "ﾊｾﾞ抜き", "共板", "ﾐﾐ付共板"};
+  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  Type_Sizes({{"H1", 1, "151", ""}, {"H2", 1, "397", ""}, {"H3", 1, "187", ""}, {"F1", 1, "493", ""},
+              {"F2", 1, "535", ""}, {"L1", 1, "725", ""}, {"L2", 1, "222", ""}, {"L3", 1, "1517", ""},
+              {"C1", 1, "186", ""}, {"R1", 1, "62", ""}});
+  ASSERT_EQ(f.Size[Box_Of("θ", 2)].Text.get(), "90");
+  Type_Sizes({{"C5", 1, "1175", "C5が大きすぎます。C5は1174以下で入力して下さい。"}, {"C5", 1, "1174", ""}});
+  EXPECT_EQ(Box_Text("C7"), "51");
+  Type_Sizes({{"C7", 1, "612.5", "C7が大きすぎます。C7は263以下で入力して下さい。"}});
+  EXPECT_EQ(Box_Text("C5"), "1174");
+  EXPECT_EQ(Box_Text("C7"), "51");
+  Type_Sizes({{"R3", 1, "78", ""}, {"W1", 1, "672", ""}});
+  for (int16_t end = 0; end < 4; ++end) EXPECT_EQ(f.CB_Kuti[static_cast<int16_t>(3 * end)].Text.get(), joints[end]);
+  Expect_Developed_As_It_Stands();
+}
 
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
@@ -3128,7 +3270,8 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyon
 // beside ﾊｾﾞ抜き's 50) left the elbow a leg of 0 at the end, its arc no tangent, and the item was
 // registered undeveloped (「ｴﾙﾎﾞはこの寸法では展開できません」). As beside a corner without arc or a sharp
 // one, the straight holds the joint's and 1 more: 50 is refused with 51 and the box keeps what it had;
-// 51 is taken and develops.
+// 51 is taken and develops, its leg of 1 beyond the joint's straight too short for the arc of 50, which
+// gives way to the corner without arc (1) the elbow lays there.
 TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndArcLeavesItsLegBeyondTheJointsStraight) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -3145,7 +3288,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndArcLeavesItsLegBe
   ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
   EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: C1が小さすぎます。C1を51以上で入力して下さい。"});
   EXPECT_EQ(Box_Text("C1"), "51");
-  EXPECT_EQ(Box_Text("R1"), "50");
+  EXPECT_EQ(Box_Text("R1"), "1");
   Expect_Developed();
 }
 

@@ -99,6 +99,8 @@ struct S_Part {
   const char* end_too_long;
   const char* mid_too_long;
   const char* end_too_short;  // the text before the least end straight
+  int end_no, division_no;    // the item's end (1 or 2) and the division joint (3 or 4) the end bend lies between
+  const double* S;            // the straight before the S at the end (S1 or S2)
 };
 
 Split_S Calc(const S_Part& p) { return Split_S_Calc(p.He, Check_Sizes.H3, p.W, p.F, p.Lfree); }
@@ -199,7 +201,24 @@ double Rmax_Of(double a, double b, double angle, bool round) {
   const double r = Div_Tan(Min_Of(a, b), angle / 2);
   return round ? RO3(r) : RD3(r);
 }
-void Rmax_End(S_Part& p, bool round) { p.Rmax_end = Rmax_Of(*p.inner[1], *p.inner[2], p.angle, round); }
+
+// The joint's straight at the item's end that the straight before the S does not hold: the end elbow
+// takes it off its legs, the outer as well as the inner (one shorter than the joint's gives it what it has).
+double End_Joint_Off_Legs(const S_Part& p) {
+  const double joint = End_Joint_Straight(p.end_no), S = p.angle != 90 ? *p.S : 0;
+  return S >= joint ? 0 : joint - S;
+}
+
+// The end bend is laid by the end elbow, which takes each joint's straight off the leg beside it: the
+// division joint's off straight 2, the end's off straight 1 where the straight before the S does not hold
+// it (one shorter than the joint's gives the joint what it has, see the end elbow's legs). Its largest
+// radius is the one whose tangent fits on what the joints leave of both legs: a larger one the elbow shrank
+// to the legs, and the plate was not the radius shown (R1 50 laid as 1 beside C1 51 at ﾊｾﾞ抜き's 50), or,
+// shrunk to a sliver under its seam's allowance, it did not close.
+void Rmax_End(S_Part& p, bool round) {
+  const double leg1 = *p.inner[1] - End_Joint_Off_Legs(p), leg2 = *p.inner[2] - End_Joint_Straight(p.division_no);
+  p.Rmax_end = Max_Of(Rmax_Of(leg1, leg2, p.angle, round), 0);
+}
 void Rmax_Mid(S_Part& p, bool round) { p.Rmax_mid = Rmax_Of(*p.inner[3], *p.inner[4], p.angle, round); }
 
 // The least width of a right-angled S's leg, the division joint's: what its two straights along leave
@@ -210,6 +229,18 @@ constexpr double kLeast_Leg = 80;
 // the partner's box holds it to. Beside the width of narrow ends (H2 78, H3 75: 76.5) the partner was set
 // to a length its own box refused (C5 101 left C7 463.5, past the 460 that leaves a leg of 80).
 double Leg_Laid(double width) { return Max_Of(width, kLeast_Leg); }
+// The straight a refused box of a right-angled S puts back beside its partner as its box holds it: the
+// one the S works out where that leaves the leg the least its box holds it to, else what the partner
+// leaves with the S's own width for the leg, as the partner typed sets it (and an end straight the joint's
+// and 1 more). The S's own split of its free length put back beside a partner typed long (C7 612.5 beside
+// C5 1175 on a free length of 1517): the two straights passed the free length, the next pass read both
+// back, and the U piece was laid with a leg of -270.5 and its outer radius below 0.
+double Straight_Held(const S_Part& p, double worked_out, int partner_box, double least) {
+  if (!Filled(partner_box)) return worked_out;
+  const double partner = Box_Value(partner_box);
+  if (worked_out <= p.Lfree - partner - kLeast_Leg) return worked_out;
+  return Max_Of(p.Lfree - partner - Leg_Laid(p.W), least);
+}
 std::string Too_Long(const char* sym, double most) {
   return std::string(sym) + "が大きすぎます。" + sym + "は" + Num_Text(most) + "以下で入力して下さい。";
 }
@@ -266,6 +297,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.end_box, c);
   } else if (Entered(p.end_box)) {
     const double v = Box_Value(p.end_box);
+    c = Straight_Held(p, c, p.mid_box, End_Straight_Least(p));
     // A straight of exactly the free length less 80 is taken, as the box shows it. The end straight
     // carries the end's joint: a shorter one leaves the end piece open.
     if (v > p.Lfree - 80) {
@@ -298,6 +330,7 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     return;
   }
   const double v = Box_Value(p.mid_box);
+  if (Entered(p.mid_box)) c = Straight_Held(p, c, p.end_box, 0);
   if (Entered_Any(show_keys)) {
     Box_Show(p.mid_box, c);
   } else if (Entered(p.mid_box) && v > p.Lfree - 80) {
@@ -329,7 +362,7 @@ double Radius_Given(double R, double Rmax, double spare) {
 }
 
 // A radius box: 0 (a sharp corner), 1 (the largest radius) or at least 50, and at most the bend's
-// largest (with 1 to spare at the end bends of the first S).
+// largest (with 1 to spare at the middle bend of the first S).
 void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_list<int> show_keys,
                 std::initializer_list<int> empty_keys) {
   if (!Filled(sym)) {
@@ -373,6 +406,35 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
       }
     }
   }
+}
+
+// A split S whose end is taller than its middle run narrows along its straight 1, and its outer straight
+// there can fall short of the end's joint straight while the inner one holds it (outer 29.78 beside
+// ﾊｾﾞ抜き's 50, inner 125.17): the end elbow's outer leg came out below 0, its outer radius with it, and the
+// plate did not close. It runs past the joint's straight.
+bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
+  if (p.angle == 90 || !(p.angle > 0)) return false;
+  const double off = End_Joint_Off_Legs(p);
+  return off > 0 && !(outer[1] > off);
+}
+
+// An end bend laid without arc (radius 1) takes its chamfer from the end to the division joint: the S has
+// no straight before it (End_Straight_Length drops it on the next pass). A bend whose radius box comes to
+// 1 in this pass, its legs beyond the joints' straights too short for a radius of 50, gives its end
+// straight back to the free length at once and the S is worked out again: registered as it stood, the
+// chamfer was laid across the legs alone and the end piece's plate stopped short by the straight past the
+// joint's (S1 270 beside 共板's 18: open by 252).
+void No_End_Straight_Beside_A_Chamfer(S_Part& p, int R_sym, double spare, int S_sym, double& S, bool first,
+                                      double centre[5], double outer[5]) {
+  if (p.angle == 90 || !(S > 0)) return;
+  const double candidate = Filled(R_sym) ? Box_Value(R_sym) : p.R_end;
+  if (Radius_Given(candidate, p.Rmax_end, spare) != 1) return;
+  p.Lfree += S;
+  S = 0;
+  Box(S_sym).Text = "0";
+  Geometry(p, first, centre, outer);
+  Rmax_End(p, first);
+  Rmax_Mid(p, first);
 }
 
 // The centre and outer lengths of a right-angled S: each straight plus half, and all, of the width
@@ -468,7 +530,7 @@ bool S_Holds(double He, double Hm, double F, double Lfree, bool right_angle, int
   if (right_angle) return true;  // straights each way of the leg's own widths
   const Split_S c = Split_S_Calc(He, Hm, (He + Hm) / 2, F, Lfree);
   if (!(c.R > 0 && c.angle > 0)) return false;
-  const double outer = Outer_Straight_Need(end) + spare, inner = End_Joint_Straight(end);
+  const double outer = Outer_Straight_Need(end) + spare, inner = Outer_Straight_Need(end);
   return RD3(c.outer[2]) >= outer && RD3(c.outer[3]) >= outer && RD3(c.inner[2]) >= inner &&
          RD3(c.inner[3]) >= inner;
 }
@@ -594,12 +656,12 @@ void NumSet_Hari_Bun() {
            {nullptr, &s.C1, &s.C2, &s.C3, &s.C4}, s.H1, La, Wa, Ja,
            "形状成立しません！　L1かF1を修正して下さい", "90度で分割できません！　90度にするにはF1を大きくして下さい。",
            "90度で分割できません！　F1を", "C1が大きすぎます。C1を修正して下さい。",
-           "C4が大きすぎます。C4を修正して下さい。", "C1が小さすぎます。C1を"};
+           "C4が大きすぎます。C4を修正して下さい。", "C1が小さすぎます。C1を", 1, 3, &s.S1};
   S_Part b{L3, Sita2, C7, C5, s.L3, s.F2, s.Sita2, s.R4, s.R3, s.R4max, s.R3max,
            {nullptr, &s.C7, &s.C8, &s.C6, &s.C5}, s.H2, Lb, Wb, Jb,
            "形状成立しません！　L3かF2を修正して下さい", "90度で分割できません！　90度にするにはF2を大きくして下さい。",
            "90度で分割できません！　F2を", "C7が大きすぎます。C7を修正して下さい。",
-           "C5が大きすぎます。C5を修正して下さい。", "C7が小さすぎます。C7を"};
+           "C5が大きすぎます。C5を修正して下さい。", "C7が小さすぎます。C7を", 2, 4, &s.S2};
   Angle_Before_Box(a);
   Angle_Before_Box(b);
   No_End_Straight_At_Right_Angle(a, S1, s.S1);
@@ -611,13 +673,14 @@ void NumSet_Hari_Bun() {
   Geometry(a, true, ca, oa);
   Rmax_End(a, true);
   Rmax_Mid(a, true);
+  No_End_Straight_Beside_A_Chamfer(a, R1, 0, S1, s.S1, true, ca, oa);
   // A straight below the joint's allowance (below 0 where the leg is wider than the free length) is
   // refused with the length of the default rule, and the S is worked out again for it: the straights and
   // radii of the refused length would stay in their boxes, and the next Enter would take them.
   // An S the split calculation finds no bend for (angle 0: its straights and radius 0) has no shape
   // either: let through beside a joint without allowance, its pieces were laid as straight runs and did
   // not meet.
-  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0))) {
+  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa))) {
     Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(a);
     Geometry(a, true, ca, oa);
@@ -629,7 +692,8 @@ void NumSet_Hari_Bun() {
   End_Straight_Box(a, first_keys);
   Mid_Straight_Box(a, {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1});
   const std::initializer_list<int> r_first_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, C1, C4};
-  Radius_Box(R1, s.R1, s.R1max, 1, r_first_keys, {L1, R1});
+  // The end bend has no millimetre to spare past its largest: the end elbow lays no more than its legs hold.
+  Radius_Box(R1, s.R1, s.R1max, 0, r_first_keys, {L1, R1});
   Radius_Box(R2, s.R2, s.R2max, 1, r_first_keys, {L1, R2});
 
   // The second S.
@@ -637,9 +701,10 @@ void NumSet_Hari_Bun() {
   Geometry(b, false, cb, ob);
   Rmax_End(b, false);
   Rmax_Mid(b, false);
+  No_End_Straight_Beside_A_Chamfer(b, R4, 0, S2, s.S2, false, cb, ob);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
-  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0))) {
+  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
     Geometry(b, false, cb, ob);
@@ -764,9 +829,12 @@ void NumSet_Hari_Bun() {
         Box_Show(C5, c);
       } else if (Entered(C5)) {
         const double v = Box_Value(C5);
-        const double leg = Leg_Laid(Wb);
-        if (v <= b.Lfree - 80 && v > b.Lfree - leg - Jb) {
-          Frame_Refuse(C5, c, Too_Long("C5", b.Lfree - leg - Jb), kWarn);  // straight 1 would not hold the joint
+        const double leg = Leg_Laid(Wb), most = b.Lfree - leg - End_Straight_Least(b);
+        c = Straight_Held(b, c, C7, 0);
+        // Straight 1 holds the joint's straight and 1 more (End_Straight_Least): a C5 that left it
+        // exactly the joint's had its end bend laid without arc and C7 raised by 1 on the next pass.
+        if (v <= b.Lfree - 80 && v > most) {
+          Frame_Refuse(C5, c, Too_Long("C5", most), kWarn);  // straight 1 would not hold the joint
         } else if (v <= b.Lfree - 80) {
           c = v;
           s.C7 = b.Lfree - c - leg;
@@ -788,6 +856,7 @@ void NumSet_Hari_Bun() {
       if (Entered(Sita2)) Box_Show(C7, c);
     } else {
       const double v = Box_Value(C7);
+      if (Entered(C7)) c = Straight_Held(b, c, C5, End_Straight_Least(b));
       if (Entered_Any({H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1, C4, R1, R2, Sita2, C5})) {
         Box_Show(C7, c);
       } else if (Entered(C7) && v > b.Lfree - 80) {

@@ -180,16 +180,24 @@ TEST_F(DividedWrapCheckTest, RadiiAreZeroOneOrFiftyAndAtMostTheLargest) {
   EXPECT_EQ(s.S1, 0);
   EXPECT_EQ(Shown(S1), "0");
 
-  // A right-angled first S with straight 2 = (440.8 - 200) / 2 = 120.4 the shorter: R1max 120.4.
-  // 121 is within the one millimetre spared at the first S, 122 is not.
+  // A right-angled first S with straights 2 and 3 = (440.8 - 200) / 2 = 120.4 the shorter: R1max and
+  // R2max 120.4. The middle bend takes 121, within the one millimetre spared there, not 122; the end bend,
+  // which the end elbow lays no larger than its legs, takes no millimetre past its largest.
   Enter(F1, "440.8");
   Enter(Sita1, "90");
   EXPECT_NEAR(s.R1max, 120.4, 1e-9);
-  Enter(R1, "121");
+  EXPECT_NEAR(s.R2max, 120.4, 1e-9);
+  Enter(R2, "121");
   EXPECT_EQ(Input_Error, 0);
-  EXPECT_EQ(s.R1, 121);
+  EXPECT_EQ(s.R2, 121);
   Expect_Box("Rは120以下で入力して下さい");
-  Enter(R1, "122");
+  Enter(R2, "122");
+  EXPECT_EQ(s.R2, 120);
+  Enter(R1, "120");
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(s.R1, 120);
+  Expect_Box("Rは120以下で入力して下さい");
+  Enter(R1, "121");
   EXPECT_EQ(s.R1, 120);
   EXPECT_EQ(Shown(R1), "120");
   EXPECT_EQ(Next_Size_Index, Box_Index(R1));
@@ -253,8 +261,9 @@ TEST_F(DividedWrapCheckTest, StraightsAtNinetyLeaveTheLegItsWidth) {
   } cases[] = {
       // 500 - 100 - 80 = 320: C7 400 left a leg of 0.
       {C7, "400", "C7が大きすぎます。C7は320以下で入力して下さい。"},
-      // C5 400 left C7 at 500 - 400 - 200 = -100; it must keep the joint's 20: 500 - 200 - 20.
-      {C5, "400", "C5が大きすぎます。C5は280以下で入力して下さい。"},
+      // C5 400 left C7 at 500 - 400 - 200 = -100; it must keep the joint's 20 and 1 more, the leg the
+      // end bend needs beyond the joint's straight: 500 - 200 - 21.
+      {C5, "400", "C5が大きすぎます。C5は279以下で入力して下さい。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -56,13 +56,13 @@ struct End_Sizes {
   double straight, in, cen, out;
 };
 
-// The end elbows of the divided beam wrap measure their legs from the end straight of the wrap, which
-// stands before them: one shorter than the joint's straight is no straight the joint can take whole, but
-// it is still duct, and the joint takes it and the rest from the legs. Dropped, it left the piece short
-// by it and, where the piece narrows towards its division, its outer leg below 0, the plate open.
-End_Sizes Piece_End_Sizes(double straight, double tyoku, double in, double cen, double out) {
-  if (Development_Item().shape == "ﾊﾘﾏｷ_分割" && straight > 0 && straight < tyoku)
-    return {0, in + straight, cen + straight, out + straight};
+// A piece that stands behind a straight of its item (the divided beam wrap's end elbows, which measure
+// their legs from the wrap's end straight; the development that calls the piece says so) keeps that
+// straight where it is shorter than the joint's: it is no straight the joint can take whole, but it is
+// still duct, and the joint takes it and the rest from the legs. Dropped, it left the piece short by it
+// and, where the piece narrows towards its division, its outer leg below 0, the plate open.
+End_Sizes Piece_End_Sizes(bool into_legs, double straight, double tyoku, double in, double cen, double out) {
+  if (into_legs && straight > 0 && straight < tyoku) return {0, in + straight, cen + straight, out + straight};
   return {straight, in, cen, out};
 }
 
@@ -138,8 +138,9 @@ void Kakudo_Plan(const Size_View& s) {
   using namespace kakudo_driver_detail;
   SKan_Module& m = SKan_M;
   const double th = s.Sita1, half = th / 2;
-  const End_Sizes e1 = Piece_End_Sizes(s.F1, m.Piece_TyokuSun1, s.C1, s.C3, s.C5);
-  const End_Sizes e2 = Piece_End_Sizes(s.F2, m.Piece_TyokuSun2, s.C2, s.C4, s.C6);
+  const bool into_legs = m.Kakudo_Straight_Into_Legs;
+  const End_Sizes e1 = Piece_End_Sizes(into_legs, s.F1, m.Piece_TyokuSun1, s.C1, s.C3, s.C5);
+  const End_Sizes e2 = Piece_End_Sizes(into_legs, s.F2, m.Piece_TyokuSun2, s.C2, s.C4, s.C6);
   End_Legs(e1.straight, m.Piece_TyokuSun1, e1.in, e1.cen, e1.out, m.Kakudo_AddTyoku1, m.Kakudo_InLeg1,
            m.Kakudo_CenLeg1, m.Kakudo_OutLeg1);
   End_Legs(e2.straight, m.Piece_TyokuSun2, e2.in, e2.cen, e2.out, m.Kakudo_AddTyoku2, m.Kakudo_InLeg2,

@@ -6,6 +6,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -35,6 +36,12 @@ void Beam_Wrap_In_Three_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
       const std::size_t angle = k == 1 ? Sym::Sita1 : Sym::Sita2, r = k == 1 ? Sym::R1 : Sym::R4;
       if (Development_Item().sizes[angle] != 90) {
         Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
+        // The end elbow stands behind the wrap's end straight and measures its legs from it: a straight
+        // shorter than the joint's goes into them. Set for this piece only, an error included.
+        struct Into_Legs {
+          Into_Legs() { SKan_M.Kakudo_Straight_Into_Legs = true; }
+          ~Into_Legs() { SKan_M.Kakudo_Straight_Into_Legs = false; }
+        } into_legs;
         Call(run, row.proc);
       } else {
         Elbow_By_Slot(r, a);

@@ -153,6 +153,10 @@ struct SKan_Module {
   // 1) and the corners of its two connection edges. Its plan frame: the first connection edge on the x
   // axis from the inner corner (0, 0) to the outer corner (W1, 0), the plate running up +y and turning
   // towards -x by the angle, the second straight along (-sin, cos).
+  // Set by a development whose bent pieces stand behind a straight of the item (the divided beam wrap's
+  // end elbows, behind its end straights S1 and S2) for the call of its piece: an entered straight shorter
+  // than its joint's is duct all the same, and goes into the legs (Kakudo_Plan).
+  bool Kakudo_Straight_Into_Legs = false;
   double Kakudo_AddTyoku1 = 0, Kakudo_AddTyoku2 = 0;
   double Kakudo_InLeg1 = 0, Kakudo_CenLeg1 = 0, Kakudo_OutLeg1 = 0;
   double Kakudo_InLeg2 = 0, Kakudo_CenLeg2 = 0, Kakudo_OutLeg2 = 0;
