@@ -2439,7 +2439,49 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
   }
 }
 
+// ２又_R-S's centre leg (F3 -531, F4 200 beside S2 266 and W3 997) bends side A, beside the elbow, on the
+// elbow's outer arc as its development lays it: R2 774 shrunk to the elbow's legs less their joints'
+// straights (18 each beside TFD), min(291 - 18, 279 - 18) + min(W2 979, S1 495) = 756, from where it
+// leaves the main run, 979 + 291 - 756 = 514, to the end straight C2 100. Its two arcs add up to (run² +
+// 531²) / (2·531), and a second arc of 10 takes the run √(531 (2 (756 + 10) - 531)) = 729.06: L1 at least
+// 514 + 729.06 + 100 = 1343.06. The check held side A on R2 774 unshrunk from 496, where L1 1332 leaves a
+// second arc of (736² + 531²) / 1062 - 774 = 1.57, and took it; laid, its second arc came to 750.93 - 756 =
+// -5.07 and the plate was 2 mm open. Before the joints (no straights) the arc stays 774 from 496 and the
+// least is 496 + √(531 (2·784 - 531)) + 100 = 1338.06: W2 typed beside L1 1332 refuses the length and puts
+// in 1382, in steps of 50. L1 1340 stands there; the joints chosen at completion shrink the arc and refuse
+// it to 1390.
+TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSideABesideTheElbowKeepsRoomForItsSOnTheLaidArc) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string no_room = "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
+  const struct {
+    const char* length;
+    const char* at_w2;      // L1 once W2 is typed
+    const char* completed;  // and once the joints are chosen
+  } cases[] = {{"1332", "1382", "1382"}, {"1340", "1340", "1390"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("L1 ") + c.length);
+    Item_Number("SA", std::to_string(++n));
+    // W2 comes last: the elbow's arc then moves under the lengths held.
+    Typed_Sizes("２又_R-S", {{"W1", "761"}, {"S1", "495"}, {"F1", "291"}, {"F2", "279"}, {"W3", "997"},
+                            {"F3", "-531"}, {"L1", c.length}, {"C2", "100"}});
+    host.said.clear();
+    Input_F_E->Size[Box_Of("W2")].UserClick();
+    Input_F_E->Size[Box_Of("W2")].Type("979\r");
+    const bool moved = std::string(c.at_w2) != c.length;
+    EXPECT_EQ(host.said, moved ? std::vector<std::string>{no_room} : std::vector<std::string>{}) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "774") << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), c.at_w2) << Shown();
+    host.said.clear();
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    const bool refused = std::string(c.completed) != c.at_w2;
+    EXPECT_EQ(!host.said.empty() && host.said.back() == no_room, refused) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), c.completed) << Shown();
+    Develops_Closed(Shown());
+  }
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
-
