@@ -2482,6 +2482,27 @@ TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSideABesideTheElbowKeepsRoomForItsS
   }
 }
 
+// ２又_S-S's leg 1 beside an outlet W2 59 much narrower than its split S1 235.5 (W1 471) and dropping to H2
+// 1125: F1 typed 0 passes the least its box names, W2 + 70 - S1 = -106.5, but leaves side 1 without an
+// offset, no S bend, which a dropping S pipe cannot lay. The radii's reset asked for another F1 at every
+// entry and kept the 0, and the item was registered with leg 1 undeveloped. F1 0 is refused with the
+// least that bends, 5, as an offset below 0 is.
+TEST_F(BranchSizesDevelopTest, AnSLegsFirstSideWithoutOffsetIsRefusedToTheLeastThatBends) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "471"}, {"W2", "59"}, {"H2", "1125"}});
+  host.said.clear();
+  Input_F_E->Size[Box_Of("F1")].UserClick();
+  Input_F_E->Size[Box_Of("F1")].Type("0\r");
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: F1は､5以上を入力して下さい"}) << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "5") << Shown();
+  host.said.clear();
+  Input_F_E->Size[Box_Of("F1")].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  Develops_Closed(Shown());
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -318,8 +318,10 @@ void NumSet_2Mata_SS() {
   }
   // Side 1 of leg 1 bends outwards by F1: below 0 (typed, or proposed for an outlet W2 much narrower than
   // S1) it has no S bend, the smaller radius of its S coming out below 0, and is refused with the least
-  // offset that bends and keeps the gap. An offset of 0 is no bend either: the radii's reset below.
-  if (s.F1 < 0) {
+  // offset that bends and keeps the gap. An offset of 0 is no bend either, and no S pipe is laid with a
+  // side that does not move: left to the radii's reset below, which asks for another F1 but keeps it, the
+  // item was registered and its leg 1 did not develop. It is refused as an offset below 0 is.
+  if (s.F1 <= 0) {
     const double bends = Max_Of(s.W2 + r.g - s.S1, 5);
     Branch_Error_Box("F1は､" + Num_Text(bends) + "以上を入力して下さい");
     Branch_Fallback(F1, s.F1, bends);
