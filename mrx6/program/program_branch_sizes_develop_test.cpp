@@ -2503,6 +2503,32 @@ TEST_F(BranchSizesDevelopTest, AnSLegsFirstSideWithoutOffsetIsRefusedToTheLeastT
   Develops_Closed(Shown());
 }
 
+// ２又_S-C's leg 1 dropping from H1 324 to H2 909 over L1 681 with the straights C1 293 and C2 110: side 1's
+// S (F1 148 across S1 334.5 over the run 278) has the smaller radius (148² + 278² - 2·334.5·148) / (4·148)
+// = 0.3, cut to the whole 0, a square inner corner beside side 2's arc of 1. The check took it and the
+// item was registered with leg 1 undeveloped: a dropping S cannot lay an arc on one side and a corner on
+// the other. It is sent to the sizes that bend, as a side that cannot bend is: L1 700 with C1 50 and C2 0,
+// R1 = Int((148² + 650² - 2·334.5·148) / (4·148)) = 583. Level, the same sizes lay the corner square.
+TEST_F(BranchSizesDevelopTest, ADroppingSLegsSideWhoseRadiusCutsToZeroIsSentToSizesThatBend) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-C", {{"W1", "669"}, {"H1", "324"}, {"W2", "342"}, {"H2", "909"}, {"W3", "921"}, {"H3", "678"},
+                           {"F1", "148"}, {"L1", "681"}, {"C1", "293"}});
+  host.said.clear();
+  Input_F_E->Size[Box_Of("C2")].UserClick();
+  Input_F_E->Size[Box_Of("C2")].Type("110\r");
+  const std::string shown = Shown();
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: L1･C1・C2・F1を変更して下さい"}) << shown;
+  const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  EXPECT_EQ(value("L1"), 700) << shown;
+  EXPECT_EQ(value("C1"), 50) << shown;
+  EXPECT_EQ(value("C2"), 0) << shown;
+  EXPECT_EQ(value("R1"), 583) << shown;
+  EXPECT_GT(value("R3"), 0) << shown;
+  Develops_Closed(shown);
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
