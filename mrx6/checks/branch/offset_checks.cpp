@@ -172,13 +172,13 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
   if (r.Lm >= s.F1 && !S_Bend(s.F1, r.Ls, s.S1, shape.whole_radii, s.R1, s.Sita1, s.R4)) unbent = true;
   if (r.Lm >= s.F2 && !S_Bend(s.F2, r.Ls, s.W2, shape.whole_radii, s.R3, s.Sita2, s.R2)) unbent = true;
   if (s.F1 == 0 || s.F2 == 0) unbent = true;
-  // A leg 1 that drops (its heights differ) is laid as a sloped S whose plates take an arc on each side:
+  // A leg 1 that drops (its heights differ) is laid as a sloped S whose plates pair the two sides' bends:
   // a side whose smaller radius comes to 0 (cut to a whole number below 1) has a square inner corner
-  // there, which a dropping S with the other side's arc cannot lay, and the item was registered with
+  // there, which a dropping S cannot pair with the other side's arc, and the item was registered with
   // its leg 1 undeveloped. It is sent to the sizes that bend, as a side that cannot bend is. A level leg
   // lays such a corner square, as it always did.
   const bool drops = s.H1 != s.H2;
-  if (drops && (s.R1 <= 0 || s.R3 <= 0)) unbent = true;
+  if (drops && (s.R1 > 0) != (s.R3 > 0)) unbent = true;
 
   // Whether a leg 1 of length `l1` with the straight ends `c1` and `c2` bends both its sides: what these
   // cross-checks and the length's own box ask of it.
