@@ -2439,7 +2439,96 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
   }
 }
 
+// ２又_R-S's centre leg (F3 -531, F4 200 beside S2 266 and W3 997) bends side A, beside the elbow, on the
+// elbow's outer arc as its development lays it: R2 774 shrunk to the elbow's legs less their joints'
+// straights (18 each beside TFD), min(291 - 18, 279 - 18) + min(W2 979, S1 495) = 756, from where it
+// leaves the main run, 979 + 291 - 756 = 514, to the end straight C2 100. Its two arcs add up to (run² +
+// 531²) / (2·531), and a second arc of 10 takes the run √(531 (2 (756 + 10) - 531)) = 729.06: L1 at least
+// 514 + 729.06 + 100 = 1343.06. The check held side A on R2 774 unshrunk from 496, where L1 1332 leaves a
+// second arc of (736² + 531²) / 1062 - 774 = 1.57, and took it; laid, its second arc came to 750.93 - 756 =
+// -5.07 and the plate was 2 mm open. Before the joints (no straights) the arc stays 774 from 496 and the
+// least is 496 + √(531 (2·784 - 531)) + 100 = 1338.06: W2 typed beside L1 1332 refuses the length and puts
+// in 1382, in steps of 50. L1 1340 stands there; the joints chosen at completion shrink the arc and refuse
+// it to 1390.
+TEST_F(BranchSizesDevelopTest, AnRSCentreLegsSideABesideTheElbowKeepsRoomForItsSOnTheLaidArc) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string no_room = "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
+  const struct {
+    const char* length;
+    const char* at_w2;      // L1 once W2 is typed
+    const char* completed;  // and once the joints are chosen
+  } cases[] = {{"1332", "1382", "1382"}, {"1340", "1340", "1390"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("L1 ") + c.length);
+    Item_Number("SA", std::to_string(++n));
+    // W2 comes last: the elbow's arc then moves under the lengths held.
+    Typed_Sizes("２又_R-S", {{"W1", "761"}, {"S1", "495"}, {"F1", "291"}, {"F2", "279"}, {"W3", "997"},
+                            {"F3", "-531"}, {"L1", c.length}, {"C2", "100"}});
+    host.said.clear();
+    Input_F_E->Size[Box_Of("W2")].UserClick();
+    Input_F_E->Size[Box_Of("W2")].Type("979\r");
+    const bool moved = std::string(c.at_w2) != c.length;
+    EXPECT_EQ(host.said, moved ? std::vector<std::string>{no_room} : std::vector<std::string>{}) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "774") << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), c.at_w2) << Shown();
+    host.said.clear();
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    const bool refused = std::string(c.completed) != c.at_w2;
+    EXPECT_EQ(!host.said.empty() && host.said.back() == no_room, refused) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), c.completed) << Shown();
+    Develops_Closed(Shown());
+  }
+}
+
+// ２又_S-S's leg 1 beside an outlet W2 59 much narrower than its split S1 235.5 (W1 471) and dropping to H2
+// 1125: F1 typed 0 passes the least its box names, W2 + 70 - S1 = -106.5, but leaves side 1 without an
+// offset, no S bend, which a dropping S pipe cannot lay. The radii's reset asked for another F1 at every
+// entry and kept the 0, and the item was registered with leg 1 undeveloped. F1 0 is refused with the
+// least that bends, 5, as an offset below 0 is.
+TEST_F(BranchSizesDevelopTest, AnSLegsFirstSideWithoutOffsetIsRefusedToTheLeastThatBends) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "471"}, {"W2", "59"}, {"H2", "1125"}});
+  host.said.clear();
+  Input_F_E->Size[Box_Of("F1")].UserClick();
+  Input_F_E->Size[Box_Of("F1")].Type("0\r");
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: F1は､5以上を入力して下さい"}) << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "5") << Shown();
+  host.said.clear();
+  Input_F_E->Size[Box_Of("F1")].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  Develops_Closed(Shown());
+}
+
+// ２又_S-C's leg 1 dropping from H1 324 to H2 909 over L1 681 with the straights C1 293 and C2 110: side 1's
+// S (F1 148 across S1 334.5 over the run 278) has the smaller radius (148² + 278² - 2·334.5·148) / (4·148)
+// = 0.3, cut to the whole 0, a square inner corner beside side 2's arc of 1. The check took it and the
+// item was registered with leg 1 undeveloped: a dropping S cannot lay an arc on one side and a corner on
+// the other. It is sent to the sizes that bend, as a side that cannot bend is: L1 700 with C1 50 and C2 0,
+// R1 = Int((148² + 650² - 2·334.5·148) / (4·148)) = 583. Level, the same sizes lay the corner square.
+TEST_F(BranchSizesDevelopTest, ADroppingSLegsSideWhoseRadiusCutsToZeroIsSentToSizesThatBend) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-C", {{"W1", "669"}, {"H1", "324"}, {"W2", "342"}, {"H2", "909"}, {"W3", "921"}, {"H3", "678"},
+                           {"F1", "148"}, {"L1", "681"}, {"C1", "293"}});
+  host.said.clear();
+  Input_F_E->Size[Box_Of("C2")].UserClick();
+  Input_F_E->Size[Box_Of("C2")].Type("110\r");
+  const std::string shown = Shown();
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: L1･C1・C2・F1を変更して下さい"}) << shown;
+  const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  EXPECT_EQ(value("L1"), 700) << shown;
+  EXPECT_EQ(value("C1"), 50) << shown;
+  EXPECT_EQ(value("C2"), 0) << shown;
+  EXPECT_EQ(value("R1"), 583) << shown;
+  EXPECT_GT(value("R3"), 0) << shown;
+  Develops_Closed(shown);
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
-

@@ -176,17 +176,21 @@ TEST_F(BranchSSTest, NoRoomForTheBendsResetsLeg1) {
   EXPECT_NEAR(s.R4, 700 / (700.0 / 812) - 256, 1e-9);
 }
 
-// W2 100 makes the derived F1 = 100 + 100 + 50 − 300 + 50 = 0: a side that does not move has no bend.
-// The box and the reset come instead of a division by zero; leg 1 keeps its held radius and every size
-// stays a number. R3 = Int((200² + 700² − 2·100·200) / 800) = 612.
-TEST_F(BranchSSTest, AZeroOffsetResetsTheLegWithoutLosingANumber) {
+// W2 100 makes the derived F1 = 100 + 100 + 50 − 300 + 50 = 0: a side that does not move has no bend, and
+// no S pipe dropping between its ends is laid with one. It is refused as an offset below 0 is, with the
+// least that bends and keeps the gap, max(100 + 100 − 300, 5) = 5: F2 = 5 + 300 − 100 = 205, and both
+// sides bend over L1 750 (no straight ends), R1 = (5² + 750² − 2·300·5) / 20 = 27976.25 and R3 = (205² +
+// 750² − 2·100·205) / 820 = 687.23; every size stays a number.
+TEST_F(BranchSSTest, AZeroOffsetIsRefusedToTheLeastThatBends) {
   Enter_Leg1();
-  const double held_r1 = s.R1;
-  Expect_Box("L1･C1・C2・F1を変更して下さい");
+  Expect_Box("F1は､5以上を入力して下さい");
   Enter(W2, "100");
-  EXPECT_EQ(s.F1, 0);
-  EXPECT_EQ(s.R1, held_r1);
-  EXPECT_EQ(s.R3, 612);
+  EXPECT_EQ(s.F1, 5);
+  EXPECT_EQ(s.F2, 205);
+  EXPECT_EQ(Shown(F1), "5");
+  EXPECT_EQ(Input_Error, 1);
+  EXPECT_NEAR(s.R1, 27976.25, 1e-9);
+  EXPECT_NEAR(s.R3, 563525.0 / 820, 1e-9);
   for (double v : Last_Figure()) EXPECT_TRUE(std::isfinite(v));
 }
 

@@ -171,7 +171,7 @@ double Laid_Side_A_Run(const Leg_Fit_Values& v) {
 // with the narrower of W2 and S1, and its arc leaves the main run at W2 + F1 less that radius (C1 shows it).
 // The check's own arc start takes R2 unshrunk, so it would hold the S leg to a longer run and a larger span
 // than the one laid.
-Laid_Elbow_Arc Laid_Inward_Start(const Leg_Fit_Values& v) {
+Laid_Elbow_Arc Laid_Elbow_Start(const Leg_Fit_Values& v) {
   if (!(v.Radius > 0)) return {};
   const double radius = Right_Elbow_Outer_Radius(v.Reference1 - End_Joint_Straight(1),
                                                  v.Reference2 - End_Joint_Straight(2), v.W2, v.S1, v.Radius);
@@ -179,10 +179,11 @@ Laid_Elbow_Arc Laid_Inward_Start(const Leg_Fit_Values& v) {
   return {radius, Max_Of(v.W2 + v.Reference1 - radius, End_Joint_Straight(1))};
 }
 
-// The least branch length over which an S leg set inwards lays the side beside its elbow leg with a second
-// arc of 10 at least: that side is bent on the radius the elbow leg's outer arc is laid with, from where the
-// arc leaves the main run, and ends at the longer of the end straight and its joint's straight.
-double Laid_Inward_Least_Length(const Leg_Fit_Values& v, const Laid_Elbow_Arc& arc) {
+// The least branch length over which an S leg, set inwards or centred, lays the side beside its elbow leg
+// with a second arc of 10 at least: that side is bent on the radius the elbow leg's outer arc is laid with,
+// from where the arc leaves the main run, and ends at the longer of the end straight and its joint's
+// straight.
+double Laid_Elbow_Side_Least_Length(const Leg_Fit_Values& v, const Laid_Elbow_Arc& arc) {
   constexpr double kLeastArc = 10;
   const double offset = std::fabs(v.Offset_A);
   if (!(offset > 0) || !(arc.radius > 0)) return 0;
@@ -437,11 +438,21 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
 
-  // ２又_KR-S's side A as its hopper lays it, beside the angled leg's outer arc, to the straight end held:
-  // whether `length` is too short for it (before the joints give their straights nothing is).
-  const auto kr_side_a_short = [&](double length, double end) {
-    if (!kr_s || v.Offset_A == 0) return false;
-    const double laid = Laid_Least_Length(std::fabs(v.Offset_A), end);
+  // Side A as its hopper lays it, to the straight end held: ２又_KR-S's beside the angled leg's outer arc
+  // (before the joints give their straights nothing is), ２又_R-S's beside the elbow's outer arc, laid
+  // shrunk to the elbow's legs less their joints' straights and leaving the main run that much later. The
+  // least length that lays it, 0 where it has no such arc.
+  const auto side_a_least = [&](double end) {
+    if (v.Offset_A == 0) return 0.0;
+    if (kr_s) return Laid_Least_Length(std::fabs(v.Offset_A), end);
+    if (!r_s) return 0.0;
+    Leg_Fit_Values laid = v;
+    laid.End_Straight = end;
+    return Laid_Elbow_Side_Least_Length(laid, Laid_Elbow_Start(v));
+  };
+  // Whether `length` is too short for it.
+  const auto side_a_short = [&](double length, double end) {
+    const double laid = side_a_least(end);
     return laid > 0 && length < laid;
   };
   // ２又_KR-S's length typed beside a side A not offset derives the straight end held: a length refused
@@ -460,8 +471,8 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     v.Branch_Length = taken_from(beyond);
     // The straight end put back is 100 whatever the length's entry derives: the length proposed lays
     // side A to it too, in steps of 50 from the rule's.
-    if (kr_side_a_short(v.Branch_Length, v.End_Straight)) {
-      const double laid = Laid_Least_Length(std::fabs(v.Offset_A), v.End_Straight);
+    if (side_a_short(v.Branch_Length, v.End_Straight)) {
+      const double laid = side_a_least(v.End_Straight);
       v.Branch_Length = taken_from(beyond + 50 * std::ceil((laid - beyond) / 50));
     }
     length_refused = true;
@@ -491,14 +502,15 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   }
   // The length's box lays side A to the straight end the length derives; an end straight typed after it,
   // or the joints chosen since, can leave side A shorter than its S takes beside the angled leg's arc
-  // (its run from where that arc begins below 0, whose joint the development cannot cut). A length or
+  // (its run from where that arc begins below 0, whose joint the development cannot cut), or beside the
+  // elbow's arc as laid (its second arc below 0, the plate open by the arc it misses). A length or
   // straight typed is refused as when it leaves no room for a bend; a length held follows, in steps of
   // 50, to one that lays side A to the end held and that its box takes, so the item stays registrable.
-  if (Silent_Check == 0 && !length_refused && kr_side_a_short(v.Branch_Length, v.End_Straight)) {
+  if (Silent_Check == 0 && !length_refused && side_a_short(v.Branch_Length, v.End_Straight)) {
     if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight})) {
       no_room();
     } else {
-      const double laid = Laid_Least_Length(std::fabs(v.Offset_A), v.End_Straight);
+      const double laid = side_a_least(v.End_Straight);
       double from = std::ceil(v.Branch_Length);
       if (from < laid) from += 50 * std::ceil((laid - from) / 50);
       Branch_Error_Box(kNoRoom);
@@ -771,7 +783,7 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   bool start_past_joint = false;
   Laid_Elbow_Arc arc;
   if (v.Offset_A < 0 && (Shape_Name == "２又_R-S" || Shape_Name == "２又_KR-S")) {
-    arc = Shape_Name == "２又_R-S" ? Laid_Inward_Start(v) : Laid_Angled_Arc();
+    arc = Shape_Name == "２又_R-S" ? Laid_Elbow_Start(v) : Laid_Angled_Arc();
     if (arc.radius > 0) v.Leg1_Run = arc.start;
     start_past_joint = Shape_Name == "２又_KR-S" && !(arc.radius > 0);
   }
@@ -809,7 +821,7 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   // one, as its centre leg's side A is.
   const bool joints_known = End_Joint_Straight(1) > 0 || End_Joint_Straight(2) > 0 || End_Joint_Straight(3) > 0;
   if (Silent_Check == 0 && v.Offset_A < 0 && (Shape_Name == "２又_R-S" || (Shape_Name == "２又_KR-S" && joints_known))) {
-    const double laid = Laid_Inward_Least_Length(v, arc);
+    const double laid = Laid_Elbow_Side_Least_Length(v, arc);
     if (laid > 0 && v.Branch_Length < laid) {
       const bool typed = Entered(r.branch_length);
       const double least = std::ceil(laid);

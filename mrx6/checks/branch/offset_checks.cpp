@@ -172,6 +172,13 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
   if (r.Lm >= s.F1 && !S_Bend(s.F1, r.Ls, s.S1, shape.whole_radii, s.R1, s.Sita1, s.R4)) unbent = true;
   if (r.Lm >= s.F2 && !S_Bend(s.F2, r.Ls, s.W2, shape.whole_radii, s.R3, s.Sita2, s.R2)) unbent = true;
   if (s.F1 == 0 || s.F2 == 0) unbent = true;
+  // A leg 1 that drops (its heights differ) is laid as a sloped S whose plates pair the two sides' bends:
+  // a side whose smaller radius comes to 0 (cut to a whole number below 1) has a square inner corner
+  // there, which a dropping S cannot pair with the other side's arc, and the item was registered with
+  // its leg 1 undeveloped. It is sent to the sizes that bend, as a side that cannot bend is. A level leg
+  // lays such a corner square, as it always did.
+  const bool drops = s.H1 != s.H2;
+  if (drops && (s.R1 > 0) != (s.R3 > 0)) unbent = true;
 
   // Whether a leg 1 of length `l1` with the straight ends `c1` and `c2` bends both its sides: what these
   // cross-checks and the length's own box ask of it.
@@ -179,9 +186,13 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
     const double room = l1 - Max_Of(c1, r.fg1) - Max_Of(c2, r.fg2);
     const double run = l1 - c1 - c2;
     double small = 0, angle = 0, large = 0;
+    const auto arc = [&](double f, double w) {
+      return S_Bend(f, run, w, true, small, angle, large) &&
+             (!drops || (S_Bend(f, run, w, shape.whole_radii, small, angle, large) && small > 0));
+    };
     return s.F1 != 0 && s.F2 != 0 && room >= Max_Of(s.F1, s.F2) && l1 - r.fg1 - r.fg2 > Max_Of(s.F1, s.F2) &&
-           l1 >= 200 && S_Radius(s.F1, room, s.S1) >= 0 && S_Radius(s.F2, room, s.W2) >= 0 &&
-           S_Bend(s.F1, run, s.S1, true, small, angle, large) && S_Bend(s.F2, run, s.W2, true, small, angle, large);
+           l1 >= 200 && S_Radius(s.F1, room, s.S1) >= 0 && S_Radius(s.F2, room, s.W2) >= 0 && arc(s.F1, s.S1) &&
+           arc(s.F2, s.W2);
   };
   auto reset = [&] {
     Branch_Error_Box("L1･C1・C2・F1を変更して下さい");
@@ -318,8 +329,10 @@ void NumSet_2Mata_SS() {
   }
   // Side 1 of leg 1 bends outwards by F1: below 0 (typed, or proposed for an outlet W2 much narrower than
   // S1) it has no S bend, the smaller radius of its S coming out below 0, and is refused with the least
-  // offset that bends and keeps the gap. An offset of 0 is no bend either: the radii's reset below.
-  if (s.F1 < 0) {
+  // offset that bends and keeps the gap. An offset of 0 is no bend either, and no S pipe is laid with a
+  // side that does not move: left to the radii's reset below, which asks for another F1 but keeps it, the
+  // item was registered and its leg 1 did not develop. It is refused as an offset below 0 is.
+  if (s.F1 <= 0) {
     const double bends = Max_Of(s.W2 + r.g - s.S1, 5);
     Branch_Error_Box("F1は､" + Num_Text(bends) + "以上を入力して下さい");
     Branch_Fallback(F1, s.F1, bends);
