@@ -1506,6 +1506,36 @@ TEST_F(CatalogueSizesDevelopTest, SlopedSPipeWithoutR1BendsWallAOnTheRadiusItLay
   Expect_Developed_As_It_Stands();
 }
 
+// A sloped S pipe with neither inner radius (R1 = R3 = 0) bends each wall on one outer arc whose radius
+// is the run the joints leave past their straights. W1 372, F1 310, W2 300, L1 140 between a ﾊｾﾞ抜き end
+// (straight 50) and a 差込W end (20): the run is 140 − 50 − 20 = 70 and the arc's radius 70 − 50 − 20 = 0,
+// a corner of no length the plates cannot be cut round. The joints chosen after the sizes refuse the
+// length to the least whose arcs have a radius and reach across: 141 (a run of 71, arcs of 1).
+TEST_F(CatalogueSizesDevelopTest, SlopedSPipeWhoseJointsLeaveItsArcsNoRadiusIsRefusedItsLength) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SK", "1");
+  Typed_Sizes("勾配_S管_R", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  Type_Sizes({{"W1", 1, "372", ""}, {"H1", 1, "133", ""}, {"F1", 1, "310", ""}, {"W2", 1, "300", ""},
+              {"H2", 1, "73", ""}, {"L1", 1, "140", ""}, {"R1", 1, "0", ""}, {"R3", 1, "0", ""},
+              {"UP", 1, "34", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  f.CB_Kuti[3].UserSelect(std::string_view("差込W"));
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_EQ(host.said.back().substr(host.said.back().find(": ") + 2), "曲げが取れません！L1は、141以上の入力をして下さい！");
+  EXPECT_EQ(Box_Text("L1"), "141");
+  Type_Sizes({{"L1", 1, "141", ""}});
+  Expect_Developed_As_It_Stands();
+}
+
 // The round elbow refuses a middle piece shorter than 10 along its inner side (2 · R1 · tan(θ / 2(C1 − 1)))
 // and brings back the count by the angle and the radius by the diameter; on a narrow pipe that radius
 // may leave it short still: W1 124, θ 15 over 3 pieces, R1 62 + 10 = 72 gives 2 · 72 · tan 3.75° = 9.4,

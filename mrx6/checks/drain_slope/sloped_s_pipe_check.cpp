@@ -242,6 +242,10 @@ bool Walls_Bend(const FT_Num_Set_Values& w) {
         }
         if (!turns(a_pivot)) return e;
       } else {
+        // Without its pivot arc the wall is one arc and its tangent; where the joints' straights take the
+        // whole run the arc is left no radius, and the development would lay a corner of no length that
+        // its plates cannot be cut round.
+        if (!(rho > 0)) return e;
         SBend_CalcTangent(0, offset, Lm, rho, a_other, t, ocx, ocy, flag);
         if (flag == -1) return e;
         tx = offset - ocx, ty = Lm - ocy;
