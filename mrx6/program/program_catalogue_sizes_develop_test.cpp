@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
@@ -3289,6 +3290,56 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndArcLeavesItsLegBe
   EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: C1が小さすぎます。C1を51以上で入力して下さい。"});
   EXPECT_EQ(Box_Text("C1"), "51");
   EXPECT_EQ(Box_Text("R1"), "1");
+  Expect_Developed();
+}
+
+// The divided beam wrap's end bend takes 差込W's 20 off its leg at end 1 and ﾐﾐ付共板's 18 off the one at
+// the division. H1 291 and H3 401 on L1 378.3 (F1 249, L3 1267) leave no outer straight at the second
+// S's division joint, and the middle height is refused with the heights that hold, 392 nearest: the first
+// S worked out again for it has its four inner straights 31.018, which leave the end bend's legs 11.018,
+// a largest radius of 11.018 / tan(55.373° / 2) = 21, and the bend lays a corner without arc (R1 1), which
+// has no straight at the end. The radius it worked out (59.115) stood in R1, the S1 box was shown, and
+// the next pass took R1 down to 1: S1 typed there (269) was refused with 25 in a box that pass hid, and
+// the cursor stood where the user cannot type. A sharp corner typed (R1 0) shows S1 again; S1 typed
+// then turns the bend back into the radius the S works out, 1 here, and is not refused where its box goes.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightRefusedOnlyWhereItsBoxStaysShown) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[0].UserSelect(std::string_view("差込W"));
+  f.CB_Kuti[6].UserSelect(std::string_view("ﾐﾐ付共板"));
+  f.CB_Kuti[9].UserSelect(std::string_view("ﾐﾐ付共板"));
+  ASSERT_EQ(End_Joint_Straight(1), 20);
+  ASSERT_EQ(End_Joint_Straight(3), 18);
+  const char* no_shape = "形状成立しません！　L1かF1を修正して下さい";
+  Type_Sizes({{"H1", 1, "291", ""}, {"H2", 1, "185", ""}, {"H3", 1, "401", ""}, {"F1", 1, "249", no_shape},
+              {"F2", 1, "309", ""}, {"L2", 1, "382", ""}});
+  // The refusal's pass alone, without Enter in the box it refused: what it shows is what the user sees.
+  host.said.clear();
+  f.Size[Box_Of("L3", 1)].UserClick();
+  f.Size[Box_Of("L3", 1)].Type("1267\r");
+  ASSERT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: 分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"});
+  ASSERT_EQ(Box_Text("L1"), "378.3");  // 1.3 × 291
+  ASSERT_EQ(Box_Text("H3"), "392");
+  const Split_S first = Split_S_Calc(291, 392, (291 + 392) / 2.0, 249, 378.3);
+  const double leg = std::floor(first.inner[1] * 1000) / 1000 - 20;
+  EXPECT_NEAR(leg, 11.018, 1e-9);
+  EXPECT_LT(leg / std::tan(first.angle / 2 * M_PI / 180), 50);
+  EXPECT_EQ(Box_Text("R1"), "1");
+  EXPECT_EQ(Box_Of("S1", 1), -1) << Shown();
+  Type_Sizes({{"R1", 1, "0", ""}});
+  ASSERT_GE(Box_Of("S1", 1), 0) << Shown();
+  Type_Sizes({{"S1", 1, "269", ""}});
+  EXPECT_EQ(Box_Text("R1"), "1");
+  EXPECT_EQ(Box_Of("S1", 1), -1) << Shown();
+  EXPECT_EQ(Input_F->Sizes()[Sym::S1], 0);
+  ASSERT_LE(Size_Index, 25);
+  EXPECT_TRUE(f.Size[Size_Index].Visible) << Size_Index;
   Expect_Developed();
 }
 

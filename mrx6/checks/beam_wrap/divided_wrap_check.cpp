@@ -408,6 +408,18 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
   }
 }
 
+// The first S's radii worked out again by a refusal that comes after their boxes were read (a middle
+// height or a length put back), held as their boxes hold them: a radius the S works out beyond its
+// bend's largest stood unheld (R1 59.115 beside a largest of 21 left by 差込W's 20 off the leg), the next
+// pass brought it down to 1 and hid S1, and a size typed there was refused in a box no longer shown.
+void First_Radii_Shown() {
+  NumSet_M& s = Check_Sizes;
+  s.R1 = Radius_Given(s.R1, s.R1max, 0);
+  s.R2 = Radius_Given(s.R2, s.R2max, 1);
+  for (const int sym : {Sym::R1, Sym::R2})
+    if (Filled(sym)) Box_Show(sym, sym == Sym::R1 ? s.R1 : s.R2);
+}
+
 // A split S whose end is taller than its middle run narrows along its straight 1, and its outer straight
 // there can fall short of the end's joint straight while the inner one holds it (outer 29.78 beside
 // ﾊｾﾞ抜き's 50, inner 125.17): the end elbow's outer leg came out below 0, its outer radius with it, and the
@@ -497,18 +509,38 @@ bool S_Shaped(double He, double F, double Lfree, int J, bool first) {
 
 // An end straight typed into S1 (S2) takes its length from the S's free length. One that leaves the S no
 // shape, its offset past the free length without room for a right angle or its end straight short of the
-// end's joint allowance, is refused with the longest that leaves it one and the box shows the kept
-// straight: the S's refusal would fall on its length, whose own value would be refused as it stands. An S
-// at right angles, or whose end bend is its inner straight, drops the straight anyway.
-void End_Straight_Room(int sym, double& S, double L, double He, double F, double angle, double R_end, int J,
-                       bool first) {
-  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || angle == 90 || R_end == 1) return;
+// end's joint allowance, is put back at once, so that the pass works the S out on the kept straight: the
+// S's refusal would fall on its length, whose own value would be refused as it stands. An S at right
+// angles, or whose end bend is its inner straight, drops the straight anyway. The refusal itself, with the
+// longest straight that leaves the S a shape, waits for the end of the pass (End_Straight_Refused): the
+// kept straight can still turn the end bend into a corner without arc in this pass, which drops the
+// straight and hides its box, and a refusal said there left the cursor in a box the user cannot see.
+struct End_Straight_Refusal {
+  bool pending = false;
+  std::string message;
+};
+
+End_Straight_Refusal End_Straight_Room(int sym, double& S, double L, double He, double F, double angle,
+                                       double R_end, int J, bool first) {
+  End_Straight_Refusal r;
+  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || angle == 90 || R_end == 1) return r;
   const auto shaped = [&](double straight) { return S_Shaped(He, F, L - straight, J, first); };
   const double v = Box_Value(sym);
-  if (shaped(v) || !shaped(0)) return;
+  if (shaped(v) || !shaped(0)) return r;
   double most = std::floor(v);
   while (most > 0 && !shaped(most)) --most;
-  Frame_Refuse(sym, S, Too_Long(first ? "S1" : "S2", most), kWarn);
+  Box_Show(sym, S);
+  r.pending = true;
+  r.message = Too_Long(first ? "S1" : "S2", most);
+  return r;
+}
+
+// The refusal of an end straight said against the S the pass ends in: where that S still has a straight
+// at its end, the box shows the straight it keeps; where its end bend has turned right-angled or into a
+// corner without arc, the straight is gone with its box and nothing is refused.
+void End_Straight_Refused(const End_Straight_Refusal& r, int sym, const double& S, double angle, double R_end) {
+  if (!r.pending || angle == 90 || R_end == 1) return;
+  Frame_Refuse(sym, S, r.message, kWarn);
 }
 
 // The middle U piece and the end elbows are cut at the division joints in the middle of each S's leg,
@@ -644,8 +676,8 @@ void NumSet_Hari_Bun() {
   };
   const int16_t Ja = joint_need(joint1, std::string(Input_F->CB_Kuti[1].Text), 1);
   const int16_t Jb = joint_need(joint2, std::string(Input_F->CB_Kuti[4].Text), 2);
-  End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
-  End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
+  const End_Straight_Refusal S1_refused = End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
+  const End_Straight_Refusal S2_refused = End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
   End_Straight_Length(S1, s.S1, s.Sita1, s.R1);
   End_Straight_Length(S2, s.S2, s.Sita2, s.R4);
 
@@ -731,14 +763,14 @@ void NumSet_Hari_Bun() {
         Geometry(a, true, ca, oa);
         Rmax_End(a, true);
         Rmax_Mid(a, true);
-        s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
-        for (const int sym : {R1, R2})
-          if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+        if (Filled(Sita1)) Box_Show(Sita1, s.Sita1);
+        First_Radii_Shown();
       }
       if (s.Sita2 != 90) {
         Geometry(b, false, cb, ob);
         Rmax_End(b, false);
         Rmax_Mid(b, false);
+        if (Filled(Sita2)) Box_Show(Sita2, s.Sita2);
       }
     } else {
       // Where no shorter length holds either, the size just typed goes back to the one the item had,
@@ -773,9 +805,7 @@ void NumSet_Hari_Bun() {
             Rmax_Mid(*q, q == &a);
             if (Filled(q->angle_box)) Box_Show(q->angle_box, q->angle);
           }
-          s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
-          for (const int sym : {R1, R2})
-            if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+          First_Radii_Shown();
           return true;
         }
         return false;
@@ -809,9 +839,7 @@ void NumSet_Hari_Bun() {
         Rmax_End(*p, first);
         Rmax_Mid(*p, first);
         if (first) {
-          s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
-          for (const int sym : {R1, R2})
-            if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+          First_Radii_Shown();
         }
       }
     }
@@ -897,6 +925,8 @@ void NumSet_Hari_Bun() {
   if (s.Sita2 == 90) Right_Angle_Lengths(b, s.H2, cb, ob);
   for (double* R : {&s.R1, &s.R2, &s.R3, &s.R4})
     if (!(*R > 0)) *R = 0;
+  End_Straight_Refused(S1_refused, S1, s.S1, s.Sita1, s.R1);
+  End_Straight_Refused(S2_refused, S2, s.S2, s.Sita2, s.R4);
 
   // The item keeps the whole length in L4, C8 in S3, the halves' widths in W3 and W4, the first pair's
   // largest radii in R1_Max and R2_Max and the halves' arc angles as its arc angles (the second half's
