@@ -3343,6 +3343,81 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightRefusedOnlyWhereItsB
   Expect_Developed();
 }
 
+// Every refusal of the divided beam wrap's check leaves the cursor in a box the pass leaves shown: from a
+// few items (the proposals; ends with joints of their own beside a split S; a right-angled S), each box the
+// form shows is typed with sizes about the edges its check weighs (0, 1, a joint's straight and 1 more,
+// either side of 50, a fifth and three times what the box had, one far past any length), a refused size
+// typed back as the box had it, as a shop does.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEveryRefusalLeavesTheCursorInAShownBox) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  // An item's sizes are typed before its joints are chosen, or after them (joints_first).
+  struct Item {
+    const char* name;
+    const char* joint_1;
+    bool joints_first;
+    std::vector<Typed> sizes;
+  };
+  const char* no_shape = "形状成立しません！　L1かF1を修正して下さい";
+  const std::vector<Typed> split = {{"H1", 1, "291", ""}, {"H2", 1, "185", ""}, {"H3", 1, "401", ""},
+                                    {"F1", 1, "249", no_shape}, {"F2", 1, "309", ""}, {"L2", 1, "382", ""}};
+  std::vector<Typed> sharp = split;
+  sharp.insert(sharp.end(), {{"L3", 1, "1267", "分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"},
+                             {"R1", 1, "0", ""}});
+  const Item items[] = {
+      {"proposals", nullptr, false, {}},
+      {"split S beside 差込W", "差込W", true, split},
+      {"sharp end corner where the legs hold no radius of 50", "差込W", true, sharp},
+      {"right-angled S beside ﾊｾﾞ抜き", "ﾊｾﾞ抜き", false,
+       {{"H1", 1, "207", ""}, {"H2", 1, "314", ""}, {"H3", 1, "288", ""}, {"F1", 1, "450", ""},
+        {"F2", 1, "970", ""}, {"L1", 1, "360", ""}, {"L2", 1, "260", ""}, {"L3", 1, "932", ""}}},
+  };
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    int refusals = 0;
+    // Each size is typed into the item as it was made: a size typed before it can hide the box.
+    for (int16_t i = 0; i <= 25; ++i) {
+      for (const char* kind : {"0", "1", "joint", "49", "51", "fifth", "thrice", "5000"}) {
+        Item_Number("SA", std::to_string(++n));
+        Typed_Sizes("ﾊﾘﾏｷ_分割", item.joints_first ? std::vector<Typed>{} : item.sizes);
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1) << Shown();
+        if (item.joint_1 != nullptr) f.CB_Kuti[0].UserSelect(std::string_view(item.joint_1));
+        for (const int16_t division : {6, 9}) f.CB_Kuti[division].UserSelect(std::string_view("ﾐﾐ付共板"));
+        if (item.joints_first) Type_Sizes(item.sizes);
+        if (!f.Size[i].Visible) break;
+        const std::string before = f.Size[i].Text.get(), caption = f.LabelN[i].Caption.get();
+        const double now = vb::Val(before);
+        std::string size = kind;
+        if (size == "joint") size = vb::CStr(End_Joint_Straight(1) + 1);
+        if (size == "fifth") size = vb::CStr(std::round(now / 5));
+        if (size == "thrice") size = vb::CStr(std::round(now * 3));
+        SCOPED_TRACE(caption + " " + size + " after " + Shown());
+        host.said.clear();
+        f.Size[i].UserClick();
+        f.Size[i].Text = "";
+        f.Size[i].Type(size + "\r");
+        if (host.said.empty()) continue;
+        ++refusals;
+        ASSERT_LE(Size_Index, 25) << host.said.back();
+        EXPECT_TRUE(f.Size[Size_Index].Visible)
+            << "refused into " << f.LabelN[Size_Index].Caption.get() << ": " << host.said.back() << "; " << Shown();
+        if (Size_Index != i || !f.Size[i].Visible) continue;
+        host.said.clear();
+        f.Size[i].Text = "";
+        f.Size[i].Type(before + "\r");
+        if (!host.said.empty() && Size_Index <= 25)
+          EXPECT_TRUE(f.Size[Size_Index].Visible)
+              << "typed back, refused into " << f.LabelN[Size_Index].Caption.get() << ": " << host.said.back();
+      }
+    }
+    EXPECT_GT(refusals, 0);
+  }
+}
+
 // A Y pipe's leg as long as its joint's straight or shorter (C4 45 beside ﾊｾﾞ抜き, whose straight is 50 on a
 // new installation) has no side beside its crotch corner, and a radius entered there (R3 4, within the
 // check's C4) is cut down to none: the corner is sharp, and the crotch runs in line into the end. The
