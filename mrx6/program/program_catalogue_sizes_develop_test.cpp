@@ -3343,6 +3343,39 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightRefusedOnlyWhereItsB
   Expect_Developed();
 }
 
+// The same end bend beside a sharp corner typed (R1 0): S1 typed then (25, the longest that leaves the S
+// a shape) is among the sizes that work the radius out again, and the box shows the S's radius held to the
+// bend's largest, again below 50, 1. The straight is given back in that pass as beside any corner without
+// arc: weighed against the 0 that stood in the box, it was kept, and the item registered as it stood had
+// its end piece open by (0, -4.99).
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightTypedBesideASharpCornerItsBendCannotHoldIsGivenBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[0].UserSelect(std::string_view("差込W"));
+  for (const int16_t division : {6, 9}) f.CB_Kuti[division].UserSelect(std::string_view("ﾐﾐ付共板"));
+  Type_Sizes({{"H1", 1, "291", ""}, {"H2", 1, "185", ""}, {"H3", 1, "401", ""},
+              {"F1", 1, "249", "形状成立しません！　L1かF1を修正して下さい"}, {"F2", 1, "309", ""}, {"L2", 1, "382", ""},
+              {"L3", 1, "1267", "分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"}, {"R1", 1, "0", ""},
+              {"S1", 1, "25", ""}});
+  // At S1 25 the free length is 353.3: its end straight beyond 差込W's 20 still holds no radius of 50.
+  const Split_S at_25 = Split_S_Calc(291, 392, (291 + 392) / 2.0, 249, 378.3 - 25);
+  const double leg =
+      Min_Of(std::floor(at_25.inner[1] * 1000) / 1000 - 20, std::floor(at_25.inner[2] * 1000) / 1000 - 18);
+  EXPECT_LT(leg / std::tan(at_25.angle / 2 * M_PI / 180), 50);
+  EXPECT_EQ(Box_Text("R1"), "1");
+  EXPECT_EQ(Box_Of("S1", 1), -1) << Shown();
+  EXPECT_EQ(Input_F->Sizes()[Sym::S1], 0);
+  // Worked out again on the whole free length 378.3, as the S of the item without S1.
+  EXPECT_EQ(Box_Text("θ"), vb::CStr(std::round(Split_S_Calc(291, 392, 341.5, 249, 378.3).angle * 1000) / 1000));
+  Expect_Developed_As_It_Stands();
+}
+
 // Every refusal of the divided beam wrap's check leaves the cursor in a box the pass leaves shown: from a
 // few items (the proposals; ends with joints of their own beside a split S; a right-angled S), each box the
 // form shows is typed with sizes about the edges its check weighs (0, 1, a joint's straight and 1 more,

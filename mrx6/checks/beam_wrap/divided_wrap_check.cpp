@@ -435,11 +435,14 @@ bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
 // 1 in this pass, its legs beyond the joints' straights too short for a radius of 50, gives its end
 // straight back to the free length at once and the S is worked out again: registered as it stood, the
 // chamfer was laid across the legs alone and the end piece's plate stopped short by the straight past the
-// joint's (S1 270 beside 共板's 18: open by 252).
-void No_End_Straight_Beside_A_Chamfer(S_Part& p, int R_sym, double spare, int S_sym, double& S, bool first,
-                                      double centre[5], double outer[5]) {
+// joint's (S1 270 beside 共板's 18: open by 252). The radius weighed is the one the box takes in this
+// pass: the S's own where a size among the box's show keys was typed, which the box then shows. The
+// radius standing in the box (a sharp corner typed, R1 0) kept S1 25 typed after it beside the 1 the box
+// then showed, and the item registered as it stood had its end piece open by 4.99 mm.
+void No_End_Straight_Beside_A_Chamfer(S_Part& p, int R_sym, double spare, std::initializer_list<int> show_keys,
+                                      int S_sym, double& S, bool first, double centre[5], double outer[5]) {
   if (p.angle == 90 || !(S > 0)) return;
-  const double candidate = Filled(R_sym) ? Box_Value(R_sym) : p.R_end;
+  const double candidate = Filled(R_sym) && !Entered_Any(show_keys) ? Box_Value(R_sym) : p.R_end;
   if (Radius_Given(candidate, p.Rmax_end, spare) != 1) return;
   p.Lfree += S;
   S = 0;
@@ -447,6 +450,7 @@ void No_End_Straight_Beside_A_Chamfer(S_Part& p, int R_sym, double spare, int S_
   Geometry(p, first, centre, outer);
   Rmax_End(p, first);
   Rmax_Mid(p, first);
+  if (Filled(p.angle_box)) Box_Show(p.angle_box, p.angle);
 }
 
 // The centre and outer lengths of a right-angled S: each straight plus half, and all, of the width
@@ -705,7 +709,8 @@ void NumSet_Hari_Bun() {
   Geometry(a, true, ca, oa);
   Rmax_End(a, true);
   Rmax_Mid(a, true);
-  No_End_Straight_Beside_A_Chamfer(a, R1, 0, S1, s.S1, true, ca, oa);
+  const std::initializer_list<int> r_first_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, C1, C4};
+  No_End_Straight_Beside_A_Chamfer(a, R1, 0, r_first_keys, S1, s.S1, true, ca, oa);
   // A straight below the joint's allowance (below 0 where the leg is wider than the free length) is
   // refused with the length of the default rule, and the S is worked out again for it: the straights and
   // radii of the refused length would stay in their boxes, and the next Enter would take them.
@@ -723,7 +728,6 @@ void NumSet_Hari_Bun() {
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
   Mid_Straight_Box(a, {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1});
-  const std::initializer_list<int> r_first_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, C1, C4};
   // The end bend has no millimetre to spare past its largest: the end elbow lays no more than its legs hold.
   Radius_Box(R1, s.R1, s.R1max, 0, r_first_keys, {L1, R1});
   Radius_Box(R2, s.R2, s.R2max, 1, r_first_keys, {L1, R2});
@@ -733,7 +737,8 @@ void NumSet_Hari_Bun() {
   Geometry(b, false, cb, ob);
   Rmax_End(b, false);
   Rmax_Mid(b, false);
-  No_End_Straight_Beside_A_Chamfer(b, R4, 0, S2, s.S2, false, cb, ob);
+  const std::initializer_list<int> r4_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7, R3};
+  No_End_Straight_Beside_A_Chamfer(b, R4, 0, r4_keys, S2, s.S2, false, cb, ob);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
   if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
@@ -918,8 +923,7 @@ void NumSet_Hari_Bun() {
       if (Filled(R3)) Box_Show(R3, s.R3);
     }
   }
-  Radius_Box(R4, s.R4, s.R4max, 0, {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7, R3},
-             {L3, R4});
+  Radius_Box(R4, s.R4, s.R4max, 0, r4_keys, {L3, R4});
 
   if (s.Sita1 == 90) Right_Angle_Lengths(a, s.H1, ca, oa);
   if (s.Sita2 == 90) Right_Angle_Lengths(b, s.H2, cb, ob);
