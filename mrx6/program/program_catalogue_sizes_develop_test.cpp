@@ -3387,7 +3387,8 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEveryRefusalLeavesTheCursorInAS
   // An item's sizes are typed before its joints are chosen, or after them (joints_first).
   struct Item {
     const char* name;
-    const char* joint_1;
+    int16_t joint_box;  // the joint box of the end whose joint is chosen
+    const char* joint;
     bool joints_first;
     std::vector<Typed> sizes;
   };
@@ -3397,11 +3398,17 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEveryRefusalLeavesTheCursorInAS
   std::vector<Typed> sharp = split;
   sharp.insert(sharp.end(), {{"L3", 1, "1267", "分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"},
                              {"R1", 1, "0", ""}});
+  // The same two S's the other way round: the end bend at end 2 beside a sharp corner.
+  const std::vector<Typed> sharp_2 = {
+      {"H1", 1, "185", ""}, {"H2", 1, "291", ""}, {"F1", 1, "309", ""}, {"F2", 1, "249", ""},
+      {"H3", 1, "401", ""}, {"L3", 1, "378.3", ""}, {"L2", 1, "382", ""},
+      {"L1", 1, "1267", "分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"}, {"R4", 1, "0", ""}};
   const Item items[] = {
-      {"proposals", nullptr, false, {}},
-      {"split S beside 差込W", "差込W", true, split},
-      {"sharp end corner where the legs hold no radius of 50", "差込W", true, sharp},
-      {"right-angled S beside ﾊｾﾞ抜き", "ﾊｾﾞ抜き", false,
+      {"proposals", 0, nullptr, false, {}},
+      {"split S beside 差込W", 0, "差込W", true, split},
+      {"sharp end corner where the legs hold no radius of 50", 0, "差込W", true, sharp},
+      {"sharp end corner at end 2 where the legs hold no radius of 50", 3, "差込W", true, sharp_2},
+      {"right-angled S beside ﾊｾﾞ抜き", 0, "ﾊｾﾞ抜き", false,
        {{"H1", 1, "207", ""}, {"H2", 1, "314", ""}, {"H3", 1, "288", ""}, {"F1", 1, "450", ""},
         {"F2", 1, "970", ""}, {"L1", 1, "360", ""}, {"L2", 1, "260", ""}, {"L3", 1, "932", ""}}},
   };
@@ -3418,7 +3425,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEveryRefusalLeavesTheCursorInAS
         f.Size[26].Text = "";
         f.Size[26].Type("1+");
         ASSERT_EQ(Figure_Ready, -1) << Shown();
-        if (item.joint_1 != nullptr) f.CB_Kuti[0].UserSelect(std::string_view(item.joint_1));
+        if (item.joint != nullptr) f.CB_Kuti[item.joint_box].UserSelect(std::string_view(item.joint));
         for (const int16_t division : {6, 9}) f.CB_Kuti[division].UserSelect(std::string_view("ﾐﾐ付共板"));
         if (item.joints_first) Type_Sizes(item.sizes);
         if (!f.Size[i].Visible) break;
