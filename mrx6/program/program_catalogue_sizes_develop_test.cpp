@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
@@ -3320,6 +3321,171 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndArcLeavesItsLegBe
   EXPECT_EQ(Box_Text("C1"), "51");
   EXPECT_EQ(Box_Text("R1"), "1");
   Expect_Developed();
+}
+
+// The divided beam wrap's end bend takes 差込W's 20 off its leg at end 1 and ﾐﾐ付共板's 18 off the one at
+// the division. H1 291 and H3 401 on L1 378.3 (F1 249, L3 1267) leave no outer straight at the second
+// S's division joint, and the middle height is refused with the heights that hold, 392 nearest: the first
+// S worked out again for it has its four inner straights 31.018, which leave the end bend's legs 11.018,
+// a largest radius of 11.018 / tan(55.373° / 2) = 21, and the bend lays a corner without arc (R1 1), which
+// has no straight at the end. The radius it worked out (59.115) stood in R1, the S1 box was shown, and
+// the next pass took R1 down to 1: S1 typed there (269) was refused with 25 in a box that pass hid, and
+// the cursor stood where the user cannot type. A sharp corner typed (R1 0) shows S1 again; S1 typed
+// then turns the bend back into the radius the S works out, 1 here, and is not refused where its box goes.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightRefusedOnlyWhereItsBoxStaysShown) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[0].UserSelect(std::string_view("差込W"));
+  f.CB_Kuti[6].UserSelect(std::string_view("ﾐﾐ付共板"));
+  f.CB_Kuti[9].UserSelect(std::string_view("ﾐﾐ付共板"));
+  ASSERT_EQ(End_Joint_Straight(1), 20);
+  ASSERT_EQ(End_Joint_Straight(3), 18);
+  const char* no_shape = "形状成立しません！　L1かF1を修正して下さい";
+  Type_Sizes({{"H1", 1, "291", ""}, {"H2", 1, "185", ""}, {"H3", 1, "401", ""}, {"F1", 1, "249", no_shape},
+              {"F2", 1, "309", ""}, {"L2", 1, "382", ""}});
+  // The refusal's pass alone, without Enter in the box it refused: what it shows is what the user sees.
+  host.said.clear();
+  f.Size[Box_Of("L3", 1)].UserClick();
+  f.Size[Box_Of("L3", 1)].Type("1267\r");
+  ASSERT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: 分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"});
+  ASSERT_EQ(Box_Text("L1"), "378.3");  // 1.3 × 291
+  ASSERT_EQ(Box_Text("H3"), "392");
+  const Split_S first = Split_S_Calc(291, 392, (291 + 392) / 2.0, 249, 378.3);
+  const double leg = std::floor(first.inner[1] * 1000) / 1000 - 20;
+  EXPECT_NEAR(leg, 11.018, 1e-9);
+  EXPECT_LT(leg / std::tan(first.angle / 2 * M_PI / 180), 50);
+  EXPECT_EQ(Box_Text("R1"), "1");
+  EXPECT_EQ(Box_Of("S1", 1), -1) << Shown();
+  Type_Sizes({{"R1", 1, "0", ""}});
+  ASSERT_GE(Box_Of("S1", 1), 0) << Shown();
+  Type_Sizes({{"S1", 1, "269", ""}});
+  EXPECT_EQ(Box_Text("R1"), "1");
+  EXPECT_EQ(Box_Of("S1", 1), -1) << Shown();
+  EXPECT_EQ(Input_F->Sizes()[Sym::S1], 0);
+  ASSERT_LE(Size_Index, 25);
+  EXPECT_TRUE(f.Size[Size_Index].Visible) << Size_Index;
+  Expect_Developed();
+}
+
+// The same end bend beside a sharp corner typed (R1 0): S1 typed then (25, the longest that leaves the S
+// a shape) is among the sizes that work the radius out again, and the box shows the S's radius held to the
+// bend's largest, again below 50, 1. The straight is given back in that pass as beside any corner without
+// arc: weighed against the 0 that stood in the box, it was kept, and the item registered as it stood had
+// its end piece open by (0, -4.99).
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightTypedBesideASharpCornerItsBendCannotHoldIsGivenBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[0].UserSelect(std::string_view("差込W"));
+  for (const int16_t division : {6, 9}) f.CB_Kuti[division].UserSelect(std::string_view("ﾐﾐ付共板"));
+  Type_Sizes({{"H1", 1, "291", ""}, {"H2", 1, "185", ""}, {"H3", 1, "401", ""},
+              {"F1", 1, "249", "形状成立しません！　L1かF1を修正して下さい"}, {"F2", 1, "309", ""}, {"L2", 1, "382", ""},
+              {"L3", 1, "1267", "分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"}, {"R1", 1, "0", ""},
+              {"S1", 1, "25", ""}});
+  // At S1 25 the free length is 353.3: its end straight beyond 差込W's 20 still holds no radius of 50.
+  const Split_S at_25 = Split_S_Calc(291, 392, (291 + 392) / 2.0, 249, 378.3 - 25);
+  const double leg =
+      Min_Of(std::floor(at_25.inner[1] * 1000) / 1000 - 20, std::floor(at_25.inner[2] * 1000) / 1000 - 18);
+  EXPECT_LT(leg / std::tan(at_25.angle / 2 * M_PI / 180), 50);
+  EXPECT_EQ(Box_Text("R1"), "1");
+  EXPECT_EQ(Box_Of("S1", 1), -1) << Shown();
+  EXPECT_EQ(Input_F->Sizes()[Sym::S1], 0);
+  // Worked out again on the whole free length 378.3, as the S of the item without S1.
+  EXPECT_EQ(Box_Text("θ"), vb::CStr(std::round(Split_S_Calc(291, 392, 341.5, 249, 378.3).angle * 1000) / 1000));
+  Expect_Developed_As_It_Stands();
+}
+
+// Every refusal of the divided beam wrap's check leaves the cursor in a box the pass leaves shown: from a
+// few items (the proposals; ends with joints of their own beside a split S; a right-angled S), each box the
+// form shows is typed with sizes about the edges its check weighs (0, 1, a joint's straight and 1 more,
+// either side of 50, a fifth and three times what the box had, one far past any length), a refused size
+// typed back as the box had it, as a shop does.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEveryRefusalLeavesTheCursorInAShownBox) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  // An item's sizes are typed before its joints are chosen, or after them (joints_first).
+  struct Item {
+    const char* name;
+    int16_t joint_box;  // the joint box of the end whose joint is chosen
+    const char* joint;
+    bool joints_first;
+    std::vector<Typed> sizes;
+  };
+  const char* no_shape = "形状成立しません！　L1かF1を修正して下さい";
+  const std::vector<Typed> split = {{"H1", 1, "291", ""}, {"H2", 1, "185", ""}, {"H3", 1, "401", ""},
+                                    {"F1", 1, "249", no_shape}, {"F2", 1, "309", ""}, {"L2", 1, "382", ""}};
+  std::vector<Typed> sharp = split;
+  sharp.insert(sharp.end(), {{"L3", 1, "1267", "分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"},
+                             {"R1", 1, "0", ""}});
+  // The same two S's the other way round: the end bend at end 2 beside a sharp corner.
+  const std::vector<Typed> sharp_2 = {
+      {"H1", 1, "185", ""}, {"H2", 1, "291", ""}, {"F1", 1, "309", ""}, {"F2", 1, "249", ""},
+      {"H3", 1, "401", ""}, {"L3", 1, "378.3", ""}, {"L2", 1, "382", ""},
+      {"L1", 1, "1267", "分割継手の外側の直線が取れません。H3は50～392で入力して下さい。"}, {"R4", 1, "0", ""}};
+  const Item items[] = {
+      {"proposals", 0, nullptr, false, {}},
+      {"split S beside 差込W", 0, "差込W", true, split},
+      {"sharp end corner where the legs hold no radius of 50", 0, "差込W", true, sharp},
+      {"sharp end corner at end 2 where the legs hold no radius of 50", 3, "差込W", true, sharp_2},
+      {"right-angled S beside ﾊｾﾞ抜き", 0, "ﾊｾﾞ抜き", false,
+       {{"H1", 1, "207", ""}, {"H2", 1, "314", ""}, {"H3", 1, "288", ""}, {"F1", 1, "450", ""},
+        {"F2", 1, "970", ""}, {"L1", 1, "360", ""}, {"L2", 1, "260", ""}, {"L3", 1, "932", ""}}},
+  };
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    int refusals = 0;
+    // Each size is typed into the item as it was made: a size typed before it can hide the box.
+    for (int16_t i = 0; i <= 25; ++i) {
+      for (const char* kind : {"0", "1", "joint", "49", "51", "fifth", "thrice", "5000"}) {
+        Item_Number("SA", std::to_string(++n));
+        Typed_Sizes("ﾊﾘﾏｷ_分割", item.joints_first ? std::vector<Typed>{} : item.sizes);
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1) << Shown();
+        if (item.joint != nullptr) f.CB_Kuti[item.joint_box].UserSelect(std::string_view(item.joint));
+        for (const int16_t division : {6, 9}) f.CB_Kuti[division].UserSelect(std::string_view("ﾐﾐ付共板"));
+        if (item.joints_first) Type_Sizes(item.sizes);
+        if (!f.Size[i].Visible) break;
+        const std::string before = f.Size[i].Text.get(), caption = f.LabelN[i].Caption.get();
+        const double now = vb::Val(before);
+        std::string size = kind;
+        if (size == "joint") size = vb::CStr(End_Joint_Straight(1) + 1);
+        if (size == "fifth") size = vb::CStr(std::round(now / 5));
+        if (size == "thrice") size = vb::CStr(std::round(now * 3));
+        SCOPED_TRACE(caption + " " + size + " after " + Shown());
+        host.said.clear();
+        f.Size[i].UserClick();
+        f.Size[i].Text = "";
+        f.Size[i].Type(size + "\r");
+        if (host.said.empty()) continue;
+        ++refusals;
+        ASSERT_LE(Size_Index, 25) << host.said.back();
+        EXPECT_TRUE(f.Size[Size_Index].Visible)
+            << "refused into " << f.LabelN[Size_Index].Caption.get() << ": " << host.said.back() << "; " << Shown();
+        if (Size_Index != i || !f.Size[i].Visible) continue;
+        host.said.clear();
+        f.Size[i].Text = "";
+        f.Size[i].Type(before + "\r");
+        if (!host.said.empty() && Size_Index <= 25)
+          EXPECT_TRUE(f.Size[Size_Index].Visible)
+              << "typed back, refused into " << f.LabelN[Size_Index].Caption.get() << ": " << host.said.back();
+      }
+    }
+    EXPECT_GT(refusals, 0);
+  }
 }
 
 // A Y pipe's leg as long as its joint's straight or shorter (C4 45 beside ﾊｾﾞ抜き, whose straight is 50 on a

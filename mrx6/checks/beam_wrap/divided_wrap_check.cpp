@@ -408,6 +408,18 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
   }
 }
 
+// The first S's radii worked out again by a refusal that comes after their boxes were read (a middle
+// height or a length put back), held as their boxes hold them: a radius the S works out beyond its
+// bend's largest stood unheld (R1 59.115 beside a largest of 21 left by 差込W's 20 off the leg), the next
+// pass brought it down to 1 and hid S1, and a size typed there was refused in a box no longer shown.
+void First_Radii_Shown() {
+  NumSet_M& s = Check_Sizes;
+  s.R1 = Radius_Given(s.R1, s.R1max, 0);
+  s.R2 = Radius_Given(s.R2, s.R2max, 1);
+  for (const int sym : {Sym::R1, Sym::R2})
+    if (Filled(sym)) Box_Show(sym, sym == Sym::R1 ? s.R1 : s.R2);
+}
+
 // A split S whose end is taller than its middle run narrows along its straight 1, and its outer straight
 // there can fall short of the end's joint straight while the inner one holds it (outer 29.78 beside
 // ﾊｾﾞ抜き's 50, inner 125.17): the end elbow's outer leg came out below 0, its outer radius with it, and the
@@ -423,11 +435,14 @@ bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
 // 1 in this pass, its legs beyond the joints' straights too short for a radius of 50, gives its end
 // straight back to the free length at once and the S is worked out again: registered as it stood, the
 // chamfer was laid across the legs alone and the end piece's plate stopped short by the straight past the
-// joint's (S1 270 beside 共板's 18: open by 252).
-void No_End_Straight_Beside_A_Chamfer(S_Part& p, int R_sym, double spare, int S_sym, double& S, bool first,
-                                      double centre[5], double outer[5]) {
+// joint's (S1 270 beside 共板's 18: open by 252). The radius weighed is the one the box takes in this
+// pass: the S's own where a size among the box's show keys was typed, which the box then shows. The
+// radius standing in the box (a sharp corner typed, R1 0) kept S1 25 typed after it beside the 1 the box
+// then showed, and the item registered as it stood had its end piece open by 4.99 mm.
+void No_End_Straight_Beside_A_Chamfer(S_Part& p, int R_sym, double spare, std::initializer_list<int> show_keys,
+                                      int S_sym, double& S, bool first, double centre[5], double outer[5]) {
   if (p.angle == 90 || !(S > 0)) return;
-  const double candidate = Filled(R_sym) ? Box_Value(R_sym) : p.R_end;
+  const double candidate = Filled(R_sym) && !Entered_Any(show_keys) ? Box_Value(R_sym) : p.R_end;
   if (Radius_Given(candidate, p.Rmax_end, spare) != 1) return;
   p.Lfree += S;
   S = 0;
@@ -435,6 +450,7 @@ void No_End_Straight_Beside_A_Chamfer(S_Part& p, int R_sym, double spare, int S_
   Geometry(p, first, centre, outer);
   Rmax_End(p, first);
   Rmax_Mid(p, first);
+  if (Filled(p.angle_box)) Box_Show(p.angle_box, p.angle);
 }
 
 // The centre and outer lengths of a right-angled S: each straight plus half, and all, of the width
@@ -497,18 +513,38 @@ bool S_Shaped(double He, double F, double Lfree, int J, bool first) {
 
 // An end straight typed into S1 (S2) takes its length from the S's free length. One that leaves the S no
 // shape, its offset past the free length without room for a right angle or its end straight short of the
-// end's joint allowance, is refused with the longest that leaves it one and the box shows the kept
-// straight: the S's refusal would fall on its length, whose own value would be refused as it stands. An S
-// at right angles, or whose end bend is its inner straight, drops the straight anyway.
-void End_Straight_Room(int sym, double& S, double L, double He, double F, double angle, double R_end, int J,
-                       bool first) {
-  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || angle == 90 || R_end == 1) return;
+// end's joint allowance, is put back at once, so that the pass works the S out on the kept straight: the
+// S's refusal would fall on its length, whose own value would be refused as it stands. An S at right
+// angles, or whose end bend is its inner straight, drops the straight anyway. The refusal itself, with the
+// longest straight that leaves the S a shape, waits for the end of the pass (End_Straight_Refused): the
+// kept straight can still turn the end bend into a corner without arc in this pass, which drops the
+// straight and hides its box, and a refusal said there left the cursor in a box the user cannot see.
+struct End_Straight_Refusal {
+  bool pending = false;
+  std::string message;
+};
+
+End_Straight_Refusal End_Straight_Room(int sym, double& S, double L, double He, double F, double angle,
+                                       double R_end, int J, bool first) {
+  End_Straight_Refusal r;
+  if (Silent_Check != 0 || !Entered(sym) || !Filled(sym) || angle == 90 || R_end == 1) return r;
   const auto shaped = [&](double straight) { return S_Shaped(He, F, L - straight, J, first); };
   const double v = Box_Value(sym);
-  if (shaped(v) || !shaped(0)) return;
+  if (shaped(v) || !shaped(0)) return r;
   double most = std::floor(v);
   while (most > 0 && !shaped(most)) --most;
-  Frame_Refuse(sym, S, Too_Long(first ? "S1" : "S2", most), kWarn);
+  Box_Show(sym, S);
+  r.pending = true;
+  r.message = Too_Long(first ? "S1" : "S2", most);
+  return r;
+}
+
+// The refusal of an end straight said against the S the pass ends in: where that S still has a straight
+// at its end, the box shows the straight it keeps; where its end bend has turned right-angled or into a
+// corner without arc, the straight is gone with its box and nothing is refused.
+void End_Straight_Refused(const End_Straight_Refusal& r, int sym, const double& S, double angle, double R_end) {
+  if (!r.pending || angle == 90 || R_end == 1) return;
+  Frame_Refuse(sym, S, r.message, kWarn);
 }
 
 // The middle U piece and the end elbows are cut at the division joints in the middle of each S's leg,
@@ -644,8 +680,8 @@ void NumSet_Hari_Bun() {
   };
   const int16_t Ja = joint_need(joint1, std::string(Input_F->CB_Kuti[1].Text), 1);
   const int16_t Jb = joint_need(joint2, std::string(Input_F->CB_Kuti[4].Text), 2);
-  End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
-  End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
+  const End_Straight_Refusal S1_refused = End_Straight_Room(S1, s.S1, s.L1, s.H1, s.F1, s.Sita1, s.R1, Ja, true);
+  const End_Straight_Refusal S2_refused = End_Straight_Room(S2, s.S2, s.L3, s.H2, s.F2, s.Sita2, s.R4, Jb, false);
   End_Straight_Length(S1, s.S1, s.Sita1, s.R1);
   End_Straight_Length(S2, s.S2, s.Sita2, s.R4);
 
@@ -673,7 +709,8 @@ void NumSet_Hari_Bun() {
   Geometry(a, true, ca, oa);
   Rmax_End(a, true);
   Rmax_Mid(a, true);
-  No_End_Straight_Beside_A_Chamfer(a, R1, 0, S1, s.S1, true, ca, oa);
+  const std::initializer_list<int> r_first_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, C1, C4};
+  No_End_Straight_Beside_A_Chamfer(a, R1, 0, r_first_keys, S1, s.S1, true, ca, oa);
   // A straight below the joint's allowance (below 0 where the leg is wider than the free length) is
   // refused with the length of the default rule, and the S is worked out again for it: the straights and
   // radii of the refused length would stay in their boxes, and the next Enter would take them.
@@ -691,7 +728,6 @@ void NumSet_Hari_Bun() {
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
   Mid_Straight_Box(a, {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1});
-  const std::initializer_list<int> r_first_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, C1, C4};
   // The end bend has no millimetre to spare past its largest: the end elbow lays no more than its legs hold.
   Radius_Box(R1, s.R1, s.R1max, 0, r_first_keys, {L1, R1});
   Radius_Box(R2, s.R2, s.R2max, 1, r_first_keys, {L1, R2});
@@ -701,7 +737,8 @@ void NumSet_Hari_Bun() {
   Geometry(b, false, cb, ob);
   Rmax_End(b, false);
   Rmax_Mid(b, false);
-  No_End_Straight_Beside_A_Chamfer(b, R4, 0, S2, s.S2, false, cb, ob);
+  const std::initializer_list<int> r4_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7, R3};
+  No_End_Straight_Beside_A_Chamfer(b, R4, 0, r4_keys, S2, s.S2, false, cb, ob);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
   if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
@@ -731,14 +768,14 @@ void NumSet_Hari_Bun() {
         Geometry(a, true, ca, oa);
         Rmax_End(a, true);
         Rmax_Mid(a, true);
-        s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
-        for (const int sym : {R1, R2})
-          if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+        if (Filled(Sita1)) Box_Show(Sita1, s.Sita1);
+        First_Radii_Shown();
       }
       if (s.Sita2 != 90) {
         Geometry(b, false, cb, ob);
         Rmax_End(b, false);
         Rmax_Mid(b, false);
+        if (Filled(Sita2)) Box_Show(Sita2, s.Sita2);
       }
     } else {
       // Where no shorter length holds either, the size just typed goes back to the one the item had,
@@ -773,9 +810,7 @@ void NumSet_Hari_Bun() {
             Rmax_Mid(*q, q == &a);
             if (Filled(q->angle_box)) Box_Show(q->angle_box, q->angle);
           }
-          s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
-          for (const int sym : {R1, R2})
-            if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+          First_Radii_Shown();
           return true;
         }
         return false;
@@ -809,9 +844,7 @@ void NumSet_Hari_Bun() {
         Rmax_End(*p, first);
         Rmax_Mid(*p, first);
         if (first) {
-          s.R1 = Radius_Proposal(s.R1), s.R2 = Radius_Proposal(s.R2);
-          for (const int sym : {R1, R2})
-            if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+          First_Radii_Shown();
         }
       }
     }
@@ -890,13 +923,14 @@ void NumSet_Hari_Bun() {
       if (Filled(R3)) Box_Show(R3, s.R3);
     }
   }
-  Radius_Box(R4, s.R4, s.R4max, 0, {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7, R3},
-             {L3, R4});
+  Radius_Box(R4, s.R4, s.R4max, 0, r4_keys, {L3, R4});
 
   if (s.Sita1 == 90) Right_Angle_Lengths(a, s.H1, ca, oa);
   if (s.Sita2 == 90) Right_Angle_Lengths(b, s.H2, cb, ob);
   for (double* R : {&s.R1, &s.R2, &s.R3, &s.R4})
     if (!(*R > 0)) *R = 0;
+  End_Straight_Refused(S1_refused, S1, s.S1, s.Sita1, s.R1);
+  End_Straight_Refused(S2_refused, S2, s.S2, s.Sita2, s.R4);
 
   // The item keeps the whole length in L4, C8 in S3, the halves' widths in W3 and W4, the first pair's
   // largest radii in R1_Max and R2_Max and the halves' arc angles as its arc angles (the second half's
