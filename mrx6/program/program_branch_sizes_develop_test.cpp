@@ -2554,6 +2554,7 @@ TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAs
   const struct {
     const char* shape;
     Typed typed;
+    bool sharp;     // leg 1 has a side of radius 0
     double r1, r3;  // as the level leg shows them
     Reset reset;
     std::vector<std::string> said;  // when it drops
@@ -2561,13 +2562,20 @@ TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAs
       {"２又_S-C",
        {{"W1", "669"}, {"H1", "324"}, {"W2", "342"}, {"H2", "324"}, {"W3", "921"}, {"H3", "324"}, {"F1", "148"},
         {"L1", "681"}, {"C1", "293"}, {"C2", "110"}},
-       0, 1, {700, 583, 615}, {"入力ｴﾗｰ: L1･C1・C2・F1を変更して下さい"}},
+       true, 0, 1, {700, 583, 615}, {"入力ｴﾗｰ: L1･C1・C2・F1を変更して下さい"}},
       {"２又_S-S",
        {{"W1", "500"}, {"H1", "300"}, {"W2", "200"}, {"H2", "300"}, {"F1", "100"}, {"L1", "300"}, {"C1", "50"},
         {"C2", "50"}},
-       0, (150.0 * 150 + 200 * 200 - 2 * 200 * 150) / 600, {750, 1125, 754},
+       true, 0, (150.0 * 150 + 200 * 200 - 2 * 200 * 150) / 600, {750, 1125, 754},
        // Its centre leg 2 then has no room for its bends beside the new L1, and says so.
        {"入力ｴﾗｰ: L1･C1・C2・F1を変更して下さい", "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"}},
+      // The S leg 2 of ２又_R-S and ２又_KR-S, offset outwards (F3, F1 100 beside W3 400) and inwards (-100
+      // beside W3 300), is laid as an S pipe too, dropping by end 3's frame; its fits roll a radius of 20 or
+      // less at 100 and refuse an inward side without a radius above 0, so it always has both arcs.
+      {"２又_R-S", {{"F3", "100"}}, false, 0, 0, {}, {}},
+      {"２又_R-S", {{"W3", "300"}, {"F3", "-100"}}, false, 0, 0, {}, {}},
+      {"２又_KR-S", {{"F1", "100"}}, false, 0, 0, {}, {}},
+      {"２又_KR-S", {{"W3", "300"}, {"F1", "-100"}}, false, 0, 0, {}, {}},
   };
   const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
   int n = 0;
@@ -2576,10 +2584,12 @@ TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAs
       for (int16_t setting = 0; setting < 8; ++setting) {
         Item_Number("SA", std::to_string(++n));
         Typed_Sizes(c.shape, c.typed);
-        ASSERT_EQ(value("R1"), c.r1) << c.shape << " " << Shown();
-        ASSERT_NEAR(value("R3"), c.r3, 0.01) << c.shape << " " << Shown();
+        if (c.sharp) {
+          ASSERT_EQ(value("R1"), c.r1) << c.shape << " " << Shown();
+          ASSERT_NEAR(value("R3"), c.r3, 0.01) << c.shape << " " << Shown();
+        }
         // The focus stands in a box of leg 2 when the setting is chosen.
-        f.Size[Box_Of("F3")].UserClick();
+        f.Size[Box_Of(c.sharp ? "F3" : "H3")].UserClick();
         ASSERT_TRUE(Completed_With_Joints()) << Shown();
         ASSERT_TRUE(f.F_Tenchi[frame].Visible);
         ASSERT_EQ(f.CBox_Tenchi[frame].ListCount(), 8);
@@ -2596,7 +2606,7 @@ TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAs
         const std::string shown = Shown();
         SCOPED_TRACE(std::string(c.shape) + ", frame " + std::to_string(frame + 1) + " " +
                      f.CBox_Tenchi[frame].Text.get() + ": " + shown);
-        const bool drops = frame == 0 && amount;
+        const bool drops = c.sharp && frame == 0 && amount;
         EXPECT_EQ(host.said, drops ? c.said : std::vector<std::string>{});
         if (drops) {
           EXPECT_EQ(value("L1"), c.reset.l1);
@@ -2604,7 +2614,7 @@ TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAs
           EXPECT_EQ(value("C2"), 0);
           EXPECT_EQ(value("R1"), c.reset.r1);
           EXPECT_EQ(value("R3"), c.reset.r3);
-        } else {
+        } else if (c.sharp) {
           EXPECT_EQ(value("R1"), c.r1);
         }
         Develops_Closed(shown);
