@@ -40,9 +40,9 @@ double End_Joint_Straight(int end) {
   return Max_Of(straights[end], FG_Siro[static_cast<std::size_t>(end)].FG_W);
 }
 
-double Outer_Straight_Need(int end) {
+double Joint_Straight_Need(int end, double margin) {
   const double joint = End_Joint_Straight(end);
-  return joint > 0 ? joint + 1 : 0;
+  return joint > 0 ? joint + margin : 0;
 }
 
 void End_Sizes(double& w1, double& h1, double& w2, bool w1_typed) {

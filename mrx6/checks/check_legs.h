@@ -29,10 +29,14 @@ void Leg_Straight(int f_sym, int w_sym, double& f, double w, double least, bool 
 // the wall shorter than it at that end is taken up by it.
 // Ends 3 and 4 are the division joints of a divided item, whose pieces take their straights as the ends do.
 double End_Joint_Straight(int end);
-// The least outer straight a bend may leave beside joint `end` (1 to 4): the joint's straight and 1 mm,
-// none without a joint. A shorter one is laid as long as the joint's while the inner side keeps its own
-// length, and the plate does not close.
-double Outer_Straight_Need(int end);
+// The least straight a part along the wall may leave beside joint `end` (1 to 4): the joint's straight
+// (End_Joint_Straight) and `margin`, none without a joint. Every check that holds a straight to its joint
+// reads the joint's straight here, each with its own margin.
+double Joint_Straight_Need(int end, double margin);
+// The least outer straight a bend may leave beside joint `end`: the joint's straight and 1 mm. A shorter
+// one is laid as long as the joint's while the inner side keeps its own length, and the plate does not
+// close.
+inline double Outer_Straight_Need(int end) { return Joint_Straight_Need(end, 1); }
 
 // Warns ("Ｒ最低値") when the radius box is the box just entered and the radius is neither 0 nor at
 // least the job's minimum R_Min. The value is accepted either way.

@@ -2529,6 +2529,100 @@ TEST_F(BranchSizesDevelopTest, ADroppingSLegsSideWhoseRadiusCutsToZeroIsSentToSi
   Develops_Closed(shown);
 }
 
+// Leg 1 of ２又_S-C and ２又_S-S is laid by the top and bottom offsets that the setting of its outlet's frame
+// (the first frame, end 2) gives it, whether its heights differ or not: between equal heights a raise or a
+// lowering by an amount (地上り, 地下り, 天上り, 天下り 50) shifts its top and its bottom both by 50 and it
+// is laid as a dropping S, as a leg whose heights differ is; the other four settings leave it level. The
+// setting of end 3's frame shifts leg 2 only. Each leg has one side whose S radius is 0 beside the other's
+// arc: ２又_S-C, F1 148 across S1 334.5 over the run 681 - 293 - 110 = 278, (148² + 278² - 2·334.5·148) /
+// (4·148) = 0.3, cut to the whole 0, beside F2 = 148 + 334.5 - 342 = 140.5 across W2 342, 1.64, cut to 1;
+// ２又_S-S, F1 100 across S1 250 over the run 300 - 50 - 50 = 200, (100² + 200² - 2·250·100) / 400 = 0 exactly, beside F2 =
+// 100 + 250 - 200 = 150 across W2 200, 4.17. Chosen last, a dropping setting was taken: the check weighed
+// the offsets the sketch had worked out before it, and the item was registered with leg 1 undeveloped
+// (「内角のS管_R_中直はR1がないため展開できません。」). Such a leg is now sent to the sizes that bend at once:
+// the table's L1 with C1 50 and C2 0, whole radii over the run L1 - 50 (２又_S-C: L1 700, R1 Int((148² +
+// 650² - 2·334.5·148) / 592) = 583, R3 Int((140.5² + 650² - 2·342·140.5) / 562) = 615; ２又_S-S: L1 750,
+// R1 Int((100² + 700² - 2·250·100) / 400) = 1125, R3 Int((150² + 700² - 2·200·150) / 600) = 754). A level
+// leg keeps its square corner and develops as it stands.
+TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAsOneDroppingByItsHeights) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Reset {
+    double l1, r1, r3;
+  };
+  const struct {
+    const char* shape;
+    Typed typed;
+    bool sharp;     // leg 1 has a side of radius 0
+    double r1, r3;  // as the level leg shows them
+    Reset reset;
+    std::vector<std::string> said;  // when it drops
+  } shapes[] = {
+      {"２又_S-C",
+       {{"W1", "669"}, {"H1", "324"}, {"W2", "342"}, {"H2", "324"}, {"W3", "921"}, {"H3", "324"}, {"F1", "148"},
+        {"L1", "681"}, {"C1", "293"}, {"C2", "110"}},
+       true, 0, 1, {700, 583, 615}, {"入力ｴﾗｰ: L1･C1・C2・F1を変更して下さい"}},
+      {"２又_S-S",
+       {{"W1", "500"}, {"H1", "300"}, {"W2", "200"}, {"H2", "300"}, {"F1", "100"}, {"L1", "300"}, {"C1", "50"},
+        {"C2", "50"}},
+       true, 0, (150.0 * 150 + 200 * 200 - 2 * 200 * 150) / 600, {750, 1125, 754},
+       // Its centre leg 2 then has no room for its bends beside the new L1, and says so.
+       {"入力ｴﾗｰ: L1･C1・C2・F1を変更して下さい", "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"}},
+      // The S leg 2 of ２又_R-S and ２又_KR-S, offset outwards (F3, F1 100 beside W3 400) and inwards (-100
+      // beside W3 300), is laid as an S pipe too, dropping by end 3's frame; its fits roll a radius of 20 or
+      // less at 100 and refuse an inward side without a radius above 0, so it always has both arcs.
+      {"２又_R-S", {{"F3", "100"}}, false, 0, 0, {}, {}},
+      {"２又_R-S", {{"W3", "300"}, {"F3", "-100"}}, false, 0, 0, {}, {}},
+      {"２又_KR-S", {{"F1", "100"}}, false, 0, 0, {}, {}},
+      {"２又_KR-S", {{"W3", "300"}, {"F1", "-100"}}, false, 0, 0, {}, {}},
+  };
+  const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  int n = 0;
+  for (const auto& c : shapes) {
+    for (const int16_t frame : {int16_t{0}, int16_t{2}}) {
+      for (int16_t setting = 0; setting < 8; ++setting) {
+        Item_Number("SA", std::to_string(++n));
+        Typed_Sizes(c.shape, c.typed);
+        if (c.sharp) {
+          ASSERT_EQ(value("R1"), c.r1) << c.shape << " " << Shown();
+          ASSERT_NEAR(value("R3"), c.r3, 0.01) << c.shape << " " << Shown();
+        }
+        // The focus stands in a box of leg 2 when the setting is chosen.
+        f.Size[Box_Of(c.sharp ? "F3" : "H3")].UserClick();
+        ASSERT_TRUE(Completed_With_Joints()) << Shown();
+        ASSERT_TRUE(f.F_Tenchi[frame].Visible);
+        ASSERT_EQ(f.CBox_Tenchi[frame].ListCount(), 8);
+        host.said.clear();
+        f.CBox_Tenchi[frame].UserSelect(setting);
+        // The last four take an amount.
+        const bool amount = setting >= 4;
+        if (amount) {
+          ASSERT_TRUE(f.TB_Tenchi[frame].Visible);
+          f.TB_Tenchi[frame].UserClick();
+          f.TB_Tenchi[frame].Text = "";
+          f.TB_Tenchi[frame].Type("50\r");
+        }
+        const std::string shown = Shown();
+        SCOPED_TRACE(std::string(c.shape) + ", frame " + std::to_string(frame + 1) + " " +
+                     f.CBox_Tenchi[frame].Text.get() + ": " + shown);
+        const bool drops = c.sharp && frame == 0 && amount;
+        EXPECT_EQ(host.said, drops ? c.said : std::vector<std::string>{});
+        if (drops) {
+          EXPECT_EQ(value("L1"), c.reset.l1);
+          EXPECT_EQ(value("C1"), 50);
+          EXPECT_EQ(value("C2"), 0);
+          EXPECT_EQ(value("R1"), c.reset.r1);
+          EXPECT_EQ(value("R3"), c.reset.r3);
+        } else if (c.sharp) {
+          EXPECT_EQ(value("R1"), c.r1);
+        }
+        Develops_Closed(shown);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -25,9 +25,11 @@ namespace {
 // The item of CB_Yoko_Ho that builds the reinforcement from separate frames: "ﾊﾞﾗ補強".
 constexpr int16_t Yoko_Ho_Bara = 2;
 
-// The shifts of the top and bottom edge of an end of height hend against a reference of height href,
-// by setting s with amount v; false for a text that is none of the eight settings.
-bool Offsets_For(const std::string& s, double v, double href, double hend, double& top, double& bottom) {
+}  // namespace
+
+void Tenchi_Clear() { Tenchi_Values.fill(0); }
+
+bool Tenchi_Offsets_For(const std::string& s, double v, double href, double hend, double& top, double& bottom) {
   if (s == Stored_Tenchi_None) {
     top = 0;
     bottom = 0;
@@ -58,10 +60,6 @@ bool Offsets_For(const std::string& s, double v, double href, double hend, doubl
   return true;
 }
 
-}  // namespace
-
-void Tenchi_Clear() { Tenchi_Values.fill(0); }
-
 void Tenchi_Hide() {
   for (int16_t k = 0; k < Setu_Count && k < 4; ++k) Input_F->F_Tenchi[k].Visible = false;
 }
@@ -84,7 +82,7 @@ void Tenchi_Offset(int16_t I, int16_t J, double Href, double Hend) {
   const std::size_t slot = static_cast<std::size_t>(I - 1);
   const std::size_t end = static_cast<std::size_t>(J - 1);
   double top = 0, bottom = 0;
-  if (Offsets_For(Tenchi_Names.at(end), Tenchi_Values.at(end), Href, Hend, top, bottom)) {
+  if (Tenchi_Offsets_For(Tenchi_Names.at(end), Tenchi_Values.at(end), Href, Hend, top, bottom)) {
     Tenchi_Top.at(slot) = top;
     Tenchi_Bottom.at(slot) = bottom;
   }

@@ -44,6 +44,11 @@ void Tenchi_Read();
 // Writes Tenchi_Top(I - 1) and Tenchi_Bottom(I - 1) from the setting of end J, for an end of height Hend
 // against the reference height Href. A setting that is none of the eight words writes nothing.
 void Tenchi_Offset(int16_t I, int16_t J, double Href, double Hend);
+// The shifts of the top and bottom edge of an end of height Hend against the reference height Href by
+// the setting (a stored name) with its amount, as Tenchi_Offset writes them; false, and nothing written,
+// for a text that is none of the eight settings.
+bool Tenchi_Offsets_For(const std::string& setting, double amount, double Href, double Hend, double& top,
+                        double& bottom);
 // The same computation for the link import.
 void Tenchi_Offset_CAD(int16_t I, int16_t J, double Href, double Hend);
 // Selects "ﾊﾞﾗ補強" (item 2) in Input_F's CB_Yoko_Ho when the two ends differ in width or height or

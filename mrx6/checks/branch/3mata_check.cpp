@@ -19,7 +19,6 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -197,14 +196,13 @@ void Straight_Box(const Leg_Row& row, int sym, double& value, double proposal, i
 // end): a straight C no longer than that leaves the leg's elbow an inner leg of 0 or below, which it cannot
 // lay ("R付きの落ちｴﾙﾎﾞの板は両方のR・幅・辺の長さ・落ちを0より大きくしてください。", or the square corner's
 // plate open by the straight). The check's flange rule holds C only to the flange margin and 10, short of
-// a ﾊｾﾞ抜き's straight of 50. C is held to the joint's straight and the same 10: typed shorter, or left so by
-// a joint chosen after it, it takes that least with the check's message. A silent run takes the sizes as
-// they stand.
+// a ﾊｾﾞ抜き's straight of 50. C is held to the joint's straight and the same 10, in whole millimetres: typed
+// shorter, or left so by a joint chosen after it, it takes that least with the check's message. A silent
+// run takes the sizes as they stand.
 void Joint_Straight_Hold(int sym, double& value, int joint_end, const char* text) {
-  const double laid[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
-  const double joint = laid[joint_end];
-  if (!(joint > 0) || Silent_Check != 0) return;
-  const double least = std::ceil(joint - 1e-9) + 10;
+  const double need = Joint_Straight_Need(joint_end, 10);
+  if (!(need > 0) || Silent_Check != 0) return;
+  const double least = std::ceil(need - 1e-9);
   if (value >= least) return;
   Refuse_To(sym, value, least, text + Num_Text(least) + "以上を入力して下さい", sym);
 }

@@ -19,6 +19,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -172,12 +173,18 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
   if (r.Lm >= s.F1 && !S_Bend(s.F1, r.Ls, s.S1, shape.whole_radii, s.R1, s.Sita1, s.R4)) unbent = true;
   if (r.Lm >= s.F2 && !S_Bend(s.F2, r.Ls, s.W2, shape.whole_radii, s.R3, s.Sita2, s.R2)) unbent = true;
   if (s.F1 == 0 || s.F2 == 0) unbent = true;
-  // A leg 1 that drops (its heights differ) is laid as a sloped S whose plates pair the two sides' bends:
-  // a side whose smaller radius comes to 0 (cut to a whole number below 1) has a square inner corner
-  // there, which a dropping S cannot pair with the other side's arc, and the item was registered with
-  // its leg 1 undeveloped. It is sent to the sizes that bend, as a side that cannot bend is. A level leg
-  // lays such a corner square, as it always did.
-  const bool drops = s.H1 != s.H2;
+  // A leg 1 that drops is laid as a sloped S whose plates pair the two sides' bends: a side whose smaller
+  // radius comes to 0 (cut to a whole number below 1) has a square inner corner there, which a dropping S
+  // cannot pair with the other side's arc, and the item was registered with its leg 1 undeveloped. It is
+  // sent to the sizes that bend, as a side that cannot bend is. A level leg lays such a corner square, as
+  // it always did. The leg drops where its heights differ, and also where the top/bottom setting of its
+  // outlet (the first frame) raises or lowers it by an amount: its plates are laid by the offsets that
+  // setting gives. The setting is read as it stands now: the sketch works the offsets out only after this
+  // check, and a setting chosen last would otherwise be weighed one run too late, after registration.
+  Tenchi_Read();
+  double top = 0, bottom = 0;
+  Tenchi_Offsets_For(Tenchi_Names[0], Tenchi_Values[0], s.H1, s.H2, top, bottom);
+  const bool drops = s.H1 != s.H2 || top != 0 || bottom != 0;
   if (drops && (s.R1 > 0) != (s.R3 > 0)) unbent = true;
 
   // Whether a leg 1 of length `l1` with the straight ends `c1` and `c2` bends both its sides: what these

@@ -20,6 +20,7 @@
 #include "mrx6/figures/branch/figure_registry.h"
 #include "mrx6/shapes/shape_rows_fixture.h"
 #include "mrx6/shapes/branch/rows.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -147,34 +148,48 @@ TEST_F(Branch3MataCheckTest, FirstPassByHand) {
   Expect_S_Bends_Close();
 }
 
-// The flange margins: an outer side of the first pass just long enough (margin 490: 500 >= 490 + 10) brings no
-// message; one more on end 2 or end 3 makes the outer side beside it too short, and the outlet of that leg
-// goes back to its proposal.
-TEST_F(Branch3MataCheckTest, FlangeMarginsOfTheFirstPass) {
+// The flange margins beside a leg bent by less than 90°, each end's laid straight raised with its flange
+// width as the joint lists give them. θ1 (θ2) = 60 typed on the first pass's sizes gives its leg the straights
+// of its split (S1 = S3 = 300: C1 = C2 = 125, C3 = C4 = 125) and the inner radius 125 / tan 30° = 216.506; an
+// outlet W2 (W3) of 620 typed then leaves the outer side beside the outlet's end tan 30° · ((216.506 + 300) /
+// cos 60° - (216.506 + 620)) = 113.452: a margin of 103 on that end (113.452 >= 103 + 10) brings no message;
+// 104 on end 2 or end 3 makes the side beside it too short, and the outlet goes back to its proposal 400.
+// L1 1500 first keeps the centre leg clear of the wider outlets' arcs. (At 90° the straights, held past the
+// margins, always leave the outer sides C + W and C + S beyond them, and no margin makes a side short.)
+TEST_F(Branch3MataCheckTest, FlangeMarginsBesideAnAngledLeg) {
   const struct {
     const char* name;
     double fg1, fg2, fg3;
-    std::vector<Msg> messages;
-    int focus;
+    int leg;  // the angle whose entry finds its outer side short, or -1
   } cases[] = {
-      {"all at 490", 490, 490, 490, {}, -1},
-      {"end 2 at 491", 490, 491, 490, {{"外Rが取れません W2・C1・C2のいずれかを変更して下さい", kPlain}}, W2},
-      {"end 3 at 491", 490, 490, 491, {{"外Rが取れません W3・C3・C4のいずれかを変更して下さい", kPlain}}, W3},
+      {"all at 103", 103, 103, 103, -1},
+      {"end 2 at 104", 103, 104, 103, Sita1},
+      {"end 3 at 104", 103, 103, 104, Sita2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FG_Siro[1].FG_W = c.fg1;
-    FG_Siro[2].FG_W = c.fg2;
-    FG_Siro[3].FG_W = c.fg3;
-    for (const Msg& m : c.messages) dialogs.Answer(vb::vbOK, m.text, vb::App_Title());
-    const std::size_t before = dialogs.Transcript().size();
-    Choose("３又");
-    EXPECT_EQ(dialogs.Pending(), 0u);
-    EXPECT_EQ(dialogs.Transcript().size() - before, c.messages.size());
-    EXPECT_EQ(Next_Size_Index, c.focus < 0 ? 99 : Box_Index(c.focus));
-    if (c.focus >= 0) { EXPECT_EQ(Shown(c.focus), "400"); }
-    EXPECT_EQ(Input_Error, 0);
+    FG_Siro[1].FG_W = TyokuSun_W1 = c.fg1;
+    FG_Siro[2].FG_W = TyokuSun_W2 = c.fg2;
+    FG_Siro[3].FG_W = TyokuSun_W3 = c.fg3;
+    FG_Siro[4].FG_W = TyokuSun_W4 = c.fg3;
+    Start();
+    Type(L1, "1500");
+    for (const int sita : {Sita1, Sita2}) {
+      const bool short_side = sita == c.leg;
+      const int outlet = sita == Sita1 ? W2 : W3;
+      const std::string text = sita == Sita1 ? "外Rが取れません W2・C1・C2のいずれかを変更して下さい"
+                                             : "外Rが取れません W3・C3・C4のいずれかを変更して下さい";
+      Type(sita, "60");
+      EXPECT_EQ(Shown(sita == Sita1 ? C1 : C3), "125");
+      EXPECT_EQ(Shown(sita == Sita1 ? C2 : C4), "125");
+      Type(outlet, "620", short_side ? std::vector<Msg>{{text, kPlain}} : std::vector<Msg>{});
+      EXPECT_EQ(Shown(outlet), short_side ? "400" : "620");
+      EXPECT_EQ(Next_Size_Index, short_side ? Box_Index(outlet) : 99);
+      EXPECT_EQ(Input_Error, 0);
+    }
   }
+  for (int end = 1; end <= 4; ++end) FG_Siro[static_cast<std::size_t>(end)].FG_W = 0;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
 }
 
 struct Entry_Case {
@@ -406,20 +421,28 @@ TEST_F(Branch3MataCheckTest, BadBoxesMetOnAnotherEntry) {
   EXPECT_EQ(Input_Error, 0);
 }
 
-// Both outer sides of the left leg short (margins 600 on ends 1 and 2: 600 < 610 and 500 < 610): the message
-// twice and W2 put back each time, whichever box was entered; the right leg's first outer side (600) is
-// short too.
+// An outer side short is found on whichever box's run, and on both legs in one run. On legs bent by 60° with
+// the straights of their split (125, as above) and margins of 30 on every end (the laid straights raised with
+// them), outlets W2 and W3 of 800 left in their boxes leave each leg's side beside its outlet tan 30° ·
+// ((216.506 + 300) / cos 60° - (216.506 + 800)) = 9.529, short of 30 + 10: H4 entered puts both outlets back
+// to their proposal 400, each with its message, the focus on the last, W3.
 TEST_F(Branch3MataCheckTest, ShortOuterSidesOnEveryRun) {
+  for (int end = 1; end <= 4; ++end) FG_Siro[static_cast<std::size_t>(end)].FG_W = 30;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 30;
   Start();
-  FG_Siro[1].FG_W = 600;
-  FG_Siro[2].FG_W = 600;
-  Box(W2).Text = "405";  // 200 + 405 < 610 too; put back to its proposal
-  const std::string left = "外Rが取れません W2・C1・C2のいずれかを変更して下さい";
+  Type(Sita1, "60");
+  Type(Sita2, "60");
+  Box(W2).Text = "800";
+  Box(W3).Text = "800";
   Type(H4, "300",
-       {{left, kPlain}, {left, kPlain}, {"外Rが取れません W3・C3・C4のいずれかを変更して下さい", kPlain}});
+       {{"外Rが取れません W2・C1・C2のいずれかを変更して下さい", kPlain},
+        {"外Rが取れません W3・C3・C4のいずれかを変更して下さい", kPlain}});
   EXPECT_EQ(Shown(W2), "400");
+  EXPECT_EQ(Shown(W3), "400");
   EXPECT_EQ(Next_Size_Index, Box_Index(W3));
   EXPECT_EQ(Input_Error, 0);
+  for (int end = 1; end <= 4; ++end) FG_Siro[static_cast<std::size_t>(end)].FG_W = 0;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
 }
 
 TEST_F(Branch3MataCases, CentreFit) {
