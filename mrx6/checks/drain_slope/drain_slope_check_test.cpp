@@ -501,9 +501,13 @@ TEST_F(DrainSlopeCheckTest, ASlopedSPipeWithoutRoomForABendHasNoRadius) {
   FG_Siro[2].FG_W = 30;
   Choose(kSPipe);
   Type({{W1, "300"}, {W2, "300"}, {F1, "50"}});
+  // At L1 100 the joints leave a run of 50, and the walls' one arc is laid on that run less both joints
+  // again: no radius at all. The least length whose arcs have one is 101.
+  Expect_Box("曲げが取れません！L1は、101以上の入力をして下さい！");
   Enter(L1, "100");
-  EXPECT_EQ(Arg(sR1), 0);  // P1 = −87.5
-  EXPECT_EQ(Arg(sR2), 50);  // W1 ≥ L2: 100 less both joints
+  EXPECT_EQ(Shown(L1), "101");
+  EXPECT_EQ(Arg(sR1), 0);  // P1 = (50² + 101² − 2·300·50) / 200 = −86.5
+  EXPECT_EQ(Arg(sR2), 51);  // W1 ≥ L2: 101 less both joints
   Expect_Box("断面欠損が大きくなります！");
   Enter(R1, "30");
   EXPECT_EQ(Last_Icon(), vb::vbExclamation);
@@ -513,7 +517,7 @@ TEST_F(DrainSlopeCheckTest, ASlopedSPipeWithoutRoomForABendHasNoRadius) {
   // No bend leaves no straight: both go, with the exclamation, also when the radius box is not entered;
   // the second radius of 0 then finds none left to take.
   Choose(kSPipe);
-  Type({{W1, "300"}, {W2, "300"}, {F1, "50"}, {L1, "100"}, {S2, "10"}});
+  Type({{W1, "300"}, {W2, "300"}, {F1, "50"}, {L1, "110"}, {S2, "10"}});
   const std::size_t before = dialogs.Transcript().size();
   Expect_Box("R1=0の時、S1=0・S2=0 になります。！");
   Enter(S1, "20");
@@ -521,7 +525,7 @@ TEST_F(DrainSlopeCheckTest, ASlopedSPipeWithoutRoomForABendHasNoRadius) {
   EXPECT_EQ(Last_Icon(), vb::vbExclamation);
   EXPECT_EQ(Shown(S1), "0");
   EXPECT_EQ(Shown(S2), "0");
-  EXPECT_EQ(Arg(sL2), 100);
+  EXPECT_EQ(Arg(sL2), 110);
   EXPECT_EQ(Next_Size_Index, 99);
 }
 
