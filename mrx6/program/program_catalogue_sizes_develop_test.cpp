@@ -2733,6 +2733,28 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRefusedStraightPutsBackWhatItsP
   Expect_Developed_As_It_Stands();
 }
 
+// ﾊﾘﾏｷ_R whose right-angled side 2 splits its whole run between its straights (L3 325 = C3 158 + C4 167)
+// leaves its corners no room for an arc: the radii beside its riser come out 0 (R3, R4 0 and both outer
+// radii min(0, H) + 0), and the corners are sharp. The plates laid those corners as arcs of radius 0 and
+// the item was registered without its plasma area (seed 390, draw 17).
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysSharpOuterCornersOfARightAngledSide) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_R", {{"H1", 1, "128", ""}, {"H2", 1, "337", ""}, {"H3", 1, "105", ""}, {"F1", 1, "278", ""},
+                         {"F2", 1, "150", ""}, {"L1", 1, "778", ""}, {"L2", 1, "532", ""}, {"L3", 1, "325", ""},
+                         {"S1", 1, "252", ""}, {"R2", 1, "252", ""}, {"R1", 1, "254", ""}, {"C3", 1, "158", ""},
+                         {"C4", 1, "167", ""}, {"R3", 1, "0", ""}, {"R4", 1, "0", ""}, {"W1", 1, "1037", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾄﾞﾝ付共板"));
+  f.CB_Kuti[3].UserSelect(std::string_view("内共板"));
+  EXPECT_EQ(Shown(), "H1 128, H2 337, H3 105, F1 278, F2 150, L1 778, L2 532, L3 325, S1 252, θ 0, R2 252, R1 254, "
+                     "θ 90, C3 158, C4 167, R3 0, R4 0, W1 1037, ");
+  Expect_Developed_As_It_Stands();
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25
