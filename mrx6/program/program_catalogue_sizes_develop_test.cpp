@@ -2755,6 +2755,31 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysSharpOuterCornersOfARightAng
   Expect_Developed_As_It_Stands();
 }
 
+// ﾊﾘﾏｷ_R whose side 1 stands at 90° with its end straight C1 50 and R1 50, the joint ﾊｾﾞ抜き chosen after
+// the sizes: its straight of 50 takes C1 whole, and the end bend has no straight to turn on, so it is laid
+// sharp (the radius the development lays is the least of the radius, the straight left, 0, and the half
+// offset). The wrap plate cut and angled that corner by the R1 50 asked for, as a rounded one: its last
+// edge kept its seam allowance to the end-1 corner, the plate was 8 mm open there and the item was
+// registered without its plasma area (seed 1264, draw 9).
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendBesideAStraightTheJointTakesWhole) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_R", {{"H1", 1, "129", ""}, {"H2", 1, "200", ""}, {"H3", 1, "111", ""}, {"F1", 1, "388", ""},
+                         {"F2", 1, "335", ""}, {"L1", 1, "206", "C1の値が大きすぎます。"}, {"L2", 1, "423", ""},
+                         {"L3", 1, "816", ""}, {"S2", 1, "296", ""}, {"C1", 1, "50", ""}, {"C2", 1, "45", ""}, {"R2", 1, "0", ""},
+                         {"R1", 1, "50", ""}, {"R3", 1, "209", ""}, {"R4", 1, "74", ""}, {"W1", 1, "1059", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  f.CB_Kuti[3].UserSelect(std::string_view("内曲げ"));
+  f.CB_Haze.UserSelect(1);
+  EXPECT_EQ(Shown(), "H1 129, H2 200, H3 111, F1 388, F2 335, L1 206, L2 423, L3 816, S2 296, θ 90, C1 50, C2 45, "
+                     "R2 0, R1 50, θ 0, R3 209, R4 74, W1 1059, ");
+  Expect_Developed_As_It_Stands();
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25

@@ -116,7 +116,7 @@ Line R_Line1(Ctx& c) {
     }
     e = Arc(Rad2[2], 0, Rad2[2], Rad2[2], N, N, "3", 180, 90);
     l.push_back(If(e, !c.sharp[2]));
-    const double ea = m.Hari_R2 != 0 ? 180 : 90;
+    const double ea = Rad[2] != 0 ? 180 : 90;
     e = Edge(G[2] > 0 ? G[3] + G[2] : G[3], 0, c.oc[2], c.cc[2]);
     l.push_back(Ang(If(e, G[2] > 0 || G[3] > 0), c.oa[2], ea));
     if (m.Hari_R2 > 0) l.push_back(Arc(0, Rad[2], Rad[2], Rad[2], N, N, "2", 270, 360));
@@ -139,7 +139,7 @@ Line R_Line1(Ctx& c) {
     l.push_back(Arc(P[15], P[16], -O[15], O[16], N, E[3], "3", A2[3] + 180, 180));
     e = Edge(0, EC2, N, N), l.push_back(If(e, EC2 > 0));
   } else {
-    const double ea = m.Hari_R3 != 0 ? 180 : 90;
+    const double ea = Rad[3] != 0 ? 180 : 90;
     e = Edge(0, G[10], N, c.cc[3]);
     l.push_back(Ang(If(e, G[10] > 0), 180, ea));
     if (m.Hari_R3 > 0) l.push_back(Arc(-Rad[3], 0, -Rad[3], Rad[3], N, N, "2", 0, 90));
@@ -184,7 +184,7 @@ Line R_Line2(Ctx& c) {
     if (F2 > 0) l.push_back(Arc(-P[13], -P[14], O[13], -O[14], N, E[8], "3", A2[4], 0));
     if (F2 == 0) l.push_back(Edge(0, -(m.Hari_Run2 + EC2), E[4], N));
   } else {
-    const double ea = m.Hari_R4 != 0 ? 180 : 90;
+    const double ea = Rad[4] != 0 ? 180 : 90;
     if (EC2 > 0) {
       e = Edge(0, -(G[13] + EC2), N, c.cc[4]);
       l.push_back(Ang(e, 180, ea));
@@ -222,7 +222,7 @@ Line R_Line2(Ctx& c) {
     l.push_back(Ang_If(If(e, G[8] > 0), c.sharp[1], 180, 90));
     e = Arc(-Rad2[1], 0, -Rad2[1], -Rad2[1], N, N, "3", 360, 270);
     l.push_back(If(e, !c.sharp[1]));
-    const double ea = m.Hari_R1 != 0 ? 180 : 90;
+    const double ea = Rad[1] != 0 ? 180 : 90;
     e = Edge(G[7] > 0 ? -(G[6] + G[7]) : -G[6], 0, c.oc[1], c.cc[1]);
     l.push_back(Ang(If(e, G[7] > 0 || G[6] > 0), c.oa[1], ea));
     if (Rad[1] > 0) l.push_back(Arc(0, -Rad[1], -Rad[1], -Rad[1], N, N, "2", 90, 180));
@@ -376,7 +376,9 @@ void Hari_Plate(Hari_Module& m, int16_t side, int16_t ribCount) {
 
   // ---- Set-up.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  const double radii[5] = {0, m.Hari_R1, m.Hari_R2, m.Hari_R3, m.Hari_R4};
+  // A bend is sharp by the radius laid: at a side at 90° the end bend takes no more than its end straight
+  // leaves, none beside a straight the joint takes whole, whatever the radius asked for.
+  const double radii[5] = {0, m.Hari_Rad[1], m.Hari_Rad[2], m.Hari_Rad[3], m.Hari_Rad[4]};
   for (int k = 1; k <= 4; ++k) c.cc[k] = radii[k] > 0 ? N : (radii[k] == 0 ? S : "");
   for (int k = 1; k <= 4; ++k) {
     const bool square = k <= 2 ? c.sq1 : c.sq2;
