@@ -740,12 +740,13 @@ TEST_F(Hari_Test, EdgeTableResetLeavesIndexZeroAndTheEndPoints) {
   Hari_Edge = {};
 }
 
-// ﾊﾘﾏｷ_R sides at 90° whose outer quarters have no room (outer radii 0, as the figure gives them where the
-// straights take the whole run): each such corner is sharp. The wrap plates lay the corner as two
-// straights meeting square, as long as the 3D outline (the run and the offset whole), and the side plates
-// take a V notch where the line folds. They were laid as arcs of radius 0, and the item did not develop.
-// The S side beside them is Curve_Item's: outer radius S = 316.667 and inner 100 over θ = 73.740°.
-TEST_F(Hari_Test, RadiusedWrapLaysSharpOuterCornersAtASideAt90) {
+// ﾊﾘﾏｷ_R sides at 90° with bends laid with no radius: outer quarters with no room (outer radii 0, as the
+// figure gives them where the straights take the whole run), and an end bend beside an end straight the
+// joint takes whole. Each such corner is sharp: the wrap plates lay it as two straights meeting square,
+// as long as the 3D outline (the run and the offset whole), and the side plates take a V notch where the
+// line folds. The outer corners were laid as arcs of radius 0 and the item did not develop. The S side
+// beside them is Curve_Item's: outer radius S = 316.667 and inner 100 over θ = 73.740°.
+TEST_F(Hari_Test, RadiusedWrapLaysSharpCornersAtASideAt90) {
   const double S = 304 / 0.96, th = 2 * (90 - std::atan(4.0 / 3) * 180 / PI) * PI / 180, curve = (S + 100) * th;
   const double HS = HazeSiro_S;
   struct Case {
@@ -784,6 +785,18 @@ TEST_F(Hari_Test, RadiusedWrapLaysSharpOuterCornersAtASideAt90) {
        {curve + 500 + 150, 300, 250},
        {curve + 500 + 150, 300, 250},
        {{HS + 300, 1050}, {HS, 1050}, {HS, 1300}}},
+      // Side 1 at 90° whose end straight the joint takes whole (C1 15 beside the joint's 15): the end bend
+      // has nothing to turn on and is laid sharp though R1 asks 40, its outer quarter min(300, 200) = 200
+      // as the figure gives it (and 240 beside R2 0). Line 1 rises 100, turns the quarter of 200,
+      // crosses 100 to the sharp bend R2 and rises 100; line 2 leaves end 1 at its sharp corner, crosses
+      // 100, turns the quarter of 200 and rises 200. The plate cut that corner as a rounded one and was
+      // open by its seam allowance.
+      {"side 1 at 90°, its end straight taken by the joint",
+       true, {{31, 15}, {20, 240}, {21, 200}},
+       300 + 100 * PI, curve, 300 + 100 * PI, curve,
+       {200 + 100 * PI, 100 + 500 + curve},
+       {300 + 100 * PI + 500 + curve},
+       {{HS, 100}, {HS + 300, 300}, {HS + 300, 400}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
