@@ -444,8 +444,11 @@ void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& coun
     const double a = G[5] + E1, b = mid1 + X2;
     put2({{a, N, V}, {b, V, N}}, {{-b, N, V}, {-a, V, N}});
   } else if (count2 == 2 && R1 == 0 && R4 == 0 && !sq1 && sq2 && t == 1) {
+    // The right-angled end's cut goes by its straight as its connection edge's corners do, as at end 1 in
+    // the mirrored case below: none where C4 passes the joint's allowance.
+    const std::string S2 = m.Hari_C4 <= m.Hari_SetuAllow2 ? K : N;
     const double a = X1 + Rm + mid2 + A[4], b = G[13] + E2;
-    put2({{a, K, V}, {b, V, K}}, {{-b, K, V}, {-a, V, K}});
+    put2({{a, K, V}, {b, V, S2}}, {{-b, S2, V}, {-a, V, K}});
   } else if (count2 == 2 && R1 == 0 && R4 == 0 && sq1 && !sq2 && u == 1) {
     const std::string S = m.Hari_C1 <= m.Hari_SetuAllow1 ? K : N;
     const double a = G[5] + E1, b = mid1 + X2;
