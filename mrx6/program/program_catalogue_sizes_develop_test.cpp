@@ -2764,6 +2764,78 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRefusedStraightPutsBackWhatItsP
   Expect_Developed_As_It_Stands();
 }
 
+// ﾊﾘﾏｷ_R whose right-angled side 2 splits its whole run between its straights (L3 325 = C3 158 + C4 167)
+// leaves its corners no room for an arc: the radii beside its riser come out 0 (R3, R4 0 and both outer
+// radii min(0, H) + 0), and the corners are sharp. The plates laid those corners as arcs of radius 0 and
+// the item was registered without its plasma area (seed 390, draw 17).
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysSharpOuterCornersOfARightAngledSide) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_R", {{"H1", 1, "128", ""}, {"H2", 1, "337", ""}, {"H3", 1, "105", ""}, {"F1", 1, "278", ""},
+                         {"F2", 1, "150", ""}, {"L1", 1, "778", ""}, {"L2", 1, "532", ""}, {"L3", 1, "325", ""},
+                         {"S1", 1, "252", ""}, {"R2", 1, "252", ""}, {"R1", 1, "254", ""}, {"C3", 1, "158", ""},
+                         {"C4", 1, "167", ""}, {"R3", 1, "0", ""}, {"R4", 1, "0", ""}, {"W1", 1, "1037", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾄﾞﾝ付共板"));
+  f.CB_Kuti[3].UserSelect(std::string_view("内共板"));
+  EXPECT_EQ(Shown(), "H1 128, H2 337, H3 105, F1 278, F2 150, L1 778, L2 532, L3 325, S1 252, θ 0, R2 252, R1 254, "
+                     "θ 90, C3 158, C4 167, R3 0, R4 0, W1 1037, ");
+  Expect_Developed_As_It_Stands();
+}
+
+// ﾊﾘﾏｷ_R whose side 1 stands at 90° with its end straight C1 50 and R1 50, the joint ﾊｾﾞ抜き chosen after
+// the sizes: its straight of 50 takes C1 whole, and the end bend has no straight to turn on, so it is laid
+// sharp (the radius the development lays is the least of the radius, the straight left, 0, and the half
+// offset). The wrap plate cut and angled that corner by the R1 50 asked for, as a rounded one: its last
+// edge kept its seam allowance to the end-1 corner, the plate was 8 mm open there and the item was
+// registered without its plasma area (seed 1264, draw 9).
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendBesideAStraightTheJointTakesWhole) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_R", {{"H1", 1, "129", ""}, {"H2", 1, "200", ""}, {"H3", 1, "111", ""}, {"F1", 1, "388", ""},
+                         {"F2", 1, "335", ""}, {"L1", 1, "206", "C1の値が大きすぎます。"}, {"L2", 1, "423", ""},
+                         {"L3", 1, "816", ""}, {"S2", 1, "296", ""}, {"C1", 1, "50", ""}, {"C2", 1, "45", ""}, {"R2", 1, "0", ""},
+                         {"R1", 1, "50", ""}, {"R3", 1, "209", ""}, {"R4", 1, "74", ""}, {"W1", 1, "1059", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  f.CB_Kuti[3].UserSelect(std::string_view("内曲げ"));
+  f.CB_Haze.UserSelect(1);
+  EXPECT_EQ(Shown(), "H1 129, H2 200, H3 111, F1 388, F2 335, L1 206, L2 423, L3 816, S2 296, θ 90, C1 50, C2 45, "
+                     "R2 0, R1 50, θ 0, R3 209, R4 74, W1 1059, ");
+  Expect_Developed_As_It_Stands();
+}
+
+// ﾊﾘﾏｷ_R whose side 1 is an S bent sharp at end 1 (R1 0, S1 32 within ﾊｾﾞ抜き's 50) and whose side 2 stands
+// at 90° bent sharp at both bends (R3, R4 0) with its end straight C4 77 past KD共板's 18: the second side
+// plate takes its bend beside end 2 (G13 from it), and its end 2 is cut as its connection edge's corners
+// are, by C4 against the joint's straight: none. It was given the base cut there while the connection edge
+// took none, the plate was left open and the item was registered without its plasma area (seed 1546,
+// draw 3); the mirrored sides (side 1 at 90°) already went by C1.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSidePlateEndCutBesideARightAngledSideGoesByItsStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_R", {{"H1", 1, "130", ""}, {"H2", 1, "200", ""}, {"H3", 1, "200", ""}, {"F1", 1, "415", ""},
+                         {"F2", 1, "287", ""}, {"L1", 1, "466", ""}, {"L2", 1, "100", ""}, {"L3", 1, "262", ""},
+                         {"S1", 1, "32", ""}, {"R2", 1, "122", ""}, {"R1", 1, "0", ""}, {"C3", 1, "36", ""},
+                         {"C4", 1, "77", ""}, {"R3", 1, "0", ""}, {"R4", 1, "0", ""}, {"W1", 1, "1418", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  f.CB_Kuti[3].UserSelect(std::string_view("KD共板"));
+  f.CB_Haze.UserSelect(1);
+  EXPECT_EQ(Shown(), "H1 130, H2 200, H3 200, F1 415, F2 287, L1 466, L2 100, L3 262, S1 32, θ 0, R2 122, R1 0, "
+                     "θ 90, C3 36, C4 77, R3 0, R4 0, W1 1418, ");
+  Expect_Developed_As_It_Stands();
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25

@@ -371,9 +371,10 @@ TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
   ASSERT_EQ(kei.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(kei[i], expected[i], 0.01) << i;
 
-  // The sharp bend splits side plate 1 at a V notch: 120π + 220 then the rest of the line.
+  // The sharp bend splits side plate 1 at a V notch where line 1 turns there: 60 + 120π + 60 from end 1,
+  // the rise of 100 beyond it going with the rest of the line (it was notched 100 late, past the rise).
   ASSERT_EQ(m.Hari_PlateOut[2], 2);
-  EXPECT_NEAR(Hari_Edge[1][1][1].dy, 220 + 120 * PI, 1e-9);
+  EXPECT_NEAR(Hari_Edge[1][1][1].dy, 120 + 120 * PI, 1e-9);
   EXPECT_EQ(Hari_Edge[1][1][1].Cut_E, V);
   EXPECT_EQ(Hari_Edge[1][1][2].Cut_S, V);
   EXPECT_EQ(Hari_Edge[1][2][1].Cut_S, N);
@@ -737,6 +738,93 @@ TEST_F(Hari_Test, EdgeTableResetLeavesIndexZeroAndTheEndPoints) {
     EXPECT_EQ(r->EndY, 4);
   }
   Hari_Edge = {};
+}
+
+// ﾊﾘﾏｷ_R sides at 90° with bends laid with no radius: outer quarters with no room (outer radii 0, as the
+// figure gives them where the straights take the whole run), and an end bend beside an end straight the
+// joint takes whole. Each such corner is sharp: the wrap plates lay it as two straights meeting square,
+// as long as the 3D outline (the run and the offset whole), and the side plates take a V notch where the
+// line folds. The outer corners were laid as arcs of radius 0 and the item did not develop. The S side
+// beside them is Curve_Item's: outer radius S = 316.667 and inner 100 over θ = 73.740°.
+TEST_F(Hari_Test, RadiusedWrapLaysSharpCornersAtASideAt90) {
+  const double S = 304 / 0.96, th = 2 * (90 - std::atan(4.0 / 3) * 180 / PI) * PI / 180, curve = (S + 100) * th;
+  const double HS = HazeSiro_S;
+  struct Case {
+    const char* name;
+    bool square1;                                   // side 1 as Square_Item's, else Curve_Item's S
+    std::vector<std::pair<std::size_t, double>> sizes;  // slots set over it
+    double line1a, line1b, line2a, line2b;  // the developed lengths beside sides 1 and 2
+    std::vector<double> side1, side2;       // side plate edges along line 1 and line 2 from end 1
+    std::vector<Pt> corners;                // points line 1 of the inner shape passes through
+  };
+  // Square_Item's side 1 (straights 100 and 100 on the run of 400, half offset 50, R1 40, R2 0) with both
+  // outer radii 0. Line 1 rises 400 − 100 = 300, crosses the offset 300 and rises 100 (700); line 2 rises
+  // 100, crosses 300 and rises 300, the R1 corner rounded: 700 − 80 + 20π. Side plate 1 folds at the
+  // outer corner (300) and the inner (600); side plate 2 at the outer corner, 60 + 20π + 10 + 250.
+  const Case cases[] = {
+      {"side 1 at 90°, outer radii 0",
+       true, {{20, 0}, {21, 0}},
+       700, curve, 620 + 20 * PI, curve,
+       {300, 300, 100 + 500 + curve},
+       {320 + 20 * PI, 300 + curve + 500},
+       {{HS, 300}, {HS + 300, 300}, {HS + 300, 400}}},
+      // Side 2 the mirror of side 1 (R3 0, R4 40): five edges on side plate 1, three on side plate 2.
+      {"both sides at 90°, outer radii 0",
+       true, {{20, 0}, {21, 0}, {22, 0}, {23, 0}, {39, 90}, {18, 0}, {19, 40}, {33, 100}, {34, 115}},
+       700, 700, 620 + 20 * PI, 620 + 20 * PI,
+       {300, 300, 700, 300, 300},
+       {320 + 20 * PI, 300 + 500 + 300, 320 + 20 * PI},
+       {{HS, 300}, {HS + 300, 300}, {HS + 300, 1000}, {HS, 1000}, {HS, 1300}}},
+      // Side 2 at 90° with both bends sharp and its straights taking the whole run (C3 150 + 250 = 400,
+      // no riser), side 1 the S: line 1 beside side 2 runs 150, crosses 300 and runs 250; line 2 runs 250,
+      // crosses 300 and runs 150. Side plate 2 takes the notch of its sharp end bend (250 from end 2) and
+      // the outer corner's (550).
+      {"side 2 at 90°, sharp bends, no riser",
+       false, {{39, 90}, {18, 0}, {19, 0}, {22, 0}, {23, 0}, {33, 150}, {34, 265}},
+       curve, 700, curve, 700,
+       {curve + 500 + 150, 300, 250},
+       {curve + 500 + 150, 300, 250},
+       {{HS + 300, 1050}, {HS, 1050}, {HS, 1300}}},
+      // Side 1 at 90° whose end straight the joint takes whole (C1 15 beside the joint's 15): the end bend
+      // has nothing to turn on and is laid sharp though R1 asks 40, its outer quarter min(300, 200) = 200
+      // as the figure gives it (and 240 beside R2 0). Line 1 rises 100, turns the quarter of 200,
+      // crosses 100 to the sharp bend R2 and rises 100; line 2 leaves end 1 at its sharp corner, crosses
+      // 100, turns the quarter of 200 and rises 200. The plate cut that corner as a rounded one and was
+      // open by its seam allowance.
+      {"side 1 at 90°, its end straight taken by the joint",
+       true, {{31, 15}, {20, 240}, {21, 200}},
+       300 + 100 * PI, curve, 300 + 100 * PI, curve,
+       {200 + 100 * PI, 100 + 500 + curve},
+       {300 + 100 * PI + 500 + curve},
+       {{HS, 100}, {HS + 300, 300}, {HS + 300, 400}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.square1) {
+      Square_Item();
+    } else {
+      Curve_Item();
+    }
+    for (const auto& [slot, v] : c.sizes) Entered_Sizes[slot] = v;
+    Sizes_M();
+    Develop();
+    const Hari_Module& m = module_;
+    EXPECT_NEAR(m.Hari_DevLen1, c.line1a + 500 + c.line1b, 1e-9);
+    EXPECT_NEAR(m.Hari_DevLen2, c.line2a + 500 + c.line2b, 1e-9);
+    for (int side = 1; side <= 2; ++side) {
+      const std::vector<double>& want = side == 1 ? c.side1 : c.side2;
+      ASSERT_EQ(m.Hari_PlateOut[side + 1], static_cast<int16_t>(want.size())) << "side plate " << side;
+      for (std::size_t k = 1; k <= want.size(); ++k) {
+        const Hari_EdgeRec& a = Hari_Edge[side][1][k];
+        const Hari_EdgeRec& b = Hari_Edge[side][2][want.size() + 1 - k];
+        EXPECT_NEAR(a.dy, want[k - 1], 1e-9) << "side plate " << side << " edge " << k;
+        EXPECT_NEAR(b.dy, -want[k - 1], 1e-9) << "side plate " << side << " edge " << k;
+        if (k > 1) EXPECT_EQ(a.Cut_S, V) << "side plate " << side << " edge " << k;
+        if (k < want.size()) EXPECT_EQ(a.Cut_E, V) << "side plate " << side << " edge " << k;
+      }
+    }
+    for (const Pt& p : c.corners) EXPECT_LT(Dist_To(walk_[0].pts1, p), 0.01) << p.first << ", " << p.second;
+  }
 }
 
 }  // namespace

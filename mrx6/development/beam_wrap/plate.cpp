@@ -67,6 +67,8 @@ El& Ang(El& e, double a, double b) {
   e.angles = true, e.ea1 = a, e.ea2 = b;
   return e;
 }
+// Corner angles set only at a sharp corner, so that a rounded one keeps the angles its neighbours left.
+El& Ang_If(El& e, bool sharp, double a, double b) { return sharp ? Ang(e, a, b) : e; }
 El& Toward(El& e, double ux, double uy) {
   e.ux = ux, e.uy = uy;
   return e;
@@ -76,6 +78,12 @@ struct Ctx {
   Hari_Module& m;
   bool sq1, sq2;
   std::string cc[5];  // the corner cut at each sharp bend 1-4
+  // At a side at 90° the outer quarter of each bend (Hari_Rad2) can come out 0 where the straights take the
+  // whole run: the corner is then sharp, laid as two straights meeting square with the sloped seam cut at
+  // the corner, as a sharp inner bend is. oc holds that cut, oa the corner angle the two straights meet at.
+  std::string oc[5];
+  double oa[5] = {180, 180, 180, 180, 180};
+  bool sharp[5] = {};
 };
 
 // ﾊﾘﾏｷ_R, line 1.
@@ -100,14 +108,17 @@ Line R_Line1(Ctx& c) {
     }
   } else {
     if (EC1 > 0) {
-      l.push_back(Edge(0, G[1] + EC1, N, N));
+      e = Edge(0, G[1] + EC1, N, c.oc[2]);
+      l.push_back(Ang_If(e, c.sharp[2], 180, 90));
     } else if (G[1] > 0) {
-      l.push_back(Edge(0, G[1], N, N));
+      e = Edge(0, G[1], N, c.oc[2]);
+      l.push_back(Ang_If(e, c.sharp[2], 180, 90));
     }
-    l.push_back(Arc(Rad2[2], 0, Rad2[2], Rad2[2], N, N, "3", 180, 90));
-    const double ea = m.Hari_R2 != 0 ? 180 : 90;
-    e = Edge(G[2] > 0 ? G[3] + G[2] : G[3], 0, N, c.cc[2]);
-    l.push_back(Ang(If(e, G[2] > 0 || G[3] > 0), 180, ea));
+    e = Arc(Rad2[2], 0, Rad2[2], Rad2[2], N, N, "3", 180, 90);
+    l.push_back(If(e, !c.sharp[2]));
+    const double ea = Rad[2] != 0 ? 180 : 90;
+    e = Edge(G[2] > 0 ? G[3] + G[2] : G[3], 0, c.oc[2], c.cc[2]);
+    l.push_back(Ang(If(e, G[2] > 0 || G[3] > 0), c.oa[2], ea));
     if (m.Hari_R2 > 0) l.push_back(Arc(0, Rad[2], Rad[2], Rad[2], N, N, "2", 270, 360));
     e = Edge(0, G[4], c.cc[2], N);
     l.push_back(Ang(If(e, G[4] > 0), ea, 180));
@@ -128,17 +139,20 @@ Line R_Line1(Ctx& c) {
     l.push_back(Arc(P[15], P[16], -O[15], O[16], N, E[3], "3", A2[3] + 180, 180));
     e = Edge(0, EC2, N, N), l.push_back(If(e, EC2 > 0));
   } else {
-    const double ea = m.Hari_R3 != 0 ? 180 : 90;
+    const double ea = Rad[3] != 0 ? 180 : 90;
     e = Edge(0, G[10], N, c.cc[3]);
     l.push_back(Ang(If(e, G[10] > 0), 180, ea));
     if (m.Hari_R3 > 0) l.push_back(Arc(-Rad[3], 0, -Rad[3], Rad[3], N, N, "2", 0, 90));
-    e = Edge(G[9] > 0 ? -(G[12] + G[9]) : -G[12], 0, c.cc[3], N);
-    l.push_back(Ang(If(e, G[9] > 0 || G[12] > 0), ea, ea));
-    l.push_back(Arc(0, Rad2[3], -Rad2[3], Rad2[3], N, E[3], "3", 270, 180));
+    e = Edge(G[9] > 0 ? -(G[12] + G[9]) : -G[12], 0, c.cc[3], c.oc[3]);
+    l.push_back(Ang(If(e, G[9] > 0 || G[12] > 0), ea, c.sharp[3] ? c.oa[3] : ea));
+    e = Arc(0, Rad2[3], -Rad2[3], Rad2[3], N, E[3], "3", 270, 180);
+    l.push_back(If(e, !c.sharp[3]));
     if (G[11] > 0) {
-      l.push_back(Edge(0, G[11] + EC2, N, N));
+      e = Edge(0, G[11] + EC2, c.oc[3], N);
+      l.push_back(Ang_If(e, c.sharp[3], 90, 180));
     } else if (EC2 > 0) {
-      l.push_back(Edge(0, EC2, N, N));
+      e = Edge(0, EC2, c.oc[3], N);
+      l.push_back(Ang_If(e, c.sharp[3], 90, 180));
     }
   }
   return l;
@@ -170,7 +184,7 @@ Line R_Line2(Ctx& c) {
     if (F2 > 0) l.push_back(Arc(-P[13], -P[14], O[13], -O[14], N, E[8], "3", A2[4], 0));
     if (F2 == 0) l.push_back(Edge(0, -(m.Hari_Run2 + EC2), E[4], N));
   } else {
-    const double ea = m.Hari_R4 != 0 ? 180 : 90;
+    const double ea = Rad[4] != 0 ? 180 : 90;
     if (EC2 > 0) {
       e = Edge(0, -(G[13] + EC2), N, c.cc[4]);
       l.push_back(Ang(e, 180, ea));
@@ -180,10 +194,12 @@ Line R_Line2(Ctx& c) {
       l.push_back(Ang(If(e, G[13] > 0), 180, ea));
     }
     if (Rad[4] > 0) l.push_back(Arc(Rad[4], 0, Rad[4], -Rad[4], N, N, "2", 180, 270));
-    e = Edge(G[14] > 0 ? G[15] + G[14] : G[15], 0, c.cc[4], N);
-    l.push_back(Ang(If(e, G[14] > 0 || G[15] > 0), ea, 180));
-    l.push_back(Arc(0, -Rad2[4], Rad2[4], -Rad2[4], N, N, "3", 90, 0));
-    e = Edge(0, -G[16], N, N), l.push_back(If(e, G[16] > 0));
+    e = Edge(G[14] > 0 ? G[15] + G[14] : G[15], 0, c.cc[4], c.oc[4]);
+    l.push_back(Ang(If(e, G[14] > 0 || G[15] > 0), ea, c.oa[4]));
+    e = Arc(0, -Rad2[4], Rad2[4], -Rad2[4], N, N, "3", 90, 0);
+    l.push_back(If(e, !c.sharp[4]));
+    e = Edge(0, -G[16], c.oc[4], N);
+    l.push_back(Ang_If(If(e, G[16] > 0), c.sharp[4], 90, 180));
   }
   l.push_back(Edge(0, -m.Hari_RunM, E[8], E[9]));
   if (!c.sq1) {
@@ -202,11 +218,13 @@ Line R_Line2(Ctx& c) {
     }
     if (F1 == 0) l.push_back(Edge(0, -(m.Hari_Run1 + EC1), N, E[1]));
   } else {
-    e = Edge(0, -G[8], N, N), l.push_back(If(e, G[8] > 0));
-    l.push_back(Arc(-Rad2[1], 0, -Rad2[1], -Rad2[1], N, N, "3", 360, 270));
-    const double ea = m.Hari_R1 != 0 ? 180 : 90;
-    e = Edge(G[7] > 0 ? -(G[6] + G[7]) : -G[6], 0, N, c.cc[1]);
-    l.push_back(Ang(If(e, G[7] > 0 || G[6] > 0), 180, ea));
+    e = Edge(0, -G[8], N, c.oc[1]);
+    l.push_back(Ang_If(If(e, G[8] > 0), c.sharp[1], 180, 90));
+    e = Arc(-Rad2[1], 0, -Rad2[1], -Rad2[1], N, N, "3", 360, 270);
+    l.push_back(If(e, !c.sharp[1]));
+    const double ea = Rad[1] != 0 ? 180 : 90;
+    e = Edge(G[7] > 0 ? -(G[6] + G[7]) : -G[6], 0, c.oc[1], c.cc[1]);
+    l.push_back(Ang(If(e, G[7] > 0 || G[6] > 0), c.oa[1], ea));
     if (Rad[1] > 0) l.push_back(Arc(0, -Rad[1], -Rad[1], -Rad[1], N, N, "2", 90, 180));
     if (G[5] > 0) {
       e = Edge(0, -(G[5] + EC1), c.cc[1], N);
@@ -351,15 +369,23 @@ void Increments(const Line& l, std::vector<double>& X, std::vector<double>& Y) {
 void Hari_Plate(Hari_Module& m, int16_t side, int16_t ribCount) {
   using namespace hari_plate_detail;
   const bool R = Development_Item().shape == "ﾊﾘﾏｷ_R", Uchi = Development_Item().shape == "ﾊﾘﾏｷ_内角";
-  Ctx c{m, m.Hari_Sita1 == 90, m.Hari_Sita2 == 90, {}};
+  Ctx c{m, m.Hari_Sita1 == 90, m.Hari_Sita2 == 90, {}, {}, {180, 180, 180, 180, 180}, {}};
   auto& E = m.Hari_EdgeCut;
   const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope, &Q = Tuma_Cut_Square;
   const double F1 = m.Hari_F1, F2 = m.Hari_F2, EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
 
   // ---- Set-up.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  const double radii[5] = {0, m.Hari_R1, m.Hari_R2, m.Hari_R3, m.Hari_R4};
+  // A bend is sharp by the radius laid: at a side at 90° the end bend takes no more than its end straight
+  // leaves, none beside a straight the joint takes whole, whatever the radius asked for.
+  const double radii[5] = {0, m.Hari_Rad[1], m.Hari_Rad[2], m.Hari_Rad[3], m.Hari_Rad[4]};
   for (int k = 1; k <= 4; ++k) c.cc[k] = radii[k] > 0 ? N : (radii[k] == 0 ? S : "");
+  for (int k = 1; k <= 4; ++k) {
+    const bool square = k <= 2 ? c.sq1 : c.sq2;
+    c.sharp[k] = R && square && m.Hari_Rad2[k] == 0;
+    c.oc[k] = c.sharp[k] ? S : N;
+    c.oa[k] = c.sharp[k] ? 90 : 180;
+  }
   if (Tenkai_Shape == "ﾊﾘﾏｷ_R") {
     E[3] = N;
     E[4] = !c.sq2 ? (EC2 == 0 && m.Hari_R4 == 0 && F2 != 0 ? S : N) : (EC2 == 0 && m.Hari_Str[4] == 0 ? S : N);

@@ -169,6 +169,22 @@ std::vector<Hari_Side_Edge> Backwards(const std::vector<Hari_Side_Edge>& line1) 
   return r;
 }
 
+// A side plate's line split where the wrap plate's line folds sharp at `at` from the line's start (lengths
+// by magnitude, line 2's negative): the edge holding the fold becomes two with a V notch between them.
+void Fold_At(std::vector<Hari_Side_Edge>& line, double at) {
+  double run = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const double len = std::fabs(line[k].len), sign = line[k].len < 0 ? -1 : 1;
+    if (at > run + 1e-9 && at < run + len - 1e-9) {
+      const Hari_Side_Edge whole = line[k];
+      line[k] = {sign * (at - run), whole.s, Tuma_Cut_V};
+      line.insert(line.begin() + static_cast<std::ptrdiff_t>(k) + 1, {sign * (run + len - at), Tuma_Cut_V, whole.e});
+      return;
+    }
+    run += len;
+  }
+}
+
 // Sizes the side plate has no edge layout for, with the reason.
 [[noreturn]] void No_Case(Tenkai_Msg why) {
   throw Tenkai_Error(why, Development_Item().shape);
@@ -363,21 +379,26 @@ void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& coun
     if (v < 0) No_Case(Tenkai_Msg::Negative_Drop_Radius_Straight);
   }
 
+  // Side plate 1 follows line 1 of the wrap plate and folds, with a V notch, wherever that line turns
+  // sharp: at a sloped side behind the tangent of a bend of radius 0; at a side at 90° at the inner bend of
+  // radius 0 (beyond the riser and the crossing) and at an outer quarter the straights left no room for.
+  const double D1 = m.Hari_DevLen1;
+  std::vector<double> folds1;
+  if (!sq1) {
+    if (R2 == 0) folds1.push_back(E1 + A[5] + T[2]);
+  } else {
+    if (m.Hari_Rad2[2] == 0) folds1.push_back(E1 + G[1]);
+    if (R2 == 0) folds1.push_back(E1 + G[1] + A[5] + G[2] + G[3]);
+  }
+  if (!sq2) {
+    if (R3 == 0) folds1.push_back(D1 - (E2 + A[8] + T[3]));
+  } else {
+    if (R3 == 0) folds1.push_back(D1 - (E2 + G[11] + A[8] + G[12] + G[9]));
+    if (m.Hari_Rad2[3] == 0) folds1.push_back(D1 - (E2 + G[11]));
+  }
   if (side == 1) {
-    std::vector<Hari_Side_Edge> l1;
-    if (R2 > 0 && R3 > 0) {
-      l1 = {{m.Hari_DevLen1, N, N}};
-    } else if (R2 > 0) {
-      l1 = {{A[5] + E1 + G[1] + G[2] + A[2] + G[3] + G[4] + Rm, N, V},
-            {G[9] + T[3] + G[10] + A[8] + G[11] + G[12] + E2, V, N}};
-    } else if (R3 > 0) {
-      l1 = {{A[5] + E1 + G[1] + G[2] + T[2] + G[3] + G[4], N, V},
-            {A[3] + Rm + G[9] + G[10] + A[8] + G[11] + G[12] + E2, V, N}};
-    } else {
-      l1 = {{A[5] + E1 + G[1] + G[2] + T[2] + G[3], N, V},
-            {Rm + G[4] + G[10], V, V},
-            {G[9] + T[3] + A[8] + G[11] + G[12] + E2, V, N}};
-    }
+    std::vector<Hari_Side_Edge> l1 = {{D1, N, N}};
+    for (double at : folds1) Fold_At(l1, at);
     count1 = static_cast<int16_t>(l1.size());
     Hari_Put_Side(m, 1, l1, Backwards(l1));
     return;
@@ -397,24 +418,41 @@ void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& coun
     if (flag == -1) return Q;
     return m.Hari_EdgeWork.CutStart;
   };
+  // Side plate 2 follows line 2, which at a side at 90° turns an outer quarter too: where the straights
+  // left it no room the line folds sharp there, and the plate takes a V notch beyond the end's bend and the
+  // crossing. Line 2 is measured from end 2.
+  std::vector<double> folds2;
+  if (sq1 && m.Hari_Rad2[1] == 0) folds2.push_back(E1 + G[5] + A[1] + G[6] + G[7]);
+  if (sq2 && m.Hari_Rad2[4] == 0) folds2.push_back(m.Hari_DevLen2 - (E2 + G[13] + A[4] + G[14] + G[15]));
+  const auto put2 = [&](std::vector<Hari_Side_Edge> line1, std::vector<Hari_Side_Edge> line2) {
+    for (double at : folds2) {
+      Fold_At(line1, at);
+      Fold_At(line2, m.Hari_DevLen2 - at);
+    }
+    count2 = static_cast<int16_t>(line1.size());
+    Hari_Put_Side(m, 2, line1, line2);
+  };
   const double mid1 = G[6] + T[1] + G[7] + A[6] + G[8] + Rm;
   const double mid2 = G[16] + A[7] + G[15] + G[14];
   if (count2 == 1) {
     const std::string c1 = end_cut(E1, R1, F1), c2 = end_cut(E2, R4, F2);
-    Hari_Put_Side(m, 2, {{m.Hari_DevLen2, c1, c2}}, {{-m.Hari_DevLen2, c2, c1}});
+    put2({{m.Hari_DevLen2, c1, c2}}, {{-m.Hari_DevLen2, c2, c1}});
   } else if (count2 == 2 && R1 > 0 && R4 == 0) {
     const double a = X1 + E1 + Rm + mid2 + T[4], b = G[13] + E2;
-    Hari_Put_Side(m, 2, {{a, N, V}, {b, V, N}}, {{-b, N, V}, {-a, V, N}});
+    put2({{a, N, V}, {b, V, N}}, {{-b, N, V}, {-a, V, N}});
   } else if (count2 == 2 && R1 == 0 && R4 > 0) {
     const double a = G[5] + E1, b = mid1 + X2;
-    Hari_Put_Side(m, 2, {{a, N, V}, {b, V, N}}, {{-b, N, V}, {-a, V, N}});
+    put2({{a, N, V}, {b, V, N}}, {{-b, N, V}, {-a, V, N}});
   } else if (count2 == 2 && R1 == 0 && R4 == 0 && !sq1 && sq2 && t == 1) {
+    // The right-angled end's cut goes by its straight as its connection edge's corners do, as at end 1 in
+    // the mirrored case below: none where C4 passes the joint's allowance.
+    const std::string S2 = m.Hari_C4 <= m.Hari_SetuAllow2 ? K : N;
     const double a = X1 + Rm + mid2 + A[4], b = G[13] + E2;
-    Hari_Put_Side(m, 2, {{a, K, V}, {b, V, K}}, {{-b, K, V}, {-a, V, K}});
+    put2({{a, K, V}, {b, V, S2}}, {{-b, S2, V}, {-a, V, K}});
   } else if (count2 == 2 && R1 == 0 && R4 == 0 && sq1 && !sq2 && u == 1) {
     const std::string S = m.Hari_C1 <= m.Hari_SetuAllow1 ? K : N;
     const double a = G[5] + E1, b = mid1 + X2;
-    Hari_Put_Side(m, 2, {{a, S, V}, {b, V, K}}, {{-b, K, V}, {-a, V, S}});
+    put2({{a, S, V}, {b, V, K}}, {{-b, K, V}, {-a, V, S}});
   } else if (count2 == 2 && R1 == 0 && R4 == 0 && sq1 != sq2) {
     // The edge of its own lies at the other end than the two cases above take it: at the sloped side's
     // end, behind its end straight (N), or at the right-angled side's end beyond its corner straight. The
@@ -423,16 +461,16 @@ void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& coun
     if (u == 1) {
       const std::string S2 = m.Hari_C4 <= m.Hari_SetuAllow2 ? K : N;
       const double a = G[5] + E1, b = m.Hari_DevLen2 - a;
-      Hari_Put_Side(m, 2, {{a, N, V}, {b, V, S2}}, {{-b, S2, V}, {-a, V, N}});
+      put2({{a, N, V}, {b, V, S2}}, {{-b, S2, V}, {-a, V, N}});
     } else {
       const std::string S1 = m.Hari_C1 <= m.Hari_SetuAllow1 ? K : N;
       const double b = G[13] + E2, a = m.Hari_DevLen2 - b;
-      Hari_Put_Side(m, 2, {{a, S1, V}, {b, V, N}}, {{-b, N, V}, {-a, V, S1}});
+      put2({{a, S1, V}, {b, V, N}}, {{-b, N, V}, {-a, V, S1}});
     }
   } else if (count2 == 3) {
     const double a = G[5] + E1, b = mid1 + mid2 + T[4], c = G[13] + E2;
     const std::string w1 = we(1), w2 = we(2);
-    Hari_Put_Side(m, 2, {{a, N, V}, {b, w1, w2}, {c, V, N}}, {{-c, N, V}, {-b, w2, w1}, {-a, V, N}});
+    put2({{a, N, V}, {b, w1, w2}, {c, V, N}}, {{-c, N, V}, {-b, w2, w1}, {-a, V, N}});
   } else {
     No_Case(sq1 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90);
   }
