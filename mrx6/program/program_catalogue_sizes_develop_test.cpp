@@ -15,7 +15,10 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/bend_state.h"
+#include "mrx6/development/core/detour_sides.h"
 #include "mrx6/development/core/double_bend_state.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 #include "mrx6/sketch/size_slots.h"
@@ -2807,9 +2810,13 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSidePlateEndCutBesideARightAngle
 
 // ﾊﾘﾏｷ_R whose side 1 stands at 90° with its end straight C1 50 and R1 50, the joint ﾊｾﾞ抜き chosen after
 // the sizes: its straight of 50 takes C1 whole, so the end bend has nothing to turn on and the check, run
-// again on the joint, finds no room for R1 (its limit 0) and makes it 0, as it does a radius typed past a
-// limit of 0, saying so. The box said R1 50 while the plates were laid sharp there, and the side plate's
-// cuts went by the 50; now the box and the item say 0, and the item develops as it stands.
+// again on the joint, finds no room for R1 (its limit 0) and makes it 0, saying so, as it does a radius
+// typed past a limit of 0. The box said R1 50 while the plates were laid sharp there. Side 1 (Run 206 =
+// C1 50 + the riser 111 + C2 45, the ends 388 − 111 = 277 apart) has its outer corners on radii
+// min(111, H) + 0 = 111 and both inner bends sharp: beyond the joint's 50 the top line turns the quarter
+// of 111 at once and drops 517 − 111 − 111 = 295 to the sharp R2, where side plate 1 folds (55.5π + 295);
+// the bottom line bends sharp at R1 right where the joint's straight ends, so side plate 2 starts there
+// with the square cut and needs no fold. Every contour comes back to its start.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapShowsTheEndBendItLaysBesideAStraightTheJointTakesWhole) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2831,6 +2838,27 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapShowsTheEndBendItLaysBesideAStra
   EXPECT_EQ(Shown(), "H1 129, H2 200, H3 111, F1 388, F2 335, L1 206, L2 423, L3 816, S2 296, θ 90, C1 50, C2 45, "
                      "R2 0, R1 0, θ 0, R3 209, R4 74, W1 1059, ");
   Expect_Developed_As_It_Stands();
+  EXPECT_NEAR(Hari_Edge[1][1][1].dy, 295 + 55.5 * PI, 0.01);
+  EXPECT_EQ(Hari_Edge[1][1][1].Cut_E, Tuma_Cut_V);
+  EXPECT_NEAR(Hari_Edge[1][2][2].dy, -(295 + 55.5 * PI), 0.01);
+  EXPECT_EQ(Hari_Edge[2][1][1].Cut_S, Tuma_Cut_Square);
+  EXPECT_EQ(Hari_Edge[2][1][2].dy, 0);
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  int contours = 0;
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    ++contours;
+    EXPECT_LT(std::hypot(x, y), 0.01) << "contour " << contours;
+    i = j;
+  }
+  EXPECT_GE(contours, 3);
 }
 
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
