@@ -16,7 +16,10 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/bend_state.h"
+#include "mrx6/development/core/detour_sides.h"
 #include "mrx6/development/core/double_bend_state.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 #include "mrx6/sketch/size_slots.h"
@@ -2791,7 +2794,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysSharpOuterCornersOfARightAng
 // sharp (the radius the development lays is the least of the radius, the straight left, 0, and the half
 // offset). The wrap plate cut and angled that corner by the R1 50 asked for, as a rounded one: its last
 // edge kept its seam allowance to the end-1 corner, the plate was 8 mm open there and the item was
-// registered without its plasma area (seed 1264, draw 9).
+// registered without its plasma area (seed 1264, draw 9). The check now makes R1 0 there as well.
 TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendBesideAStraightTheJointTakesWhole) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2807,7 +2810,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendBesideAStraightTheJointTa
   f.CB_Kuti[3].UserSelect(std::string_view("内曲げ"));
   f.CB_Haze.UserSelect(1);
   EXPECT_EQ(Shown(), "H1 129, H2 200, H3 111, F1 388, F2 335, L1 206, L2 423, L3 816, S2 296, θ 90, C1 50, C2 45, "
-                     "R2 0, R1 50, θ 0, R3 209, R4 74, W1 1059, ");
+                     "R2 0, R1 0, θ 0, R3 209, R4 74, W1 1059, ");
   Expect_Developed_As_It_Stands();
 }
 
@@ -2834,6 +2837,59 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSidePlateEndCutBesideARightAngle
   EXPECT_EQ(Shown(), "H1 130, H2 200, H3 200, F1 415, F2 287, L1 466, L2 100, L3 262, S1 32, θ 0, R2 122, R1 0, "
                      "θ 90, C3 36, C4 77, R3 0, R4 0, W1 1418, ");
   Expect_Developed_As_It_Stands();
+}
+
+// ﾊﾘﾏｷ_R whose side 1 stands at 90° with its end straight C1 50 and R1 50, the joint ﾊｾﾞ抜き chosen after
+// the sizes: its straight of 50 takes C1 whole, so the end bend has nothing to turn on and the check, run
+// again on the joint, finds no room for R1 (its limit 0) and makes it 0, saying so, as it does a radius
+// typed past a limit of 0. The box said R1 50 while the plates were laid sharp there. Side 1 (Run 206 =
+// C1 50 + the riser 111 + C2 45, the ends 388 − 111 = 277 apart) has its outer corners on radii
+// min(111, H) + 0 = 111 and both inner bends sharp: beyond the joint's 50 the top line turns the quarter
+// of 111 at once and drops 517 − 111 − 111 = 295 to the sharp R2, where side plate 1 folds (55.5π + 295);
+// the bottom line bends sharp at R1 right where the joint's straight ends, so side plate 2 starts there
+// with the square cut and needs no fold. Every contour comes back to its start.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapShowsTheEndBendItLaysBesideAStraightTheJointTakesWhole) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_R", {{"H1", 1, "129", ""}, {"H2", 1, "200", ""}, {"H3", 1, "111", ""}, {"F1", 1, "388", ""},
+                         {"F2", 1, "335", ""}, {"L1", 1, "206", "C1の値が大きすぎます。"}, {"L2", 1, "423", ""},
+                         {"L3", 1, "816", ""}, {"S2", 1, "296", ""}, {"C1", 1, "50", ""}, {"C2", 1, "45", ""},
+                         {"R2", 1, "0", ""}, {"R1", 1, "50", ""}, {"R3", 1, "209", ""}, {"R4", 1, "74", ""},
+                         {"W1", 1, "1059", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: 内R取れません！0にします。"});
+  f.CB_Kuti[3].UserSelect(std::string_view("内曲げ"));
+  f.CB_Haze.UserSelect(1);
+  EXPECT_EQ(Box_Text("R1"), "0");
+  EXPECT_EQ(Shown(), "H1 129, H2 200, H3 111, F1 388, F2 335, L1 206, L2 423, L3 816, S2 296, θ 90, C1 50, C2 45, "
+                     "R2 0, R1 0, θ 0, R3 209, R4 74, W1 1059, ");
+  Expect_Developed_As_It_Stands();
+  EXPECT_NEAR(Hari_Edge[1][1][1].dy, 295 + 55.5 * PI, 0.01);
+  EXPECT_EQ(Hari_Edge[1][1][1].Cut_E, Tuma_Cut_V);
+  EXPECT_NEAR(Hari_Edge[1][2][2].dy, -(295 + 55.5 * PI), 0.01);
+  EXPECT_EQ(Hari_Edge[2][1][1].Cut_S, Tuma_Cut_Square);
+  EXPECT_EQ(Hari_Edge[2][1][2].dy, 0);
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  int contours = 0;
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    ++contours;
+    EXPECT_LT(std::hypot(x, y), 0.01) << "contour " << contours;
+    i = j;
+  }
+  EXPECT_GE(contours, 3);
 }
 
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's

@@ -358,6 +358,15 @@ void Radius_Box_Pass(const Radius_Box& x) {
     Box_Show(x.sym, x.r);
   } else if (After(x.sym)) {
     x.r = Box_Value(x.sym);
+    // A radius whose corner has lost all room since it was typed (a joint chosen afterwards whose straight
+    // takes the end straight whole) is made 0 as a radius typed there is: the plates lay that bend sharp,
+    // and a box, an item and a report that kept the old radius showed one the plate does not have.
+    if (x.limit == 0 && x.r > 0) {
+      if (!Silent()) Show("内R取れません！0にします。");
+      x.r = 0;
+      Box_Show(x.sym, x.r);
+      if (!Silent()) Refuse(x.sym);
+    }
     Bend_Angle(x.r, x.run, x.offset, x.angle);
   }
 }
