@@ -378,10 +378,11 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
 
 // The outer radius a leg bent at 90° is laid on: its elbow takes each inner leg as its straight less the
 // straight the joint takes at that end (end 1, and the outlet's end), and holds the outer radius to the
-// shorter of them and the narrower width. At other angles the leg is laid on the radius in its box.
+// shorter of them and the narrower width. Below 90° the leg is a variable elbow, whose side the centre leg
+// does not start on an arc of that radius: 0, nothing to hold.
 double Laid_Outer_Radius(double sita, double c_a, double c_b, double outlet, double split, double r_out,
                          int outlet_end) {
-  if (sita != 90) return r_out;
+  if (sita != 90) return 0;
   const double straights[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
   return Right_Elbow_Outer_Radius(c_a - straights[1], c_b - straights[outlet_end], outlet, split, r_out);
 }
