@@ -2623,6 +2623,49 @@ TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAs
   }
 }
 
+// A leg of ３又 bent at 90° is laid as an elbow whose outer radius is no more than its shorter inner leg (a
+// straight less its joint's straight) and its narrower width, whatever the box holds, and the centre leg
+// shifted outwards (外ﾌﾚ) bends its side next to the right leg on that radius after the elbow's outer
+// straight. Found (a random sweep): C3 382 and C4 200 beside ﾐﾐ付共板 at end 1 (18) and ﾊｾﾞ抜き at the right
+// leg's outlet (50), S3 200, R4 400: the elbow lays min(382 - 18, 200 - 50) + 200 = 350, its outer straight
+// 889 + 382 - 350 = 921, 50 longer than the check took, and the side bent by F2 283 over L1 1410 - 921 - 150
+// = 339 needs an S of the two radii (339² + 283²) / (2·283) = 344.5 together, less than the 350 it starts
+// on: its second arc had the radius -5.5 and the centre leg's side plate missed its start by 13.14, 15.74.
+// The check bends that side on what the elbow lays: once ﾊｾﾞ抜き is chosen L1 goes back to the fallback, the
+// bend's rise and 200, 1480, which runs the side 1480 - 921 - 150 = 409, the second arc's radius
+// (409² + 283²) / 566 - 350 = 87.
+TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegBendsBesideTheOuterRadiusItsRightElbowLays) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("３又", {{"θ", "90"},   {"W1", "964"},  {"H1", "821"},  {"S1", "415"}, {"S3", "200"}, {"S2", "349"},
+                       {"W2", "1058"}, {"H2", "272"},  {"C1", "56"},   {"C2", "232"}, {"R1", "19"},  {"R2", "144"},
+                       {"W3", "889"},  {"H3", "274"},  {"C3", "382"},  {"C4", "200"}, {"R3", "200"}, {"R4", "400"},
+                       {"W4", "400"},  {"H4", "500"},  {"F1", "232"},  {"F2", "283"}, {"L1", "1410"}});
+  ASSERT_TRUE(Completed_With_Joints()) << Shown();
+  const auto value = [&](const char* symbol) { return vb::Val(f.Size[Box_Of(symbol)].Text.get()); };
+  ASSERT_EQ(value("L1"), 1410) << Shown();
+  const char* joints[] = {"ﾐﾐ付共板", "ﾄﾞﾝ付共板", "ﾒｯﾂ", "ﾊｾﾞ抜き"};
+  host.said.clear();
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+    joint.UserSelect(std::string_view(joints[end]));
+    ASSERT_EQ(joint.Text.get(), joints[end]) << "end " << end + 1;
+  }
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+  EXPECT_EQ(value("L1"), 1480) << Shown();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered_As_Completed()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  ASSERT_EQ(Part_Count[0], 3);
+  for (int part = 1; part <= Part_Count[0]; ++part) {
+    for (const auto& [dx, dy] : Contour_Gaps(part)) EXPECT_LT(std::hypot(dx, dy), 0.5) << shown << "part " << part;
+  }
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

@@ -18,7 +18,9 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -374,6 +376,17 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
   v.rise = vb::Int((std::fabs(v.c_a - v.c_b) + Cut3(Mul_Sin(v.r_in_max + v.outlet, v.sita)) + 9) / 10) * 10;
 }
 
+// The outer radius a leg bent at 90° is laid on: its elbow takes each inner leg as its straight less the
+// straight the joint takes at that end (end 1, and the outlet's end), and holds the outer radius to the
+// shorter of them and the narrower width. Below 90° the leg is a variable elbow, whose side the centre leg
+// does not start on an arc of that radius: 0, nothing to hold.
+double Laid_Outer_Radius(double sita, double c_a, double c_b, double outlet, double split, double r_out,
+                         int outlet_end) {
+  if (sita != 90) return 0;
+  const double straights[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
+  return Right_Elbow_Outer_Radius(c_a - straights[1], c_b - straights[outlet_end], outlet, split, r_out);
+}
+
 // A leg bent below 90 with a sharp inner corner turns both its side plates at one point, which only ends
 // of one height can share: the boxes that let such a corner through one by one (a radius typed 0 at 90,
 // then the angle lowered; H1 changed beside a sharp corner) leave an item that cannot be developed. It is
@@ -664,9 +677,11 @@ void NumSet_3Mata() {
     Fit_3Mata_Shin(run);
   } else if (kind == "内ﾌﾚ") {
     // Side A is the left side.
+    const double laid = Laid_Outer_Radius(w.Sita1, w.C1, w.C2, w.W2, w.S1, w.R2, kLeft.outlet_joint);
     Leg_Fit_3Mata_Values v{.S2 = w.S2, .W4 = w.W4, .Offset_A = w.F1, .Offset_B = w.F2, .Angle = w.Sita1,
                            .Straight1 = w.C1, .Straight2 = w.C2, .Radius = w.R2, .Clear_Need = run.Clear_Need,
-                           .Rise = run.Bend1_Rise, .Rest = run.Bend1_Rest};
+                           .Rise = run.Bend1_Rise, .Rest = run.Bend1_Rest, .Laid_Radius = laid,
+                           .Laid_Rest = run.Bend1_Rest + w.R2 - laid};
     Fit_3Mata_UchiSoto(v);
     w.L1 = v.L1;
     w.L2 = v.Leg_B_Length;
@@ -684,9 +699,11 @@ void NumSet_3Mata() {
     Box_Show(L3, w.L3);
   } else if (kind == "外ﾌﾚ") {
     // Side A is the right side.
+    const double laid = Laid_Outer_Radius(w.Sita2, w.C3, w.C4, w.W3, w.S3, w.R4, kRight.outlet_joint);
     Leg_Fit_3Mata_Values v{.S2 = w.S2, .W4 = w.W4, .Offset_A = w.F2, .Offset_B = w.F1, .Angle = w.Sita2,
                            .Straight1 = w.C3, .Straight2 = w.C4, .Radius = w.R4, .Clear_Need = run.Clear_Need,
-                           .Rise = run.Bend2_Rise, .Rest = run.Bend2_Rest};
+                           .Rise = run.Bend2_Rise, .Rest = run.Bend2_Rest, .Laid_Radius = laid,
+                           .Laid_Rest = run.Bend2_Rest + w.R4 - laid};
     Fit_3Mata_UchiSoto(v);
     w.L1 = v.L1;
     w.L3 = v.Leg_B_Length;

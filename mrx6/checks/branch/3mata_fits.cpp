@@ -199,15 +199,23 @@ void Fit_3Mata_UchiSoto(Leg_Fit_3Mata_Values& v) {
   // further than its offset, else its two arcs turn past 90° and the joint of its end cannot be cut. Both
   // hold whatever was typed last (a wider W4 or a larger offset after L1): L1 goes back to a length that
   // gives both runs with no straight end.
+  // Side A is laid on the radius the elbow lays, after its straight, and where the elbow's legs hold that
+  // radius below the box's the straight is longer and the run shorter than the box's give. An S starting
+  // on that radius leaves its second arc a radius above 0 only over a run past √(F·(2·radius − F)): a
+  // shorter one bends the arc backwards and the side plate does not close.
   if (!silent) {
     const double run = v.L1 - v.Rest - v.Leg_B_Length;
     const double fa = std::fabs(v.Offset_A), fb = std::fabs(v.Offset_B);
     const bool b_bends = fb != 0 && SBend_Whole(run, v.Offset_B, v.W4) <= 0;
     const bool a_turns = fa != 0 && run <= fa;
-    if (b_bends || a_turns) {
+    const bool laid = v.Laid_Radius > 0;
+    const double laid_need = laid ? Least_S_Run(fa, v.Laid_Radius, 0) : 0;
+    const bool a_laid = laid && fa != 0 && v.L1 - v.Laid_Rest - v.Leg_B_Length <= laid_need;
+    if (b_bends || a_turns || a_laid) {
       Branch_Plain_Box("Rがとれません\rL1・L2のいずれかを修正して下さい");
       const double need_b = fb != 0 ? std::sqrt(Max_Of(0, 4 * fb + 2 * v.W4 * fb - fb * fb)) : 0;
       v.L1 = Max_Of(fallback, std::ceil(v.Rest + Max_Of(need_b, fa)) + 1);
+      if (laid && fa != 0) v.L1 = Max_Of(v.L1, std::ceil(v.Laid_Rest + laid_need) + 1);
       v.Leg_B_Length = 0;
       Box_Show(Sym::L1, v.L1);
       Box_Show(leg_b_box, v.Leg_B_Length);

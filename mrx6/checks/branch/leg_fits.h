@@ -120,6 +120,10 @@ void Fit_3Mata_Shin(Centre_Leg_Run& run);
 struct Leg_Fit_3Mata_Values {
   double S2 = 0, W4 = 0, Offset_A = 0, Offset_B = 0, Angle = 0, Straight1 = 0, Straight2 = 0, Radius = 0;
   double Clear_Need = 0, Rise = 0, Rest = 0;
+  // Side A's radius and the straight before it as the bent leg's elbow lays them (at 90° its outer radius
+  // is held to its shorter inner leg and narrower width, and the straight grows by what the radius loses);
+  // a radius of 0 where the leg is not laid so (below 90°).
+  double Laid_Radius = 0, Laid_Rest = 0;
   double L1 = 0, Leg_B_Length = 0, Run_A = 0, Run_B = 0, Radius_A = 0, Straight_A = 0, Straight_B = 0, Radius_B = 0;
   double Angle_A1 = 0, Angle_A2 = 0, Angle_B1 = 0, Angle_B2 = 0;
 };
