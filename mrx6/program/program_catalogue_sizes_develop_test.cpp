@@ -2839,10 +2839,11 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSidePlateEndCutBesideARightAngle
   Expect_Developed_As_It_Stands();
 }
 
-// ﾊﾘﾏｷ_R whose side 1 stands at 90° with its end straight C1 50 and R1 50, the joint ﾊｾﾞ抜き chosen after
-// the sizes: its straight of 50 takes C1 whole, so the end bend has nothing to turn on and the check, run
-// again on the joint, finds no room for R1 (its limit 0) and makes it 0, saying so, as it does a radius
-// typed past a limit of 0. The box said R1 50 while the plates were laid sharp there. Side 1 (Run 206 =
+// ﾊﾘﾏｷ_R whose side 1 stands at 90° with its end straight C1 50 and R1 50 typed before the joints: the
+// end bend turns on what the joint's straight leaves of C1, so the completion's joint (a straight of 18)
+// leaves 32, below the radius boxes' least of 50, and ﾊｾﾞ抜き chosen after it (a straight of 50) nothing.
+// The completion's run makes R1 0 (silently, as a silent run corrects), and the joint finds it so. The box
+// said R1 50 while the plates laid the bend on 32, then sharp. Side 1 (Run 206 =
 // C1 50 + the riser 111 + C2 45, the ends 388 − 111 = 277 apart) has its outer corners on radii
 // min(111, H) + 0 = 111 and both inner bends sharp: beyond the joint's 50 the top line turns the quarter
 // of 111 at once and drops 517 − 111 − 111 = 295 to the sharp R2, where side plate 1 folds (55.5π + 295);
@@ -2860,9 +2861,10 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapShowsTheEndBendItLaysBesideAStra
                          {"W1", 1, "1059", ""}});
   f.Size[26].Text = "";
   f.Size[26].Type("1+");
+  EXPECT_EQ(Box_Text("R1"), "0");
   host.said.clear();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
-  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: 内R取れません！0にします。"});
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
   f.CB_Kuti[3].UserSelect(std::string_view("内曲げ"));
   f.CB_Haze.UserSelect(1);
   EXPECT_EQ(Box_Text("R1"), "0");

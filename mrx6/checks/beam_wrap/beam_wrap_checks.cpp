@@ -749,10 +749,10 @@ void Hari_R_Sizes(NumSet_M& s) {
       s.Rmax2 = S_Curve_Limit(Run1, s.D1);
     }
   } else {
-    // An end straight no longer than its joint's straight (a ﾊｾﾞ抜き's 50 beside C1 50) leaves the end
-    // bend nothing to turn on: a radius there was laid as none on the plate but as one on its side, and
-    // the plate missed its start by the difference.
-    s.Rmax1 = s.C1 > FG1 ? Corner_Limit(s.C1, Half1) : 0;
+    // The end bend turns on what its joint's straight leaves of the end straight (nothing of C1 50 beside
+    // a ﾊｾﾞ抜き's 50), and the plates lay it on no more: a radius let through up to C1 was shown and stored
+    // larger than the bend laid, and where nothing was left the plate missed its start.
+    s.Rmax1 = Corner_Limit(s.C1 - FG1, Half1);
     s.Rmax2 = Corner_Limit(s.C2, Half1);
   }
   if (s.Sita2 != 90) {
@@ -764,7 +764,7 @@ void Hari_R_Sizes(NumSet_M& s) {
     }
   } else {
     s.Rmax3 = Corner_Limit(s.C3, Half2);
-    s.Rmax4 = s.C4 > FG2 ? Corner_Limit(s.C4, Half2) : 0;
+    s.Rmax4 = Corner_Limit(s.C4 - FG2, Half2);
   }
 
   if (s.L1 > 0) {
