@@ -383,8 +383,8 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, const Leg_Held& held, doubl
 double Laid_Outer_Radius(double sita, double c_a, double c_b, double outlet, double split, double r_out,
                          int outlet_end) {
   if (sita != 90) return 0;
-  const double straights[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
-  return Right_Elbow_Outer_Radius(c_a - straights[1], c_b - straights[outlet_end], outlet, split, r_out);
+  return Right_Elbow_Outer_Radius(c_a - End_Joint_Straight(1), c_b - End_Joint_Straight(outlet_end), outlet, split,
+                                  r_out);
 }
 
 // A leg bent below 90 with a sharp inner corner turns both its side plates at one point, which only ends
