@@ -2894,6 +2894,61 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapShowsTheEndBendItLaysBesideAStra
   EXPECT_GE(contours, 3);
 }
 
+// ﾊﾘﾏｷ_R with a side at 90° whose end straight is 150 and its end bend's radius 150 typed before any joint
+// (the least of the straight and half the offset beyond the middle height, (500 − 111) / 2 = 194.5): the
+// bend turns on what the joint's straight leaves of the end straight, so the completion's joint (a straight
+// of 18) leaves 132 and ﾊｾﾞ抜き chosen after it (50) leaves 100. The plates laid the bend on 100 while the
+// box, the item and its report kept 150. Each joint's run now brings the radius to what is left, with the
+// message a radius typed there gets. Side plate 1 seams the side's outer line: beyond the joint it turns
+// the end corner on the middle height and the radius, 111 + 100 = 211, and drops the rest of its
+// 500 + 129 to the sharp opposite corner, which turns on 111 alone: 629 − 211 − 111 = 307. Side 1 and,
+// mirrored, side 2.
+TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendTypedBeforeAJointIsBroughtToWhatItsStraightLeaves) {
+  struct Case {
+    const char* radius;
+    int sym;
+    int16_t joint_box, plate;
+    std::vector<testing::Typed_Size> sizes;
+  };
+  const Case cases[] = {
+      {"R1", Sym::R1, 0, 1,
+       {{"H1", 1, "129", ""}, {"H2", 1, "200", ""}, {"H3", 1, "111", ""}, {"F1", 1, "500", ""},
+        {"F2", 1, "335", ""}, {"L1", 1, "306", ""}, {"L2", 1, "423", ""}, {"L3", 1, "816", ""},
+        {"S2", 1, "296", ""}, {"C1", 1, "150", ""}, {"C2", 1, "45", ""}, {"R2", 1, "0", ""},
+        {"R1", 1, "150", ""}, {"R3", 1, "209", ""}, {"R4", 1, "74", ""}, {"W1", 1, "1059", ""}}},
+      {"R4", Sym::R4, 3, 2,
+       {{"H1", 1, "200", ""}, {"H2", 1, "129", ""}, {"H3", 1, "111", ""}, {"F1", 1, "335", ""},
+        {"F2", 1, "500", ""}, {"L1", 1, "816", ""}, {"L2", 1, "423", ""}, {"L3", 1, "306", ""},
+        {"S1", 1, "296", ""}, {"R2", 1, "209", ""}, {"R1", 1, "74", ""}, {"C3", 1, "45", ""},
+        {"C4", 1, "150", ""}, {"R3", 1, "0", ""}, {"R4", 1, "150", ""}, {"W1", 1, "1059", ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radius);
+    vb::ScopedDialogHost guard(host);
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SA", std::to_string(c.plate));
+    Typed_Sizes("ﾊﾘﾏｷ_R", c.sizes);
+    ASSERT_EQ(Box_Text(c.radius), "150");
+    host.said.clear();
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: " + std::string(c.radius) + "は132以下で入力して下さい"});
+    EXPECT_EQ(Box_Text(c.radius), "132");
+    host.said.clear();
+    f.CB_Kuti[c.joint_box].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: " + std::string(c.radius) + "は100以下で入力して下さい"});
+    f.CB_Kuti[static_cast<int16_t>(3 - c.joint_box)].UserSelect(std::string_view("内曲げ"));
+    f.CB_Haze.UserSelect(1);
+    EXPECT_EQ(Box_Text(c.radius), "100");
+    EXPECT_EQ(Input_F->Sizes()[c.sym], 100);
+    Expect_Developed_As_It_Stands();
+    // Side plate 1 is laid from end 1, side plate 2's mirror from end 2: the edge beside the ﾊｾﾞ抜き end.
+    const auto& edge = c.plate == 1 ? Hari_Edge[1][1][1] : Hari_Edge[1][1][2];
+    EXPECT_NEAR(std::abs(edge.dy), 307 + 105.5 * PI, 0.01);
+  }
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25

@@ -358,12 +358,16 @@ void Radius_Box_Pass(const Radius_Box& x) {
     Box_Show(x.sym, x.r);
   } else if (After(x.sym)) {
     x.r = Box_Value(x.sym);
-    // A radius whose corner has lost all room since it was typed (a joint chosen afterwards whose straight
-    // takes the end straight whole) is made 0 as a radius typed there is: the plates lay that bend sharp,
-    // and a box, an item and a report that kept the old radius showed one the plate does not have.
-    if (x.limit == 0 && x.r > 0) {
-      if (!Silent()) Show("内R取れません！0にします。");
-      x.r = 0;
+    // A radius whose corner has lost room since it was typed (a joint chosen afterwards whose straight
+    // takes part or all of the end straight) is brought to the largest the corner now holds, with the
+    // message a radius typed there gets: the plates lay the bend on what the straight leaves, and a box,
+    // an item and a report that kept the old radius showed one the plate does not have.
+    if (x.r > Text_Round(x.limit) && x.limit >= 0) {
+      if (!Silent()) {
+        Show(x.limit == 0 ? std::string("内R取れません！0にします。")
+                          : std::string(x.name) + Num_Text(x.limit) + "以下で入力して下さい");
+      }
+      x.r = x.limit;
       Box_Show(x.sym, x.r);
       if (!Silent()) Refuse(x.sym);
     }
