@@ -1059,6 +1059,8 @@ TEST_F(BranchSizesDevelopTest, ACentreLegsOffsetsFollowItsWidthsTypedAfterThem) 
 }
 
 // The piece completed, its joints chosen and developed: every contour of each of its parts closes.
+void Contours_Closed(const std::string& shown);
+
 void Develops_Closed(const std::string& shown) {
   Input_F_Entry& f = *Input_F_E;
   f.Size[26].Text = "";
@@ -1068,6 +1070,12 @@ void Develops_Closed(const std::string& shown) {
     vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
     if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
   }
+  Contours_Closed(shown);
+}
+
+// 展開図 on the item as it stands: developed, every contour of every part back at its start.
+void Contours_Closed(const std::string& shown) {
+  Input_F_Entry& f = *Input_F_E;
   f.CB_Tenkai.UserClick();
   ASSERT_EQ(Tenkai_Error_Text, "") << shown;
   for (int part = 1; part <= Part_Count[0]; ++part) {
@@ -2667,5 +2675,38 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegBendsBesideTheOuterRadiusItsRig
 }
 
 }  // namespace
+// ２又_R-R whose legs are elbows laid by their ends' top/bottom settings (天平 at end 1, 天下り 50 at end 3),
+// so each plate drops and is developed as a dropping elbow: leg 1's plate 2 (R 226 beside net legs of 261
+// and 35, 78) has an inner edge of 113 + 113π = 468.0 less 3e-5, whose straight of 78 is two of its twelve
+// pitches and 5e-6 over. That hair was laid as a fan triangle's side, too short to lay, and the item was
+// registered without its plasma area (a random sweep). It now registers developed and every contour closes.
+TEST_F(BranchSizesDevelopTest, ATwoWayElbowLegWhoseInnerStraightIsAHairPastWholePitchesDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-R", {{"W1", "1440"}, {"H1", "288"}, {"S1", "504"}, {"S2", "936"}, {"W2", "456"}, {"H2", "580"},
+                          {"F1", "319"}, {"F2", "276"}, {"R1", "226"}, {"R2", "682"}, {"W3", "830"}, {"H3", "705"},
+                          {"F3", "88"}, {"F4", "238"}, {"R3", "38"}, {"R4", "868"}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view("相FG"));
+  f.CB_Kuti[3].UserSelect(std::string_view("内FG"));
+  f.CB_Kuti[6].UserSelect(std::string_view("ﾒｯﾂ"));
+  f.CB_Haze.UserSelect(std::string_view("ｽﾎﾟｯﾄ溶接"));
+  f.CB_Kuti[1].UserSelect(std::string_view("L-50"));
+  f.CBox_Tenchi[0].UserSelect(std::string_view("天平"));
+  f.CBox_Tenchi[2].UserSelect(std::string_view("天下り"));
+  f.TB_Tenchi[2].UserClick();
+  f.TB_Tenchi[2].Text = "";
+  f.TB_Tenchi[2].Type("50\r");
+  const std::string shown = Shown();
+  Contours_Closed(shown);
+  host.undeveloped.clear();
+  ASSERT_TRUE(Registered_As_Completed()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+}
+
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

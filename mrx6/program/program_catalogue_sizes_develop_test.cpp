@@ -2949,6 +2949,51 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendTypedBeforeAJointIsBrough
   }
 }
 
+// S管_R_中直 without straights, level (H1 = H2 585), its side A turned at a square corner (R3 0) beside
+// side B's arc R1 16: laid level, an arc pairs with a square corner. End 2's top/bottom setting, chosen
+// after the sizes, lays the plates by its offsets: 地上り, 地下り, 天上り and 天下り with an amount of 20
+// shift both edges by 20 and the pipe drops, and a dropping plate has an outline only when both bends are
+// square or both are arcs. The check took a drop from the heights alone; the item was registered with
+// its plates undeveloped (「内角のS管_R_中直はR3がないため展開できません。」, a random sweep). The drop a
+// setting gives now takes R1 to 0 as a drop of the heights does, with its message; the settings that
+// leave equal heights level keep R1.
+TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightDroppedByItsTopBottomSettingTurnsBothBendsAlike) {
+  const struct {
+    const char* setting;
+    bool drops;
+  } settings[] = {{"地上り", true}, {"地下り", true}, {"天上り", true}, {"天下り", true},
+                  {"上下芯", false}, {"天平", false}};
+  int n = 0;
+  for (const auto& c : settings) {
+    SCOPED_TRACE(c.setting);
+    vb::ScopedDialogHost guard(host);
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("S管_R_中直", {{"W1", 1, "210", ""}, {"H1", 1, "585", ""}, {"F1", 1, "373", ""}, {"W2", 1, "439", ""},
+                               {"H2", 1, "585", ""}, {"L1", 1, "473", ""}, {"S1", 1, "0", ""}, {"S2", 1, "0", ""},
+                               {"R1", 1, "16", ""}, {"R3", 1, "0", ""}});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view("内共板"));
+    f.CB_Kuti[3].UserSelect(std::string_view("差込S"));
+    host.said.clear();
+    ASSERT_TRUE(f.F_Tenchi[1].Visible);
+    f.CBox_Tenchi[1].UserSelect(std::string_view(c.setting));
+    if (f.TB_Tenchi[1].Visible) {
+      f.TB_Tenchi[1].UserClick();
+      f.TB_Tenchi[1].Text = "";
+      f.TB_Tenchi[1].Type("20\r");
+    }
+    EXPECT_EQ(host.said, c.drops ? std::vector<std::string>{"入力ｴﾗｰ: 落ち付でR3=0の時、R1=0 になります。！"}
+                                 : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("R1"), c.drops ? "0" : "16");
+    EXPECT_EQ(Box_Text("R3"), "0");
+    Expect_Developed_As_It_Stands();
+  }
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25

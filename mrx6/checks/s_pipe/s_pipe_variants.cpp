@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -33,12 +34,25 @@ void Kind_Defaults(double H, double S, double L2, double L1) {
 
 // ---- S管_R_中直
 
+// Whether the pipe drops: its heights differ, or the top/bottom setting of end 2's frame, by which the
+// plates are laid, raises or lowers it by an amount between equal heights. The setting is read as it
+// stands now: the sketch works the offsets out only after the check, and a setting chosen last would
+// otherwise be weighed one run too late, after registration.
+bool Drops() {
+  const FT_Num_Set_Values& w = FT_Work;
+  if (w.H1 != w.H2) return true;
+  Tenchi_Read();
+  double top = 0, bottom = 0;
+  Tenchi_Offsets_For(Tenchi_Names[1], Tenchi_Values[1], w.H1, w.H2, top, bottom);
+  return top != 0 || bottom != 0;
+}
+
 // An end straight: a drop (H1 ≠ H2) with a radius box of 0 leaves no room for a straight.
 void Middle_Straight(int sym, double& straight, int radius_sym, const char* second_line) {
   const FT_Num_Set_Values& w = FT_Work;
   double v = 0;
   if (!Own_Straight(sym, straight, v)) return;
-  if (Unmarked(Box_Value(radius_sym) != 0 || w.H1 == w.H2 || v <= 0)) {
+  if (Unmarked(Box_Value(radius_sym) != 0 || !Drops() || v <= 0)) {
     straight = v;
     return;
   }
@@ -72,7 +86,7 @@ void Given_Radius(int sym, double& r, double rlim, const char* zero_message, boo
     r = v;
     return;
   }
-  const bool zero_ok = v != 0 || w.H1 == w.H2 || (w.S1 <= 0 && w.S2 <= 0);
+  const bool zero_ok = v != 0 || !Drops() || (w.S1 <= 0 && w.S2 <= 0);
   if (!(zero_lifted ? Lifted(zero_ok) : Unmarked(zero_ok))) {
     r = 50;
     Later_Refuse(sym, r, zero_message, Title, Later_Exclaim);
@@ -361,7 +375,7 @@ void NumSet_SKan_ChuChoku() {
   // Dropping without straights, the pipe turns a bend without inner radius at a square corner; the plate
   // that falls between the ends has an outline only when both bends do so. An inner radius of 0 on one
   // side, typed or proposed, takes the other's too, in silent runs as well.
-  if (w.H1 != w.H2 && w.S1 <= 0 && w.S2 <= 0 && (w.R1 == 0) != (w.R3 == 0)) {
+  if (w.S1 <= 0 && w.S2 <= 0 && (w.R1 == 0) != (w.R3 == 0) && Drops()) {
     const bool first = w.R1 == 0;
     Later_Tell(first ? "落ち付でR1=0の時、R3=0 になります。！" : "落ち付でR3=0の時、R1=0 になります。！", Title,
                Later_Exclaim);

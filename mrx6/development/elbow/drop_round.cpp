@@ -229,8 +229,11 @@ void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle,
   };
 
   // A piece of an arc next to a tangent point shorter than this share of its pitch would put two points
-  // of an arc's triple all but on each other: the search takes the next pitch count instead.
+  // of an arc's triple all but on each other, and a straight's remainder as short is a fan triangle's
+  // side of next to nothing, whose height is lost in the rounding of the other two sides (5e-6 beside
+  // sides of 579): the search takes the next pitch count instead.
   constexpr double sliver = 1e-3;
+  auto sliver_of = [](double r, double pitch) { return r > 0 && (r < sliver * pitch || pitch - r < sliver * pitch); };
   // The arc of an edge divided on its own: an even count of equal pieces, none longer than the pitch.
   auto arc_pieces = [](double arc, double pitch) {
     return arc > 0 ? std::max(2, 2 * static_cast<int>(std::ceil(arc / (2 * pitch)))) : 0;
@@ -249,7 +252,7 @@ void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle,
       const double pA = PA / kA;
       const int mA = static_cast<int>(floor_int(SA / pA));
       const double r = SA - mA * pA;
-      if ((kA - mA) % 2 == 0 && !(r > 0 && pA - r < sliver * pA)) {
+      if ((kA - mA) % 2 == 0 && !sliver_of(r, pA)) {
         first.p.push_back({0, 0, W1, 0});
         for (int j = 1; j <= kA; ++j) {
           if (j == mA + 1 && r > 0) first.p.push_back({SA});
@@ -280,7 +283,7 @@ void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle,
       const int mIA = static_cast<int>(floor_int(IA / pI));
       const int mIB = static_cast<int>(floor_int(IB / pI));
       const double rA = IA - mIA * pI, rB = IB - mIB * pI;
-      if ((rA > 0 && pI - rA < sliver * pI) || (rB > 0 && pI - rB < sliver * pI)) continue;
+      if (sliver_of(rA, pI) || sliver_of(rB, pI)) continue;
       if ((kI - mIA - mIB) % 2 == 0) {
         inner.p.push_back({0});
         for (int j = 1; j <= mIA; ++j) inner.p.push_back({j * pI});
@@ -325,7 +328,7 @@ void Tenkai_Erubo_OchiRyoR(const Size_View& s, int16_t& index, double& outAngle,
       const int d = kB - mB;
       if (d == 0 || (d != 1 && d % 2 != 0)) continue;
       const double r = SB - mB * pB;
-      if (d != 1 && r > 0 && pB - r < sliver * pB) continue;
+      if (d != 1 && sliver_of(r, pB)) continue;
       second.p.push_back({0});
       if (d == 1) {
         // The arc part is shorter than a pitch: two pieces of half its length.

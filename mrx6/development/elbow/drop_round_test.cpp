@@ -226,6 +226,35 @@ TEST_F(Erubo_Drop_Round_Test, AWidthBeyondTheRadiusSplitsAtTheMiddleOfTheArc) {
   }
 }
 
+// The inner edge divided in 12 pitches of its length whose straights fall a hair past whole pitches: with
+// the inner radius at 3600 / (8 + π) each net leg's inner straight 450 - Ri is two pitches exactly; a
+// hair below that radius leaves each straight a remainder of 5e-6, 9e-8 or 1.9e-4 mm past its second
+// pitch. Laid as a piece of its own, that remainder is a fan triangle's side next to nothing beside
+// sides of some 600, whose height the rounding of the other two sides swallows: the triangle could not
+// be laid and the plate did not develop (found as a branch leg, R 226 beside a net leg of 261). The
+// division takes the next pitch count instead, and the plate develops closed with its edges as long as
+// the edges they wrap.
+TEST_F(Erubo_Drop_Round_Test, AnInnerStraightAHairPastWholePitchesDevelops) {
+  const double exact = 3600 / (8 + PI);
+  for (const double hair : {5.4e-6, 1e-7, 2e-4}) {
+    for (const int16_t plate : {int16_t{1}, int16_t{2}}) {
+      SCOPED_TRACE(std::to_string(hair) + " plate " + std::to_string(plate));
+      Lists_Empty();
+      Plan_R(exact - hair, 550);
+      Part_Block[plate == 1 ? 52 : 53] = 300;
+      Edge_CutKind_Clear();
+      Erubo_EdgeCut_Set(Part_View, plate == 1 ? "Ten" : "Chi");
+      Drop(300);
+      ASSERT_NO_THROW(Develop(plate));
+      const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.01);
+      const Drop_Edges e = Drop_Plate_Edges(Stream(Kei_List, Kei_Cnt));
+      EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, 300), 0.1);
+      EXPECT_NEAR(e.inner, std::hypot(Erubo_InLen, 300), 0.1);
+    }
+  }
+}
+
 // A split point close to the end of a very long straight A changes the parity of the first half's arc
 // pieces only after some forty pitches (S at 484.6 on the arc after a straight of 19850). Past the
 // points its search may reach, the straight takes the first count's whole pitches of 20334.6 / 8 =
