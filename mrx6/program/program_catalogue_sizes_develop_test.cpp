@@ -2130,7 +2130,8 @@ TEST_F(CatalogueSizesDevelopTest, DividedTaperElbowsTakeEqualOuterTapers) {
 //   156/cos θ − 30 = 190.62 (the outer offsets bound it less): L2 146 to 190, set to 190.
 // - The same with its proposals and L1 = L2 = 60 (C1 = C2 = 60·(1/cos θ − 1) = 24.85, past TFD's 18): no
 //   L2 beside L1 60 clears both bases (above 77.8 and below 54.85); both lengths go to the least x with
-//   x·0.41421 > 50, 121.
+//   x·0.41421 > 50 + 0.41421, a radius of 1's tangent past the straight the joint lays from the offset (the
+//   ends have none of their own): 122 (121 leaves C1 50.12, a radius of 0.29 past ﾊｾﾞ抜き's 50).
 // - 勾配角度ｴﾙﾎﾞ_内 W1 180, W2 350 on the proposed C1 = C2 = 125: C6 = C2 + (W1/cos θ − W2) = 29.56, inside
 //   ﾊｾﾞ抜き's 50; C2 is raised to the least whole that clears it, 146.
 // - 勾配角度ｴﾙﾎﾞ_内 with ﾊｾﾞ抜き at both ends chosen first, W1 190 typed (C1 = C2 = 125 proposed again, L1 =
@@ -2155,8 +2156,8 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowsKeepTheirCornerOffsetsPastThe
         {"L2", 1, "195", ""}, {"R1", 1, "148", ""}, {"R2", 1, "407", ""}, {"F1", 1, "273", ""}, {"F2", 1, "13", ""},
         {"UP", 1, "16", ""}},
        "ﾊｾﾞ抜き", "ﾒｯﾂ", {}, "内Rが取れません！L2を 146 ～ 190の範囲で入力して下さい！", "L2", "190"},
-      {"勾配角度ｴﾙﾎﾞ_R", {{"L1", 1, "60", ""}}, "ﾊｾﾞ抜き", "ﾒｯﾂ", {}, "内Rが取れません！L1を 121以上入力して下さい！", "L1",
-       "121"},
+      {"勾配角度ｴﾙﾎﾞ_R", {{"L1", 1, "60", ""}}, "ﾊｾﾞ抜き", "ﾒｯﾂ", {}, "内Rが取れません！L1を 122以上入力して下さい！", "L1",
+       "122"},
       {"勾配角度ｴﾙﾎﾞ_内", {{"W1", 1, "180", ""}, {"W2", 1, "350", ""}}, "ﾊｾﾞ抜き", "ﾊｾﾞ抜き", {}, "146以上入力して下さい。",
        "C2", "146"},
       {"勾配角度ｴﾙﾎﾞ_内", {}, "ﾊｾﾞ抜き", "ﾊｾﾞ抜き",
@@ -2992,6 +2993,32 @@ TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightDroppedByItsTopBottomS
     EXPECT_EQ(Box_Text("R3"), "0");
     Expect_Developed_As_It_Stands();
   }
+}
+
+// 勾配角度ｴﾙﾎﾞ_R at θ 45 (tan 22.5° = 0.41421) with short legs, L1 90 and L2 99, and end 1's own straight F1
+// 13: ﾊｾﾞ抜き chosen after the sizes lays its straight of 50 from the inner corner offset C1 = 99/cos 45° − 90
+// = 50.007, and the development shrinks the inner radius to the 0.007 left: 0.017, as a radius none, and the
+// top plate was open by 2.34, 5.64 mm (a random sweep). The inner offset needs a radius of 1's tangent past
+// the joint, C1 > 50.414: L2 > (50.414 + 90)·cos 45° = 99.29; C2 = 90/cos 45° − L2 past the base of 18 of
+// 切放 (F2 43 is past it, so nothing more) bounds it below 109.28, the outer offsets less: L2 is refused to
+// 100 to 109 and set to 100, which develops (C1 51.42, a radius of 3.4 laid).
+TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowKeepsARadiusPastTheStraightItsJointLaysFromTheOffset) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", {{"W1", 1, "348", ""}, {"H1", 1, "103", ""}, {"W2", 1, "363", ""}, {"H2", 1, "419", ""},
+                                 {"θ", 1, "45", ""}, {"L1", 1, "90", ""}, {"L2", 1, "99", ""}, {"R1", 1, "243", ""},
+                                 {"R2", 1, "671", ""}, {"F1", 1, "13", ""}, {"F2", 1, "43", ""}, {"UP", 1, "55", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  host.said.clear();
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  f.CB_Kuti[3].UserSelect(std::string_view("切放"));
+  EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: 内Rが取れません！L2を 100 ～ 109の範囲で入力して下さい！"});
+  EXPECT_EQ(Box_Text("L2"), "100");
+  Expect_Developed_As_It_Stands();
 }
 
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's

@@ -78,19 +78,34 @@ void End_Straight(int sym, double& value) {
 // it is no radius (1 stands for the straight inner side): the corner variant's whole limit comes out 0
 // there, and the R variant's, kept as found, is 0 there too. A limit of 0.30 beside L1 72 and L2 51 (C1
 // 0.125 past a base of 0) was taken into R1 and the top plate was refused at development.
+//
+// What an end's joint takes off the legs its corner offsets give the bend: an end whose own straight is
+// shorter than its joint's has the joint's straight laid from the offset, and the development shrinks a
+// radius whose tangent does not fit on what is left. A leg past the joint that holds no radius of 1 (its
+// tangent tan(θ / 2)) leaves the bend no radius either: C1 50.007 beside a ﾊｾﾞ抜き's 50 left it 0.017, and
+// the top plate was open by 2.34, 5.64 mm.
+double Joint_Takes(bool end1) {
+  const FT_Num_Set_Values& w = FT_Work;
+  const double straight = end1 ? w.F1 : w.F2, base = end1 ? w.a1 : w.a2;
+  return straight > 0 && straight >= base ? 0 : base;
+}
+
 double R_Limit(double a, double b, bool whole) {
   const FT_Num_Set_Values& w = FT_Work;
   if (!(a > w.a1 && b > w.a2)) return 0;
+  const double one = std::tan(w.Sita * PI / 360);
+  if (a - Joint_Takes(true) < one || b - Joint_Takes(false) < one) return 0;
   const double r = Div_Tan(Min_Of(a, b), w.Sita / 2);
   if (whole) return Round_Down(r, 0);
   return r < 1 ? 0 : r;
 }
 
 // What an inner corner offset at end 1 (C1) or end 2 (C2) must pass: its end's joint base, and the
-// tangent of a radius of 1 (tan(θ / 2)), short of which the inner R limit is 0.
+// tangent of a radius of 1 (tan(θ / 2)) past what the joint takes off it, short of which the inner R
+// limit is 0.
 double Inner_Need(bool end1) {
   const FT_Num_Set_Values& w = FT_Work;
-  return std::max(end1 ? w.a1 : w.a2, std::tan(w.Sita * PI / 360));
+  return std::max(end1 ? w.a1 : w.a2, Joint_Takes(end1) + std::tan(w.Sita * PI / 360));
 }
 
 // The outer radius that goes with the inner one, within the outer limit.
@@ -103,14 +118,15 @@ double R2_Default() {
   return w.R2;
 }
 
-// What the outer corner offset at end 1 (C5) or end 2 (C6) must pass: 20, and its end's joint base. The
+// What the outer corner offset at end 1 (C5) or end 2 (C6) must pass: 20, its end's joint base, and a
+// radius of 1's tangent past what the joint takes off it (short of that the outer R limit is 0). The
 // outer radius's tangents start past the base: an offset left inside it (an end joined ﾊｾﾞ抜き or ﾒｯﾂ,
 // whose bases are 50 and 30 on a new installation, chosen after a width that kept the offset above 20
 // only) gave an outer radius of 0 beside a straight that ran past the corner, and the top plate missed
 // its start by up to 600 mm.
 double Outer_Need(bool end1) {
   const FT_Num_Set_Values& w = FT_Work;
-  return std::max(20.0, end1 ? w.a1 : w.a2);
+  return std::max({20.0, end1 ? w.a1 : w.a2, Joint_Takes(end1) + std::tan(w.Sita * PI / 360)});
 }
 
 // The bounds of W1 (or W2, `w1` false) that leave both outer corner offsets past what they need with the
@@ -312,9 +328,10 @@ bool Joint_Base_Rule(bool by_corner) {
 }
 
 // The corner variant places its bend by the inner corner offsets C1 and C2 themselves, and its inner
-// radius needs both past their joint bases: short of that the radius is 0, a corner, which a sloped top
-// plate cannot be developed with. An offset left there, typed or derived (a small angle places C1 =
-// 300 tan(θ / 2) inside the joint), is raised to the least whole value past the base, and at least the 50 a
+// radius needs both past what they need (their joint bases, and a radius of 1's tangent past what the joint
+// takes): short of that the radius is 0, a corner, which a sloped top plate cannot be developed with. An
+// offset left there, typed or derived (a small angle places C1 = 300 tan(θ / 2) inside the joint), is
+// raised to the least whole value past the need, and at least the 50 a
 // typed offset takes, shown in its box with the focus there, so that the next Enter takes it.
 void Inner_Offset_Rule(int sym, double& inner, double base) {
   if (!(FT_Work.Sita > 0 && FT_Work.Sita < 90) || Unmarked(inner > base)) return;
@@ -330,7 +347,7 @@ void Inner_Offset_Rule(int sym, double& inner, double base) {
 double Width_Placed_Length(double offered) {
   const FT_Num_Set_Values& w = FT_Work;
   if (!(w.Sita > 0 && w.Sita < 90)) return offered;
-  const double need = std::max(w.a1, w.a2) / std::tan(w.Sita * PI / 360);
+  const double need = std::max(Inner_Need(true), Inner_Need(false)) / std::tan(w.Sita * PI / 360);
   return std::max(offered, std::floor(need + 1e-9) + 1);
 }
 
@@ -387,9 +404,9 @@ void KoubaiErubo_Run(bool again, Range_Told& told) {
   const int radius_trigger = by_corner ? C2 : L1;
   if (by_corner) {
     Placing(C1, w.C1, Round_Up(Mul_Tan(w.W1 > 600 ? w.W1 / 2 : 300, th / 2), 0), {W1});
-    Inner_Offset_Rule(C1, w.C1, w.a1);
+    Inner_Offset_Rule(C1, w.C1, Inner_Need(true));
     Placing(C2, w.C2, w.C1, {W1});
-    Inner_Offset_Rule(C2, w.C2, w.a2);
+    Inner_Offset_Rule(C2, w.C2, Inner_Need(false));
     w.L1 = Div_Tan(Div_Cos(w.C2, th) + w.C1, th);
     w.L2 = Div_Tan(Div_Cos(w.C1, th) + w.C2, th);
   } else {

@@ -149,9 +149,10 @@ TEST_F(SlopedAngleElbowCheckTest, NoStraightOnAStraightInnerSide) {
 // Int(650/cos 45° - 320) = 599. From W1 350, W2 900 gives L = 175: low Int(545·cos 45° - 175) + 1 = 211,
 // high Int(525/cos 45° - 195) = 547; W2 211 with L 300 stands (C5 = 511·√2 - 650 = 72.7). These
 // ranges are those of joints whose base is within the 20 (TFD, 18); a joint of base 30 (ﾒｯﾂ) needs its
-// outer offsets past 30, where the outer radius's tangents start: R, W2 350, W1 700 is told low
-// Int(680·cos 45° - 300) + 1 = 181 and high Int(650/cos 45° - 330) = 589, and W1 181 leaves C6 =
-// 481·√2 - 650 = 30.24.
+// outer offsets past 30, where the outer radius's tangents start, and past it the tangent of a radius of 1,
+// tan 22.5° = 0.414 (the ends have no straight of their own, so the joint's is laid from the offsets): R,
+// W2 350, W1 700 is told low Int(680.414·cos 45° - 300) + 1 = 182 and high Int(650/cos 45° - 330.414) = 588,
+// and W1 182 leaves C6 = 482·√2 - 650 = 31.66.
 TEST_F(SlopedAngleElbowCheckTest, AnEndWidthOutsideTheBendsRangeIsSetToItsLeast) {
   FG_Siro[1].FG_W = FG_Siro[2].FG_W = 18;
   Choose(kUchi);
@@ -185,10 +186,10 @@ TEST_F(SlopedAngleElbowCheckTest, AnEndWidthOutsideTheBendsRangeIsSetToItsLeast)
   FG_Siro[1].FG_W = FG_Siro[2].FG_W = 30;
   Choose(kR);
   Enter(W2, "350");
-  Expect_Plain(Range("W1 を", 181, 589));
+  Expect_Plain(Range("W1 を", 182, 588));
   Enter(W1, "700");
-  EXPECT_EQ(Arg(aW1), 181);
-  EXPECT_NEAR(Arg(aC6), 481 * std::sqrt(2.0) - 650, 1e-9);
+  EXPECT_EQ(Arg(aW1), 182);
+  EXPECT_NEAR(Arg(aC6), 482 * std::sqrt(2.0) - 650, 1e-9);
   EXPECT_GT(Arg(aRout), 0);
 }
 
@@ -245,20 +246,22 @@ TEST_F(SlopedAngleElbowCheckTest, AnAngleOrLengthThatLeavesNoOuterSideIsRefused)
 // The R variant takes its radii from the corner offsets, 0 where one lies inside its joint base (30):
 // a corner, which a sloped top plate cannot be developed with. A length or angle typed that leaves one
 // there is refused and put back, the message giving the lengths that keep all four offsets clear. On the
-// new elbow (W 350, L1 = L2 = 300, θ 45) L2 needs C1 = L2/cos 45° - 300 > 30, L2 > 233.35, and
-// C2 = 300/cos 45° - L2 > 30, L2 < 394.26; the outer offsets (L + 350) bound it less.
+// new elbow (W 350, L1 = L2 = 300, θ 45, the ends without straights of their own) the joint's straight is
+// laid from each offset and the bend needs a radius of 1's tangent, tan 22.5° = 0.414, past it: L2 needs
+// C1 = L2/cos 45° - 300 > 30.414, L2 > 233.64, and C2 = 300/cos 45° - L2 > 30.414, L2 < 393.85 (394 leaves
+// C2 30.26, a radius of 0.64 past the joint); the outer offsets (L + 350) bound it less.
 TEST_F(SlopedAngleElbowCheckTest, ALengthThatLeavesACornerOffsetInsideItsJointIsRefused) {
-  for (const char* typed : {"400", "233"}) {
+  for (const char* typed : {"400", "394", "233"}) {
     SCOPED_TRACE(typed);
     Choose(kR);
-    Expect_Box("内Rが取れません！L2を 234 ～ 394の範囲で入力して下さい！");
+    Expect_Box("内Rが取れません！L2を 234 ～ 393の範囲で入力して下さい！");
     Enter(L2, typed);
     EXPECT_EQ(Shown(L2), "300");
     EXPECT_EQ(Arg(aL2), 300);
     EXPECT_GT(Arg(aR1), 0);
     EXPECT_EQ(Next_Size_Index, Box_Index(L2));
   }
-  for (const char* typed : {"394", "234"}) {
+  for (const char* typed : {"393", "234"}) {
     SCOPED_TRACE(typed);
     Choose(kR);
     Enter(L2, typed);
@@ -306,25 +309,28 @@ TEST_F(SlopedAngleElbowCheckTest, TheCornerVariantKeepsItsOffsetsPastTheJoints) 
   EXPECT_GT(Arg(aC6), 30);
   EXPECT_GT(Arg(aR2), 0);
   // C2 100 at θ 45 leaves C6 15.71, refused likewise; L1 = 100·√2 + 125 = 266.42, L2 = 125·√2 + 100 =
-  // 276.78: low Int(700.78·cos 45° − 266.42) + 1 = 230, high Int(670.78/cos 45° − 30 − 266.42) = 652.
-  Expect_Plain(Range("W1 を", 230, 652));
+  // 276.78, the outer offsets needing 30 + tan 22.5° = 30.414 (the joint's straight laid from them and a
+  // radius of 1 past it): low Int(701.19·cos 45° − 266.42) + 1 = 230, high Int(670.78/cos 45° − 30.414 −
+  // 266.42) = 651.
+  Expect_Plain(Range("W1 を", 230, 651));
   Enter(C2, "100");
   EXPECT_EQ(Shown(C2), "125");
   EXPECT_EQ(Arg(aC2), 125);
 }
 
 // The R variant offers its placing lengths alike, 300 on these widths, but at a small angle no shorter
-// than puts its inner offsets L tan(θ / 2) past the joint bases (30): at θ 4 a width typed takes both
-// lengths to 30/tan 2° = 859.09, made the next whole 860, where 300 left C1 at 10.48 and the inner radius 0.
+// than puts its inner offsets L tan(θ / 2) past the joint bases (30) by a radius of 1's tangent, tan 2°: at
+// θ 4 a width typed takes both lengths to 30/tan 2° + 1 = 860.09, made the next whole 861, where 300 left
+// C1 at 10.48 and the inner radius 0 (860 leaves C1 30.03, past the joint by a radius of 0.92).
 TEST_F(SlopedAngleElbowCheckTest, TheOfferedLengthsClearTheJointsAtASmallAngle) {
   Choose(kR);
   Enter(L1, "1000");
   Enter(Sita1, "4");
   ASSERT_EQ(Arg(aSita), 4);
   Enter(W1, "350");
-  EXPECT_EQ(Arg(aL1), 860);
-  EXPECT_EQ(Arg(aL2), 860);
-  EXPECT_NEAR(Arg(aC1), 860 * std::tan(2 * M_PI / 180), 1e-6);
+  EXPECT_EQ(Arg(aL1), 861);
+  EXPECT_EQ(Arg(aL2), 861);
+  EXPECT_NEAR(Arg(aC1), 861 * std::tan(2 * M_PI / 180), 1e-6);
   EXPECT_GT(Arg(aC1), 30);
   EXPECT_GT(Arg(aRin), 0);
   EXPECT_GT(Arg(aR1), 0);
