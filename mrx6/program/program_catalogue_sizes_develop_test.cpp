@@ -3021,6 +3021,39 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowKeepsARadiusPastTheStraightIts
   Expect_Developed_As_It_Stands();
 }
 
+// 角度ﾎｯﾊﾟｰ whose end 2 stands upright along H2: L1 = L2 268 leave W2 level, and L3 539 = L2 + H2 271
+// makes H2 span its whole height, which the check takes (it spans no more than its side). The sketch took
+// the slope of that side from the safe arctangent of its rise over no run, 0, so corner 4 stood at L1
+// where it lies at L1 + L3 − L2 = 539, and the plates were laid from it: the first plate missed its start
+// by 35.63, 184.02 mm (a random sweep, with 外曲げ, 内共板, 三井). With either straight 0, or falling by H2
+// (L1 = L2 400, L3 129), the same; each now develops, every contour closed.
+TEST_F(CatalogueSizesDevelopTest, AngleHopperWithItsTopUprightAlongH2Develops) {
+  const struct {
+    const char *L1, *L2, *L3, *S1, *S2;
+  } cases[] = {{"268", "268", "539", "124", "109"}, {"268", "268", "539", "0", "109"},
+               {"268", "268", "539", "124", "0"},   {"400", "400", "129", "124", "109"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.L3) + " " + c.S1 + " " + c.S2);
+    vb::ScopedDialogHost guard(host);
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("角度ﾎｯﾊﾟｰ", {{"W1", 1, "139", ""}, {"H1", 1, "294", ""}, {"W2", 1, "44", ""}, {"H2", 1, "271", ""},
+                              {"L1", 1, c.L1, ""}, {"L2", 1, c.L2, ""}, {"F1", 1, "116", ""}, {"S1", 1, c.S1, ""},
+                              {"S2", 1, c.S2, ""}, {"L3", 1, c.L3, ""}, {"C2", 1, "166", ""}});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view("外曲げ"));
+    f.CB_Kuti[3].UserSelect(std::string_view("内共板"));
+    f.CB_Haze.UserSelect(std::string_view("三井"));
+    EXPECT_EQ(Box_Text("L3"), c.L3);
+    EXPECT_EQ(Input_F->Sizes()[Sym::L4], vb::Val(c.L1) + vb::Val(c.L3) - vb::Val(c.L2));
+    Expect_Developed_As_It_Stands();
+  }
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25

@@ -292,8 +292,15 @@ Kakudo_Hopper_Plan Kakudo_Hopper_Compute(const Kakudo_Hopper_Sizes& s, double m1
   // A W2 or H2 shorter than the height it spans has no tilted end to draw.
   p.real = std::fabs(dW) <= s.W2 && std::fabs(dH) <= s.H2;
   if (!p.real) return p;
-  p.Alpha = std::fabs(Atn_Deg(dW, std::sqrt(s.W2 * s.W2 - dW * dW)));
-  p.Beta = std::fabs(Atn_Deg(dH, std::sqrt(s.H2 * s.H2 - dH * dH)));
+  // A side of end 2 that spans its whole height stands upright: its slope is 90°, where the safe
+  // arctangent of a rise over no run gives 0. H2 standing so took corner 4 down to L1 (no rise), the
+  // plates were laid from a corner 271 mm off, and the first plate missed its start by 184 mm.
+  const auto slope = [](double rise, double side) {
+    const double run = std::sqrt(side * side - rise * rise);
+    return run == 0 && rise != 0 ? 90.0 : std::fabs(Atn_Deg(rise, run));
+  };
+  p.Alpha = slope(dW, s.W2);
+  p.Beta = slope(dH, s.H2);
   const double rise = std::fabs(Mul_Sin(s.H2, p.Beta));
   p.L4 = s.L2 >= s.L3 ? s.L1 - rise : s.L1 + rise;
   p.ms = Mul_Sin(m2, p.Alpha);

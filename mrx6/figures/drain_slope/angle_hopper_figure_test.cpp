@@ -245,6 +245,25 @@ TEST_F(AngleHopperFigure, StoredSizesWithoutATiltedEndKeepTheirBoxesAndStay) {
   }
 }
 
+// A side of end 2 that spans its whole height stands upright, at 90°: H2 250 over L3 − L2 = ±250 puts
+// corner 4 that far from corner 1, L4 = L1 + L3 − L2 (a safe arctangent of the rise over no run gave a
+// slope of 0 and L4 = L1); W2 500 over L2 − L1 = 500 likewise, its end tilted by 90°.
+TEST_F(AngleHopperFigure, AnEndSideSpanningItsWholeHeightStandsUpright) {
+  const struct {
+    double L1, L2, L3, alpha, beta;
+  } cases[] = {{450, 450, 700, 0, 90}, {450, 450, 200, 0, 90}, {450, 950, 950, 90, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.L2) + " " + std::to_string(c.L3));
+    Kakudo_Hopper_Sizes s = Defaults();
+    s.L1 = c.L1, s.L2 = c.L2, s.L3 = c.L3;
+    const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, 0, 0);
+    ASSERT_TRUE(p.real);
+    EXPECT_EQ(p.Alpha, c.alpha);
+    EXPECT_EQ(p.Beta, c.beta);
+    EXPECT_EQ(p.L4, c.L1 + c.L3 - c.L2);
+  }
+}
+
 TEST_F(AngleHopperFigure, PrintedSheetScalesByItsOwnLengthAndShowsTheSetting) {
   Use_Print_Form();
   Print_Setu_Texts[0] = {"FG", "F", "False"};
