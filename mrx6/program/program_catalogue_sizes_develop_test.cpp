@@ -3085,6 +3085,62 @@ TEST_F(CatalogueSizesDevelopTest, TeePipeSideRaisedForAJointChosenAfterItMovesTh
   Expect_Developed();
 }
 
+// S管_内角 places the corner of its bend beside end 1 at S1 plus the tangent of the proposed radius, and the
+// development lays side A's arc after end 1's joint straight. S1 11 beside a ﾊｾﾞ抜き end (its straight 50)
+// put the corner inside that straight (C1 = 11 + 207 · tan(0.20°) = 11.73: the offset F2 = 100 + 207 -
+// 300 = 7 turns the bend by 0.40°), and R2 273, below the check's largest, was laid from the straight's end
+// through the point its own arc ends at, an arc of radius some 102,000 whose circle takes in end 2's
+// point: no tangent, and the item was registered without its plasma area (「S管_内角の角がRの内側に入り、
+// 接線の直部が取れません。」, the option sweep's seed 992). The corner now stands past the joint's straight.
+TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeDevelopsBesideAJointStraightLongerThanItsOwn) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_内角", {{"W1", 1, "207", ""}, {"F1", 1, "100", ""}, {"W2", 1, "300", ""},
+                          {"L1", 1, "1072", ""}, {"S1", 1, "11", ""}, {"S2", 1, "29", ""}, {"R2", 1, "273", ""},
+                          {"R4", 1, "243", ""}});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+  f.CB_Kuti[3].UserSelect(std::string_view(Word_In_FG));
+  Expect_Developed_As_It_Stands();
+}
+
+// The same corner beside every joint the form offers at either end: W1 = W2 300 and F1 10 give F2 10, each
+// bend turns by 0.55° and its corner stood at 11 + 300 · tan(0.275°) = 12.44, inside the straight of every
+// joint with one (FG 15, 共板 18, ﾒｯﾂ 30, ﾊｾﾞ抜き 50...). Side A's R2 273 was then laid as an arc of 717
+// beside 共板 at end 1 or 63 beside FG, side B's R4 243 as 861 beside 共板 at end 2, and beside ﾊｾﾞ抜き
+// there the item did not develop. End 1's joints weigh on side A (R2), end 2's on side B (R4).
+TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeDevelopsBesideEveryJointAtEitherEnd) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const int16_t end : {1, 2}) {
+    for (int16_t joint = 0;; ++joint) {
+      Item_Number("SJ", std::to_string(++n));
+      Typed_Sizes("S管_内角", {{"W1", 1, "300", ""}, {"F1", 1, "10", ""}, {"W2", 1, "300", ""}, {"L1", 1, "1072", ""},
+                              {"S1", 1, "11", ""}, {"S2", 1, "11", ""}, {"R2", 1, "273", ""}, {"R4", 1, "243", ""}});
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1) << Shown();
+      vb::ComboBox& box = f.CB_Kuti[static_cast<int16_t>(3 * (end - 1))];
+      if (joint >= box.ListCount()) break;
+      SCOPED_TRACE("end " + std::to_string(end) + " " + box.List(joint));
+      box.UserSelect(joint);
+      Expect_Developed_As_It_Stands();
+      // Each outer wall is bent to the radius typed and leaves its arc along the tangent to its corner.
+      const SKan_Module& m = SKan_M;
+      EXPECT_NEAR(m.SKan_ArcA1.R, 273, 1e-9);
+      EXPECT_NEAR(m.SKan_ArcB2.R, 243, 1e-9);
+      EXPECT_NEAR(std::atan2(m.SKan_DiagA.DX, m.SKan_DiagA.DY) * 180 / PI, m.SKan_ArcA1.Ang, 1e-9);
+      EXPECT_NEAR(std::atan2(m.SKan_DiagB.DX, m.SKan_DiagB.DY) * 180 / PI, m.SKan_ArcB2.Ang, 1e-9);
+    }
+  }
+}
+
 // The cross pipe holds each branch's side beside end 4 (F3, F4) at the straight the branch's joint takes:
 // a 差込W end takes its straight of 20 (a new installation), past the 12 the joint's list gives it. KDFG,
 // 差込W, 差込W, 切放 chosen first, then sizes that leave F4 = (411 + 257 + 31) - (335 + 350) = 14: the

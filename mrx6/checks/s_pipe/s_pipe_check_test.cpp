@@ -540,6 +540,26 @@ TEST_F(SPipeCheckTest, TheInnerCornerPipeLimitsItsOuterRadiiAndStraights) {
   EXPECT_EQ(Arg(aR4), 300);
 }
 
+// The development lays each outer arc after its end's joint straight: a corner stands past that straight
+// where it is longer than the end's own (S1 = S2 50), on the next run once the joints are known. Run 400
+// across 200 with the default radius 300 gives both bends one tangent.
+TEST_F(SPipeCheckTest, TheInnerCornerPipeSetsEachCornerPastTheLongerOfItsStraightAndItsJoints) {
+  const double tangent = Tangent_Bend(200, 400, 300).second;
+  const struct {
+    double joint1, joint2, c1, c2;
+  } rows[] = {{0, 0, 50, 50}, {30, 20, 50, 50}, {80, 60, 80, 60}, {50, 70, 50, 70}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.joint1) + " " + std::to_string(r.joint2));
+    Choose(kInner);
+    TyokuSun_W1 = r.joint1;
+    TyokuSun_W2 = r.joint2;
+    Enter(R4, "250");
+    EXPECT_NEAR(Arg(aC1), r.c1 + tangent, 1e-9);
+    EXPECT_NEAR(Arg(aC2), r.c2 + tangent, 1e-9);
+  }
+  TyokuSun_W1 = TyokuSun_W2 = 0;
+}
+
 // A radius typed against a long L1 and kept when a width or the offset lays L1 out again stood past the
 // corner the new length leaves (R2 772 beside W1 565, F1 169, L1 1924 laid out to 734.5): no tangent, no
 // development. It takes the default radius, as an entry in L1 gives it; one that a typed radius still

@@ -415,8 +415,12 @@ void NumSet_SKan_Uchikaku() {
   w.L2 = w.L1 - w.S1 - w.S2;
   const double r2d = w.W1 >= w.L2 ? run - 25 : w.W1;
   const double r4d = w.L2 <= w.W2 ? run - 25 : w.W2;
-  Corner_Bend(w.F2, run, r2d, w.S1, w.A2, w.C1, w.R2max);
-  Corner_Bend(w.F1, run, r4d, w.S2, w.A4, w.C2, w.R4max);
+  // Each corner stands past its end's straight, or past the joint's straight where that is longer: the
+  // development lays the arc beside it after the joint's straight, and a corner inside that straight had
+  // the arc laid from the straight's end through the point its own arc ends at, of another radius than
+  // the one typed (R2 273 laid as 63 or 717), or of one whose circle takes in the far end's point.
+  Corner_Bend(w.F2, run, r2d, Max_Of(w.S1, End_Joint_Straight(1)), w.A2, w.C1, w.R2max);
+  Corner_Bend(w.F1, run, r4d, Max_Of(w.S2, End_Joint_Straight(2)), w.A4, w.C2, w.R4max);
   // The largest radius the corner allows is worked out over the check's run with the default radius's
   // bend; the development bends the radius itself over the run its joints' straights leave, where a larger
   // one can overshoot the offset and find no tangent. Each is held to what the development lays too.
