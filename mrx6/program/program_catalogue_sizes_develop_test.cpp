@@ -3054,6 +3054,35 @@ TEST_F(CatalogueSizesDevelopTest, AngleHopperWithItsTopUprightAlongH2Develops) {
   }
 }
 
+// 角度ﾎｯﾊﾟｰ's bottom straight S1 typed at the height where a side ends (L1 96 or L2 268) leaves nothing to
+// develop: it is told 「展開出来ません！　S1を変更して下さい」 and put 100 below L1. Beside an L1 under 100 that
+// was −4, shown in a box the figure then hid, and the item was registered without its plasma area
+// (「角度ﾎｯﾊﾟｰのS1が -4 で0より小さいため展開できません。…」, a random sweep). It goes no lower than no straight at
+// all, 0, and the item develops.
+TEST_F(CatalogueSizesDevelopTest, AngleHopperStraightAtASidesHeightIsPutBackNoLowerThanNone) {
+  int n = 0;
+  for (const char* s1 : {"96", "268"}) {
+    SCOPED_TRACE(s1);
+    vb::ScopedDialogHost guard(host);
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("角度ﾎｯﾊﾟｰ", {{"W1", 1, "1320", ""}, {"H1", 1, "115", ""}, {"W2", 1, "1476", ""}, {"H2", 1, "198", ""},
+                              {"L1", 1, "96", ""}, {"L2", 1, "268", ""}, {"F1", 1, "206", ""},
+                              {"S1", 1, s1, "展開出来ません！　S1を変更して下さい"}, {"S2", 1, "156", ""}, {"L3", 1, "346", ""},
+                              {"C2", 1, "91", ""}});
+    EXPECT_EQ(Box_Text("S1"), "0");
+    EXPECT_TRUE(f.Size[Box_Of("S1", 1)].Visible);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view("差込S"));
+    f.CB_Kuti[3].UserSelect(std::string_view("共板FG"));
+    EXPECT_EQ(Input_F->Sizes()[Sym::S1], 0);
+    Expect_Developed_As_It_Stands();
+  }
+}
+
 // The T pipe raises a side shorter than a joint chosen after it needs (message 47), and its back side's
 // offset is the difference the raised sides leave: F4 = (F1 + W1) - (F2 + W2). Sizes taken beside the
 // new installation's 共板 ends (F2 30, their least), then the ends made KDFG, KDFG and ﾄﾞﾝ付FG (an L-25

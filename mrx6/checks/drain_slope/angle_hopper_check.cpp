@@ -258,9 +258,11 @@ void NumSet_KakudoHopper() {
     if (Box_Empty(sym)) *length = 0;
     Take_Or_Show(sym, *length, Entered(L1));
   }
-  // A cut at a height where a side ends leaves nothing to develop, in silent runs too.
+  // A cut at a height where a side ends leaves nothing to develop, in silent runs too. It goes 100 below
+  // L1, but no lower than no straight at all: beside an L1 under 100 that put a straight of −4 in the box
+  // (hidden there), which the development refused.
   if (w.S1 == w.L1 || w.S1 == w.L2 || w.S1 == w.L3) {
-    w.S1 = w.L1 - 100;
+    w.S1 = Max_Of(w.L1 - 100, 0);
     Later_Tell("展開出来ません！　S1を変更して下さい", "", Later_No_Icon);
     Box_Show(S1, w.S1);
     Next_Size_Index = Box_Index(S2);
