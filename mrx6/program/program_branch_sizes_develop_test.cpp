@@ -18,6 +18,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/purazuma_f.h"
@@ -2627,6 +2628,107 @@ TEST_F(BranchSizesDevelopTest, AnSLegDroppedByItsOutletsTopBottomSettingIsHeldAs
         }
         Develops_Closed(shown);
       }
+    }
+  }
+}
+
+// The centre leg of ３又 offset to one side (外ﾌﾚ, 内ﾌﾚ mirrored) bends its side next to a right-angled leg
+// from that leg's elbow as laid (outer radius and straight), and lays the S between the straights its
+// joints take at end 1 and at its own end 3. Found (a random sweep): 外ﾌﾚ beside the right leg C3 247, C4
+// 299, S3 389, R4 636 with 差込W at end 1 (20) and KD共板 at its outlet: the elbow lays min(247 - 20, 299 -
+// 18) + 389 = 616 and its outer straight 149 + 20 = 169, and the side bent by F2 206 has L1 637 - 169 less
+// ﾄﾞﾝ付共板's straight 18 at end 3, 450, where its second arc needs a run past √(206·(2·616 - 206)) = 459.7:
+// the check ran it over 468, without end 3's straight, and the centre leg's plate missed its start by 5.54,
+// 12.11. Mirrored on the left leg (内ﾌﾚ) the same. The check now refuses L1 ("Rがとれません") and puts back
+// a length whose side keeps a second arc above 0, beside every joint end 3 offers and every top/bottom
+// setting of end 1.
+TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegsSBesideALaidElbowRunsBetweenItsJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* name;
+    Typed typed;
+    std::array<const char*, 4> joints;
+    const char* c_a;  // the laid leg's straights and its outlet's end
+    const char* c_b;
+    int outlet_end;
+    const char* split;  // its part of W1
+    const char* offset;  // the centre leg's side next to it
+  } cases[] = {
+      {"外ﾌﾚ",
+       {{"W1", "2057"}, {"H1", "719"}, {"S1", "1645"}, {"S3", "389"}, {"S2", "23"}, {"W2", "881"}, {"H2", "439"},
+        {"C1", "475"}, {"C2", "374"}, {"R1", "112"}, {"R2", "1255"}, {"W3", "538"}, {"H3", "421"}, {"C3", "247"},
+        {"C4", "299"}, {"R3", "247"}, {"R4", "636"}, {"W4", "168"}, {"H4", "228"}, {"F1", "61"}, {"F2", "206"},
+        {"L1", "637"}, {"L2", "18"}},
+       {"差込W", "ﾐﾐ付共板", "ﾄﾞﾝ付共板", "KD共板"}, "C3", "C4", 4, "S3", "F2"},
+      {"内ﾌﾚ",
+       {{"W1", "2057"}, {"H1", "719"}, {"S1", "389"}, {"S3", "1645"}, {"S2", "23"}, {"W2", "538"}, {"H2", "421"},
+        {"C1", "247"}, {"C2", "299"}, {"R1", "247"}, {"R2", "636"}, {"W3", "881"}, {"H3", "439"}, {"C3", "475"},
+        {"C4", "374"}, {"R3", "112"}, {"R4", "1255"}, {"W4", "168"}, {"H4", "228"}, {"F1", "-206"}, {"L1", "637"}},
+       {"差込W", "KD共板", "ﾄﾞﾝ付共板", "ﾐﾐ付共板"}, "C1", "C2", 2, "S1", "F1"},
+  };
+  const auto value = [&](const char* symbol) { return vb::Val(f.Size[Box_Of(symbol)].Text.get()); };
+  int n = 0;
+  for (const auto& c : cases) {
+    // Each joint end 3 offers beside the found ones at the other ends.
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("３又", c.typed);
+    ASSERT_TRUE(Completed_With_Joints()) << c.name << " " << Shown();
+    std::vector<std::string> centre_joints;
+    for (int16_t k = 0; k < f.CB_Kuti[6].ListCount(); ++k) centre_joints.push_back(f.CB_Kuti[6].List(k));
+    ASSERT_FALSE(centre_joints.empty());
+    // Then, beside the found joints, each setting of the top/bottom frames the item shows (end 1, the centre
+    // leg's end 3, the right leg's end 4), and last the settings found with the item: end 1 lowered by 30
+    // (its eighth), end 3 its second, end 4 its first.
+    constexpr int16_t kFrames[] = {0, 2, 3};
+    const int joints = static_cast<int>(centre_joints.size());
+    for (int round = 0; round <= joints + 8 * 3; ++round) {
+      const bool by_joint = round < joints;
+      const bool found = round == joints + 8 * 3;
+      const int16_t frame = by_joint || found ? 0 : kFrames[(round - joints) / 8];
+      const int16_t setting = static_cast<int16_t>(by_joint ? 0 : found ? 7 : (round - joints) % 8);
+      Item_Number("SA", std::to_string(++n));
+      Typed_Sizes("３又", c.typed);
+      ASSERT_TRUE(Completed_With_Joints()) << c.name << " " << Shown();
+      for (int16_t end = 0; end < 4; ++end)
+        f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(
+            std::string_view(end == 2 && by_joint ? centre_joints[static_cast<std::size_t>(round)] : c.joints[end]));
+      if (!by_joint) {
+        ASSERT_TRUE(f.F_Tenchi[frame].Visible) << frame;
+        f.CBox_Tenchi[frame].UserSelect(setting);
+        // The last four take an amount.
+        if (setting >= 4) {
+          f.TB_Tenchi[frame].UserClick();
+          f.TB_Tenchi[frame].Text = "";
+          f.TB_Tenchi[frame].Type("30\r");
+        }
+      }
+      if (found) {
+        f.CBox_Tenchi[2].UserSelect(int16_t{1});
+        f.CBox_Tenchi[3].UserSelect(int16_t{0});
+      }
+      const std::string shown = Shown();
+      SCOPED_TRACE(std::string(c.name) + ", end 3 " + f.CB_Kuti[6].Text.get() + ", frame " +
+                   std::to_string(frame + 1) + " " + f.CBox_Tenchi[frame].Text.get() + ": " + shown);
+      // The side next to the laid leg: its first arc the elbow's outer radius, from the elbow's outer
+      // straight (its outer side C + the outlet's width, less that radius), its second arc what the run
+      // between the joints' straights leaves of the two radii together, (run² + F²) / 2F.
+      const bool outer = std::string_view(c.name) == "外ﾌﾚ";
+      const double joint1 = End_Joint_Straight(1), joint3 = End_Joint_Straight(3);
+      const double out_w = value(outer ? "W3" : "W2");
+      const double laid = std::min(std::min(value(c.c_a) - joint1, value(c.c_b) - End_Joint_Straight(c.outlet_end)) +
+                                       std::min(value(c.split), out_w),
+                                   value(outer ? "R4" : "R2"));
+      const double start = std::max(value(c.c_a) + out_w - laid, joint1);
+      const double end_straight = Box_Of("L2") >= 0 ? value("L2") : 0;
+      const double run = value("L1") - start - std::max(end_straight, joint3);
+      const double off = std::fabs(value(c.offset));
+      EXPECT_GT((run * run + off * off) / (2 * off) - laid, 0) << "L1 " << value("L1") << ", laid " << laid;
+      Contours_Closed(shown);
+      host.undeveloped.clear();
+      EXPECT_TRUE(Registered_As_Completed());
+      EXPECT_TRUE(host.undeveloped.empty()) << (host.undeveloped.empty() ? "" : host.undeveloped.front());
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/branch/leg_fits.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/common/bend_geometry.h"
@@ -202,7 +203,9 @@ void Fit_3Mata_UchiSoto(Leg_Fit_3Mata_Values& v) {
   // Side A is laid on the radius the elbow lays, after its straight, and where the elbow's legs hold that
   // radius below the box's the straight is longer and the run shorter than the box's give. An S starting
   // on that radius leaves its second arc a radius above 0 only over a run past √(F·(2·radius − F)): a
-  // shorter one bends the arc backwards and the side plate does not close.
+  // shorter one bends the arc backwards and the side plate does not close. The centre leg lays its S between
+  // the straights its joints take, at end 1 and at its own end: where either is longer than the straight
+  // beside it (the elbow's outer straight, the straight end) the S runs that much shorter.
   if (!silent) {
     const double run = v.L1 - v.Rest - v.Leg_B_Length;
     const double fa = std::fabs(v.Offset_A), fb = std::fabs(v.Offset_B);
@@ -210,12 +213,14 @@ void Fit_3Mata_UchiSoto(Leg_Fit_3Mata_Values& v) {
     const bool a_turns = fa != 0 && run <= fa;
     const bool laid = v.Laid_Radius > 0;
     const double laid_need = laid ? Least_S_Run(fa, v.Laid_Radius, 0) : 0;
-    const bool a_laid = laid && fa != 0 && v.L1 - v.Laid_Rest - v.Leg_B_Length <= laid_need;
+    const double laid_start = Max_Of(v.Laid_Rest, End_Joint_Straight(1));
+    const double joint_centre = End_Joint_Straight(3);
+    const bool a_laid = laid && fa != 0 && v.L1 - laid_start - Max_Of(v.Leg_B_Length, joint_centre) <= laid_need;
     if (b_bends || a_turns || a_laid) {
       Branch_Plain_Box("Rがとれません\rL1・L2のいずれかを修正して下さい");
       const double need_b = fb != 0 ? std::sqrt(Max_Of(0, 4 * fb + 2 * v.W4 * fb - fb * fb)) : 0;
       v.L1 = Max_Of(fallback, std::ceil(v.Rest + Max_Of(need_b, fa)) + 1);
-      if (laid && fa != 0) v.L1 = Max_Of(v.L1, std::ceil(v.Laid_Rest + laid_need) + 1);
+      if (laid && fa != 0) v.L1 = Max_Of(v.L1, std::ceil(laid_start + laid_need + joint_centre) + 1);
       v.Leg_B_Length = 0;
       Box_Show(Sym::L1, v.L1);
       Box_Show(leg_b_box, v.Leg_B_Length);
