@@ -97,7 +97,7 @@ std::vector<uint32_t> Sweep_Rounds() {
   if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
     return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
   // Mixes 1-7, then mixes whose draws once reached a fault, one or two for each kind of item they found it on.
-  return {0, 1, 2, 3, 4, 5, 6, 7, 18, 22, 27, 31, 32, 46, 47, 55, 60, 64, 88, 106, 133, 137, 142, 801, 859, 961, 992, 1042, 1213};
+  return {0, 1, 2, 3, 4, 5, 6, 7, 18, 22, 27, 31, 32, 46, 47, 55, 60, 64, 88, 106, 133, 137, 142, 801, 859, 961, 992, 1042, 1213, 1313};
 }
 
 uint32_t Seed_Of(const std::string& shape, uint32_t round) {
