@@ -88,6 +88,14 @@ void Tenchi_Offset(int16_t I, int16_t J, double Href, double Hend) {
   }
 }
 
+bool Tenchi_Setting_Shifts(int16_t J, double Href, double Hend) {
+  Tenchi_Read();
+  const std::size_t end = static_cast<std::size_t>(J - 1);
+  double top = 0, bottom = 0;
+  Tenchi_Offsets_For(Tenchi_Names.at(end), Tenchi_Values.at(end), Href, Hend, top, bottom);
+  return top != 0 || bottom != 0;
+}
+
 void Tenchi_Offset_CAD(int16_t I, int16_t J, double Href, double Hend) { Tenchi_Offset(I, J, Href, Hend); }
 
 void YokoHo_Bara_Check(double A1, double A2, double B1, double B2) {

@@ -49,6 +49,10 @@ void Tenchi_Offset(int16_t I, int16_t J, double Href, double Hend);
 // for a text that is none of the eight settings.
 bool Tenchi_Offsets_For(const std::string& setting, double amount, double Href, double Hend, double& top,
                         double& bottom);
+// Whether the top/bottom setting of end J (1-4), as the entry form holds it now, shifts the top or the
+// bottom edge of an end of height Hend against the reference height Href: a check that weighs whether a
+// part drops reads it at its own run, since the sketch works the offsets out only after the check.
+bool Tenchi_Setting_Shifts(int16_t J, double Href, double Hend);
 // The same computation for the link import.
 void Tenchi_Offset_CAD(int16_t I, int16_t J, double Href, double Hend);
 // Selects "ﾊﾞﾗ補強" (item 2) in Input_F's CB_Yoko_Ho when the two ends differ in width or height or

@@ -90,11 +90,16 @@ double Joint_Takes(bool end1) {
   return straight > 0 && straight >= base ? 0 : base;
 }
 
+// The least corner offset at an end whose leg past the joint holds a radius of 1.
+double Radius_Of_One_Need(bool end1) {
+  const FT_Num_Set_Values& w = FT_Work;
+  return Joint_Takes(end1) + std::tan(w.Sita * PI / 360);
+}
+
 double R_Limit(double a, double b, bool whole) {
   const FT_Num_Set_Values& w = FT_Work;
   if (!(a > w.a1 && b > w.a2)) return 0;
-  const double one = std::tan(w.Sita * PI / 360);
-  if (a - Joint_Takes(true) < one || b - Joint_Takes(false) < one) return 0;
+  if (a < Radius_Of_One_Need(true) || b < Radius_Of_One_Need(false)) return 0;
   const double r = Div_Tan(Min_Of(a, b), w.Sita / 2);
   if (whole) return Round_Down(r, 0);
   return r < 1 ? 0 : r;
@@ -105,7 +110,7 @@ double R_Limit(double a, double b, bool whole) {
 // limit is 0.
 double Inner_Need(bool end1) {
   const FT_Num_Set_Values& w = FT_Work;
-  return std::max(end1 ? w.a1 : w.a2, Joint_Takes(end1) + std::tan(w.Sita * PI / 360));
+  return std::max(end1 ? w.a1 : w.a2, Radius_Of_One_Need(end1));
 }
 
 // The outer radius that goes with the inner one, within the outer limit.
@@ -126,7 +131,7 @@ double R2_Default() {
 // its start by up to 600 mm.
 double Outer_Need(bool end1) {
   const FT_Num_Set_Values& w = FT_Work;
-  return std::max({20.0, end1 ? w.a1 : w.a2, Joint_Takes(end1) + std::tan(w.Sita * PI / 360)});
+  return std::max({20.0, end1 ? w.a1 : w.a2, Radius_Of_One_Need(end1)});
 }
 
 // The bounds of W1 (or W2, `w1` false) that leave both outer corner offsets past what they need with the

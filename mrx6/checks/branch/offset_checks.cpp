@@ -181,10 +181,7 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
   // outlet (the first frame) raises or lowers it by an amount: its plates are laid by the offsets that
   // setting gives. The setting is read as it stands now: the sketch works the offsets out only after this
   // check, and a setting chosen last would otherwise be weighed one run too late, after registration.
-  Tenchi_Read();
-  double top = 0, bottom = 0;
-  Tenchi_Offsets_For(Tenchi_Names[0], Tenchi_Values[0], s.H1, s.H2, top, bottom);
-  const bool drops = s.H1 != s.H2 || top != 0 || bottom != 0;
+  const bool drops = s.H1 != s.H2 || Tenchi_Setting_Shifts(1, s.H1, s.H2);
   if (drops && (s.R1 > 0) != (s.R3 > 0)) unbent = true;
 
   // Whether a leg 1 of length `l1` with the straight ends `c1` and `c2` bends both its sides: what these

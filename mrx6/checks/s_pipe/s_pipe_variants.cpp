@@ -40,16 +40,11 @@ void Kind_Defaults(double H, double S, double L2, double L1) {
 // otherwise be weighed one run too late, after registration.
 bool Drops() {
   const FT_Num_Set_Values& w = FT_Work;
-  if (w.H1 != w.H2) return true;
-  Tenchi_Read();
-  double top = 0, bottom = 0;
-  Tenchi_Offsets_For(Tenchi_Names[1], Tenchi_Values[1], w.H1, w.H2, top, bottom);
-  return top != 0 || bottom != 0;
+  return w.H1 != w.H2 || Tenchi_Setting_Shifts(2, w.H1, w.H2);
 }
 
-// An end straight: a drop (H1 ≠ H2) with a radius box of 0 leaves no room for a straight.
+// An end straight: a drop (Drops) with a radius box of 0 leaves no room for a straight.
 void Middle_Straight(int sym, double& straight, int radius_sym, const char* second_line) {
-  const FT_Num_Set_Values& w = FT_Work;
   double v = 0;
   if (!Own_Straight(sym, straight, v)) return;
   if (Unmarked(Box_Value(radius_sym) != 0 || !Drops() || v <= 0)) {
