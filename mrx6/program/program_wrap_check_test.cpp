@@ -520,6 +520,9 @@ TEST_F(SquareWrapCheckTest, EveryGuardOnBothSidesOfItsLimit) {
           {"C1 401", leg1, C1, "401", false, "C1のｻｲｽﾞを400以下に変更して下さい", 0, &M::C1, 400, "400", 0},
           {"C3 350", leg1, C3, "350", false, "", 0, &M::C3, 350, "350", 0},
           {"C3 351", leg1, C3, "351", false, "C3のｻｲｽﾞを350以下に変更して下さい", 0, &M::C3, 350, "350", 1},
+          // The top level length reaches at least as far as the bottom one beside the middle part (C2 = 50).
+          {"C1 49", leg1, C1, "49", false, "C1のｻｲｽﾞを50以上に変更して下さい", 0, &M::C1, 50, "50", 1},
+          {"C1 50", leg1, C1, "50", false, "", 0, &M::C1, 50, "50", 0},
           {"C6 400", leg3, C6, "400", false, "", 0, &M::C6, 400, "400", 0},
           {"C6 401", leg3, C6, "401", false, "C6のｻｲｽﾞを400以下に変更して下さい", 0, &M::C6, 400, "400", 1},
           {"C4 350", leg3, C4, "350", false, "", 0, &M::C4, 350, "350", 0},
