@@ -216,6 +216,13 @@ TEST(TfasDivision, pieces_and_remainders) {
       EXPECT_EQ(out[i].openings[1].Size1, out.size() == 1 ? 100 : 0) << r.La;
     }
   }
+  // A straight of more than 10,000 standard lengths is refused whole, never cut to what a list holds.
+  Tfas_Row longest;
+  longest.data.Buzai_Code = 30001;
+  longest.size.La = 1740.0 * 10001;
+  EXPECT_TRUE(Tfas_Divide(longest, {true, 1740, 100}).empty());
+  longest.size.La = 1740.0 * 10000;
+  EXPECT_EQ(Tfas_Divide(longest, {true, 1740, 100}).size(), 10000u);
   EXPECT_FALSE(Tfas_Division_Valid({true, 0, 100}));
   EXPECT_FALSE(Tfas_Division_Valid({true, 0.4, 100}));
   EXPECT_FALSE(Tfas_Division_Valid({true, -5, 100}));
