@@ -18,6 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The workbook is named after the job's prefix, which the shop types freely: a character no file name can
+// hold becomes "_", and a name of dots alone, which would name a folder, is kept a file's.
+TEST(ReportBookName, CharactersAFileNameCannotHoldBecomeUnderscores) {
+  EXPECT_EQ(Report_Safe_Name("A/B\\C:D*E?F\"G<H>I|J"), "A_B_C_D_E_F_G_H_I_J");
+  EXPECT_EQ(Report_Safe_Name(std::string("x\0y", 3)), "x_y");
+  EXPECT_EQ(Report_Safe_Name(".."), "_..");
+  EXPECT_EQ(Report_Safe_Name("現場 1-2"), "現場 1-2");
+}
+
 // The report run with sheet procedures of the test's own: each prepares its sheet from the template's
 // first six rows, writes what the test gives into A12 and notes what the run had set around it.
 class ReportRunTest : public testing::ReportsTest {
