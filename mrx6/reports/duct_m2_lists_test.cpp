@@ -52,6 +52,15 @@ TEST_F(DuctM2ListsTest, FurtherPagesStartWhereThePageEnds) {
   EXPECT_EQ(v["ﾀﾞｸﾄ㎡比較ﾘｽﾄ!A48.value"], "合           計");
 }
 
+// A job of many copies: a quantity of six digits stands whole in its cell, on both lists.
+TEST_F(DuctM2ListsTest, AQuantityOfSixDigitsIsShownWhole) {
+  Duct({.shape = 3, .no2 = 1, .quantity = 123456, .thickness = 2, .area = 1.5, .plasma = 1.5});
+  Choose();
+  auto v = Run({3, 11});
+  EXPECT_EQ(v["ﾀﾞｸﾄ㎡ﾘｽﾄ!H7.value"], "123456");
+  EXPECT_EQ(v["ﾀﾞｸﾄ㎡比較ﾘｽﾄ!I7.value"], "123456");
+}
+
 TEST_F(DuctM2ListsTest, AnItemLineHoldsItsTextsAreaQuantityAndProductInItsThicknessColumn) {
   Duct({.shape = 3, .no1 = "1", .no2 = 2, .quantity = 3, .thickness = 2, .area = 1.234, .plasma = 1.5});
   Duct({.shape = 7, .no2 = 3, .thickness = 6, .joint1 = 0});  // 可変ｴﾙﾎﾞ_内: 8 characters

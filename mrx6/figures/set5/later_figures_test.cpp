@@ -321,6 +321,15 @@ TEST_F(LaterOddFigure, SlopedEndSeamLengthFollowsThisItemsEndTwo) {
   EXPECT_EQ(Haze_CheckLen, 300);
 }
 
+// The seam is checked along a bottom edge of any length: one of 40 m counts whole, past what 16 bits hold.
+TEST_F(LaterOddFigure, SlopedEndSeamLengthCountsPastSixteenBits) {
+  Shape("短管_管末勾配", 2);
+  Setu_Names = {"FG", "FG"};
+  Store_Figure_Worked(Byouga_Tankan_KanmatuKoubai({600, 400, 600, 40000, 40000}), Entry_Sizes());
+  EXPECT_EQ(Haze_CheckLen, 40000);
+  EXPECT_EQ(Haze_CheckLenKind, 1);
+}
+
 }  // namespace
 }  // namespace later_figures_test
 }  // namespace mrx6
