@@ -23,6 +23,9 @@ constexpr int Block_Lines = 38;
 constexpr int Max_Openings = 10;
 // A straight duct longer than this many pieces is no duct of a real run; it is refused rather than cut.
 constexpr double Max_Pieces = 10000;
+// The whole numbers a double counts on by one without skipping: 2^53 either side of zero. A cut duct's
+// pieces take the numbers after its own, so a member number outside them names no base to count from.
+constexpr double Countable = 9007199254740992.0;
 
 constexpr std::pair<int, double> Code_Table[] = {
     {1001, 10010101}, {1002, 10010101}, {1003, 10010301}, {1004, 10010301}, {1005, 10010501}, {1006, 10010601},
@@ -405,10 +408,10 @@ void Tfas_Number_Pieces(std::vector<Tfas_Row>& rows, const std::vector<bool>& la
       continue;
     }
     double n = std::floor(last) + 1;
-    // Beyond 2^53 (or no number at all) a double has no next whole number: counting on would never end.
-    // Such a piece keeps the number its file gave it.
-    if (!(n < 9007199254740992.0)) continue;
-    while (used.count({d.Kei_Str1, n}) != 0 && n < 9007199254740992.0) n += 1;
+    // Beyond 2^53 on either side (or no number at all) a double has no next whole number: counting on would
+    // never end. Such a piece keeps the number its file gave it.
+    if (!(std::abs(n) < Countable)) continue;
+    while (used.count({d.Kei_Str1, n}) != 0 && n < Countable) n += 1;
     used.emplace(d.Kei_Str1, n);
     d.Kei_Str2 = vb::CStr(n);
     last = n;
@@ -443,8 +446,9 @@ Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
     bad = !Text_Of(L(25), file.Encoding, number) || bad;
     if (name.empty()) name = "T";
     if (number.empty()) number = vb::CStr(auto_number++);
-    // A member number beyond a double ("1e309") names no member a numbering can count on from.
-    if (!std::isfinite(Lead(number))) bad = true;
+    // A member number beyond a double ("1e309") or beyond the whole numbers a double counts ("-1e16")
+    // names no member a numbering can count on from.
+    if (!(std::abs(Lead(number)) < Countable)) bad = true;
     m.row.data.Kei_Str1 = name;
     m.row.data.Kei_Str2 = number;
     std::vector<std::string_view> ops;
