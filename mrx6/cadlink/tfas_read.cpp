@@ -87,16 +87,13 @@ double Tfas_CodeMap(double type_code) {
   return type_code > 11000 ? 999999 : 0;
 }
 
-void Tfas_KeyValue(Tfas_Member& m, std::string_view line) {
-  const size_t eq = line.find('=');
-  const std::string_view key = line.substr(0, eq);
-  const double v = eq == std::string_view::npos ? 0 : Lead(line.substr(eq + 1));
-  CADLink_Size_Rec& s = m.row.size;
-  struct Key {
-    const char* name;
-    double CADLink_Size_Rec::*field;
-  };
-  static constexpr Key keys[] = {
+namespace {
+
+struct Size_Key {
+  const char* name;
+  double CADLink_Size_Rec::*field;
+};
+constexpr Size_Key Size_Keys[] = {
       {"WA", &CADLink_Size_Rec::WA},  {"WB", &CADLink_Size_Rec::WB},  {"WC", &CADLink_Size_Rec::WC},
       {"WD", &CADLink_Size_Rec::WD},  {"HA", &CADLink_Size_Rec::HA},  {"HB", &CADLink_Size_Rec::HB},
       {"HC", &CADLink_Size_Rec::HC},  {"HD", &CADLink_Size_Rec::HD},  {"LA", &CADLink_Size_Rec::Ly},
@@ -106,6 +103,27 @@ void Tfas_KeyValue(Tfas_Member& m, std::string_view line) {
       {"LXD", &CADLink_Size_Rec::L1}, {"LX", &CADLink_Size_Rec::L2},  {"LXB", &CADLink_Size_Rec::L3},
       {"RI", &CADLink_Size_Rec::Ri},  {"RIA", &CADLink_Size_Rec::Ri}, {"RID", &CADLink_Size_Rec::Ri},
       {"DB", &CADLink_Size_Rec::Ri},  {"RIB", &CADLink_Size_Rec::Ro}};
+
+}  // namespace
+
+std::vector<std::string_view> Tfas_Key_Names() {
+  std::vector<std::string_view> names;
+  for (const Size_Key& k : Size_Keys) names.emplace_back(k.name);
+  names.insert(names.end(), {"NC", "RC"});
+  return names;
+}
+
+std::vector<int> Tfas_Type_Codes() {
+  std::vector<int> types;
+  for (const auto& [type, code] : Code_Table) types.push_back(type);
+  return types;
+}
+
+void Tfas_KeyValue(Tfas_Member& m, std::string_view line) {
+  const size_t eq = line.find('=');
+  const std::string_view key = line.substr(0, eq);
+  const double v = eq == std::string_view::npos ? 0 : Lead(line.substr(eq + 1));
+  CADLink_Size_Rec& s = m.row.size;
   if (key == "NC") {
     m.NC = v;
     return;
@@ -114,7 +132,7 @@ void Tfas_KeyValue(Tfas_Member& m, std::string_view line) {
     m.RC = v;
     return;
   }
-  for (const Key& k : keys)
+  for (const Size_Key& k : Size_Keys)
     if (key == k.name) {
       s.*k.field = v;
       return;
