@@ -94,15 +94,15 @@ struct Size_Key {
   double CADLink_Size_Rec::*field;
 };
 constexpr Size_Key Size_Keys[] = {
-      {"WA", &CADLink_Size_Rec::WA},  {"WB", &CADLink_Size_Rec::WB},  {"WC", &CADLink_Size_Rec::WC},
-      {"WD", &CADLink_Size_Rec::WD},  {"HA", &CADLink_Size_Rec::HA},  {"HB", &CADLink_Size_Rec::HB},
-      {"HC", &CADLink_Size_Rec::HC},  {"HD", &CADLink_Size_Rec::HD},  {"LA", &CADLink_Size_Rec::Ly},
-      {"LB", &CADLink_Size_Rec::Lx},  {"ZA", &CADLink_Size_Rec::Lx},  {"RA", &CADLink_Size_Rec::ra},
-      {"RB", &CADLink_Size_Rec::ra},  {"NA", &CADLink_Size_Rec::NA},  {"NB", &CADLink_Size_Rec::Nb},
-      {"TW", &CADLink_Size_Rec::TW},  {"SB", &CADLink_Size_Rec::SB},  {"SD", &CADLink_Size_Rec::SD},
-      {"LXD", &CADLink_Size_Rec::L1}, {"LX", &CADLink_Size_Rec::L2},  {"LXB", &CADLink_Size_Rec::L3},
-      {"RI", &CADLink_Size_Rec::Ri},  {"RIA", &CADLink_Size_Rec::Ri}, {"RID", &CADLink_Size_Rec::Ri},
-      {"DB", &CADLink_Size_Rec::Ri},  {"RIB", &CADLink_Size_Rec::Ro}};
+    {"WA", &CADLink_Size_Rec::WA},  {"WB", &CADLink_Size_Rec::WB},  {"WC", &CADLink_Size_Rec::WC},
+    {"WD", &CADLink_Size_Rec::WD},  {"HA", &CADLink_Size_Rec::HA},  {"HB", &CADLink_Size_Rec::HB},
+    {"HC", &CADLink_Size_Rec::HC},  {"HD", &CADLink_Size_Rec::HD},  {"LA", &CADLink_Size_Rec::Ly},
+    {"LB", &CADLink_Size_Rec::Lx},  {"ZA", &CADLink_Size_Rec::Lx},  {"RA", &CADLink_Size_Rec::ra},
+    {"RB", &CADLink_Size_Rec::ra},  {"NA", &CADLink_Size_Rec::NA},  {"NB", &CADLink_Size_Rec::Nb},
+    {"TW", &CADLink_Size_Rec::TW},  {"SB", &CADLink_Size_Rec::SB},  {"SD", &CADLink_Size_Rec::SD},
+    {"LXD", &CADLink_Size_Rec::L1}, {"LX", &CADLink_Size_Rec::L2},  {"LXB", &CADLink_Size_Rec::L3},
+    {"RI", &CADLink_Size_Rec::Ri},  {"RIA", &CADLink_Size_Rec::Ri}, {"RID", &CADLink_Size_Rec::Ri},
+    {"DB", &CADLink_Size_Rec::Ri},  {"RIB", &CADLink_Size_Rec::Ro}};
 
 }  // namespace
 
