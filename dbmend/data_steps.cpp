@@ -8,6 +8,7 @@
 #include "mrx6/common/takeoff_schema.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
+#include "platform/files/error_log.h"
 
 namespace dbmend {
 namespace {
@@ -252,6 +253,10 @@ const std::vector<Data_Step> Steps = {
 
 }  // namespace
 
+void Step_Db::Write_Notes(const std::filesystem::path& file) const {
+  for (const std::string& note : notes_) vb::Error_Log_Write("Dbmend", file.string() + " : " + note);
+}
+
 void Step_Db::Count(std::string_view what) {
   ++changes_;
   if (fail_at_ > 0 && changes_ == fail_at_)
@@ -313,15 +318,54 @@ void Data_Up_14(Step_Db& db) {
   db.Call("the transfer names", [](db::Connection& con) { mrx6::Takeoff_Hokyo_Names(con, true); });
 }
 
-void Data_Up_15_2(Step_Db& db) {
-  const auto rename = [&](std::string_view table, std::string_view column,
-                          std::initializer_list<std::pair<std::size_t, const char*>> names) {
-    const std::vector<int64_t> rows = Rowids(db, table);
-    for (const auto& [n, name] : names) Set_Row(db, table, column, n, name, rows);
+namespace {
+
+// A flexible kind's name as the take-off's conversion first held it (kind `id`), and the name it takes.
+struct Flexible_Name {
+  std::string_view was, now;
+};
+Flexible_Name Flexible_Renamed(int16_t id) {
+  Flexible_Name n;
+  for (const mrx6::Takeoff_Name_Row& r : mrx6::Takeoff_Flexible_Rows())
+    if (r.id == id) n.was = n.now = r.name;
+  for (const mrx6::Takeoff_Rename& r : mrx6::Takeoff_Flexible_Renames())
+    if (r.id == id) n.now = r.name;
+  return n;
+}
+
+// Gives each row of `column` that holds a name of before its new name. The rows meant are known by the
+// name they hold, not by their place: a table that starts with the kind 0 a new file has holds other
+// kinds at those places. A name of before that no row holds (a table of another layout, or one renamed
+// already) is written nowhere, and the update's log says so.
+void Rename_Held(Step_Db& db, std::string_view table, std::string_view column, std::initializer_list<int16_t> kinds) {
+  const std::string t = Q(db.con().TableName(table)), c = Q(column);
+  const auto holds = [&](std::string_view name) {
+    return !db.con().Scalar("SELECT 1 FROM " + t + " WHERE " + c + " = ? LIMIT 1", {name}).IsNull();
   };
-  rename("Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類名", {{11, "HH214"}, {12, "HH24ACNN"}, {15, "HH214端末なし"}, {16, "HH24ACNN端末なし"}});
-  rename("仕様_名称", "ﾌﾚｷ種類2", {{3, "HH214"}, {4, "HH24ACNN"}});
-  rename("拾い転送_ﾌﾚｷ変換", "ﾌﾚｷ名称", {{11, "HH214"}, {12, "HH24ACNN"}, {15, "HH214端末なし"}, {16, "HH24ACNN端末なし"}});
+  const auto add = [](std::string& list, std::string_view name) { list += (list.empty() ? "" : "、") + std::string(name); };
+  std::string missing, there;
+  for (int16_t kind : kinds) {
+    const Flexible_Name n = Flexible_Renamed(kind);
+    if (n.was == n.now) continue;  // a name the renaming keeps
+    if (holds(n.was)) {
+      db.Execute("UPDATE " + t + " SET " + c + " = ? WHERE " + c + " = ?", {n.now, n.was});
+      continue;
+    }
+    add(missing, n.was);
+    if (holds(n.now)) add(there, n.now);
+  }
+  if (missing.empty()) return;
+  db.Note(std::string(table) + " : 列 " + std::string(column) + " に " + missing +
+          " の行がないため、その行は書き換えていません。" + (there.empty() ? "" : there + " はすでにあります。"));
+}
+
+}  // namespace
+
+void Data_Up_15_2(Step_Db& db) {
+  // Kinds 11, 12, 15 and 16; the name list of the lagged kinds holds 11 and 12.
+  Rename_Held(db, "Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類名", {11, 12, 15, 16});
+  Rename_Held(db, "仕様_名称", "ﾌﾚｷ種類2", {11, 12});
+  Rename_Held(db, "拾い転送_ﾌﾚｷ変換", "ﾌﾚｷ名称", {11, 12, 15, 16});
 }
 
 void Eng_Name_Set(Step_Db& db) {

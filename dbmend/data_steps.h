@@ -5,6 +5,7 @@
 // table's stored order.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -33,6 +34,11 @@ class Step_Db {
   // A change made by a routine of the job database's own layer, counted as one.
   void Call(std::string_view what, const std::function<void(db::Connection&)>& change);
 
+  // A line for the update's log: what a step left as it found it, and why.
+  void Note(std::string text) { notes_.push_back(std::move(text)); }
+  // Writes the notes to Dbmend's log, each after the file's name; once the step's changes are committed.
+  void Write_Notes(const std::filesystem::path& file) const;
+
   // The n-th change from now (1 = the next) fails; 0 for none.
   void Fail_At(int n) { fail_at_ = n; }
   int Changes() const { return changes_; }
@@ -43,6 +49,7 @@ class Step_Db {
   db::Connection& con_;
   int changes_ = 0;
   int fail_at_ = 0;
+  std::vector<std::string> notes_;
 };
 
 // The kinds of column the steps add.
@@ -78,6 +85,8 @@ std::vector<std::string> Data_Procedures(int16_t stored);
 // current version has it (the fifth "なし", kind 4 "相ＦＧ"), so running it alone on an updated file does not
 // undo the later steps.
 void Data_Up_14(Step_Db& db);
+// Renames the flexible kinds 11, 12, 15 and 16 (HH16M ... to HH214 ...) in the rows that hold their
+// earlier names; a table without them is left as it is, with a line in the update's log.
 void Data_Up_15_2(Step_Db& db);
 // The English shape names by 形状名ID (0-153), the column made when missing; a name already there is kept.
 void Eng_Name_Set(Step_Db& db);

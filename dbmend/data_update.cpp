@@ -102,6 +102,7 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
       step.run(db);
       con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(step.k + 1)});
       tr.Commit();
+      db.Write_Notes(file);
       changes = db.Changes();
     } catch (const helmcam::Error& e) {
       result.failed_step = step.k;

@@ -102,6 +102,7 @@ void Service(void (*procedure)(Step_Db&)) {
     Step_Db db(DataDB_Con);
     procedure(db);
     tr.Commit();
+    db.Write_Notes(DataDB_Path());
   } catch (const helmcam::Error& e) {
     vb::MsgBox(Error_Words(e, DataDB_Path()), vb::vbOKOnly + vb::vbCritical, Database_Error);
   }

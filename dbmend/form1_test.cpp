@@ -12,8 +12,11 @@
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/error_log.h"
 #include "platform/files/test_folder.h"
+#include "platform/files/text_file.h"
 #include "platform/process/launch.h"
 #include "platform/forms/forms_fixture.h"
 
@@ -159,6 +162,78 @@ TEST_F(Form1Test, ACurrentFileOffersNoUpdateAndListsTheReinforcementKinds) {
   EXPECT_EQ(f.List1.List(0), "なし             \tなし");
   EXPECT_EQ(f.List1.List(1), "ＦＧ補強           \tFG");
   EXPECT_EQ(f.List1.List(2), "長い名前の補強材十六文字あいうえ\t補強");
+}
+
+// The flexible kinds 11 and 15 of before, HH16M and HH16M端末なし, are renamed HH214 and HH214端末なし in the
+// rows that hold them, wherever those stand: in kinds from 0 as a new file holds them, from 1, fourteen
+// kinds, or kinds renamed already. Every other kind keeps its name, no name stands twice, and a table
+// without the earlier names is left as it is with a line in Dbmend's log. The service button that renames
+// them alone then changes nothing more.
+TEST_F(Form1Test, TheFlexibleKindsAreRenamedOnlyInTheRowsThatHoldTheirEarlierNames) {
+  Form1_Form& f = *Form1;
+  // Kinds 0 to 16 renamed: the take-off's conversion of kinds 1-16 with 11 and 15 under their new names.
+  const std::vector<std::string> renamed = {
+      "なし",     "ｱﾙﾐﾌﾚｷ",       "鉄ﾌﾚｷ",         "ﾜｲﾔｰｱﾙﾐﾌﾚｷ",   "ﾊﾟﾜｰﾌﾚｷ",     "SDﾌﾚｷ",
+      "SUSﾌﾚｷ",   "硬質ﾌﾚｷ",       "二重ｱﾙﾐﾌﾚｷ",     "ｱﾙﾐｼﾞｬｹｯﾄ保温ﾌﾚｷ", "ﾎﾟﾘｼﾞｬｹｯﾄ保温ﾌﾚｷ", "HH214",
+      "HH24ACNN", "高圧保温ﾌﾚｷ",   "耐湿保温ﾌﾚｷ",   "HH214端末なし", "HH24ACNN端末なし"};
+  struct Layout {
+    const char* name;
+    const char* change;  // from the kinds of a new file of version 13, kinds 0 to 16 under their names of before
+    int first, last;     // the kinds the table holds
+    const char* logged;  // what the log says of the kinds after the file's name; nullptr for no line
+  };
+  const Layout layouts[] = {
+      {"from kind 0, as a new file", "", 0, 16, nullptr},
+      {"from kind 1", "DELETE FROM Spec_ﾌﾚｷ種類名 WHERE ﾌﾚｷ種類ID = 0", 1, 16, nullptr},
+      {"fourteen kinds", "DELETE FROM Spec_ﾌﾚｷ種類名 WHERE ﾌﾚｷ種類ID = 0 OR ﾌﾚｷ種類ID > 14", 1, 14,
+       "HH16M端末なし の行がないため、その行は書き換えていません。\n"},
+      {"from kind 0 renamed already, as a new file now holds them", "UPDATE Spec_ﾌﾚｷ種類名 SET ﾌﾚｷ種類名 = REPLACE(ﾌﾚｷ種類名, 'HH16M', 'HH214')", 0, 16,
+       "HH16M、HH16M端末なし の行がないため、その行は書き換えていません。HH214、HH214端末なし はすでにあります。\n"},
+  };
+  const fs::path log = vb::Error_Log_Path("Dbmend");
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    Reset_All_State();
+    Form1->Show();
+    fs::remove(log);
+    const fs::path file = Data_At(13, l.name);
+    {
+      db::Connection con;
+      con.Open(file);
+      if (*l.change) con.Execute(l.change);
+    }
+    const auto kinds = [&] {
+      db::Connection con;
+      con.Open(file);
+      std::vector<std::string> names;
+      db::Recordset rs;
+      rs.Open(con, "SELECT ﾌﾚｷ種類ID, ﾌﾚｷ種類名 FROM Spec_ﾌﾚｷ種類名 ORDER BY rowid");
+      for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs[0].AsString() + " " + rs[1].AsString());
+      return names;
+    };
+    std::vector<std::string> want;
+    for (int id = l.first; id <= l.last; ++id) want.push_back(std::to_string(id) + " " + renamed[id]);
+    dialogs.AnswerOpenFile(file.string());
+    f.CB_DataDB.Click();
+    dialogs.Answer(vb::vbOK, "Ver 27 に更新しました。\n更新前のファイル: Data.mdb.v13.bak", "Dbmend");
+    f.CB_DB_Up.Click();
+    const std::string logged = fs::exists(log) ? vb::ReadFileBytes(log) : "";
+    if (l.logged) EXPECT_NE(logged.find(file.string() + " : Spec_ﾌﾚｷ種類名 : 列 ﾌﾚｷ種類名 に " + l.logged), std::string::npos) << logged;
+    else EXPECT_EQ(logged.find("Spec_ﾌﾚｷ種類名"), std::string::npos) << logged;
+    f.Command4.Click();
+    DataDB_Con.Close();
+    EXPECT_EQ(kinds(), want);
+    {
+      db::Connection con;
+      con.Open(file);
+      EXPECT_EQ(con.Scalar("SELECT group_concat(ﾌﾚｷ種類2, ',') FROM (SELECT ﾌﾚｷ種類2 FROM 仕様_名称 WHERE ﾌﾚｷ種類2 <> '' ORDER BY rowid)")
+                    .AsString(),
+                "ｱﾙﾐｼﾞｬｹｯﾄ保温ﾌﾚｷ,ﾎﾟﾘｼﾞｬｹｯﾄ保温ﾌﾚｷ,HH214,HH24ACNN,高圧保温ﾌﾚｷ,耐湿保温ﾌﾚｷ,HH214端末なし,HH24ACNN端末なし");
+      EXPECT_EQ(con.Scalar("SELECT group_concat(ﾌﾚｷ名称, ',') FROM (SELECT ﾌﾚｷ名称 FROM 拾い転送_ﾌﾚｷ変換 WHERE ﾌﾚｷ種類ID >= 10 ORDER BY rowid)")
+                    .AsString(),
+                "ﾎﾟﾘｼﾞｬｹｯﾄ保温ﾌﾚｷ,HH214,HH24ACNN,高圧保温ﾌﾚｷ,耐湿保温ﾌﾚｷ,HH214端末なし,HH24ACNN端末なし");
+    }
+  }
 }
 
 // A 展開Data.mdb: one of version 3 is offered the update and comes out at 22 with a copy of itself; one

@@ -103,8 +103,15 @@ inline void Back_To_Version(db::Connection& con, int v) {
   if (v <= 15) {
     drop_table("拾い転送_共板FG");
     drop_table("拾い転送_設定");
-    for (const mrx6::Takeoff_Name_Row& r : mrx6::Takeoff_Flexible_Rows())
+    // The flexible kinds under their earlier names, in the kinds, the take-off's conversion and the lagged
+    // kinds' name list (which held kinds 11 and 12 alone by an earlier name).
+    for (const mrx6::Takeoff_Name_Row& r : mrx6::Takeoff_Flexible_Rows()) {
       con.Execute("UPDATE 拾い転送_フレキ変換 SET ﾌﾚｷ名称 = ? WHERE ﾌﾚｷ種類ID = ?", {r.name, r.id});
+      con.Execute("UPDATE Spec_ﾌﾚｷ種類名 SET ﾌﾚｷ種類名 = ? WHERE ﾌﾚｷ種類ID = ?", {r.name, r.id});
+      for (const mrx6::Takeoff_Rename& now : mrx6::Takeoff_Flexible_Renames())
+        if (now.id == r.id && r.id <= 12)
+          con.Execute("UPDATE 仕様_名称 SET ﾌﾚｷ種類2 = ? WHERE ﾌﾚｷ種類2 = ?", {r.name, now.name});
+    }
   }
   if (v <= 13) {
     for (std::string_view q : {mrx6::Takeoff_Query, mrx6::Takeoff_Secondary_Query, mrx6::Takeoff_Chosen_Query,

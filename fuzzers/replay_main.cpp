@@ -5,7 +5,8 @@
 //
 // With --extreme-numbers first, each input is fed again once for every number in it put in place of
 // each number no reader can hold (infinities, not-a-number, beyond a double, beyond a 64-bit and a
-// 32-bit integer): in a text every run of digits with its sign, point and exponent; in a target whose
+// 32-bit integer, the largest doubles either side, and beyond the whole numbers a double counts: 2^53 + 1
+// either side and -1e16): in a text every run of digits with its sign, point and exponent; in a target whose
 // files are little-endian doubles from a byte on (HelmcamFuzzDoublesFrom), every double. What the target
 // checks of what its reader took (finite sizes, positions and counts) then holds for every such number.
 // --part=K/N feeds only every N-th of those inputs, from the K-th.
@@ -82,8 +83,10 @@ std::vector<std::string> ExtremeNumberInputs(const std::string& bytes) {
   std::vector<std::string> out;
   const long doubles_from = HelmcamFuzzDoublesFrom != nullptr ? HelmcamFuzzDoublesFrom() : -1;
   if (doubles_from >= 0 && !IsText(bytes)) {
+    // 2^53 + 2, the first double past 2^53 + 1, and -1e16, whose next whole number rounds back to itself.
     const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN(), 1e308};
+                             std::numeric_limits<double>::quiet_NaN(), 1e308, -1e308, 9007199254740994.0,
+                             -9007199254740994.0, -1e16};
     for (std::size_t at = static_cast<std::size_t>(doubles_from); at + sizeof(double) <= bytes.size();
          at += sizeof(double)) {
       for (const double v : values) {
@@ -95,7 +98,10 @@ std::vector<std::string> ExtremeNumberInputs(const std::string& bytes) {
     return out;
   }
   if (!IsText(bytes)) return out;
-  const char* const texts[] = {"inf", "-inf", "nan", "1e309", "-1e309", "9223372036854775808", "-2147483649"};
+  // Beyond a double, a 64-bit and a 32-bit integer; the largest doubles; and beyond the whole numbers a
+  // double counts on by one (2^53 + 1 either side, -1e16), where a count or a numbering would never end.
+  const char* const texts[] = {"inf",     "-inf",   "nan",   "1e309",           "-1e309",           "9223372036854775808",
+                               "-2147483649", "1e308", "-1e308", "9007199254740993", "-9007199254740993", "-1e16"};
   for (std::size_t i = 0; i < bytes.size();) {
     if (!IsDigit(bytes[i])) {
       ++i;

@@ -20,7 +20,13 @@ product source that writes a final name another way, whatever the spelling:
  - a BinaryFile or RecordFile opened to write in place (FileMode::Write, Append, ReadWrite);
  - a picture or archive library writing the name itself (cairo's write_to_png and its PDF, SVG and PS
    surfaces made on a file name, a zip archive truncated by its name);
- - a shell command (system, popen), which may write anything;
+ - a shell command (system, popen), or a program started (the exec family, posix_spawn, QProcess), which may
+   write anything;
+ - a name linked to another file (link, symlink, their filesystem forms), a descriptor put in another's place
+   (dup2, dup3), a database copied page by page into its target (sqlite3_backup_init), an archive written
+   under its name (libarchive), a file grown in place (fallocate), a Qt device opened with its mode as a
+   number, a picture, document or settings writer of Qt under its name (QImageWriter, QTextDocumentWriter,
+   QSettings), a pugixml document's save_file;
 and on a platform writer of whole files that is no longer the swap (WriteFileBytes must be
 Write_File_Whole).
 
@@ -53,9 +59,12 @@ WAYS = [
     ("ios", r"ios(_base)?::(trunc|app|out)" + E, "an ios open mode that writes in place"),
     ("fopen", B + r"(fopen|freopen|fdopen)(64)?\s*\(", "fopen"),
     ("copy_file", B + r"copy_file\s*\(", "copy_file onto the target"),
-    ("fs::copy", B + r"(fs|filesystem)::copy\s*\(", "std::filesystem::copy onto the target"),
-    ("QFile::copy", B + r"QFile::copy\s*\(", "QFile::copy onto the target"),
-    ("resize", r"(resize_file|QFile::resize)\s*\(", "a file resized in place"),
+    # std::filesystem::copy under any alias of its namespace (std::copy and ranges::copy copy in memory), and
+    # its options, which only a filesystem copy takes.
+    ("fs::copy", r"(" + B + r"(?!(std|ranges)\s*::\s*copy)[A-Za-z_][A-Za-z0-9_]*\s*::\s*copy\s*\(|copy_options\s*::)",
+     "std::filesystem::copy onto the target"),
+    ("QFile::copy", r"(" + B + r"QFile::copy|\.\s*copy)\s*\(", "QFile::copy onto the target (also a QFile's own copy)"),
+    ("resize", r"(resize_file|QFile::resize|" + B + r"(posix_)?fallocate(64)?)\s*\(", "a file resized in place (also fallocate)"),
     ("truncate", B + r"f?truncate(64)?\s*\(", "a file cut in place (truncate, ftruncate)"),
     ("O_TRUNC", r"O_TRUNC", "an open with O_TRUNC"),
     ("O_APPEND", r"O_APPEND", "an open with O_APPEND"),
@@ -71,13 +80,24 @@ WAYS = [
     ("MAP_SHARED", r"MAP_SHARED", "a file mapped to be written through (MAP_SHARED)"),
     ("Qt open", r"\bQ[A-Za-z]*::(OpenModeFlag::)?(WriteOnly|ReadWrite|Append|Truncate|NewOnly)" + E,
      "a Qt device opened to write in place"),
-    ("Qt writer", B + r"(QPdfWriter|QSvgGenerator|setOutputFileName)" + E, "a Qt writer of a document under its name"),
-    ("save", r"\.save\s*\(\s*[^)\s]", "something saved under a name (an image, a document)"),
+    ("Qt open flags", r"OpenMode(Flag)?\s*[({]\s*[0-9]", "a Qt device opened with its mode as a number, which may write"),
+    ("Qt writer", B + r"(QPdfWriter|QSvgGenerator|setOutputFileName|QImageWriter|QTextDocumentWriter|QSettings)" + E,
+     "a Qt writer of a picture, a document or a settings file under its name"),
+    ("save", r"(\.|->)\s*save\s*\(\s*[^)\s]", "something saved under a name (an image, a document)"),
+    ("save_file", B + r"save_file\s*\(", "a document saved under its name (pugixml's save_file)"),
     ("FileMode", r"FileMode::(Write|Append|ReadWrite)" + E, "a BinaryFile or RecordFile written in place"),
     ("write_to_png", r"write_to_png\s*\(", "cairo writing a PNG under its name"),
     ("cairo surface", r"cairo_(pdf|svg|ps)_surface_create\s*\(", "a cairo surface writing its file under its name"),
     ("ZIP_TRUNCATE", r"ZIP_TRUNCATE", "a zip archive truncated under its name"),
     ("shell", B + r"(system|popen)\s*\(", "a shell command, which may write anything"),
+    ("program", B + r"(exec(l|lp|le|v|vp|vpe|ve)|fexecve|posix_spawnp?)\s*\(|" + B + r"QProcess" + E,
+     "a program started, which may write anything"),
+    # Not a member's link(): a shader program links, no file.
+    ("link", r"(^|[^A-Za-z0-9_.>])(link|linkat|symlink|symlinkat|copy_symlink|create_symlink|create_directory_symlink|create_hard_link"
+     r"|QFile::link)\s*\(", "a name linked to another file, whose writes land in both"),
+    ("dup2", B + r"dup[23]\s*\(", "a descriptor put in another's place, whose writes go into the file"),
+    ("sqlite3 backup", B + r"sqlite3_backup_init\s*\(", "a database copied page by page into its target"),
+    ("archive", B + r"archive_write_open_(filename|file|fd)(_w)?\s*\(", "an archive written under its name"),
 ]
 
 # (file, function, way key, why the file is whole all the same)
@@ -93,6 +113,11 @@ ALLOWED = [
     ("platform/process/launch.cpp", "RunAndRead", "O_WRONLY",
      "a program's output goes into the temporary beside its file, swapped in once the program has ended; "
      "a started program's error output is thrown away into /dev/null, no file"),
+    ("platform/process/launch.cpp", "Spawn", "program",
+     "the launcher starts a program by its argument list (no shell); a program of the suite writes through the "
+     "swap itself, and what the user's own programs write is theirs"),
+    ("platform/process/launch.cpp", "RunAndRead", "program",
+     "a program started by its argument list whose output goes into the temporary beside its file (see its O_TRUNC)"),
     ("platform/process/launch.cpp", "InstanceLock::Open", "O_RDWR",
      "the instance lock is held on the file itself (flock), so it cannot be swapped; it holds only the holder's "
      "pid, written under the lock, and a reader that finds no whole number takes no holder"),
@@ -114,6 +139,9 @@ ALLOWED = [
      "a QBuffer in memory; the picture's bytes are then written whole through the swap"),
     ("apps/mrx6/shape_pictures.cpp", "Write_Jpeg", "save",
      "a picture saved into a QBuffer in memory; its bytes are then written whole through the swap"),
+    ("setup/home_setup.cpp", "Copy_New_Files", "link",
+     "a resource copied whole and flushed beside its name is linked to the name only where none stands (link "
+     "fails on an existing name), so nothing is written in place"),
     ("platform/files/binary_file.h", "", "FileMode",
      "the declaration of RecordFile's mode; each use is checked where it stands"),
     ("nest/shell/shell_utilities.cpp", "T_ZipClass::Execute", "ZIP_TRUNCATE",

@@ -70,6 +70,39 @@ class CheckFileWrites(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertIn("nest/nc/writer.cpp:3:", out)
 
+    def test_the_further_ways_of_writing_in_place_are_reported_by_their_line_and_way(self):
+        # (the way as code stands, what the report calls it)
+        ways = [
+            ("namespace stdfs = std::filesystem; stdfs::copy(a, b);", "std::filesystem::copy"),
+            ("copy(a, b, copy_options::overwrite_existing);", "std::filesystem::copy"),
+            ("doc.save_file(path.c_str());", "save_file"),
+            ("QImageWriter writer(name); writer.write(image);", "Qt writer of a picture"),
+            ("QTextDocumentWriter writer(name);", "Qt writer of a picture"),
+            ("QSettings settings(name, QSettings::IniFormat);", "Qt writer of a picture"),
+            ("execl(\"/bin/sh\", \"sh\", \"-c\", command, nullptr);", "a program started"),
+            ("::execvp(argv[0], argv.data());", "a program started"),
+            ("posix_spawnp(&pid, name, nullptr, nullptr, argv, environ);", "a program started"),
+            ("QProcess::execute(program, arguments);", "a program started"),
+            ("process->start(program, arguments); QProcess* process;", "a program started"),
+            ("pixmap->save(name, \"PNG\");", "saved under a name"),
+            ("file.copy(target);", "QFile::copy"),
+            ("sqlite3_backup_init(target, \"main\", source, \"main\");", "page by page"),
+            ("std::filesystem::create_hard_link(building, path);", "linked to another file"),
+            ("std::filesystem::copy_symlink(from, to);", "linked to another file"),
+            ("::symlink(from.c_str(), to.c_str());", "linked to another file"),
+            ("::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);", "linked to another file"),
+            ("posix_fallocate(fd, 0, size);", "resized in place"),
+            ("::dup2(fd, STDOUT_FILENO);", "put in another's place"),
+            ("file.open(QIODevice::OpenMode(2));", "mode as a number"),
+            ("archive_write_open_filename(archive, name);", "archive written under its name"),
+        ]
+        for way, called in ways:
+            with self.subTest(way=way):
+                code, out = self.run_check({"nest/nc/writer.cpp": "void Save() {\n\n  " + way + "\n}\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn("nest/nc/writer.cpp:3: ", out)
+                self.assertIn(called, out)
+
     def test_the_swap_tests_comments_and_readers_pass(self):
         code, out = self.run_check({
             "nest/nc/writer.cpp": "#include <fstream>\n// an std::ofstream here would write in place\n"
@@ -79,7 +112,15 @@ class CheckFileWrites(unittest.TestCase):
                                   "const char* why = \"std::ofstream would write in place\";\n"
                                   "painter.save();\n"
                                   "int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);\n"
-                                  "const ssize_t n = ::pread(fd, text, sizeof text, 0);\n",
+                                  "const ssize_t n = ::pread(fd, text, sizeof text, 0);\n"
+                                  # Look-alikes of the further ways: copies in memory, a shader's link, a
+                                  # spawn's own action, a device opened to read.
+                                  "std::copy(a.begin(), a.end(), b.begin());\n"
+                                  "std::ranges::copy(a, b.begin());\n"
+                                  "if (!program_->link()) return;\n"
+                                  "posix_spawn_file_actions_adddup2(&actions, fd, 1);\n"
+                                  "file.open(QIODevice::ReadOnly);\n"
+                                  "const char* why = \"QProcess would start a program\";\n",
             "nest/nc/writer_test.cpp": "std::ofstream out(path);\n",
             "nest/nc/nc_fixture.h": "std::ofstream out(path);\n",
             "mrx6/development/bench/bench.cpp": "std::FILE* out = std::fopen(name, \"wb\");\n",

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <fstream>
+
+#include "fuzzers/fuzz_support.h"
 #include "mrx6/cadlink/csvlink_read.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -23,4 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!error.empty() && m.data.Buzai_Code != 0) std::abort();
   }
   return 0;
+}
+
+// The seed of every field: a header and two members of as many numeric fields as the reader keeps, so the
+// replay with extreme numbers gives each field, whichever place a mapping reads it from, each far number.
+extern "C" void HelmcamFuzzMakeSeeds(const char* dir) {
+  std::string text = "head\r\n";
+  for (const int step : {10, 1}) {
+    for (int i = 0; i < mrx6::CSVLink_Max_Fields; ++i) text += (i ? "," : "") + std::to_string((step == 10 ? 100 : 5) + step * i);
+    text += "\r\n";
+  }
+  std::ofstream(std::string(dir) + "/every_field.csv", std::ios::binary) << text;
 }

@@ -49,13 +49,18 @@ enum Damage : uint8_t { Drop_Table, Drop_Column, Text, Number, Empty_Table, Cut_
 
 // A number or a value no column of the layout holds.
 db::Value Odd_Value(uint8_t which) {
-  switch (which % 6) {
+  switch (which % 9) {
     case 0: return db::Value();
     case 1: return 1e308;
     case 2: return -1e300;
     case 3: return static_cast<int64_t>(9223372036854775807LL);
     case 4: return std::string();
-    default: return std::string(300, '9');
+    case 5: return std::string(300, '9');
+    // Beyond the whole numbers a double counts on by one: 2^53 + 1 as the whole number SQLite keeps it, and
+    // -1e16; then the largest negative double.
+    case 6: return static_cast<int64_t>(9007199254740993LL);
+    case 7: return -1e16;
+    default: return -1e308;
   }
 }
 
@@ -162,6 +167,7 @@ extern "C" void HelmcamFuzzMakeSeeds(const char* folder) {
     seeds.push_back({"drop_column_" + k, {Drop_Column, t, c, 0}});
     seeds.push_back({"text_" + k, {Text, t, c, 0}});
     seeds.push_back({"number_" + k, {Number, t, c, 1, Number, t, c, 2}});
+    for (uint8_t far : {6, 7, 8}) seeds.push_back({"far_number_" + k + "_" + std::to_string(far), {Number, t, c, far}});
     seeds.push_back({"empty_" + k, {Empty_Table, t, 0, 0}});
   }
   seeds.push_back({"cut", {Cut_File, 0, 40, 0}});

@@ -4,8 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "fuzzers/fuzz_support.h"
 #include "mrx6/cadlink/tfas_read.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -23,4 +27,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
   }
   return 0;
+}
+
+// The seed of every field: for each type code the reader takes, two members that between them hold every
+// key it reads, four openings and every point, so the replay with extreme numbers gives each field of
+// each kind of member each far number. The first member of a straight duct is long enough to be cut.
+extern "C" void HelmcamFuzzMakeSeeds(const char* dir) {
+  const std::vector<std::string_view> keys = mrx6::Tfas_Key_Names();
+  const char* const openings[] = {"OP=1,100,0,0,0,1,0,0,100,0", "OP=0,200,10,20,0,-1,0,0,150,80",
+                                  "OP=1,300,-10,0,0,0,1,0,120,0", "OP=0,50,0,5,0,0,-1,0,60,40"};
+  std::string text = "TFAS DCD\r\n";
+  int number = 0;
+  for (const int type : mrx6::Tfas_Type_Codes()) {
+    for (int half = 0; half < 2; ++half) {
+      std::vector<std::string> lines = {"D", "", "SA", "", std::to_string(type / 1000), std::to_string(type % 1000)};
+      std::vector<std::string> values;
+      for (std::size_t k = half; k < keys.size(); k += 2)
+        values.push_back(std::string(keys[k]) + "=" + std::to_string(100 + 50 * static_cast<int>(k)));
+      if (half == 1) values.insert(values.end(), std::begin(openings), std::end(openings));
+      for (std::size_t i = 0; i < 18; ++i) lines.push_back(i < values.size() ? values[i] : "0");
+      lines.push_back(std::to_string(++number));
+      lines.push_back("");
+      const bool cut = type == 3001 && half == 0;
+      for (const char* point : {"100,200,300", "0", cut ? "-4000,0,0" : "-1500,400,-20", "600,-700,10",
+                                "-300,-800,30", number % 3 ? "1,0,0" : "0,1,0", "0,1,0"})
+        lines.push_back(point);
+      for (const char* tail : {"", "", "1", "1.0", ""}) lines.push_back(tail);
+      for (const std::string& l : lines) text += l + "\r\n";
+    }
+  }
+  std::ofstream(std::string(dir) + "/every_key.DCD", std::ios::binary) << text;
 }

@@ -23,6 +23,9 @@ constexpr int Block_Lines = 38;
 constexpr int Max_Openings = 10;
 // A straight duct longer than this many pieces is no duct of a real run; it is refused rather than cut.
 constexpr double Max_Pieces = 10000;
+// The whole numbers a double counts on by one without skipping: 2^53 either side of zero. A cut duct's
+// pieces take the numbers after its own, so a member number outside them names no base to count from.
+constexpr double Countable = 9007199254740992.0;
 
 constexpr std::pair<int, double> Code_Table[] = {
     {1001, 10010101}, {1002, 10010101}, {1003, 10010301}, {1004, 10010301}, {1005, 10010501}, {1006, 10010601},
@@ -84,25 +87,43 @@ double Tfas_CodeMap(double type_code) {
   return type_code > 11000 ? 999999 : 0;
 }
 
+namespace {
+
+struct Size_Key {
+  const char* name;
+  double CADLink_Size_Rec::*field;
+};
+constexpr Size_Key Size_Keys[] = {
+    {"WA", &CADLink_Size_Rec::WA},  {"WB", &CADLink_Size_Rec::WB},  {"WC", &CADLink_Size_Rec::WC},
+    {"WD", &CADLink_Size_Rec::WD},  {"HA", &CADLink_Size_Rec::HA},  {"HB", &CADLink_Size_Rec::HB},
+    {"HC", &CADLink_Size_Rec::HC},  {"HD", &CADLink_Size_Rec::HD},  {"LA", &CADLink_Size_Rec::Ly},
+    {"LB", &CADLink_Size_Rec::Lx},  {"ZA", &CADLink_Size_Rec::Lx},  {"RA", &CADLink_Size_Rec::ra},
+    {"RB", &CADLink_Size_Rec::ra},  {"NA", &CADLink_Size_Rec::NA},  {"NB", &CADLink_Size_Rec::Nb},
+    {"TW", &CADLink_Size_Rec::TW},  {"SB", &CADLink_Size_Rec::SB},  {"SD", &CADLink_Size_Rec::SD},
+    {"LXD", &CADLink_Size_Rec::L1}, {"LX", &CADLink_Size_Rec::L2},  {"LXB", &CADLink_Size_Rec::L3},
+    {"RI", &CADLink_Size_Rec::Ri},  {"RIA", &CADLink_Size_Rec::Ri}, {"RID", &CADLink_Size_Rec::Ri},
+    {"DB", &CADLink_Size_Rec::Ri},  {"RIB", &CADLink_Size_Rec::Ro}};
+
+}  // namespace
+
+std::vector<std::string_view> Tfas_Key_Names() {
+  std::vector<std::string_view> names;
+  for (const Size_Key& k : Size_Keys) names.emplace_back(k.name);
+  names.insert(names.end(), {"NC", "RC"});
+  return names;
+}
+
+std::vector<int> Tfas_Type_Codes() {
+  std::vector<int> types;
+  for (const auto& [type, code] : Code_Table) types.push_back(type);
+  return types;
+}
+
 void Tfas_KeyValue(Tfas_Member& m, std::string_view line) {
   const size_t eq = line.find('=');
   const std::string_view key = line.substr(0, eq);
   const double v = eq == std::string_view::npos ? 0 : Lead(line.substr(eq + 1));
   CADLink_Size_Rec& s = m.row.size;
-  struct Key {
-    const char* name;
-    double CADLink_Size_Rec::*field;
-  };
-  static constexpr Key keys[] = {
-      {"WA", &CADLink_Size_Rec::WA},  {"WB", &CADLink_Size_Rec::WB},  {"WC", &CADLink_Size_Rec::WC},
-      {"WD", &CADLink_Size_Rec::WD},  {"HA", &CADLink_Size_Rec::HA},  {"HB", &CADLink_Size_Rec::HB},
-      {"HC", &CADLink_Size_Rec::HC},  {"HD", &CADLink_Size_Rec::HD},  {"LA", &CADLink_Size_Rec::Ly},
-      {"LB", &CADLink_Size_Rec::Lx},  {"ZA", &CADLink_Size_Rec::Lx},  {"RA", &CADLink_Size_Rec::ra},
-      {"RB", &CADLink_Size_Rec::ra},  {"NA", &CADLink_Size_Rec::NA},  {"NB", &CADLink_Size_Rec::Nb},
-      {"TW", &CADLink_Size_Rec::TW},  {"SB", &CADLink_Size_Rec::SB},  {"SD", &CADLink_Size_Rec::SD},
-      {"LXD", &CADLink_Size_Rec::L1}, {"LX", &CADLink_Size_Rec::L2},  {"LXB", &CADLink_Size_Rec::L3},
-      {"RI", &CADLink_Size_Rec::Ri},  {"RIA", &CADLink_Size_Rec::Ri}, {"RID", &CADLink_Size_Rec::Ri},
-      {"DB", &CADLink_Size_Rec::Ri},  {"RIB", &CADLink_Size_Rec::Ro}};
   if (key == "NC") {
     m.NC = v;
     return;
@@ -111,7 +132,7 @@ void Tfas_KeyValue(Tfas_Member& m, std::string_view line) {
     m.RC = v;
     return;
   }
-  for (const Key& k : keys)
+  for (const Size_Key& k : Size_Keys)
     if (key == k.name) {
       s.*k.field = v;
       return;
@@ -405,10 +426,10 @@ void Tfas_Number_Pieces(std::vector<Tfas_Row>& rows, const std::vector<bool>& la
       continue;
     }
     double n = std::floor(last) + 1;
-    // Beyond 2^53 (or no number at all) a double has no next whole number: counting on would never end.
-    // Such a piece keeps the number its file gave it.
-    if (!(n < 9007199254740992.0)) continue;
-    while (used.count({d.Kei_Str1, n}) != 0 && n < 9007199254740992.0) n += 1;
+    // Beyond 2^53 on either side (or no number at all) a double has no next whole number: counting on would
+    // never end. Such a piece keeps the number its file gave it.
+    if (!(std::abs(n) < Countable)) continue;
+    while (used.count({d.Kei_Str1, n}) != 0 && n < Countable) n += 1;
     used.emplace(d.Kei_Str1, n);
     d.Kei_Str2 = vb::CStr(n);
     last = n;
@@ -443,8 +464,9 @@ Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
     bad = !Text_Of(L(25), file.Encoding, number) || bad;
     if (name.empty()) name = "T";
     if (number.empty()) number = vb::CStr(auto_number++);
-    // A member number beyond a double ("1e309") names no member a numbering can count on from.
-    if (!std::isfinite(Lead(number))) bad = true;
+    // A member number beyond a double ("1e309") or beyond the whole numbers a double counts ("-1e16")
+    // names no member a numbering can count on from.
+    if (!(std::abs(Lead(number)) < Countable)) bad = true;
     m.row.data.Kei_Str1 = name;
     m.row.data.Kei_Str2 = number;
     std::vector<std::string_view> ops;

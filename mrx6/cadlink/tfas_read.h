@@ -55,6 +55,9 @@ struct Tfas_Member {
   double NC = 0, RC = 0;
   Tfas_Point P{}, E2{}, E3{}, E4{}, V1{}, V2{};
 };
+// The keys of the KEY=value lines a member block may hold (OP aside), and the type codes the reader takes.
+std::vector<std::string_view> Tfas_Key_Names();
+std::vector<int> Tfas_Type_Codes();
 // Stores one KEY=value line (lines 7 to 24 of a block) into the member; OP values are left to the caller.
 void Tfas_KeyValue(Tfas_Member& m, std::string_view line);
 // A point line: "0" (absent, (0,0,0)) or three numbers separated by ","; false for anything else.

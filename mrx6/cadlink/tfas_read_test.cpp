@@ -423,6 +423,40 @@ TEST(TfasFile, a_member_number_beyond_a_double_is_refused_and_the_cut_pieces_sti
   }
 }
 
+// A double counts on by one only up to 2^53 either side of zero: a cut duct numbered beyond that (or -1e16,
+// where the next number rounds back to itself) would number its pieces for ever. Such a member is refused
+// where its number is read, cut or not, and the members around it are cut and numbered as before.
+TEST(TfasFile, a_member_number_beyond_counting_is_refused_and_no_numbering_runs_for_ever) {
+  Tfas_Block run;  // SA-4 of 4000 cut at 1740: three pieces, numbered 4, 6 and 7 beside the SA-5
+  run.name = "SA";
+  run.type = {3, 1};
+  run.number = "4";
+  run.E2 = "-4000,0,0";
+  run.V1 = "1,0,0";
+  Tfas_Block taken = run;
+  taken.number = "5";
+  taken.E2 = "-1000,0,0";
+  const char* numbers[] = {"9007199254740993", "-9007199254740993", "9007199254740992", "-1e16", "-1e20",
+                           "1e308", "-1e308", "-1.797e308", "-92233720368547758092"};
+  for (const char* number : numbers) {
+    for (const char* length : {"-4000,0,0", "-1000,0,0"}) {
+      SCOPED_TRACE(std::string(number) + " over " + length);
+      Tfas_Block far = run;
+      far.number = number;
+      far.E2 = length;
+      const Tfas_Result r = Tfas_Parse(Tfas_File({far, run, taken}), {true, 1740, 100});
+      const std::vector<std::string> want = {std::string("不可 SA") + number + " データ異常"};
+      EXPECT_EQ(r.errors, want);
+      ASSERT_EQ(r.rows.size(), 5u);  // the refused member whole, SA-4's three pieces, SA-5
+      EXPECT_EQ(r.rows[0].data.Buzai_Code, 0);
+      std::vector<std::string> got;
+      for (const Tfas_Row& row : r.rows) got.push_back(row.data.Kei_Str2);
+      const std::vector<std::string> kept = {number, "4", "6", "7", "5"};
+      EXPECT_EQ(got, kept);
+    }
+  }
+}
+
 TEST(TfasFile, seeded_mutations_never_throw_and_give_finite_rows) {
   Tfas_Block a;
   a.type = {5, 2};
