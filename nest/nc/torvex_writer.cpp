@@ -436,8 +436,7 @@ bool T_NCDataBrenmore2Class::MakeNCData(bool group_change, bool first_of_run) {
   Sheet->FolderNumber = MainSetting->Record().U16(main_offset::NewNCDataFolderNo);
   AssignNCNumber(group_change, true, group_change || first_of_run);
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
-  Sheet->SortNumber = NextNCNumber();
-  Sheet->NCDataName = ProgramName();
+  if (TakeProgramName()) return true;
   BeforePasses();
   if (MachineSetting->Record().Flag(to::AlternateMarking)) {
     StartingPass(false);

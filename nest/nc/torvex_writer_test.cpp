@@ -368,17 +368,21 @@ TEST(TorvexNames, ProgramLettersFollowTheThickness) {
   }
 }
 
-TEST_F(TorvexTest, CountersShareThicknessFiveAndSevenAndWrapAfter987) {
+TEST_F(TorvexTest, ThicknessesOfOneLetterShareOneCounterWhichWrapsAfter987) {
   struct Row {
     uint16_t thickness;
     const char* name;
   };
-  // Counter 5 at 11: 1.2 mm gets E12, 1.6 mm counts on in the same counter (E13); 2.3 mm has its own
-  // counter at 986 (C987, then C1); 0.8 mm keeps its own at 0 (C1).
+  // Counter 5 at 11: 1.2 mm gets E12, 1.6 mm counts on in the same counter (E13). Counter 3 at 986:
+  // 2.3 mm, of the same letter C as 0.8 mm, counts in it (C987, then C1 after the wrap) and 0.8 mm goes
+  // on from there (C2), so no two sheets of the folder are named alike. A thickness the table lacks (0
+  // or 9) is named A and counts with 0.5 mm.
   auto set_counter = [&](int t, uint16_t v) { machine->Record().SetU16(SheetEntryOffset(1, t) + 14, v); };
+  auto counter = [&](int t) { return machine->Record().U16(SheetEntryOffset(1, t) + 14); };
   set_counter(5, 11);
-  set_counter(8, 986);
-  const Row rows[] = {{5, "E12"}, {7, "E13"}, {8, "C987"}, {8, "C1"}, {3, "C1"}, {6, "F1"}};
+  set_counter(3, 986);
+  const Row rows[] = {{5, "E12"}, {7, "E13"}, {8, "C987"}, {8, "C1"}, {3, "C2"}, {6, "F1"},
+                      {9, "A1"},  {1, "A2"},  {0, "A3"},   {2, "B1"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     sheet->Thickness = r.thickness;
@@ -386,8 +390,10 @@ TEST_F(TorvexTest, CountersShareThicknessFiveAndSevenAndWrapAfter987) {
     EXPECT_EQ(sheet->NCDataName, r.name);
     EXPECT_TRUE(fs::exists(Folder(3) / r.name));
   }
-  EXPECT_EQ(machine->Record().U16(SheetEntryOffset(1, 5) + 14), 13);
-  EXPECT_EQ(machine->Record().U16(SheetEntryOffset(1, 7) + 14), 0);
+  EXPECT_EQ(counter(5), 13);
+  EXPECT_EQ(counter(3), 2);
+  EXPECT_EQ(counter(1), 3);
+  for (const int t : {7, 8, 0, 9}) EXPECT_EQ(counter(t), 0) << t;
   // Other materials count in material 1's counters.
   sheet->Material = 2;
   sheet->Thickness = 5;
