@@ -86,8 +86,8 @@ void ClearSheetCounters(T_MachineSettingClass& machine) {
     m.SetU16(mo::MachineNCNumber, 0);
     return;
   }
-  for (int32_t material = 1; material <= 7; ++material) {
-    for (int32_t t = 1; t <= 8; ++t) m.SetU16(SheetEntryOffset(material, t) + to::EntryNCNumber, 0);
+  for (int32_t material = 1; material <= kSheetMaterials; ++material) {
+    for (int32_t t = 1; t <= kSheetThicknesses; ++t) m.SetU16(SheetEntryOffset(material, t) + to::EntryNCNumber, 0);
   }
 }
 
@@ -97,7 +97,7 @@ char ProgramLetter(int32_t thickness) {
 
 int32_t CounterThickness(int32_t thickness) {
   const char letter = ProgramLetter(thickness);
-  for (int32_t t = 1; t <= 8; ++t) {
+  for (int32_t t = 1; t <= kSheetThicknesses; ++t) {
     if (kProgramLetters[t] == letter) return t;
   }
   return 1;
