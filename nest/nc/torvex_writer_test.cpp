@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -508,6 +510,56 @@ TEST_F(TorvexTest, TypeTwoWritesIntoTheMachinesFixedFolderAndNeverEmptiesIt) {
   ASSERT_FALSE(Make(true, false));
   EXPECT_EQ(sheet->FolderNumber, 7);
   EXPECT_EQ(sheet->NCDataName, "A2");
+}
+
+// The sheet list's sheets with NC data: names another sheet still shows in the folder are passed over, and
+// a letter whose every number is shown there refuses the sheet, naming both, before any file is written.
+TEST_F(TorvexTest, ANameAnotherSheetStillShowsIsPassedOverAndALetterFullyTakenIsRefused) {
+  std::vector<std::unique_ptr<T_DuctSheetDataClass>> others;
+  auto shown = [&](const std::string& name, int folder) {
+    auto other = std::make_unique<T_DuctSheetDataClass>(machine);
+    other->SheetNumber = static_cast<int32_t>(others.size() + 10);
+    other->Material = 1;
+    other->Thickness = 3;
+    other->NCMade = 1;
+    other->FolderNumber = folder;
+    other->NCDataName = name;
+    other->NCProgramPath = (Folder(folder) / name).string();
+    others.push_back(std::move(other));
+  };
+  Torvex_Writer_Seams.ForEachSheet = [&](const std::function<void(const T_DuctSheetDataClass&)>& each) {
+    each(*sheet);
+    for (const auto& other : others) each(*other);
+  };
+  AddPlate();
+  sheet->Thickness = 8;
+  machine->Record().SetU16(SheetEntryOffset(1, 3) + 14, 5);
+  // C6 and C7 shown in folder 3, C8 only in another folder; a released sheet's C8 shows nothing.
+  shown("C6", 3);
+  shown("C7", 3);
+  shown("C8", 4);
+  shown("C8", 3);
+  others.back()->NCMade = 0;
+  ASSERT_FALSE(Make(false, true));
+  EXPECT_EQ(sheet->NCDataName, "C8");
+  EXPECT_EQ(sheet->SortNumber, 8);
+
+  // Every C of folder 3 shown by a sheet: the next sheet is refused and the counter stays at 8.
+  others.clear();
+  for (int n = 1; n <= kLastNCNumber; ++n) shown("C" + std::to_string(n) + (n % 2 ? "" : ".dxf"), 3);
+  sheet->NCMade = 0;
+  sheet->SheetNumber = 4;
+  sheet->NCDataName.clear();
+  const std::string text = "NCデータ名 C9 とその文字のほかの番号は、フォルダー 3 でNCデータのあるシート（" +
+                           others[8]->GetSheetName() + " ほか）が使っているので、シート " + sheet->GetSheetName() +
+                           " のNCデータを作成できません。先にそのフォルダーのNCデータを解除してください。";
+  dialogs.Answer(vb::vbOK, text);
+  fs::remove(Folder(3) / "C8");
+  EXPECT_TRUE(Make(false, false));
+  EXPECT_EQ(machine->Record().U16(SheetEntryOffset(1, 3) + 14), 8);
+  EXPECT_EQ(sheet->SortNumber, 8);
+  EXPECT_FALSE(fs::exists(Folder(3) / "C8"));
+  EXPECT_FALSE(fs::exists(Folder(3) / "C9"));
 }
 
 }  // namespace
