@@ -100,6 +100,9 @@ class NCProgramNamesTest : public testing::WindowsTest, public ::testing::WithPa
         for (const DPoint step : {DPoint{w, 0}, DPoint{0, h}, DPoint{-w, 0}, DPoint{0, -h}}) {
           s.AddLineTo(step, kJointCutLine);
         }
+        // A part name well inside the plate, so that the older controller writes a marking program too.
+        s.CurrentPen = 0x12;
+        s.AddTextV({20, 20}, 1, 1, 10, 0, "1");
         parts.EndParts();
         parts.Store.FindMinRectAngle();
       }
@@ -212,8 +215,11 @@ TEST_P(NCProgramNamesTest, EverySheetOfTwoActionsKeepsAProgramOfItsOwn) {
     EXPECT_TRUE(companions.insert(copy.string()).second) << "two sheets share one temporary copy";
     EXPECT_TRUE(fs::is_regular_file(copy));
     if (type == kMachineTypeBrenmore1) {
-      EXPECT_TRUE(companions.insert(fs::u8path(sheet->MarkingProgramPath).lexically_normal().string()).second ||
-                  sheet->MarkingProgramPath.empty());
+      // The older controller's marking program beside it, with its own temporary copy.
+      EXPECT_TRUE(companions.insert(fs::u8path(sheet->MarkingProgramPath).lexically_normal().string()).second);
+      EXPECT_EQ(sheet->MarkingProgramPath, sheet->NCProgramPath + "P");
+      EXPECT_TRUE(fs::is_regular_file(fs::u8path(sheet->MarkingProgramPath)));
+      EXPECT_TRUE(fs::is_regular_file(copy.string() + "PP"));
     }
     // Its own plate of width x 100: the outline's box is the plate's, each side longer by the few
     // millimetres the cut runs on past the corner it started from, so the box's two sides differ by the
