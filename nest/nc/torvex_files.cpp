@@ -73,6 +73,9 @@ std::string Failed_File_Detail(const fs::path& path, const vb::FileError& e) {
 // ends; where it cannot be built, the old folder stays as it is and the run's files replace their
 // namesakes in it one by one.
 void ClearProgramFolder(const fs::path& folder, bool same_folder) {
+  // A folder the run comes back to (its folder numbers wrapped round within the run) already holds
+  // programs of this run's sheets, which show them: started again it would lose them.
+  if (Run_Folder_Built(folder)) return;
   const std::span<const char* const> kept(kRewrittenFiles, same_folder ? std::size(kRewrittenFiles) : 1);
   std::string why;
   if (Start_Run_Folder(folder, kept, &why)) ErrorWords(93, 5, 2, 0, why);

@@ -179,14 +179,42 @@ class NCProgramNamesTest : public testing::WindowsTest, public ::testing::WithPa
     return lines;
   }
 
-  T_MachineSettingClass* machine = nullptr;
-};
+  // Every sheet made into NC data has a program of its own, with its picture and its temporary copy
+  // (and, on the older controller, its marking program and that one's copy), holding its own plate.
+  void ExpectProgramsOfTheirOwn(const std::map<const T_DuctSheetDataClass*, int32_t>& width_of) const {
+    const int16_t type = std::get<0>(GetParam());
+    std::set<std::string> programs, companions;
+    for (const auto& [sheet, width] : width_of) {
+      SCOPED_TRACE(sheet->GetSheetName() + " " + sheet->NCProgramPath);
+      ASSERT_TRUE(sheet->IsNCMade());
+      EXPECT_TRUE(programs.insert(fs::u8path(sheet->NCProgramPath).lexically_normal().string()).second)
+          << "two sheets name one program";
+      ASSERT_TRUE(fs::is_regular_file(fs::u8path(sheet->NCProgramPath)));
+      EXPECT_TRUE(fs::is_regular_file(fs::u8path(sheet->NCProgramPath + ".bmp")));
+      // The copy kept in NCTempSave, under the sheet's folder number.
+      const fs::path copy = AppFolder / "NCTempSave" / std::to_string(sheet->FolderNumber) /
+                            fs::u8path(sheet->NCProgramPath).filename();
+      EXPECT_TRUE(companions.insert(copy.string()).second) << "two sheets share one temporary copy";
+      EXPECT_TRUE(fs::is_regular_file(copy));
+      if (type == kMachineTypeBrenmore1) {
+        // The older controller's marking program beside it, with its own temporary copy.
+        EXPECT_TRUE(companions.insert(fs::u8path(sheet->MarkingProgramPath).lexically_normal().string()).second);
+        EXPECT_EQ(sheet->MarkingProgramPath, sheet->NCProgramPath + "P");
+        EXPECT_TRUE(fs::is_regular_file(fs::u8path(sheet->MarkingProgramPath)));
+        EXPECT_TRUE(fs::is_regular_file(copy.string() + "PP"));
+      }
+      // Its own plate of width x 100: the outline's box is the plate's, each side longer by the few
+      // millimetres the cut runs on past the corner it started from, so the box's two sides differ by the
+      // plate's width less 100, which no other sheet's plate has.
+      const auto [shorter, longer] = CutBox(*sheet);
+      EXPECT_NEAR(longer - shorter, width - 100, 0.01) << "the program cuts another sheet's plate";
+      EXPECT_GE(shorter, 100 - 0.01);
+      EXPECT_LT(shorter, 110);
+    }
+  }
 
-TEST_P(NCProgramNamesTest, EverySheetOfTwoActionsKeepsAProgramOfItsOwn) {
-  const int16_t type = std::get<0>(GetParam());
-  std::map<const T_DuctSheetDataClass*, int32_t> width_of;
-  for (int32_t action = 1; action <= 2; ++action) {
-    SCOPED_TRACE(action);
+  // One action of NC data over a new set of plates; the plate width of each sheet it nested.
+  void NestAndMake(int32_t action, std::map<const T_DuctSheetDataClass*, int32_t>& width_of) {
     AddPlates(action);
     const std::vector<T_DuctSheetDataClass*> before = Sheets();
     frmDuctSheetList->AutoNestingAll();
@@ -201,34 +229,17 @@ TEST_P(NCProgramNamesTest, EverySheetOfTwoActionsKeepsAProgramOfItsOwn) {
     }
     ASSERT_TRUE(frmDuctSheetList->MakeNCDataAll());
   }
-  std::set<std::string> programs, companions;
-  for (const auto& [sheet, width] : width_of) {
-    SCOPED_TRACE(sheet->GetSheetName() + " " + sheet->NCProgramPath);
-    ASSERT_TRUE(sheet->IsNCMade());
-    EXPECT_TRUE(programs.insert(fs::u8path(sheet->NCProgramPath).lexically_normal().string()).second)
-        << "two sheets name one program";
-    ASSERT_TRUE(fs::is_regular_file(fs::u8path(sheet->NCProgramPath)));
-    EXPECT_TRUE(fs::is_regular_file(fs::u8path(sheet->NCProgramPath + ".bmp")));
-    // The copy kept in NCTempSave, under the sheet's folder number.
-    const fs::path copy = AppFolder / "NCTempSave" / std::to_string(sheet->FolderNumber) /
-                          fs::u8path(sheet->NCProgramPath).filename();
-    EXPECT_TRUE(companions.insert(copy.string()).second) << "two sheets share one temporary copy";
-    EXPECT_TRUE(fs::is_regular_file(copy));
-    if (type == kMachineTypeBrenmore1) {
-      // The older controller's marking program beside it, with its own temporary copy.
-      EXPECT_TRUE(companions.insert(fs::u8path(sheet->MarkingProgramPath).lexically_normal().string()).second);
-      EXPECT_EQ(sheet->MarkingProgramPath, sheet->NCProgramPath + "P");
-      EXPECT_TRUE(fs::is_regular_file(fs::u8path(sheet->MarkingProgramPath)));
-      EXPECT_TRUE(fs::is_regular_file(copy.string() + "PP"));
-    }
-    // Its own plate of width x 100: the outline's box is the plate's, each side longer by the few
-    // millimetres the cut runs on past the corner it started from, so the box's two sides differ by the
-    // plate's width less 100, which no other sheet's plate has.
-    const auto [shorter, longer] = CutBox(*sheet);
-    EXPECT_NEAR(longer - shorter, width - 100, 0.01) << "the program cuts another sheet's plate";
-    EXPECT_GE(shorter, 100 - 0.01);
-    EXPECT_LT(shorter, 110);
+
+  T_MachineSettingClass* machine = nullptr;
+};
+
+TEST_P(NCProgramNamesTest, EverySheetOfTwoActionsKeepsAProgramOfItsOwn) {
+  std::map<const T_DuctSheetDataClass*, int32_t> width_of;
+  for (int32_t action = 1; action <= 2; ++action) {
+    SCOPED_TRACE(action);
+    ASSERT_NO_FATAL_FAILURE(NestAndMake(action, width_of));
   }
+  ExpectProgramsOfTheirOwn(width_of);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<NamesCase>& info) {
@@ -240,6 +251,29 @@ std::string CaseName(const ::testing::TestParamInfo<NamesCase>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryMakerAndNumbering, NCProgramNamesTest,
                          ::testing::Combine(::testing::Range<int16_t>(0, kMachineTypeCount), ::testing::Bool(),
                                             ::testing::Bool(), ::testing::Bool()),
+                         CaseName);
+
+class NCFolderCycleTest : public NCProgramNamesTest {};
+
+// A shop whose folder numbers run 1 to 2 only, with a new folder for each material: the seven materials
+// of one run go to folders 1, 2, 1, 2, ... A folder the run comes back to already holds programs of this
+// run's sheets; whatever the numbering, they stay, and every sheet keeps a program of its own.
+TEST_P(NCFolderCycleTest, AFolderTheRunComesBackToKeepsTheRunsPrograms) {
+  MainSetting->Record().SetU16(main_offset::NCDataFolderNoStart, 1);
+  MainSetting->Record().SetU16(main_offset::NCDataFolderNoEnd, 2);
+  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, 1);
+  std::map<const T_DuctSheetDataClass*, int32_t> width_of;
+  ASSERT_NO_FATAL_FAILURE(NestAndMake(1, width_of));
+  std::set<int32_t> folders;
+  for (const auto& [sheet, width] : width_of) folders.insert(sheet->FolderNumber);
+  EXPECT_EQ(folders, (std::set<int32_t>{1, 2}));
+  ExpectProgramsOfTheirOwn(width_of);
+}
+
+// The makers that move on to a new folder number, with the numbers going on or started again.
+INSTANTIATE_TEST_SUITE_P(FolderMakers, NCFolderCycleTest,
+                         ::testing::Combine(::testing::Values(kMachineTypeBrenmore2, kMachineTypeLaser, kMachineTypeDXF),
+                                            ::testing::Bool(), ::testing::Bool(), ::testing::Values(true)),
                          CaseName);
 
 }  // namespace
