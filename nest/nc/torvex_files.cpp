@@ -221,10 +221,12 @@ uint16_t T_NCDataBrenmore2Class::AssignNCNumber(bool advance, bool bind, bool cl
   }
   if (bind) {
     ForceFolder(ProgramFolder(), false);
-    if (clear) ClearProgramFolder(ProgramFolder(), !advance);
+    if (clear) StartProgramFolder(!advance);
   }
   return Sheet->FolderNumber;
 }
+
+void T_NCDataBrenmore2Class::StartProgramFolder(bool same_folder) { ClearProgramFolder(ProgramFolder(), same_folder); }
 
 bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
   // A folder this run builds anew takes the file until the run puts the folder in place.

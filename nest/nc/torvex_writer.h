@@ -98,6 +98,9 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   virtual std::string TemporaryMarkingSuffix() const { return "P"; }
   virtual std::string ProgramName() const;
   std::filesystem::path ProgramFolder() const;
+  // Starts the program folder anew for the run, keeping the job line when the run stays in the folder
+  // (`same_folder`); a writer whose folder is never emptied leaves it.
+  virtual void StartProgramFolder(bool same_folder);
   std::filesystem::path NCProgramPath(bool marking) const;
   // Makes the folder of the temporary copy.
   std::filesystem::path TemporaryCopyPath(bool marking) const;

@@ -513,7 +513,8 @@ TEST_F(TorvexTest, TypeTwoWritesIntoTheMachinesFixedFolderAndNeverEmptiesIt) {
 }
 
 // The sheet list's sheets with NC data: names another sheet still shows in the folder are passed over, and
-// a letter whose every number is shown there refuses the sheet, naming both, before any file is written.
+// a letter whose every number is shown there refuses the sheet, naming both, before any file is written
+// or the folder is started anew.
 TEST_F(TorvexTest, ANameAnotherSheetStillShowsIsPassedOverAndALetterFullyTakenIsRefused) {
   std::vector<std::unique_ptr<T_DuctSheetDataClass>> others;
   auto shown = [&](const std::string& name, int folder) {
@@ -554,11 +555,13 @@ TEST_F(TorvexTest, ANameAnotherSheetStillShowsIsPassedOverAndALetterFullyTakenIs
                            others[8]->GetSheetName() + " ほか）が使っているので、シート " + sheet->GetSheetName() +
                            " のNCデータを作成できません。先にそのフォルダーのNCデータを解除してください。";
   dialogs.Answer(vb::vbOK, text);
-  fs::remove(Folder(3) / "C8");
-  EXPECT_TRUE(Make(false, false));
+  // Refused as the first sheet of a run, the folder is left as it was, its programs with it.
+  const std::vector<std::string> before = ProgramLines(Folder(3) / "C8");
+  EXPECT_TRUE(Make(false, true));
   EXPECT_EQ(machine->Record().U16(SheetEntryOffset(1, 3) + 14), 8);
   EXPECT_EQ(sheet->SortNumber, 8);
-  EXPECT_FALSE(fs::exists(Folder(3) / "C8"));
+  ASSERT_TRUE(fs::exists(Folder(3) / "C8"));
+  EXPECT_EQ(ProgramLines(Folder(3) / "C8"), before);
   EXPECT_FALSE(fs::exists(Folder(3) / "C9"));
 }
 
