@@ -6,6 +6,7 @@
 // sheets name one file, and each file holds its own sheet's parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
