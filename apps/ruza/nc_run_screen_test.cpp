@@ -182,6 +182,7 @@ struct MissingCase {
   const char* language;  // HELMCAM_LANG
   const char* says;      // what the box says of the file, in that language
   const char* marking;   // what the question about a marking outside the sheet says, in that language
+  const char* off_part;  // and the one about a marking outside its part
 };
 
 class MissingSetupEntScreenTest : public NCRunScreenTest, public ::testing::WithParamInterface<MissingCase> {
@@ -234,8 +235,10 @@ TEST_P(MissingSetupEntScreenTest, OneBoxSaysWhereTheControllersFileGoesAndTheNex
         vb::WriteFileBytes(home / "Setup.Ent", Shop_Setup_Ent('K'));
         boxes.texts.clear();
         Run(main, "Action_NCデータ作成すべて");
-        // Only the sample's marking beyond its sheet is asked about, nothing of the file.
-        for (const std::string& box : boxes.texts) EXPECT_EQ(box.find(GetParam().marking), 0u) << box;
+        // Only the sample's marking beyond its sheet and its parts is asked about, nothing of the file.
+        for (const std::string& box : boxes.texts) {
+          EXPECT_TRUE(box.find(GetParam().marking) == 0 || box.find(GetParam().off_part) == 0) << box;
+        }
         for (T_DuctSheetDataClass* sheet : Sheets()) EXPECT_TRUE(sheet->IsNCMade());
         const std::string written = vb::ReadFileBytes(NC_Folder(1) / "Setup.Ent");
         ASSERT_EQ(written.size(), kSetupEntSize);
@@ -247,8 +250,10 @@ TEST_P(MissingSetupEntScreenTest, OneBoxSaysWhereTheControllersFileGoesAndTheNex
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MissingSetupEntScreenTest,
-                         ::testing::Values(MissingCase{"ja", "パラメータファイル", "マーキングがシート外にあります。"},
-                                           MissingCase{"en", "parameter file", "A marking lies outside the sheet."}),
+                         ::testing::Values(MissingCase{"ja", "パラメータファイル", "マーキングがシート外にあります。",
+                                                       "マーキングが部品の外にあります。"},
+                                           MissingCase{"en", "parameter file", "A marking lies outside the sheet.",
+                                                       "A marking lies outside its part."}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 class SetupEntPerRunScreenTest : public NCRunScreenTest, public ::testing::WithParamInterface<int16_t> {};
@@ -349,17 +354,32 @@ TEST_P(RemakeScreenTest, ReleasedSheetsMadeAgainAskAndWriteAsTheFirstTime) {
     boxes.texts.clear();
     Run(main, "Action_NCデータ作成すべて");
     const std::vector<std::string> first_boxes = boxes.texts;
-    // One question, naming the sheet with the round piece: the first on the lower corners; the corners
-    // counted from the top edge nest the other way up and put the piece on another sheet.
-    ASSERT_EQ(first_boxes.size(), 1u);
+    std::vector<std::string> off_sheet, off_part;
+    for (const std::string& box : first_boxes) {
+      (box.rfind("マーキングが部品の外にあります。", 0) == 0 ? off_part : off_sheet).push_back(box);
+    }
+    // One question of a marking off its sheet, naming the sheet with the round piece: the first on the
+    // lower corners; the corners counted from the top edge nest the other way up and put the piece on
+    // another sheet.
+    ASSERT_EQ(off_sheet.size(), 1u);
     const auto asks_of = [](T_DuctSheetDataClass* sheet) {
       return "マーキングがシート外にあります。NCデータ作成を継続しますか？ ( " + sheet->GetSheetName() + " )\n\n";
     };
     if (c.corner == 0 || c.corner == 2) {
-      EXPECT_EQ(first_boxes[0], asks_of(sheets[0]));
+      EXPECT_EQ(off_sheet[0], asks_of(sheets[0]));
     } else {
-      EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [&](auto* s) { return first_boxes[0] == asks_of(s); }))
-          << first_boxes[0];
+      EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [&](auto* s) { return off_sheet[0] == asks_of(s); }))
+          << off_sheet[0];
+    }
+    // The older controller marks the sample's mirrored straight plates too (it leaves out only parts
+    // turned over on the sheet): the last stroke of their labels' "／" runs out past the plate, and each
+    // such sheet is asked about. The newer makers leave those plates unmarked.
+    if (c.type == kMachineTypeBrenmore1) {
+      ASSERT_EQ(off_part.size(), 2u);
+      EXPECT_NE(off_part[0].find("SA1直管_Ｌ )"), std::string::npos) << off_part[0];
+      EXPECT_NE(off_part[1].find("SA2直管_Ｒ )"), std::string::npos) << off_part[1];
+    } else {
+      EXPECT_TRUE(off_part.empty()) << off_part.front();
     }
     for (T_DuctSheetDataClass* sheet : sheets) ASSERT_TRUE(sheet->IsNCMade());
     const std::map<std::string, std::string> first_run = Files_In(NC_Folder(1));

@@ -8,6 +8,7 @@
 #include "nest/draw/draw_class.h"
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
+#include "nest/nc/marking_reach.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/cut_chains.h"
 #include "nest/shape/part_table.h"
@@ -133,8 +134,17 @@ void TakeNestingResult(T_DuctSheetDataClass& sheet, T_AntSheetClass& nesting) {
 
 bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet, T_DrawClass* sink) {
   if (sink != nullptr) sheet.Store->Sink = sink;
-  if (sheet.Store->CheckMarkingArea(sheet.Width, sheet.Height) == 0) return false;
-  return !AskWordsWarning(kOpWordMarkingOutside, kOpWordContinueNC, 0, 0, sheet.GetSheetName());
+  // The texts' boxes, and the strokes and lines the machine really draws: a glyph runs out past its box.
+  const MarkingReach reach = MeasureMarkingReach(sheet);
+  if (sheet.Store->CheckMarkingArea(sheet.Width, sheet.Height) != 0 || reach.OffSheet) {
+    if (!AskWordsWarning(kOpWordMarkingOutside, kOpWordContinueNC, 0, 0, sheet.GetSheetName())) return true;
+  }
+  if (!reach.OffPart) return false;
+  // A mark off its part is drawn on the next part or on the scrap.
+  const T_DuctPartsDataClass* data = PartsDataOf(reach.OffPart);
+  const std::string text = (WordsSpaced ? std::string("A marking lies outside its part. ") : std::string("マーキングが部品の外にあります。")) +
+                           GetWord(kOpWordContinueNC);
+  return !AskOkCancelWarning(text, sheet.GetSheetName() + (data != nullptr ? " " + data->GetPartsKey() : std::string()));
 }
 
 bool MakeNC(T_DuctSheetDataClass& sheet, bool group_change, bool first, T_DrawClass* sink) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
 #include "nest/draw/draw_class.h"
+#include "nest/draw/vector_font.h"
+#include "nest/draw/vector_font_table.h"
 #include "nest/dxf/dxf_writer.h"
 #include "nest/nc/nc_state_reset.h"
 #include "nest/nc/sheet_dxf_output.h"
@@ -329,6 +332,82 @@ TEST_F(SheetOperationsTest, TheDebugDumpIsSavedBesideTheProgram) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(text.substr(0, lines[0].size() + 2), lines[0] + "\r\n");
 }
+
+// ---- marks as the machine draws them ----
+
+// The grid the strokes of a full-width character of the built-in font reach: its largest x and y.
+std::pair<int, int> GlyphReach(uint8_t lead, uint8_t trail) {
+  const VectorFontTable& font = BuiltInVectorFont();
+  const uint32_t entry = font.index[(lead - 0x81) * 192 + (trail - 0x40)];
+  int gx = 0, gy = 0;
+  for (std::size_t k = 0; k < (entry >> 24); ++k) {
+    const uint8_t b = font.strokes[(entry & 0xFFFFFF) + k];
+    if (b == 0x0F) continue;  // pen up
+    gx = std::max(gx, b & 0x0F);
+    gy = std::max(gy, b >> 4);
+  }
+  return {gx, gy};
+}
+
+struct MarkCase {
+  const char* what;
+  double part_x;        // the 200 mm square's left edge on the 1000 mm sheet
+  bool turned;          // the part lies the other way up than its header
+  bool all_parts;       // 表の部品: parts lying the other way up are marked too
+  bool off_sheet, off_part;
+};
+
+class MarkingReachTest : public SheetOperationsTest, public ::testing::WithParamInterface<MarkCase> {};
+
+// A label "／" of pitch 10 and width factor 3 whose box (10 x 3 = 30 mm wide) ends on the square's right
+// edge: the glyph's strokes run out to 3 x its grid x beyond the box's start, past the edge. On a square
+// flush with the sheet's right edge they leave the sheet as well; the box alone never does.
+TEST_P(MarkingReachTest, StrokesPastTheTextsBoxAreToldBeforeTheProgram) {
+  const MarkCase c = GetParam();
+  const auto [gx, gy] = GlyphReach(0x81, 0x5E);  // ／
+  ASSERT_GT(gx * 3.0, 30.0) << "the glyph stays in its box: no fixture";
+  ASSERT_LE(gy * 3.0, 45.0);
+  machine.Record().SetFlag(5596, c.all_parts);
+  T_ShapeDataClass& s = *sheet->Store;
+  ShapeRecord t = s.NewPartsHeader();
+  t.SetPen(0xFF);
+  t.SetU32(kPartData, PartsDataHandle(&part));
+  ShapeRecord p = s.BeginParts(t);
+  s.CurrentPen = kPenMaskPartBox;
+  s.AddMove({0, 0}, 0);
+  for (const DPoint step : {DPoint{200, 0}, DPoint{0, 200}, DPoint{-200, 0}, DPoint{0, -200}}) s.AddLineTo(step, kJointCutLine);
+  s.CurrentPen = 0x12;  // a part name
+  s.AddTextV({170, 20}, 3, 3, 10, 0, "／");
+  s.EndParts();
+  p.SetDouble(kPartX, c.part_x);
+  p.SetDouble(kPartY, 50);
+  SetPartsPlaced(p, true);
+  SetPartsMirror(p, c.turned);
+  SetIntegerBox(p);
+  sheet->PartsCount = 1;
+  // The box check of the text alone finds nothing.
+  ASSERT_EQ(sheet->Store->CheckMarkingArea(sheet->Width, sheet->Height), 0);
+
+  const std::string name = " ( " + sheet->GetSheetName();
+  if (c.off_sheet) dialogs.Answer(vb::vbOK, "マーキングがシート外にあります。NCデータ作成を継続しますか？" + name + " )");
+  if (c.off_part) {
+    dialogs.Answer(vb::vbOK, "マーキングが部品の外にあります。NCデータ作成を継続しますか？" + name + " " + part.GetPartsKey() + " )");
+  }
+  EXPECT_FALSE(CheckMarkingBeforeNC(*sheet, nullptr)) << c.what;
+  EXPECT_EQ(dialogs.Transcript().size(), static_cast<std::size_t>(c.off_sheet + c.off_part)) << c.what;
+  // Told and not confirmed, the NC step stops at the first question.
+  if (c.off_sheet || c.off_part) {
+    dialogs.Answer(vb::vbCancel);
+    EXPECT_TRUE(CheckMarkingBeforeNC(*sheet, nullptr)) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, MarkingReachTest,
+    ::testing::Values(MarkCase{"on the sheet's edge", 800, false, false, true, true},
+                      MarkCase{"inside the sheet", 100, false, false, false, true},
+                      MarkCase{"turned, not marked", 800, true, false, false, false},
+                      MarkCase{"turned, marked with 表の部品", 800, true, true, true, true}));
 
 }  // namespace
 }  // namespace nest

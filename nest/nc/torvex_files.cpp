@@ -73,6 +73,9 @@ std::string Failed_File_Detail(const fs::path& path, const vb::FileError& e) {
 // ends; where it cannot be built, the old folder stays as it is and the run's files replace their
 // namesakes in it one by one.
 void ClearProgramFolder(const fs::path& folder, bool same_folder) {
+  // A folder the run comes back to (its folder numbers wrapped round within the run) already holds
+  // programs of this run's sheets, which show them: started again it would lose them.
+  if (Run_Folder_Built(folder)) return;
   const std::span<const char* const> kept(kRewrittenFiles, same_folder ? std::size(kRewrittenFiles) : 1);
   std::string why;
   if (Start_Run_Folder(folder, kept, &why)) ErrorWords(93, 5, 2, 0, why);
@@ -86,8 +89,8 @@ void ClearSheetCounters(T_MachineSettingClass& machine) {
     m.SetU16(mo::MachineNCNumber, 0);
     return;
   }
-  for (int32_t material = 1; material <= 7; ++material) {
-    for (int32_t t = 1; t <= 8; ++t) m.SetU16(SheetEntryOffset(material, t) + to::EntryNCNumber, 0);
+  for (int32_t material = 1; material <= kSheetMaterials; ++material) {
+    for (int32_t t = 1; t <= kSheetThicknesses; ++t) m.SetU16(SheetEntryOffset(material, t) + to::EntryNCNumber, 0);
   }
 }
 
@@ -95,20 +98,87 @@ char ProgramLetter(int32_t thickness) {
   return thickness >= 1 && thickness <= 8 ? kProgramLetters[thickness] : 'A';
 }
 
+int32_t CounterThickness(int32_t thickness) {
+  const char letter = ProgramLetter(thickness);
+  for (int32_t t = 1; t <= kSheetThicknesses; ++t) {
+    if (kProgramLetters[t] == letter) return t;
+  }
+  return 1;
+}
+
 std::size_t T_NCDataBrenmore2Class::CounterField() const { return to::EntryNCNumber; }
+
+std::size_t T_NCDataBrenmore2Class::CounterOffset() const {
+  if (MachineSetting->Record().Flag(to::SingleCounter)) return mo::MachineNCNumber;
+  // Thicknesses of one letter count on one counter (1.6 mm with 1.2 mm, 2.3 mm with 0.8 mm, a thickness
+  // the table lacks with 0.5 mm): two counters of one letter would give the second sheet the first one's
+  // name, and its program would replace the first one's. Every material shares the counters of material 1.
+  return SheetEntryOffset(1, CounterThickness(Sheet->Thickness)) + CounterField();
+}
 
 uint16_t T_NCDataBrenmore2Class::NextNCNumber() {
   RecordImage& m = MachineSetting->Record();
-  std::size_t offset = mo::MachineNCNumber;
-  if (!m.Flag(to::SingleCounter)) {
-    // 1.6 mm sheets count on with the 1.2 mm ones; every material shares the counters of material 1.
-    const int32_t t = Sheet->Thickness == 7 ? 5 : Sheet->Thickness;
-    offset = SheetEntryOffset(1, t) + CounterField();
-  }
+  const std::size_t offset = CounterOffset();
   uint16_t n = static_cast<uint16_t>(m.U16(offset) + 1);
   if (n > kLastNCNumber) n = 1;
   m.SetU16(offset, n);
   return n;
+}
+
+const T_DuctSheetDataClass* T_NCDataBrenmore2Class::ProgramNameHolder(const std::string& stem) const {
+  if (!Torvex_Writer_Seams.ForEachSheet) return nullptr;
+  const fs::path folder = ProgramFolder().lexically_normal();
+  const T_DuctSheetDataClass* holder = nullptr;
+  Torvex_Writer_Seams.ForEachSheet([&](const T_DuctSheetDataClass& other) {
+    if (holder != nullptr || &other == Sheet || !other.IsNCMade()) return;
+    std::string name = other.NCDataName;
+    if (name.size() > 4 && name.ends_with(".dxf")) name.resize(name.size() - 4);
+    if (name != stem) return;
+    // One folder number is one folder of temporary copies too, whichever NC data folder it stands in.
+    if (other.FolderNumber == Sheet->FolderNumber ||
+        fs::path(other.NCProgramPath).parent_path().lexically_normal() == folder) {
+      holder = &other;
+    }
+  });
+  return holder;
+}
+
+bool T_NCDataBrenmore2Class::TakeProgramName() {
+  RecordImage& m = MachineSetting->Record();
+  const std::size_t offset = CounterOffset();
+  const uint16_t counter = m.U16(offset);
+  const uint16_t sort_number = Sheet->SortNumber;
+  const T_DuctSheetDataClass* first_holder = nullptr;
+  std::string first_name;
+  // A counter started again for a new folder, or one that wrapped, may come to a name a sheet of this
+  // folder still shows: its program would replace that sheet's, and both would point at one file.
+  for (int32_t tries = 0; tries < kLastNCNumber; ++tries) {
+    Sheet->SortNumber = NextNCNumber();
+    const std::string stem = T_NCDataBrenmore2Class::ProgramName();
+    const T_DuctSheetDataClass* holder = ProgramNameHolder(stem);
+    if (holder == nullptr) {
+      Sheet->NCDataName = ProgramName();
+      return false;
+    }
+    if (first_holder == nullptr) {
+      first_holder = holder;
+      first_name = stem;
+    }
+  }
+  m.SetU16(offset, counter);
+  Sheet->SortNumber = sort_number;
+  const std::string text =
+      WordsSpaced ? "The NC program name " + first_name + " and every other number of its letter in folder " +
+                        std::to_string(Sheet->FolderNumber) + " are shown by sheets with NC data, " +
+                        first_holder->GetSheetName() + " among them: the NC data of sheet " + Sheet->GetSheetName() +
+                        " is not made. Release NC data of that folder first."
+                  : "NCデータ名 " + first_name + " とその文字のほかの番号は、フォルダー " +
+                        std::to_string(Sheet->FolderNumber) + " でNCデータのあるシート（" + first_holder->GetSheetName() +
+                        " ほか）が使っているので、シート " + Sheet->GetSheetName() +
+                        " のNCデータを作成できません。先にそのフォルダーのNCデータを解除してください。";
+  LogWarning(text);
+  WarningBox(text, "");
+  return true;
 }
 
 std::string T_NCDataBrenmore2Class::ProgramName() const {
@@ -151,10 +221,12 @@ uint16_t T_NCDataBrenmore2Class::AssignNCNumber(bool advance, bool bind, bool cl
   }
   if (bind) {
     ForceFolder(ProgramFolder(), false);
-    if (clear) ClearProgramFolder(ProgramFolder(), !advance);
+    if (clear) StartProgramFolder(!advance);
   }
   return Sheet->FolderNumber;
 }
+
+void T_NCDataBrenmore2Class::StartProgramFolder(bool same_folder) { ClearProgramFolder(ProgramFolder(), same_folder); }
 
 bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
   // A folder this run builds anew takes the file until the run puts the folder in place.

@@ -196,8 +196,7 @@ bool T_NCDataBrenmore1Class::MakeNCData(bool /*group_change*/, bool /*first_of_r
   PrepareProgram();
   AssignNCNumber(false, true, false);
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
-  Sheet->SortNumber = NextNCNumber();
-  Sheet->NCDataName = ProgramName();
+  if (TakeProgramName()) return true;
   if (MachineSetting->Record().Flag(to::AlternateMarking)) {
     // The older controller runs marking and cutting as two programs; it cannot alternate them.
     WarningWords(93, 94, 0, 0, Sheet->GetSheetName());

@@ -14,6 +14,8 @@ namespace nest {
 class T_NCDataBrenmore3Class : public T_NCDataBrenmore2Class {
  public:
   uint16_t AssignNCNumber(bool advance, bool bind, bool clear) override;
+  // The fixed folder is never emptied.
+  void StartProgramFolder(bool) override {}
   void LoadNCFile(vb::StringGrid& grid) override;
 };
 

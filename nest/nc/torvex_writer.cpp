@@ -434,10 +434,11 @@ bool T_NCDataBrenmore2Class::MakeNCData(bool group_change, bool first_of_run) {
   // the folder of its earlier programs may hold another run's by now, and the number shown is the user's,
   // which no sheet's old number overwrites.
   Sheet->FolderNumber = MainSetting->Record().U16(main_offset::NewNCDataFolderNo);
-  AssignNCNumber(group_change, true, group_change || first_of_run);
+  AssignNCNumber(group_change, true, false);
+  if (TakeProgramName()) return true;
+  // The folder starts anew only once the sheet has its name: a sheet refused leaves the folder as it was.
+  if (group_change || first_of_run) StartProgramFolder(!group_change);
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
-  Sheet->SortNumber = NextNCNumber();
-  Sheet->NCDataName = ProgramName();
   BeforePasses();
   if (MachineSetting->Record().Flag(to::AlternateMarking)) {
     StartingPass(false);

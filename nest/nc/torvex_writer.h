@@ -35,10 +35,12 @@ constexpr int16_t kNCPenRib = 0x20;
 constexpr int16_t kNCPenFoldLine = 0x40;
 
 // What the writers ask of the sheet list above them: clearing the NC number counters of the current
-// machine when a new folder starts (`TfrmDuctSheetList::ClearSheetCounters`). Until the sheet list points
-// it elsewhere it clears the counters of the machine it is given.
+// machine when a new folder starts (`TfrmDuctSheetList::ClearSheetCounters`), and every sheet it holds,
+// so that a program name one of them still shows is not given again. Until the sheet list points them
+// elsewhere the counters of the machine given are cleared and no other sheet is known.
 struct TorvexWriterSeams {
   std::function<void(T_MachineSettingClass&)> ClearSheetCounters;
+  std::function<void(const std::function<void(const T_DuctSheetDataClass&)>&)> ForEachSheet;
 };
 extern TorvexWriterSeams Torvex_Writer_Seams;
 
@@ -58,6 +60,9 @@ int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i);
 int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i, const std::filesystem::path& file);
 // The letter of a program by the sheet's thickness index.
 char ProgramLetter(int32_t thickness);
+// The thickness index whose NC number counter a sheet of `thickness` counts on: the first index of its
+// letter, so that two thicknesses of one letter never give one name twice.
+int32_t CounterThickness(int32_t thickness);
 
 class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
  public:
@@ -78,12 +83,24 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   // Files and numbering.
   // The sheet's NC number counter advanced (987 wraps to 1); the counter keeps it.
   uint16_t NextNCNumber();
+  // The sheet's NC number and program name: the counter advanced past every number whose name another
+  // sheet with NC data still shows in this folder. True, with the counter as it was and after a message
+  // naming both sheets, when every number of the letter is taken.
+  bool TakeProgramName();
+  // The sheet with NC data other than this writer's sheet that shows the program name `stem` (without a
+  // maker's extension) in this sheet's folder; none when it is free.
+  const T_DuctSheetDataClass* ProgramNameHolder(const std::string& stem) const;
   // The field of a sheet-table entry that holds this controller's counter.
   virtual std::size_t CounterField() const;
+  // Where the sheet's counter stands in the machine record.
+  std::size_t CounterOffset() const;
   // What follows the program name of a marking program's temporary copy.
   virtual std::string TemporaryMarkingSuffix() const { return "P"; }
   virtual std::string ProgramName() const;
   std::filesystem::path ProgramFolder() const;
+  // Starts the program folder anew for the run, keeping the job line when the run stays in the folder
+  // (`same_folder`); a writer whose folder is never emptied leaves it.
+  virtual void StartProgramFolder(bool same_folder);
   std::filesystem::path NCProgramPath(bool marking) const;
   // Makes the folder of the temporary copy.
   std::filesystem::path TemporaryCopyPath(bool marking) const;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -368,17 +370,21 @@ TEST(TorvexNames, ProgramLettersFollowTheThickness) {
   }
 }
 
-TEST_F(TorvexTest, CountersShareThicknessFiveAndSevenAndWrapAfter987) {
+TEST_F(TorvexTest, ThicknessesOfOneLetterShareOneCounterWhichWrapsAfter987) {
   struct Row {
     uint16_t thickness;
     const char* name;
   };
-  // Counter 5 at 11: 1.2 mm gets E12, 1.6 mm counts on in the same counter (E13); 2.3 mm has its own
-  // counter at 986 (C987, then C1); 0.8 mm keeps its own at 0 (C1).
+  // Counter 5 at 11: 1.2 mm gets E12, 1.6 mm counts on in the same counter (E13). Counter 3 at 986:
+  // 2.3 mm, of the same letter C as 0.8 mm, counts in it (C987, then C1 after the wrap) and 0.8 mm goes
+  // on from there (C2), so no two sheets of the folder are named alike. A thickness the table lacks (0
+  // or 9) is named A and counts with 0.5 mm.
   auto set_counter = [&](int t, uint16_t v) { machine->Record().SetU16(SheetEntryOffset(1, t) + 14, v); };
+  auto counter = [&](int t) { return machine->Record().U16(SheetEntryOffset(1, t) + 14); };
   set_counter(5, 11);
-  set_counter(8, 986);
-  const Row rows[] = {{5, "E12"}, {7, "E13"}, {8, "C987"}, {8, "C1"}, {3, "C1"}, {6, "F1"}};
+  set_counter(3, 986);
+  const Row rows[] = {{5, "E12"}, {7, "E13"}, {8, "C987"}, {8, "C1"}, {3, "C2"}, {6, "F1"},
+                      {9, "A1"},  {1, "A2"},  {0, "A3"},   {2, "B1"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     sheet->Thickness = r.thickness;
@@ -386,8 +392,10 @@ TEST_F(TorvexTest, CountersShareThicknessFiveAndSevenAndWrapAfter987) {
     EXPECT_EQ(sheet->NCDataName, r.name);
     EXPECT_TRUE(fs::exists(Folder(3) / r.name));
   }
-  EXPECT_EQ(machine->Record().U16(SheetEntryOffset(1, 5) + 14), 13);
-  EXPECT_EQ(machine->Record().U16(SheetEntryOffset(1, 7) + 14), 0);
+  EXPECT_EQ(counter(5), 13);
+  EXPECT_EQ(counter(3), 2);
+  EXPECT_EQ(counter(1), 3);
+  for (const int t : {7, 8, 0, 9}) EXPECT_EQ(counter(t), 0) << t;
   // Other materials count in material 1's counters.
   sheet->Material = 2;
   sheet->Thickness = 5;
@@ -502,6 +510,59 @@ TEST_F(TorvexTest, TypeTwoWritesIntoTheMachinesFixedFolderAndNeverEmptiesIt) {
   ASSERT_FALSE(Make(true, false));
   EXPECT_EQ(sheet->FolderNumber, 7);
   EXPECT_EQ(sheet->NCDataName, "A2");
+}
+
+// The sheet list's sheets with NC data: names another sheet still shows in the folder are passed over, and
+// a letter whose every number is shown there refuses the sheet, naming both, before any file is written
+// or the folder is started anew.
+TEST_F(TorvexTest, ANameAnotherSheetStillShowsIsPassedOverAndALetterFullyTakenIsRefused) {
+  std::vector<std::unique_ptr<T_DuctSheetDataClass>> others;
+  auto shown = [&](const std::string& name, int folder) {
+    auto other = std::make_unique<T_DuctSheetDataClass>(machine);
+    other->SheetNumber = static_cast<int32_t>(others.size() + 10);
+    other->Material = 1;
+    other->Thickness = 3;
+    other->NCMade = 1;
+    other->FolderNumber = folder;
+    other->NCDataName = name;
+    other->NCProgramPath = (Folder(folder) / name).string();
+    others.push_back(std::move(other));
+  };
+  Torvex_Writer_Seams.ForEachSheet = [&](const std::function<void(const T_DuctSheetDataClass&)>& each) {
+    each(*sheet);
+    for (const auto& other : others) each(*other);
+  };
+  AddPlate();
+  sheet->Thickness = 8;
+  machine->Record().SetU16(SheetEntryOffset(1, 3) + 14, 5);
+  // C6 and C7 shown in folder 3, C8 only in another folder; a released sheet's C8 shows nothing.
+  shown("C6", 3);
+  shown("C7", 3);
+  shown("C8", 4);
+  shown("C8", 3);
+  others.back()->NCMade = 0;
+  ASSERT_FALSE(Make(false, true));
+  EXPECT_EQ(sheet->NCDataName, "C8");
+  EXPECT_EQ(sheet->SortNumber, 8);
+
+  // Every C of folder 3 shown by a sheet: the next sheet is refused and the counter stays at 8.
+  others.clear();
+  for (int n = 1; n <= kLastNCNumber; ++n) shown("C" + std::to_string(n) + (n % 2 ? "" : ".dxf"), 3);
+  sheet->NCMade = 0;
+  sheet->SheetNumber = 4;
+  sheet->NCDataName.clear();
+  const std::string text = "NCデータ名 C9 とその文字のほかの番号は、フォルダー 3 でNCデータのあるシート（" +
+                           others[8]->GetSheetName() + " ほか）が使っているので、シート " + sheet->GetSheetName() +
+                           " のNCデータを作成できません。先にそのフォルダーのNCデータを解除してください。";
+  dialogs.Answer(vb::vbOK, text);
+  // Refused as the first sheet of a run, the folder is left as it was, its programs with it.
+  const std::vector<std::string> before = ProgramLines(Folder(3) / "C8");
+  EXPECT_TRUE(Make(false, true));
+  EXPECT_EQ(machine->Record().U16(SheetEntryOffset(1, 3) + 14), 8);
+  EXPECT_EQ(sheet->SortNumber, 8);
+  ASSERT_TRUE(fs::exists(Folder(3) / "C8"));
+  EXPECT_EQ(ProgramLines(Folder(3) / "C8"), before);
+  EXPECT_FALSE(fs::exists(Folder(3) / "C9"));
 }
 
 }  // namespace

@@ -98,9 +98,9 @@ void T_MachineSettingClass::SetDefault() {
 }
 
 void T_MachineSettingClass::SetDefaultSheetTable() {
-  for (int32_t m = 1; m <= 7; ++m) {
+  for (int32_t m = 1; m <= kSheetMaterials; ++m) {
     const SheetDefault& d = kSheetDefaults[m - 1];
-    for (int32_t t = 1; t <= 8; ++t) {
+    for (int32_t t = 1; t <= kSheetThicknesses; ++t) {
       SheetEntry e;
       e.Material = static_cast<uint16_t>(m);
       e.Thickness = static_cast<uint16_t>(t);

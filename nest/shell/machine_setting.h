@@ -65,6 +65,10 @@ constexpr std::size_t NestingStanding = 5628;
 constexpr std::size_t kMachineRecordSize = 5712;
 constexpr std::size_t kLaserRecordSize = 4610;
 
+// The materials and thickness indexes the sheet table gives sheets for: 1 to these.
+constexpr int32_t kSheetMaterials = 7;
+constexpr int32_t kSheetThicknesses = 8;
+
 // One entry of the sheet table: material m (0 to 8), thickness index t (0 to 9).
 struct SheetEntry {
   uint16_t Material = 0;

@@ -659,8 +659,8 @@ void TfrmDuctSheetList::ClearSheetCounters() {
     CurrentMachineSetting->Record().SetU16(mo::MachineNCNumber, 0);
     return;
   }
-  for (int32_t material = 1; material <= 7; ++material) {
-    for (int32_t thickness = 1; thickness <= 8; ++thickness) {
+  for (int32_t material = 1; material <= kSheetMaterials; ++material) {
+    for (int32_t thickness = 1; thickness <= kSheetThicknesses; ++thickness) {
       SheetEntry e = CurrentMachineSetting->GetSheet(material, thickness);
       e.NCNumber = 0;
       e.OldNCNumber = 0;

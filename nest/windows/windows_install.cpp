@@ -176,6 +176,13 @@ void Install_Ruza() {
   Install_Ruza_Records();
   // A Torvex writer that starts a new folder has the sheet list start the machine's numbers again.
   Torvex_Writer_Seams.ClearSheetCounters = [](T_MachineSettingClass&) { frmDuctSheetList->ClearSheetCounters(); };
+  // A writer gives no program name that a sheet of the list still shows in the same folder.
+  Torvex_Writer_Seams.ForEachSheet = [](const std::function<void(const T_DuctSheetDataClass&)>& each) {
+    if (!frmDuctSheetList.IsLoaded()) return;
+    for (const auto& sheet : frmDuctSheetList->Sheets) {
+      if (sheet) each(*sheet);
+    }
+  };
   // The run records look items up through the hand-over reader of this run.
   RecordsHandOverReader = [] { return DuctData.get(); };
   // A run of NC data opens its number and writes its duct rows; each sheet's row carries the number, and
