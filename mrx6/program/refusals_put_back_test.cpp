@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,64 @@ TEST_F(CheckPutBackTest, RadiusHopperFitsItsRadiiToTheStraightPartsARefusalLeave
   EXPECT_EQ(size(Sym::C5), size(Sym::L1) - size(Sym::C1) - size(Sym::C2));
   EXPECT_EQ(size(Sym::C6), size(Sym::L1) - size(Sym::C3) - size(Sym::C4));
   Expect_Developed();
+}
+
+
+// A hood's side plates are laid from end 1's joint straight, and the slope (ﾌｰﾄﾞ角) or the arc (ﾌｰﾄﾞR) runs
+// over the rest of the projection L1. L1 37 beside ﾊｾﾞ抜き, whose straight is 50, left them -13 to run over
+// and the plates were open by 13 mm. The projection is held past the straight, the least being the next
+// whole millimetre (51): refused when typed beside the joint, and put back when the joint is chosen after
+// it; a projection past it stands, and each item develops.
+TEST_F(CheckPutBackTest, HoodsHoldTheirProjectionPastEnd1sJointStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* shape;
+    bool joint_first;
+    const char* l1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {
+      {"ﾌｰﾄﾞ角", false, "37", "51以上を入力して下さい！", "51"}, {"ﾌｰﾄﾞ角", true, "37", "51以上を入力して下さい！", "51"},
+      {"ﾌｰﾄﾞ角", true, "50", "51以上を入力して下さい！", "51"}, {"ﾌｰﾄﾞ角", true, "51", "", "51"},
+      {"ﾌｰﾄﾞR", false, "37", "51以上を入力して下さい！", "51"},  {"ﾌｰﾄﾞR", true, "37", "51以上を入力して下さい！", "51"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + (c.joint_first ? " ﾊｾﾞ抜き, then L1 " : " L1 ") + c.l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, {});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    host.said.clear();
+    std::vector<std::string> said;
+    if (c.joint_first) {
+      f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      ASSERT_TRUE(host.said.empty()) << host.said.front();
+      said = Typed_Once("L1", c.l1);
+    } else {
+      EXPECT_TRUE(Typed_Once("L1", c.l1).empty());
+      f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      for (const std::string& s : host.said) said.push_back(s.substr(s.find(": ") + 2));
+    }
+    EXPECT_EQ(said, *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("L1"), c.left);
+    EXPECT_EQ(Entry_Sizes()[Sym::L1], std::stod(c.left));
+    // Registered as it stands, the joint kept.
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    }
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
 }
 
 }  // namespace
