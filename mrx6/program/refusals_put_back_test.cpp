@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -305,6 +304,41 @@ TEST_F(CheckPutBackTest, HoodsHoldTheirProjectionPastEnd1sJointStraight) {
     EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
     EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
   }
+}
+
+
+// The sloped angle elbows' side plates run their top edge across by their own drop: the ends' difference
+// H1 − H2, less the slope's rise where the slope raises end 2's side (右上 and 左上, by the elbow's side).
+// A rise past the difference leaves that drop below 0, and both side plates were turned over there: open
+// by twice the difference (H1 200, H2 150, UP 60: 100 mm). Every slope button the form shows, on either
+// side, with end 2 lower by less than, as much as and more than the rise, and higher.
+TEST_F(CheckPutBackTest, SlopedAngleElbowsDevelopOnEverySlopeButtonWithEndsOfDifferentHeight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const char* shape : {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"})
+    for (const int16_t side : {0, 1})
+      for (const char* h2 : {"150", "140", "100", "260"})
+        for (int16_t button = 0; button <= 7; ++button) {
+          Item_Number("SA", std::to_string(++n));
+          Typed_Sizes(shape, {{"H2", 1, h2, ""}, {"UP", 1, "60", ""}});
+          f.OB_Muki[side].UserClick();
+          if (!f.CB_Incline[button].EffectiveVisible(false)) continue;
+          SCOPED_TRACE(std::string(shape) + (side == 0 ? " 右" : " 左") + ", H2 " + h2 + ", button " +
+                       std::to_string(button));
+          f.CB_Incline[button].UserClick();
+          EXPECT_EQ(Koubai_Muki, button);
+          f.Size[26].Text = "";
+          f.Size[26].Type("1+");
+          ASSERT_EQ(Figure_Ready, -1);
+          for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+          host.undeveloped.clear();
+          const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+          f.CB_Out.UserClick();
+          EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+          EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+        }
 }
 
 }  // namespace
