@@ -341,6 +341,64 @@ TEST_F(CheckPutBackTest, SlopedAngleElbowsDevelopOnEverySlopeButtonWithEndsOfDif
         }
 }
 
+
+// 可変ｴﾙﾎﾞ_内 lays an end's joint straight from its outer corner offset when the end has no straight of its
+// own, and the outer radius on what is left. W1 209, W2 74 over θ 33 from C1 = C2 206 leave C5 20.038,
+// and the check sets R2 to the most that fits it (67.65, below R1 161); 差込W at end 1, whose straight is
+// 20, left 0.038 for the radius (0.13), drawn as no arc: the top plate was open by 1.31, 4.41 mm. The
+// outer offset keeps a radius of 1's tangent, tan 16.5° = 0.296, past the joint: chosen after the sizes,
+// the joint raises C1 to the least whole edge that holds it, C1 − C5 + 20.296 = 206.26: 207. The item then
+// develops, with 差込W and with ﾒｯﾂ; 共板 (18) leaves 2.04 and takes the sizes as they are.
+TEST_F(CheckPutBackTest, VariableInnerElbowKeepsARadiusPastTheJointItsOuterOffsetLays) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* joint;
+    bool raised;
+  } cases[] = {{"差込W", true}, {"ﾒｯﾂ", true}, {"共板", false}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.joint);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("可変ｴﾙﾎﾞ_内", {{"W1", 1, "209", ""}, {"H1", 1, "258", ""}, {"W2", 1, "74", ""},
+                              {"H2", 1, "120", ""}, {"C1", 1, "206", ""}, {"C2", 1, "206", ""},
+                              {"θ", 1, "33", ""}, {"R1", 1, "161", ""}});
+    ASSERT_EQ(Box_Text("C1"), "206");
+    ASSERT_NEAR(Entry_Sizes()[Sym::C5], 20.038, 1e-3);
+    const auto joints = [&] {
+      host.said.clear();
+      f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+      f.CB_Kuti[3].UserSelect(std::string_view("共板"));
+    };
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    joints();
+    if (c.raised) {
+      ASSERT_FALSE(host.said.empty()) << Shown();
+      const std::string said = host.said.front().substr(host.said.front().find(": ") + 2);
+      const double least = std::stod(Box_Text("C1"));
+      EXPECT_EQ(said, Box_Text("C1") + "以上入力して下さい。");
+      if (std::string(c.joint) == "差込W") EXPECT_EQ(least, 207);
+      EXPECT_GT(least, 206);
+      // The shop takes the edge and completes the item again, with the joint chosen again.
+      f.Size[Size_Index].Type("\r");
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+      joints();
+    }
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), c.joint);
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
