@@ -399,6 +399,47 @@ TEST_F(CheckPutBackTest, VariableInnerElbowKeepsARadiusPastTheJointItsOuterOffse
   }
 }
 
+
+// A check run by the completion ("+") weighs the joints the completion brings in: 片Rﾊｺﾞｲﾀ's L1 holds its
+// joint's flange and 15, so L1 18, taken while no joint is chosen (least 15), is refused beside the 共板 the
+// first specification brings in (flange 18: least 33). The refusal kept the 18 and the item was completed
+// with it, registered undeveloped and open by 20 mm. The refusal puts back the least it states, which the
+// item completes and develops with; a length typed below it is refused and keeps the one it had.
+TEST_F(CheckPutBackTest, ALengthRefusedOnTheCompletionIsPutBackAtTheLeastItStates) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const char* l1 : {"18", "32"}) {
+    SCOPED_TRACE(std::string("L1 ") + l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("片Rﾊｺﾞｲﾀ", {{"L1", 1, l1, ""}});
+    EXPECT_EQ(Box_Text("R1"), "10");
+    host.said.clear();
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(host.said.size(), 1u);
+    EXPECT_EQ(host.said.front(), "MRX6: 33以上を入力して下さい！");
+    ASSERT_EQ(Figure_Ready, -1);
+    EXPECT_EQ(Box_Text("L1"), "33");
+    EXPECT_EQ(Entry_Sizes()[Sym::L1], 33);
+    host.said.clear();
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+  // Beside the joint, a length typed below the least is refused and the one it had stays.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("片Rﾊｺﾞｲﾀ", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(Typed_Once("L1", "32"), std::vector<std::string>{"33以上を入力して下さい！"});
+  EXPECT_EQ(Box_Text("L1"), "600");
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
