@@ -2812,3 +2812,40 @@ TEST_F(BranchSizesDevelopTest, ATwoWayElbowLegWhoseInnerStraightIsAHairPastWhole
 
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
+
+namespace mrx6 {
+namespace branch_sizes_develop_test {
+namespace {
+// The legs of ２又_R-S and ２又_R-R turned up or down are elbows whose bottom plate ends in the branch's end
+// plate: its end edge runs from the outer corner, seamed with the seam, to the inner corner, seamed with
+// the inner seam. Each corner steps over its own seam's allowance; the edge stepped over the seam's at
+// both, and a leg whose two seams differ (BP beside ｽﾎﾟｯﾄ溶接: 8 mm) was open by the difference. Every
+// seam and inner seam the form lists, on each side, rising and falling.
+TEST_F(BranchSizesDevelopTest, ATurnedBranchsElbowLegStepsOverEachCornersOwnSeam) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const char* shape : {"２又_R-S", "２又_R-R"})
+    for (const char* direction : {"立上げ", "立下げ"})
+      for (const char* side : {"右", "左"}) {
+        Item_Number("SA", std::to_string(++n));
+        Typed_Sizes(shape, {}, direction, side);
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1) << shape;
+        for (int16_t k : {0, 3, 6}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+        ASSERT_GE(f.CB_Haze.ListCount(), 2);
+        for (const std::string& seam : f.CB_Haze.Items())
+          for (const std::string& inner : f.CB_Haze2.Items()) {
+            SCOPED_TRACE(std::string(shape) + " " + direction + " " + side + ", " + seam + " / " + inner);
+            f.CB_Haze.UserSelect(std::string_view(seam));
+            f.CB_Haze2.UserSelect(std::string_view(inner));
+            Contours_Closed(Shown());
+          }
+      }
+}
+
+}  // namespace
+}  // namespace branch_sizes_develop_test
+}  // namespace mrx6

@@ -248,6 +248,198 @@ TEST_F(CheckPutBackTest, RadiusHopperFitsItsRadiiToTheStraightPartsARefusalLeave
   Expect_Developed();
 }
 
+
+// A hood's side plates are laid from end 1's joint straight, and the slope (ﾌｰﾄﾞ角) or the arc (ﾌｰﾄﾞR) runs
+// over the rest of the projection L1. L1 37 beside ﾊｾﾞ抜き, whose straight is 50, left them -13 to run over
+// and the plates were open by 13 mm. The projection is held past the straight, the least being the next
+// whole millimetre (51): refused when typed beside the joint, and put back when the joint is chosen after
+// it; a projection past it stands, and each item develops.
+TEST_F(CheckPutBackTest, HoodsHoldTheirProjectionPastEnd1sJointStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* shape;
+    bool joint_first;
+    const char* l1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {
+      {"ﾌｰﾄﾞ角", false, "37", "51以上を入力して下さい！", "51"}, {"ﾌｰﾄﾞ角", true, "37", "51以上を入力して下さい！", "51"},
+      {"ﾌｰﾄﾞ角", true, "50", "51以上を入力して下さい！", "51"}, {"ﾌｰﾄﾞ角", true, "51", "", "51"},
+      {"ﾌｰﾄﾞR", false, "37", "51以上を入力して下さい！", "51"},  {"ﾌｰﾄﾞR", true, "37", "51以上を入力して下さい！", "51"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + (c.joint_first ? " ﾊｾﾞ抜き, then L1 " : " L1 ") + c.l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, {});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    host.said.clear();
+    std::vector<std::string> said;
+    if (c.joint_first) {
+      f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      ASSERT_TRUE(host.said.empty()) << host.said.front();
+      said = Typed_Once("L1", c.l1);
+    } else {
+      EXPECT_TRUE(Typed_Once("L1", c.l1).empty());
+      f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      for (const std::string& s : host.said) said.push_back(s.substr(s.find(": ") + 2));
+    }
+    EXPECT_EQ(said, *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("L1"), c.left);
+    EXPECT_EQ(Entry_Sizes()[Sym::L1], std::stod(c.left));
+    // Registered as it stands, the joint kept.
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    }
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+}
+
+
+// The sloped angle elbows' side plates run their top edge across by their own drop: the ends' difference
+// H1 − H2, less the slope's rise where the slope raises end 2's side (右上 and 左上, by the elbow's side).
+// A rise past the difference leaves that drop below 0, and both side plates were turned over there: open
+// by twice the difference (H1 200, H2 150, UP 60: 100 mm). Every slope button the form shows, on either
+// side, with end 2 lower by less than, as much as and more than the rise, and higher.
+TEST_F(CheckPutBackTest, SlopedAngleElbowsDevelopOnEverySlopeButtonWithEndsOfDifferentHeight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const char* shape : {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"})
+    for (const int16_t side : {0, 1})
+      for (const char* h2 : {"150", "140", "100", "260"})
+        for (int16_t button = 0; button <= 7; ++button) {
+          Item_Number("SA", std::to_string(++n));
+          Typed_Sizes(shape, {{"H2", 1, h2, ""}, {"UP", 1, "60", ""}});
+          f.OB_Muki[side].UserClick();
+          if (!f.CB_Incline[button].EffectiveVisible(false)) continue;
+          SCOPED_TRACE(std::string(shape) + (side == 0 ? " 右" : " 左") + ", H2 " + h2 + ", button " +
+                       std::to_string(button));
+          f.CB_Incline[button].UserClick();
+          EXPECT_EQ(Koubai_Muki, button);
+          f.Size[26].Text = "";
+          f.Size[26].Type("1+");
+          ASSERT_EQ(Figure_Ready, -1);
+          for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+          host.undeveloped.clear();
+          const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+          f.CB_Out.UserClick();
+          EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+          EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+        }
+}
+
+
+// 可変ｴﾙﾎﾞ_内 lays an end's joint straight from its outer corner offset when the end has no straight of its
+// own, and the outer radius on what is left. W1 209, W2 74 over θ 33 from C1 = C2 206 leave C5 20.038,
+// and the check sets R2 to the most that fits it (67.65, below R1 161); 差込W at end 1, whose straight is
+// 20, left 0.038 for the radius (0.13), drawn as no arc: the top plate was open by 1.31, 4.41 mm. The
+// outer offset keeps a radius of 1's tangent, tan 16.5° = 0.296, past the joint: chosen after the sizes,
+// the joint raises C1 to the least whole edge that holds it, C1 − C5 + 20.296 = 206.26: 207. The item then
+// develops, with 差込W and with ﾒｯﾂ; 共板 (18) leaves 2.04 and takes the sizes as they are.
+TEST_F(CheckPutBackTest, VariableInnerElbowKeepsARadiusPastTheJointItsOuterOffsetLays) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* joint;
+    bool raised;
+  } cases[] = {{"差込W", true}, {"ﾒｯﾂ", true}, {"共板", false}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.joint);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("可変ｴﾙﾎﾞ_内", {{"W1", 1, "209", ""}, {"H1", 1, "258", ""}, {"W2", 1, "74", ""},
+                              {"H2", 1, "120", ""}, {"C1", 1, "206", ""}, {"C2", 1, "206", ""},
+                              {"θ", 1, "33", ""}, {"R1", 1, "161", ""}});
+    ASSERT_EQ(Box_Text("C1"), "206");
+    ASSERT_NEAR(Entry_Sizes()[Sym::C5], 20.038, 1e-3);
+    const auto joints = [&] {
+      host.said.clear();
+      f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+      f.CB_Kuti[3].UserSelect(std::string_view("共板"));
+    };
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    joints();
+    if (c.raised) {
+      ASSERT_FALSE(host.said.empty()) << Shown();
+      const std::string said = host.said.front().substr(host.said.front().find(": ") + 2);
+      const double least = std::stod(Box_Text("C1"));
+      EXPECT_EQ(said, Box_Text("C1") + "以上入力して下さい。");
+      if (std::string(c.joint) == "差込W") EXPECT_EQ(least, 207);
+      EXPECT_GT(least, 206);
+      // The shop takes the edge and completes the item again, with the joint chosen again.
+      f.Size[Size_Index].Type("\r");
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+      joints();
+    }
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), c.joint);
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << Shown() << host.undeveloped.front();
+  }
+}
+
+
+// A check run by the completion ("+") weighs the joints the completion brings in: 片Rﾊｺﾞｲﾀ's L1 holds its
+// joint's flange and 15, so L1 18, taken while no joint is chosen (least 15), is refused beside the 共板 the
+// first specification brings in (flange 18: least 33). The refusal kept the 18 and the item was completed
+// with it, registered undeveloped and open by 20 mm. The refusal puts back the least it states, which the
+// item completes and develops with; a length typed below it is refused and keeps the one it had.
+TEST_F(CheckPutBackTest, ALengthRefusedOnTheCompletionIsPutBackAtTheLeastItStates) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const char* l1 : {"18", "32"}) {
+    SCOPED_TRACE(std::string("L1 ") + l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("片Rﾊｺﾞｲﾀ", {{"L1", 1, l1, ""}});
+    EXPECT_EQ(Box_Text("R1"), "10");
+    host.said.clear();
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(host.said.size(), 1u);
+    EXPECT_EQ(host.said.front(), "MRX6: 33以上を入力して下さい！");
+    ASSERT_EQ(Figure_Ready, -1);
+    EXPECT_EQ(Box_Text("L1"), "33");
+    EXPECT_EQ(Entry_Sizes()[Sym::L1], 33);
+    host.said.clear();
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+  // Beside the joint, a length typed below the least is refused and the one it had stays.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("片Rﾊｺﾞｲﾀ", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(Typed_Once("L1", "32"), std::vector<std::string>{"33以上を入力して下さい！"});
+  EXPECT_EQ(Box_Text("L1"), "600");
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6

@@ -65,6 +65,12 @@ void NumSet_KataRHagoita() {
   if (Box_Empty(L1)) {
     w.L1 = w.W1 + 100;
     Empty_Show(L1, w.L1, Entered(H1));
+  } else if (!Entered(L1) && !Lifted(Box_Value(L1) >= least)) {
+    // A length taken before the joint was chosen is held to the joint a later run brings in (the
+    // completion's, or one the shop chooses), and put back at the least: kept as it stood, the refusal
+    // on the completion left L1 18 beside 共板's 18 and the item was completed open by 20 mm.
+    w.L1 = least;
+    Refuse_Entry(L1, w.L1, Num_Text(least) + "以上を入力して下さい！");
   } else {
     At_Least(L1, w.L1, least, Num_Text(least) + "以上を入力して下さい！", false);
   }

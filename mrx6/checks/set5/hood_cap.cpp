@@ -4,6 +4,7 @@
 // projection and H1 the width across the profile; F1 is the folded-back seam and F2 its cut flag. The
 // round cap is a cone W1 across and H1 high; the square cap a pyramid on W1 x L1 rising H1 above a band
 // S1 high. Every test is lifted in silent runs, except the hood's upper bound of C2 for ﾌｰﾄﾞR.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -132,6 +134,15 @@ void NumSet_Hood_KakuR() {
     Empty_Show(L1, w.L1, Entered(H1));
   } else if (Zero_Or_30(L1, Box_Value(L1), w.L1)) {
     w.L1 = Box_Value(L1);
+  }
+  // The side plates are laid from end 1's joint straight: a projection no longer than that straight
+  // leaves the slope or the arc nothing to run over, and the plates were laid back past their start (L1 37
+  // beside ﾊｾﾞ抜き's 50 left them open by 13 mm). Held in silent runs too, and on a joint chosen after the
+  // sizes; the least is the next whole millimetre past the straight, and never below 30.
+  const double straight = Max_Of(TyokuSun_W1, 0);
+  if (straight > 0 && !Unmarked(w.L1 > straight)) {
+    w.L1 = Max_Of(std::floor(straight) + 1, 30);
+    Later_Refuse_Plain(L1, w.L1, Num_Text(w.L1) + "以上を入力して下さい！");
   }
   if (Shape_Name == "ﾌｰﾄﾞR") {
     Hood_Radiused(w);

@@ -283,7 +283,10 @@ void Tenkai_KoubaiErubo(const Size_View& s) {
   }
 
   // The two side plates, flat strips with sloped top and bottom edges.
-  m.Kakudo_DropSignTop = (k.SotoDrop > 0 || d <= 0) ? 1 : -1;
+  // Each side's top edge runs across by its own drop, signed: a top the slope raises past the ends'
+  // difference (a drop below 0 beside a higher end 1) leans the other way by that much. Turned over there,
+  // both sides missed their start by twice the difference of the ends' heights.
+  m.Kakudo_DropSignTop = 1;
   m.Kakudo_DropSignBot = -1;
   Side_Plate(s, false, m.Kakudo_OutLen, k.SotoDrop, k.SotoH1, k.SotoH2, m.Kakudo_DropSignTop, b, 3);
   Side_Plate(s, true, m.Kakudo_InLen, k.UchiDrop, k.UchiH1, k.UchiH2, m.Kakudo_DropSignTop, b, 4);

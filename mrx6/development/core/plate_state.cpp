@@ -120,24 +120,25 @@ void Plate_End_Up(double b, double x, Plate_End_Order order) {
   }
 }
 
-void Plate_End_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double w, double x,
-                    Plate_End_Order down, Plate_End_Order up) {
-  if (cutStart == Tuma_Cut_None) Outline_Add(-w, 0, 0);
+void Plate_End_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double w1, double w2,
+                    double x, Plate_End_Order down, Plate_End_Order up) {
+  if (cutStart == Tuma_Cut_None) Outline_Add(-w1, 0, 0);
   Plate_End_Down(b, x, down);
   Outline_Add(-a, 0, 3072);
   Plate_End_Up(b, x, up);
-  if (cutEnd == Tuma_Cut_None) Outline_Add(-w, 0, 0);
+  if (cutEnd == Tuma_Cut_None) Outline_Add(-w2, 0, 0);
 }
 
 // The double-seam pair goes down b first and comes back up b first only past an uncut end corner.
 void Plate_EdgeW(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
-  Plate_End_Edge(a, b, cutStart, cutEnd, HazeSiro_W, x, Plate_End_Order::B_Then_X,
+  Plate_End_Edge(a, b, cutStart, cutEnd, HazeSiro_W, HazeSiro_W, x, Plate_End_Order::B_Then_X,
                  cutEnd == Tuma_Cut_None ? Plate_End_Order::B_Then_X : Plate_End_Order::X_Then_B);
 }
 
 // The single-seam pair keeps the run-out next to an uncut corner's allowance on both sides of the end.
-void Plate_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
-  Plate_End_Edge(a, b, cutStart, cutEnd, HazeSiro_S, x,
+void Plate_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x, double w1,
+                double w2) {
+  Plate_End_Edge(a, b, cutStart, cutEnd, w1, w2, x,
                  cutStart == Tuma_Cut_None ? Plate_End_Order::B_Then_X : Plate_End_Order::X_Then_B,
                  cutEnd == Tuma_Cut_None ? Plate_End_Order::X_Then_B : Plate_End_Order::B_Then_X);
 }
@@ -153,11 +154,21 @@ void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std:
 }
 
 void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
-  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_S);
+  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_S, HazeSiro_S, HazeSiro_S);
 }
 
 void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
-  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_W);
+  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_W, HazeSiro_S, HazeSiro_S);
+}
+
+void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd, double siroStart,
+                    double siroEnd) {
+  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_S, siroStart, siroEnd);
+}
+
+void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd, double siroStart,
+                    double siroEnd) {
+  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_W, siroStart, siroEnd);
 }
 
 namespace {

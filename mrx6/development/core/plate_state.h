@@ -128,6 +128,13 @@ void TumaIta_EdgeW_A(double a, double b, const std::string& cutStart, const std:
 void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
 void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd);
 void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+// The single pair whose corners are seamed apart: each uncut corner steps over its own seam's allowance,
+// `siroStart` at the start corner and `siroEnd` at the end one (an elbow plate's inner corner is seamed
+// with the inner seam, whose allowance may differ from the outer seam's).
+void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd, double siroStart,
+                    double siroEnd);
+void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd, double siroStart,
+                    double siroEnd);
 
 // A plate's contour from its start entry (the 4 at index `start` of the outline) to the outline's end
 // must come back to its start point: a contour that stays open by more than Outline_Close_Tolerance

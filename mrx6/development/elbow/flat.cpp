@@ -205,11 +205,13 @@ void Tenkai_Erubo_Hira(const Size_View& s, int16_t& index) {
         Setu_Edge(270.0, endB, Hira_Seam_Single, 0.0, Erubo_ExtB, ErCut_EndB_Out, ErCut_EndB_In, W2);
       }
       break;
+    // The end plate's edge runs from the outer corner, seamed with the seam, to the inner one, seamed with
+    // the inner seam: each steps over its own seam's allowance, as the inner-corner edge above does.
     case Hira_EndB_Kind::Tuma_A:
-      TumaIta_Edge_A(W2, Erubo_StraightB, ErCut_EndB_Out, ErCut_EndB_In);
+      TumaIta_Edge_A(W2, Erubo_StraightB, ErCut_EndB_Out, ErCut_EndB_In, HazeSiro_S, UchiHazeSiro_S);
       break;
     case Hira_EndB_Kind::Tuma_B:
-      TumaIta_Edge_B(W2, Erubo_StraightB, ErCut_EndB_Out, ErCut_EndB_In);
+      TumaIta_Edge_B(W2, Erubo_StraightB, ErCut_EndB_Out, ErCut_EndB_In, HazeSiro_S, UchiHazeSiro_S);
       break;
     case Hira_EndB_Kind::None:
       break;

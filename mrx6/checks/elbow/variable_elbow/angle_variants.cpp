@@ -162,24 +162,32 @@ void Centre_Angle_Test(const Khen_Run& run) {
 void Joint_Message(double limit) { Check_MsgBox(Num_Text(limit) + "以上入力して下さい。", vb::vbOKOnly); }
 
 // The least whole inner edge whose outer edge on the same end (the inner edge plus what the widths and the
-// angle add, which may be below 0) holds the joint and is above 20.
-double Inner_Least_For_Outer(double inner, double outer, double joint) {
+// angle add, which may be below 0) holds the joint, is above 20 and keeps `past` beyond what the joint
+// takes off it.
+double Inner_Least_For_Outer(double inner, double outer, double joint, double past) {
   const double added = outer - inner;
-  return std::max(std::ceil(joint - added - 1e-9), std::floor(20 - added + 1e-9) + 1);
+  return std::max({std::ceil(joint - added - 1e-9), std::floor(20 - added + 1e-9) + 1, std::ceil(past - added - 1e-9)});
 }
 
 // An outer edge too short: its inner edge raised to the least that keeps it, the item refused at that box.
+// An end without a straight of its own carrying the joint has the joint's straight laid from the outer
+// corner offset, and the outer radius is laid on what is left: that rest holds a radius of 1's tangent
+// (tan(θ / 2)) at least, short of which the radius shrank to a hair no arc is drawn with (C5 20.038
+// beside 差込W's 20 left a radius of 0.13, and the top plate was open by 1.31, 4.41 mm).
 void Inner_Outer_Legs(double j1, double j2) {
   auto& w = Erubo_Work;
-  const auto fix = [&](double& inner, double outer, double joint) {
-    if (outer >= joint && outer > 20) return false;
-    const double least = Inner_Least_For_Outer(inner, outer, joint);
+  const double one = Tan_Deg(w.Sita1 / 2);
+  const auto takes = [](double joint, double straight) { return straight > 0 && straight >= joint ? 0.0 : joint; };
+  const auto fix = [&](double& inner, double outer, double joint, double straight) {
+    const double past = joint > 0 ? takes(joint, straight) + one : 0;
+    if (outer >= joint && outer > 20 && outer >= past) return false;
+    const double least = Inner_Least_For_Outer(inner, outer, joint, past);
     Joint_Message(least);
     inner = least;
     return true;
   };
-  const bool end1 = fix(w.C1, w.C5, j1);
-  const bool end2 = !end1 && fix(w.C2, w.C6, j2);
+  const bool end1 = fix(w.C1, w.C5, j1, w.F1);
+  const bool end2 = !end1 && fix(w.C2, w.C6, j2, w.F2);
   if (!end1 && !end2) return;
   const double c = Cos_Deg(w.Sita1);
   const double t = Tan_Deg(w.Sita1);
