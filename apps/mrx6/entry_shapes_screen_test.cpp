@@ -138,7 +138,9 @@ TEST_P(SquareShapesScreenTest, EveryShapeLaysTheSquareFormOut) {
       if (split != nullptr && split->ends) f.CB_TumaBun[1].UserClick();
       QCoreApplication::processEvents();
       if (Shape_Name != shape) ADD_FAILURE() << "the buttons chose " << Shape_Name;
-      Expect_Laid_Out_With(f, shape);
+      // The sketch with its size boxes, their labels and the joint captions, every one compared with
+      // every other: a caption over a box's label leaves neither readable.
+      Expect_Laid_Out_With(f, shape, [](const vb::Control& c) { return c.Name == "Pic1"; });
       f.CB_Cancel.UserClick();
     }
   });
