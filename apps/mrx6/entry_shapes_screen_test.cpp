@@ -3,7 +3,9 @@
 // and kind buttons pressed by the reselection, the hopper's divided kinds by their split buttons), the
 // secondary-material form with each button of its four kind groups and the block form with each of its
 // kind buttons. With each shape every control the user sees stands whole in the window and in what holds
-// it, none covers another and every caption shows whole as the screen's font draws it. CTest runs the
+// it, none covers another and every caption shows whole as the screen's font draws it; on the square
+// form's sketch no box, label, caption or frame covers another, both as the shape opens and once its
+// item is completed on the sizes its check proposes (the sketch drawn again to them). CTest runs the
 // sweep in Japanese and in English, in parts of its own (GTEST_SHARD_INDEX); a screenshot of each shape
 // goes to the test output folder.
 #include <QCoreApplication>
@@ -97,8 +99,13 @@ class EntryShapesScreenTest : public Mrx6ScreenTest {
       QTimer timer(&closer);
       QObject::connect(&timer, &QTimer::timeout, [] {
         if (QMessageBox* box = vb::testing::VisibleMessageBox()) {
-          ADD_FAILURE() << "a message came up: " << box->text().toStdString();
-          box->done(QMessageBox::Cancel);
+          if (Refusals != nullptr) {
+            Refusals->push_back(box->text().toStdString());
+            box->done(QMessageBox::Ok);
+          } else {
+            ADD_FAILURE() << "a message came up: " << box->text().toStdString();
+            box->done(QMessageBox::Cancel);
+          }
         }
       });
       timer.start(20);
@@ -106,6 +113,37 @@ class EntryShapesScreenTest : public Mrx6ScreenTest {
       user();
     });
     EXPECT_EQ(code, 0);
+  }
+
+  // While not null, where the messages that come up go (each answered OK) in place of a failure: the
+  // check's refusals of sizes a walk types.
+  static inline std::vector<std::string>* Refusals = nullptr;
+
+  // The item on the form completed as a shop completes it on the sizes its check proposes: Enter through
+  // the size boxes from the one the form chose, each proposal taken, then each box the check left empty
+  // (it proposes nothing there) given 100 (an angle 45), the quantity 1 and "+". Empty when the item is
+  // complete, else what stopped it (the check's refusal).
+  // `typed` gives the sizes typed in place of the proposals, by their boxes' symbols.
+  static std::string Completed(Input_F_Entry& f, const std::map<std::string, std::string>& typed = {}) {
+    std::vector<std::string> refused;
+    Refusals = &refused;
+    for (int steps = 0; steps < 60 && Size_Index <= 25 && f.Size[Size_Index].Visible && refused.empty(); ++steps) {
+      vb::TextBox& box = f.Size[Size_Index];
+      const auto it = typed.find(f.LabelN[Size_Index].Caption.get());
+      if (it != typed.end()) box.Text = "";
+      box.Type((it != typed.end() ? it->second : std::string()) + "\r");
+    }
+    for (int16_t i = 0; i <= 25 && refused.empty(); ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible || !box.Text.get().empty()) continue;
+      box.UserClick();
+      box.Type(std::string(f.LabelN[i].Caption.get() == "θ" ? "45" : "100") + "\r");
+    }
+    if (refused.empty()) f.Size[26].Type("1+");
+    Refusals = nullptr;
+    QCoreApplication::processEvents();
+    if (!refused.empty()) return refused.front();
+    return Figure_Ready == -1 ? "" : "the item is not complete";
   }
 };
 
@@ -138,13 +176,57 @@ TEST_P(SquareShapesScreenTest, EveryShapeLaysTheSquareFormOut) {
       if (split != nullptr && split->ends) f.CB_TumaBun[1].UserClick();
       QCoreApplication::processEvents();
       if (Shape_Name != shape) ADD_FAILURE() << "the buttons chose " << Shape_Name;
-      Expect_Laid_Out_With(f, shape);
+      // The sketch with its size boxes, their labels and the joint captions, every one compared with
+      // every other: a caption over a box's label leaves neither readable.
+      const auto sketch = [](const vb::Control& c) { return c.Name == "Pic1"; };
+      Expect_Laid_Out_With(f, shape, sketch);
+      // The sketch drawn again on the item's sizes, its boxes and captions moved with the outline.
+      const std::string stopped = Completed(f);
+      if (stopped.empty()) {
+        Expect_Laid_Out_With(f, shape + "_complete", sketch);
+      } else {
+        RecordProperty(shape, stopped);
+      }
       f.CB_Cancel.UserClick();
     }
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, SquareShapesScreenTest, ::testing::Range(0, kSquareParts));
+
+// The joint captions of the forks stand clear of the boxes of their legs on sizes a shop types, which
+// draw the outline at another scale than the proposals do.
+TEST_F(EntryShapesScreenTest, TheForksJointCaptionsStandClearOfTheBoxes) {
+  struct Typed {
+    const char* shape;
+    std::map<std::string, std::string> sizes;
+  };
+  // 接合 1 stood behind the S3 box of a wide three-way fork, 接合 2 on H2's label of a small leg.
+  const Typed items[] = {
+      {"３又", {{"W1", "1500"}, {"S3", "200"}}},
+      {"２又_R-S", {{"W2", "200"}, {"H2", "200"}}},
+  };
+  Run_With_Job([&] {
+    int number = 0;
+    for (const Typed& item : items) {
+      SCOPED_TRACE(item.shape);
+      Click(Widget<QPushButton>(Start_F->CB_KakuInput));
+      Input_F_Entry& f = *Input_F_E;
+      Activate(Window(f));
+      f.TB_TanpinNbr1.Text = "SF";
+      f.TB_TanpinNbr2.Text = std::to_string(++number);
+      Shape_Name = item.shape;
+      Silent_Check = -1;
+      Shape_Reselect();
+      Silent_Check = 0;
+      const std::string stopped = Completed(f, item.sizes);
+      EXPECT_EQ(stopped, "");
+      Expect_Laid_Out_With(f, std::string(item.shape) + "_typed_" + std::to_string(number),
+                           [](const vb::Control& c) { return c.Name == "Pic1"; });
+      f.CB_Cancel.UserClick();
+    }
+  });
+}
 
 // Where the dark of a picture leans from its middle, in degrees clockwise from up: an arrow's head is
 // heavier than its tail, so the lean is the way it points. -1 for a picture that does not load.

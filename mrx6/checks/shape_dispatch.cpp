@@ -30,6 +30,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_lists.h"
+#include "mrx6/sketch/sketch_clearance.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/area_caption.h"
@@ -360,6 +361,7 @@ void Run_On_Block(std::string_view name, const Figure_Entry& figure, const Figur
     worked = proc(Figure_Args(args), item);
   }
   Store_Figure_Worked(worked, block);
+  Keep_Sketch_Readable();
 }
 
 }  // namespace

@@ -96,7 +96,6 @@ void Input_F_Form::Place_Frame() {
   for (vb::Label& label : L_Tenchi) label.Move(label.Left, label.Top, 500, 250);
   // The radius-code legend stands at the sketch's right, under the row of item options.
   for (int16_t k = 0; k < 6; ++k) LB_InfR[k].Move(11500, 900 + 270.0 * k, 1300, 250);
-  for (vb::Label& label : L_Bunkatu) label.Move(label.Left, label.Top, 1000, 250);
   // The spare pair takes values addressed to a symbol the shape lacks: it is never the user's.
   Size[99].Visible = false;
   LabelN[99].Visible = false;
@@ -126,6 +125,12 @@ void Input_F_Form::Place_Frame() {
     CB_Kuti[3 * end + 1].Move(left + 1900, top, 1000, 300);
     CB_Kuti[3 * end + 2].Move(left + 2940, top, 1000, 300);
     CK_Mekura[end].Move(left + 3980, top, 800, 300);
+  }
+  // The division joints' names stand where the names of ends 3 and 4 stand, which a divided item has not.
+  static const char* const division_names[] = {"分①", "分②", "分割"};
+  for (int16_t k = 0; k < 3; ++k) {
+    L_Bunkatu[k].Caption = division_names[k];
+    L_Bunkatu[k].Move(LB_SetuEnd[k == 1 ? 3 : 2].Left, LB_SetuEnd[k == 1 ? 3 : 2].Top, 620, 250);
   }
   LabelN[26].Container = nullptr;
   Size[26].Container = nullptr;

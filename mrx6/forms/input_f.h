@@ -29,7 +29,6 @@ class Input_F_Form : public vb::Form, public Sized_Form {
   vb::ControlArray<vb::Label> L_Tenchi{Pic1, "L_Tenchi", {vb::Range(0, 2)}};    // "←天", "天→", "←地"
   vb::ControlArray<vb::Label> LB_Caution{Pic1, "LB_Caution", {vb::Range(0, 9)}};
   vb::ControlArray<vb::Label> LB_InfR{Pic1, "LB_InfR", {vb::Range(0, 5)}};      // radius-code legend
-  vb::ControlArray<vb::Label> L_Bunkatu{Pic1, "L_Bunkatu", {vb::Range(0, 2)}};
 
   // Per connection end k: the top/bottom frame holding its setting combo and its amount box.
   vb::ControlArray<vb::Frame> F_Tenchi{Pic1, "F_Tenchi", {vb::Range(0, 3)}};
@@ -41,6 +40,9 @@ class Input_F_Form : public vb::Form, public Sized_Form {
   vb::Frame F_Setu{this, "F_Setu"};
   vb::ControlArray<vb::ComboBox> CB_Kuti{F_Setu, "CB_Kuti", {vb::Range(0, 11)}};
   vb::ControlArray<vb::CheckBox> CK_Mekura{F_Setu, "CK_Mekura", {vb::Range(0, 3)}};
+  // The names of the division joints ("分①", "分②"; "分割" of the divided BL box), which a divided item
+  // takes in rows 3 and 4 of the connection panel, in the place of those ends' names.
+  vb::ControlArray<vb::Label> L_Bunkatu{F_Setu, "L_Bunkatu", {vb::Range(0, 2)}};
 
   vb::CommandButton CB_Kaikou{this, "CB_Kaikou"};  // 開口入力
   vb::CommandButton CB_3D{this, "CB_3D"};

@@ -284,6 +284,9 @@ constexpr Caption_Row kInput_F_More_English[] = {
     Cap("LB_SetuEnd", 1, "End 2"),
     Cap("LB_SetuEnd", 2, "End 3"),
     Cap("LB_SetuEnd", 3, "End 4"),
+    Cap("L_Bunkatu", 0, "Div①"),
+    Cap("L_Bunkatu", 1, "Div②"),
+    Cap("L_Bunkatu", 2, "Div"),
     // The silencer elbow's short-pipe kind, by the word the list gives the straight duct's short pipe.
     Cap("CBs_S_Erubo", 4, "Short"),
     Set("F_Choku", P::Width, 4600),

@@ -11,6 +11,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/sketch_clearance.h"
 #include "platform/forms/form.h"
 #include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
@@ -157,6 +158,7 @@ void Boxes_Or_Values(int16_t i, int16_t j, int16_t layout, int16_t k, double a, 
     Show_Pair(i, X, first);
     Show_Sign(k, X + Group_Width() / 2, sign);
     Show_Pair(j, X, second);
+    Sketch_Pair_Placed(i, k, j);
   } else {
     Print_DimText(vb::Str(Slot_Value(i)), X, first, a);
     if (Joined(style.joined)) {
@@ -290,6 +292,13 @@ void Pic_TenchiFrame(int16_t n, double x1, double y1, double x2, double y2, doub
     X = X - Group_Width() / 2 - 50 - TW;
   } else if (code == "右") {
     X = X + Group_Width() / 2 + 50;
+  }
+  // A frame the outline's end puts past the picture's left or right edge is moved in by what stands
+  // past, as a box group is: its list could not be reached whole.
+  if (Sketch_Seen()) {
+    const double width = Form_Picture("Input_F").ScaleWidth();
+    if (X + TW > width) X = width - TW;
+    if (X < 0) X = 0;
   }
   Show_At(Entry_Control("F_Tenchi", n - 1), X, Y);
 }
