@@ -186,7 +186,9 @@ TEST_F(EntryReset, ANewShapeDropsThePreviousItemsSita2AndUP) {
 }
 
 // Whether 開口入力 is offered, by shape, division, top/bottom offsets of end 1 and, for ﾎｯﾊﾟｰR, the
-// closing of end 2 while the form is shown. "same" means the button and Kaikou_On keep their state.
+// closing of end 2 while the form is shown. "same" means the button and Kaikou_On keep their state. The
+// offsets are those of the item drawn: a new shape (InputF_Reset) is a new item, which has none yet, so the
+// offsets the item before left weigh only in Pic_Clear.
 TEST_F(EntryReset, OpeningRuleOfPicClearAndInputFReset) {
   enum Expect { Off, On, Same };
   struct Case {
@@ -209,12 +211,12 @@ TEST_F(EntryReset, OpeningRuleOfPicClearAndInputFReset) {
       {"ﾎｯﾊﾟｰ", 3, 0, 0, false, "", Same, Same},
       {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 4, 0, 0, false, "", Same, Same},
       {"ｴﾙﾎﾞ", 1, 0, 0, false, "", On, On},
-      {"ｴﾙﾎﾞ", 1, 20, 0, false, "", Off, Off},
-      {"ｴﾙﾎﾞ", 1, 0, -20, false, "", Off, Off},
+      {"ｴﾙﾎﾞ", 1, 20, 0, false, "", Off, On},
+      {"ｴﾙﾎﾞ", 1, 0, -20, false, "", Off, On},
       {"ｴﾙﾎﾞ", 2, 0, 0, false, "", Off, Off},
       {"ｴﾙﾎﾞ", 3, 20, 0, false, "", Same, Same},
       {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 3, 0, 0, false, "", On, On},
-      {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 5, false, "", Off, Off},
+      {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 5, false, "", Off, On},
       {"変形短管", 1, 0, 0, false, "", On, On},
       {"T管", 1, 0, 0, false, "", Off, Off},
       {"エルボ", 1, 0, 0, false, "", Off, Off},

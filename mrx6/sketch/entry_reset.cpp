@@ -16,6 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/sketch/item_working_state.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -120,6 +121,8 @@ void InputF_Reset() {
   Item_Size& sizes = f.Sizes();
   sizes[39] = 0.0;
   sizes[40] = 0.0;
+  // Nor its drops, division joints or steel: whoever stores, checks or develops the new item reads its own.
+  Item_Working_State_New();
   // A text box given the text it holds does nothing, not even Change: a box the last item left empty
   // is passed by, rather than handed an empty text to compare.
   auto empty = [](vb::TextBox& box) {
