@@ -241,6 +241,27 @@ TEST_F(ItemAfterItemTest, AClosingPlateAfterAJoinedHopperStoresNoDivisionJointOr
   Expect_Same(alone, after);
 }
 
+// The square rain cap's plate taking is its own: a new cap starts on one plate (器具短管板取種類 0) and
+// develops into one plate, whatever item was loaded before it.
+TEST_F(ItemAfterItemTest, TheSquareRainCapsPlateTakingIsItsOwn) {
+  host.answers["変更した設定を保存しますか?"] = vb::vbNo;
+  Entered("陣笠_角", {}, "1");
+  const int one_plate = Developed_And_Back();
+  const double alone = Registered();
+  EXPECT_EQ(Data_Con.Scalar("SELECT 器具短管板取種類 FROM Data_角_展開設定 WHERE 入力ＩＤ = ?", {alone}).AsInt32(), 0);
+
+  // A T pipe stores its fixture-stub plate taking (1) in the same column; loaded for correction and left.
+  Entered("T管ﾃｰﾊﾟｰR", {}, "2");
+  const double tee = Registered();
+  ASSERT_EQ(Data_Con.Scalar("SELECT 器具短管板取種類 FROM Data_角_展開設定 WHERE 入力ＩＤ = ?", {tee}).AsInt32(), 1);
+  Loaded(tee);
+  ASSERT_EQ(Shape_Name, "T管ﾃｰﾊﾟｰR");
+
+  Entered("陣笠_角", {}, "3");
+  EXPECT_EQ(Developed_And_Back(), one_plate);
+  Expect_Same(alone, Registered());
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6
