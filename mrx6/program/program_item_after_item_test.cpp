@@ -262,6 +262,27 @@ TEST_F(ItemAfterItemTest, TheSquareRainCapsPlateTakingIsItsOwn) {
   Expect_Same(alone, Registered());
 }
 
+// A square shape put on the form after a round one is entered on the square palette, with its seam frame
+// and its seams offered: it stores the seam, the thickness and the plates it stores when entered first.
+TEST_F(ItemAfterItemTest, ASquareShapeAfterARoundOneOffersItsSeamAndStoresAsAlone) {
+  const struct {
+    const char* round;
+    const char* square;
+  } cases[] = {{"丸RT管", "２又_R-C"}, {"丸R管", "ﾊﾘﾏｷ_R"}};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.square) + " after " + c.round);
+    Entered(c.square, {}, std::to_string(++number));
+    const double alone = Registered();
+    Entered(c.round, {}, std::to_string(++number));
+    Registered();
+    Entered(c.square, {}, std::to_string(++number));
+    EXPECT_TRUE(Input_F_E->Frame1[1].EffectiveVisible(false));
+    EXPECT_TRUE(Input_F_E->CB_Haze.EffectiveVisible(false));
+    Expect_Same(alone, Registered());
+  }
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6
