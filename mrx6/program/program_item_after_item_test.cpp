@@ -283,6 +283,33 @@ TEST_F(ItemAfterItemTest, ASquareShapeAfterARoundOneOffersItsSeamAndStoresAsAlon
   }
 }
 
+// A refused size leaves the form open on its item; the next shape chosen is a new item with the direction
+// its own button gives, not the one the wide-angle elbow's button chose (左): a short duct, whose button
+// gives none, stores 向きID 1 (右), as when it is entered first.
+TEST_F(ItemAfterItemTest, AShortDuctAfterARefusedWideAngleElbowSizeStoresItsOwnDirection) {
+  Entered("短管", {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}}, "1");
+  const double alone = Registered();
+  EXPECT_EQ(Data_Con.Scalar("SELECT 向きID FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {alone}).AsInt32(), 1);
+
+  Entered("広角ｴﾙﾎﾞ", {}, "2");
+  Input_F_Entry& f = *Input_F_E;
+  // A size of 1 typed into each box in turn until the check refuses one with its message.
+  bool refused = false;
+  for (int16_t i = 0; i <= 25 && !refused; ++i) {
+    vb::TextBox& box = f.Size[i];
+    if (!box.Visible || f.LabelN[i].Caption.get().rfind("θ", 0) == 0) continue;
+    const std::size_t said = host.said.size();
+    box.UserClick();
+    box.Text = "";
+    box.Type("1\r");
+    refused = host.said.size() > said;
+  }
+  ASSERT_TRUE(refused);
+
+  Entered("短管", {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}}, "3");
+  Expect_Same(alone, Registered());
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6
