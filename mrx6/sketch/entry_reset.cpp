@@ -173,7 +173,9 @@ void InputF_Reset() {
   Kaikou_Rows_New();
   Kaikou_List_Erase();
 
-  f.CB_3D.Enabled = Family_Rows_Of(Shape_Name).entry_sketch.view3d;
+  // Offered for every shape: pressed on one the viewer does not build, it tells the shop so, as it tells
+  // of an item not yet complete, rather than standing greyed without a word.
+  f.CB_3D.Enabled = !Shape_Name.empty();
 
   f.CB_Out.Caption = Cap_Touroku;
   f.CB_Tenkai.Enabled = false;
