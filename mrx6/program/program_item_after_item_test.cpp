@@ -183,31 +183,45 @@ class ItemAfterItemTest : public testing::FreshCADLinkTest {
 };
 
 
-// A plain straight stores no top/bottom drops, whatever drops the hopper before it was given by its end 1
-// raised 50 (天上り): the hopper left unregistered for the straight, or registered, loaded back for
-// correction, developed and left with 戻る without storing.
-TEST_F(ItemAfterItemTest, AStraightAfterARaisedHopperStoresNoDrops) {
+// A plain straight stores no top/bottom drops, whatever drops the item before it was given by its ends
+// raised 50 (天上り): a hopper, an S pipe, a three-way branch, each left unregistered for the straight, or
+// registered, loaded back for correction, developed and left with 戻る without storing.
+TEST_F(ItemAfterItemTest, AStraightAfterRaisedEndsStoresNoDrops) {
   host.answers["変更した設定を保存しますか?"] = vb::vbNo;
   const std::map<std::string, std::string> straight{{"W1", "500"}, {"H1", "300"}};
-  const std::map<std::string, std::string> hopper{{"W1", "600"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}};
   Entered("定尺", straight, "1");
   const double alone = Registered();
-  EXPECT_EQ(Data_Con.Scalar("SELECT 天板UP（1） FROM Data_角_天平地平 WHERE 入力ＩＤ = ?", {alone}).AsDouble(), 0);
-  EXPECT_EQ(Data_Con.Scalar("SELECT 地板UP（1） FROM Data_角_天平地平 WHERE 入力ＩＤ = ?", {alone}).AsDouble(), 0);
+  for (const char* column : {"天板UP（1）", "地板UP（1）", "天板UP（2）", "地板UP（2）", "天板UP（3）", "地板UP（3）"})
+    EXPECT_EQ(Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_角_天平地平 WHERE 入力ＩＤ = ?", {alone})
+                  .AsDouble(),
+              0)
+        << column;
 
-  for (const bool loaded : {false, true}) {
-    SCOPED_TRACE(loaded ? "after the hopper loaded and developed" : "after the hopper left unregistered");
-    Entered("ﾎｯﾊﾟｰ", hopper, loaded ? "4" : "2");
-    Top_Bottom(0, Stored_Top_Up, "50");
-    if (loaded) {
-      const double id = Registered();
-      ASSERT_NE(Data_Con.Scalar("SELECT 天板UP（1） FROM Data_角_天平地平 WHERE 入力ＩＤ = ?", {id}).AsDouble(), 0);
-      Loaded(id);
-      ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ");
-      Developed_And_Back();
+  const struct {
+    const char* shape;
+    std::map<std::string, std::string> sizes;
+  } befores[] = {{"ﾎｯﾊﾟｰ", {{"W1", "600"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}}}, {"S管_R", {}}, {"３又", {}}};
+  int number = 1;
+  for (const auto& before : befores) {
+    for (const bool loaded : {false, true}) {
+      SCOPED_TRACE(std::string(before.shape) + (loaded ? " loaded and developed" : " left unregistered"));
+      Entered(before.shape, before.sizes, std::to_string(++number));
+      int raised = 0;
+      for (int16_t end = 0; end < 4; ++end)
+        if (Input_F_E->F_Tenchi[end].EffectiveVisible(false)) {
+          Top_Bottom(end, Stored_Top_Up, "50");
+          ++raised;
+        }
+      ASSERT_GT(raised, 0);
+      if (loaded) {
+        const double id = Registered();
+        Loaded(id);
+        ASSERT_EQ(Shape_Name, before.shape);
+        Developed_And_Back();
+      }
+      Entered("定尺", straight, std::to_string(++number));
+      Expect_Same(alone, Registered());
     }
-    Entered("定尺", straight, loaded ? "5" : "3");
-    Expect_Same(alone, Registered());
   }
 }
 
