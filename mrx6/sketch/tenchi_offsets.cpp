@@ -10,11 +10,7 @@
 
 namespace mrx6 {
 
-std::array<std::string, 4> Tenchi_Names;
-std::array<double, 4> Tenchi_Values{};
 std::array<bool, 4> Tenchi_Stored{};
-std::array<double, 4> Tenchi_Top{};
-std::array<double, 4> Tenchi_Bottom{};
 int16_t Div_Joint_Count = 0;
 std::vector<Div_Joint_Size> Div_Joint_Sizes;
 std::string Koubai_Name;

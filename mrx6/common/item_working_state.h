@@ -1,0 +1,40 @@
+// One item's working state while the entry form draws and checks it: its ends' top/bottom settings with
+// their amounts and the drops they give, its division joints and the division steel its accessory list
+// names. The shared names below are names of the members of one value, so that a new item replaces the
+// whole of it (Item_Work_New) and no member can be left from the item drawn, loaded or developed before.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mrx6 {
+
+struct Item_Working_State {
+  std::array<std::string, 4> tenchi_names;
+  std::array<double, 4> tenchi_values{};
+  std::array<double, 4> tenchi_top{};
+  std::array<double, 4> tenchi_bottom{};
+  std::array<int16_t, 3> division_joints{};
+  std::array<std::string, 3> division_steel;
+};
+
+// Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
+// mrx6/common/stored_names.h, "なし" to "天下り") and the amount entered for it in millimetres.
+extern std::array<std::string, 4>& Tenchi_Names;
+extern std::array<double, 4>& Tenchi_Values;
+// Element k: the shift of the top edge and of the bottom edge of output slot k + 1 against the reference
+// end, millimetres, positive upwards. Top - Bottom = Hend - Href after each computation.
+extern std::array<double, 4>& Tenchi_Top;
+extern std::array<double, 4>& Tenchi_Bottom;
+// Joint kind of each division joint: 1 共板 kind, 2 FG, other values neither.
+extern std::array<int16_t, 3>& Bunkatu_Kouhou;
+// The item's three division steel sizes kept for the item record; element 0 is the largest end steel size
+// of the accessory list (Angle_Size_Max writes it).
+extern std::array<std::string, 3>& Hokyo_Sizes;
+
+// The whole value replaced by a new item's: no setting, no drop, no division joint, no steel.
+void Item_Work_New();
+
+void Reset_Item_Working_State();
+
+}  // namespace mrx6
