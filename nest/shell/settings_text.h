@@ -1,6 +1,7 @@
 // Ruza's own settings texts (the window layout, the language files, the printer list, the upload's
 // connect commands), read as a shop's editor may have left them and written back whole.
 #pragma once
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
