@@ -38,6 +38,7 @@ std::string Error_Words(const helmcam::Error& e, const fs::path& file) {
     case db::Cause::Disk_Full: return "ディスクに空きがないため " + name + " に書き込めません。";
     case db::Cause::In_Use: return name + " は他のプログラムが使用中です。";
     case db::Cause::Damaged: return name + " は壊れているか、データベースではありません。";
+    case db::Cause::Moved: return name + " は開いている間に削除・移動されたか、置き換えられました。";
     case db::Cause::Other: break;
   }
   if (const std::string lacks = What_The_File_Lacks(*database, name); !lacks.empty()) return lacks;

@@ -176,6 +176,16 @@ TEST_F(DamagedItemDatabaseTest, ANumberNoItemHoldsAMissingItemOrAnEmptyFileIsTol
        {file, "R1 = -1e+300 : 100 km を超えています"}},
       {"W1 'x'", On_Database([](db::Connection& c) { c.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 'x'"); }), "1",
        {file, "W1 = x : 数値ではありません"}},
+      {"W1 -600", On_Database([](db::Connection& c) { c.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = -600"); }), "1",
+       {file, "入力ＩＤ ( 1 ) : W1 = -600 : 負の寸法は表示できません"}},
+      {"L1 just below 0", On_Database([](db::Connection& c) { c.Execute("UPDATE Data_角_ｻｲｽﾞ SET L1 = -0.5"); }), "1",
+       {file, "入力ＩＤ ( 1 ) : L1 = -0.5 : 負の寸法は表示できません"}},
+      {"an elbow's R2 -1",
+       On_Database([](db::Connection& c) {
+         c.Execute("UPDATE Data_角_単体設定 SET 形状名ID = 3");
+         c.Execute("UPDATE Data_角_ｻｲｽﾞ SET W2 = 600, H2 = 450, R1 = 150, R2 = -1");
+       }),
+       "1", {file, "入力ＩＤ ( 1 ) : R2 = -1 : 負の寸法は表示できません"}},
       {"an opening's size infinite",
        On_Database([](db::Connection& c) { c.Execute("UPDATE Data_角_開口 SET Ｗ（φ）ｻｲｽﾞ = 9e999 WHERE 開口面 = 2"); }), "1",
        {file, "Data_角_開口 2 : Ｗ（φ）ｻｲｽﾞ = inf : 数値ではありません"}},

@@ -552,6 +552,11 @@ void TfrmGlimmark3DMain::StartFromCommandLine() {
   }
   if (!id || *id < 1) {
     AddLog("NG : 入力ID ( " + (Viewer_Params.empty() ? std::string() : Viewer_Params[0]) + " )");
+    // An id given that names no item (not a number, beyond a Long, 0 or below) is told as an id of no
+    // item is; a viewer started with none was asked to show nothing.
+    if (!Viewer_Params.empty())
+      vb::MsgBox(Ui_Text("入力ＩＤ") + " ( " + Viewer_Params[0] + " ) : " + Ui_Text("入力ＩＤは 1 から 2147483647 までの整数です"),
+                 vb::vbExclamation, "Glimmark3D");
     id.reset();
   } else {
     SpinBox_入力ID.Value = *id;

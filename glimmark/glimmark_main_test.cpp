@@ -249,13 +249,14 @@ TEST_F(ViewerStartTest, TheWindowLogsTheVersionAndTheProgramAndMakesTheSettingsF
   EXPECT_TRUE(std::filesystem::is_directory(home / "Glimmark3D"));
 }
 
-TEST_F(ViewerStartTest, TheIdGivenIsTakenAsItIsAndABadOneLeavesTheViewEmpty) {
+TEST_F(ViewerStartTest, TheIdGivenIsTakenAsItIsAndABadOneIsToldAndLeavesTheViewEmpty) {
   const struct {
     std::vector<std::string> params;
     std::optional<int32_t> shown;
   } cases[] = {
       {{"12345"}, 12345},  {{"7", "1"}, 7},        {{"1"}, 1},          {{}, std::nullopt},
       {{"0"}, std::nullopt}, {{"-3"}, std::nullopt}, {{"12a"}, std::nullopt}, {{"99999999999"}, std::nullopt},
+      {{"12345678901234567890123"}, std::nullopt}, {{"2147483648"}, std::nullopt}, {{"2147483647"}, 2147483647},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.params.empty() ? std::string("(none)") : c.params[0]);
@@ -266,7 +267,11 @@ TEST_F(ViewerStartTest, TheIdGivenIsTakenAsItIsAndABadOneLeavesTheViewEmpty) {
     WatchLoads();
     Viewer_Params = c.params;
     TfrmGlimmark3DMain& f = Main();
+    // An id given that names no item is told, as an item that is not there is; none given, nothing.
+    if (!c.shown && !c.params.empty())
+      dialogs.Answer(vb::vbOK, "入力ＩＤ ( " + c.params[0] + " ) : 入力ＩＤは 1 から 2147483647 までの整数です", "Glimmark3D");
     f.StartFromCommandLine();
+    EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
     if (c.shown) {
       EXPECT_THAT(loaded, ElementsAre(*c.shown));
       EXPECT_THAT(f.ListBox_Size.ListCount(), 2);

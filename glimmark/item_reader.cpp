@@ -7,6 +7,7 @@
 #include "glimmark/glimmark_main.h"
 #include "formats/job_schema.h"
 #include "glimmark/part_base.h"
+#include "glimmark/part_dispatcher.h"
 #include "glimmark/ui_texts.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
@@ -100,6 +101,17 @@ const db::TableDef& Layout_Of(std::string_view table) {
 
 std::string Prefix(const std::filesystem::path& file) { return file.string() + " : "; }
 
+// The sizes the viewer's own builders make a part of: widths, heights, lengths and radii, none of which
+// a duct has below 0 (the offsets F, the straights S and the chamfers C may be). A negative one would
+// build a part turned inside out or folded through itself.
+bool Is_Length(std::string_view column) {
+  if (column.size() < 2 || column.size() > 3) return false;
+  if (column[0] != 'W' && column[0] != 'H' && column[0] != 'L' && column[0] != 'R') return false;
+  for (std::size_t i = 1; i < column.size(); ++i)
+    if (column[i] < '0' || column[i] > '9') return false;
+  return true;
+}
+
 }  // namespace
 
 void T_DuctDataClass::LoadSizes(int32_t id) {
@@ -154,6 +166,19 @@ void T_DuctDataClass::LoadSizes(int32_t id) {
             break;
           }
           sizes.push_back(rs.FieldName(i) + " = " + Size_File_Value(v));
+        }
+        // A shape the viewer builds itself is built from its sizes: a negative one is told, as a missing
+        // item is, not drawn. (A given mesh is MRX6's own drawing of the item.)
+        if (Refusal.empty()) {
+          const Part_Route route = Part_Route_Of(rs["形状名ID"].AsInt32(0)).route;
+          for (int i = 0; i < rs.FieldCount() && (route == Part_Route::Own || route == Part_Route::Hopa); ++i) {
+            const db::Value& v = rs[i].Get();
+            if (!Is_Length(rs.FieldName(i)) || v.type() == db::Value::Type::Null || v.type() == db::Value::Type::Text ||
+                v.AsDouble() >= 0)
+              continue;
+            refuse(item + " : " + rs.FieldName(i) + " = " + Size_File_Value(v) + " : " + Ui_Text("負の寸法は表示できません"));
+            break;
+          }
         }
       } else {
         Part_Log("サイズデータがありません。");

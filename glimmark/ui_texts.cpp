@@ -48,6 +48,8 @@ constexpr Text_Pair kEnglish[] = {
     {"読み込めません", "cannot be read"},
     {"開けません", "cannot be opened"},
     {"この形状は表示できません", "this shape cannot be shown"},
+    {"負の寸法は表示できません", "a negative size cannot be shown"},
+    {"入力ＩＤは 1 から 2147483647 までの整数です", "an item ID is a whole number from 1 to 2147483647"},
     {"64ビット", "64 bit"},
 };
 

@@ -195,6 +195,38 @@ std::string Refused_Write(const fs::path& file) {
 
 }  // namespace
 
+std::string Database_Folder_Reason() {
+  return UI_Language == "英語" ? "A folder stands under the name of the database: it is no database file."
+                               : "データベースの名前のフォルダがあります。データベースのファイルではありません。";
+}
+
+std::string Database_Empty_Reason() {
+  return UI_Language == "英語" ? "The database file is empty (0 bytes): it holds no table."
+                               : "データベースのファイルが空です（0 バイト）。表が一つもありません。";
+}
+
+bool Database_File_Empty(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec;
+}
+
+std::string Database_Error_Reason(const helmcam::Error& e, const fs::path& file) {
+  const auto* database = dynamic_cast<const db::Error*>(&e);
+  if (database == nullptr) return {};
+  const bool english = UI_Language == "英語";
+  switch (db::Error_Cause(*database, file)) {
+    case db::Cause::In_Use: return english ? "Another program is using it." : "他のプログラムが使用中です。";
+    case db::Cause::Damaged: return english ? "It is damaged or is not a database." : "壊れているか、データベースではありません。";
+    case db::Cause::Disk_Full: return english ? "The disk is full." : "ディスクに空きがありません。";
+    case db::Cause::File_Missing: return english ? "The file is not there." : "ファイルがありません。";
+    case db::Cause::Folder_Missing: return english ? "Its folder is not there." : "フォルダがありません。";
+    case db::Cause::Read_Only: return english ? "It cannot be written." : "書き込みが許されていません。";
+    case db::Cause::Moved: return english ? "It was deleted, moved or replaced while open." : "開いている間に削除・移動されたか、置き換えられました。";
+    case db::Cause::Other: break;
+  }
+  return {};
+}
+
 bool Folder_Exists(std::string_view path) {
   if (path.empty()) return false;
   return vb::Dir_Exists(fs::path(path));
@@ -405,9 +437,9 @@ void DB_OpenClose(std::string_view kind) {
     Data_Read_Only = false;
     std::vector<std::string> kept;
     // A lock this opening took goes again when the opening fails; one the run held before stays.
-    auto failed = [&](const std::string& why) {
+    auto failed = [&](const std::string& why, const std::string& reason = {}) {
       if (lock_taken) Folder_Lock_Drop(Data_Folder_Lock_Path(folder));
-      Open_Failed(why);
+      Open_Failed(why, reason);
     };
     auto table_failed = [&](const Data_Table_Error& e) {
       if (lock_taken) Folder_Lock_Drop(Data_Folder_Lock_Path(folder));
@@ -416,12 +448,10 @@ void DB_OpenClose(std::string_view kind) {
     try {
       Default_Databases_Create();
       // A folder under the database's name is neither compacted nor opened: it is said to be what it is.
-      if (std::error_code ec; fs::is_directory(Data_ConStr, ec)) {
-        const bool english = UI_Language == "英語";
-        Open_Failed("Data.mdb of " + Data_Folder + " is a folder",
-                    english ? "A folder stands under the name of the database: it is no database file."
-                            : "データベースの名前のフォルダがあります。データベースのファイルではありません。");
-      }
+      if (std::error_code ec; fs::is_directory(Data_ConStr, ec))
+        Open_Failed("Data.mdb of " + Data_Folder + " is a folder", Database_Folder_Reason());
+      // Nor is a file of 0 bytes, which the engine would take as a database without a table.
+      if (Database_File_Empty(Data_ConStr)) Open_Failed("Data.mdb of " + Data_Folder + " is empty", Database_Empty_Reason());
       Data_Read_Only = !Data_Folder_Writable(folder);
       in_use = !Data_Folder_Lock_Take(folder, Data_Read_Only, lock_taken);
       if (!in_use) {
@@ -442,7 +472,7 @@ void DB_OpenClose(std::string_view kind) {
     } catch (const Data_Table_Error& e) {
       table_failed(e);
     } catch (const helmcam::Error& e) {
-      failed(e.what());
+      failed(e.what(), Database_Error_Reason(e, Data_ConStr));
     } catch (const fs::filesystem_error& e) {
       failed(e.what());
     }

@@ -76,6 +76,15 @@ class Data_Folder_Lock_Keep {
 // a missing path or any error.
 bool Folder_Exists(std::string_view path);
 
+// Why a database file of MRX6 (Data.mdb, 展開Data.mdb) does not open, in the user's language, for what
+// the opening sees itself: a folder standing under its name, a file of 0 bytes, or the cause of a database
+// error (another program holding it, damaged, gone, a full disk); "" where the error tells no cause.
+std::string Database_Folder_Reason();
+std::string Database_Empty_Reason();
+std::string Database_Error_Reason(const helmcam::Error& e, const std::filesystem::path& file);
+// Whether a file of 0 bytes stands under the name: a database the engine would take as a new, empty one.
+bool Database_File_Empty(const std::filesystem::path& file);
+
 // A table of Data.mdb that a reader cannot use: missing, without a column it reads, or with a number
 // column holding a text that is no number. Reason() says so in UI_Language, naming the table (and the
 // column and the value); what() is the log's.

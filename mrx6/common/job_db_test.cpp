@@ -281,7 +281,8 @@ TEST_F(JobDbTest, AFailedCompactionLeavesTheFileAsItWasAndIsReported) {
     other.Open(file);
     other.BeginTrans();
     other.Execute("UPDATE MRX6設定 SET 表示項目追加 = 10");  // holds the write lock
-    dialogs.Answer(vb::vbOK, file.string() + "\rこのデータベースを開けないため、終了します。", "データベースエラー");
+    dialogs.Answer(vb::vbOK, file.string() + "\r他のプログラムが使用中です。\rこのデータベースを開けないため、終了します。",
+                   "データベースエラー");
     EXPECT_THROW(DB_OpenClose("Open"), Program_End);
     other.CommitTrans();
     other.Close();

@@ -173,6 +173,7 @@ constexpr Message kMessages[] = {
     {142, Btn::OK, "転送エラー", "{Msg_Text1} を作れません。", "Transfer error", "The folder {Msg_Text1} cannot be made."},
     {143, Btn::OK, "転送エラー", "{Msg_Text1} を書けません。", "Transfer error", "{Msg_Text1} cannot be written."},
     {144, Btn::OK, "印刷エラー", "帳票を保存できませんでした。\r{Msg_Text1}", "Print error", "The report workbook could not be saved.\r{Msg_Text1}"},
+    {145, Btn::OK, "データベースエラー", "{Msg_Text1} は MRX6 が開いている間に削除・移動されたか、置き換えられたため、書き込めません。入力した内容はそのままです。MRX6 を終了し、ファイルを元に戻してから起動し直してください。", "Database error", "{Msg_Text1} was deleted, moved or replaced while MRX6 had it open, so nothing can be written to it. What you entered is kept. Please end MRX6, put the file back and start it again."},
     {150, Btn::OK, "開口入力", "開口の {Msg_Text1} 行目は寸法が足りないため登録されません。", "Openings", "The opening in row {Msg_Text1} lacks a size and is not kept."},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
@@ -352,6 +353,7 @@ int16_t Db_Error_Message(const db::Error& e, const std::filesystem::path& file) 
     case db::Cause::Disk_Full: return 116;
     case db::Cause::In_Use: return 117;
     case db::Cause::Damaged: return 118;
+    case db::Cause::Moved: return 145;
     case db::Cause::Other: break;
   }
   return 119;

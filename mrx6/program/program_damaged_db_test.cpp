@@ -3,7 +3,9 @@
 // wrong, in the user's language, and writes nothing to it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,57 @@ TEST_F(DamagedStartTest, AFolderUnderTheDatabasesNameIsToldAsSuchNotAsAMissingFi
   EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
 }
 
+// Data.mdb of 0 bytes, or held by another program: the box tells which, and the start ends.
+TEST_F(DamagedStartTest, AnEmptyDatabaseOrOneAnotherProgramHoldsIsToldAsSuch) {
+  fs::remove(Data_File());
+  vb::WriteFileBytes(Data_File(), "");
+  dialogs.Answer(vb::vbOK, Ending_Box("データベースのファイルが空です（0 バイト）。表が一つもありません。"), "データベースエラー");
+  EXPECT_FALSE(Start_F->Form_Initialize());
+  EXPECT_EQ(fs::file_size(Data_File()), 0u);
+  EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+
+  Reset_All_State();
+  Install_MRX6();
+  fs::remove(Data_File());
+  testing::New_DataMdb(Data_File());
+  db::Connection holder;
+  holder.Open(Data_File());
+  holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+  holder.Execute("BEGIN EXCLUSIVE");
+  db::SetLockWait(std::chrono::milliseconds(100));  // the lock is never given up: no need to wait it out
+  dialogs.Answer(vb::vbOK, Ending_Box("他のプログラムが使用中です。"), "データベースエラー");
+  EXPECT_FALSE(Start_F->Form_Initialize());
+  EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+  db::ResetLockWait();
+}
+
+// 展開Data.mdb as a folder, or of 0 bytes: named as it is, as Data.mdb is, not as a database that exists
+// or lacks its version table.
+TEST_F(DamagedStartTest, AFolderOrAnEmptyFileUnderTheDevelopmentDatabasesNameIsToldAsSuch) {
+  const fs::path tenkai = fs::path(Default_Tenkai_Folder()) / "展開Data.mdb";
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directories(tenkai / "inside"); },
+       "データベースの名前のフォルダがあります。データベースのファイルではありません。"},
+      {"0 bytes", [&] { vb::WriteFileBytes(tenkai, ""); }, "データベースのファイルが空です（0 バイト）。表が一つもありません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_All_State();
+    Install_MRX6();
+    fs::remove_all(tenkai);
+    c.damage();
+    dialogs.Answer(vb::vbOK, "展開Data.mdbを開けませんでした。\r" + tenkai.string() + "\r" + c.reason, "データベースエラー");
+    Start_F->Form_Initialize();
+    ASSERT_FALSE(dialogs.Transcript().empty());
+    EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+    EXPECT_FALSE(Tenkai_Con.IsOpen());
+  }
+}
+
 using DamagedJobTest = testing::ProgramTest;
 
 // 既存物件 → 選択 of a job whose spec set's id is a text: the box names the file, the table, the column and
@@ -152,6 +205,55 @@ TEST_F(DamagedHandoverTest, AHandOverWithoutItsLimitsTableNamesIt) {
   EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
   EXPECT_EQ(Started_With("ruza", std::chrono::milliseconds(200)), "not started");
   for (double id : ids) EXPECT_FALSE(Flag(id));
+}
+
+}  // namespace
+}  // namespace mrx6
+
+namespace mrx6 {
+namespace {
+
+// The job of three straight ducts, its Data.mdb deleted while MRX6 has it open (a shop's clean-up of the
+// folder, a backup tool), and later a copy put back under its name. The next 登録 tells the user, in words
+// that say what happened, that nothing was written; what was typed stays on the form; and the copy put
+// back is not taken for the file MRX6 has open.
+class DeletedUnderItTest : public testing::TransferFormTest {};
+
+TEST_F(DeletedUnderItTest, TheNextRegistrationTellsTheFileWentAndKeepsWhatWasTyped) {
+  const fs::path file = Data_Con.path();
+  const fs::path copy = home / "copy.mdb";
+  fs::copy_file(file, copy);
+  fs::remove(file);
+  const std::string told = "登録できませんでした。データは書き込まれていません。\n" + file.string() +
+                           " は MRX6 が開いている間に削除・移動されたか、置き換えられたため、書き込めません。入力した内容はそのままです。"
+                           "MRX6 を終了し、ファイルを元に戻してから起動し直してください。";
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[0].UserClick();
+  Item_Number("SA", "7");
+  Sizes_Typed({{"W1", "700"}, {"H1", "300"}});
+  f.Size[26].Type("1+");
+  f.CB_Tepp_Size[0].UserSelect(std::string_view("0.5"));
+  for (int16_t k : {0, 3}) {
+    f.CB_Kuti[k].UserSelect(std::string_view("FG"));
+    f.CB_Kuti[k + 1].UserSelect(std::string_view("L-25"));
+  }
+  for (int put_back = 0; put_back < 2; ++put_back) {
+    SCOPED_TRACE(put_back ? "a copy put back" : "deleted");
+    if (put_back) fs::copy_file(copy, file);
+    dialogs.Answer(vb::vbOK, Msg_Text(34));
+    dialogs.Answer(vb::vbOK, told);
+    f.CB_Out.UserClick();
+    EXPECT_EQ(dialogs.Pending(), 0u) << dialogs.PendingDescription();
+    EXPECT_TRUE(vb::Forms::IsLoaded("Input_F"));
+    EXPECT_EQ(f.Size[0].Text.get(), "700");
+    EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "7");
+  }
+  // The copy put back is as it was: three items, none written into it.
+  db::Connection con;
+  con.Open(file);
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 3);
 }
 
 }  // namespace

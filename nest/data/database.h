@@ -102,9 +102,10 @@ class T_DataBaseClass {
 
   // Closes the connection; data sets opened on it are closed with it.
   void Close();
+  // Reads the list of tables and views again, after tables were made.
+  void ReadTableNames();
 
  private:
-  void ReadTableNames();
 
   db::Connection connection_;
   std::string password_;

@@ -1,5 +1,6 @@
 #include "nest/exchange/ruza_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -10,9 +11,14 @@
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_services.h"
 #include "nest/model/parts_model.h"
+#include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_database.h"
+#include "nest/shell/ui_words.h"
 #include "platform/db/connection.h"
+#include "platform/db/quote_ident.h"
+#include "platform/db/schema.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_string.h"
 
 namespace nest {
@@ -168,15 +174,74 @@ std::string SumDateAndTime(const std::string& date, const std::string& time) {
 
 // ---- counters ----
 
+namespace {
+
+// The largest whole number the rows of Ruza.mdb hold in `column` (every table that has it), 0 when none:
+// where a counter itself cannot be read, counting goes on past every number already given out, so that
+// no run's rows come to share their numbers with an earlier run's.
+int32_t LargestStoredIndex(T_DataBaseClass& database, const std::string& column) {
+  double largest = 0;
+  for (const db::TableDef& table : RuzaDatabaseTables()) {
+    if (table.name == "M_Condition" || !database.TableExists(table.name)) continue;
+    bool has = false;
+    for (const db::ColumnDef& c : table.columns) has = has || c.name == column;
+    if (!has) continue;
+    try {
+      const db::Value v = database.Connection().Scalar(
+          "SELECT MAX(" + db::QuoteIdent(column) + ") FROM " + db::QuoteIdent(table.name) + " WHERE typeof(" +
+          db::QuoteIdent(column) + ") IN ('integer', 'real')");
+      if (!v.IsNull()) largest = std::max(largest, v.AsDouble());
+    } catch (const db::Error& e) {
+      LogMessage(e.what());  // a column another program took away: it holds no number given out
+    }
+  }
+  return largest >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(std::floor(largest));
+}
+
+}  // namespace
+
+// The counters by their columns' names: a table another program made again may hold them elsewhere.
+constexpr const char* kCounterColumns[] = {"DuctIndex", "DXFIndex", "NestIndex"};
+
 void T_YadomeClass::LoadCounters(T_DataBaseClass* database) {
   DuctIndex = DXFIndex = NestIndex = 0;
   if (database == nullptr) return;
   DataSet* table = database->OpenTable("M_Condition");
   if (table == nullptr) return;
   if (!database->IsError() && table->IsOpen() && !table->Eof()) {
-    DuctIndex = (*table)[0].AsInt32(0);
-    DXFIndex = (*table)[1].AsInt32(0);
-    NestIndex = (*table)[2].AsInt32(0);
+    int32_t* counters[] = {&DuctIndex, &DXFIndex, &NestIndex};
+    for (int i = 0; i < 3; ++i) {
+      const std::string column = kCounterColumns[i];
+      std::string fault;
+      if (!table->HasField(column)) {
+        fault = WordsSpaced ? "The table M_Condition has no column " + column + "."
+                            : "表 M_Condition に列 " + column + " がありません。";
+      } else {
+        const db::Field field = (*table)[column];
+        try {
+          *counters[i] = field.AsInt32(0);
+          continue;
+        } catch (const db::Error& e) {
+          LogMessage(e.what());
+          std::string value;
+          try {
+            value = field.AsString("");
+          } catch (const db::Error&) {
+          }
+          fault = WordsSpaced ? "The column " + column + " of the table M_Condition holds \"" + value + "\", which is no counter."
+                              : "表 M_Condition の列 " + column + " に番号でない値「" + value + "」があります。";
+        }
+      }
+      // A counter that cannot be read: the user is told which, in which file; the rows go on being
+      // numbered after the largest number stored, and the close writes the counter anew.
+      *counters[i] = LargestStoredIndex(*database, column);
+      const std::string text =
+          database->FileName().string() + "\n" + fault +
+          (WordsSpaced ? " Counting goes on after the largest number stored, " + std::to_string(*counters[i]) + "."
+                       : "記録にある最大の番号 " + std::to_string(*counters[i]) + " の次から数えます。");
+      LogWarning(text);
+      ShowMessageBox(text, GetWord(78), vb::vbOKOnly + vb::vbExclamation);
+    }
   }
   if (table->IsOpen()) table->Close();
 }
@@ -189,10 +254,20 @@ void T_YadomeClass::SaveCounters(T_DataBaseClass* database) {
     if (table->IsOpen()) table->Close();
     return;
   }
+  // A counter's column lost is made again, at the end of the table, to keep the counter.
+  std::vector<const char*> lost;
+  for (const char* column : kCounterColumns)
+    if (!table->HasField(column)) lost.push_back(column);
+  if (!lost.empty()) {
+    table->Close();
+    for (const char* column : lost) db::AddColumn(database->Connection(), "M_Condition", {column, db::ColumnType::Long});
+    table = database->OpenTable("M_Condition");
+  }
+  if (table == nullptr || !table->IsOpen()) return;
   if (table->Eof()) table->AddNew();
-  (*table)[0] = DuctIndex;
-  (*table)[1] = DXFIndex;
-  (*table)[2] = NestIndex;
+  (*table)[kCounterColumns[0]] = DuctIndex;
+  (*table)[kCounterColumns[1]] = DXFIndex;
+  (*table)[kCounterColumns[2]] = NestIndex;
   table->Update();
   table->Close();
 }

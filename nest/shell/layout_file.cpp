@@ -5,6 +5,7 @@
 
 #include "nest/shell/message_log.h"
 #include "nest/shell/ui_words.h"
+#include "nest/shell/settings_text.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/docking.h"
@@ -223,7 +224,10 @@ int32_t OpenLayoutFile(const fs::path& path) {
   }
   LayoutFilePath = path;
   if (vb::File_Exists(path)) {
-    LayoutFile = vb::IniFile::Load(path, vb::TextEncoding::CP932);
+    bool nothing_read = false;
+    LayoutFile = LoadSettingsIni(path, &nothing_read);
+    // A file of which not a line reads is taken as a missing one is: the default layout.
+    if (nothing_read) LayoutFile = vb::IniFile::Parse(DefaultLayoutText());
     return 0;
   }
   LayoutFile = vb::IniFile();
@@ -234,7 +238,7 @@ void CloseLayoutFile(bool free) {
   if (!LayoutFile) return;
   vb::MkDirs(LayoutFilePath.parent_path());
   LayoutFile->SetLineEnding("\r\n");
-  LayoutFile->Save(LayoutFilePath, vb::TextEncoding::CP932);
+  SaveSettingsIni(*LayoutFile, LayoutFilePath);
   if (free) LayoutFile.reset();
 }
 

@@ -234,9 +234,10 @@ void TfrmNestMain::FormCreate() {
 
   // The language file of the suite's language: deleted on request, then opened; a missing Japanese file
   // leaves the built-in texts and is written at exit, a missing English one is first written from the
-  // built-in English texts. Where Ruza has never run (no layout file yet) the Japanese file is not there
-  // to be missed: this run writes it, and the shop is not warned of it.
-  const bool never_run_here = !vb::File_Exists(NestFolder / "Ruza.ini");
+  // built-in English texts. Where no Ruza has closed yet the Japanese file is not there to be missed: a
+  // close writes it with the settings (MainSetting.ini), and a run that never closed (killed, or gone
+  // with the desktop's session) wrote neither, so the shop is not warned of it at each start after.
+  const bool never_run_here = !vb::File_Exists(MainSetting->GetFileName());
   const std::filesystem::path language = LanguageFileOf(NestFolder, vb::UiLanguage() == vb::Ui_Language::English);
   if (!KeepLanguageFile && vb::File_Exists(language)) {
     std::error_code ec;

@@ -152,17 +152,26 @@ TEST_F(NestMainTest, CancelledSettingsQuestionAndACleanClose) {
   EXPECT_FALSE(language.HasKey("frmNestMain", "ListView_Log"));
 }
 
-// No language file yet: where Ruza never ran (no layout file either) that is how a home starts, and the
-// log tells of nothing missing; where Ruza ran before, the lost file is a warning.
-TEST_F(NestMainTest, AMissingLanguageFileIsWarnedOfOnlyWhereRuzaRanBefore) {
+// No language file yet: where no Ruza closed before (no settings file either) that is how a home starts,
+// also after runs that were killed, and the log tells of nothing missing; where one closed, the lost file
+// is a warning.
+TEST_F(NestMainTest, AMissingLanguageFileIsWarnedOfOnlyWhereRuzaClosedBefore) {
   for (const bool ran_before : {false, true}) {
     SCOPED_TRACE(ran_before);
     vb::Forms::Reset();
     Reset_Nest_Shell_State();
     fs::remove_all(home_ / "Ruza");
     fs::create_directories(home_ / "Ruza");
-    if (ran_before) WriteDefaultLayoutFile(Ruza("Ruza.ini"));
     dialogs.Answer(vb::vbCancel, "設定が初期化されました。設定しますか？", "確認");
+    if (ran_before) {
+      // A run that closed here, then its language file lost.
+      TfrmNestMain& first = *frmNestMain;
+      first.StartupIdle();
+      vb::Unload(first);
+      fs::remove(Ruza("Ruza.lng"));
+      vb::Forms::Reset();
+      Reset_Nest_Shell_State();
+    }
     TfrmNestMain& main = *frmNestMain;
     const std::vector<std::string> log = LogCaptions();
     ASSERT_FALSE(log.empty());

@@ -6,6 +6,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
+#include "nest/shell/settings_text.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/printers.h"
@@ -60,7 +61,7 @@ std::filesystem::path PrinterChoiceFile() { return NestFolder / "PrinterName.txt
 void LoadPrinterChoices(const std::filesystem::path& file) {
   PrinterChoiceNames.clear();
   PrinterChoiceFlags.clear();
-  const std::vector<std::string> lines = SplitLines(vb::ReadTextFile(file, vb::TextEncoding::CP932));
+  const std::vector<std::string> lines = SplitLines(ReadSettingsText(file));
   for (std::size_t n = 0; n < lines.size() && n < kMaxPrinterChoices; ++n) {
     const std::string& line = lines[n];
     const std::size_t comma = line.find(',');
@@ -86,7 +87,7 @@ void SavePrinterChoices(const std::filesystem::path& file) {
   for (std::size_t i = 0; i < PrinterChoiceNames.size(); ++i) {
     text += std::to_string(i < PrinterChoiceFlags.size() ? PrinterChoiceFlags[i] : 0) + "," + PrinterChoiceNames[i] + "\r\n";
   }
-  vb::WriteTextFile(file, text, vb::TextEncoding::CP932);
+  WriteSettingsText(file, text);
 }
 
 void SavePrinterChoiceFile() { SavePrinterChoices(PrinterChoiceFile()); }

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "nest/shell/message_log.h"
 #include "nest/shell/shell_utilities.h"
+#include "nest/shell/ui_words.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/schema.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/file_swap.h"
 
 namespace nest {
@@ -26,8 +29,8 @@ struct IndexDef {
 };
 
 // Every table of the template, columns in their stored order (rows are read and written by position).
-std::vector<db::TableDef> TemplateTables() {
-  return {
+const std::vector<db::TableDef>& TemplateTables() {
+  static const std::vector<db::TableDef> tables = {
       {"D_Condition",
        {{"現場名", ColumnType::Text, 40}, {"系統名", ColumnType::Text, 40}, {"開始日", ColumnType::Text, 10},
         {"終了日", ColumnType::Text, 10}, {"現場番号", ColumnType::Text, 50}, {"伝票NO", ColumnType::Text, 50},
@@ -84,6 +87,7 @@ std::vector<db::TableDef> TemplateTables() {
         {"切断日", ColumnType::DateTime}, {"BranchiCnt", ColumnType::Long}, {"NestIndex", ColumnType::Long},
         {"DuctIndex", ColumnType::Long}}},
   };
+  return tables;
 }
 
 // The template's indexes besides the primary keys, which the counters ID are. SQLite names an index
@@ -163,7 +167,24 @@ int32_t OpenNestDataBase(const fs::path& file) {
   if (!fs::exists(file)) WriteRuzaTemplate(file);
   NestDataBase = std::make_unique<T_DataBaseClass>(file, "");
   if (!NestDataBase->TableExists("M_Condition")) return RebuildNestDataBase();
+  AddMissingTables();
   return 0;
+}
+
+void AddMissingTables() {
+  // A table lost from a file that is otherwise Ruza's (another program, a hand) comes back empty, as the
+  // later columns of D_NCData do: the rows of the other tables stay, and the writers find what they write.
+  std::vector<std::string> added;
+  for (const db::TableDef& table : TemplateTables()) {
+    if (NestDataBase->TableExists(table.name)) continue;
+    db::CreateTable(NestDataBase->Connection(), table);
+    added.push_back(table.name);
+  }
+  if (added.empty()) return;
+  NestDataBase->ReadTableNames();
+  for (const std::string& table : added)
+    LogWarning(NestDataBase->FileName().string() + " : " + table + (WordsSpaced ? " : the table was missing and is made anew, empty"
+                                                                                : " : テーブルがないため、空の表を作りました"));
 }
 
 fs::path RebuildBackupPath(const fs::path& file, const std::tm& local_time) {
@@ -172,6 +193,31 @@ fs::path RebuildBackupPath(const fs::path& file, const std::tm& local_time) {
                 local_time.tm_mday, local_time.tm_hour, local_time.tm_min, local_time.tm_sec);
   return file.parent_path() / (std::string("Ruza") + stamp + ".mdb");
 }
+
+namespace {
+
+// Why the NC sheet rows of the file set aside cannot be carried over, in the user's language; "" when they
+// can. The engine's own words go to the log.
+std::string CarryOverFault(T_DataBaseClass& base) {
+  try {
+    const db::Value tables = base.Connection().Scalar(
+        "SELECT COUNT(*) FROM nc_backup.sqlite_master WHERE type = 'table' AND name = 'D_NCData' COLLATE NOCASE");
+    if (tables.AsDouble() == 0) return WordsSpaced ? "It has no table D_NCData." : "表 D_NCData がありません。";
+    for (const char* column : CarriedNCDataColumns) {
+      const db::Value found = base.Connection().Scalar(
+          "SELECT COUNT(*) FROM pragma_table_info('D_NCData', 'nc_backup') WHERE name = ? COLLATE NOCASE", {column});
+      if (found.AsDouble() == 0)
+        return WordsSpaced ? std::string("The table D_NCData has no column ") + column + "."
+                           : std::string("表 D_NCData に列 ") + column + " がありません。";
+    }
+  } catch (const db::Error& e) {
+    LogMessage(e.what());
+    return WordsSpaced ? "It is no database." : "データベースではありません。";
+  }
+  return {};
+}
+
+}  // namespace
 
 int32_t RebuildNestDataBase() {
   const fs::path file = NestDataBase->FileName();
@@ -191,8 +237,26 @@ int32_t RebuildNestDataBase() {
     if (!columns.empty()) columns += ", ";
     columns += db::QuoteIdent(column);
   }
-  AttachedBackup attached(*NestDataBase, backup);
-  NestDataBase->ExecSQL("INSERT INTO D_NCData ( " + columns + " ) SELECT " + columns + " FROM nc_backup.D_NCData;");
+  // A file that is no database, an empty one, or one without the NC sheet table has no rows to carry
+  // over: Ruza goes on with the new file, and the user learns where the old one is.
+  std::string fault;
+  try {
+    AttachedBackup attached(*NestDataBase, backup);
+    fault = CarryOverFault(*NestDataBase);
+    if (fault.empty())
+      NestDataBase->ExecSQL("INSERT INTO D_NCData ( " + columns + " ) SELECT " + columns + " FROM nc_backup.D_NCData;");
+  } catch (const db::Error& e) {
+    LogMessage(e.what());
+    if (fault.empty()) fault = WordsSpaced ? "It is no database." : "データベースではありません。";
+  }
+  if (fault.empty()) return 0;
+  const std::string text =
+      WordsSpaced ? file.string() + " cannot be read as Ruza's database: " + fault + "\nA new one is made; the file as it was is kept as " +
+                        backup.string() + "."
+                  : file.string() + " は Ruza のデータベースとして読み込めません。" + fault + "\n新しく作りました。元のファイルは " +
+                        backup.string() + " に残します。";
+  LogWarning(text);
+  ShowMessageBox(text, GetWord(78), vb::vbOKOnly + vb::vbExclamation);
   return 0;
 }
 
@@ -214,6 +278,8 @@ int32_t AddNCDataColumns() {
   tr.Commit();
   return 0;
 }
+
+const std::vector<db::TableDef>& RuzaDatabaseTables() { return TemplateTables(); }
 
 void Reset_Ruza_Database_State() { NestDataBase.reset(); }
 

@@ -7,8 +7,10 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "nest/data/database.h"
+#include "platform/db/schema.h"
 
 namespace nest {
 
@@ -23,14 +25,21 @@ void WriteRuzaTemplate(const std::filesystem::path& file);
 // when it has no M_Condition. The result of the rebuild (0 when there was none).
 int32_t OpenNestDataBase(const std::filesystem::path& file);
 
+// Makes, empty, each table of the template the open NestDataBase lacks (logged, naming it).
+void AddMissingTables();
+
+// The template's tables, columns in their stored order.
+const std::vector<db::TableDef>& RuzaDatabaseTables();
+
 // The backup name of a rebuild made at that local time: "Ruza_yymmdd_hhmmss.mdb" beside the file.
 std::filesystem::path RebuildBackupPath(const std::filesystem::path& file, const std::tm& local_time);
 
 // Copies NestDataBase's file to its dated backup, replaces it with the template and carries the NC
 // sheet rows of D_NCData over from the backup, IDs and all; every other table starts as the template's.
 // 0 when done. 1 when the backup could not be written: the file is then left as it was and opened
-// again as NestDataBase. A statement that fails while the rows are carried over is a db::Error; the
-// new file is open and the backup holds the rows.
+// again as NestDataBase. Where the file set aside has no NC sheet rows to carry over (no database, no
+// D_NCData, a column of it missing) the new file is kept and one box names the file, the cause and the
+// backup; the engine's words go to the log.
 int32_t RebuildNestDataBase();
 
 // Adds PartsKukeiArea, NCDataSortNo and 切断長 to D_NCData, each only when it is missing. Returns 0.

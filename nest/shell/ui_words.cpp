@@ -6,6 +6,7 @@
 
 #include "nest/shell/comma_text.h"
 #include "nest/shell/message_log.h"
+#include "nest/shell/settings_text.h"
 #include "platform/files/paths.h"
 #include "platform/forms/actions.h"
 #include "platform/forms/form.h"
@@ -354,7 +355,7 @@ int32_t OpenLanguageFile(const fs::path& path) {
   }
   LanguageFilePath = path;
   if (vb::File_Exists(path)) {
-    LanguageFile = vb::IniFile::Load(path, vb::TextEncoding::CP932);
+    LanguageFile = LoadSettingsIni(path);
     return 0;
   }
   LanguageFile = vb::IniFile();
@@ -366,7 +367,7 @@ void CloseLanguageFile(bool free, bool force) {
   if (vb::File_Exists(LanguageFilePath) && !force) return;
   vb::MkDirs(LanguageFilePath.parent_path());
   LanguageFile->SetLineEnding("\r\n");
-  LanguageFile->Save(LanguageFilePath, vb::TextEncoding::CP932);
+  SaveSettingsIni(*LanguageFile, LanguageFilePath);
   if (free) LanguageFile.reset();
 }
 

@@ -12,6 +12,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_folders.h"
+#include "nest/shell/settings_text.h"
 #include "platform/files/ini_file.h"
 #include "platform/forms/runtime.h"
 #include "platform/process/launch.h"
@@ -60,7 +61,7 @@ UploadVPNSetting LoadUploadVPNSetting(const fs::path& file) {
   UploadVPNSetting s;
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return s;
-  const vb::IniFile ini = vb::IniFile::Load(file, vb::TextEncoding::CP932);
+  const vb::IniFile ini = LoadSettingsIni(file);
   s.Connect = ReadVPNCommand(ini, "Connect");
   s.Disconnect = ReadVPNCommand(ini, "Disconnect");
   return s;
@@ -71,7 +72,7 @@ void SaveUploadVPNSetting(const fs::path& file, const UploadVPNSetting& setting)
   WriteVPNCommand(ini, "Connect", setting.Connect);
   WriteVPNCommand(ini, "Disconnect", setting.Disconnect);
   ini.SetLineEnding("\r\n");
-  ini.Save(file, vb::TextEncoding::CP932);
+  SaveSettingsIni(ini, file);
 }
 
 TfrmAWSCSV::TfrmAWSCSV() {

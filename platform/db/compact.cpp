@@ -120,8 +120,8 @@ void Compact(const std::filesystem::path& path) {
     } catch (const Error& e) {
       const int code = sqlite3_errcode(src.db);
       if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        throw Error("Compact: " + path.string() + " is in use by another program");
-      throw Error("Compact: " + path.string() + ": " + e.what());
+        throw Error("Compact: " + path.string() + " is in use by another program", path, code);
+      throw Error("Compact: " + path.string() + ": " + e.what(), path, code);
     }
     std::optional<std::array<unsigned char, 100>> header = Read_Header(path);
     if (!header || Header_Says_Log(*header)) {

@@ -17,6 +17,9 @@ Cause Error_Cause(const Error& e, const fs::path& file) {
     if (folder.empty()) folder = ".";
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return Cause::Folder_Missing;
+    // The engine's own finding that the file it has open is no longer the one under its name: whatever
+    // stands there now (nothing, or a copy put back) is not what this connection would write to.
+    if (e.Code() == SQLITE_READONLY_DBMOVED) return Cause::Moved;
     if (!fs::exists(named, ec) && !ec) return Cause::File_Missing;
   }
   if (dynamic_cast<const NotADatabase*>(&e) != nullptr) return Cause::Damaged;

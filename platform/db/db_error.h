@@ -54,6 +54,7 @@ enum class Cause {
   Disk_Full,
   In_Use,          // another program holds a lock on it
   Damaged,         // unreadable as a database
+  Moved,           // deleted, moved or replaced while the program had it open: writes go nowhere
   Other,
 };
 

@@ -7,6 +7,8 @@
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/text/cp932.h"
+#include "platform/text/outside_text.h"
+#include "platform/text/utf8.h"
 
 namespace vb {
 
@@ -53,6 +55,53 @@ std::string EncodeText(std::string_view text, TextEncoding encoding, const std::
     return ToCP932(text);
   } catch (const RuntimeError& e) {
     throw FileError(e.what(), path);
+  }
+}
+
+Edited_Text ReadEditedTextFile(const std::filesystem::path& path) {
+  const std::string bytes = ReadFileBytes(path);
+  Edited_Text out;
+  const OutsideText file = SniffOutsideText(bytes);
+  if (!ReadableOutsideText(file)) {
+    out.unreadable_encoding = OutsideEncodingName(file.Encoding);
+    return out;
+  }
+  const std::string_view body = file.Body;
+  if (utf8::IsValid(body)) {
+    out.text = std::string(body);
+    return out;
+  }
+  int32_t number = 0;
+  for (std::size_t start = 0; start < body.size();) {
+    ++number;
+    std::size_t end = body.find('\n', start);
+    end = end == std::string_view::npos ? body.size() : end + 1;
+    std::string_view line = body.substr(start, end - start);
+    start = end;
+    std::string_view eol;
+    if (line.ends_with("\r\n")) eol = line.substr(line.size() - 2);
+    else if (line.ends_with("\n")) eol = line.substr(line.size() - 1);
+    line.remove_suffix(eol.size());
+    if (utf8::IsValid(line)) {
+      out.text.append(line);
+    } else {
+      try {
+        out.text += FromCP932(line);
+      } catch (const RuntimeError&) {
+        out.unreadable_lines.push_back(number);
+        continue;
+      }
+    }
+    out.text.append(eol);
+  }
+  return out;
+}
+
+std::string EncodeCP932OrUtf8(std::string_view text) {
+  try {
+    return ToCP932(text);
+  } catch (const RuntimeError&) {
+    return std::string(text);
   }
 }
 

@@ -60,7 +60,9 @@ void Default_Tenkai_Create() {
   const fs::path folder(Default_Tenkai_Folder());
   if (fs::path(Tenkai_Folder).lexically_normal() != folder.lexically_normal()) return;
   const fs::path file = folder / Tenkai_DBName;
-  if (vb::File_Exists(file)) return;
+  // Anything standing under the name (a folder among them) is no missing file: the opening tells what it is.
+  std::error_code ec;
+  if (vb::File_Exists(file) || fs::exists(fs::symlink_status(file, ec))) return;
   vb::MkDirs(folder);
   Starting_Database_Make(Starting_Database::Tenkai, file);
 }
@@ -111,6 +113,15 @@ void Upgrade_To_24() {
 void Open() {
   Tenkai_Con.Close();  // compaction needs the file closed, by this program first of all
   Tenkai_ConStr = (fs::path(Tenkai_Folder) / Tenkai_DBName).string();
+  // A folder under the database's name, or a file of 0 bytes, is said to be what it is, as for Data.mdb.
+  if (std::error_code ec; fs::is_directory(Tenkai_ConStr, ec)) {
+    Report("展開Data.mdbを開けませんでした。", "展開Data.mdb could not be opened.", Tenkai_ConStr + "\r" + Database_Folder_Reason());
+    return;
+  }
+  if (Database_File_Empty(Tenkai_ConStr)) {
+    Report("展開Data.mdbを開けませんでした。", "展開Data.mdb could not be opened.", Tenkai_ConStr + "\r" + Database_Empty_Reason());
+    return;
+  }
   try {
     Default_Tenkai_Create();
   } catch (const helmcam::Error& e) {
