@@ -311,9 +311,9 @@ class Option_Draws : public testing::FreshCADLinkTest {
   }
 
   // One draw: the item registered, or refused by its check with its message.
-  void One_Draw(const std::string& shape, int draw, Outcome& out) {
+  void One_Draw(const std::string& shape, int draw, int number, Outcome& out) {
     Input_F_Entry& f = *Input_F_E;
-    Item_Number("OP", std::to_string(draw + 1));
+    Item_Number("OP", std::to_string(number));
     Chosen(shape);
     if (Shape_Name != shape || !f.Size[0].Visible) return;
     host.refusals.clear();
@@ -368,7 +368,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
     f.CB_Out.UserClick();
     if (Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() <= before) return;
     ++out.registered;
-    const std::string what = "draw " + std::to_string(draw) + (options_first ? " (options first)" : "") + ": " +
+    const std::string what = round_name + "draw " + std::to_string(draw) + (options_first ? " (options first)" : "") + ": " +
                              sizes.str() + chosen + "[" + joints + "]";
     if (host.undeveloped.empty()) {
       ++out.developed;
@@ -398,13 +398,10 @@ class Option_Draws : public testing::FreshCADLinkTest {
     return out;
   }
 
-  // The shop's first specification and job, the shape's draws, each thickness group handed over.
-  Outcome Walked(const std::string& shape, int draws = kDraws, bool first_choices = false,
-                 uint32_t round = Sweep_Rounds().front()) {
-    Outcome out;
+  // The shop's first specification and job, on which every round of draws is entered.
+  void Job_Ready(bool first_choices) {
     host = Shop_Answers();
     ids.clear();
-    vb::ScopedDialogHost guard(host);
     Time_Now = [] { return std::string("10:11:12"); };
     Ruza_Stand_In();
     First_Specification();
@@ -413,36 +410,58 @@ class Option_Draws : public testing::FreshCADLinkTest {
     } else {
       First_Job();
     }
+  }
+
+  // One round of the shape's draws on the entry form opened anew, numbered from `first_number` on.
+  void Round_Drawn(const std::string& shape, int draws, uint32_t round, int first_number, Outcome& out) {
     rng.seed(Seed_Of(shape, round));
     flange_rng.seed(Seed_Of(shape, round) ^ 0x5bd1e995u);
+    round_name = "round " + std::to_string(round) + ", ";
     Start_F->CB_KakuInput.UserClick();
     for (int draw = 0; draw < draws; ++draw) {
       try {
-        One_Draw(shape, draw, out);
+        One_Draw(shape, draw, first_number + draw, out);
       } catch (const std::exception& e) {
-        out.faults.push_back("draw " + std::to_string(draw) + " ended by " + e.what());
+        out.faults.push_back(round_name + "draw " + std::to_string(draw) + " ended by " + e.what());
       }
     }
     Input_F_E->CB_Cancel.UserClick();
-    if (!ids.empty()) {
-      for (int16_t group = 0; group <= 2; ++group) {
-        if (!SelectNest_F.IsLoaded() || !SelectNest_F->Visible) Start_F->CB_Purazuma.UserClick();
-        SelectNest_F->CB_ItaBun[group].UserClick();
-        if (SelectNest_F->List_Data.ListCount() == 0) continue;
-        SelectNest_F->CB_CKOnOFF[0].UserClick();
-        SelectNest_F->CB_Send.UserClick();
-        if (!NestPath_Text.empty() && fs::is_directory(NestPath_Text))
-          for (const fs::directory_entry& e : fs::directory_iterator(fs::path(NestPath_Text))) {
-            std::ifstream in(e.path(), std::ios::binary);
-            out.files[std::to_string(group + 1) + "/" + e.path().filename().string()] =
-                std::string(std::istreambuf_iterator<char>(in), {});
-          }
+  }
+
+  // Each thickness group handed over once, with every item the rounds registered; with `keep_files` the
+  // files each group wrote are kept. A group of more pieces than its transfer limit has its limit raised
+  // in the form first, as a shop with a big job does.
+  void Handed_Over(Outcome& out, bool keep_files) {
+    if (ids.empty()) return;
+    for (int16_t group = 0; group <= 2; ++group) {
+      if (!SelectNest_F.IsLoaded() || !SelectNest_F->Visible) Start_F->CB_Purazuma.UserClick();
+      SelectNest_F->CB_ItaBun[group].UserClick();
+      if (vb::Val(SelectNest_F->TB_Limitt[group].Text.get()) < static_cast<double>(ids.size())) {
+        SelectNest_F->TB_Limitt[group].UserClick();
+        SelectNest_F->TB_Limitt[group].Text = "";
+        SelectNest_F->TB_Limitt[group].Type("32767");
+        SelectNest_F->CB_Limitt_Save.UserClick();
       }
-      if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
-      for (const auto& [id, what] : ids)
-        if (!Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false))
-          out.faults.push_back("not handed over: " + what);
+      if (SelectNest_F->List_Data.ListCount() == 0) continue;
+      SelectNest_F->CB_CKOnOFF[0].UserClick();
+      SelectNest_F->CB_Send.UserClick();
+      if (keep_files && !NestPath_Text.empty() && fs::is_directory(NestPath_Text))
+        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(NestPath_Text)))
+          out.files[std::to_string(group + 1) + "/" + e.path().filename().string()] = vb::ReadFileBytes(e.path());
     }
+    if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+    for (const auto& [id, what] : ids)
+      if (!Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false))
+        out.faults.push_back("not handed over: " + what);
+  }
+
+  // One job of the shape's draws in one round, handed over, with every table's rows and the files.
+  Outcome Walked(const std::string& shape, int draws, bool first_choices, uint32_t round = Sweep_Rounds().front()) {
+    Outcome out;
+    vb::ScopedDialogHost guard(host);
+    Job_Ready(first_choices);
+    Round_Drawn(shape, draws, round, 1, out);
+    Handed_Over(out, true);
     out.rows = All_Rows();
     return out;
   }
@@ -452,7 +471,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
   std::vector<int> picks, replay, flange_picks, flange_replay;
   std::size_t replay_at = 0, flange_replay_at = 0;
   std::vector<std::pair<double, std::string>> ids;
-  std::string old_path;
+  std::string old_path, round_name;
 };
 
 class OptionSweepTest : public Option_Draws, public ::testing::WithParamInterface<Sweep_Case> {};
@@ -466,19 +485,20 @@ std::string Listed(const std::vector<std::string>& lines) {
 TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   const std::string& shape = GetParam().shape;
   SCOPED_TRACE(shape);
-  int registered = 0, developed = 0;
-  bool first = true;
+  // Every round on the one job of one installation, each on the entry form opened anew, and the job
+  // handed over once: a round is its draws alone.
+  Outcome out;
+  vb::ScopedDialogHost guard(host);
+  Job_Ready(false);
+  int number = 1;
   for (const uint32_t round : Sweep_Rounds()) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    if (!first) Fresh_Start("ja");
-    first = false;
-    const Outcome ja = Walked(shape, kDraws, false, round);
-    registered += ja.registered;
-    developed += ja.developed;
-    EXPECT_TRUE(ja.faults.empty()) << shape << ", round " << round << ":" << Listed(ja.faults);
+    Round_Drawn(shape, kDraws, round, number, out);
+    number += kDraws;
   }
-  RecordProperty("registered", registered);
-  RecordProperty("developed", developed);
+  Handed_Over(out, false);
+  EXPECT_TRUE(out.faults.empty()) << shape << ":" << Listed(out.faults);
+  RecordProperty("registered", out.registered);
+  RecordProperty("developed", out.developed);
 }
 
 // Draws of one shape in each language: fewer, as each is made twice.
