@@ -39,27 +39,45 @@ for name in sorted(rows):
 EOF
 }
 
+# Every CTest part of the sweep as CTest runs it (its command and environment, from CTest's own listing),
+# JOBS at a time, each writing its results to an XML file of its own and its time to a line of $out.times.
 run() {
   local name=$1 round=$2 out="$work/$name-$2"
   local build="$work/$name-build"
   rm -rf "$out-xml"
   mkdir -p "$out-xml"
   bash tools/test-scratch.sh remove "$build" >/dev/null
+  # CTest makes the scratch folders before its run: a listing alone does not, so one empty run makes them.
+  ctest --test-dir "$build" -R '^$' >/dev/null 2>&1 || true
+  ctest --test-dir "$build" -R '^mrx6_option_sweep_test\.' --show-only=json-v1 >"$out.json"
+  python3 - "$out.json" "$out-xml" >"$out.parts" <<'EOF2'
+import json, shlex, sys
+for t in json.load(open(sys.argv[1]))["tests"]:
+    env = {}
+    for p in t.get("properties", []):
+        if p["name"] == "ENVIRONMENT":
+            env = dict(v.split("=", 1) for v in p["value"])
+        if p["name"] == "WORKING_DIRECTORY":
+            cwd = p["value"]
+    env["GTEST_OUTPUT"] = "xml:%s/%s.xml" % (sys.argv[2], t["name"])
+    print(t["name"], shlex.quote(cwd), " ".join(shlex.quote(k + "=" + v) for k, v in env.items()),
+          " ".join(shlex.quote(c) for c in t["command"]))
+EOF2
   local start end
   start=$(date +%s.%N)
-  GTEST_OUTPUT="xml:$out-xml/" ctest --test-dir "$build" -R '^mrx6_option_sweep_test\.' -j "$ctest_jobs" >"$out.log" 2>&1 ||
-    { tail -20 "$out.log"; echo "the sweep of $name failed"; }
+  # shellcheck disable=SC2016
+  xargs -P "$ctest_jobs" -L 1 bash -c 'n=$0; cd "$(eval echo $1)"; s=$(date +%s.%N);
+    eval env "${@:2}" >"'"$out"'-$n.log" 2>&1 && r=passed || r=failed; e=$(date +%s.%N);
+    echo "$n $(echo "$e - $s" | bc) $r"' <"$out.parts" >"$out.times"
   end=$(date +%s.%N)
-  local scratch
-  scratch=$(bash tools/test-scratch.sh where "$build")
   local left
-  left=$(du -sm "$scratch" 2>/dev/null | cut -f1)
+  left=$(du -sm "$(bash tools/test-scratch.sh where "$build")" 2>/dev/null | cut -f1)
   counts "$out-xml" >"$out.counts"
   awk -v name="$name" -v round="$round" -v wall="$(echo "$end - $start" | bc)" -v left="$left" \
     -v reg="$(awk '{r += $2; d += $3} END {print r " registered, " d " developed"}' "$out.counts")" '
-    / Test +#[0-9]+: / { for (i = 1; i <= NF; ++i) if ($i == "sec") { t = $(i - 1); sum += t; if (t > max) { max = t; part = $4 } } }
-    END { printf "round %d %s: wall %.1f s, parts %.1f test-s, slowest %s %.1f s, %s, scratch left %s MB\n",
-                 round, name, wall, sum, part, max, reg, left }' "$out.log"
+    { sum += $2; if ($2 > max) { max = $2; part = $1 } if ($3 != "passed") failed = failed " " $1 }
+    END { printf "round %d %s: wall %.1f s, parts %.1f test-s, slowest %s %.1f s, %s, scratch left %s MB%s\n",
+                 round, name, wall, sum, part, max, reg, left, failed == "" ? "" : ", failed:" failed }' "$out.times"
 }
 
 echo "== machine: $(nproc) cores, CTest -j $ctest_jobs, load: $(uptime | sed 's/.*load average: //')"
@@ -68,10 +86,10 @@ for ((r = 1; r <= rounds; ++r)); do
     run "$name" "$r"
   done
 done | tee "$work/results.txt"
-# The same draws give every shape the same counts in both.
-if diff <(awk '{print $1, $2, $3}' "$work/before-1.counts" | sed 's/^[^.]*\.//') \
-        <(awk '{print $1, $2, $3}' "$work/after-1.counts" | sed 's/^[^.]*\.//') >"$work/counts.diff"; then
-  echo "== every test registered and developed as many items in both"
+# The same draws give every test both commits hold the same counts (a test only one holds is left out).
+if diff <(LC_ALL=C join "$work/before-1.counts" "$work/after-1.counts" | awk '{print $1, $2, $3}') \
+        <(LC_ALL=C join "$work/before-1.counts" "$work/after-1.counts" | awk '{print $1, $4, $5}') >"$work/counts.diff"; then
+  echo "== the $(LC_ALL=C join "$work/before-1.counts" "$work/after-1.counts" | wc -l) tests both hold registered and developed as many items in both"
 else
   echo "== tests whose counts differ (< before, > after):"
   head -40 "$work/counts.diff"
