@@ -9,11 +9,21 @@
 // message: none is registered undeveloped ("展開エラー"), none ends the run, and none is left out of the
 // hand-over. The draws are chosen by index in each list, the same in either language, so that the same
 // draws in Japanese and in English store the same rows and hand over the same bytes.
+// A second walk draws beside them every control the form shows (向き, R向き, the slope-direction buttons, the
+// T pipe's branch sides, the inner common plate's faces, the lining, the plate size, the blanking and sealant
+// ticks, the rib, the steel and its thicknesses, the BL box's division and joint), top/bottom amounts over the
+// whole box, sizes at and between the bounds a check's refusals state, sizes typed along the Enter chain, a
+// size typed again after the check has set the others, and confirms each size a check puts back in place of
+// one it refused, which the check must then take; each of these from a stream of its own, so that the
+// choices of the first walk are drawn as they were. The language walk draws them too (but the bounds, read
+// from the check's words).
 // The block form's and the secondary-material form's kinds are entered with the lists of their frames
-// drawn the same way, in both languages.
-// The draws are fixed by a seed per shape, and each shape is walked through 23 rounds of them: the seed of
-// its name alone, then mixed with 1 to 7 and with the numbers whose draws once reached a fault.
-// HELMCAM_SWEEP_SEED=<n> walks the one round mixed with n.
+// drawn the same way and sizes drawn about the ones they hold, on three seeds, in both languages.
+// The draws are fixed by a seed per shape, and each shape is walked through 30 rounds of them: the seed of
+// its name alone, then mixed with 1 to 7 and with the numbers whose draws once reached a fault; the second
+// walk through the first 8. All the rounds of a walk are entered on one job of one installation, each on
+// the entry form opened anew, and the job is handed over once. HELMCAM_SWEEP_SEED=<n> walks the one round
+// mixed with n; HELMCAM_SWEEP_AXES=<bits> draws those axes of the second walk alone, on every shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
