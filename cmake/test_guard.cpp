@@ -9,7 +9,12 @@
 //    test launched and never closed) is ended with its own children, so that none keeps the output CTest
 //    reads open after the test program is gone, which would stall the run past any time limit.
 //  - It ends itself within its limit, a little before CTest's, telling so, and ends what it started.
+//  - A test that passed leaves nothing in the scratch: its own folder (HELMCAM_TEST_OUTPUT/<suite>.<name>,
+//    the one vb::testing::FreshTestFolder makes) goes at its end. The scratch is RAM, and a whole run's
+//    passing tests had left several GB in it. A failed test keeps its folder for a look, and a run asked
+//    for the pictures (HELMCAM_TEST_PNG=1) keeps every folder.
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,7 +156,19 @@ void Watch(int seconds) {
   }).detach();
 }
 
+class Passed_Folders_Removed : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+    const char* png = std::getenv("HELMCAM_TEST_PNG");
+    if (out == nullptr || *out == '\0' || (png != nullptr && std::strcmp(png, "1") == 0)) return;
+    if (info.result() == nullptr || info.result()->Failed()) return;
+    std::error_code ec;
+    fs::remove_all(fs::path(out) / (std::string(info.test_suite_name()) + "." + info.name()), ec);
+  }
+};
+
 const bool guarded = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Passed_Folders_Removed);
   Hide_Installed_Suite();
   std::atexit(At_End);
   Watch(HELMCAM_TEST_GUARD_LIMIT);

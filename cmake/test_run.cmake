@@ -16,11 +16,13 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/DartConfiguration.tcl
 # on the machine from the program's PATH, ends the processes it started and left running when it ends,
 # and ends itself after HELMCAM_TEST_PROGRAM_LIMIT seconds, below CTest's limit of any test program (a
 # program CTest has to kill cannot end what it started, which then keeps the run waiting on its output).
+# A test that passed leaves no folder of its own in the scratch.
 set(HELMCAM_TEST_PROGRAM_LIMIT 240 CACHE STRING "Seconds after which a test program ends itself")
 # Compiled once, its object linked into each test program.
 add_library(helmcam_test_guard OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_guard.cpp)
 target_compile_definitions(helmcam_test_guard PRIVATE HELMCAM_TEST_GUARD_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   HELMCAM_TEST_GUARD_BUILD_DIR="${CMAKE_BINARY_DIR}" HELMCAM_TEST_GUARD_LIMIT=${HELMCAM_TEST_PROGRAM_LIMIT})
+target_link_libraries(helmcam_test_guard PRIVATE GTest::gtest)
 function(helmcam_guard_test_program target)
   target_link_libraries(${target} PRIVATE helmcam_test_guard)
 endfunction()

@@ -53,6 +53,7 @@
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/program/item_outputs_fixture.h"
 #include "mrx6/program/item_value_fixture.h"
+#include "mrx6/program/stated_bounds.h"
 #include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
@@ -66,6 +67,8 @@ namespace catalogue_sweep_test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Own_Refusal;
+using testing::Stated_Bound;
 using testing::As_Compared;
 using testing::Item_Differences;
 
@@ -112,37 +115,6 @@ std::vector<Sweep_Case> Entry_Shapes() {
         for (const Family_Shape& shape : family.shapes)
           if (shape.check != nullptr) out.push_back({language, shape.name, sizes});
   return out;
-}
-
-// The bound a check's refusal states, as it states it: the number before 以上 (the least) or 以下 (the
-// most), else the first or the second number of a range "20 ～ 360" ("15°～　90°の範囲"), or the one
-// number of a range open at its foot ("S1 入力エラー！ ～ 500", a most only); none when the message states
-// none (a range open at its top states no most).
-std::optional<std::string> Stated_Bound(const std::string& message, bool least) {
-  static const std::regex one("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(以上|以下)");
-  static const std::regex range("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(?:～|~)(?:\\s|　)*(-?[0-9]+(?:\\.[0-9]+)?)?");
-  static const std::regex up_to("(?:～|~)(?:\\s|　)*(-?[0-9]+(?:\\.[0-9]+)?)");
-  for (std::sregex_iterator it(message.begin(), message.end(), one), end; it != end; ++it)
-    if (((*it)[2] == "以上") == least) return (*it)[1].str();
-  std::smatch m;
-  if (!std::regex_search(message, m, range)) {
-    if (!least && std::regex_search(message, m, up_to)) return m[1].str();
-    return std::nullopt;
-  }
-  if (least) return m[1].str();
-  if (m[2].matched) return m[2].str();
-  return std::nullopt;
-}
-
-// Of the refusals one Enter brought, the one of the box the focus is left in. A check tells every box
-// that holds a size out of its range, in the order it takes them, and leaves the focus in the last one
-// it refused: so a box's own refusal is the last that states a bound, and those before it are other
-// boxes' (a size an earlier correction left out of range is told again on every Enter). The last
-// refusal when none states a bound.
-std::string Own_Refusal(const std::vector<std::string>& refusals, bool least) {
-  for (auto it = refusals.rbegin(); it != refusals.rend(); ++it)
-    if (Stated_Bound(*it, least)) return *it;
-  return refusals.back();
 }
 
 // The boxes whose check refuses the very bound its message names, by the check's own rule: the divided S
