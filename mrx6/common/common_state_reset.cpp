@@ -14,6 +14,7 @@
 #include "mrx6/common/item.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/item_state.h"
+#include "mrx6/common/item_working_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -60,6 +61,7 @@ void Reset_Common_State() {
   Reset_Item_Delete_State();
   Reset_Item_State();
   Reset_Item_Value_State();
+  Reset_Item_Working_State();
   Reset_Job_DB_State();
   Reset_Job_Header_State();
   Reset_Menu_Entry_State();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/common/item_working_state.h"
+
 namespace mrx6 {
 
 // Item options of the entry form that the specification presets write and read.
@@ -12,8 +14,9 @@ namespace mrx6 {
 extern int16_t Size_Entered;
 // The palette the square/round toggle switches to: "角ダクト入力" while the round palette shows.
 extern std::string Input_Kind;
-// Joint kind of each division joint: 1 共板 kind, 2 FG, other values neither.
-extern std::array<int16_t, 3> Bunkatu_Kouhou;
+// Joint kind of each division joint: 1 共板 kind, 2 FG, other values neither; a member of the item's working
+// state (Item_Work).
+extern std::array<int16_t, 3>& Bunkatu_Kouhou;
 // Element 0: -1 when horizontal reinforcement is chosen; element 1: the job's reinforcement interval.
 extern std::array<int16_t, 2> Yoko_Hokyo;
 // The horizontal reinforcement kind ("四方補強", "Wﾊﾞﾗ補強", ...).

@@ -690,7 +690,7 @@ struct Family_Shape {
   // takes no plates of its own.
   Plate_Taking_Fn plate_taking = nullptr;
   // The shape's own plate taking (the square rain cap's, a choice of the development window the item keeps)
-  // starts again at one plate when the item is classified after a part was developed as the shape.
+  // starts again at one plate whenever an item of the shape is classified.
   bool own_plates_reset = false;
   // The classification gives the item the round plate division's first choice, the strip in one plate
   // (the one-stroke round elbow, whose window offers the division); any other shape has no choice (0).

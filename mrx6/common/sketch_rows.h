@@ -24,9 +24,10 @@ struct Openings_Offer {
 constexpr Openings_Offer Openings(Openings_Rule both) { return {both, both}; }
 constexpr Openings_Offer Openings(Openings_Rule on_clear, Openings_Rule on_reset) { return {on_clear, on_reset}; }
 
-// What the entry form's sketch sets up for a shape: the openings entry, the 3D view button, the labels of
-// the radius-code legend it shows (bit n for label n; the legend hides none), and whether a shown end left
-// unset starts at 上下芯 (centres level) instead of 地平 (bottoms level).
+// What the entry form's sketch sets up for a shape: the openings entry, whether the 3D viewer builds the
+// shape (the 3D button is offered for every shape; for one it does not build, the button says so), the
+// labels of the radius-code legend it shows (bit n for label n; the legend hides none), and whether a shown
+// end left unset starts at 上下芯 (centres level) instead of 地平 (bottoms level).
 struct Entry_Sketch {
   Openings_Offer openings{};
   bool view3d = false;

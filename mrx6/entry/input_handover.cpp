@@ -26,6 +26,13 @@
 namespace mrx6 {
 
 void Input_F_Entry::CB_3D_Click() {
+  // Asked first: a shape the viewer has no model for (the branches, the tees ...) would be completed in
+  // vain, and handed over it would show nothing.
+  if (!Family_Rows_Of(Shape_Name).entry_sketch.view3d) {
+    vb::MsgBox(UI_Language == "英語" ? "This shape cannot be drawn in 3D." : "この形状は3D描画できません。",
+               vb::vbOKOnly, "ERR");
+    return;
+  }
   if (Figure_Ready != -1) {
     vb::MsgBox("入力を先にしてください", vb::vbOKOnly, "ERR");
     return;

@@ -98,7 +98,10 @@ void Shape_Reselect() {
   // A stored or imported item is not a sloped shape entered by hand: the upright sloped elbow's
   // kind button must not ask whether to drop the hand entry.
   if (Silent_Check == -1) Koubai_New_Entry = 0;
-  if (row.round) f.Select_Input_Kind("丸ダクト入力");
+  // The shape's own palette, square or round: a square shape put on the form while a round one's palette
+  // stands there would keep the seam and rib frames the round buttons hide, and the round palette's
+  // seam margins.
+  f.Select_Input_Kind(row.round ? "丸ダクト入力" : "角ダクト入力");
   {
     // An item loaded to be turned into data is shown to no one: where the kind's button follows, which
     // resets the form and runs the checks again, the first button neither resets the form nor runs the

@@ -146,8 +146,9 @@ TEST_F(ShapeReselect, TheSlopedBoxIsPressedOnItsPadWithoutShowingIt) {
 }
 
 // Names in no row: the half-width twin of a full-width name, the full-width katakana of a half-width
-// one, round names the table leaves out, and nothing at all. Nothing is pressed, the form stays as it
-// was, and a square name does not switch back from the round palette either.
+// one, round names the table leaves out, and nothing at all. Nothing is pressed and the form stays as it
+// was, on the round palette; a square name of a row puts the form back on the square palette, with the
+// seam frame the round buttons hid.
 TEST_F(ShapeReselect, ANameInNoRowPressesNothing) {
   auto& f = *Input_F_E;
   Reselect("丸Y管");
@@ -162,7 +163,9 @@ TEST_F(ShapeReselect, ANameInNoRowPressesNothing) {
     EXPECT_TRUE(f.F_Maru_Ykan.Visible);
   }
   Reselect("ｴﾙﾎﾞ");
-  EXPECT_TRUE(f.F_Maru.Visible);
+  EXPECT_TRUE(f.F_Kaku.Visible);
+  EXPECT_FALSE(f.F_Maru.Visible);
+  EXPECT_TRUE(f.Frame1[1].Visible);
   EXPECT_TRUE(f.F_EruTeper.Visible);
 }
 

@@ -167,9 +167,11 @@ TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
   EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "8");
   EXPECT_EQ(Sumi_Size.W1, 0);
 
+  // The 3D button stands offered for a shape the viewer does not build, to say so when pressed; openings
+  // are not offered.
   Shape_Name = "T管";
   InputF_Reset();
-  EXPECT_FALSE(f.CB_3D.Enabled);
+  EXPECT_TRUE(f.CB_3D.Enabled);
   EXPECT_FALSE(f.CB_Kaikou.Enabled);
   EXPECT_EQ(Kaikou_On, 0);
 }
@@ -186,7 +188,9 @@ TEST_F(EntryReset, ANewShapeDropsThePreviousItemsSita2AndUP) {
 }
 
 // Whether 開口入力 is offered, by shape, division, top/bottom offsets of end 1 and, for ﾎｯﾊﾟｰR, the
-// closing of end 2 while the form is shown. "same" means the button and Kaikou_On keep their state.
+// closing of end 2 while the form is shown. "same" means the button and Kaikou_On keep their state. The
+// offsets are those of the item drawn: a new shape (InputF_Reset) is a new item, which has none yet, so the
+// offsets the item before left weigh only in Pic_Clear.
 TEST_F(EntryReset, OpeningRuleOfPicClearAndInputFReset) {
   enum Expect { Off, On, Same };
   struct Case {
@@ -209,12 +213,12 @@ TEST_F(EntryReset, OpeningRuleOfPicClearAndInputFReset) {
       {"ﾎｯﾊﾟｰ", 3, 0, 0, false, "", Same, Same},
       {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 4, 0, 0, false, "", Same, Same},
       {"ｴﾙﾎﾞ", 1, 0, 0, false, "", On, On},
-      {"ｴﾙﾎﾞ", 1, 20, 0, false, "", Off, Off},
-      {"ｴﾙﾎﾞ", 1, 0, -20, false, "", Off, Off},
+      {"ｴﾙﾎﾞ", 1, 20, 0, false, "", Off, On},
+      {"ｴﾙﾎﾞ", 1, 0, -20, false, "", Off, On},
       {"ｴﾙﾎﾞ", 2, 0, 0, false, "", Off, Off},
       {"ｴﾙﾎﾞ", 3, 20, 0, false, "", Same, Same},
       {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 3, 0, 0, false, "", On, On},
-      {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 5, false, "", Off, Off},
+      {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 5, false, "", Off, On},
       {"変形短管", 1, 0, 0, false, "", On, On},
       {"T管", 1, 0, 0, false, "", Off, Off},
       {"エルボ", 1, 0, 0, false, "", Off, Off},
@@ -356,7 +360,8 @@ TEST_F(EntryReset, TenchiDefaultPresetsAnUnsetShownEnd) {
 }
 
 // The sketch's set-up follows the registered descriptors: with the elbow's and the hopper's families left
-// out of the catalogue an elbow is offered neither openings nor the 3D view and shows no radius legend,
+// out of the catalogue an elbow is offered no openings, its 3D button says the viewer cannot draw it, and it
+// shows no radius legend,
 // and a louvre chamber's end starts at 地平 as any shape's; registered again, the elbow's row offers both,
 // shows its labels 0, 1, 3 and 4, and the chamber's row starts its end at 上下芯.
 TEST_F(EntryReset, TheShapesDescriptorRowSetsUpItsSketch) {
@@ -376,7 +381,8 @@ TEST_F(EntryReset, TheShapesDescriptorRowSetsUpItsSketch) {
     InputF_Reset();
     EXPECT_EQ(static_cast<bool>(f.CB_Kaikou.Enabled), registered);
     EXPECT_EQ(Kaikou_On, registered ? -1 : 0);
-    EXPECT_EQ(static_cast<bool>(f.CB_3D.Enabled), registered);
+    EXPECT_TRUE(f.CB_3D.Enabled);
+    EXPECT_EQ(Family_Rows_Of(Shape_Name).entry_sketch.view3d, registered);
     for (int k = 0; k <= 5; ++k)
       EXPECT_EQ(static_cast<bool>(f.LB_InfR[k].Visible), registered && k != 2 && k != 5) << k;
 

@@ -370,6 +370,35 @@ TEST_F(HandoverProgramTest, ThreeDWritesTheItemAndShowsItsNewestId) {
   EXPECT_EQ(written_id, 6);  // two items at the start, four written
 }
 
+// 3D描画 on a shape the viewer has no model for, the two- and three-way branches, is offered and, pressed,
+// says so, before and after the item is completed: nothing is written to 3DData.mdb and no viewer starts.
+TEST_F(HandoverProgramTest, ThreeDOnABranchSaysTheViewerCannotDrawIt) {
+  const Piece branches[] = {{"２又_R-S", [](Input_F_Entry& f) { f.CBb_2_Mata.UserClick(); }, {}},
+                            {"３又", [](Input_F_Entry& f) { f.CBb_3_Mata.UserClick(); }, {}}};
+  Input_F_Entry& f = *Input_F_E;
+  for (const Piece& p : branches) {
+    SCOPED_TRACE(p.shape);
+    Item_Number("SA", "5");
+    p.choose(f);
+    ASSERT_EQ(Shape_Name, p.shape);
+    for (const bool completed : {false, true}) {
+      SCOPED_TRACE(completed ? "completed" : "not completed");
+      if (completed) {
+        Sizes_Typed(p.sizes);
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+      }
+      ASSERT_TRUE(f.CB_3D.Enabled);
+      calls.clear();
+      viewer_args.clear();
+      dialogs.Answer(vb::vbOK, "この形状は3D描画できません。", "ERR");
+      f.CB_3D.UserClick();
+      EXPECT_TRUE(calls.empty());
+      EXPECT_TRUE(viewer_args.empty());
+    }
+  }
+}
+
 TEST_F(HandoverProgramTest, TheViewerGetsItsCommandLineAsSeparateArguments) {
   const auto bin = home / "bin";
   std::filesystem::create_directories(bin);

@@ -16,7 +16,7 @@
 
 namespace mrx6 {
 
-std::array<std::string, 3> Hokyo_Sizes;
+std::array<std::string, 3>& Hokyo_Sizes = Item_Work.division_steel;
 
 std::vector<Accessory_Rec> Accessory_List(1);
 int16_t Accessory_Last = -1;
@@ -140,6 +140,8 @@ void Accessory_Clear() {
   // with it.
   Accessory_List.assign(1, Accessory_Rec{});
   Accessory_Last = -1;
+  // Nor the division steel the largest angle named: an item whose ends take no angle names none.
+  Hokyo_Sizes[0].clear();
 }
 
 int16_t FG_End_Count() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_working_state.h"
 
 namespace mrx6 {
 
@@ -39,8 +40,8 @@ extern std::vector<Accessory_Rec> Accessory_List;
 // The highest index written (-1 when the item has none) and the index the next addition writes.
 extern int16_t Accessory_Last;
 // The item's three reinforcement steel sizes kept for the item record; element 0 is the largest end
-// steel size of the list (Angle_Size_Max writes it).
-extern std::array<std::string, 3> Hokyo_Sizes;
+// steel size of the list (Angle_Size_Max writes it); a member of the item's working state (Item_Work).
+extern std::array<std::string, 3>& Hokyo_Sizes;
 extern int16_t Accessory_Pos;
 
 // Build state, reset by Accessory_Clear.

@@ -16,6 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/sketch/item_working_state.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -120,6 +121,8 @@ void InputF_Reset() {
   Item_Size& sizes = f.Sizes();
   sizes[39] = 0.0;
   sizes[40] = 0.0;
+  // Nor its drops, division joints or steel: whoever stores, checks or develops the new item reads its own.
+  Item_Working_State_New();
   // A text box given the text it holds does nothing, not even Change: a box the last item left empty
   // is passed by, rather than handed an empty text to compare.
   auto empty = [](vb::TextBox& box) {
@@ -170,7 +173,9 @@ void InputF_Reset() {
   Kaikou_Rows_New();
   Kaikou_List_Erase();
 
-  f.CB_3D.Enabled = Family_Rows_Of(Shape_Name).entry_sketch.view3d;
+  // Offered for every shape: pressed on one the viewer does not build, it tells the shop so, as it tells
+  // of an item not yet complete, rather than standing greyed without a word.
+  f.CB_3D.Enabled = !Shape_Name.empty();
 
   f.CB_Out.Caption = Cap_Touroku;
   f.CB_Tenkai.Enabled = false;

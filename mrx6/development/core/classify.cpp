@@ -147,7 +147,10 @@ void Kei_Classify_Item(const Item& item) {
   Naikyou_Pattern_Get_Item();
   Ears_And_Cuts();
   Plate_Taking_Of_Item(item);
-  if (Family_Rows_Of(Tenkai_Shape).own_plates_reset) Jingasa_Itadori = 0;
+  // The shape's own plate taking is the classified item's: it starts on its first choice whenever that item
+  // is classified, whatever item was developed or loaded before it (a load leaves the column's value of any
+  // shape in it).
+  if (Family_Rows_Of(item.shape).own_plates_reset) Jingasa_Itadori = 0;
   Part_Buttons_First();
   ItaAtsu_Hosei2 = 2 * ItaAtsu_Hosei[static_cast<std::size_t>(ItaAtsu_Code)];
   Maru_Bun = Shape_Rows().strip_division ? 1 : 0;

@@ -552,9 +552,14 @@ TEST_F(ClassifyTest, StraightDuctsTakeTheirPlatesBySizeAndWrap) {
     EXPECT_EQ(Tyoku_SetuSize_Tomo, c.tomo);
     EXPECT_EQ(Tyoku_SetuSize_Sonota, c.tomo == 0 ? 0 : 50);
   }
-  // 陣笠_角 as last developed takes its plate as one piece again.
+  // The square cap's plate taking is the cap's: another item classified leaves it, even with a cap developed
+  // last; a cap classified takes its plate as one piece again, whatever was developed last.
   Jingasa_Itadori = 3;
   Tenkai_Shape = "陣笠_角";
+  Classify();
+  EXPECT_EQ(Jingasa_Itadori, 3);
+  Entries("陣笠_角", "ZAM", "1.0", "BP");
+  Tenkai_Shape = "T管ﾃｰﾊﾟｰR";
   Classify();
   EXPECT_EQ(Jingasa_Itadori, 0);
 }
@@ -650,13 +655,14 @@ TEST_F(ClassifyTest, BoxesAndTransitionsTakeTheirPlatesByPerimeter) {
 }
 
 TEST_F(ClassifyTest, TheCapsPlateResetAndTheRoundDivisionAreTheFamiliesRows) {
-  // Through the catalogue the start-up registers: the square cap developed last starts its plates over,
-  // the one-stroke elbow takes the undivided strip.
+  // Through the catalogue the start-up registers: the square cap classified starts its plates over, the
+  // one-stroke elbow takes the undivided strip.
   Jingasa_Itadori = 2;
-  Tenkai_Shape = "陣笠_角";
-  Entries("丸ｴﾙﾎﾞ_一筆書き", "ZAM", "1.0", "BP");
+  Entries("陣笠_角", "ZAM", "1.0", "BP");
   Classify();
   EXPECT_EQ(Jingasa_Itadori, 0);
+  Entries("丸ｴﾙﾎﾞ_一筆書き", "ZAM", "1.0", "BP");
+  Classify();
   EXPECT_EQ(Maru_Bun, 1);
   // Without the families that hold the two shapes, neither rule holds.
   std::vector<Shape_Family> without;
@@ -665,8 +671,11 @@ TEST_F(ClassifyTest, TheCapsPlateResetAndTheRoundDivisionAreTheFamiliesRows) {
   ASSERT_EQ(without.size() + 2, MRX6_Catalogue().size());
   Register_Shape_Families(without);
   Jingasa_Itadori = 2;
+  Entries("陣笠_角", "ZAM", "1.0", "BP");
   Classify();
   EXPECT_EQ(Jingasa_Itadori, 2);
+  Entries("丸ｴﾙﾎﾞ_一筆書き", "ZAM", "1.0", "BP");
+  Classify();
   EXPECT_EQ(Maru_Bun, 0);
   Register_Shape_Families(MRX6_Catalogue());
 }

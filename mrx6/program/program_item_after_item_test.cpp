@@ -1,0 +1,329 @@
+// An item is stored as it was typed, whatever was entered, loaded or shown before it. On a new
+// installation an item is entered first (alone), then another item with what a shop does about it, then
+// the first item again with the same sizes and choices: its stored rows (every table that keys on the item,
+// its id, number and time aside) and the plates its development gives are the same both times.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/stored_names.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/forms.h"
+
+namespace mrx6 {
+namespace item_after_item_test {
+namespace {
+
+// Every message answered with its first button (OK, Yes) unless an answer is given for its prompt, each
+// written down.
+class Shop_Answers : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
+    said.push_back(title + ": " + prompt);
+    if (const auto it = answers.find(prompt); it != answers.end()) return it->second;
+    switch (buttons & 7) {
+      case vb::vbYesNo:
+      case vb::vbYesNoCancel: return vb::vbYes;
+      case vb::vbRetryCancel: return vb::vbRetry;
+      default: return vb::vbOK;
+    }
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+  std::vector<std::string> said;
+  std::map<std::string, int> answers;
+};
+
+// The tables that hold one item's rows, each keyed by the item's id in its first column.
+constexpr const char* Item_Tables[] = {"Data_角_単体設定", "Data_角_ｻｲｽﾞ",   "Data_角_接続口", "Data_角_天平地平",
+                                       "Data_角_補強",     "Data_角_㎡数",   "Data_角_消耗品関連", "Data_角_開口",
+                                       "Data_角_展開設定"};
+// What differs between two entries of one item by nature: its id, its number and when it was stored.
+constexpr std::string_view Own_Columns[] = {"入力ＩＤ", "入力ID", "単品番号2", "入力日付", "入力時間"};
+
+// One item's stored rows as "table.column = value" lines.
+std::map<std::string, std::string> Stored_Rows(double id) {
+  std::map<std::string, std::string> out;
+  for (const char* table : Item_Tables) {
+    db::Recordset rs;
+    rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
+    int row = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      if (rs[0].AsDouble(0) != id) continue;
+      for (int c = 1; c < rs.FieldCount(); ++c) {
+        const std::string name = rs.FieldName(c);
+        bool own = false;
+        for (std::string_view o : Own_Columns) own = own || name == o;
+        if (!own) out[std::string(table) + "#" + std::to_string(row) + "." + name] = rs[c].AsString("NULL");
+      }
+      ++row;
+    }
+    rs.Close();
+  }
+  return out;
+}
+
+std::string Differences(const std::map<std::string, std::string>& alone, const std::map<std::string, std::string>& after) {
+  std::ostringstream text;
+  for (const auto& [key, value] : alone) {
+    const auto it = after.find(key);
+    if (it == after.end()) text << "\n  " << key << ": " << value << " / (none)";
+    else if (it->second != value) text << "\n  " << key << ": " << value << " / " << it->second;
+  }
+  for (const auto& [key, value] : after)
+    if (alone.find(key) == alone.end()) text << "\n  " << key << ": (none) / " << value;
+  return text.str();
+}
+
+// The item entered after another stores what it stored when it was entered first.
+void Expect_Same(double alone, double after) {
+  const std::string d = Differences(Stored_Rows(alone), Stored_Rows(after));
+  EXPECT_TRUE(d.empty()) << "stored alone / stored after the other item:" << d;
+}
+
+class ItemAfterItemTest : public testing::FreshCADLinkTest {
+ protected:
+  void SetUp() override {
+    FreshCADLinkTest::SetUp();
+    guard.emplace(host);
+    First_Specification();
+    First_Job();
+    Start_F->CB_KakuInput.UserClick();
+  }
+  void TearDown() override {
+    guard.reset();
+    Silent_Check = 0;
+    FreshCADLinkTest::TearDown();
+  }
+
+  // The shape put on the form as the program puts a stored item's shape on it again.
+  static void Chosen(const std::string& shape) {
+    Shape_Name = shape;
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+  }
+
+  // The shape on the form, each box typed where `typed` names its symbol and its proposal taken
+  // elsewhere, completed with "+".
+  static void Entered(const std::string& shape, const std::map<std::string, std::string>& typed,
+                      const std::string& number) {
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SQ", number);
+    Chosen(shape);
+    ASSERT_EQ(Shape_Name, shape);
+    Sizes_Typed(typed);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << shape << " is not completed";
+  }
+
+  // 登録; the id of the item stored.
+  static double Registered() {
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    Input_F_E->CB_Out.UserClick();
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+    return Data_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+  }
+
+  // The item `id` chosen in the item list and loaded back for correction.
+  static void Loaded(double id) {
+    Input_F_E->CB_ReDel.UserClick();
+    DataSelect_F_Form& list = *DataSelect_F;
+    for (std::size_t line = 0; line < list.List_IDs.size(); ++line)
+      if (list.List_IDs[line] == id) list.List_Data.ListIndex = static_cast<int16_t>(line);
+    list.CB_Load.UserClick();
+  }
+
+  // 展開図, then 戻る of the development window; the number of plates part 1 develops into.
+  static int Developed_And_Back() {
+    Input_F_E->CB_Tenkai.UserClick();
+    EXPECT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+    const int plates = Plates();
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+    return plates;
+  }
+
+  // The plates of part 1 of the last development: one end mark (253) closes each plate's outline.
+  static int Plates() {
+    int n = 0;
+    for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i)
+      if (Item_Zahyou(1, i) == 253) ++n;
+    return n;
+  }
+
+  // The end's top/bottom setting chosen by its stored name, with an amount.
+  static void Top_Bottom(int16_t end, std::string_view setting, const std::string& amount) {
+    Input_F_Entry& f = *Input_F_E;
+    ASSERT_TRUE(f.F_Tenchi[end].EffectiveVisible(false)) << "end " << end + 1 << " has no top/bottom setting";
+    f.CBox_Tenchi[end].UserSelect(std::string_view(Shown_Word(std::string(setting))));
+    f.TB_Tenchi[end].UserClick();
+    f.TB_Tenchi[end].Text = "";
+    f.TB_Tenchi[end].Type(amount + "\r");
+  }
+
+  Shop_Answers host;
+  std::optional<vb::ScopedDialogHost> guard;
+};
+
+
+// A plain straight stores no top/bottom drops, whatever drops the item before it was given by its ends
+// raised 50 (天上り): a hopper, an S pipe, a three-way branch, each left unregistered for the straight, or
+// registered, loaded back for correction, developed and left with 戻る without storing.
+TEST_F(ItemAfterItemTest, AStraightAfterRaisedEndsStoresNoDrops) {
+  host.answers["変更した設定を保存しますか?"] = vb::vbNo;
+  const std::map<std::string, std::string> straight{{"W1", "500"}, {"H1", "300"}};
+  Entered("定尺", straight, "1");
+  const double alone = Registered();
+  for (const char* column : {"天板UP（1）", "地板UP（1）", "天板UP（2）", "地板UP（2）", "天板UP（3）", "地板UP（3）"})
+    EXPECT_EQ(Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_角_天平地平 WHERE 入力ＩＤ = ?", {alone})
+                  .AsDouble(),
+              0)
+        << column;
+
+  const struct {
+    const char* shape;
+    std::map<std::string, std::string> sizes;
+  } befores[] = {{"ﾎｯﾊﾟｰ", {{"W1", "600"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}}}, {"S管_R", {}}, {"３又", {}}};
+  int number = 1;
+  for (const auto& before : befores) {
+    for (const bool loaded : {false, true}) {
+      SCOPED_TRACE(std::string(before.shape) + (loaded ? " loaded and developed" : " left unregistered"));
+      Entered(before.shape, before.sizes, std::to_string(++number));
+      int raised = 0;
+      for (int16_t end = 0; end < 4; ++end)
+        if (Input_F_E->F_Tenchi[end].EffectiveVisible(false)) {
+          Top_Bottom(end, Stored_Top_Up, "50");
+          ++raised;
+        }
+      ASSERT_GT(raised, 0);
+      if (loaded) {
+        const double id = Registered();
+        Loaded(id);
+        ASSERT_EQ(Shape_Name, before.shape);
+        Developed_And_Back();
+      }
+      Entered("定尺", straight, std::to_string(++number));
+      Expect_Same(alone, Registered());
+    }
+  }
+}
+
+// The division joint and the division steel are the item's: a closing plate divides nothing and takes no
+// steel (分割工法 and 分割鋼材ｻｲｽﾞ 0), whatever the hopper before it was joined with.
+TEST_F(ItemAfterItemTest, AClosingPlateAfterAJoinedHopperStoresNoDivisionJointOrSteel) {
+  Entered("閉止板共板", {}, "1");
+  const double alone = Registered();
+  for (const char* column : {"分割工法1", "分割工法2", "分割鋼材ｻｲｽﾞ1", "分割鋼材ｻｲｽﾞ2"})
+    EXPECT_EQ(Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {alone})
+                  .AsInt32(),
+              0)
+        << column;
+
+  Entered("ﾎｯﾊﾟｰ", {}, "2");
+  Input_F_Entry& f = *Input_F_E;
+  // Each end of the hopper joined with the last joint its list offers, an angle flange's size and steel the
+  // first of theirs.
+  for (int16_t end = 0; end < 2; ++end) {
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+    joint.UserSelect(static_cast<int16_t>(joint.ListCount() - 1));
+    for (int16_t k : {1, 2}) {
+      vb::ComboBox& box = f.CB_Kuti[static_cast<int16_t>(3 * end + k)];
+      if (box.EffectiveVisible(false) && box.ListCount() > 0) box.UserSelect(0);
+    }
+  }
+  Registered();
+
+  Entered("閉止板共板", {}, "3");
+  const double after = Registered();
+  Expect_Same(alone, after);
+}
+
+// The square rain cap's plate taking is its own: a new cap starts on one plate (器具短管板取種類 0) and
+// develops into one plate, whatever item was loaded before it.
+TEST_F(ItemAfterItemTest, TheSquareRainCapsPlateTakingIsItsOwn) {
+  host.answers["変更した設定を保存しますか?"] = vb::vbNo;
+  Entered("陣笠_角", {}, "1");
+  const int one_plate = Developed_And_Back();
+  const double alone = Registered();
+  EXPECT_EQ(Data_Con.Scalar("SELECT 器具短管板取種類 FROM Data_角_展開設定 WHERE 入力ＩＤ = ?", {alone}).AsInt32(), 0);
+
+  // A T pipe stores its fixture-stub plate taking (1) in the same column; loaded for correction and left.
+  Entered("T管ﾃｰﾊﾟｰR", {}, "2");
+  const double tee = Registered();
+  ASSERT_EQ(Data_Con.Scalar("SELECT 器具短管板取種類 FROM Data_角_展開設定 WHERE 入力ＩＤ = ?", {tee}).AsInt32(), 1);
+  Loaded(tee);
+  ASSERT_EQ(Shape_Name, "T管ﾃｰﾊﾟｰR");
+
+  Entered("陣笠_角", {}, "3");
+  EXPECT_EQ(Developed_And_Back(), one_plate);
+  Expect_Same(alone, Registered());
+}
+
+// A square shape put on the form after a round one is entered on the square palette, with its seam frame
+// and its seams offered: it stores the seam, the thickness and the plates it stores when entered first.
+TEST_F(ItemAfterItemTest, ASquareShapeAfterARoundOneOffersItsSeamAndStoresAsAlone) {
+  const struct {
+    const char* round;
+    const char* square;
+  } cases[] = {{"丸RT管", "２又_R-C"}, {"丸R管", "ﾊﾘﾏｷ_R"}};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.square) + " after " + c.round);
+    Entered(c.square, {}, std::to_string(++number));
+    const double alone = Registered();
+    Entered(c.round, {}, std::to_string(++number));
+    Registered();
+    Entered(c.square, {}, std::to_string(++number));
+    EXPECT_TRUE(Input_F_E->Frame1[1].EffectiveVisible(false));
+    EXPECT_TRUE(Input_F_E->CB_Haze.EffectiveVisible(false));
+    Expect_Same(alone, Registered());
+  }
+}
+
+// A refused size leaves the form open on its item; the next shape chosen is a new item with the direction
+// its own button gives, not the one the wide-angle elbow's button chose (左): a short duct, whose button
+// gives none, stores 向きID 1 (右), as when it is entered first.
+TEST_F(ItemAfterItemTest, AShortDuctAfterARefusedWideAngleElbowSizeStoresItsOwnDirection) {
+  Entered("短管", {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}}, "1");
+  const double alone = Registered();
+  EXPECT_EQ(Data_Con.Scalar("SELECT 向きID FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {alone}).AsInt32(), 1);
+
+  Entered("広角ｴﾙﾎﾞ", {}, "2");
+  Input_F_Entry& f = *Input_F_E;
+  // A size of 1 typed into each box in turn until the check refuses one with its message.
+  bool refused = false;
+  for (int16_t i = 0; i <= 25 && !refused; ++i) {
+    vb::TextBox& box = f.Size[i];
+    if (!box.Visible || f.LabelN[i].Caption.get().rfind("θ", 0) == 0) continue;
+    const std::size_t said = host.said.size();
+    box.UserClick();
+    box.Text = "";
+    box.Type("1\r");
+    refused = host.said.size() > said;
+  }
+  ASSERT_TRUE(refused);
+
+  Entered("短管", {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}}, "3");
+  Expect_Same(alone, Registered());
+}
+
+}  // namespace
+}  // namespace item_after_item_test
+}  // namespace mrx6
