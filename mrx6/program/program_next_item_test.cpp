@@ -28,14 +28,15 @@ class NextItemTest : public testing::FreshCADLinkTest {
 
   // The shape's palette button pressed (the palette of its kind shown first), the item numbered, the
   // typed sizes entered and the others proposed, completed with "+" and registered; its 入力ＩＤ.
-  // A palette button of the entry form as it is loaded now (戻る unloads the form).
-  using Button = vb::CommandButton& (*)(Input_F_Entry&);
+  // The palette buttons that choose a shape, pressed on the entry form as it is loaded now (戻る unloads
+  // the form).
+  using Press = void (*)(Input_F_Entry&);
 
-  double Registered(Button button, bool round, const std::string& number,
+  double Registered(Press press, bool round, const std::string& number,
                     const std::map<std::string, std::string>& typed = {}) {
     Input_F_Entry& f = *Input_F_E;
     if (f.F_Maru.Visible.get() != round) f.CB_Select_Input.UserClick();
-    button(f).UserClick();
+    press(f);
     Item_Number("N", number);
     Sizes_Typed(typed);
     f.Size[26].Text = "";
@@ -64,24 +65,29 @@ class NextItemTest : public testing::FreshCADLinkTest {
 };
 
 // An elbow 1000 wide on the new installation's 補強 set (across from 750) is one the job's specification
-// reinforces; a closing plate or a round T pipe has no reinforcement of its own, entered after it or after
-// it was loaded as entered first.
+// reinforces; a closing plate, a round T pipe or a variable elbow typed by its height has no reinforcement
+// of its own, entered after it or after it was loaded as entered first.
 TEST_F(NextItemTest, ReinforcementTheSpecificationRequiresIsTheItemsOwn) {
-  const double elbow =
-      Registered([](Input_F_Entry& f) -> vb::CommandButton& { return f.CBb_Erubo; }, false, "1", {{"W1", "1000"}});
+  const double elbow = Registered([](Input_F_Entry& f) { f.CBb_Erubo.UserClick(); }, false, "1", {{"W1", "1000"}});
   EXPECT_EQ(Stored("横補強仕様ﾌﾗｸﾞ", elbow), "-1");
   struct Case {
     const char* name;
-    Button button;
+    Press press;
     bool round;
-  } cases[] = {{"closing plate", [](Input_F_Entry& f) -> vb::CommandButton& { return f.CBF_Mekura; }, false},
-               {"round T pipe", [](Input_F_Entry& f) -> vb::CommandButton& { return f.CB_Maru_TKan[0]; }, true}};
+  } cases[] = {{"closing plate", [](Input_F_Entry& f) { f.CBF_Mekura.UserClick(); }, false},
+               {"round T pipe", [](Input_F_Entry& f) { f.CB_Maru_TKan[0].UserClick(); }, true},
+               {"variable elbow by its height",
+                [](Input_F_Entry& f) {
+                  f.CB_FErubo.UserClick();
+                  f.CB_KhenEru[3].UserClick();
+                },
+                false}};
   int number = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Stored("横補強仕様ﾌﾗｸﾞ", Registered(c.button, c.round, std::to_string(number++))), "0") << "after the elbow";
+    EXPECT_EQ(Stored("横補強仕様ﾌﾗｸﾞ", Registered(c.press, c.round, std::to_string(number++))), "0") << "after the elbow";
     First_Loaded_And_Left();
-    EXPECT_EQ(Stored("横補強仕様ﾌﾗｸﾞ", Registered(c.button, c.round, std::to_string(number++))), "0")
+    EXPECT_EQ(Stored("横補強仕様ﾌﾗｸﾞ", Registered(c.press, c.round, std::to_string(number++))), "0")
         << "after the elbow loaded";
   }
 }

@@ -365,12 +365,14 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
       case 2:
       case 3: {
         if (!Earlier_Loaded()) break;
-        done += "earlier item loaded, ";
+        const std::string loaded = Input_F_E->TB_TanpinNbr1.Text.get();
+        done += "item " + loaded + " loaded, ";
         if (actions() % 2 == 0) done += Looked_At();
         Entry_Reopened();
         if (actions() % 2 == 0) {
           Input_F_E->CB_Out.UserClick();
           done += "registered again, ";
+          corrected[loaded] += "loaded and registered again before item " + std::to_string(next_draw) + ", ";
         } else {
           Input_F_E->CB_Cancel.UserClick();
           done += "戻る, ";
@@ -387,6 +389,9 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
 
   Shop_Answers host;
   std::mt19937 actions;
+  // What became of an item after it was registered, by its number 1.
+  std::map<std::string, std::string> corrected;
+  int next_draw = 0;
 };
 
 // The differences between an item entered in the run and alone, one line each.
@@ -445,6 +450,7 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
       bool stored = false;
       try {
         Entry_Reopened();
+        next_draw = plan.draw;
         before = Between(all);
         Entry_Reopened();
         const bool look = actions() % 3 == 0;
@@ -492,7 +498,9 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
     for (const std::string& line : lines) text += "\n    " + line;
     ADD_FAILURE() << "round " << run.round << " item " << plans[k].draw << " " << plans[k].shape
                   << (plans[k].pieces > 1 ? " (consecutive pieces)" : "") << " after "
-                  << (k == 0 ? std::string("a new start") : plans[k - 1].shape) << ", " << done[k] << text;
+                  << (k == 0 ? std::string("a new start") : plans[k - 1].shape) << ", " << done[k]
+                  << (corrected.count(plans[k].Letters()) != 0 ? "; later " + corrected[plans[k].Letters()] : "")
+                  << text;
   }
   RecordProperty("differ", differ);
 }
