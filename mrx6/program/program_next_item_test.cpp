@@ -92,6 +92,36 @@ TEST_F(NextItemTest, ReinforcementTheSpecificationRequiresIsTheItemsOwn) {
   }
 }
 
+// A silencer elbow with a square inside and the sizes the form proposes, completed: its reinforcement kind
+// list stands beside あり/なし. あり chosen on it is dropped again (the size takes none, and the form says
+// so); the same elbow entered next offers the list as the first did.
+TEST_F(NextItemTest, TheReinforcementKindListIsOfferedAsOnTheFirstItem) {
+  Input_F_Entry& f = *Input_F_E;
+  const auto offered = [&] { return f.CB_Yoko_Ho.EffectiveVisible(false) && f.CB_Yoko_Ho.EffectiveEnabled(); };
+  const auto silencer = [](Input_F_Entry& f) {
+    f.CBb_S_Erubo.UserClick();
+    f.CBs_S_Erubo[1].UserClick();
+  };
+  silencer(f);
+  Item_Number("N", "1");
+  Sizes_Typed({});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_TRUE(offered()) << "first item";
+  dialogs.Answer(vb::vbOK, "このｻｲｽﾞの時は\r横補強入りません！", "お知らせ");
+  f.OB_Ho_Yoko_Ari.UserClick();
+  EXPECT_TRUE(f.OB_Ho_Yoko_Nasi.Value.get());
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
+  silencer(f);
+  Sizes_Typed({});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_TRUE(offered()) << "after an item whose reinforcement was dropped";
+}
+
 }  // namespace
 }  // namespace next_item_test
 }  // namespace mrx6

@@ -11,7 +11,6 @@
 // The shapes are shuffled by a seed per round and cut into runs of a few items, each run one test.
 // HELMCAM_SWEEP_SEED=<n> walks round n alone.
 #include <gtest/gtest.h>
-#include <iostream>
 
 #include <algorithm>
 #include <cstdint>
@@ -91,6 +90,8 @@ struct Plan {
 // What an item left: whether it was registered, its rows piece by piece, its hand-over's files.
 struct Left {
   bool registered = false;
+  std::vector<std::string> said;  // what the program said while the item was entered
+  std::string drawn;              // the sizes and options drawn, as the draws name them
   std::vector<std::map<std::string, std::string>> rows;  // per piece, table and column → value
   std::map<std::string, std::string> files;              // piece/file → bytes
 };
@@ -145,7 +146,11 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
     rng.seed(Seed_Of(plan.shape, plan.round));
     flange_rng.seed(Seed_Of(plan.shape, plan.round) ^ 0x5bd1e995u);
     Palette_For(plan.shape);
-    if (!Item_Drawn(plan.shape, plan.draw, plan.Letters(), true)) return false;
+    host.said.clear();
+    drawn.clear();
+    const std::optional<std::string> what = Item_Drawn(plan.shape, plan.draw, plan.Letters(), true);
+    if (!what) return false;
+    drawn = *what;
     if (before_register) before_register();
     if (!Input_F_E->Visible || Figure_Ready != -1) return false;
     Input_F_Entry& f = *Input_F_E;
@@ -256,6 +261,8 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
     Job_Opened();
     const bool registered = Entered(plan);
     Left out = Rows_Left(plan, registered);
+    out.said = host.said;
+    out.drawn = drawn;
     Input_F_E->CB_Cancel.UserClick();
     Handed_Over_Each(Piece_Ids(plan), out.files);
     return out;
@@ -392,13 +399,18 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
   // What became of an item after it was registered, by its number 1.
   std::map<std::string, std::string> corrected;
   int next_draw = 0;
+  std::string drawn;
 };
 
 // The differences between an item entered in the run and alone, one line each.
 std::vector<std::string> Differences(const Left& run, const Left& alone) {
   std::vector<std::string> out;
-  if (run.registered != alone.registered)
+  if (run.drawn != alone.drawn) out.push_back("drawn in the run: " + run.drawn + "\n    drawn alone: " + alone.drawn);
+  if (run.registered != alone.registered) {
     out.push_back(std::string("registered ") + (run.registered ? "in the run" : "alone") + " only");
+    for (const std::string& said : run.said) out.push_back("said in the run: " + said);
+    for (const std::string& said : alone.said) out.push_back("said alone: " + said);
+  }
   if (run.rows.size() != alone.rows.size())
     out.push_back("pieces " + std::to_string(run.rows.size()) + " (alone " + std::to_string(alone.rows.size()) + ")");
   for (std::size_t p = 0; p < std::min(run.rows.size(), alone.rows.size()); ++p) {
@@ -421,11 +433,7 @@ std::vector<std::string> Differences(const Left& run, const Left& alone) {
     const auto b = alone.files.find(name);
     if (a == run.files.end() || b == alone.files.end())
       out.push_back("file " + name + (a == run.files.end() ? " handed over alone only" : " handed over in the run only"));
-    else if (a->second != b->second && std::getenv("SEQ_DEBUG") != nullptr) {
-      std::ofstream("/tmp/seq_run.bin", std::ios::binary) << a->second;
-      std::ofstream("/tmp/seq_alone.bin", std::ios::binary) << b->second;
-      out.push_back("file " + name + " differs");
-    } else if (a->second != b->second)
+    else if (a->second != b->second)
       out.push_back("file " + name + " " + std::to_string(a->second.size()) + " bytes (alone " +
                     std::to_string(b->second.size()) + ")");
   }
@@ -440,6 +448,8 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
   std::vector<Plan> plans;
   std::vector<std::string> done;
   std::vector<bool> registered;
+  std::vector<std::vector<std::string>> said;
+  std::vector<std::string> drawns;
   std::vector<Left> in_run;
   {
     vb::ScopedDialogHost guard(host);
@@ -465,16 +475,14 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
       plans.push_back(plan);
       done.push_back(before);
       registered.push_back(stored);
+      said.push_back(host.said);
+      drawns.push_back(drawn);
     }
-    if (std::getenv("SEQ_DEBUG") != nullptr) {
-      db::Recordset rs;
-      rs.Open(Data_Con, "SELECT 入力ＩＤ, 単品番号1, 単品番号2, 関連No FROM Data_角_単体設定");
-      for (; !rs.Eof(); rs.MoveNext())
-        std::cerr << rs[0].AsString("N") << " " << rs[1].AsString("N") << " " << rs[2].AsString("N") << " "
-                  << rs[3].AsString("N") << "\n";
-      rs.Close();
+    for (std::size_t k = 0; k < plans.size(); ++k) {
+      in_run.push_back(Rows_Left(plans[k], registered[k]));
+      in_run.back().said = said[k];
+      in_run.back().drawn = drawns[k];
     }
-    for (std::size_t k = 0; k < plans.size(); ++k) in_run.push_back(Rows_Left(plans[k], registered[k]));
     Input_F_E->CB_Cancel.UserClick();
     for (std::size_t k = 0; k < plans.size(); ++k) Handed_Over_Each(Piece_Ids(plans[k]), in_run[k].files);
   }
@@ -487,10 +495,6 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
       ADD_FAILURE() << plans[k].shape << " alone: ended by " << e.what();
       continue;
     }
-    if (std::getenv("SEQ_DEBUG") != nullptr)
-      std::cerr << plans[k].shape << " pieces " << in_run[k].rows.size() << "/" << alone.rows.size() << " values "
-                << (in_run[k].rows.empty() ? 0 : in_run[k].rows[0].size()) << " files " << in_run[k].files.size() << "/"
-                << alone.files.size() << "\n";
     const std::vector<std::string> lines = Differences(in_run[k], alone);
     if (lines.empty()) continue;
     ++differ;
