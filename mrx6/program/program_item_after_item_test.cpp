@@ -277,7 +277,8 @@ TEST_F(ItemAfterItemTest, TheSquareRainCapsPlateTakingIsItsOwn) {
 }
 
 // A square shape put on the form after a round one is entered on the square palette, with its seam frame
-// and its seams offered: it stores the seam, the thickness and the plates it stores when entered first.
+// and its seams offered: with the second seam and the second thickness of their lists chosen, it stores the
+// seam, the thickness and the margins it stores when entered first.
 TEST_F(ItemAfterItemTest, ASquareShapeAfterARoundOneOffersItsSeamAndStoresAsAlone) {
   const struct {
     const char* round;
@@ -286,13 +287,22 @@ TEST_F(ItemAfterItemTest, ASquareShapeAfterARoundOneOffersItsSeamAndStoresAsAlon
   int number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.square) + " after " + c.round);
+    Input_F_Entry& f = *Input_F_E;
+    const auto seam_and_thickness = [&f] {
+      ASSERT_TRUE(f.Frame1[1].EffectiveVisible(false));
+      ASSERT_TRUE(f.CB_Haze.EffectiveVisible(false));
+      ASSERT_GT(f.CB_Haze.ListCount(), 1);
+      f.CB_Haze.UserSelect(int16_t{1});
+      ASSERT_GT(f.CB_Tepp_Size[0].ListCount(), 1);
+      f.CB_Tepp_Size[0].UserSelect(int16_t{1});
+    };
     Entered(c.square, {}, std::to_string(++number));
+    seam_and_thickness();
     const double alone = Registered();
     Entered(c.round, {}, std::to_string(++number));
     Registered();
     Entered(c.square, {}, std::to_string(++number));
-    EXPECT_TRUE(Input_F_E->Frame1[1].EffectiveVisible(false));
-    EXPECT_TRUE(Input_F_E->CB_Haze.EffectiveVisible(false));
+    seam_and_thickness();
     Expect_Same(alone, Registered());
   }
 }
