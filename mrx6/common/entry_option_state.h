@@ -14,9 +14,7 @@ namespace mrx6 {
 extern int16_t Size_Entered;
 // The palette the square/round toggle switches to: "角ダクト入力" while the round palette shows.
 extern std::string Input_Kind;
-// Joint kind of each division joint: 1 共板 kind, 2 FG, other values neither; a member of the item's working
-// state (Item_Work).
-extern std::array<int16_t, 3>& Bunkatu_Kouhou;
+// Bunkatu_Kouhou, the joint kind of each division joint, is a member of the item's working state.
 // Element 0: -1 when horizontal reinforcement is chosen; element 1: the job's reinforcement interval.
 extern std::array<int16_t, 2> Yoko_Hokyo;
 // The horizontal reinforcement kind ("四方補強", "Wﾊﾞﾗ補強", ...).

@@ -83,7 +83,6 @@ std::array<double, 2> Tate_Hokyo_Len{};
 
 int16_t Size_Entered = 0;
 std::string Input_Kind;
-std::array<int16_t, 3>& Bunkatu_Kouhou = Item_Work.division_joints;
 std::array<int16_t, 2> Yoko_Hokyo{};
 std::string Yoko_Hokyo_Kind;
 int16_t Guide_Ari = 0;

@@ -16,7 +16,6 @@
 
 namespace mrx6 {
 
-std::array<std::string, 3>& Hokyo_Sizes = Item_Work.division_steel;
 
 std::vector<Accessory_Rec> Accessory_List(1);
 int16_t Accessory_Last = -1;

@@ -39,9 +39,8 @@ struct Accessory_Rec {
 extern std::vector<Accessory_Rec> Accessory_List;
 // The highest index written (-1 when the item has none) and the index the next addition writes.
 extern int16_t Accessory_Last;
-// The item's three reinforcement steel sizes kept for the item record; element 0 is the largest end
-// steel size of the list (Angle_Size_Max writes it); a member of the item's working state (Item_Work).
-extern std::array<std::string, 3>& Hokyo_Sizes;
+// Hokyo_Sizes, the item's division steel that Angle_Size_Max names, is a member of the item's working state
+// (mrx6/common/item_working_state.h).
 extern int16_t Accessory_Pos;
 
 // Build state, reset by Accessory_Clear.

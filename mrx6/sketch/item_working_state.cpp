@@ -7,7 +7,7 @@
 namespace mrx6 {
 
 void Item_Working_State_New() {
-  Item_Work = Item_Working_State{};
+  Item_Work_New();
   Div_Joint_Count = 0;
   Div_Joint_Sizes.clear();
   Bunkatu_Work_Clear();

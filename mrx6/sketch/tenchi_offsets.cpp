@@ -10,11 +10,7 @@
 
 namespace mrx6 {
 
-std::array<std::string, 4>& Tenchi_Names = Item_Work.tenchi_names;
-std::array<double, 4>& Tenchi_Values = Item_Work.tenchi_values;
 std::array<bool, 4> Tenchi_Stored{};
-std::array<double, 4>& Tenchi_Top = Item_Work.tenchi_top;
-std::array<double, 4>& Tenchi_Bottom = Item_Work.tenchi_bottom;
 int16_t Div_Joint_Count = 0;
 std::vector<Div_Joint_Size> Div_Joint_Sizes;
 std::string Koubai_Name;

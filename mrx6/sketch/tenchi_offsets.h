@@ -11,19 +11,12 @@
 
 namespace mrx6 {
 
-// Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
-// mrx6/common/stored_names.h, "なし" to "天下り") and the amount entered for it in millimetres. Members of
-// the item's working state (Item_Work), as the offsets below.
-extern std::array<std::string, 4>& Tenchi_Names;
-extern std::array<double, 4>& Tenchi_Values;
+// Tenchi_Names, Tenchi_Values (each end's setting and amount), Tenchi_Top and Tenchi_Bottom (the drops of
+// each output slot) are members of the item's working state (mrx6/common/item_working_state.h).
 // Element k: end k + 1's setting was put in its boxes by the load of a stored item before any figure
 // showed the end's frame; the settings are read as though the frame were shown. Only ends stored with a
 // setting are marked, and a stored setting is that of a frame the item's figure showed.
 extern std::array<bool, 4> Tenchi_Stored;
-// Element k: the shift of the top edge and of the bottom edge of output slot k + 1 against the reference
-// end, millimetres, positive upwards. Top - Bottom = Hend - Href after each computation.
-extern std::array<double, 4>& Tenchi_Top;
-extern std::array<double, 4>& Tenchi_Bottom;
 
 // The duct's width and height at each division joint of the current item (index 0 to
 // Div_Joint_Count - 1); the figures size the list and fill W, Div_Positions fills H.
