@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/program/sweeps/option_draws.h"
+#include "mrx6/program/sweeps/option_draws_fixture.h"
 
 namespace mrx6 {
 namespace option_sweep_test {

@@ -34,7 +34,7 @@
 #include "mrx6/forms/kaikou2_f.h"
 #include "mrx6/forms/kaikou_f.h"
 #include "mrx6/handover/nest_items.h"
-#include "mrx6/program/sweeps/option_draws.h"
+#include "mrx6/program/sweeps/option_draws_fixture.h"
 #include "mrx6/shell/start_f.h"
 
 namespace mrx6 {
