@@ -102,6 +102,10 @@ void First_Pass_Setup() {
   }
   if (Siyo_Set_Hook) Siyo_Set_Hook();
   form.OB_Ho_Yoko_Nasi.Value = true;
+  // The reinforcement kind list as a new form shows it: an item whose reinforcement was dropped hid it,
+  // and a button already at なし raises nothing that would show it again.
+  form.CB_Yoko_Ho.Visible = true;
+  form.LB_Yoko_Ho.Visible = true;
   form.OB_Ho_Tate_Nasi.Value = true;
   form.OB_Guide_Nasi.Value = true;
   form.OB_Ho_Thilot_Nasi.Value = true;

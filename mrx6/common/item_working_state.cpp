@@ -14,6 +14,7 @@ std::array<double, 4>& Tenchi_Top = Item_Work.tenchi_top;
 std::array<double, 4>& Tenchi_Bottom = Item_Work.tenchi_bottom;
 std::array<int16_t, 3>& Bunkatu_Kouhou = Item_Work.division_joints;
 std::array<std::string, 3>& Hokyo_Sizes = Item_Work.division_steel;
+std::array<int16_t, 2>& Yoko_Hokyo_Siyo = Item_Work.spec_reinforcement;
 
 void Item_Work_New() { Item_Work = Item_Working_State{}; }
 

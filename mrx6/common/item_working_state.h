@@ -1,6 +1,6 @@
 // One item's working state while the entry form draws and checks it: its ends' top/bottom settings with
-// their amounts and the drops they give, its division joints and the division steel its accessory list
-// names. The shared names below are names of the members of one value, so that a new item replaces the
+// their amounts and the drops they give, its division joints, the division steel its accessory list
+// names and whether the job's specification requires its horizontal reinforcement. The shared names below are names of the members of one value, so that a new item replaces the
 // whole of it (Item_Work_New) and no member can be left from the item drawn, loaded or developed before.
 #pragma once
 #include <array>
@@ -16,6 +16,9 @@ struct Item_Working_State {
   std::array<double, 4> tenchi_bottom{};
   std::array<int16_t, 3> division_joints{};
   std::array<std::string, 3> division_steel;
+  // Element 0: -1 when the job's specification requires the item's horizontal reinforcement (its check
+  // finds the piece above the specification's length, or a load takes it from the stored item).
+  std::array<int16_t, 2> spec_reinforcement{};
 };
 
 // Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
@@ -31,6 +34,9 @@ extern std::array<int16_t, 3>& Bunkatu_Kouhou;
 // The item's three division steel sizes kept for the item record; element 0 is the largest end steel size
 // of the accessory list (Angle_Size_Max writes it).
 extern std::array<std::string, 3>& Hokyo_Sizes;
+// Element 0: -1 when the job's specification requires the item's horizontal reinforcement; the header row
+// stores it as 横補強仕様ﾌﾗｸﾞ.
+extern std::array<int16_t, 2>& Yoko_Hokyo_Siyo;
 
 // The whole value replaced by a new item's: no setting, no drop, no division joint, no steel.
 void Item_Work_New();

@@ -289,10 +289,11 @@ void Bunkatu_Defaults_Set(const Item_Size& sizes) {
 
   // Horizontal reinforcement.
   // Yoko_Hokyo_Siyo records that the job's 仕様 requires the reinforcement (the header keeps it as
-  // 横補強仕様ﾌﾗｸﾞ): the item's size is above the 仕様's limit.
+  // 横補強仕様ﾌﾗｸﾞ): the item's size is above the 仕様's limit. It is this item's own: a shape or job
+  // without the reinforcement has none required, whatever the item before it needed.
   Yoko_Hokyo_Need = 0;
+  Yoko_Hokyo_Siyo[0] = 0;
   if (Job_Hokyo_Yoko == -1 && YokoHo_Enable == -1) {
-    Yoko_Hokyo_Siyo[0] = 0;
     if (MaxSize_List[0] > Job_YokoHokyo[0]) {
       Yoko_Hokyo_Need = -1;
       Yoko_Hokyo_Siyo[0] = -1;

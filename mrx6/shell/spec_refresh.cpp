@@ -48,12 +48,10 @@ void Input_Size_Read() {
 }
 
 double Hokyo_RefLen = 0;
-std::array<int16_t, 2> Yoko_Hokyo_Siyo{};
 double Yoko_Hokyo_Len = 0;
 
 void Reset_Spec_Refresh_State() {
   Hokyo_RefLen = 0;
-  Yoko_Hokyo_Siyo = {};
   Yoko_Hokyo_Len = 0;
   Haze_NG = 0;
   TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;

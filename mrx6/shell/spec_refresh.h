@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "mrx6/common/item_working_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item.h"
 
@@ -48,9 +49,8 @@ Item_Size& Target_Form_Sizes(std::string_view who);
 // The reference length of the reinforcement rule: the developed length divided by the division count.
 extern double Hokyo_RefLen;
 // (The vertical-reinforcement counts 縦補強数1-3 of the header row are the check's TateHo_Num.)
-// Element 0: -1 when the item's horizontal reinforcement comes from the job's specification; the header
-// row stores it as 横補強仕様ﾌﾗｸﾞ.
-extern std::array<int16_t, 2> Yoko_Hokyo_Siyo;
+// (Whether the job's specification requires the item's horizontal reinforcement is Yoko_Hokyo_Siyo,
+// item_working_state.h.)
 // The length along which horizontal reinforcements are laid out (the piece length; a load takes L1).
 extern double Yoko_Hokyo_Len;
 

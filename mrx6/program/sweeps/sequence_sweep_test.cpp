@@ -1,0 +1,519 @@
+// An item is stored and handed over as it was typed, whatever the shop entered, loaded or looked at
+// before it. Every shape the entry form offers and the development knows is entered with its options
+// drawn as the option sweep draws them, in a shuffled order, one after another on one running program,
+// and between the items the shop does what it does: loads an earlier item for correction and goes back
+// or registers it again, opens the development window and goes back, presses 3D, opens the opening form
+// and goes back, lets a check refuse a size of another shape, presses another shape's palette button
+// (square or round) without registering, and registers an item as consecutive pieces. Afterwards each
+// item's stored rows (every table of the item and of the closing plates it owns, ids and dates aside) and
+// the files its hand-over of its own writes are compared with those of the same item entered alone on a
+// new installation: none may differ.
+// The shapes are shuffled by a seed per round and cut into runs of a few items, each run one test.
+// HELMCAM_SWEEP_SEED=<n> walks round n alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/handover_files.h"
+#include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/renzoku_form.h"
+#include "mrx6/forms/kaikou2_f.h"
+#include "mrx6/forms/kaikou_f.h"
+#include "mrx6/handover/nest_items.h"
+#include "mrx6/program/sweeps/option_draws_fixture.h"
+#include "mrx6/shell/start_f.h"
+
+namespace mrx6 {
+namespace sequence_sweep_test {
+namespace {
+
+using namespace option_draws;  // NOLINT(google-build-using-namespace): the option sweep's own draws
+
+// Items in one run of the program.
+constexpr std::size_t kRunLength = 12;
+
+std::vector<uint32_t> Sequence_Rounds() {
+  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
+    return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
+  return {1, 2};
+}
+
+// One run: the round whose seed shuffled the shapes, and which stretch of the shuffled list it enters.
+struct Run_Case {
+  uint32_t round = 0;
+  std::size_t first = 0;
+  std::vector<std::string> shapes;  // the run's shapes in the order entered
+};
+void PrintTo(const Run_Case& c, std::ostream* os) { *os << "round " << c.round << " from " << c.first; }
+
+std::vector<Run_Case> Runs() {
+  std::vector<std::string> shapes;
+  for (const Sweep_Case& c : Developed_Entry_Shapes()) shapes.push_back(c.shape);
+  for (const Split_Path& split : Hopper_Splits) shapes.emplace_back(split.shape);
+  std::vector<Run_Case> out;
+  for (const uint32_t round : Sequence_Rounds()) {
+    std::vector<std::string> order = shapes;
+    std::mt19937 shuffle(round * 2654435761u);
+    std::shuffle(order.begin(), order.end(), shuffle);
+    for (std::size_t first = 0; first < order.size(); first += kRunLength) {
+      Run_Case run{round, first, {}};
+      for (std::size_t i = first; i < std::min(order.size(), first + kRunLength); ++i) run.shapes.push_back(order[i]);
+      out.push_back(run);
+    }
+  }
+  return out;
+}
+
+// How an item is registered: as one item, or as consecutive pieces of one each.
+struct Plan {
+  std::string shape;
+  int draw = 0;        // its place in the round's shuffled list: its number and which draw it is
+  uint32_t round = 0;  // the round of its option draws
+  int pieces = 1;      // more than 1: registered as that many consecutive pieces
+  std::string Letters() const { return "Q" + std::to_string(draw); }
+};
+
+// What an item left: whether it was registered, its rows piece by piece, its hand-over's files.
+struct Left {
+  bool registered = false;
+  std::vector<std::string> said;  // what the program said while the item was entered
+  std::string drawn;              // the sizes and options drawn, as the draws name them
+  std::vector<std::map<std::string, std::string>> rows;  // per piece, table and column → value
+  std::map<std::string, std::string> files;              // piece/file → bytes
+};
+
+// A hand-over file with the item's 入力ＩＤ in its kind and display-order records blanked: the id the
+// database gave, not what was typed.
+std::string Ids_Blanked(const std::string& name, std::string bytes) {
+  std::size_t record = 0, id_at = 0;
+  if (name == formats::Handover_File_Name(formats::Handover_File::種類)) {
+    record = formats::Kind_Record_Bytes;
+    id_at = formats::kind::Input_ID * formats::Double_Bytes;
+  } else if (name == formats::Handover_File_Name(formats::Handover_File::表示順)) {
+    record = formats::Order_Record_Bytes;
+    id_at = formats::order::Input_ID * formats::Double_Bytes;
+  } else {
+    return bytes;
+  }
+  for (std::size_t at = 0; at + record <= bytes.size(); at += record)
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + id_at), formats::Double_Bytes, '\0');
+  return bytes;
+}
+
+// The square item's tables, item row first.
+constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲｽﾞ",     "Data_角_接続口",
+                                       "Data_角_補強",     "Data_角_天平地平", "Data_角_㎡数",
+                                       "Data_角_消耗品関連", "Data_角_開口",   "Data_角_展開設定"};
+
+// Columns that name a row or item, not what was typed: the ids the database gives and the moment of entry.
+bool Identity(const std::string& column) {
+  static const std::set<std::string> names = {"入力ＩＤ", "入力ID", "関連No", "入力日付", "入力時間", "ID"};
+  return names.count(column) != 0;
+}
+
+class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterface<Run_Case> {
+ protected:
+  // The shop's first specification and job on the program as it stands, the entry form open.
+  void Job_Opened() {
+    host = Shop_Answers();
+    Time_Now = [] { return std::string("10:11:12"); };
+    Ruza_Stand_In();
+    const fs::path viewer = home / "bin" / "glimmark";
+    vb::WriteFileBytes(viewer, "#!/bin/sh\nexit 0\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    First_Specification();
+    First_Job();
+    Start_F->CB_KakuInput.UserClick();
+  }
+
+  // The item of `plan` drawn and registered (as consecutive pieces where it says so). False when its
+  // check refused it or 登録 stored nothing.
+  bool Entered(const Plan& plan, const std::function<void()>& before_register = {}) {
+    rng.seed(Seed_Of(plan.shape, plan.round));
+    flange_rng.seed(Seed_Of(plan.shape, plan.round) ^ 0x5bd1e995u);
+    Palette_For(plan.shape);
+    host.said.clear();
+    drawn.clear();
+    const std::optional<std::string> what = Item_Drawn(plan.shape, plan.draw, plan.Letters(), true);
+    if (!what) return false;
+    drawn = *what;
+    if (before_register) before_register();
+    if (!Input_F_E->Visible || Figure_Ready != -1) return false;
+    Input_F_Entry& f = *Input_F_E;
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    if (plan.pieces > 1) {
+      f.CB_Input_Continue.UserClick();
+      f.Size[26].Text = std::to_string(plan.pieces);
+      f.CB_Out.UserClick();
+      if (vb::Forms::IsLoaded("連続登録2_F")) 連続登録2_F->CB_DXF_Make.UserClick();
+      if (vb::Forms::IsLoaded("連続登録2_F")) 連続登録2_F->CB_Return.UserClick();
+      if (Renban_Mode != 0) f.CB_Input_Continue.UserClick();
+    } else {
+      f.CB_Out.UserClick();
+    }
+    return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
+  }
+
+  // The palette of the shape's kind shown, as the shop shows it before choosing a shape of the other kind.
+  static void Palette_For(const std::string& shape) {
+    Input_F_Entry& f = *Input_F_E;
+    if (f.F_Maru.Visible.get() != Family_Rows_Of(shape).circular_entry) f.CB_Select_Input.UserClick();
+  }
+
+  // The 入力ＩＤ of each piece of the item, in number order.
+  static std::vector<double> Piece_Ids(const Plan& plan) {
+    std::vector<double> out;
+    db::Recordset rs;
+    rs.Open(Data_Con,
+            "SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE 単品番号1 = ? AND 関連No = 0 ORDER BY 単品番号2, 入力ＩＤ",
+            {plan.Letters()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs[0].AsDouble());
+    rs.Close();
+    return out;
+  }
+
+  // One stored item's rows, and those of the items it owns (its closing plates), column by column.
+  static std::map<std::string, std::string> Rows_Of(double id) {
+    std::map<std::string, std::string> out;
+    std::vector<double> owned;
+    {
+      db::Recordset rs;
+      rs.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE 関連No = ? ORDER BY 入力ＩＤ", {id});
+      for (; !rs.Eof(); rs.MoveNext()) owned.push_back(rs[0].AsDouble());
+      rs.Close();
+    }
+    const auto rows = [&out](double item, const std::string& prefix) {
+      for (const char* table : kItemTables) {
+        db::Recordset rs;
+        rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "] WHERE 入力ＩＤ = ?", {item});
+        for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row)
+          for (int c = 0; c < rs.FieldCount(); ++c) {
+            const std::string column = rs.FieldName(c);
+            if (Identity(column)) continue;
+            out[prefix + table + "[" + std::to_string(row) + "]." + column] = rs[c].AsString("NULL");
+          }
+        rs.Close();
+      }
+    };
+    rows(id, "");
+    for (std::size_t k = 0; k < owned.size(); ++k) rows(owned[k], "plate " + std::to_string(k + 1) + " ");
+    return out;
+  }
+
+  // Each given item handed over alone (its thickness group chosen, only its row ticked): its files.
+  static void Handed_Over_Each(const std::vector<double>& ids, std::map<std::string, std::string>& files) {
+    for (std::size_t piece = 0; piece < ids.size(); ++piece) {
+      const double id = ids[piece];
+      const int thickness =
+          Data_Con.Scalar("SELECT 板厚ＩＤ1 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsInt32();
+      const int16_t group = thickness <= 3 ? 0 : thickness <= 5 ? 1 : 2;
+      if (!SelectNest_F.IsLoaded() || !SelectNest_F->Visible) Start_F->CB_Purazuma.UserClick();
+      SelectNest_F->CB_ItaBun[group].UserClick();
+      SelectNest_F->CB_CKOnOFF[1].UserClick();
+      bool listed = false;
+      for (std::size_t row = 0; row < Nest_Item_List.size(); ++row)
+        if (Nest_Item_List[row].Key == id) {
+          SelectNest_F->List_Data.SetSelected(static_cast<int16_t>(row), true);
+          listed = true;
+        }
+      if (!listed) {
+        files[std::to_string(piece) + "/"] = "not listed";
+        continue;
+      }
+      NestPath_Text.clear();
+      SelectNest_F->CB_Send.UserClick();
+      if (!NestPath_Text.empty() && fs::is_directory(NestPath_Text))
+        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(NestPath_Text))) {
+          std::ifstream in(e.path(), std::ios::binary);
+          files[std::to_string(piece) + "/" + e.path().filename().string()] =
+              Ids_Blanked(e.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    }
+    if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  }
+
+  // The item's rows piece by piece, as the database holds them now.
+  static Left Rows_Left(const Plan& plan, bool registered) {
+    Left out;
+    out.registered = registered;
+    for (const double id : Piece_Ids(plan)) out.rows.push_back(Rows_Of(id));
+    return out;
+  }
+
+  // The item entered alone on a new installation, then handed over.
+  Left Alone(const Plan& plan) {
+    Fresh_Start("ja");
+    vb::ScopedDialogHost guard(host);
+    Job_Opened();
+    const bool registered = Entered(plan);
+    Left out = Rows_Left(plan, registered);
+    out.said = host.said;
+    out.drawn = drawn;
+    Input_F_E->CB_Cancel.UserClick();
+    Handed_Over_Each(Piece_Ids(plan), out.files);
+    return out;
+  }
+
+  // ---- What the shop does between items -------------------------------------------------------------
+
+  // The entry form open again after 戻る.
+  static void Entry_Reopened() {
+    if (!vb::Forms::IsLoaded("Input_F") || !Input_F_E->Visible) Start_F->CB_KakuInput.UserClick();
+  }
+
+  // 修正・削除 and one of the job's items loaded; false when none was.
+  bool Earlier_Loaded() {
+    Input_F_Entry& f = *Input_F_E;
+    f.CB_ReDel.UserClick();
+    if (!vb::Forms::IsLoaded("DataSelect_F") || !DataSelect_F->Visible) return false;
+    const int16_t count = DataSelect_F->List_Data.ListCount();
+    if (count == 0) {
+      DataSelect_F->CB_Exit.UserClick();
+      return false;
+    }
+    DataSelect_F->List_Data.ListIndex = static_cast<int16_t>(actions() % static_cast<uint32_t>(count));
+    DataSelect_F->CB_Load.UserClick();
+    if (vb::Forms::IsLoaded("DataSelect_F") && DataSelect_F->Visible) DataSelect_F->CB_Exit.UserClick();
+    return f.CB_Out.Caption.get() == Cap_Syusei;
+  }
+
+  // The development window opened on the item the form holds, then 戻る.
+  static std::string Development_Looked_At() {
+    Input_F_Entry& f = *Input_F_E;
+    if (!Reachable(f.CB_Tenkai)) return "";
+    f.CB_Tenkai.UserClick();
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+    return "development window, ";
+  }
+
+  static std::string Three_D_Pressed() {
+    if (!Reachable(Input_F_E->CB_3D)) return "";
+    Input_F_E->CB_3D.UserClick();
+    return "3D, ";
+  }
+
+  static std::string Openings_Looked_At() {
+    if (!Reachable(Input_F_E->CB_Kaikou)) return "";
+    Input_F_E->CB_Kaikou.UserClick();
+    if (vb::Forms::IsLoaded("Kaikou_F") && Kaikou_F->Visible) Kaikou_F->CB_Exit.UserClick();
+    if (vb::Forms::IsLoaded("Kaikou2_F") && Kaikou2_F->Visible) Kaikou2_F->CB_Exit.UserClick();
+    return "opening form, ";
+  }
+
+  // One of the looks at a completed item the form holds.
+  std::string Looked_At() {
+    switch (actions() % 3) {
+      case 0: return Development_Looked_At();
+      case 1: return Three_D_Pressed();
+      default: return Openings_Looked_At();
+    }
+  }
+
+  // Another shape chosen, its proposals taken, then in one box a size too small for most typed.
+  std::string Size_Refused(const std::vector<std::string>& all) {
+    Input_F_Entry& f = *Input_F_E;
+    const std::string& other = all[actions() % all.size()];
+    Chosen(other);
+    if (Shape_Name != other || !f.Size[0].Visible) return "";
+    Sizes_Typed({});
+    std::vector<int16_t> boxes;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (f.Size[i].Visible && f.LabelN[i].Caption.get().rfind("θ", 0) != 0) boxes.push_back(i);
+    if (boxes.empty()) return "";
+    const int16_t box = boxes[actions() % boxes.size()];
+    f.Size[box].UserClick();
+    f.Size[box].Text = "";
+    f.Size[box].Type("1\r");
+    return "size 1 typed into " + f.LabelN[box].Caption.get() + " of " + other + ", ";
+  }
+
+  // A palette button pressed (square or round), its proposals taken and the item completed, not
+  // registered.
+  std::string Other_Button_Pressed() {
+    Input_F_Entry& f = *Input_F_E;
+    std::vector<std::pair<std::string, vb::CommandButton*>> buttons = {
+        {"丸 nipple", &f.CB_Maru_Nipple[0]}, {"丸 R", &f.CB_Maru_RKan[0]},       {"丸 elbow", &f.CB_Maru_Erubo[0]},
+        {"丸 S", &f.CB_Maru_SKan[0]},        {"丸 T", &f.CB_Maru_TKan[0]},       {"丸 Y", &f.CB_Maru_YKan[0]},
+        {"丸 RT", &f.CB_Maru_RTKan[0]},      {"丸 cross", &f.CB_Maru_CrossKan[0]}, {"straight", &f.CB_Tyoku},
+        {"elbow", &f.CBb_Erubo},             {"hopper", &f.CB_Hopper},           {"S", &f.CBb_S},
+        {"tee", &f.CB_TKan},                 {"box", &f.CBF_Box}};
+    const auto& [name, button] = buttons[actions() % buttons.size()];
+    const bool round = name.rfind("丸", 0) == 0;
+    if (f.F_Maru.Visible.get() != round) f.CB_Select_Input.UserClick();
+    button->UserClick();
+    if (f.Size[0].Visible) {
+      Sizes_Typed({});
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    return name + " pressed, ";
+  }
+
+  // What the shop does before the next item; the words for the report.
+  std::string Between(const std::vector<std::string>& all) {
+    std::string done;
+    switch (actions() % 8) {
+      case 0: break;  // the next item straight after
+      case 1:
+      case 2:
+      case 3: {
+        if (!Earlier_Loaded()) break;
+        const std::string loaded = Input_F_E->TB_TanpinNbr1.Text.get();
+        done += "item " + loaded + " loaded, ";
+        if (actions() % 2 == 0) done += Looked_At();
+        Entry_Reopened();
+        if (actions() % 2 == 0) {
+          Input_F_E->CB_Out.UserClick();
+          done += "registered again, ";
+          corrected[loaded] += "loaded and registered again before item " + std::to_string(next_draw) + ", ";
+        } else {
+          Input_F_E->CB_Cancel.UserClick();
+          done += "戻る, ";
+        }
+        Entry_Reopened();
+        break;
+      }
+      case 4:
+      case 5: done += Size_Refused(all); break;
+      default: done += Other_Button_Pressed(); break;
+    }
+    return done;
+  }
+
+  Shop_Answers host;
+  std::mt19937 actions;
+  // What became of an item after it was registered, by its number 1.
+  std::map<std::string, std::string> corrected;
+  int next_draw = 0;
+  std::string drawn;
+};
+
+// The differences between an item entered in the run and alone, one line each.
+std::vector<std::string> Differences(const Left& run, const Left& alone) {
+  std::vector<std::string> out;
+  if (run.drawn != alone.drawn) out.push_back("drawn in the run: " + run.drawn + "\n    drawn alone: " + alone.drawn);
+  if (run.registered != alone.registered) {
+    out.push_back(std::string("registered ") + (run.registered ? "in the run" : "alone") + " only");
+    for (const std::string& said : run.said) out.push_back("said in the run: " + said);
+    for (const std::string& said : alone.said) out.push_back("said alone: " + said);
+  }
+  if (run.rows.size() != alone.rows.size())
+    out.push_back("pieces " + std::to_string(run.rows.size()) + " (alone " + std::to_string(alone.rows.size()) + ")");
+  for (std::size_t p = 0; p < std::min(run.rows.size(), alone.rows.size()); ++p) {
+    std::set<std::string> columns;
+    for (const auto& [name, value] : run.rows[p]) columns.insert(name);
+    for (const auto& [name, value] : alone.rows[p]) columns.insert(name);
+    for (const std::string& name : columns) {
+      const auto a = run.rows[p].find(name);
+      const auto b = alone.rows[p].find(name);
+      const std::string x = a == run.rows[p].end() ? "(none)" : a->second;
+      const std::string y = b == alone.rows[p].end() ? "(none)" : b->second;
+      if (x != y) out.push_back("piece " + std::to_string(p + 1) + " " + name + " " + x + " (alone " + y + ")");
+    }
+  }
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : run.files) names.insert(name);
+  for (const auto& [name, bytes] : alone.files) names.insert(name);
+  for (const std::string& name : names) {
+    const auto a = run.files.find(name);
+    const auto b = alone.files.find(name);
+    if (a == run.files.end() || b == alone.files.end())
+      out.push_back("file " + name + (a == run.files.end() ? " handed over alone only" : " handed over in the run only"));
+    else if (a->second != b->second)
+      out.push_back("file " + name + " " + std::to_string(a->second.size()) + " bytes (alone " +
+                    std::to_string(b->second.size()) + ")");
+  }
+  return out;
+}
+
+TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
+  const Run_Case& run = GetParam();
+  std::vector<std::string> all;
+  for (const Sweep_Case& c : Developed_Entry_Shapes()) all.push_back(c.shape);
+  actions.seed(run.round * 40503u + static_cast<uint32_t>(run.first));
+  std::vector<Plan> plans;
+  std::vector<std::string> done;
+  std::vector<bool> registered;
+  std::vector<std::vector<std::string>> said;
+  std::vector<std::string> drawns;
+  std::vector<Left> in_run;
+  {
+    vb::ScopedDialogHost guard(host);
+    Job_Opened();
+    for (std::size_t k = 0; k < run.shapes.size(); ++k) {
+      Plan plan{run.shapes[k], static_cast<int>(run.first + k), run.round, actions() % 6 == 0 ? 2 : 1};
+      std::string before;
+      bool stored = false;
+      try {
+        Entry_Reopened();
+        next_draw = plan.draw;
+        before = Between(all);
+        Entry_Reopened();
+        const bool look = actions() % 3 == 0;
+        stored = Entered(plan, [&] {
+          if (look) before += "then " + Looked_At();
+        });
+        Entry_Reopened();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << plan.shape << " after " << before << ": ended by " << e.what();
+        Entry_Reopened();
+      }
+      plans.push_back(plan);
+      done.push_back(before);
+      registered.push_back(stored);
+      said.push_back(host.said);
+      drawns.push_back(drawn);
+    }
+    for (std::size_t k = 0; k < plans.size(); ++k) {
+      in_run.push_back(Rows_Left(plans[k], registered[k]));
+      in_run.back().said = said[k];
+      in_run.back().drawn = drawns[k];
+    }
+    Input_F_E->CB_Cancel.UserClick();
+    for (std::size_t k = 0; k < plans.size(); ++k) Handed_Over_Each(Piece_Ids(plans[k]), in_run[k].files);
+  }
+  int differ = 0;
+  for (std::size_t k = 0; k < plans.size(); ++k) {
+    Left alone;
+    try {
+      alone = Alone(plans[k]);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << plans[k].shape << " alone: ended by " << e.what();
+      continue;
+    }
+    const std::vector<std::string> lines = Differences(in_run[k], alone);
+    if (lines.empty()) continue;
+    ++differ;
+    std::string text;
+    for (const std::string& line : lines) text += "\n    " + line;
+    ADD_FAILURE() << "round " << run.round << " item " << plans[k].draw << " " << plans[k].shape
+                  << (plans[k].pieces > 1 ? " (consecutive pieces)" : "") << " after "
+                  << (k == 0 ? std::string("a new start") : plans[k - 1].shape) << ", " << done[k]
+                  << (corrected.count(plans[k].Letters()) != 0 ? "; later " + corrected[plans[k].Letters()] : "")
+                  << text;
+  }
+  RecordProperty("differ", differ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SequenceSweepTest, ::testing::ValuesIn(Runs()),
+                         [](const ::testing::TestParamInfo<Run_Case>& info) {
+                           return "round" + std::to_string(info.param.round) + "_" + std::to_string(info.param.first);
+                         });
+
+}  // namespace
+}  // namespace sequence_sweep_test
+}  // namespace mrx6
