@@ -36,6 +36,7 @@ void Tenkai_Walk::Table(std::string_view name, int rows) {
   for (; !rs.Eof() && static_cast<int>(t.rowids.size()) < rows; rs.MoveNext()) {
     t.rowids.push_back(rs.RowId());
     std::vector<db::Value> row;
+    row.reserve(static_cast<std::size_t>(rs.FieldCount()));
     for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
     values_.push_back(std::move(row));
   }
