@@ -7,6 +7,9 @@
 # the first one's, so that both do the same work with their own reader and file writes. The binaries then
 # run in turn, round after round; the figures are the best of the rounds. The disk's time over the RAM
 # disk's is what the block files' flushes cost: the CPU time is the same on both.
+# With several block counts (a quoted list: "2500 10000 40000") each is read in every round, and the
+# growth exponent of each commit from one count to the next is printed (log of the time ratio over log of
+# the count ratio, on the RAM disk): a reader linear in the blocks stays near 1.
 # Usage: tools/bench-dxf-blocks.sh [before-commit] [after-commit] [rounds] [blocks]
 #   defaults: main, HEAD, 3 rounds, 10000 blocks
 # Environment: BUILD_JOBS (default 6) for the builds; MEASURE_DIR (default a new temporary folder, removed
@@ -34,25 +37,35 @@ mkdir -p "$work/disk"
 echo "== machine: $(nproc) cores, load: $(uptime | sed 's/.*load average: //')"
 echo "== disk: $(df -T "$work/disk" | awk 'NR == 2 { print $2 " " $7 }'), RAM disk: $(df -T "$ram" | awk 'NR == 2 { print $2 " " $7 }')"
 for ((r = 1; r <= rounds; ++r)); do
-  for name in before after; do
-    for place in disk ram; do
-      folder=$work/disk
-      [ "$place" = ram ] && folder=$ram
-      "$work/$name-build/$bench_dir/dxf_blocks_bench" "$folder" "$blocks" | sed "s/^/$name,$place,/" >>"$work/results.csv"
+  for n in $blocks; do
+    for name in before after; do
+      for place in disk ram; do
+        folder=$work/disk
+        [ "$place" = ram ] && folder=$ram
+        "$work/$name-build/$bench_dir/dxf_blocks_bench" "$folder" "$n" | sed "s/^/$name,$place,/" >>"$work/results.csv"
+      done
     done
   done
 done
 
-# The best (lowest) real time of each commit and place, its CPU time, and the disk's time over the RAM disk's.
+# The best (lowest) real time of each commit, place and block count, its CPU time, and the disk's time
+# over the RAM disk's; then each commit's growth from one block count to the next.
 awk -F, '
-  { key = $1 "," $2; real = $4 + 0; cpu = $5 + 0
-    if (!(key in best) || real < best[key]) { best[key] = real; cpus[key] = cpu } }
+  { key = $1 "," $2 "," $3; real = $4 + 0; cpu = $5 + 0
+    if (!(key in best) || real < best[key]) { best[key] = real; cpus[key] = cpu }
+    if (!($3 in seen)) { seen[$3] = 1; order[++k] = $3 } }
   END {
-    printf "%-8s %12s %12s %12s %12s %12s\n", "commit", "disk s", "disk cpu s", "RAM disk s", "RAM cpu s", "disk/RAM"
+    printf "%-8s %8s %12s %12s %12s %12s %12s\n", "commit", "blocks", "disk s", "disk cpu s", "RAM disk s", "RAM cpu s", "disk/RAM"
     split("before after", names, " ")
-    for (i = 1; i <= 2; ++i) {
-      n = names[i]; d = best[n ",disk"]; m = best[n ",ram"]
-      printf "%-8s %12.3f %12.3f %12.3f %12.3f %12.2f\n", n, d, cpus[n ",disk"], m, cpus[n ",ram"], (m > 0 ? d / m : 0)
+    for (j = 1; j <= k; ++j) { b = order[j]
+      for (i = 1; i <= 2; ++i) {
+        n = names[i]; d = best[n ",disk," b]; m = best[n ",ram," b]
+        printf "%-8s %8d %12.3f %12.3f %12.3f %12.3f %12.2f\n", n, b, d, cpus[n ",disk," b], m, cpus[n ",ram," b], (m > 0 ? d / m : 0)
+      }
+      printf "after/before on the disk, %d blocks: %.3f\n", b, (best["before,disk," b] > 0 ? best["after,disk," b] / best["before,disk," b] : 0)
     }
-    printf "after/before on the disk: %.3f\n", (best["before,disk"] > 0 ? best["after,disk"] / best["before,disk"] : 0)
+    if (k > 1) print "growth exponent (RAM disk time) from each block count to the next:"
+    for (j = 2; j <= k; ++j) { a = order[j - 1]; b = order[j]
+      printf "  %6d -> %6d   before n^%.2f   after n^%.2f\n", a, b,
+             log(best["before,ram," b] / best["before,ram," a]) / log(b / a), log(best["after,ram," b] / best["after,ram," a]) / log(b / a) }
   }' "$work/results.csv"

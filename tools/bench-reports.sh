@@ -8,7 +8,9 @@
 # and CPU seconds of each size, after over before, the growth exponent of each commit from each size to
 # the next (log of the time ratio over log of the size ratio), and checks that both commits wrote the same
 # workbook for each size: the same parts in the same order, each part's bytes and its compression the
-# same (the archive's entry times are the clock's of the run and are not compared).
+# same (the archive's entry times are the clock's of the run and are not compared), but for the pictures
+# (the PNG parts), which must show the same pixels however they are encoded: each is decoded by cairo
+# (mrx6/program/bench/png_pixel_digest, built with the after-commit) and its size and pixels compared.
 # Usage: tools/bench-reports.sh [before-commit] [after-commit] [rounds]
 #   defaults: main, . (the working tree as it stands, uncommitted changes included), 1 round
 # Environment: SIZES (default "20 200 800 2000") the jobs' item counts; CORE (default the last core) the
@@ -35,7 +37,7 @@ fi
 # shellcheck disable=SC2034
 BENCH_ADD_TO=mrx6/program/CMakeLists.txt
 bench_build before "$before" RelWithDebInfo report_job_bench
-bench_build after "$after" RelWithDebInfo report_job_bench
+bench_build after "$after" RelWithDebInfo report_job_bench png_pixel_digest
 
 echo "== machine: $(nproc) cores, both pinned to core $core, load: $(uptime | sed 's/.*load average: //')"
 : >"$work/results.txt"
@@ -70,20 +72,47 @@ awk '
              log(wall["before", n] / wall["before", m]) / log(n / m), log(wall["after", n] / wall["after", m]) / log(n / m) }
   }' "$work/results.txt"
 
+after_digest=after-build/$bench_dir/png_pixel_digest
 status=0
 for n in $sizes; do
-  if python3 - "$work/before-$n.xlsx" "$work/after-$n.xlsx" <<'PY'
-import sys, zipfile
+  if python3 - "$work/before-$n.xlsx" "$work/after-$n.xlsx" "$work/$after_digest" "$work/pictures-$n" <<'PY'
+import os, subprocess, sys, zipfile
 a, b = (zipfile.ZipFile(f) for f in sys.argv[1:3])
+digest, folder = sys.argv[3], sys.argv[4]
 ia, ib = a.infolist(), b.infolist()
 if [i.filename for i in ia] != [i.filename for i in ib]:
     sys.exit("the parts differ: %s / %s" % ([i.filename for i in ia], [i.filename for i in ib]))
+pictures = []
 for x, y in zip(ia, ib):
-    if x.compress_type != y.compress_type or a.read(x) != b.read(y):
+    if x.compress_type != y.compress_type:
+        sys.exit("part %s is stored otherwise" % x.filename)
+    if x.filename.lower().endswith(".png"):
+        pictures.append((x, y))
+    elif a.read(x) != b.read(y):
         sys.exit("part %s differs" % x.filename)
+# The pictures by what a reader gets back from them.
+def digests(book, infos, side):
+    os.makedirs(os.path.join(folder, side), exist_ok=True)
+    files = []
+    for k, info in enumerate(infos):
+        files.append(os.path.join(folder, side, "%d.png" % k))
+        with open(files[-1], "wb") as f:
+            f.write(book.read(info))
+    out = []
+    for start in range(0, len(files), 500):
+        lines = subprocess.run([digest] + files[start:start + 500], check=True, capture_output=True, text=True).stdout.split("\n")
+        out += [line.split(" ", 1)[1] for line in lines if line]
+    return out
+da = digests(a, [x for x, _ in pictures], "before")
+db = digests(b, [y for _, y in pictures], "after")
+for (x, _), p, q in zip(pictures, da, db):
+    if p != q or p == "unreadable":
+        sys.exit("picture %s shows other pixels (%s / %s)" % (x.filename, p, q))
+print("  %d pictures, the same pixels: %d bytes before, %d after" %
+      (len(pictures), sum(x.file_size for x, _ in pictures), sum(y.file_size for _, y in pictures)))
 PY
   then
-    echo "$n items: the two workbooks hold the same parts, byte for byte"
+    echo "$n items: the two workbooks hold the same parts, byte for byte, the pictures pixel for pixel"
   else
     echo "$n items: the workbooks DIFFER"
     status=1

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcairo2-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho qt6-base-dev xvfb xauth ccache libzip-dev
+          fonts-ipafont-gothic fonts-ipafont-mincho qt6-base-dev xvfb xauth ccache libzip-dev zlib1g-dev
           libfreetype-dev xfonts-shinonome poppler-utils libpugixml-dev libxlsxwriter-dev xdg-utils libgl1-mesa-dri libxcb1-dev
           python3-ezdxf desktop-file-utils lintian dpkg-dev mdbtools qt6-translations-l10n x11-utils libicu-dev lld clang valgrind)
 # shellcheck disable=SC2206

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -765,16 +766,29 @@ bool Load_Run::Next(const db::DataStamp& stamp, double job) {
   return in_a_row;
 }
 
+namespace {
+
+// Each loaded size field with the item slot its column of Data_角_ｻｲｽﾞ fills, matched by name once: both
+// tables are fixed, and a job's hand-over loads every item.
+const std::vector<std::pair<double Load_Size_Type::*, std::size_t>>& Load_Field_Slots() {
+  static const auto slots = [] {
+    std::vector<std::pair<double Load_Size_Type::*, std::size_t>> pairs;
+    for (const Load_Size_Field& field : Load_Size_Fields)
+      for (const Size_Column& column : Size_Row_Columns)
+        if (column.name == field.name) pairs.emplace_back(field.field, static_cast<std::size_t>(column.slot));
+    return pairs;
+  }();
+  return slots;
+}
+
+}  // namespace
+
 Item Item_Of_Stored(double id) {
   const Stored_Item s = Read_Stored(id);
   Input_F_Form& f = *Input_F;
   Item item;
   item.shape = s.shape;
-  for (const Load_Size_Field& field : Load_Size_Fields) {
-    for (const Size_Column& column : Size_Row_Columns) {
-      if (column.name == field.name) item.sizes[static_cast<std::size_t>(column.slot)] = s.sizes.*field.field;
-    }
-  }
+  for (const auto& [field, slot] : Load_Field_Slots()) item.sizes[slot] = s.sizes.*field;
   for (int16_t i = 0; i < 4; ++i) {
     const Stored_Item::End& e = s.ends[static_cast<std::size_t>(i)];
     Item_End& end = item.ends[static_cast<std::size_t>(i)];

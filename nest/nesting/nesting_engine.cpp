@@ -244,12 +244,16 @@ void T_AntSheetClass::PruneNew() {
   // equal new rectangles the first goes and the second stays.
   Pruning& p = PruneBoxes;
   const std::size_t n = LiveSlots.size();
-  if (p.Left.size() < n) {
-    p.Left.resize(n);
-    p.Bottom.resize(n);
-    p.Right.resize(n);
-    p.Top.resize(n);
-    p.Live.resize(n);
+  // The edges are held against each new rectangle sixteen at a time, in whole vectors even for the few
+  // rectangles a sheet mostly has: the places past the last rectangle hold none that is live.
+  constexpr std::size_t Lanes = 16;
+  const std::size_t padded = (n + Lanes - 1) / Lanes * Lanes;
+  if (p.Left.size() < padded) {
+    p.Left.resize(padded);
+    p.Bottom.resize(padded);
+    p.Right.resize(padded);
+    p.Top.resize(padded);
+    p.Live.resize(padded);
   }
   int16_t* left = p.Left.data();
   int16_t* bottom = p.Bottom.data();
@@ -266,17 +270,15 @@ void T_AntSheetClass::PruneNew() {
     top[j] = r.Top;
     live[j] = 1;
   }
+  for (std::size_t j = n; j < padded; ++j) live[j] = 0;
   std::size_t pruned = 0;
   for (const uint16_t at : PruneNewAt) {
     const int16_t l = left[at], b = bottom[at], r = right[at], t = top[at];
     live[at] = 0;  // not held against itself
     int16_t holders = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-      const auto in = [](bool v) { return static_cast<int16_t>(v); };
-      const int16_t holds =
-          static_cast<int16_t>(in(left[j] <= l) & in(right[j] >= r) & in(bottom[j] <= b) & in(top[j] >= t));
-      holders = static_cast<int16_t>(holders | (holds & live[j]));
-    }
+    for (std::size_t j = 0; j < padded; ++j)
+      holders = static_cast<int16_t>(holders | (static_cast<int>(left[j] <= l) & static_cast<int>(right[j] >= r) &
+                                                static_cast<int>(bottom[j] <= b) & static_cast<int>(top[j] >= t) & live[j]));
     if (holders != 0) {
       Rects[LiveSlots[at]]->State = 0;
       ++pruned;

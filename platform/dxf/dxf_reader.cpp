@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -91,7 +92,9 @@ double DrawingValue(int32_t code, const std::string& text) {
   return v;
 }
 
-bool SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+// Writes the lines as a block file and gives back the bytes written; nothing when the file could not be
+// written.
+std::optional<std::string> SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     try {
@@ -105,14 +108,16 @@ bool SaveLines(const std::filesystem::path& path, const std::vector<std::string>
     // A block file is read back only by this read of the drawing, by the name it keeps in memory.
     vb::Write_Scratch_File(path, bytes);
   } catch (const vb::FileError&) {
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return bytes;
 }
 
-bool NamesEqual(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+// A block's name as INSERT matches it: character by character without regard to case.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
 }
 
 std::string BlockFileName(std::size_t number) {
@@ -126,6 +131,10 @@ std::string BlockFileName(std::size_t number) {
 std::vector<std::string> LoadDXFLines(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string file_bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return DXFLinesOfBytes(file_bytes);
+}
+
+std::vector<std::string> DXFLinesOfBytes(std::string_view file_bytes) {
   std::vector<std::string> lines;
   // Drawings of older CAD are Shift_JIS, of newer ones UTF-8: names and texts are read as what they are.
   // A UTF-16 or UTF-32 file is no DXF: it has no lines (and ReadFile says so).
@@ -243,7 +252,8 @@ int32_t Reader::ReadGroups() {
   InEntities = false;
   LineIndex = 0;
   SavedLineIndex = 0;
-  BlockNames.clear();
+  BlockNumbers.clear();
+  BlockBytes.clear();
 
   try {
     while (LineIndex < static_cast<int32_t>(CurrentList->size()) && !Stop) {
@@ -377,8 +387,9 @@ void Reader::OnBlock() {
     }
     if (value == "ENDBLK") break;
   }
-  BlockNames.push_back(name);
-  SaveLines(BlockFolder / BlockFileName(BlockNames.size()), BlockList);
+  // The first block of a name is the one an INSERT of it finds.
+  BlockBytes.push_back(SaveLines(BlockFolder / BlockFileName(BlockBytes.size() + 1), BlockList));
+  BlockNumbers.emplace(FoldedName(name), BlockBytes.size());
 }
 
 void Reader::ReadInsertGroups() {
@@ -420,13 +431,18 @@ void Reader::OnInsert() {
     sink_.Report(notice);
     return;
   }
-  const auto it = std::find_if(BlockNames.begin(), BlockNames.end(),
-                               [&](const std::string& n) { return NamesEqual(n, Strings[2]); });
-  if (it == BlockNames.end()) return;
-  const std::filesystem::path file = BlockFolder / BlockFileName(static_cast<std::size_t>(it - BlockNames.begin()) + 1);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return;
-  BlockList = LoadDXFLines(file);
+  const auto it = BlockNumbers.find(FoldedName(Strings[2]));
+  if (it == BlockNumbers.end()) return;
+  // The block is read back as its file holds it, from the bytes written there; a block whose file could
+  // not be written is looked for on the disk.
+  if (const std::optional<std::string>& bytes = BlockBytes[it->second - 1]) {
+    BlockList = DXFLinesOfBytes(*bytes);
+  } else {
+    const std::filesystem::path file = BlockFolder / BlockFileName(it->second);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    BlockList = LoadDXFLines(file);
+  }
   CurrentList = &BlockList;
   SavedLineIndex = LineIndex;
   LineIndex = 0;

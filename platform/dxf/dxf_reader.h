@@ -12,8 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dxf/dxf_writer.h"
@@ -136,7 +138,10 @@ class Reader {
   std::vector<std::string>* CurrentList = nullptr;
   std::vector<std::string> MainList;
   std::vector<std::string> BlockList;
-  std::vector<std::string> BlockNames;
+  // The number (1..) of the first block of each name, by its name folded to lower case, and the bytes
+  // each block's file was written with (none where the write failed).
+  std::unordered_map<std::string, std::size_t> BlockNumbers;
+  std::vector<std::optional<std::string>> BlockBytes;
   std::array<int32_t, 4> Integers{};
   std::array<double, 10> Doubles{};
   // Vertex coordinates, entries 1.. used; they grow with the vertex count of a polyline.
@@ -156,5 +161,7 @@ class Reader {
 // byte-order mark), else CP932 text, a line that is no CP932 as it stands; CR LF, CR or LF ends a line. A
 // file that cannot be opened, or is in UTF-16 or UTF-32, has no lines.
 std::vector<std::string> LoadDXFLines(const std::filesystem::path& path);
+// The same for the bytes of such a file.
+std::vector<std::string> DXFLinesOfBytes(std::string_view file_bytes);
 
 }  // namespace dxf

@@ -17,6 +17,7 @@
 #include "platform/files/file_swap.h"
 #include "platform/picture/bmp_file.h"
 #include "platform/picture/picture.h"
+#include "platform/picture/png_encode.h"
 #include "platform/picture/picture_scene.h"
 #include "platform/text/error.h"
 
@@ -251,12 +252,13 @@ namespace {
 // The PNG file of the picture; `path` names where it goes in an error.
 std::string EncodePng(const Picture& pic, const std::string& path, double zoom) {
   const SurfacePtr surface = RenderImage(pic, path, zoom);
-  std::string bytes;
-  const cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), Append_To_String, &bytes);
-  if (written != CAIRO_STATUS_SUCCESS) {
-    throw vb::RuntimeError("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
+  try {
+    return Encode_Png_Rgb24(cairo_image_surface_get_data(surface.get()), cairo_image_surface_get_width(surface.get()),
+                            cairo_image_surface_get_height(surface.get()),
+                            cairo_image_surface_get_stride(surface.get()));
+  } catch (const vb::RuntimeError& e) {
+    throw vb::RuntimeError("Cannot write the picture to " + path + ": " + e.what());
   }
-  return bytes;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -437,8 +438,33 @@ void TenkaiFile_Open(const std::string& mode) {
 
 void TenkaiFile_Flush() {
   Handover_Compute_Paths();
+  std::vector<std::filesystem::path> files;
   for (const std::filesystem::path& path : Handover_Paths)
-    if (!path.empty() && vb::File_Exists(path)) vb::Sync_File(path);
+    if (!path.empty() && vb::File_Exists(path)) files.push_back(path);
+  // The files are flushed side by side: the file system then commits its journal for all of them at
+  // once and writes their pages back together, where one flush after another waited for a commit each.
+  // The first file that could not be flushed, in the files' order, is the one told.
+  std::vector<std::exception_ptr> failed(files.size());
+  const auto flush = [&files, &failed](std::size_t k) {
+    try {
+      vb::Sync_File(files[k]);
+    } catch (...) {
+      failed[k] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::thread> flushes;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      try {
+        flushes.emplace_back(flush, k);
+      } catch (const std::system_error&) {  // no thread to be had: this one flushes the file
+        flush(k);
+      }
+    }
+    for (std::thread& t : flushes) t.join();
+  }
+  for (const std::exception_ptr& e : failed)
+    if (e) std::rethrow_exception(e);
   if (!Nest_Folder.empty()) vb::Sync_Folder(Nest_Folder);
 }
 

@@ -28,10 +28,15 @@ void Tenkai_Walk::Table(std::string_view name, int rows) {
   rs.OpenTable(Tenkai_Con, t.name);
   if (!rs.Updatable()) throw Tenkai_Table_Error(t.name, "its rows have no rowid");
   columns_.clear();
-  for (int i = 0; i < rs.FieldCount(); ++i) columns_.push_back(rs.FieldName(i));
+  folded_.clear();
+  for (int i = 0; i < rs.FieldCount(); ++i) {
+    columns_.push_back(rs.FieldName(i));
+    folded_.push_back(vb::FoldForCompare(columns_.back()));
+  }
   for (; !rs.Eof() && static_cast<int>(t.rowids.size()) < rows; rs.MoveNext()) {
     t.rowids.push_back(rs.RowId());
     std::vector<db::Value> row;
+    row.reserve(static_cast<std::size_t>(rs.FieldCount()));
     for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
     values_.push_back(std::move(row));
   }
@@ -54,21 +59,21 @@ void Tenkai_Walk::Row(int row) {
   row_ = row;
 }
 
-std::string Tenkai_Walk::Column_Name(std::string_view column) {
+std::size_t Tenkai_Walk::Column_Index(std::string_view column) {
   const std::string& table = tables_.empty() ? std::string() : tables_.back().name;
   if (row_ == 0) throw Tenkai_Table_Error(table, "a column was named before a row was walked");
-  // Names are matched as the engine matched them: case and width folded.
+  // Names are matched as the engine matched them: case and width folded (the table's own names folded
+  // once, as it was opened).
   const std::string wanted = vb::FoldForCompare(column);
-  for (const std::string& c : columns_)
-    if (vb::FoldForCompare(c) == wanted) return c;
+  for (std::size_t i = 0; i < folded_.size(); ++i)
+    if (folded_[i] == wanted) return i;
   throw Tenkai_Table_Error(table, "has no column " + std::string(column));
 }
 
+std::string Tenkai_Walk::Column_Name(std::string_view column) { return columns_[Column_Index(column)]; }
+
 const db::Value& Tenkai_Walk::Read(std::string_view column) {
-  const std::string name = Column_Name(column);
-  for (std::size_t i = 0; i < columns_.size(); ++i)
-    if (columns_[i] == name) return values_[static_cast<std::size_t>(row_ - 1)][i];
-  throw Tenkai_Table_Error(tables_.back().name, "has no column " + std::string(column));
+  return values_[static_cast<std::size_t>(row_ - 1)][Column_Index(column)];
 }
 
 void Tenkai_Walk::Put(std::string_view column, db::Value value) {

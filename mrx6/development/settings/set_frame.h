@@ -92,11 +92,13 @@ class Tenkai_Walk {
  private:
   const db::Value& Read(std::string_view column);
   void Put(std::string_view column, db::Value value);
+  std::size_t Column_Index(std::string_view column);
   std::string Column_Name(std::string_view column);
 
   Mode mode_;
   std::vector<Table_Rows> tables_;
   std::vector<std::string> columns_;             // of the current table, as stored
+  std::vector<std::string> folded_;              // the same, case and width folded
   std::vector<std::vector<db::Value>> values_;   // current table's rows, by column position
   int rows_ = 0;
   int row_ = 0;                                  // 1-based; 0 before the first
