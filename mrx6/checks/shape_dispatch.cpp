@@ -360,6 +360,7 @@ void Run_On_Block(std::string_view name, const Figure_Entry& figure, const Figur
   Store_Kept_Sizes(figure, args, block);
   const Figure_Item item(block);
   Figure_Worked worked;
+  Sketch_Pairs_Forget();
   {
     const Drawn_Item_Held drawn(item);
     worked = proc(Figure_Args(args), item);

@@ -138,6 +138,8 @@ std::vector<Pair> Pairs;
 
 void Sketch_Pair_Placed(int16_t i, int16_t k, int16_t j) { Pairs.push_back({i, k, j}); }
 
+void Sketch_Pairs_Forget() { Pairs.clear(); }
+
 void Keep_Sketch_Readable() {
   std::vector<Pair> pairs;
   pairs.swap(Pairs);

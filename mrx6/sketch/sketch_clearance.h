@@ -19,4 +19,8 @@ void Keep_Sketch_Readable();
 // Keep_Sketch_Readable, which forgets them.
 void Sketch_Pair_Placed(int16_t i, int16_t k, int16_t j);
 
+// Forgets the pairs told so far: a figure run starts with none, whatever a run before it (a printed sheet,
+// a run that ended early) told and nobody took.
+void Sketch_Pairs_Forget();
+
 }  // namespace mrx6
