@@ -4,6 +4,7 @@
 
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -84,8 +85,6 @@ bool Tate_Hokyo_Wanted() { return Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1; }
 
 namespace {
 
-bool Area_Shown() { return Option_Changed == -1 || Size_Entered == -1; }
-
 float Area_With_Coefficient(double area, int16_t coefficient) {
   const float kept = static_cast<float>(area);
   if (coefficient < 0 || static_cast<std::size_t>(coefficient) >= Heibei_Keisu.size()) return kept;
@@ -94,15 +93,17 @@ float Area_With_Coefficient(double area, int16_t coefficient) {
 
 }  // namespace
 
+bool Area_Follows_Sketch() { return Option_Changed == -1 || Size_Entered == -1 || Figure_Ready == -1; }
+
 bool Show_Figure_Area(double area, int16_t coefficient) {
-  if (!Area_Shown()) return false;
+  if (!Area_Follows_Sketch()) return false;
   Item_Area = Area_With_Coefficient(area, coefficient);
   Show_Area(Item_Area);
   return true;
 }
 
 bool Show_Figure_Area(double area, const Area_End_Faces& ends, int16_t coefficient) {
-  if (!Area_Shown()) return false;
+  if (!Area_Follows_Sketch()) return false;
   Input_F_Form& f = *Input_F;
   float total = Area_With_Coefficient(area, coefficient);
   const double W[2] = {ends.W1, ends.W2}, H[2] = {ends.H1, ends.H2};

@@ -67,8 +67,12 @@ struct Area_End_Faces {
 };
 // The coefficient element a figure's area takes, or none (the hoods).
 inline constexpr int16_t No_Area_Coefficient = -1;
-// The sheet area of the item, in square metres before the coefficient: on a completing run or after an
-// option change it is kept as a Single, multiplied by the coefficient of the given element, the end
+// Whether a sketch drawn now shows and keeps its sheet area: on a completing run, after an option change,
+// and whenever the item on the form is complete, so that a size typed again after the completion gives
+// the area of the sizes the sketch shows and the item stores, not the one of the sizes completed first.
+bool Area_Follows_Sketch();
+// The sheet area of the item, in square metres before the coefficient: where Area_Follows_Sketch it is
+// kept as a Single, multiplied by the coefficient of the given element, the end
 // faces added, and shown in LB_Heibei as "0.00"; otherwise the label keeps its text and Item_Area its
 // value. Returns whether it was shown.
 bool Show_Figure_Area(double area, int16_t coefficient = 0);

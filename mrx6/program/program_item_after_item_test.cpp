@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/numeric.h"
 #include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/purazuma_f.h"
@@ -23,6 +24,7 @@
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/forms.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace item_after_item_test {
@@ -332,6 +334,42 @@ TEST_F(ItemAfterItemTest, AShortDuctAfterARefusedWideAngleElbowSizeStoresItsOwnD
 
   Entered("短管", {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}}, "3");
   Expect_Same(alone, Registered());
+}
+
+// A size typed again once the item is complete redraws its sketch, and the item stores the area of the
+// sizes it stores: a round reducer whose cone is made 500 long after its proposals were completed stores
+// its two straight ends and the cone by its mean girth, pi (W2 S2 + W1 S1 + (W1 + W2) / 2 L1), both when it
+// is registered and when it is loaded again after a large straight and registered again.
+TEST_F(ItemAfterItemTest, AReducerStoresTheAreaOfTheSizesItStores) {
+  const auto stored_area = [](double id) {
+    return Data_Con.Scalar("SELECT ㎡数 FROM Data_角_㎡数 WHERE 入力ＩＤ = ?", {id}).AsDouble();
+  };
+  Input_F_Entry& f = *Input_F_E;
+  Entered("丸R管", {}, "1");
+  std::map<std::string, double> size;
+  int16_t cone = -1;
+  for (int16_t i = 0; i <= 25; ++i)
+    if (f.Size[i].Visible) {
+      size[f.LabelN[i].Caption.get()] = vb::Val(f.Size[i].Text.get());
+      if (f.LabelN[i].Caption.get() == "L1") cone = i;
+    }
+  ASSERT_GE(cone, 0);
+  f.Size[cone].UserClick();
+  f.Size[cone].Text = "";
+  f.Size[cone].Type("500\r");
+  ASSERT_EQ(Figure_Ready, -1);
+  size["L1"] = 500;
+  // W1 and W2 the diameters of the large and the small end, S1 and S2 their straight lengths.
+  const double area = PI * (size["W2"] * size["S2"] + size["W1"] * size["S1"] + (size["W1"] + size["W2"]) / 2 * 500) / 1e6;
+  const double reducer = Registered();
+  EXPECT_NEAR(stored_area(reducer), area, 0.005);
+
+  Entered("定尺", {{"W1", "1500"}, {"H1", "1000"}}, "2");
+  Registered();
+  Loaded(reducer);
+  ASSERT_EQ(Shape_Name, "丸R管");
+  f.CB_Out.UserClick();
+  EXPECT_NEAR(stored_area(reducer), area, 0.005);
 }
 
 }  // namespace

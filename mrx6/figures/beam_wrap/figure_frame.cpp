@@ -86,7 +86,7 @@ Figure_Worked Wrap_Figure(const Wrap_Figure_Plan& plan) {
     ++Accessory_Pos;
   }
 
-  if ((Option_Changed == -1 || Size_Entered == -1) && plan.area) {
+  if (Area_Follows_Sketch() && plan.area) {
     double faces = 0;
     try {
       faces = plan.area();

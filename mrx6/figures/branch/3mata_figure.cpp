@@ -529,7 +529,7 @@ void Y3_Size_Lists(const Branch_3Mata_Sizes& s) {
 }
 
 void Y3_Sheet_Area(const Branch_3Mata_Sizes& s, const Branch_3Mata_Geometry& g, const std::string& kind) {
-  if (Option_Changed != -1 && Size_Entered != -1) return;
+  if (!Area_Follows_Sketch()) return;
   const float left = static_cast<float>(Branch_3Mata_Left_Area(s, g, Tenchi_Values[0]) * Heibei_Keisu[0]);
   const float right = static_cast<float>(Branch_3Mata_Right_Area(s, g, Tenchi_Values[2]) * Heibei_Keisu[1]);
   const float centre = static_cast<float>(Branch_3Mata_Centre_Area(s, g, kind, Tenchi_Values[3]) * Heibei_Keisu[2]);

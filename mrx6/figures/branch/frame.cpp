@@ -95,7 +95,7 @@ void Branch_Size_Lists(const Branch_Ends& e) {
 }
 
 void Branch_Sheet_Area(double leg1, double leg2, const Branch_Ends& e, bool plates) {
-  if (Option_Changed != -1 && Size_Entered != -1) return;
+  if (!Area_Follows_Sketch()) return;
   Input_F_Form& f = *Input_F;
   float area = static_cast<float>(leg1 * Heibei_Keisu[0] + leg2 * Heibei_Keisu[1]);
   if (plates) {

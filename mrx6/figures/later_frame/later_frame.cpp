@@ -1,3 +1,4 @@
+#include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/later_frame/later_frame.h"
 
 #include <cstddef>
@@ -94,7 +95,7 @@ Figure_Worked Later_Figure_Run(const Later_Figure& f) {
   }
   if (!steps.area_label_only) {
     Show_Figure_Area(f.area, steps.area_coefficient);
-  } else if (Option_Changed == -1 || Size_Entered == -1) {
+  } else if (Area_Follows_Sketch()) {
     Show_Area(f.area);
   }
   if (steps.outer_length) Later_Show_Outer_Length(f.outer_length);

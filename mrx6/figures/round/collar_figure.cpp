@@ -97,7 +97,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
 
   // The collar shows its area without keeping it: the round part, the widening part by the mean of the
   // round and the oval girth, and the plate.
-  if (Option_Changed == -1 || Size_Entered == -1) {
+  if (Area_Follows_Sketch()) {
     const double area = PI * D * Sr / 1000000 + ((PI * D + (PI * D + 2 * Co)) / 2) * Fw / 1000000 + Hp * Wp / 1000000;
     Show_Area(area);
   }

@@ -569,7 +569,7 @@ Figure_Worked Byouga_SKan_2Bun(const SKan2_Sizes& s) {
 
   if (Print_Mode == vb::Text_False) Side_View(r);
 
-  if (Option_Changed == -1 || Size_Entered == -1) {
+  if (Area_Follows_Sketch()) {
     const double m = s.F1 < s.F2 ? s.F1 : s.F2;
     const double length = s.L1 + m / 2 + Tenchi_Values[0] / 2;
     Item_Area = static_cast<float>((s.W1 + s.W2 + s.H1 + s.H2) * length / 1000000);

@@ -439,7 +439,7 @@ Figure_Worked Byouga_SKan_3Bun(std::span<double> args) {
 
   if (Print_Mode == vb::Text_False) Height_Profile(s, f, o);
 
-  if (Option_Changed == -1 || Size_Entered == -1) {
+  if (Area_Follows_Sketch()) {
     const double piece1 = (s.W1 + s.W3 + s.H1 + s.H3) * (s.C1 + s.C2 + Tenchi_Values[1] / 2) / 1000000;
     const double piece2 = (s.W3 + s.W4 + s.H3 + s.H4) * (s.L2 + Tenchi_Values[2] / 2) / 1000000;
     const double piece3 = (s.W4 + s.W2 + s.H4 + s.H2) * (s.C3 + s.C4 + Tenchi_Values[3] / 2) / 1000000;

@@ -86,16 +86,19 @@ TEST_F(SiteFigure, FrameByModeAndFlags) {
   }
 }
 
-TEST_F(SiteFigure, AreaLabelOnlyWhenEnteredOrChanged) {
+// The area is shown on the completing run, after an option change, and on any sketch of a complete item
+// (a size typed again after the completion); a sketch of sizes not yet completed keeps the label.
+TEST_F(SiteFigure, AreaLabelWhenEnteredChangedOrComplete) {
   const struct {
-    int16_t entered, changed;
+    int16_t entered, changed, ready;
     const char* caption;
-  } cases[] = {{0, 0, "kept"}, {-1, 0, "0.18"}, {0, -1, "0.18"}};
+  } cases[] = {{0, 0, 0, "kept"}, {-1, 0, 0, "0.18"}, {0, -1, 0, "0.18"}, {0, 0, -1, "0.18"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.caption);
+    SCOPED_TRACE(std::string(c.caption) + " ready " + std::to_string(c.ready));
     Shape("額縁", 0);
     Size_Entered = c.entered;
     Option_Changed = c.changed;
+    Figure_Ready = c.ready;
     Input_F->LB_Heibei.Caption = "kept";
     Store_Figure_Worked(Byouga_Gakubuchi(Collar()), Entry_Sizes());
     EXPECT_EQ(Caption(), c.caption);

@@ -137,9 +137,11 @@ TEST_F(LaterBox, BunriEndSteelByTheShortDuctsLargerSide) {
   }
 }
 
+// Sizes not yet completed: the sketch follows them, the area label keeps its text.
 TEST_F(LaterBox, AreaLabelKeepsItsTextWithoutAnEntry) {
   Size_Entered = 0;
   Option_Changed = 0;
+  Figure_Ready = 0;
   Input_F->LB_Heibei.Caption = "9.99";
   Shape("BL6面ﾎﾞｯｸｽ分離", 1);
   Store_Figure_Worked(Byouga_BL6Box_Bunri(Bunri()), Entry_Sizes());
