@@ -12,6 +12,7 @@
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -27,6 +28,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/input_f_captions.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_lists.h"
@@ -603,6 +605,9 @@ void NumSet_Call(Item_Size& sizes) {
   Shape_KindCode();
   Kaikou_List_Erase();
   if (Check_Proc check = Route_Check(Shape_Name)) check(sizes);
+  // A complete item checked again (a size typed after its completion) is one whose requirement follows
+  // its sizes now; the completion itself sets it with the division defaults that follow this check.
+  if (Figure_Ready == -1 && Size_Entered != -1 && Silent_Check == 0) Yoko_Hokyo_Requirement_Set();
   Set_Angle_Zai();
   if (Silent_Check == 0) Common_Rules(Figure_Item(sizes));
   Regist_NG = (Input_Error == 1 || Joint_Rule_NG == -1) ? -1 : 0;

@@ -372,6 +372,34 @@ TEST_F(ItemAfterItemTest, AReducerStoresTheAreaOfTheSizesItStores) {
   EXPECT_NEAR(stored_area(reducer), area, 0.005);
 }
 
+// The job's specification on a new installation requires horizontal reinforcement on a side above 750. A
+// short duct completed at 500 x 300 and made 900 wide afterwards, without completing it again, is one the
+// specification requires it for (横補強仕様ﾌﾗｸﾞ), registered and when registered again after a straight.
+TEST_F(ItemAfterItemTest, AShortDuctWidenedAfterItsCompletionIsOneTheSpecificationReinforces) {
+  const auto required = [](double id) {
+    return Data_Con.Scalar("SELECT 横補強仕様ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsInt32();
+  };
+  Input_F_Entry& f = *Input_F_E;
+  Entered("短管", {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}}, "1");
+  int16_t width = -1;
+  for (int16_t i = 0; i <= 25; ++i)
+    if (f.Size[i].Visible && f.LabelN[i].Caption.get() == "W1") width = i;
+  ASSERT_GE(width, 0);
+  f.Size[width].UserClick();
+  f.Size[width].Text = "";
+  f.Size[width].Type("900\r");
+  ASSERT_EQ(Figure_Ready, -1);
+  const double duct = Registered();
+  EXPECT_NE(required(duct), 0);
+
+  Entered("定尺", {{"W1", "500"}, {"H1", "300"}}, "2");
+  Registered();
+  Loaded(duct);
+  ASSERT_EQ(Shape_Name, "短管");
+  f.CB_Out.UserClick();
+  EXPECT_NE(required(duct), 0);
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6

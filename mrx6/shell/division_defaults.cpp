@@ -291,14 +291,8 @@ void Bunkatu_Defaults_Set(const Item_Size& sizes) {
   // Yoko_Hokyo_Siyo records that the job's 仕様 requires the reinforcement (the header keeps it as
   // 横補強仕様ﾌﾗｸﾞ): the item's size is above the 仕様's limit. It is this item's own: a shape or job
   // without the reinforcement has none required, whatever the item before it needed.
-  Yoko_Hokyo_Need = 0;
-  Yoko_Hokyo_Siyo[0] = 0;
+  Yoko_Hokyo_Requirement_Set();
   if (Job_Hokyo_Yoko == -1 && YokoHo_Enable == -1) {
-    if (MaxSize_List[0] > Job_YokoHokyo[0]) {
-      Yoko_Hokyo_Need = -1;
-      Yoko_Hokyo_Siyo[0] = -1;
-      if (Bunkatu_Su[0] > 0) YokoHo_Span = Bunkatu_Len[0] / Bunkatu_Su[0];
-    }
     if (YokoHo_Span > Yoko_Hokyo[1]) f.OB_Ho_Yoko_Ari.Value = true;
     Yoko_Hokyo_Set();
   }
@@ -320,6 +314,16 @@ void Bunkatu_Defaults_Set(const Item_Size& sizes) {
 
   // Guide vanes and divisions do not go together.
   if (Bunkatu_Su[0] > 1) f.OB_Guide_Nasi.Value = true;
+}
+
+void Yoko_Hokyo_Requirement_Set() {
+  Yoko_Hokyo_Need = 0;
+  Yoko_Hokyo_Siyo[0] = 0;
+  if (Job_Hokyo_Yoko == -1 && YokoHo_Enable == -1 && MaxSize_List[0] > Job_YokoHokyo[0]) {
+    Yoko_Hokyo_Need = -1;
+    Yoko_Hokyo_Siyo[0] = -1;
+    if (Bunkatu_Su[0] > 0) YokoHo_Span = Bunkatu_Len[0] / Bunkatu_Su[0];
+  }
 }
 
 int16_t TateHo_Num_Of(std::size_t panel) { return panel < TateHo_Num.size() ? TateHo_Num[panel] : int16_t{0}; }

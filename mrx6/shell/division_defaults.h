@@ -44,6 +44,11 @@ void Yoko_Hokyo_Set();
 // inner joints, reinforcement and guide presets, the latter on the item's size block `sizes`.
 void Bunkatu_Kind_Set();
 void Bunkatu_Defaults_Set(const Item_Size& sizes);
+// Whether the job's specification requires the item's horizontal reinforcement (Yoko_Hokyo_Need and
+// Yoko_Hokyo_Siyo, with the span the reinforcement divides), worked out from the largest side the item's
+// last check found. The completion sets it; each check of a complete item sets it again, so that a size
+// typed after the completion gives the requirement of the sizes the item stores.
+void Yoko_Hokyo_Requirement_Set();
 
 void Reset_Division_Defaults_State();
 
