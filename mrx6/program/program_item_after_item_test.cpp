@@ -400,6 +400,28 @@ TEST_F(ItemAfterItemTest, AShortDuctWidenedAfterItsCompletionIsOneTheSpecificati
   EXPECT_NE(required(duct), 0);
 }
 
+// A straight 1252 x 552 reinforced across, its second end joined with the seventh joint of its list (相FG,
+// an angle flange): loaded after a round Y pipe and registered again, it stores the rows it stored.
+TEST_F(ItemAfterItemTest, AReinforcedStraightRegisteredAgainAfterARoundYPipeKeepsItsReinforcement) {
+  Input_F_Entry& f = *Input_F_E;
+  Entered("定尺", {{"W1", "1252"}, {"H1", "552"}}, "1");
+  f.CB_Kuti[3].UserSelect(int16_t{6});
+  if (f.CB_Kuti[4].EffectiveVisible(false) && f.CB_Kuti[4].ListCount() > 2) f.CB_Kuti[4].UserSelect(int16_t{2});
+  ASSERT_TRUE(f.OB_Ho_Yoko_Ari.EffectiveVisible(false));
+  f.OB_Ho_Yoko_Ari.UserClick();
+  const double straight = Registered();
+  const std::map<std::string, std::string> first = Stored_Rows(straight);
+  ASSERT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_補強 WHERE 入力ＩＤ = ?", {straight}).AsInt32(), 1);
+
+  Entered("丸Y管", {{"W1", "698"}, {"W2", "145"}, {"L1", "681"}, {"L2", "115"}, {"F1", "143"}, {"F2", "401"}}, "2");
+  Registered();
+  Loaded(straight);
+  ASSERT_EQ(Shape_Name, "定尺");
+  f.CB_Out.UserClick();
+  const std::string d = Differences(first, Stored_Rows(straight));
+  EXPECT_TRUE(d.empty()) << "stored first / registered again:" << d;
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6
