@@ -178,6 +178,16 @@ class ItemAfterItemTest : public testing::FreshCADLinkTest {
     f.TB_Tenchi[end].Type(amount + "\r");
   }
 
+  // A round palette button pressed, its item completed and not registered.
+  static void Round_Button_Completed(vb::CommandButton& button) {
+    Input_F_Entry& f = *Input_F_E;
+    if (!f.F_Maru.Visible.get()) f.CB_Select_Input.UserClick();
+    button.UserClick();
+    Sizes_Typed({});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+  }
+
   Shop_Answers host;
   std::optional<vb::ScopedDialogHost> guard;
 };
@@ -331,6 +341,20 @@ TEST_F(ItemAfterItemTest, AShortDuctAfterARefusedWideAngleElbowSizeStoresItsOwnD
   ASSERT_TRUE(refused);
 
   Entered("短管", {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}}, "3");
+  Expect_Same(alone, Registered());
+}
+
+
+// A round shape's seam margin is its own: a round elbow stores the seam margin it stores alone after a
+// round Y pipe was pressed and completed before it.
+TEST_F(ItemAfterItemTest, ARoundElbowAfterARoundYPipeStoresItsOwnSeamMargin) {
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Select_Input.UserClick();
+  Entered("丸ｴﾙﾎﾞ_横繋ぎ", {}, "1");
+  const double alone = Registered();
+  Item_Number("SQ", "2");
+  Round_Button_Completed(f.CB_Maru_YKan[0]);
+  Entered("丸ｴﾙﾎﾞ_横繋ぎ", {}, "3");
   Expect_Same(alone, Registered());
 }
 

@@ -484,12 +484,12 @@ TEST_F(ClassifyTest, SeamAllowancesBySeamKindAndShapeFamily) {
   Entered_Sizes[38] = 89.9;
   HazeSiro_Set("0");
   EXPECT_EQ(Maru_Haze_TY, 1213);
-  // Another shape leaves the take-off allowance as it was.
+  // A shape without a take-off has no take-off allowance, whatever the shape before left.
   Shape_Name = "丸ｴﾙﾎﾞ";
   Entered_Shape(Shape_Name);
   Maru_Haze_TY = 5;
   HazeSiro_Set("0");
-  EXPECT_EQ(Maru_Haze_TY, 5);
+  EXPECT_EQ(Maru_Haze_TY, 0);
 }
 
 TEST_F(ClassifyTest, EarsAndFlangeCutsFollowTheShapeAndTheSeamAllowance) {
