@@ -358,6 +358,50 @@ TEST_F(ItemAfterItemTest, ARoundElbowAfterARoundYPipeStoresItsOwnSeamMargin) {
   Expect_Same(alone, Registered());
 }
 
+// A three-way branch, a Y pipe and a square rain cap give no direction of their own: each stores the
+// direction it stores alone (右) after an elbow left the form with one, by a refused size of a double
+// tapered or a wide-angle elbow (左) or by the elbow button's item completed and not registered.
+TEST_F(ItemAfterItemTest, ShapesWithoutADirectionStoreTheirOwnAfterAnElbow) {
+  const auto refused = [this](const char* elbow, int number) {
+    Entered(elbow, {}, std::to_string(number));
+    Input_F_Entry& f = *Input_F_E;
+    bool said = false;
+    for (int16_t i = 0; i <= 25 && !said; ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible || f.LabelN[i].Caption.get().rfind("θ", 0) == 0) continue;
+      const std::size_t before = host.said.size();
+      box.UserClick();
+      box.Text = "";
+      box.Type("1\r");
+      said = host.said.size() > before;
+    }
+    ASSERT_TRUE(said) << elbow;
+  };
+  const auto pressed = [](int number) {
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SQ", std::to_string(number));
+    f.CBb_Erubo.UserClick();
+    Sizes_Typed({});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+  };
+  int number = 0;
+  for (const char* shape : {"３又", "Y管", "陣笠_角"}) {
+    Entered(shape, {}, std::to_string(++number));
+    const double alone = Registered();
+    EXPECT_EQ(Data_Con.Scalar("SELECT 向きID FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {alone}).AsInt32(), 1);
+    for (int before = 0; before < 3; ++before) {
+      SCOPED_TRACE(std::string(shape) + " after " + (before == 0 ? "a refused 両ﾃｰﾊﾟｰｴﾙﾎﾞ"
+                                                     : before == 1 ? "a refused 広角ｴﾙﾎﾞ" : "the elbow button"));
+      if (before == 2) pressed(++number);
+      else refused(before == 0 ? "両ﾃｰﾊﾟｰｴﾙﾎﾞ" : "広角ｴﾙﾎﾞ", ++number);
+      Entered(shape, {}, std::to_string(++number));
+      Expect_Same(alone, Registered());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6
