@@ -345,6 +345,25 @@ TEST_F(ItemAfterItemTest, AShortDuctAfterARefusedWideAngleElbowSizeStoresItsOwnD
 }
 
 
+// A straight has no end straights of its own: registered after its development window was opened and
+// left with 戻る, it stores none (直寸法 0) as when it is registered without looking, though its joint has a
+// flange margin (共板, 18) the window shows.
+TEST_F(ItemAfterItemTest, AStraightLookedAtInItsDevelopmentWindowStoresNoEndStraights) {
+  host.answers["変更した設定を保存しますか?"] = vb::vbNo;
+  const std::map<std::string, std::string> straight{{"W1", "500"}, {"H1", "300"}};
+  Entered("定尺", straight, "1");
+  const double alone = Registered();
+  EXPECT_GT(Data_Con.Scalar("SELECT FGｼﾛ_W1 FROM Data_角_展開設定 WHERE 入力ID = ?", {alone}).AsDouble(), 0);
+  for (const char* column : {"直寸法_W1", "直寸法_W2"})
+    EXPECT_EQ(Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_角_展開設定 WHERE 入力ID = ?", {alone})
+                  .AsDouble(),
+              0)
+        << column;
+  Entered("定尺", straight, "2");
+  Developed_And_Back();
+  Expect_Same(alone, Registered());
+}
+
 // A round shape's seam margin is its own: a round elbow stores the seam margin it stores alone after a
 // round Y pipe was pressed and completed before it.
 TEST_F(ItemAfterItemTest, ARoundElbowAfterARoundYPipeStoresItsOwnSeamMargin) {
