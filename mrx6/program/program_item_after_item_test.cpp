@@ -113,11 +113,15 @@ class ItemAfterItemTest : public testing::FreshCADLinkTest {
   }
 
   // The shape put on the form as the program puts a stored item's shape on it again.
+  // A divided hopper is the hopper with its top/bottom or end plates divided by their buttons.
   static void Chosen(const std::string& shape) {
-    Shape_Name = shape;
+    const bool top_bottom = shape == "ﾎｯﾊﾟｰ縦分割", ends = top_bottom || shape == "ﾎｯﾊﾟｰﾂﾏ分割";
+    Shape_Name = ends ? "ﾎｯﾊﾟｰ" : shape;
     Silent_Check = -1;
     Shape_Reselect();
     Silent_Check = 0;
+    if (top_bottom) Input_F_E->CB_Tenbun[1].UserClick();
+    if (ends) Input_F_E->CB_TumaBun[1].UserClick();
   }
 
   // The shape on the form, each box typed where `typed` names its symbol and its proposal taken
@@ -418,6 +422,21 @@ TEST_F(ItemAfterItemTest, ShapesWithoutADirectionStoreTheirOwnAfterAnElbow) {
       Entered(shape, {}, std::to_string(++number));
       Expect_Same(alone, Registered());
     }
+  }
+}
+
+// A divided hopper's end 1 is joined as typed: it stores the flange margin and the end straight of its
+// joint, whatever box the item before it was.
+TEST_F(ItemAfterItemTest, ADividedHopperAfterADividedBoxStoresItsOwnFlangeMargin) {
+  int number = 0;
+  for (const char* hopper : {"ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰﾂﾏ分割"}) {
+    SCOPED_TRACE(hopper);
+    Entered(hopper, {}, std::to_string(++number));
+    const double alone = Registered();
+    Entered("BL6面ﾎﾞｯｸｽ分割", {}, std::to_string(++number));
+    Registered();
+    Entered(hopper, {}, std::to_string(++number));
+    Expect_Same(alone, Registered());
   }
 }
 

@@ -277,12 +277,18 @@ TEST_F(ClassifyTest, KindsAndAngleClassesCarryFromEndToEnd) {
   EXPECT_EQ(FG_Siro[4].FG_Kaesi, 0);
   EXPECT_EQ(Metz_Siro[4], 0);
   EXPECT_EQ(TyokuSun_W4, 0);
-  // BL6面ﾎﾞｯｸｽ分割, as last developed, has no flange margin at end 1.
-  Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
+  // BL6面ﾎﾞｯｸｽ分割 has no flange margin at end 1; another shape classified after it developed has its own.
+  Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
+  Entered_Shape(Shape_Name);
   Joint(1, "共板");
   Classify();
   EXPECT_EQ(FG_Siro[1].FG_W, 0);
   EXPECT_EQ(FG_Siro[1].FG_Kaesi, 1124);
+  Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
+  Shape_Name = "定尺";
+  Entered_Shape(Shape_Name);
+  Classify();
+  EXPECT_EQ(FG_Siro[1].FG_W, 1114);
 }
 
 TEST_F(ClassifyTest, InnerCommonPlateEndsUseThePatternOfThePreviousFetch) {
