@@ -705,9 +705,13 @@ void Purazuma_F_Window::TB_FG_Siro_LostFocus(int16_t Index) {
     FGSiro_直寸法_チェック(Index);
   } else {
     // Without its box the straight length follows the flange margin, unless it was set off on purpose
-    // (negative), or is 0 with no flange to follow.
+    // (negative), or is 0 with no flange to follow. A shape without end straights has none at ends 1 and 2
+    // whatever its flanges, as its classification leaves them: the window's box losing the focus (戻る
+    // does) would else store a straight the item never had.
     double& straight = TyokuSun_Of(end);
-    if (straight > 0 || (straight == 0 && fg > 0)) straight = fg;
+    const bool none = end <= 2 && Family_Rows_Of(Development_Item().shape).no_end_straights;
+    if (none) straight = 0;
+    else if (straight > 0 || (straight == 0 && fg > 0)) straight = fg;
   }
   Redevelop();
 }

@@ -233,6 +233,26 @@ TEST_F(Window_Test, StraightLengthsWarnAndFollowTheFlange) {
 
 // A flange margin whose straight-length box is hidden carries the straight length along.
 TEST_F(Window_Test, AFlangeMarginCarriesAHiddenStraightLength) {
+  // A straight has no end straights: leaving its flange margin box gives it none, whatever the margin.
+  {
+    Purazuma_F_Form& w = Open();
+    for (const double straight : {0.0, 15.0}) {
+      w.TB_FG_TyokuSun[0].Visible = false;
+      TyokuSun_W1 = straight;
+      Type_And_Leave(w.TB_FG_Siro[0], "20");
+      EXPECT_DOUBLE_EQ(FG_Siro[1].FG_W, 20);
+      EXPECT_DOUBLE_EQ(TyokuSun_W1, 0) << straight;
+    }
+    vb::Unload(Purazuma_F);
+  }
+  // An elbow's follows the margin.
+  EnkoBun_Tbl[1].最大サイズ = 100000;
+  EnkoBun_Tbl[1].分割数 = 72;
+  Shape("ｴﾙﾎﾞ");
+  Entered_Sizes = {};
+  const std::pair<int, double> sizes[] = {{Sym::W1, 400}, {Sym::H1, 250}, {Sym::W2, 300}, {Sym::H2, 250},
+                                          {9, 640},       {8, 550},       {Sym::R1, 200}, {Sym::R2, 500}};
+  for (const auto& [slot, v] : sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = v;
   Purazuma_F_Form& w = Open();
   const struct {
     double straight;

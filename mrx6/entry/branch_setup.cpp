@@ -113,6 +113,7 @@ void Input_F_Entry::CBb_3_Mata_Click() {
   palette::Set_Shape_Ends(palette::Mata3_Names[0]);
   InputF_Reset();
   Syoki_Set();
+  palette::Direction_None(*this);
   static const char* const legs[] = {"左", "右", "中"};
   for (int16_t k = 0; k < 3; ++k) {
     LB_Tepp_Size[k].Caption = legs[k];

@@ -161,13 +161,7 @@ void Choose_Muki(Form& f, int16_t option, bool set_lr) {
 void Muki_Preset(Form& f, Muki m) {
   const bool right = Syoki_Muki == -1;
   switch (m) {
-    case Muki::None:
-      // A shape whose button gives no direction is a new item with none, as on a fresh start: the options
-      // another shape's button or check chose would be stored as its 向きID. Cleared, no option fires.
-      f.OB_Muki[0].Value = false;
-      f.OB_Muki[1].Value = false;
-      Muki_LR = Muki_LR2 = Muki_LR3 = "";
-      return;
+    case Muki::None: Direction_None(f); return;
     case Muki::Syoki: Choose_Muki(f, right ? 0 : 1, false); return;
     case Muki::Syoki_LR: Choose_Muki(f, right ? 0 : 1, true); return;
     case Muki::Syoki_S: Choose_Muki(f, right ? 1 : 0, false); return;
@@ -716,5 +710,11 @@ void Input_F_Entry::OB_TKanL_Click(int16_t) {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 void Input_F_Entry::OB_TKanR_Click(int16_t Index) { OB_TKanL_Click(Index); }
+
+void palette::Direction_None(Form& f) {
+  f.OB_Muki[0].Value = false;
+  f.OB_Muki[1].Value = false;
+  Muki_LR = Muki_LR2 = Muki_LR3 = "";
+}
 
 }  // namespace mrx6

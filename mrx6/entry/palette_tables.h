@@ -153,6 +153,9 @@ struct Slope {
 // The ends a button or kind sets up for its shape (Family_Shape::entry_ends): Setu_Count and Setu_Names
 // re-dimensioned 0 To the shape's last slot, each name empty.
 void Set_Shape_Ends(std::string_view shape);
+// A new item whose set-up gives no direction starts with none, as on a fresh start: the options another
+// shape's button or check chose would be stored as its 向きID. Cleared quietly: no option fires.
+void Direction_None(Form& f);
 
 // The ends a button sets up are its shape's.
 struct Button_Row {

@@ -133,6 +133,7 @@ void Own_Setup(Btn2_F_Form& pad, const Own_Button& b) {
   palette::Set_Shape_Ends(b.name);
   InputF_Reset();
   f.Syoki_Set();
+  palette::Direction_None(f);
   if (b.frame == Own_Frame::Jingasa) {
     f.Select_Button_Jingasa(0);
     Frame_At_Foot(f.F_Jingasa, 200);

@@ -115,11 +115,15 @@ class ItemAfterItemTest : public testing::FreshCADLinkTest {
   }
 
   // The shape put on the form as the program puts a stored item's shape on it again.
+  // A divided hopper is the hopper with its top/bottom or end plates divided by their buttons.
   static void Chosen(const std::string& shape) {
-    Shape_Name = shape;
+    const bool top_bottom = shape == "ﾎｯﾊﾟｰ縦分割", ends = top_bottom || shape == "ﾎｯﾊﾟｰﾂﾏ分割";
+    Shape_Name = ends ? "ﾎｯﾊﾟｰ" : shape;
     Silent_Check = -1;
     Shape_Reselect();
     Silent_Check = 0;
+    if (top_bottom) Input_F_E->CB_Tenbun[1].UserClick();
+    if (ends) Input_F_E->CB_TumaBun[1].UserClick();
   }
 
   // The shape on the form, each box typed where `typed` names its symbol and its proposal taken
@@ -178,6 +182,16 @@ class ItemAfterItemTest : public testing::FreshCADLinkTest {
     f.TB_Tenchi[end].UserClick();
     f.TB_Tenchi[end].Text = "";
     f.TB_Tenchi[end].Type(amount + "\r");
+  }
+
+  // A round palette button pressed, its item completed and not registered.
+  static void Round_Button_Completed(vb::CommandButton& button) {
+    Input_F_Entry& f = *Input_F_E;
+    if (!f.F_Maru.Visible.get()) f.CB_Select_Input.UserClick();
+    button.UserClick();
+    Sizes_Typed({});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
   }
 
   Shop_Answers host;
@@ -420,6 +434,97 @@ TEST_F(ItemAfterItemTest, AReinforcedStraightRegisteredAgainAfterARoundYPipeKeep
   f.CB_Out.UserClick();
   const std::string d = Differences(first, Stored_Rows(straight));
   EXPECT_TRUE(d.empty()) << "stored first / registered again:" << d;
+}
+
+// A straight has no end straights of its own: registered after its development window was opened and
+// left with 戻る, it stores none (直寸法 0) as when it is registered without looking, though its joint has a
+// flange margin (共板, 18) the window shows.
+TEST_F(ItemAfterItemTest, AStraightLookedAtInItsDevelopmentWindowStoresNoEndStraights) {
+  host.answers["変更した設定を保存しますか?"] = vb::vbNo;
+  const std::map<std::string, std::string> straight{{"W1", "500"}, {"H1", "300"}};
+  Entered("定尺", straight, "1");
+  const double alone = Registered();
+  EXPECT_GT(Data_Con.Scalar("SELECT FGｼﾛ_W1 FROM Data_角_展開設定 WHERE 入力ID = ?", {alone}).AsDouble(), 0);
+  for (const char* column : {"直寸法_W1", "直寸法_W2"})
+    EXPECT_EQ(Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_角_展開設定 WHERE 入力ID = ?", {alone})
+                  .AsDouble(),
+              0)
+        << column;
+  Entered("定尺", straight, "2");
+  Developed_And_Back();
+  Expect_Same(alone, Registered());
+}
+
+// A round shape's seam margin is its own: a round elbow stores the seam margin it stores alone after a
+// round Y pipe was pressed and completed before it.
+TEST_F(ItemAfterItemTest, ARoundElbowAfterARoundYPipeStoresItsOwnSeamMargin) {
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Select_Input.UserClick();
+  Entered("丸ｴﾙﾎﾞ_横繋ぎ", {}, "1");
+  const double alone = Registered();
+  Item_Number("SQ", "2");
+  Round_Button_Completed(f.CB_Maru_YKan[0]);
+  Entered("丸ｴﾙﾎﾞ_横繋ぎ", {}, "3");
+  Expect_Same(alone, Registered());
+}
+
+// A three-way branch, a Y pipe and a square rain cap give no direction of their own: each stores the
+// direction it stores alone (右) after an elbow left the form with one, by a refused size of a double
+// tapered or a wide-angle elbow (左) or by the elbow button's item completed and not registered.
+TEST_F(ItemAfterItemTest, ShapesWithoutADirectionStoreTheirOwnAfterAnElbow) {
+  const auto refused = [this](const char* elbow, int number) {
+    Entered(elbow, {}, std::to_string(number));
+    Input_F_Entry& f = *Input_F_E;
+    bool said = false;
+    for (int16_t i = 0; i <= 25 && !said; ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible || f.LabelN[i].Caption.get().rfind("θ", 0) == 0) continue;
+      const std::size_t before = host.said.size();
+      box.UserClick();
+      box.Text = "";
+      box.Type("1\r");
+      said = host.said.size() > before;
+    }
+    ASSERT_TRUE(said) << elbow;
+  };
+  const auto pressed = [](int number) {
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("SQ", std::to_string(number));
+    f.CBb_Erubo.UserClick();
+    Sizes_Typed({});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+  };
+  int number = 0;
+  for (const char* shape : {"３又", "Y管", "陣笠_角"}) {
+    Entered(shape, {}, std::to_string(++number));
+    const double alone = Registered();
+    EXPECT_EQ(Data_Con.Scalar("SELECT 向きID FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {alone}).AsInt32(), 1);
+    for (int before = 0; before < 3; ++before) {
+      SCOPED_TRACE(std::string(shape) + " after " + (before == 0 ? "a refused 両ﾃｰﾊﾟｰｴﾙﾎﾞ"
+                                                     : before == 1 ? "a refused 広角ｴﾙﾎﾞ" : "the elbow button"));
+      if (before == 2) pressed(++number);
+      else refused(before == 0 ? "両ﾃｰﾊﾟｰｴﾙﾎﾞ" : "広角ｴﾙﾎﾞ", ++number);
+      Entered(shape, {}, std::to_string(++number));
+      Expect_Same(alone, Registered());
+    }
+  }
+}
+
+// A divided hopper's end 1 is joined as typed: it stores the flange margin and the end straight of its
+// joint, whatever box the item before it was.
+TEST_F(ItemAfterItemTest, ADividedHopperAfterADividedBoxStoresItsOwnFlangeMargin) {
+  int number = 0;
+  for (const char* hopper : {"ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰﾂﾏ分割"}) {
+    SCOPED_TRACE(hopper);
+    Entered(hopper, {}, std::to_string(++number));
+    const double alone = Registered();
+    Entered("BL6面ﾎﾞｯｸｽ分割", {}, std::to_string(++number));
+    Registered();
+    Entered(hopper, {}, std::to_string(++number));
+    Expect_Same(alone, Registered());
+  }
 }
 
 }  // namespace

@@ -277,12 +277,18 @@ TEST_F(ClassifyTest, KindsAndAngleClassesCarryFromEndToEnd) {
   EXPECT_EQ(FG_Siro[4].FG_Kaesi, 0);
   EXPECT_EQ(Metz_Siro[4], 0);
   EXPECT_EQ(TyokuSun_W4, 0);
-  // BL6面ﾎﾞｯｸｽ分割, as last developed, has no flange margin at end 1.
-  Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
+  // BL6面ﾎﾞｯｸｽ分割 has no flange margin at end 1; another shape classified after it developed has its own.
+  Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
+  Entered_Shape(Shape_Name);
   Joint(1, "共板");
   Classify();
   EXPECT_EQ(FG_Siro[1].FG_W, 0);
   EXPECT_EQ(FG_Siro[1].FG_Kaesi, 1124);
+  Tenkai_Shape = "BL6面ﾎﾞｯｸｽ分割";
+  Shape_Name = "定尺";
+  Entered_Shape(Shape_Name);
+  Classify();
+  EXPECT_EQ(FG_Siro[1].FG_W, 1114);
 }
 
 TEST_F(ClassifyTest, InnerCommonPlateEndsUseThePatternOfThePreviousFetch) {
@@ -484,12 +490,12 @@ TEST_F(ClassifyTest, SeamAllowancesBySeamKindAndShapeFamily) {
   Entered_Sizes[38] = 89.9;
   HazeSiro_Set("0");
   EXPECT_EQ(Maru_Haze_TY, 1213);
-  // Another shape leaves the take-off allowance as it was.
+  // A shape without a take-off has no take-off allowance, whatever the shape before left.
   Shape_Name = "丸ｴﾙﾎﾞ";
   Entered_Shape(Shape_Name);
   Maru_Haze_TY = 5;
   HazeSiro_Set("0");
-  EXPECT_EQ(Maru_Haze_TY, 5);
+  EXPECT_EQ(Maru_Haze_TY, 0);
 }
 
 TEST_F(ClassifyTest, EarsAndFlangeCutsFollowTheShapeAndTheSeamAllowance) {

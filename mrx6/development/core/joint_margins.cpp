@@ -128,7 +128,9 @@ void Naikyou_Set_Item() {
         break;
     }
   }
-  if (Family_Rows_Of(Tenkai_Shape).open_end1) FG_Siro[1].FG_W = 0;
+  // The classified item's shape, not the shape the last development ran: an open box developed before
+  // would take the next item's end 1 flange margin away.
+  if (Family_Rows_Of(Development_Item().shape).open_end1) FG_Siro[1].FG_W = 0;
 }
 
 void TyokuSun_Set_Item() {

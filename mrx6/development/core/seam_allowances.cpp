@@ -84,8 +84,10 @@ void HazeSiro_Set_Item() {
   const int take_off = m >= 1 && m <= 4 ? 8 + 2 * m - 1 : 0;
   Toridasi_HazeSiro_T = Round_Cell(1, take_off, t);
   Toridasi_HazeSiro_Y = Round_Cell(1, take_off == 0 ? 0 : take_off + 1, t);
-  if (const Takeoff_Seam_Fn takeoff = Seam_Rows().takeoff_seam)
-    Maru_Haze_TY = takeoff(Toridasi_HazeSiro_T, Toridasi_HazeSiro_Y);
+  // A shape without a take-off has no take-off seam: the one a branch classified or a load took before
+  // this item is not its own, and the round item row stores it.
+  const Takeoff_Seam_Fn takeoff = Seam_Rows().takeoff_seam;
+  Maru_Haze_TY = takeoff ? takeoff(Toridasi_HazeSiro_T, Toridasi_HazeSiro_Y) : 0;
 }
 
 void Reset_Tenkai_Seam_Allowances_State() {
