@@ -474,6 +474,26 @@ TEST_F(CheckPutBackTest, RoundChecksPutBackASizeTheSizesAroundLetThemTake) {
   }
 }
 
+// The T and cross pipes hold each straight length above its corner, above what its end's joint needs
+// and, along the body, long enough for the branch to stand between the ends' joints; a length short of
+// the corner was refused naming the corner, and the corner was put back, which the next Enter refused
+// again naming the joint or the run. The refusal still names the first bound the length falls short of,
+// and the box takes the least the length can be taken at, which Enter takes.
+TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  // A corner R1 of 14 beside the 30 the first specification's end joint asks of L1: L1 1 is refused
+  // naming the corner, and the 30 is put back.
+  int n = 0;
+  for (const char* shape : {"T管両R", "ｸﾛｽ管両R"}) {
+    SCOPED_TRACE(shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(shape, {{"R1", 1, "14", ""}, {"L1", 1, "1", "14以上にして下さい。"}});
+    EXPECT_EQ(Box_Text("L1"), "30");
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
