@@ -440,6 +440,60 @@ TEST_F(CheckPutBackTest, ALengthRefusedOnTheCompletionIsPutBackAtTheLeastItState
   EXPECT_EQ(Box_Text("L1"), "600");
 }
 
+// A round check refusing a size puts back a usual value of the box (the diameter's proposal, the length its
+// fall gives, the usual bolt hole), worked out for sizes other than the ones typed: beside them it may lie
+// past the very limit the refusal states, and Enter on it was refused again. Where the sizes around leave
+// the usual value out, the limit the refusal states is put back; where they let it in, it stays.
+//   丸R管 W1 100, W2 99: a fall of 1 takes a cone of 50 or more; the usual value, twice the fall, is 2.
+//   丸R管 W1 300, W2 240: a fall of 60 takes 70 or more; twice the fall (120) is taken and stays.
+//   丸WOT W1 66, W2 26: the second port fits within 2 · (66 − 26 / 2 − 20) = 66; the usual W1 − 50 = 16 is
+//   below the 20 a port takes.
+//   丸FG W1 300, W2 314: the ring is 7 wide, so its bolt holes are at most 7; the usual hole is 9 (the ring
+//   narrowed under the 9 proposed refuses it at once, and puts back the 7).
+TEST_F(CheckPutBackTest, RoundChecksPutBackASizeTheSizesAroundLetThemTake) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> sizes;
+    const char* symbol;
+    const char* put_back;
+  } cases[] = {
+      {"丸R管", {{"W2", 1, "99", ""}, {"W1", 1, "100", ""}, {"L1", 1, "40", "50以上を入力して下さい！"}}, "L1", "50"},
+      {"丸R管", {{"W2", 1, "240", ""}, {"W1", 1, "300", ""}, {"L1", 1, "60", "70以上を入力して下さい！"}}, "L1", "120"},
+      {"丸WOT", {{"W2", 1, "26", ""}, {"W3", 1, "30", ""}, {"W1", 1, "66", ""}, {"W3", 1, "83", "66以下を入力して下さい！"}}, "W3", "66"},
+      {"丸FG", {{"W1", 1, "300", ""}, {"W2", 1, "314", "7以下にして下さい！"}, {"C3", 1, "10", "7以下にして下さい！"}}, "C3", "7"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.symbol);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.sizes);
+    EXPECT_EQ(Box_Text(c.symbol), c.put_back);
+    Expect_Developed();
+  }
+}
+
+// The T and cross pipes hold each straight length above its corner, above what its end's joint needs
+// and, along the body, long enough for the branch to stand between the ends' joints; a length short of
+// the corner was refused naming the corner, and the corner was put back, which the next Enter refused
+// again naming the joint or the run. The refusal still names the first bound the length falls short of,
+// and the box takes the least the length can be taken at, which Enter takes.
+TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  // A corner R1 of 14 beside the 30 the first specification's end joint asks of L1: L1 1 is refused
+  // naming the corner, and the 30 is put back.
+  int n = 0;
+  for (const char* shape : {"T管両R", "ｸﾛｽ管両R"}) {
+    SCOPED_TRACE(shape);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(shape, {{"R1", 1, "14", ""}, {"L1", 1, "1", "14以上にして下さい。"}});
+    EXPECT_EQ(Box_Text("L1"), "30");
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6

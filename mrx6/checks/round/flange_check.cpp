@@ -55,10 +55,13 @@ void Hole_Count_Typed(const Maru_Row&, double v) {
 void Hole_Diameter_Typed(const Maru_Row&, double v) {
   const bool silent = Maru_Silent();
   // A negative hole diameter takes the usual 9 as the other refusals of this box do.
-  if (v < 0 && !silent) return Maru_Refuse(C3, kNegative, 9);
-  if (v > Hole_Limit() && !silent) return Maru_Refuse(C3, vb::CStr(Hole_Limit()) + "以下にして下さい！", 9);
+  // The usual 9 is put back where the ring has room for it; a narrower ring gets the most it has room
+  // for, which the next Enter takes.
+  const double after = 9 <= Hole_Limit() ? 9 : Hole_Limit();
+  if (v < 0 && !silent) return Maru_Refuse(C3, kNegative, after);
+  if (v > Hole_Limit() && !silent) return Maru_Refuse(C3, vb::CStr(Hole_Limit()) + "以下にして下さい！", after);
   // Holes without a diameter cannot be cut: corrected also when a stored item is re-read.
-  if (v == 0 && M.C2 > 0) return Maru_Refuse(C3, "1以上をして下さい！", 9);
+  if (v == 0 && M.C2 > 0) return Maru_Refuse(C3, "1以上をして下さい！", after);
   if (M.C2 > 0) {
     M.C3 = v;
   } else if (M.C2 == 0) {

@@ -1,6 +1,9 @@
 #include "mrx6/checks/round/frame.h"
 
+#include <cctype>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -81,12 +84,58 @@ void Maru_Set_Show(int sym, double value) {
   Box_Show(sym, value);
 }
 
+std::optional<double> Stated_Limit(const std::string& message) {
+  for (const char* word : {"以上", "以下"}) {
+    const std::size_t at = message.find(word);
+    if (at == std::string::npos || at == 0) continue;
+    std::size_t end = at;
+    while (end > 0 && message[end - 1] == ' ') --end;
+    std::size_t from = end;
+    while (from > 0 && (std::isdigit(static_cast<unsigned char>(message[from - 1])) != 0 || message[from - 1] == '.'))
+      --from;
+    if (from > 0 && message[from - 1] == '-') --from;
+    if (from == end) continue;
+    return vb::Val(message.substr(from, end - from));
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+bool Row_Takes(const Maru_Row& row, double v) {
+  for (const Maru_Test& test : row.tests) {
+    if (test.accepted == nullptr || test.accepted(v)) continue;
+    if (Maru_Silent() && !test.silent_too) continue;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Maru_Tests(const Maru_Row& row, double v) {
   for (const Maru_Test& test : row.tests) {
     if (test.accepted == nullptr || test.accepted(v)) continue;
     if (Maru_Silent() && !test.silent_too) continue;  // lifted while silent: the value passes this test
     // The message is composed before the correction: its number names the limit the value failed.
-    Maru_Refuse(row.sym, test.message.Text(), test.after());
+    const std::string message = test.message.Text();
+    // The size put back is one the shop can confirm: the row's usual value where the sizes around it
+    // let the row take it, else the limit its message states, else the limit another of its tests
+    // states (a usual value worked out for other sizes would be refused again on the next Enter).
+    double after = test.after();
+    if (!Row_Takes(row, after)) {
+      std::vector<double> limits;
+      if (const auto limit = Stated_Limit(message)) limits.push_back(*limit);
+      for (const Maru_Test& other : row.tests)
+        if (const auto limit = Stated_Limit(other.message.Text())) limits.push_back(*limit);
+      for (const double limit : limits) {
+        if (Row_Takes(row, limit)) {
+          after = limit;
+          break;
+        }
+      }
+    }
+    Maru_Refuse(row.sym, message, after);
     return;
   }
   Maru_Of(row.sym) = v;

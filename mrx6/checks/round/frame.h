@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -137,6 +138,8 @@ void Maru_Refuse(int sym, const std::string& message, double after);
 void Maru_Set_Show(int sym, double value);
 // The row's tests on a typed value, as a row without a rule of its own makes them.
 void Maru_Tests(const Maru_Row& row, double v);
+// The limit a refusal's message states: the number just before its "以上" or "以下", if any.
+std::optional<double> Stated_Limit(const std::string& message);
 
 // The defaults by diameter that several round checks share.
 namespace Maru_Rule {

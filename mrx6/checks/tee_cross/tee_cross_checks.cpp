@@ -54,12 +54,17 @@ void Read_Plain(int sym, double& field) {
 }
 
 // A straight length held above a corner and above what the end's joint needs: refused with the first
-// bound it falls short of (message 56, the bound in the box). Returns true when it was taken.
-bool Above_Bounds(int sym, double v, double corner, int16_t joint_min) {
+// bound it falls short of (message 56). The box takes the least the length can be taken at, the greatest
+// of the two and of `run_least` (what the body's run asks of it, tested after them): the first bound
+// alone may lie below the others and be refused on the next Enter. Returns true when it was taken.
+bool Above_Bounds(int sym, double v, double corner, int16_t joint_min, double run_least = 0) {
+  const double least = Max_Of(Max_Of(corner, joint_min), run_least);
   if (v < corner) {
     Sumi_Size_Error(Box_Index(sym), corner, 1);
+    Box_Show(sym, least);
   } else if (v < joint_min) {
     Sumi_Size_Error(Box_Index(sym), joint_min, 1);
+    Box_Show(sym, least);
   } else {
     return true;
   }
@@ -306,7 +311,7 @@ void NumSet_Cross(Item_Size& sizes) {
     if (Entered(L1)) {
       bool taken = false;
       const double v = Read_Then(L1, s.L1, [&](double v) {
-        if (!Above_Bounds(L1, v, left_corner, least[0])) return;
+        if (!Above_Bounds(L1, v, left_corner, least[0], s.W3 + both_ends - s.W2 - s.L2)) return;
         if (run_short(L1, v + s.W2 + s.L2, s.W3, s.W3 + both_ends - s.W2 - s.L2, 1)) return;
         s.L1 = v;
         body_length();
@@ -322,7 +327,7 @@ void NumSet_Cross(Item_Size& sizes) {
     }
     if (Entered(L2)) {
       Read_Then(L2, s.L2, [&](double v) {
-        if (!Above_Bounds(L2, v, s.R2, least[3])) return;
+        if (!Above_Bounds(L2, v, s.R2, least[3], s.W3 + both_ends - s.L1 - s.W2)) return;
         if (run_short(L2, s.L1 + s.W2 + v, s.W3, s.W3 + both_ends - s.L1 - s.W2, 1)) return;
         s.L2 = v;
         body_length();

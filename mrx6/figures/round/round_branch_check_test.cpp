@@ -335,13 +335,14 @@ TEST_F(RoundBranchTest, ReducingTeeFirstPassAndItsLengths) {
   Enter(W2, "250");
   EXPECT_EQ(Shown(W2), "225");
   Expect_Focus(W2);
-  // The reducing part: twice the fall, at least 100 by default, the bare fall after a refusal.
+  // The reducing part: twice the fall, at least 100 by default, the bare fall after a refusal, but never
+  // below the 50 the refusal states (the 40 of this fall would be refused again): 50.
   Box(L2).Text = "";
   Enter(W2, "230");
   EXPECT_EQ(Shown(L2), "100");
   Expect_Refusal("50以上を入力して下さい！");
   Enter(L2, "30");
-  EXPECT_EQ(Shown(L2), "40");
+  EXPECT_EQ(Shown(L2), "50");
   Expect_Focus(L2);
   Box(L2).Text = "30";
   Enter(F1, "110");  // taken as it stands
@@ -566,7 +567,7 @@ TEST_F(RoundBranchTest, ReducingBentTeeRunsOnAfterTheBranchAtTheSmallerDiameter)
   EXPECT_EQ(Shown(L2), "100");
   Expect_Refusal("50以上を入力して下さい！");
   Enter(L2, "30");
-  EXPECT_EQ(Shown(L2), "20");
+  EXPECT_EQ(Shown(L2), "50");  // the least the refusal states: the 20 of this fall is below it
   Expect_Focus(L2);
   Box(L2).Text = "30";
   Box(L3).Text = "-1";
