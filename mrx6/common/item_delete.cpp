@@ -12,17 +12,8 @@ double Block_Item_Count = 0;
 
 namespace {
 
-struct PartTable {
-  const char* table;
-  const char* key;
-};
-
-// The rectangular item's nine tables, item row first.
-constexpr PartTable kKakuTables[] = {
-    {"Data_角_単体設定", "入力ID"}, {"Data_角_ｻｲｽﾞ", "入力ID"},       {"Data_角_接続口", "入力ID"},
-    {"Data_角_補強", "入力ID"},     {"Data_角_天平地平", "入力ID"},   {"Data_角_㎡数", "入力ID"},
-    {"Data_角_消耗品関連", "入力ID"}, {"Data_角_開口", "入力ID"},     {"Data_角_展開設定", "入力ID"},
-};
+using PartTable = Item_Part_Table;
+constexpr const auto& kKakuTables = Kaku_Item_Tables;
 
 // What goes of an item that names another in its 関連No.
 constexpr PartTable kRelatedTables[] = {

@@ -13,6 +13,19 @@ inline constexpr std::string_view Kind_Kaku = "角入力";
 inline constexpr std::string_view Kind_MaruFuku = "丸・副入力";
 inline constexpr std::string_view Kind_Block = "ﾌﾞﾛｯｸ入力";
 
+// A table of an item's rows and the column that holds the item's id.
+struct Item_Part_Table {
+  const char* table;
+  const char* key;
+};
+
+// The rectangular item's nine tables, item row first: what an item is, row by row.
+inline constexpr Item_Part_Table Kaku_Item_Tables[] = {
+    {"Data_角_単体設定", "入力ID"}, {"Data_角_ｻｲｽﾞ", "入力ID"},       {"Data_角_接続口", "入力ID"},
+    {"Data_角_補強", "入力ID"},     {"Data_角_天平地平", "入力ID"},   {"Data_角_㎡数", "入力ID"},
+    {"Data_角_消耗品関連", "入力ID"}, {"Data_角_開口", "入力ID"},     {"Data_角_展開設定", "入力ID"},
+};
+
 // Deletes the rows of `table` whose `key_column` (written table-qualified: "table.column") equals the
 // key; key 0 deletes every row of the table. The key travels as a bound value.
 void Delete_Rows(double key, std::string_view table, std::string_view key_column);

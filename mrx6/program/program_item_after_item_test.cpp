@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/common/item_delete.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -52,17 +53,14 @@ class Shop_Answers : public vb::DialogHost {
   std::map<std::string, int> answers;
 };
 
-// The tables that hold one item's rows, each keyed by the item's id in its first column.
-constexpr const char* Item_Tables[] = {"Data_角_単体設定", "Data_角_ｻｲｽﾞ",   "Data_角_接続口", "Data_角_天平地平",
-                                       "Data_角_補強",     "Data_角_㎡数",   "Data_角_消耗品関連", "Data_角_開口",
-                                       "Data_角_展開設定"};
 // What differs between two entries of one item by nature: its id, its number and when it was stored.
 constexpr std::string_view Own_Columns[] = {"入力ＩＤ", "入力ID", "単品番号2", "入力日付", "入力時間"};
 
 // One item's stored rows as "table.column = value" lines.
 std::map<std::string, std::string> Stored_Rows(double id) {
   std::map<std::string, std::string> out;
-  for (const char* table : Item_Tables) {
+  for (const Item_Part_Table& part : Kaku_Item_Tables) {
+    const char* table = part.table;
     db::Recordset rs;
     rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
     int row = 0;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "formats/handover_files.h"
+#include "mrx6/common/item_delete.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/renzoku_form.h"
@@ -114,11 +115,6 @@ std::string Ids_Blanked(const std::string& name, std::string bytes) {
   return bytes;
 }
 
-// The square item's tables, item row first.
-constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲｽﾞ",     "Data_角_接続口",
-                                       "Data_角_補強",     "Data_角_天平地平", "Data_角_㎡数",
-                                       "Data_角_消耗品関連", "Data_角_開口",   "Data_角_展開設定"};
-
 // Columns that name a row or item, not what was typed: the ids the database gives and the moment of entry.
 bool Identity(const std::string& column) {
   static const std::set<std::string> names = {"入力ＩＤ", "入力ID", "関連No", "入力日付", "入力時間", "ID"};
@@ -197,7 +193,8 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
       rs.Close();
     }
     const auto rows = [&out](double item, const std::string& prefix) {
-      for (const char* table : kItemTables) {
+      for (const Item_Part_Table& part : Kaku_Item_Tables) {
+        const char* table = part.table;
         db::Recordset rs;
         rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "] WHERE 入力ＩＤ = ?", {item});
         for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row)
