@@ -135,6 +135,9 @@ class T_NCDataMachineClass {
     std::string File;
   };
   virtual Refusal PrepareRun() { return {}; }
+  // Whether the sheet just refused was refused for what every later sheet of its run shares, so that
+  // the run stops at it.
+  virtual bool RefusedTheRun() const { return false; }
 
   // The viewer's common operations.
   void UseDefaultMachine();

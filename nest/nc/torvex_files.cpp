@@ -143,6 +143,45 @@ const T_DuctSheetDataClass* T_NCDataBrenmore2Class::ProgramNameHolder(const std:
   return holder;
 }
 
+const T_DuctSheetDataClass* T_NCDataBrenmore2Class::ProgramFolderHolder() const {
+  if (!Torvex_Writer_Seams.ForEachSheet) return nullptr;
+  const fs::path folder = ProgramFolder().lexically_normal();
+  const auto in_folder = [&](const std::string& program) {
+    return !program.empty() && fs::path(program).parent_path().lexically_normal() == folder;
+  };
+  const T_DuctSheetDataClass* holder = nullptr;
+  Torvex_Writer_Seams.ForEachSheet([&](const T_DuctSheetDataClass& other) {
+    if (holder != nullptr || &other == Sheet || !other.IsNCMade()) return;
+    if (in_folder(other.NCProgramPath) || in_folder(other.MarkingProgramPath)) holder = &other;
+  });
+  return holder;
+}
+
+bool T_NCDataBrenmore2Class::RefusesFolderInUse() {
+  // A folder this run already started holds only this run's programs, which stay (ClearProgramFolder).
+  if (!EmptiesProgramFolder() || Run_Folder_Built(ProgramFolder())) return false;
+  // The folder numbers come round again (the range wrapped, or the number was set back on the NC file
+  // page) to a folder whose programs sheets of an earlier run still show: emptied, those sheets would
+  // point at programs gone or replaced by this run's.
+  const T_DuctSheetDataClass* holder = ProgramFolderHolder();
+  if (holder == nullptr) return false;
+  const std::string folder = ProgramFolder().string();
+  const std::string text =
+      WordsSpaced ? "The NC data folder " + folder + " holds the program of sheet " + holder->GetSheetName() +
+                        ", which has NC data: the folder is not emptied and the NC data of sheet " +
+                        Sheet->GetSheetName() +
+                        " is not made. Release the NC data of that folder's sheets, or change the new NC data "
+                        "folder number on the NC file page, first."
+                  : "NCデータフォルダー " + folder + " にはNCデータのあるシート " + holder->GetSheetName() +
+                        " のプログラムがあるので、フォルダーを空にできず、シート " + Sheet->GetSheetName() +
+                        " のNCデータを作成できません。先にそのフォルダーのシートのNCデータを解除するか、"
+                        "NCファイルの新NCデータフォルダー番号を変えてください。";
+  LogWarning(text);
+  WarningBox(text, "");
+  FolderInUse = true;
+  return true;
+}
+
 bool T_NCDataBrenmore2Class::TakeProgramName() {
   RecordImage& m = MachineSetting->Record();
   const std::size_t offset = CounterOffset();

@@ -16,6 +16,7 @@ class T_NCDataBrenmore3Class : public T_NCDataBrenmore2Class {
   uint16_t AssignNCNumber(bool advance, bool bind, bool clear) override;
   // The fixed folder is never emptied.
   void StartProgramFolder(bool) override {}
+  bool EmptiesProgramFolder() const override { return false; }
   void LoadNCFile(vb::StringGrid& grid) override;
 };
 

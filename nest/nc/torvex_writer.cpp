@@ -423,6 +423,7 @@ void T_NCDataBrenmore2Class::PrepareProgram() {
 }
 
 bool T_NCDataBrenmore2Class::MakeNCData(bool group_change, bool first_of_run) {
+  FolderInUse = false;
   if (Sheet == nullptr || MachineSetting == nullptr || MainSetting == nullptr) return true;
   if (!SetupEntLoaded) {
     // Without the controller's parameter image the program could not be run safely at the machine.
@@ -435,9 +436,11 @@ bool T_NCDataBrenmore2Class::MakeNCData(bool group_change, bool first_of_run) {
   // which no sheet's old number overwrites.
   Sheet->FolderNumber = MainSetting->Record().U16(main_offset::NewNCDataFolderNo);
   AssignNCNumber(group_change, true, false);
+  const bool starts_folder = group_change || first_of_run;
+  if (starts_folder && RefusesFolderInUse()) return true;
   if (TakeProgramName()) return true;
   // The folder starts anew only once the sheet has its name: a sheet refused leaves the folder as it was.
-  if (group_change || first_of_run) StartProgramFolder(!group_change);
+  if (starts_folder) StartProgramFolder(!group_change);
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
   BeforePasses();
   if (MachineSetting->Record().Flag(to::AlternateMarking)) {

@@ -90,6 +90,14 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   // The sheet with NC data other than this writer's sheet that shows the program name `stem` (without a
   // maker's extension) in this sheet's folder; none when it is free.
   const T_DuctSheetDataClass* ProgramNameHolder(const std::string& stem) const;
+  // The sheet with NC data other than this writer's sheet whose program (or marking program) stands in
+  // this sheet's program folder; none when no sheet records a program there.
+  const T_DuctSheetDataClass* ProgramFolderHolder() const;
+  // True, after a message naming the folder and a sheet whose program stands in it, when the program
+  // folder would be started anew for the run while a sheet with NC data still records a program there.
+  bool RefusesFolderInUse();
+  // Whether starting the program folder anew for a run empties it.
+  virtual bool EmptiesProgramFolder() const { return true; }
   // The field of a sheet-table entry that holds this controller's counter.
   virtual std::size_t CounterField() const;
   // Where the sheet's counter stands in the machine record.
@@ -116,6 +124,7 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   SetupEntFound LoadSetupEnt();
   // Setup.Ent read anew for the run; a writer without it refuses the run.
   Refusal PrepareRun() override;
+  bool RefusedTheRun() const override { return FolderInUse; }
   std::string InformationLine() const;
   std::string LocationLine() const;
 
@@ -200,6 +209,8 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   std::vector<uint8_t> SetupEnt;
   // Whether the parameter image was loaded; a writer without it writes no programs.
   bool SetupEntLoaded = false;
+  // The last sheet was refused for its program folder, which sheets of an earlier run still use.
+  bool FolderInUse = false;
   // The run's first sheet writes Location.txt.
   bool FirstOfRun = false;
 

@@ -535,19 +535,22 @@ TEST_F(TorvexTest, ANameAnotherSheetStillShowsIsPassedOverAndALetterFullyTakenIs
   AddPlate();
   sheet->Thickness = 8;
   machine->Record().SetU16(SheetEntryOffset(1, 3) + 14, 5);
-  // C6 and C7 shown in folder 3, C8 only in another folder; a released sheet's C8 shows nothing.
+  // C6 and C7 shown in folder 3, C8 only in another folder; a released sheet's C8 shows nothing. The
+  // sheet goes on in the folder its run is filling.
   shown("C6", 3);
   shown("C7", 3);
   shown("C8", 4);
   shown("C8", 3);
   others.back()->NCMade = 0;
-  ASSERT_FALSE(Make(false, true));
+  ASSERT_FALSE(Make(false, false));
   EXPECT_EQ(sheet->NCDataName, "C8");
   EXPECT_EQ(sheet->SortNumber, 8);
 
-  // Every C of folder 3 shown by a sheet: the next sheet is refused and the counter stays at 8.
+  // Every C of folder number 3 shown by a sheet of another NC data folder, whose temporary copies share
+  // NCTempSave's folder 3: the next sheet is refused and the counter stays at 8.
   others.clear();
   for (int n = 1; n <= kLastNCNumber; ++n) shown("C" + std::to_string(n) + (n % 2 ? "" : ".dxf"), 3);
+  for (const auto& other : others) other->NCProgramPath = (home / "NC2" / "3" / other->NCDataName).string();
   sheet->NCMade = 0;
   sheet->SheetNumber = 4;
   sheet->NCDataName.clear();

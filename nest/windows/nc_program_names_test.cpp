@@ -277,5 +277,99 @@ INSTANTIATE_TEST_SUITE_P(FolderMakers, NCFolderCycleTest,
                                             ::testing::Bool(), ::testing::Bool(), ::testing::Values(true)),
                          CaseName);
 
+class NCFolderInUseTest : public NCProgramNamesTest {
+ protected:
+  // The names and contents of a folder's files.
+  static std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.is_regular_file()) files[entry.path().filename().string()] = vb::ReadFileBytes(entry.path());
+    }
+    return files;
+  }
+};
+
+// Folder numbers that come round again over separate actions: with one folder an action, the numbers run
+// 1 to 2, so the third action comes back to folder 1; with a folder a material, they run 1 to 9, so the
+// second action fills folders 8 and 9 and comes back to folder 1 at its third material. The sheets of the
+// first action still show their programs in folder 1: the makers that start a folder anew refuse the
+// sheet that would start it, naming the folder and a sheet of it, and leave the folder as it was; the
+// older makers, whose fixed folder is never emptied, make every sheet. Once every sheet is released, the
+// folders are taken again and every sheet keeps a program of its own.
+TEST_P(NCFolderInUseTest, AFolderEarlierSheetsStillShowIsNeverEmptied) {
+  const auto [type, single, per_folder, per_material] = GetParam();
+  const bool starts_folders = type != kMachineTypeBrenmore1 && type != kMachineTypeBrenmore3;
+  MainSetting->Record().SetU16(main_offset::NCDataFolderNoStart, 1);
+  MainSetting->Record().SetU16(main_offset::NCDataFolderNoEnd, per_material ? 9 : 2);
+  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, 1);
+  const int32_t coming_back = per_material ? 2 : 3;
+  std::map<const T_DuctSheetDataClass*, int32_t> width_of;
+  for (int32_t action = 1; action < coming_back; ++action) {
+    SCOPED_TRACE(action);
+    ASSERT_NO_FATAL_FAILURE(NestAndMake(action, width_of));
+  }
+  const fs::path folder_1 = fs::u8path(machine->GetNCDataFolderName()) / "1";
+  std::set<std::string> first_action_names;
+  for (const auto& [sheet, width] : width_of) {
+    if (width < PlateWidth(2, 1, 1)) first_action_names.insert(sheet->GetSheetName());
+  }
+  if (starts_folders) ASSERT_EQ(fs::u8path(Sheets().front()->NCProgramPath).parent_path(), folder_1);
+  const std::map<std::string, std::string> folder_1_before = FilesIn(folder_1);
+
+  AddPlates(coming_back);
+  const std::vector<T_DuctSheetDataClass*> before = Sheets();
+  frmDuctSheetList->AutoNestingAll();
+  std::vector<T_DuctSheetDataClass*> fresh;
+  for (T_DuctSheetDataClass* sheet : Sheets()) {
+    if (std::find(before.begin(), before.end(), sheet) == before.end()) fresh.push_back(sheet);
+  }
+  ASSERT_EQ(fresh.size(), static_cast<std::size_t>(kMaterials * kThicknesses));
+  if (starts_folders) dialogs.Answer(vb::vbOK);
+  EXPECT_EQ(frmDuctSheetList->MakeNCDataAll(), !starts_folders);
+  for (T_DuctSheetDataClass* sheet : fresh) {
+    if (sheet->IsNCMade()) width_of[sheet] = PlateWidth(coming_back, sheet->Material, sheet->Thickness);
+  }
+  ExpectProgramsOfTheirOwn(width_of);
+  if (starts_folders) {
+    // The box names the folder, a sheet of the first action and the sheet refused, the first one that
+    // would have gone to folder 1.
+    ASSERT_FALSE(dialogs.Transcript().empty());
+    const std::string said = dialogs.Transcript().back().prompt;
+    EXPECT_NE(said.find(folder_1.string()), std::string::npos) << said;
+    EXPECT_TRUE(std::any_of(first_action_names.begin(), first_action_names.end(),
+                            [&](const std::string& name) { return said.find("シート " + name + " のプログラム") != std::string::npos; }))
+        << said;
+    const auto refused = std::find_if(fresh.begin(), fresh.end(), [](const auto* s) { return !s->IsNCMade(); });
+    ASSERT_NE(refused, fresh.end());
+    EXPECT_NE(said.find("シート " + (*refused)->GetSheetName() + " のNCデータを作成できません"), std::string::npos) << said;
+    // Nothing of the sheets refused is written, and the folder stands as it was.
+    for (auto it = refused; it != fresh.end(); ++it) EXPECT_FALSE((*it)->IsNCMade()) << (*it)->GetSheetName();
+    EXPECT_EQ(FilesIn(folder_1), folder_1_before);
+    // With a folder a material, the two materials before it went to folders 8 and 9.
+    std::set<int32_t> folders_made;
+    for (const T_DuctSheetDataClass* sheet : fresh) {
+      if (sheet->IsNCMade()) folders_made.insert(sheet->FolderNumber);
+    }
+    EXPECT_EQ(folders_made, (per_material ? std::set<int32_t>{8, 9} : std::set<int32_t>{}));
+  } else {
+    for (T_DuctSheetDataClass* sheet : fresh) EXPECT_TRUE(sheet->IsNCMade()) << sheet->GetSheetName();
+  }
+  if (!starts_folders) return;
+
+  // Every sheet released and made again: the folders are started anew from folder 1.
+  frmDuctSheetList->SelectAll();
+  ASSERT_TRUE(frmDuctSheetList->ReleaseNCData());
+  ASSERT_TRUE(frmDuctSheetList->MakeNCDataAll());
+  for (T_DuctSheetDataClass* sheet : fresh) width_of[sheet] = PlateWidth(coming_back, sheet->Material, sheet->Thickness);
+  ExpectProgramsOfTheirOwn(width_of);
+}
+
+// Every maker with each numbering: one folder an action or a folder a material, numbers going on or
+// started again in each folder.
+INSTANTIATE_TEST_SUITE_P(EveryMakerComingBack, NCFolderInUseTest,
+                         ::testing::Combine(::testing::Range<int16_t>(0, kMachineTypeCount), ::testing::Values(false),
+                                            ::testing::Bool(), ::testing::Bool()),
+                         CaseName);
+
 }  // namespace
 }  // namespace nest

@@ -607,6 +607,8 @@ bool TfrmDuctSheetList::MakeNCData() {
     if (MakeNC(*sheet, group_change, first, NCSink.get())) return false;
     previous = sheet->Material;
     if (LastSystemError != 0) return false;
+    // A folder refused is the folder of the sheets after it too: the run stops at the first.
+    if (NCFront && NCFront->CurrentWriter && NCFront->CurrentWriter->RefusedTheRun()) return false;
     first = false;
     if (sheet->IsNCMade()) {
       LogSheetAction(GetWords3(kListWordNCData, kListWordMake, kListWordDone), *sheet);
