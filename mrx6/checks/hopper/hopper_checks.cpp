@@ -261,9 +261,17 @@ Split_Range Height_Range(double t, double b) {
   return {20, s.H2 - std::abs(t) - 20};
 }
 
-// An entered cut position outside its range: the box shows the kept position and gets the focus back.
-void Split_Refuse(int sym, double kept, const std::string& text) {
+// An entered cut position outside its range from `least` to `most`: the box shows the kept position while
+// the sizes typed since leave it in the range, else the nearer end of the range, and gets the focus back.
+// Ends too narrow for a cut leave no range at all: the focus goes to `narrow`, the size that closed it.
+void Split_Refuse(int sym, double& kept, double least, double most, int narrow, const std::string& text) {
   Fitting_Plain_Box(text);
+  if (least > most) {
+    Box_Show(sym, kept);
+    Next_Size_Index = Box_Index(narrow);
+    return;
+  }
+  kept = Held_Within(kept, least, most);
   Box_Show(sym, kept);
   Next_Size_Index = Box_Index(sym);
 }
@@ -301,6 +309,9 @@ void Hopper_Split_Step() {
   const Split_Range h = Height_Range(Tenchi_Top[0], Tenchi_Bottom[0]);
   const double cw = Split_Default(w.lo, w.hi, Min_Of(s.W1, s.W2) / 2);
   const double ch = Split_Default(h.lo, h.hi, Min_Of(s.H1, s.H2) / 2);
+  // The end whose width or height bounds the cut's range.
+  const int narrow_w = s.W1 >= s.W2 ? W2 : W1;
+  const int narrow_h = s.H1 >= s.H2 ? H2 : H1;
   if (Top_Bottom_Split()) {
     const double typed = Box_Value(C1);
     if (typed == 0) {
@@ -314,9 +325,9 @@ void Hopper_Split_Step() {
         s.C1 = cw;
         Box_Show(C1, s.C1);
       } else if (Entered(C1) && typed < w.lo) {
-        Split_Refuse(C1, s.C1, "C1は、" + Num_Text(w.lo) + " 以上の入力をして下さい！");
+        Split_Refuse(C1, s.C1, w.lo, w.hi, narrow_w, "C1は、" + Num_Text(w.lo) + " 以上の入力をして下さい！");
       } else if (Entered(C1) && typed > w.hi) {
-        Split_Refuse(C1, s.C1, "C1は、" + Num_Text(w.hi) + " 以下の入力をして下さい！");
+        Split_Refuse(C1, s.C1, w.lo, w.hi, narrow_w, "C1は、" + Num_Text(w.hi) + " 以下の入力をして下さい！");
       } else {
         s.C1 = typed;
       }
@@ -334,9 +345,9 @@ void Hopper_Split_Step() {
         Box_Show(C2, s.C2);
       } else if (Tenchi_Editing != 0) {
       } else if (Entered(C2) && typed < 20) {
-        Split_Refuse(C2, s.C2, "C2は、 20以上の入力をして下さい！");
+        Split_Refuse(C2, s.C2, 20, h.hi, narrow_h, "C2は、 20以上の入力をして下さい！");
       } else if (Entered(C2) && typed > h.hi) {
-        Split_Refuse(C2, s.C2, "C2は、" + Num_Text(h.hi) + " 以下の入力をして下さい！");
+        Split_Refuse(C2, s.C2, 20, h.hi, narrow_h, "C2は、" + Num_Text(h.hi) + " 以下の入力をして下さい！");
       } else {
         s.C2 = typed;
       }
