@@ -494,6 +494,74 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
   }
 }
 
+// A size refused past a limit is put back as the check held it only while the sizes typed since leave it
+// within the limits; past them the box takes the nearer limit, which Enter then takes (Type_Sizes presses
+// it on what the refusal left). Each limit below is worked out from the sizes typed:
+//   the two-way branches keep the second leg 50 wide, S1 at most W1 − 50: W1 71 leaves S1 its derived
+//   W1 / 2 = 35.5, past 21, so S1 48 puts back 21;
+//   the separated BL box keeps C1 at most H2 − 10: H2 30 leaves the proposed 70 past 20, and C1 is refused
+//   with 20 put back.
+TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLeaveTheHeldSizePastIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> sizes;
+    const char* symbol;
+    const char* put_back;
+  } cases[] = {
+      {"２又_R-S", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"２又_R-R", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"２又_S-C", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"２又_C-C", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"BL6面ﾎﾞｯｸｽ分離", {{"H2", 1, "30", "20以下を入力して下さい！"}}, "C1", "20"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.symbol);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.sizes);
+    EXPECT_EQ(Box_Text(c.symbol), c.put_back);
+  }
+}
+
+// Where the sizes typed leave no size between a box's limits, a refusal has none it takes to put back: the
+// focus goes to the size that closed them, and the box keeps what it held. A branch 40 wide leaves S1 at
+// most −10; a top-and-bottom divided hopper whose narrower end W2 is 30 leaves its cut from 20 to 10.
+TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSizeThatClosedThem) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    Typed narrow;
+    Typed typed;
+    const char* refusal;
+    const char* to;
+  } cases[] = {
+      {"２又_R-S", {"W1", 1, "40", ""}, {"S1", 1, "30", ""}, "S1は-10以下を入力して下さい", "W1"},
+      {"２又_C-C", {"W1", 1, "40", ""}, {"S1", 1, "30", ""}, "S1は-10以下を入力して下さい", "W1"},
+      {"ﾎｯﾊﾟｰ天地分割", {"W2", 1, "30", ""}, {"C1", 1, "15", ""}, "C1は、20 以上の入力をして下さい！", "W2"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    if (std::string(c.shape) == "ﾎｯﾊﾟｰ天地分割") {
+      // The hopper's button, then its top and bottom plates divided.
+      Typed_Sizes("ﾎｯﾊﾟｰ", {});
+      Input_F_E->CB_Tenbun[1].UserClick();
+      ASSERT_EQ(Shape_Name, c.shape);
+      Type_Sizes({c.narrow});
+    } else {
+      Typed_Sizes(c.shape, {c.narrow});
+    }
+    const std::string held = Box_Text(c.typed.symbol);
+    EXPECT_EQ(Typed_Once(c.typed.symbol, c.typed.size), std::vector<std::string>{c.refusal});
+    EXPECT_EQ(Size_Index, Box_Of(c.to, 1));
+    EXPECT_EQ(Box_Text(c.typed.symbol), held);
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
