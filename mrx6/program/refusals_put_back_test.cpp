@@ -562,6 +562,61 @@ TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSiz
   }
 }
 
+// 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed
+// before any joint is chosen, that most weighs no joint; the completion brings in the first specification's
+// joints, whose straight at the bottom end takes from the hips, and states and puts back the most beside
+// them. Each most is one the check takes (Enter on it says nothing, one more is refused), the item completes
+// on the second, and what is stored and developed is that S1.
+TEST_F(CheckPutBackTest, AngleHopperPutsBackTheLongestStraightItTakesBesideTheJointsOfTheTime) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::string head = "展開出来ません！　S1を", tail = "以下に変更して下さい";
+  // The most a refusal states, which the box must show.
+  const auto most_said = [&](const std::vector<std::string>& said) {
+    EXPECT_EQ(said.size(), 1u);
+    if (said.empty() || said.front().rfind(head, 0) != 0) return -1.0;
+    const std::string most = said.front().substr(head.size(), said.front().size() - head.size() - tail.size());
+    EXPECT_EQ(said.front(), head + most + tail);
+    EXPECT_EQ(Box_Text("S1"), most);
+    return std::stod(most);
+  };
+  const auto said_now = [&] {
+    std::vector<std::string> said;
+    for (const std::string& s : host.said) said.push_back(s.substr(s.find(": ") + 2));
+    host.said.clear();
+    return said;
+  };
+  Item_Number("SA", "1");
+  Typed_Sizes("角度ﾎｯﾊﾟｰ", {});
+  const double most = most_said(Typed_Once("S1", "600"));
+  ASSERT_GT(most, 0);
+  ASSERT_LT(most, 600);
+  EXPECT_EQ(most_said(Typed_Once("S1", vb::CStr(most + 1).c_str())), most);
+  EXPECT_TRUE(Typed_Once("S1", vb::CStr(most).c_str()).empty());
+  host.said.clear();
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  const double beside_joints = most_said(said_now());
+  ASSERT_GT(beside_joints, 0);
+  EXPECT_LE(beside_joints, most);
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(Entry_Sizes()[Sym::S1], beside_joints);
+  f.Size[Size_Index].Type("\r");
+  EXPECT_TRUE(said_now().empty());
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_TRUE(said_now().empty());
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  EXPECT_EQ(Data_Con.Scalar("SELECT S1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_ｻｲｽﾞ)")
+                .AsDouble(),
+            beside_joints);
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
