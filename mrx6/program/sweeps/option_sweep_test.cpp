@@ -51,8 +51,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "F1 99999 taken sets L1 and L2 hundreds of metres: 「展開データが上限を超えました（List 30001）」"},
     {"ﾄﾞﾚﾝ直直", kPutBack,
      "a refusal puts back a size the same check then refuses: C1 100 refused 「C1値が大きすぎます。W2以下にして下さい！」, 0 put back and refused"},
-    {"変形ﾎﾞｯｸｽ_U", kPutBack,
-     "a refusal puts back a size the same check then refuses: F1 5 refused 「10以上を入力して下さい！」, 8 put back and refused"},
     {"勾配_ｴﾙﾎﾞ", kPutBack,
      "a refusal puts back a size the same check then refuses: R1 38 refused 「R1は15以下の入力をして下さい！」, 15 put back and refused 「R1は、20以上の入力をして下さい！」 (no R1 is taken)"},
     {"勾配ｴﾙﾎﾞ立", kPutBack,
