@@ -500,7 +500,14 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
 //   the two-way branches keep the second leg 50 wide, S1 at most W1 − 50: W1 71 leaves S1 its derived
 //   W1 / 2 = 35.5, past 21, so S1 48 puts back 21;
 //   the separated BL box keeps C1 at most H2 − 10: H2 30 leaves the proposed 70 past 20, and C1 is refused
-//   with 20 put back.
+//   with 20 put back;
+//   the sloped hopper keeps a slope of at least 1 between its straights (straights over the whole length
+//   are refused): beside L1 500 and S1 300, S2 takes 199 at most, and S2 400 puts back 199;
+//   the tapering main pipe's ports stay 15 below its diameter at their seat: W1 50 over W2 20 along L1 450
+//   slants 1.909° (tan = 15 / 450, slant L2 450.25); a port of 20 at 45° reaches 20 / cos 43.09° = 27.35,
+//   and from C1 214 leaves 208.9 to the narrow end, where the pipe is 2 · 208.9 · sin 1.909° + 20 = 33.9,
+//   33 rounded down: the ports take 18 at most, no port of 20 (the least a port is) or more fits its seat,
+//   and both put back 0, no port.
 TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLeaveTheHeldSizePastIt) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -515,6 +522,9 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"２又_S-C", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
       {"２又_C-C", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
       {"BL6面ﾎﾞｯｸｽ分離", {{"H2", 1, "30", "20以下を入力して下さい！"}}, "C1", "20"},
+      {"勾配_ﾎｯﾊﾟｰ", {{"L1", 1, "500", ""}, {"S1", 1, "300", ""}, {"S2", 1, "400", "S2 入力エラー！ ～ 199"}}, "S2", "199"},
+      {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W3", "0"},
+      {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W4", "0"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -527,7 +537,9 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
 
 // Where the sizes typed leave no size between a box's limits, a refusal has none it takes to put back: the
 // focus goes to the size that closed them, and the box keeps what it held. A branch 40 wide leaves S1 at
-// most −10; a top-and-bottom divided hopper whose narrower end W2 is 30 leaves its cut from 20 to 10.
+// most −10; a top-and-bottom divided hopper whose narrower end W2 is 30 leaves its cut from 20 to 10; a
+// sloped elbow whose shorter leg F1 is 15 leaves its inner radius from 20 to 15; a straight drain's W2 of
+// 15 leaves its first straight C1 from 0 to W2 − 20 = −5.
 TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSizeThatClosedThem) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -541,6 +553,8 @@ TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSiz
       {"２又_R-S", {"W1", 1, "40", ""}, {"S1", 1, "30", ""}, "S1は-10以下を入力して下さい", "W1"},
       {"２又_C-C", {"W1", 1, "40", ""}, {"S1", 1, "30", ""}, "S1は-10以下を入力して下さい", "W1"},
       {"ﾎｯﾊﾟｰ天地分割", {"W2", 1, "30", ""}, {"C1", 1, "15", ""}, "C1は、20 以上の入力をして下さい！", "W2"},
+      {"勾配_ｴﾙﾎﾞ", {"F1", 1, "15", ""}, {"R1", 1, "30", ""}, "R1は15以下の入力をして下さい！", "F1"},
+      {"ﾄﾞﾚﾝ直直", {"W2", 1, "15", ""}, {"C1", 1, "10", ""}, "C1値が大きすぎます。W2以下にして下さい！", "W2"},
   };
   int n = 0;
   for (const auto& c : cases) {

@@ -396,24 +396,34 @@ void Hopper_Range_Tests(const NumSet_M& before) {
   const auto weighs_joints = [&](int end, double straight) {
     return sloped && straight > End_Joint_Straight(end) && Joint_Over_Straight(3 - end);
   };
+  // The sloped hopper keeps a slope between its straights (straights over the whole length are refused
+  // below), so its straights leave the least slope even beside joints within them.
+  const double slope = sloped ? kLeast_Slope : 0;
   const double s1_most =
-      weighs_joints(1, s.S1) ? s.L1 - Laid_End(s.S2, 2) - kLeast_Slope : s.L1 - s.S2;
+      weighs_joints(1, s.S1) ? s.L1 - Laid_End(s.S2, 2) - kLeast_Slope : s.L1 - s.S2 - slope;
   const double s2_most =
-      weighs_joints(2, s.S2) ? s.L1 - Laid_End(s.S1, 1) - kLeast_Slope : s.L1 - s.S1;
+      weighs_joints(2, s.S2) ? s.L1 - Laid_End(s.S1, 1) - kLeast_Slope : s.L1 - s.S1 - slope;
   // A refused size does not stay in its box, where the next Enter would take it untested: the box takes
-  // the bound its message names.
-  const auto refused_to = [](int sym, double& value, double bound) {
+  // the bound its message names. Where the other straight leaves it none (a most below 0), the box keeps
+  // what it held and the focus goes to the other straight.
+  const auto refused_to = [&](int sym, double& value, double bound, double held = 0, int other = -1) {
+    if (bound < 0 && other >= 0) {
+      value = held;
+      Box_Show(sym, value);
+      Refuse(other);
+      return;
+    }
     value = bound;
     Box_Show(sym, value);
     Refuse(sym);
   };
   if (Entered(S1) && s1_most < s.S1) {
     Fitting_Error_Box("S1 入力エラー！" + upto + Num_Text(s1_most));
-    refused_to(S1, s.S1, Max_Of(s1_most, 0));
+    refused_to(S1, s.S1, s1_most, before.S1, S2);
   }
   if (Entered(S2) && s2_most < s.S2) {
     Fitting_Error_Box("S2 入力エラー！" + upto + Num_Text(s2_most));
-    refused_to(S2, s.S2, Max_Of(s2_most, 0));
+    refused_to(S2, s.S2, s2_most, before.S2, S1);
   }
   // Beside a joint laid longer than its straight, the length the ends need is held whatever was entered: a
   // joint chosen after the sizes (its change runs the check again) takes its straight out of the slope.

@@ -49,12 +49,8 @@ struct Left_Out {
 constexpr Left_Out Left_Out_Axes[] = {
     {"２又_S-S", kBounds,
      "F1 99999 taken sets L1 and L2 hundreds of metres: 「展開データが上限を超えました（List 30001）」"},
-    {"ﾄﾞﾚﾝ直直", kPutBack,
-     "a refusal puts back a size the same check then refuses: C1 100 refused 「C1値が大きすぎます。W2以下にして下さい！」, 0 put back and refused"},
-    {"勾配_ｴﾙﾎﾞ", kPutBack,
-     "a refusal puts back a size the same check then refuses: R1 38 refused 「R1は15以下の入力をして下さい！」, 15 put back and refused 「R1は、20以上の入力をして下さい！」 (no R1 is taken)"},
-    {"勾配ｴﾙﾎﾞ立", kPutBack,
-     "a refusal puts back a size the same check then refuses: R1 14 refused 「R1は、20以上の入力をして下さい！」, 20 put back and refused 「R1は15以下の入力をして下さい！」 (no R1 is taken)"},
+    {"勾配ｴﾙﾎﾞ立", kBounds,
+     "F2 99999 taken (W1 101 H1 228 W2 334 H2 53 F1 293, 内FG): 「展開データが上限を超えました（List 30001）」"},
     {"勾配_S管_R", kBounds,
      "H1 99999 taken (W1 561 L1 500 UP 53, KD共板/差込W): 「展開データが上限を超えました（List 30001）」"},
     {"ﾌｰﾄﾞ角", kBounds,
@@ -62,7 +58,7 @@ constexpr Left_Out Left_Out_Axes[] = {
     {"内共板面指定", kBounds | kControls,
      "W1 169 H1 62 L1 46 with ﾒｯﾂ and KD共板 and a plate size drawn: taken, then 「内共板面指定の直寸法（30、18）が長さ46以上のため、本体が残らず展開できません。」; H1 99999 taken (W1 125 L1 247): 「展開データが上限を超えました（List 30001）」"},
     {"２又_R-S", kPutBack,
-     "a refusal puts back a size the same check then refuses (S1 48 refused 「S1は21以下を入力して下さい」, 35.5 put back and refused)"},
+     "a refusal puts back a size the same check then refuses: L1 750 refused 「Rがとれません L1・C3・C4のいずれかを修正して下さい」, 800 put back and refused again"},
     {"勾配角度ｴﾙﾎﾞ_R", kBounds,
      "L1 = L2 99999 taken: the top and bottom plates too long to divide"},
     {"勾配角度ｴﾙﾎﾞ_内", kBounds,
@@ -112,11 +108,9 @@ constexpr Left_Out Left_Out_Axes[] = {
     {"ﾄﾞﾚﾝR直", kPutBack | kBounds,
      "open by 100 mm (W1 864 H1 615 W2 696 F1 12 F2 951 R1 18 F3 360 R2 490 C1 164 C2 993 R3 689 R5 261 S1 572 S2 858, ﾐﾐ付共板/ﾒｯﾂ); a refusal puts back a size the same check then refuses: a size refused, the size put back refused again"},
     {"Y管", kPutBack,
-     "a refusal puts back a size the same check then refuses: a size refused, the size put back refused again"},
-    {"勾配_ﾎｯﾊﾟｰ", kPutBack,
-     "a refusal puts back a size the same check then refuses: a size refused, the size put back refused again"},
+     "a refusal puts back a size the same check then refuses: F2 12 refused 「20以上を入力して下さい！」, 11 put back (room − F1) and refused; put back at 20 instead, F2 20 beside F1 = room − 20 is taken and the plate is open by 2 to 8 mm (「Y管の板が閉じません」)"},
     {"丸WRTYB管", kPutBack,
-     "a refusal puts back a size the same check then refuses: W4 99999 refused 「10以下を入力して下さい！」, 25 put back and refused 「22以下を入力して下さい！」 (the port's limit moves with the port)"},
+     "a refusal puts back a size the same check then refuses: C1 13 refused 「1.6740248143791以下にして下さい！」, 6 put back and refused 「10 以上を入力して下さい！」 (a port too wide for the main length leaves no distance from 10 to its room)"},
 };
 
 unsigned Axes_Of(const std::string& shape, unsigned every) {
