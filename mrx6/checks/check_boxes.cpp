@@ -61,6 +61,12 @@ void Limit_Refuse(int sym, double& value, double limit, Bound side) {
   Refuse(sym);
 }
 
+double Held_Within(double held, double least, double most) {
+  if (held < least) return least;
+  if (held > most) return most;
+  return held;
+}
+
 double Text_Round(double value) { return vb::Val(vb::CStr(value)); }
 
 }  // namespace mrx6

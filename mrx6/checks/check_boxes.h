@@ -39,6 +39,10 @@ enum class Bound { At_Most, At_Least };
 // A value past its limit: "<symbol>入力エラー <limit> 以下" (or " 以上"), the value set to the limit and
 // shown, the entry refused.
 void Limit_Refuse(int sym, double& value, double limit, Bound side);
+// The size a refusal puts back in a box whose check takes sizes between `least` and `most`: the one held
+// while the sizes typed since leave it within them, else the nearer of the two. A held size the sizes
+// typed since have moved past a limit would be refused again by the very Enter that confirms it.
+double Held_Within(double held, double least, double most);
 // The general number text round trip of the radius limits: keeps 15 significant digits.
 double Text_Round(double value);
 

@@ -494,6 +494,143 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
   }
 }
 
+// A size refused past a limit is put back as the check held it only while the sizes typed since leave it
+// within the limits; past them the box takes the nearer limit, which Enter then takes (Type_Sizes presses
+// it on what the refusal left). Each limit below is worked out from the sizes typed:
+//   the two-way branches keep the second leg 50 wide, S1 at most W1 − 50: W1 71 leaves S1 its derived
+//   W1 / 2 = 35.5, past 21, so S1 48 puts back 21;
+//   the separated BL box keeps C1 at most H2 − 10: H2 30 leaves the proposed 70 past 20, and C1 is refused
+//   with 20 put back;
+//   the sloped hopper keeps a slope of at least 1 between its straights (straights over the whole length
+//   are refused): beside L1 500 and S1 300, S2 takes 199 at most, and S2 400 puts back 199;
+//   the tapering main pipe's ports stay 15 below its diameter at their seat: W1 50 over W2 20 along L1 450
+//   slants 1.909° (tan = 15 / 450, slant L2 450.25); a port of 20 at 45° reaches 20 / cos 43.09° = 27.35,
+//   and from C1 214 leaves 208.9 to the narrow end, where the pipe is 2 · 208.9 · sin 1.909° + 20 = 33.9,
+//   33 rounded down: the ports take 18 at most, no port of 20 (the least a port is) or more fits its seat,
+//   and both put back 0, no port.
+TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLeaveTheHeldSizePastIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<Typed> sizes;
+    const char* symbol;
+    const char* put_back;
+  } cases[] = {
+      {"２又_R-S", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"２又_R-R", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"２又_S-C", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"２又_C-C", {{"W1", 1, "71", ""}, {"S1", 1, "48", "S1は21以下を入力して下さい"}}, "S1", "21"},
+      {"BL6面ﾎﾞｯｸｽ分離", {{"H2", 1, "30", "20以下を入力して下さい！"}}, "C1", "20"},
+      {"勾配_ﾎｯﾊﾟｰ", {{"L1", 1, "500", ""}, {"S1", 1, "300", ""}, {"S2", 1, "400", "S2 入力エラー！ ～ 199"}}, "S2", "199"},
+      {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W3", "0"},
+      {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W4", "0"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.symbol);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.sizes);
+    EXPECT_EQ(Box_Text(c.symbol), c.put_back);
+  }
+}
+
+// Where the sizes typed leave no size between a box's limits, a refusal has none it takes to put back: the
+// focus goes to the size that closed them, and the box keeps what it held. A branch 40 wide leaves S1 at
+// most −10; a top-and-bottom divided hopper whose narrower end W2 is 30 leaves its cut from 20 to 10; a
+// sloped elbow whose shorter leg F1 is 15 leaves its inner radius from 20 to 15; a straight drain's W2 of
+// 15 leaves its first straight C1 from 0 to W2 − 20 = −5.
+TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSizeThatClosedThem) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    Typed narrow;
+    Typed typed;
+    const char* refusal;
+    const char* to;
+  } cases[] = {
+      {"２又_R-S", {"W1", 1, "40", ""}, {"S1", 1, "30", ""}, "S1は-10以下を入力して下さい", "W1"},
+      {"２又_C-C", {"W1", 1, "40", ""}, {"S1", 1, "30", ""}, "S1は-10以下を入力して下さい", "W1"},
+      {"ﾎｯﾊﾟｰ天地分割", {"W2", 1, "30", ""}, {"C1", 1, "15", ""}, "C1は、20 以上の入力をして下さい！", "W2"},
+      {"勾配_ｴﾙﾎﾞ", {"F1", 1, "15", ""}, {"R1", 1, "30", ""}, "R1は15以下の入力をして下さい！", "F1"},
+      {"ﾄﾞﾚﾝ直直", {"W2", 1, "15", ""}, {"C1", 1, "10", ""}, "C1値が大きすぎます。W2以下にして下さい！", "W2"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SA", std::to_string(++n));
+    if (std::string(c.shape) == "ﾎｯﾊﾟｰ天地分割") {
+      // The hopper's button, then its top and bottom plates divided.
+      Typed_Sizes("ﾎｯﾊﾟｰ", {});
+      Input_F_E->CB_Tenbun[1].UserClick();
+      ASSERT_EQ(Shape_Name, c.shape);
+      Type_Sizes({c.narrow});
+    } else {
+      Typed_Sizes(c.shape, {c.narrow});
+    }
+    const std::string held = Box_Text(c.typed.symbol);
+    EXPECT_EQ(Typed_Once(c.typed.symbol, c.typed.size), std::vector<std::string>{c.refusal});
+    EXPECT_EQ(Size_Index, Box_Of(c.to, 1));
+    EXPECT_EQ(Box_Text(c.typed.symbol), held);
+  }
+}
+
+// 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed
+// before any joint is chosen, that most weighs no joint; the completion brings in the first specification's
+// joints, whose straight at the bottom end takes from the hips, and states and puts back the most beside
+// them. Each most is one the check takes (Enter on it says nothing, one more is refused), the item completes
+// on the second, and what is stored and developed is that S1.
+TEST_F(CheckPutBackTest, AngleHopperPutsBackTheLongestStraightItTakesBesideTheJointsOfTheTime) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::string head = "展開出来ません！　S1を", tail = "以下に変更して下さい";
+  // The most a refusal states, which the box must show.
+  const auto most_said = [&](const std::vector<std::string>& said) {
+    EXPECT_EQ(said.size(), 1u);
+    if (said.empty() || said.front().rfind(head, 0) != 0) return -1.0;
+    const std::string most = said.front().substr(head.size(), said.front().size() - head.size() - tail.size());
+    EXPECT_EQ(said.front(), head + most + tail);
+    EXPECT_EQ(Box_Text("S1"), most);
+    return std::stod(most);
+  };
+  const auto said_now = [&] {
+    std::vector<std::string> said;
+    for (const std::string& s : host.said) said.push_back(s.substr(s.find(": ") + 2));
+    host.said.clear();
+    return said;
+  };
+  Item_Number("SA", "1");
+  Typed_Sizes("角度ﾎｯﾊﾟｰ", {});
+  const double most = most_said(Typed_Once("S1", "600"));
+  ASSERT_GT(most, 0);
+  ASSERT_LT(most, 600);
+  EXPECT_EQ(most_said(Typed_Once("S1", vb::CStr(most + 1).c_str())), most);
+  EXPECT_TRUE(Typed_Once("S1", vb::CStr(most).c_str()).empty());
+  host.said.clear();
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  const double beside_joints = most_said(said_now());
+  ASSERT_GT(beside_joints, 0);
+  EXPECT_LE(beside_joints, most);
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(Entry_Sizes()[Sym::S1], beside_joints);
+  f.Size[Size_Index].Type("\r");
+  EXPECT_TRUE(said_now().empty());
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_TRUE(said_now().empty());
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  EXPECT_EQ(Data_Con.Scalar("SELECT S1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_ｻｲｽﾞ)")
+                .AsDouble(),
+            beside_joints);
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6

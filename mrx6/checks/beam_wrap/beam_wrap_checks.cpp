@@ -240,11 +240,14 @@ void Following_Straight(double run, double typed, double& following, double& mid
 // A straight typed into its box at right angles that the other straight's box does not follow (C2 after
 // C1, C4 after C3) must leave the riser its place in the run with the other straight: past that the
 // plate's riser would be laid below 0 long and the plate would not close. A longer one is refused with the
-// most and the box shows the kept straight.
+// most and the box shows the kept straight, or the most where the sizes typed since leave the kept one past
+// it.
 void Riser_Room(int sym, double& c, double run, double other, const char* name) {
   if (!Entered(sym) || Silent()) return;
   const double most = run - other;
-  if (Box_Value(sym) > most) Frame_Refuse(sym, c, std::string(name) + "は" + Num_Text(most) + "以下で入力して下さい", Frame_No_Icon);
+  if (Box_Value(sym) <= most) return;
+  if (c > most && most >= 0) c = most;
+  Frame_Refuse(sym, c, std::string(name) + "は" + Num_Text(most) + "以下で入力して下さい", Frame_No_Icon);
 }
 
 // The end straight must hold the flange: set to the margin, the inner straight takes the rest, and the

@@ -1,5 +1,6 @@
 #include "mrx6/checks/branch/check_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -85,6 +86,18 @@ void Branch_Fallback(int sym, double& value, double fallback) {
   Branch_Refuse(sym, value);
 }
 
+void Split_S1_Refused(double& s1, double w1) {
+  const double most = w1 - 50;
+  Branch_Plain_Box("S1は" + Num_Text(most) + "以下を入力して下さい");
+  if (most > 0) {
+    s1 = std::min(s1, most);
+    Branch_Refuse(Sym::S1, s1);
+    return;
+  }
+  Box_Show(Sym::S1, s1);
+  Branch_Refuse(Sym::W1, w1);
+}
+
 double Drop_Fallback(double held, double h1, double sita) { return sita == 90 && held > 0 ? held : h1; }
 
 void Branch_Inlet(Split_Rule rule) {
@@ -113,8 +126,7 @@ void Branch_Inlet(Split_Rule rule) {
   if (Branch_Size(S1, s.S1, s.W1 / 2, h1_entered, s1_derive, s.W1 / 2) == Box_Case::Own) {
     const double typed = Box_Value(S1);
     if (typed > s.W1 - 50) {
-      Branch_Plain_Box("S1は" + Num_Text(s.W1 - 50) + "以下を入力して下さい");
-      Branch_Refuse(S1, s.S1);
+      Split_S1_Refused(s.S1, s.W1);
     } else {
       s.S1 = typed;
     }

@@ -56,6 +56,10 @@ void Branch_Refuse(int sym, double shown, bool sets_error = true);
 
 // A refusal that puts its fallback into the size before the box shows it.
 void Branch_Fallback(int sym, double& value, double fallback);
+// A typed S1 past W1 − 50, which keeps the second leg 50 wide: refused, and the held S1 put back while the
+// width typed since leaves it within that, else W1 − 50 itself, which Enter takes. A width of 50 or less
+// leaves no S1 to take: the focus goes to W1, the size to change.
+void Split_S1_Refused(double& s1, double w1);
 
 // What an outlet height refused as a new drop beside a square inner corner goes back to: H1, or, on a
 // right-angled leg whose corner was taken beside the drop it held, that drop. Going to H1 there would leave

@@ -126,8 +126,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       break;
     case Box_Case::Own:
       if (Box_Value(S1) > w.W1 - 50) {
-        Branch_Plain_Box("S1は" + Num_Text(w.W1 - 50) + "以下を入力して下さい");
-        Branch_Fallback(S1, w.S1, w.S1);
+        Split_S1_Refused(w.S1, w.W1);
       } else {
         w.S1 = Box_Value(S1);
       }

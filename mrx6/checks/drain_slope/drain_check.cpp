@@ -264,9 +264,14 @@ void Straights_Run(FT_Num_Set_Values& w, double T) {
   // The C1 proposed is held to W2 − 20, as a typed one is: beside a narrow W2 on a long run (W2 100, F2
   // 250) its 100 was refused when typed back.
   const auto c1_rule = [&] { return Max_Of(Min_Of(T >= 300 ? 100 : 50, w.W2 - 20), 0); };
+  // A refused C1 puts back the one held within what W2 and the run leave it; where they leave no C1 at
+  // all (W2 under 20, or a run under 100), the focus goes to the size that closed it.
   Derived(C1, w.C1, {F2, W2}, Entered(W2), c1_rule, [&](double v) {
     if (!Unmarked(v <= w.W2 - 20) || !Unmarked(v <= T - 100)) {
+      const double most = Min_Of(w.W2 - 20, T - 100);
+      if (most >= 0) w.C1 = Held_Within(w.C1, 0, most);
       Plain_Refuse(C1, w.C1, "C1値が大きすぎます。W2以下にして下さい！");
+      if (most < 0) Next_Size_Index = Box_Index(w.W2 - 20 <= T - 100 ? W2 : F2);
     } else if (!Unmarked(v >= 0)) {
       Plain_Refuse(C1, w.C1, "ﾏｲﾅｽ入力できません。！");
     } else {

@@ -52,9 +52,10 @@ void Leg(int sym, const char* name, double& leg, double width, double least) {
 
 // A radius box: an empty box takes `proposed` (shown when `trigger` holds), a typed one takes it too
 // when one of `from` was just entered; typed in its own box it is held from 20 to `most`, set to the bound
-// it passes (silent runs too); typed into another box's run it stands.
+// it passes (silent runs too); typed into another box's run it stands. A `most` below 20 leaves no radius
+// to take: the box keeps the radius it had and the focus goes to `closing`, the size that set the most.
 void Radius(int sym, const char* name, double& radius, double proposed, double most,
-            std::initializer_list<int> from, bool trigger) {
+            std::initializer_list<int> from, bool trigger, int closing) {
   if (Box_Empty(sym)) {
     radius = proposed;
     Empty_Show(sym, radius, trigger);
@@ -69,14 +70,16 @@ void Radius(int sym, const char* name, double& radius, double proposed, double m
   if (!Entered(sym)) {
     radius = v;
   } else if (!Unmarked(v <= most)) {
-    radius = most;
+    if (most >= 20) radius = most;
     Plain_Refuse(sym, radius, std::string(name) + "は" + Num_Text(most) + "以下の入力をして下さい！");
   } else if (!Unmarked(v >= 20)) {
-    radius = 20;
+    if (most >= 20) radius = 20;
     Plain_Refuse(sym, radius, std::string(name) + "は、20以上の入力をして下さい！");
   } else {
     radius = v;
+    return;
   }
+  if (most < 20 && Next_Size_Index == Box_Index(sym)) Next_Size_Index = Box_Index(closing);
 }
 
 }  // namespace sloped_elbow_check
@@ -114,9 +117,9 @@ void NumSet_EruboK() {
   const double r1_most = Min_Of(w.F1, w.F2);
   const double half = Max_Of(w.W1, w.W2) / 2;
   const double r1_auto = r1_most > 400 && r1_most > half ? half : r1_most;
-  Radius(R1, "R1", w.R1, r1_auto, r1_most, {F1, F2}, Entered(F1) && Box_Value(W1) > 0);
+  Radius(R1, "R1", w.R1, r1_auto, r1_most, {F1, F2}, Entered(F1) && Box_Value(W1) > 0, w.F1 <= w.F2 ? F1 : F2);
   const double r2_most = Min_Of(w.W1, w.W2) + w.R1;
-  Radius(R2, "R2", w.R2, r2_most, r2_most, {W1, W2, F1, F2, R1}, Entered(R1));
+  Radius(R2, "R2", w.R2, r2_most, r2_most, {W1, W2, F1, F2, R1}, Entered(R1), R1);
 
   // The rise is tested on every run, whichever box was entered, by its size alone.
   if (Box_Empty(UP)) {

@@ -261,9 +261,17 @@ Split_Range Height_Range(double t, double b) {
   return {20, s.H2 - std::abs(t) - 20};
 }
 
-// An entered cut position outside its range: the box shows the kept position and gets the focus back.
-void Split_Refuse(int sym, double kept, const std::string& text) {
+// An entered cut position outside its range from `least` to `most`: the box shows the kept position while
+// the sizes typed since leave it in the range, else the nearer end of the range, and gets the focus back.
+// Ends too narrow for a cut leave no range at all: the focus goes to `narrow`, the size that closed it.
+void Split_Refuse(int sym, double& kept, double least, double most, int narrow, const std::string& text) {
   Fitting_Plain_Box(text);
+  if (least > most) {
+    Box_Show(sym, kept);
+    Next_Size_Index = Box_Index(narrow);
+    return;
+  }
+  kept = Held_Within(kept, least, most);
   Box_Show(sym, kept);
   Next_Size_Index = Box_Index(sym);
 }
@@ -301,6 +309,9 @@ void Hopper_Split_Step() {
   const Split_Range h = Height_Range(Tenchi_Top[0], Tenchi_Bottom[0]);
   const double cw = Split_Default(w.lo, w.hi, Min_Of(s.W1, s.W2) / 2);
   const double ch = Split_Default(h.lo, h.hi, Min_Of(s.H1, s.H2) / 2);
+  // The end whose width or height bounds the cut's range.
+  const int narrow_w = s.W1 >= s.W2 ? W2 : W1;
+  const int narrow_h = s.H1 >= s.H2 ? H2 : H1;
   if (Top_Bottom_Split()) {
     const double typed = Box_Value(C1);
     if (typed == 0) {
@@ -314,9 +325,9 @@ void Hopper_Split_Step() {
         s.C1 = cw;
         Box_Show(C1, s.C1);
       } else if (Entered(C1) && typed < w.lo) {
-        Split_Refuse(C1, s.C1, "C1は、" + Num_Text(w.lo) + " 以上の入力をして下さい！");
+        Split_Refuse(C1, s.C1, w.lo, w.hi, narrow_w, "C1は、" + Num_Text(w.lo) + " 以上の入力をして下さい！");
       } else if (Entered(C1) && typed > w.hi) {
-        Split_Refuse(C1, s.C1, "C1は、" + Num_Text(w.hi) + " 以下の入力をして下さい！");
+        Split_Refuse(C1, s.C1, w.lo, w.hi, narrow_w, "C1は、" + Num_Text(w.hi) + " 以下の入力をして下さい！");
       } else {
         s.C1 = typed;
       }
@@ -334,9 +345,9 @@ void Hopper_Split_Step() {
         Box_Show(C2, s.C2);
       } else if (Tenchi_Editing != 0) {
       } else if (Entered(C2) && typed < 20) {
-        Split_Refuse(C2, s.C2, "C2は、 20以上の入力をして下さい！");
+        Split_Refuse(C2, s.C2, 20, h.hi, narrow_h, "C2は、 20以上の入力をして下さい！");
       } else if (Entered(C2) && typed > h.hi) {
-        Split_Refuse(C2, s.C2, "C2は、" + Num_Text(h.hi) + " 以下の入力をして下さい！");
+        Split_Refuse(C2, s.C2, 20, h.hi, narrow_h, "C2は、" + Num_Text(h.hi) + " 以下の入力をして下さい！");
       } else {
         s.C2 = typed;
       }
@@ -385,24 +396,34 @@ void Hopper_Range_Tests(const NumSet_M& before) {
   const auto weighs_joints = [&](int end, double straight) {
     return sloped && straight > End_Joint_Straight(end) && Joint_Over_Straight(3 - end);
   };
+  // The sloped hopper keeps a slope between its straights (straights over the whole length are refused
+  // below), so its straights leave the least slope even beside joints within them.
+  const double slope = sloped ? kLeast_Slope : 0;
   const double s1_most =
-      weighs_joints(1, s.S1) ? s.L1 - Laid_End(s.S2, 2) - kLeast_Slope : s.L1 - s.S2;
+      weighs_joints(1, s.S1) ? s.L1 - Laid_End(s.S2, 2) - kLeast_Slope : s.L1 - s.S2 - slope;
   const double s2_most =
-      weighs_joints(2, s.S2) ? s.L1 - Laid_End(s.S1, 1) - kLeast_Slope : s.L1 - s.S1;
+      weighs_joints(2, s.S2) ? s.L1 - Laid_End(s.S1, 1) - kLeast_Slope : s.L1 - s.S1 - slope;
   // A refused size does not stay in its box, where the next Enter would take it untested: the box takes
-  // the bound its message names.
-  const auto refused_to = [](int sym, double& value, double bound) {
+  // the bound its message names. Where the other straight leaves it none (a most below 0), the box keeps
+  // what it held and the focus goes to the other straight.
+  const auto refused_to = [&](int sym, double& value, double bound, double held = 0, int other = -1) {
+    if (bound < 0 && other >= 0) {
+      value = held;
+      Box_Show(sym, value);
+      Refuse(other);
+      return;
+    }
     value = bound;
     Box_Show(sym, value);
     Refuse(sym);
   };
   if (Entered(S1) && s1_most < s.S1) {
     Fitting_Error_Box("S1 入力エラー！" + upto + Num_Text(s1_most));
-    refused_to(S1, s.S1, Max_Of(s1_most, 0));
+    refused_to(S1, s.S1, s1_most, before.S1, S2);
   }
   if (Entered(S2) && s2_most < s.S2) {
     Fitting_Error_Box("S2 入力エラー！" + upto + Num_Text(s2_most));
-    refused_to(S2, s.S2, Max_Of(s2_most, 0));
+    refused_to(S2, s.S2, s2_most, before.S2, S1);
   }
   // Beside a joint laid longer than its straight, the length the ends need is held whatever was entered: a
   // joint chosen after the sizes (its change runs the check again) takes its straight out of the slope.

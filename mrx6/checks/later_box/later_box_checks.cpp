@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
@@ -26,8 +27,17 @@ constexpr const char* At_Least_Words = "以上を入力して下さい！";
 constexpr const char* At_Most_Words = "以下を入力して下さい！";
 constexpr const char* Square_Offset = "H側にフレがある時は角形状は入力できません！";
 
-std::string At_Least(double bound) { return Num_Text(bound) + At_Least_Words; }
-std::string At_Most(double bound) { return Num_Text(bound) + At_Most_Words; }
+// The limit the last broken rule stated, for the refusal to put back where the kept value breaks it too.
+std::optional<double> Stated_Limit;
+
+std::string At_Least(double bound) {
+  Stated_Limit = bound;
+  return Num_Text(bound) + At_Least_Words;
+}
+std::string At_Most(double bound) {
+  Stated_Limit = bound;
+  return Num_Text(bound) + At_Most_Words;
+}
 
 bool First() { return First_Pass == "True"; }
 
@@ -50,11 +60,16 @@ bool Read(int sym, double& value, int refill, const Box_Rules& rules, double fal
     return false;
   }
   const double v = Box_Value(sym);
+  Stated_Limit.reset();
   const std::string broken = Later_Silent() ? std::string() : rules(v);
   if (broken.empty()) {
     value = v;
   } else {
+    // The fallback, unless the sizes typed since have moved a limit past it: then the limit the refusal
+    // stated, where the rules take it, so that Enter on what the box shows is taken.
+    const std::optional<double> stated = Stated_Limit;
     value = fallback;
+    if (!rules(fallback).empty() && stated && rules(*stated).empty()) value = *stated;
     Tell(sym, value, broken);
   }
   return true;

@@ -2,6 +2,8 @@
 // branch ports (WRTYB), the breeches piece (WRE) and the main pipe with two shoe outlets (WOT). A port wider
 // than the main pipe can carry at its seat, or two seams that do not carry the same allowance, cannot be
 // developed or assembled, so those limits are held on every run.
+#include <cmath>
+
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/round/frame.h"
 #include "mrx6/checks/round/round_checks.h"
@@ -137,7 +139,16 @@ void Port_Limit(int port, double limit, double& reach, double sita, int distance
   if (!(Box_Value(port) > limit)) return;
   // The proposed port follows the branch W2, which may itself be past the seat: then the limit is put in
   // the box, which the next run takes, where it is a port at all (20 or more).
-  const double after = limit >= 20 ? Min_Of(Port_Default(), limit) : Port_Default();
+  double after = limit >= 20 ? Min_Of(Port_Default(), limit) : Port_Default();
+  // The seat's limit moves with the port put back, centred as it is below: a port is put back only where
+  // its own seat takes it (narrowed in whole millimetres to the seat it leaves), and none (0) where no
+  // port of 20 or more has a seat.
+  const auto seat_limit = [&](double w) {
+    const double r = Port_Reach(w, sita);
+    return Main_Dia(M.L2 - r - Round_Off((M.L1 - r) / 2, 0)) - kPortMargin;
+  };
+  for (int k = 0; k < 50 && after >= 20 && after > seat_limit(after); ++k) after = std::floor(seat_limit(after));
+  if (after < 20) after = 0;
   Maru_Refuse(port, vb::CStr(limit) + "以下を入力して下さい！", after);
   reach = Port_Reach(Maru_Of(port), sita);
   const double centred = Round_Off((M.L1 - reach) / 2, 0);

@@ -32,9 +32,13 @@ double Flange_Band(double w1) {
   return 250;
 }
 
-// A flange lies between 10 and W1 - 10. Returns whether v passes; a refused value shows `shown`. The
-// upper limit is lifted in silent runs only where `upper_lifted` holds.
-bool Flange_Passes(int sym, double v, double w1, double shown, bool upper_lifted) {
+// A flange lies between 10 and W1 - 10. Returns whether v passes; a refused value shows `shown`, brought
+// within those limits where a width typed since has left it past them. A box narrower than 20 leaves no
+// flange between them: the focus goes to W1.
+// The upper limit is lifted in silent runs only where `upper_lifted` holds.
+bool Flange_Passes(int sym, double v, double w1, double& shown, bool upper_lifted) {
+  const bool room = w1 - 10 >= 10;
+  if (room) shown = Held_Within(shown, 10, w1 - 10);
   if (!Lifted(v >= 10)) {
     Later_Refuse_Plain(sym, shown, "10以上を入力して下さい！");
   } else if (!(upper_lifted ? Lifted(v <= w1 - 10) : Unmarked(v <= w1 - 10))) {
@@ -42,6 +46,7 @@ bool Flange_Passes(int sym, double v, double w1, double shown, bool upper_lifted
   } else {
     return true;
   }
+  if (!room) Next_Size_Index = Box_Index(W1);
   return false;
 }
 
@@ -114,7 +119,7 @@ void NumSet_HBox_L() {
   } else if (Entered(F1)) {
     w.F2 = w.W1 - w.F1;
     Box_Show(F2, w.F2);
-  } else if (Flange_Passes(F2, Box_Value(F2), w.W1, half, false)) {
+  } else if (double kept = half; Flange_Passes(F2, Box_Value(F2), w.W1, kept, false)) {
     w.F2 = Box_Value(F2);
     w.F1 = w.W1 - w.F2;
     Box_Show(F1, w.F1);
@@ -127,7 +132,7 @@ void NumSet_HBox_L() {
   } else if (Entered(F2)) {
     w.F1 = w.W1 - w.F2;
     Box_Show(F1, w.F1);
-  } else if (Flange_Passes(F1, Box_Value(F1), w.W1, w.W1 - w.F2, false)) {
+  } else if (double kept = w.W1 - w.F2; Flange_Passes(F1, Box_Value(F1), w.W1, kept, false)) {
     w.F1 = Box_Value(F1);
     w.F2 = w.W1 - w.F1;
     Box_Show(F2, w.F2);
