@@ -494,6 +494,52 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
   }
 }
 
+// A short pipe with a ｸﾞﾙ巻き end wraps its body in one plate whose seams run along what end 1's flange
+// leaves of the length. A length of just the flange (共板FG 18, KDFG 15) was taken, and the wrap plate,
+// its seams of no length, missed its start by its corner cuts (20 mm on 500 x 300, 50 mm on 1494 x 234).
+// The length is held past the flange, the least being the next whole millimetre; a length past it stands,
+// and each item develops.
+TEST_F(CheckPutBackTest, ShortPipeWrappedAtOneEndKeepsItsBodyPastTheFlange) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* joint;
+    const char* l1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {
+      {"共板FG", "18", "19以上にして下さい。", "19"}, {"共板FG", "19", "", "19"},
+      {"KDFG", "15", "16以上にして下さい。", "16"},   {"KDFG", "16", "", "16"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.joint) + ", ｸﾞﾙ巻き, L1 " + c.l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("短管", {{"W1", 1, "1494", ""}, {"H1", 1, "234", ""}});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+    f.CB_Kuti[3].UserSelect(std::string_view("ｸﾞﾙ巻き"));
+    const std::vector<std::string> said = Typed_Once("L1", c.l1);
+    EXPECT_EQ(said, *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("L1"), c.left);
+    // Registered as it stands.
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), c.joint);
+    ASSERT_EQ(f.CB_Kuti[3].Text.get(), "ｸﾞﾙ巻き");
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
