@@ -404,16 +404,23 @@ TEST_F(CheckPutBackTest, VariableInnerElbowKeepsARadiusPastTheJointItsOuterOffse
 // joint's flange and 15, so L1 18, taken while no joint is chosen (least 15), is refused beside the 共板 the
 // first specification brings in (flange 18: least 33). The refusal kept the 18 and the item was completed
 // with it, registered undeveloped and open by 20 mm. The refusal puts back the least it states, which the
-// item completes and develops with; a length typed below it is refused and keeps the one it had.
+// item completes and develops with, also where a size typed after L1 left the focus in it (the completion
+// then reads L1 as typed: L1 15 and H1 933 kept 15, open by 40 mm); a length typed below it is refused and
+// keeps the one it had.
 TEST_F(CheckPutBackTest, ALengthRefusedOnTheCompletionIsPutBackAtTheLeastItStates) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   int n = 0;
-  for (const char* l1 : {"18", "32"}) {
-    SCOPED_TRACE(std::string("L1 ") + l1);
+  const std::vector<std::vector<Typed>> cases = {
+      {{"L1", 1, "18", ""}},
+      {{"L1", 1, "32", ""}},
+      {{"W1", 1, "146", ""}, {"L1", 1, "15", ""}, {"H1", 1, "933", ""}},
+  };
+  for (const std::vector<Typed>& typed : cases) {
+    SCOPED_TRACE(std::string(typed.back().symbol) + " " + typed.back().size);
     Item_Number("SA", std::to_string(++n));
-    Typed_Sizes("片Rﾊｺﾞｲﾀ", {{"L1", 1, l1, ""}});
+    Typed_Sizes("片Rﾊｺﾞｲﾀ", typed);
     EXPECT_EQ(Box_Text("R1"), "10");
     host.said.clear();
     f.Size[26].Text = "";

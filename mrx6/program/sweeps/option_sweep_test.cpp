@@ -97,8 +97,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "L1 284077 taken: the top and bottom plates too long to divide"},
     {"ﾎｯﾊﾟｰR", kBounds | kPutBack,
      "W2 129287 taken: 「展開データが上限を超えました（List 30001）」; a refusal puts back a size the same check then refuses"},
-    {"片Rﾊｺﾞｲﾀ", kBounds,
-     "L1 15 (W1 175 H1 84, R1 becomes 10): open by 100 mm"},
     {"ﾊﾘﾏｷ_R", kPutBack,
      "a refusal puts back a size the same check then refuses: C2 205 refused 「C2は100以下で入力して下さい」, 101 put back and refused"},
     {"可変ｴﾙﾎﾞ_対角", kPutBack,
