@@ -547,6 +547,56 @@ TEST_F(CheckPutBackTest, ShortPipeWrappedAtOneEndKeepsItsBodyPastTheFlange) {
   }
 }
 
+// A drain's legs are crossed: F1 meets end 2's joint and F2 end 1's, and the development lays each joint's
+// own straight along the leg it meets. The legs were held to the joint's flange margin and 12 alone; on
+// 塩ﾋﾞ両面 1.5, whose joints take no flange margin, that is 12, and F1 26 beside ﾒｯﾂ's straight of 30 was taken:
+// the side plate missed its start by 100 mm. A leg is held past the straight it meets as well, the least
+// being the next whole millimetre (31); the leg refused keeps the one it had, and each item develops.
+TEST_F(CheckPutBackTest, DrainLegsHoldTheJointStraightTheyMeet) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* shape;
+    const char* f1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {
+      {"ﾄﾞﾚﾝRR", "26", "31以上の入力をして下さい", "150"}, {"ﾄﾞﾚﾝRR", "30", "31以上の入力をして下さい", "150"},
+      {"ﾄﾞﾚﾝRR", "31", "", "31"},                           {"ﾄﾞﾚﾝR直", "30", "31以上の入力をして下さい", "150"},
+      {"ﾄﾞﾚﾝR直", "31", "", "31"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " F1 " + c.f1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, {});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view("内曲げ"));
+    f.CB_Kuti[3].UserSelect(std::string_view("ﾒｯﾂ"));
+    f.CB_Tepp_Zai.UserSelect(std::string_view("塩ﾋﾞ両面"));
+    f.CB_Tepp_Size[0].UserSelect(std::string_view("1.5"));
+    Type_Sizes({{"W1", 1, "158", ""}, {"H1", 1, "796", ""}, {"W2", 1, "674", ""}});
+    EXPECT_EQ(Typed_Once("F1", c.f1), *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("F1"), c.left);
+    Type_Sizes({{"F2", 1, "742", ""}, {"F3", 1, "150", ""}, {"R2", 1, "140", ""}, {"C1", 1, "140", ""},
+                {"F2", 1, "742", ""}});
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_EQ(f.CB_Kuti[3].Text.get(), "ﾒｯﾂ");
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
