@@ -597,6 +597,47 @@ TEST_F(CheckPutBackTest, DrainLegsHoldTheJointStraightTheyMeet) {
   }
 }
 
+// The inner common plate box lays each joint's own straight at its end and seams the body between them; its
+// length was held to the two flange margins and 10 alone. On ﾎﾞﾝﾃﾞ 1.6, whose joints take no flange
+// margin, L1 37 beside ﾒｯﾂ and ﾐﾐ付共板 (straights 30 and 18) was taken and left no body: registered
+// undeveloped. The length is held past the two straights, the least being the next whole millimetre (49);
+// a length refused is put back at it, and the item develops.
+TEST_F(CheckPutBackTest, InnerCommonPlateBoxKeepsABodyBetweenItsJointStraights) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* l1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {{"37", "49以上を入力して下さい！", "49"}, {"48", "49以上を入力して下さい！", "49"}, {"49", "", "49"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("L1 ") + c.l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("内共板面指定", {{"W1", 1, "205", ""}, {"H1", 1, "148", ""}, {"L1", 1, "600", ""}});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view("ﾒｯﾂ"));
+    f.CB_Kuti[3].UserSelect(std::string_view("ﾐﾐ付共板"));
+    f.CB_Tepp_Zai.UserSelect(std::string_view("ﾎﾞﾝﾃﾞ"));
+    f.CB_Tepp_Size[0].UserSelect(std::string_view("1.6"));
+    EXPECT_EQ(Typed_Once("L1", c.l1), *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("L1"), c.left);
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾒｯﾂ");
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
