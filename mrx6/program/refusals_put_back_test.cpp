@@ -638,6 +638,42 @@ TEST_F(CheckPutBackTest, InnerCommonPlateBoxKeepsABodyBetweenItsJointStraights) 
   }
 }
 
+// A sloped S pipe whose walls bend back over the run is refused with the nearest size that bends them, which
+// the box then holds. The completion ("+") runs the check beside the joints it brings in, which shorten the
+// run, and reads the box the focus was left in as typed: with L1 40 refused back to 349 beside F1 370 (W1
+// 284, H1 105, W2 64, H2 324, UP 32) no length lay between the one typed and the one held, and "+" said
+// 「曲げが取れません！L1を長くするか、F1を小さくして下さい！」, kept 349 and completed: registered undeveloped
+// (「接続口の角度 114.726668000625° はカットできません」). The nearest length either way is then asked for and
+// held, longer than 349, and the item develops.
+TEST_F(CheckPutBackTest, SlopedSPipeCompletedBesideItsJointsHoldsALengthThatBends) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("勾配_S管_R", {{"W1", 1, "284", ""}, {"H1", 1, "105", ""}, {"F1", 1, "370", ""}, {"W2", 1, "64", ""},
+                            {"H2", 1, "324", ""}, {"L1", 1, "112", "曲げが取れません！L1は、349以上の入力をして下さい！"},
+                            {"UP", 1, "32", ""}});
+  EXPECT_EQ(Typed_Once("L1", "40"), std::vector<std::string>{"曲げが取れません！L1は、349以上の入力をして下さい！"});
+  EXPECT_EQ(Box_Text("L1"), "349");
+  host.said.clear();
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(host.said.size(), 1u);
+  const std::string said = host.said.front();
+  const std::string asked = "入力ｴﾗｰ: 曲げが取れません！L1は、";
+  ASSERT_EQ(said.rfind(asked, 0), 0u) << said;
+  const double held = std::stod(said.substr(asked.size()));
+  EXPECT_GT(held, 349);
+  EXPECT_EQ(said, asked + Box_Text("L1") + "以上の入力をして下さい！");
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], held);
+  ASSERT_EQ(Figure_Ready, -1);
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6
