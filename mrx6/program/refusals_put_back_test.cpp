@@ -4,10 +4,14 @@
 // develops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/entry/item_header_row.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 
 namespace mrx6 {
@@ -672,6 +676,109 @@ TEST_F(CheckPutBackTest, SlopedSPipeCompletedBesideItsJointsHoldsALengthThatBend
   f.CB_Out.UserClick();
   EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
   EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+}
+
+// An elbow divided in two before its sizes, then typed W1 421, H1 361, W2 651, H2 102, F1 211, F2 62, R1 62
+// and R2 535, by clicks or along the Enter chain: the inner arc (2·62·3.14/4 = 97.3) cannot give two pieces
+// 100 of straight each, so the division goes back to one piece and R2 stays the standard 421 + 62 = 483
+// (「R2変更できません！…」). What the development window and the registration take is what is stored: one
+// piece, R2 483, developed.
+TEST_F(CheckPutBackTest, ElbowDividedBeforeItsSizesStoresTheDivisionItDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::vector<std::pair<const char*, const char*>> sizes = {
+      {"W1", "421"}, {"H1", "361"}, {"W2", "651"}, {"H2", "102"}, {"F1", "211"}, {"F2", "62"}, {"R1", "62"}, {"R2", "535"}};
+  const auto completed = [&f] {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+  };
+  int n = 0;
+  for (const bool chain : {false, true}) {
+    SCOPED_TRACE(chain ? "Enter chain" : "clicks");
+    Item_Number("SE", std::to_string(++n));
+    Typed_Sizes("ｴﾙﾎﾞ", {});
+    completed();
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+    ASSERT_EQ(Bunkatu_Su[0], 2);
+    host.said.clear();
+    if (chain) f.Size[Box_Of("W1", 1)].UserClick();
+    for (const auto& [symbol, size] : sizes) {
+      const int16_t i = Box_Of(symbol, 1);
+      if (!chain) f.Size[i].UserClick();
+      ASSERT_EQ(Size_Index, i) << symbol;
+      f.Size[i].Text = "";
+      f.Size[i].Type(std::string(size) + "\r");
+    }
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(), "お知らせ: R2変更できません！\r分割or横補強ﾎﾞﾀﾝを なし にして下さい！"),
+              host.said.end());
+    completed();
+    ASSERT_EQ(Figure_Ready, -1);
+    EXPECT_EQ(Bunkatu_Su[0], 1);
+    EXPECT_EQ(Box_Text("R2"), "483");
+    if (chain) {
+      // The development window lays what is then stored.
+      f.CB_Tenkai.UserClick();
+      EXPECT_EQ(Part_Count[0], 1);
+      ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+      Purazuma_F->CB_Cancel.UserClick();
+      ASSERT_TRUE(Input_F->Enabled);
+    }
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+    EXPECT_EQ(Data_Con.Scalar("SELECT 分割数 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {Nyuryoku_ID}).AsInt32(), 1);
+  }
+}
+
+// A ３又 of several metres, W1 5268, H1 2360, W2 2552, H4 2399, with ﾊｾﾞ抜き on end 4 chosen before or after
+// the sizes, typed by clicks or answering each refusal with Enter: every leg, the one laid as an inner
+// variable elbow too, develops closed, and the item registers with its plasma area.
+TEST_F(CheckPutBackTest, LongThreeWayBranchWithASeamlessEndFourDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::vector<std::pair<const char*, const char*>> sizes = {
+      {"W1", "5268"}, {"H1", "2360"}, {"W2", "2552"}, {"H4", "2399"}};
+  int n = 0;
+  for (const bool answered : {false, true}) {
+    for (const bool joint_first : {true, false}) {
+      SCOPED_TRACE(std::string(answered ? "Enter on each refusal" : "clicks") + (joint_first ? ", joint first" : ", joint after"));
+      Item_Number("SB", std::to_string(++n));
+      Typed_Sizes("３又", {});
+      if (joint_first) {
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+        f.CB_Kuti[9].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      }
+      for (const auto& [symbol, size] : sizes) {
+        const int16_t i = Box_Of(symbol, 1);
+        host.said.clear();
+        f.Size[i].UserClick();
+        f.Size[i].Text = "";
+        f.Size[i].Type(std::string(size) + "\r");
+        if (answered && !host.said.empty() && Size_Index <= 25) f.Size[Size_Index].Type("\r");
+      }
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+      // The sizes typed made the item incomplete again, and its completion proposes the joints anew: the
+      // shop chooses ﾊｾﾞ抜き again, as it was chosen first.
+      if (f.CB_Kuti[9].Text.get() != "ﾊｾﾞ抜き") f.CB_Kuti[9].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      ASSERT_EQ(f.CB_Kuti[9].Text.get(), "ﾊｾﾞ抜き");
+      EXPECT_EQ(Box_Text("W1"), "5268");
+      EXPECT_EQ(Box_Text("H4"), "2399");
+      host.undeveloped.clear();
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+      f.CB_Out.UserClick();
+      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+      EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+    }
+  }
 }
 
 }  // namespace
