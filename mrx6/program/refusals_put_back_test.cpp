@@ -781,6 +781,65 @@ TEST_F(CheckPutBackTest, LongThreeWayBranchWithASeamlessEndFourDevelops) {
   }
 }
 
+// 可変ｴﾙﾎﾞ_高さ's S2 box emptied and left with Enter (W1 235, H1 61, W2 617, H2 323, S1 149: S2 proposed
+// 678) was left empty while the check worked out the bend from the start angle beside it: the outer corner
+// fell to R2 0 and H2 to H1, and with the sizes typed after it the item registered with S2 0, its top and
+// bottom plates open by tens to hundreds of mm. The empty box takes and shows the height S1 proposes, as it
+// held, and the item develops with the sizes typed after it too.
+TEST_F(CheckPutBackTest, HeightElbowS2LeftEmptyTakesTheHeightS1Proposes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const auto typed = [&f](const char* symbol, const char* size) {
+    const int16_t i = Box_Of(symbol, 1);
+    const std::string before = f.Size[i].Text.get();
+    f.Size[i].UserClick();
+    f.Size[i].Text = "";
+    f.Size[i].Type(std::string(size) + "\r");
+    // A refusal is answered by typing back what the box had.
+    if (Size_Index == i && *size != '\0' && f.Size[i].Text.get() != size) {
+      f.Size[i].Text = "";
+      f.Size[i].Type(before + "\r");
+    }
+  };
+  int n = 0;
+  for (const bool joints : {false, true}) {
+    for (const bool more : {false, true}) {
+      SCOPED_TRACE(std::string(joints ? "ﾊｾﾞ抜き, 共板FG" : "proposed joints") + (more ? ", sizes after" : ""));
+      Item_Number("SK", std::to_string(++n));
+      Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {{"W1", 1, "235", ""}, {"H1", 1, "61", ""}, {"W2", 1, "617", ""},
+                                    {"H2", 1, "323", ""}, {"S1", 1, "149", ""}});
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+      if (joints) {
+        f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+        f.CB_Kuti[3].UserSelect(std::string_view("共板FG"));
+      }
+      const std::string proposed = Box_Text("S2");
+      EXPECT_FALSE(proposed.empty());
+      typed("S2", "");
+      EXPECT_EQ(Box_Text("S2"), proposed);
+      EXPECT_EQ(Box_Text("H2"), "323");
+      if (more)
+        for (const auto& [symbol, size] :
+             std::vector<std::pair<const char*, const char*>>{{"S3", "166"}, {"R1", "552"}, {"R2", "90"}, {"F1", "211"}, {"F2", "297"}})
+          typed(symbol, size);
+      EXPECT_FALSE(Box_Text("S2").empty());
+      if (Figure_Ready != -1) {
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+      }
+      host.undeveloped.clear();
+      const std::string shown = Shown();
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+      f.CB_Out.UserClick();
+      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1) << shown;
+      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6

@@ -76,7 +76,7 @@ constexpr Left_Out Left_Out_Axes[] = {
     {"勾配角度ｴﾙﾎﾞ_内", kBounds,
      "C1 99999 taken: the top and bottom plates too long to divide"},
     {"可変ｴﾙﾎﾞ_高さ", kBounds,
-     "S1 99999 taken: the top and bottom plates too long to divide (「…外側は19998、内側は9999まで」); open with 外曲げ/ﾊｾﾞ抜き at S2 = 0"},
+     "S1 99999 taken: the top and bottom plates too long to divide (「…外側は19998、内側は9999まで」)"},
     {"可変ｴﾙﾎﾞ_内", kBounds,
      "W2 5554 and C1 5281 beside θ 45 taken: the dropping plates' sides are too long to divide (外側 13177.6、内側 13113.2: 19998 and 9999 the most) or its ribs pass 40 (43)"},
     {"可変ｴﾙﾎﾞ_芯", kBounds,
