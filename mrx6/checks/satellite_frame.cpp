@@ -82,7 +82,11 @@ void Kuti_MinLen_Set(std::vector<int16_t>& min_len, int16_t last_end) {
 }
 
 void Tyoku_L1_FGMin(double& l1) {
-  const double m = FG_Siro[1].FG_W + FG_Siro[2].FG_W;
+  double m = FG_Siro[1].FG_W + FG_Siro[2].FG_W;
+  // The wrap plate of a ｸﾞﾙ巻き end runs its seams along the body the flanges leave: a length no longer
+  // than the flanges leaves those seams no length, and the plate missed its start by its corner cuts. The
+  // least is the next whole millimetre past the flanges.
+  if (End_Joint_Is(Stored_Close)) m = std::floor(m) + 1;
   if (l1 < m) {
     Sumi_Size_Error(Size_Map[Sym::L1], m, 1);
     l1 = m;

@@ -4,10 +4,14 @@
 // develops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/entry/item_header_row.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 
 namespace mrx6 {
@@ -404,16 +408,23 @@ TEST_F(CheckPutBackTest, VariableInnerElbowKeepsARadiusPastTheJointItsOuterOffse
 // joint's flange and 15, so L1 18, taken while no joint is chosen (least 15), is refused beside the 共板 the
 // first specification brings in (flange 18: least 33). The refusal kept the 18 and the item was completed
 // with it, registered undeveloped and open by 20 mm. The refusal puts back the least it states, which the
-// item completes and develops with; a length typed below it is refused and keeps the one it had.
+// item completes and develops with, also where a size typed after L1 left the focus in it (the completion
+// then reads L1 as typed: L1 15 and H1 933 kept 15, open by 40 mm); a length typed below it is refused and
+// keeps the one it had.
 TEST_F(CheckPutBackTest, ALengthRefusedOnTheCompletionIsPutBackAtTheLeastItStates) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   int n = 0;
-  for (const char* l1 : {"18", "32"}) {
-    SCOPED_TRACE(std::string("L1 ") + l1);
+  const std::vector<std::vector<Typed>> cases = {
+      {{"L1", 1, "18", ""}},
+      {{"L1", 1, "32", ""}},
+      {{"W1", 1, "146", ""}, {"L1", 1, "15", ""}, {"H1", 1, "933", ""}},
+  };
+  for (const std::vector<Typed>& typed : cases) {
+    SCOPED_TRACE(std::string(typed.back().symbol) + " " + typed.back().size);
     Item_Number("SA", std::to_string(++n));
-    Typed_Sizes("片Rﾊｺﾞｲﾀ", {{"L1", 1, l1, ""}});
+    Typed_Sizes("片Rﾊｺﾞｲﾀ", typed);
     EXPECT_EQ(Box_Text("R1"), "10");
     host.said.clear();
     f.Size[26].Text = "";
@@ -629,6 +640,341 @@ TEST_F(CheckPutBackTest, AngleHopperPutsBackTheLongestStraightItTakesBesideTheJo
   EXPECT_EQ(Data_Con.Scalar("SELECT S1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_ｻｲｽﾞ)")
                 .AsDouble(),
             beside_joints);
+}
+
+// A short pipe with a ｸﾞﾙ巻き end wraps its body in one plate whose seams run along what end 1's flange
+// leaves of the length. A length of just the flange (共板FG 18, KDFG 15) was taken, and the wrap plate,
+// its seams of no length, missed its start by its corner cuts (20 mm on 500 x 300, 50 mm on 1494 x 234).
+// The length is held past the flange, the least being the next whole millimetre; a length past it stands,
+// and each item develops.
+TEST_F(CheckPutBackTest, ShortPipeWrappedAtOneEndKeepsItsBodyPastTheFlange) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* joint;
+    const char* l1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {
+      {"共板FG", "18", "19以上にして下さい。", "19"}, {"共板FG", "19", "", "19"},
+      {"KDFG", "15", "16以上にして下さい。", "16"},   {"KDFG", "16", "", "16"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.joint) + ", ｸﾞﾙ巻き, L1 " + c.l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("短管", {{"W1", 1, "1494", ""}, {"H1", 1, "234", ""}});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view(c.joint));
+    f.CB_Kuti[3].UserSelect(std::string_view("ｸﾞﾙ巻き"));
+    const std::vector<std::string> said = Typed_Once("L1", c.l1);
+    EXPECT_EQ(said, *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("L1"), c.left);
+    // Registered as it stands.
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), c.joint);
+    ASSERT_EQ(f.CB_Kuti[3].Text.get(), "ｸﾞﾙ巻き");
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+}
+
+// A drain's legs are crossed: F1 meets end 2's joint and F2 end 1's, and the development lays each joint's
+// own straight along the leg it meets. The legs were held to the joint's flange margin and 12 alone; on
+// 塩ﾋﾞ両面 1.5, whose joints take no flange margin, that is 12, and F1 26 beside ﾒｯﾂ's straight of 30 was taken:
+// the side plate missed its start by 100 mm. A leg is held past the straight it meets as well, the least
+// being the next whole millimetre (31); the leg refused keeps the one it had, and each item develops.
+TEST_F(CheckPutBackTest, DrainLegsHoldTheJointStraightTheyMeet) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* shape;
+    const char* f1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {
+      {"ﾄﾞﾚﾝRR", "26", "31以上の入力をして下さい", "150"}, {"ﾄﾞﾚﾝRR", "30", "31以上の入力をして下さい", "150"},
+      {"ﾄﾞﾚﾝRR", "31", "", "31"},                           {"ﾄﾞﾚﾝR直", "30", "31以上の入力をして下さい", "150"},
+      {"ﾄﾞﾚﾝR直", "31", "", "31"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " F1 " + c.f1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, {});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view("内曲げ"));
+    f.CB_Kuti[3].UserSelect(std::string_view("ﾒｯﾂ"));
+    f.CB_Tepp_Zai.UserSelect(std::string_view("塩ﾋﾞ両面"));
+    f.CB_Tepp_Size[0].UserSelect(std::string_view("1.5"));
+    Type_Sizes({{"W1", 1, "158", ""}, {"H1", 1, "796", ""}, {"W2", 1, "674", ""}});
+    EXPECT_EQ(Typed_Once("F1", c.f1), *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("F1"), c.left);
+    Type_Sizes({{"F2", 1, "742", ""}, {"F3", 1, "150", ""}, {"R2", 1, "140", ""}, {"C1", 1, "140", ""},
+                {"F2", 1, "742", ""}});
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_EQ(f.CB_Kuti[3].Text.get(), "ﾒｯﾂ");
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
+// The inner common plate box lays each joint's own straight at its end and seams the body between them; its
+// length was held to the two flange margins and 10 alone. On ﾎﾞﾝﾃﾞ 1.6, whose joints take no flange
+// margin, L1 37 beside ﾒｯﾂ and ﾐﾐ付共板 (straights 30 and 18) was taken and left no body: registered
+// undeveloped. The length is held past the two straights, the least being the next whole millimetre (49);
+// a length refused is put back at it, and the item develops.
+TEST_F(CheckPutBackTest, InnerCommonPlateBoxKeepsABodyBetweenItsJointStraights) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* l1;
+    const char* refusal;
+    const char* left;
+  } cases[] = {{"37", "49以上を入力して下さい！", "49"}, {"48", "49以上を入力して下さい！", "49"}, {"49", "", "49"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("L1 ") + c.l1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("内共板面指定", {{"W1", 1, "205", ""}, {"H1", 1, "148", ""}, {"L1", 1, "600", ""}});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Kuti[0].UserSelect(std::string_view("ﾒｯﾂ"));
+    f.CB_Kuti[3].UserSelect(std::string_view("ﾐﾐ付共板"));
+    f.CB_Tepp_Zai.UserSelect(std::string_view("ﾎﾞﾝﾃﾞ"));
+    f.CB_Tepp_Size[0].UserSelect(std::string_view("1.6"));
+    EXPECT_EQ(Typed_Once("L1", c.l1), *c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("L1"), c.left);
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾒｯﾂ");
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+}
+
+// A sloped S pipe whose walls bend back over the run is refused with the nearest size that bends them, which
+// the box then holds. The completion ("+") runs the check beside the joints it brings in, which shorten the
+// run, and reads the box the focus was left in as typed: with L1 40 refused back to 349 beside F1 370 (W1
+// 284, H1 105, W2 64, H2 324, UP 32) no length lay between the one typed and the one held, and "+" said
+// 「曲げが取れません！L1を長くするか、F1を小さくして下さい！」, kept 349 and completed: registered undeveloped
+// (「接続口の角度 114.726668000625° はカットできません」). The nearest length either way is then asked for and
+// held, longer than 349, and the item develops.
+TEST_F(CheckPutBackTest, SlopedSPipeCompletedBesideItsJointsHoldsALengthThatBends) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("勾配_S管_R", {{"W1", 1, "284", ""}, {"H1", 1, "105", ""}, {"F1", 1, "370", ""}, {"W2", 1, "64", ""},
+                            {"H2", 1, "324", ""}, {"L1", 1, "112", "曲げが取れません！L1は、349以上の入力をして下さい！"},
+                            {"UP", 1, "32", ""}});
+  EXPECT_EQ(Typed_Once("L1", "40"), std::vector<std::string>{"曲げが取れません！L1は、349以上の入力をして下さい！"});
+  EXPECT_EQ(Box_Text("L1"), "349");
+  host.said.clear();
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(host.said.size(), 1u);
+  const std::string said = host.said.front();
+  const std::string asked = "入力ｴﾗｰ: 曲げが取れません！L1は、";
+  ASSERT_EQ(said.rfind(asked, 0), 0u) << said;
+  const double held = std::stod(said.substr(asked.size()));
+  EXPECT_GT(held, 349);
+  EXPECT_EQ(said, asked + Box_Text("L1") + "以上の入力をして下さい！");
+  EXPECT_EQ(Entry_Sizes()[Sym::L1], held);
+  ASSERT_EQ(Figure_Ready, -1);
+  host.undeveloped.clear();
+  const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+  f.CB_Out.UserClick();
+  EXPECT_GT(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+}
+
+// An elbow divided in two before its sizes, then typed W1 421, H1 361, W2 651, H2 102, F1 211, F2 62, R1 62
+// and R2 535, by clicks or along the Enter chain: the inner arc (2·62·3.14/4 = 97.3) cannot give two pieces
+// 100 of straight each, so the division goes back to one piece and R2 stays the standard 421 + 62 = 483
+// (「R2変更できません！…」). What the development window and the registration take is what is stored: one
+// piece, R2 483, developed.
+TEST_F(CheckPutBackTest, ElbowDividedBeforeItsSizesStoresTheDivisionItDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::vector<std::pair<const char*, const char*>> sizes = {
+      {"W1", "421"}, {"H1", "361"}, {"W2", "651"}, {"H2", "102"}, {"F1", "211"}, {"F2", "62"}, {"R1", "62"}, {"R2", "535"}};
+  const auto completed = [&f] {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+  };
+  int n = 0;
+  for (const bool chain : {false, true}) {
+    SCOPED_TRACE(chain ? "Enter chain" : "clicks");
+    Item_Number("SE", std::to_string(++n));
+    Typed_Sizes("ｴﾙﾎﾞ", {});
+    completed();
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
+    ASSERT_EQ(Bunkatu_Su[0], 2);
+    host.said.clear();
+    if (chain) f.Size[Box_Of("W1", 1)].UserClick();
+    for (const auto& [symbol, size] : sizes) {
+      const int16_t i = Box_Of(symbol, 1);
+      if (!chain) f.Size[i].UserClick();
+      ASSERT_EQ(Size_Index, i) << symbol;
+      f.Size[i].Text = "";
+      f.Size[i].Type(std::string(size) + "\r");
+    }
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(), "お知らせ: R2変更できません！\r分割or横補強ﾎﾞﾀﾝを なし にして下さい！"),
+              host.said.end());
+    completed();
+    ASSERT_EQ(Figure_Ready, -1);
+    EXPECT_EQ(Bunkatu_Su[0], 1);
+    EXPECT_EQ(Box_Text("R2"), "483");
+    if (chain) {
+      // The development window lays what is then stored.
+      f.CB_Tenkai.UserClick();
+      EXPECT_EQ(Part_Count[0], 1);
+      ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+      Purazuma_F->CB_Cancel.UserClick();
+      ASSERT_TRUE(Input_F->Enabled);
+    }
+    host.undeveloped.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+    EXPECT_EQ(Data_Con.Scalar("SELECT 分割数 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {Nyuryoku_ID}).AsInt32(), 1);
+  }
+}
+
+// A ３又 of several metres, W1 5268, H1 2360, W2 2552, H4 2399, with ﾊｾﾞ抜き on end 4 chosen before or after
+// the sizes, typed by clicks or answering each refusal with Enter: every leg, the one laid as an inner
+// variable elbow too, develops closed, and the item registers with its plasma area.
+TEST_F(CheckPutBackTest, LongThreeWayBranchWithASeamlessEndFourDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::vector<std::pair<const char*, const char*>> sizes = {
+      {"W1", "5268"}, {"H1", "2360"}, {"W2", "2552"}, {"H4", "2399"}};
+  int n = 0;
+  for (const bool answered : {false, true}) {
+    for (const bool joint_first : {true, false}) {
+      SCOPED_TRACE(std::string(answered ? "Enter on each refusal" : "clicks") + (joint_first ? ", joint first" : ", joint after"));
+      Item_Number("SB", std::to_string(++n));
+      Typed_Sizes("３又", {});
+      if (joint_first) {
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+        f.CB_Kuti[9].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      }
+      for (const auto& [symbol, size] : sizes) {
+        const int16_t i = Box_Of(symbol, 1);
+        host.said.clear();
+        f.Size[i].UserClick();
+        f.Size[i].Text = "";
+        f.Size[i].Type(std::string(size) + "\r");
+        if (answered && !host.said.empty() && Size_Index <= 25) f.Size[Size_Index].Type("\r");
+      }
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+      // The sizes typed made the item incomplete again, and its completion proposes the joints anew: the
+      // shop chooses ﾊｾﾞ抜き again, as it was chosen first.
+      if (f.CB_Kuti[9].Text.get() != "ﾊｾﾞ抜き") f.CB_Kuti[9].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+      ASSERT_EQ(f.CB_Kuti[9].Text.get(), "ﾊｾﾞ抜き");
+      EXPECT_EQ(Box_Text("W1"), "5268");
+      EXPECT_EQ(Box_Text("H4"), "2399");
+      host.undeveloped.clear();
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+      f.CB_Out.UserClick();
+      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+      EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+    }
+  }
+}
+
+// 可変ｴﾙﾎﾞ_高さ's S2 box emptied and left with Enter (W1 235, H1 61, W2 617, H2 323, S1 149: S2 proposed
+// 678) was left empty while the check worked out the bend from the start angle beside it: the outer corner
+// fell to R2 0 and H2 to H1, and with the sizes typed after it the item registered with S2 0, its top and
+// bottom plates open by tens to hundreds of mm. The empty box takes and shows the height S1 proposes, as it
+// held, and the item develops with the sizes typed after it too.
+TEST_F(CheckPutBackTest, HeightElbowS2LeftEmptyTakesTheHeightS1Proposes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const auto typed = [&f](const char* symbol, const char* size) {
+    const int16_t i = Box_Of(symbol, 1);
+    const std::string before = f.Size[i].Text.get();
+    f.Size[i].UserClick();
+    f.Size[i].Text = "";
+    f.Size[i].Type(std::string(size) + "\r");
+    // A refusal is answered by typing back what the box had.
+    if (Size_Index == i && *size != '\0' && f.Size[i].Text.get() != size) {
+      f.Size[i].Text = "";
+      f.Size[i].Type(before + "\r");
+    }
+  };
+  int n = 0;
+  for (const bool joints : {false, true}) {
+    for (const bool more : {false, true}) {
+      SCOPED_TRACE(std::string(joints ? "ﾊｾﾞ抜き, 共板FG" : "proposed joints") + (more ? ", sizes after" : ""));
+      Item_Number("SK", std::to_string(++n));
+      Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {{"W1", 1, "235", ""}, {"H1", 1, "61", ""}, {"W2", 1, "617", ""},
+                                    {"H2", 1, "323", ""}, {"S1", 1, "149", ""}});
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+      if (joints) {
+        f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+        f.CB_Kuti[3].UserSelect(std::string_view("共板FG"));
+      }
+      const std::string proposed = Box_Text("S2");
+      EXPECT_FALSE(proposed.empty());
+      typed("S2", "");
+      EXPECT_EQ(Box_Text("S2"), proposed);
+      EXPECT_EQ(Box_Text("H2"), "323");
+      if (more)
+        for (const auto& [symbol, size] :
+             std::vector<std::pair<const char*, const char*>>{{"S3", "166"}, {"R1", "552"}, {"R2", "90"}, {"F1", "211"}, {"F2", "297"}})
+          typed(symbol, size);
+      EXPECT_FALSE(Box_Text("S2").empty());
+      if (Figure_Ready != -1) {
+        f.Size[26].Text = "";
+        f.Size[26].Type("1+");
+      }
+      host.undeveloped.clear();
+      const std::string shown = Shown();
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+      f.CB_Out.UserClick();
+      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1) << shown;
+      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    }
+  }
 }
 
 }  // namespace

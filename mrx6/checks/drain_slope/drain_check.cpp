@@ -331,9 +331,16 @@ void NumSet_Doren() {
   }
   w.H2 = w.H1;
 
-  // The legs are crossed: F1 meets the joint of end 2, F2 that of end 1.
-  Leg(F1, w.F1, W1, w.W1, w.a2 + 12, Entered(W2) && Box_Value(W1) > 0);
-  Leg(F2, w.F2, W2, w.W2, w.a1 + 12, Entered(W2) && Box_Value(W2) > 0);
+  // The legs are crossed: F1 meets the joint of end 2, F2 that of end 1. The development lays the joint's
+  // own straight along the leg it meets, so a leg holds it too, the least then being the next whole
+  // millimetre past it: on a plate whose joints take no flange margin (塩ﾋﾞ両面 1.5) F1 26 beside ﾒｯﾂ's
+  // straight of 30 was taken, and the side plate missed its start by 100 mm.
+  const auto least = [](double margin, int end) {
+    const double straight = End_Joint_Straight(end);
+    return straight > 0 && straight < 32767 ? Max_Of(margin + 12, std::floor(straight) + 1) : margin + 12;
+  };
+  Leg(F1, w.F1, W1, w.W1, least(w.a2, 2), Entered(W2) && Box_Value(W1) > 0);
+  Leg(F2, w.F2, W2, w.W2, least(w.a1, 1), Entered(W2) && Box_Value(W2) > 0);
 
   const double legs = Min_Of(w.F1, w.F2);
   const auto r1_rule = [&] {

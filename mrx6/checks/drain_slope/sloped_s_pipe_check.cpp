@@ -329,7 +329,17 @@ void NumSet_KoubaiSKan() {
   if (!Later_Silent() && !Walls_Bend(w)) {
     for (const Plan_Box& b : Plan_Boxes) {
       if (!Entered(b.sym)) continue;
-      const std::optional<double> nearest = Nearest_Bending(read, b.sym, Field(read, b.sym), Field(before, b.sym));
+      const double typed = Field(read, b.sym);
+      std::optional<double> nearest = Nearest_Bending(read, b.sym, typed, Field(before, b.sym));
+      // None that way (the size held is the one typed: the completion's run reads the box the focus is
+      // in, beside the joints the completion brought in) is answered with the nearest either way, which
+      // the box then holds: kept, the item was completed with walls that bend back and registered
+      // undeveloped (L1 349 beside F1 370: 「接続口の角度 114.7° はカットできません」).
+      if (!nearest) {
+        const std::optional<double> up = Nearest_Bending(read, b.sym, typed, typed + 1);
+        const std::optional<double> down = Nearest_Bending(read, b.sym, typed, typed - 1);
+        if (up || down) nearest = !down || (up && *up - typed <= typed - *down) ? up : down;
+      }
       const double v = nearest ? *nearest : Field(before, b.sym);
       const std::string bound = nearest ? std::string(b.name) + "は、" + Num_Text(v) +
                                               (v > Field(read, b.sym) ? "以上" : "以下") + "の入力をして下さい！"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -283,8 +284,12 @@ void NumSet_Garari_Box() {
 
 void NumSet_UtiTomoMen() {
   FT_Num_Set_Values& w = FT_Work;
-  // The duct must take both ends' flanges and 10 between them.
-  const double least = vb::CInt(FG_Siro[1].FG_W) + vb::CInt(FG_Siro[2].FG_W) + 10;
+  // The duct must take both ends' flanges and 10 between them, and leave a body between the joints' own
+  // straights, which the development lays at both ends (the next whole millimetre past the two): ﾒｯﾂ and
+  // ﾐﾐ付共板 (straights 30 and 18) left L1 37 no body, and the item registered undeveloped.
+  double least = vb::CInt(FG_Siro[1].FG_W) + vb::CInt(FG_Siro[2].FG_W) + 10;
+  const double straights = End_Joint_Straight(1) + End_Joint_Straight(2);
+  if (straights > 0 && straights < 32767) least = Max_Of(least, std::floor(straights) + 1);
   if (First()) {
     w.W1 = w.W2 = 250, w.H1 = w.H2 = 200;
     // A new item starts at its shortest length, not at whatever length another shape left behind.

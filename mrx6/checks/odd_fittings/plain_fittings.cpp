@@ -72,6 +72,10 @@ void NumSet_KataRHagoita() {
     w.L1 = least;
     Refuse_Entry(L1, w.L1, Num_Text(least) + "以上を入力して下さい！");
   } else {
+    // A refusal keeps the length it had only where the check takes that length: the focus the Enter
+    // chain leaves in L1 makes the completion's run read L1 as typed, and an L1 taken before the
+    // completion's joint (15 beside 共板's least 33) was kept, completed and registered open.
+    if (w.L1 < least) w.L1 = least;
     At_Least(L1, w.L1, least, Num_Text(least) + "以上を入力して下さい！", false);
   }
   // The corner radius fits the smaller of the width and the length; it is proposed 50 below that, but

@@ -302,7 +302,16 @@ void Khen_Height_First(Khen_Run& run) {
     }
   } else {
     w.S2 = w.S1 + Mul_Sin(w.W2, w.Sita1);
-    if (Entered(S1)) Box_Show(S2, Whole(w.S2));
+    if (Entered(S2)) {
+      // The box emptied and left with Enter takes the height the shape starts from, as one S1 proposes,
+      // and shows it: left empty, it was stored as 0 beside the bend the check worked out from the start
+      // angle, and the top and bottom plates did not close.
+      const double shown = Height_S2_Proposal(w.S2);
+      if (shown != Whole(w.S2)) w.S2 = shown;
+      Box_Show(S2, shown);
+    } else if (Entered(S1)) {
+      Box_Show(S2, Whole(w.S2));
+    }
   }
 
   if (Box_Value(S1) > 0 && Box_Value(S2) > 0) {
