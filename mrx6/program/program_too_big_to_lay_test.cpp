@@ -55,43 +55,52 @@ class TooBigToLayTest : public testing::SizesDevelopTest {
 
 // A size typed into a complete item that the development cannot lay is refused with the development's
 // reason, naming the size and what it is put back to, and the item as it was is put back: its box holds
-// its size again, and the item registers developed at that size. Angle elbows whose top and bottom plates
-// run to 100 m are divided over more than the 19,998 mm (outside) and 9,999 mm (inside) the development
-// divides a plate over.
+// the size it had, and the item registers developed at that size. The items here are elbows and branches
+// on their proposals with a size of 100 m typed (after another where a row names one): their dropped top and
+// bottom plates would be divided over far more than the 19,998 mm (outside) and 9,999 mm (inside) the
+// development divides a plate over.
 TEST_F(TooBigToLayTest, ASizeTypedIntoACompleteItemThatCannotBeLaidIsRefusedAndPutBack) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   const struct {
     const char* shape;
+    std::vector<const char*> first;  // typed before, each taken or refused by the check
     const char* symbol;
-    const char* size;
-    const char* proposal;
-    const char* reason;
   } cases[] = {
-      {"勾配角度ｴﾙﾎﾞ_R", "L1", "99999", "300", "が長すぎるため分割できません（外側は19998、内側は9999まで）。"},
-      {"勾配角度ｴﾙﾎﾞ_内", "C1", "99999", "125", "が長すぎるため分割できません（外側は19998、内側は9999まで）。"},
+      {"勾配角度ｴﾙﾎﾞ_R", {}, "L1"},
+      {"勾配角度ｴﾙﾎﾞ_R", {}, "F1"},
+      {"勾配角度ｴﾙﾎﾞ_内", {}, "C1"},
+      {"勾配角度ｴﾙﾎﾞ_内", {}, "F2"},
+      {"可変ｴﾙﾎﾞ_高さ", {"H2"}, "S1"},
+      {"可変ｴﾙﾎﾞ_内", {"H2", "C1", "C2", "R1", "R2"}, "F1"},
+      {"可変ｴﾙﾎﾞ_芯", {"H2", "C3", "C4", "R1", "R2"}, "F1"},
+      {"２又_KR-S", {"W2", "H2"}, "C1"},
+      {"２又_KR-S", {"W1"}, "H1"},
+      {"２又_R-C", {"W2", "H2"}, "C1"},
   };
+  const std::string size = "99999";
   int n = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.shape);
+    SCOPED_TRACE(std::string(c.shape) + " " + c.symbol);
     Item_Number("TB", std::to_string(++n));
     Typed_Sizes(c.shape, {});
     Completed();
     ASSERT_EQ(Figure_Ready, -1);
-    ASSERT_EQ(Box_Text(c.symbol), c.proposal);
+    for (const char* first : c.first) Typed_In(first, size);
+    const std::string was = Box_Text(c.symbol);
     host.said.clear();
-    Typed_In(c.symbol, c.size);
+    Typed_In(c.symbol, size);
     const std::vector<std::string> told = Told();
     ASSERT_EQ(told.size(), 1u) << Shown();
     const std::string& text = told.front();
-    EXPECT_EQ(text.rfind(std::string(c.symbol) + " " + c.size + " の時\r  " + c.shape + "の落ちのある天板・地板は外側の長さ ", 0), 0u)
+    EXPECT_EQ(text.rfind(std::string(c.symbol) + " " + size + " の時\r  " + c.shape + "の落ちのある天板・地板は外側の長さ ", 0), 0u)
         << text;
-    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-    EXPECT_NE(text.find(std::string("\r  ") + c.symbol + "を " + c.proposal + " に戻します\r\r上記条件の形状は展開できません。"),
+    EXPECT_NE(text.find("が長すぎるため分割できません（外側は19998、内側は9999まで）。\r  " + std::string(c.symbol) + "を " + was +
+                        " に戻します\r\r上記条件の形状は展開できません。"),
               std::string::npos)
         << text;
     // Put back, with the focus left in the box, and the item still complete.
-    EXPECT_EQ(Box_Text(c.symbol), c.proposal);
+    EXPECT_EQ(Box_Text(c.symbol), was);
     EXPECT_EQ(Size_Index, Box_Of(c.symbol, 1));
     EXPECT_EQ(Figure_Ready, -1);
     // What the refusal left is taken as it stands, and registers developed.
