@@ -157,6 +157,43 @@ TEST_F(TooBigToLayTest, AnItemMadeTooBigByAnOptionIsRefusedAtRegistration) {
   EXPECT_EQ(told.front(), "展開データが上限を超えました（List 30001）。開口・リブ・分割の数を減らしてください。\r\r上記条件の形状は展開できません。");
 }
 
+// The same refusal in English: the development's reason in English, the size and what it is put back to in
+// English words around it.
+class TooBigToLayEnglishTest : public TooBigToLayTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "en", 1);
+    testing::FreshCADLinkTest::SetUp();
+    First_Specification();
+    First_Job();
+  }
+};
+
+TEST_F(TooBigToLayEnglishTest, ASizeTheDevelopmentCannotLayIsRefusedInEnglish) {
+  ASSERT_EQ(UI_Language, "英語");
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("TB", "1");
+  Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", {});
+  Completed();
+  ASSERT_EQ(Figure_Ready, -1);
+  const std::string was = Box_Text("L1");
+  host.said.clear();
+  Typed_In("L1", "99999");
+  std::vector<std::string> told;
+  for (const std::string& s : host.said)
+    if (s.rfind("Input check: ", 0) == 0) told.push_back(s.substr(13));
+  ASSERT_EQ(told.size(), 1u) << Shown();
+  EXPECT_EQ(told.front().rfind("With L1 99999\r  The dropping top or bottom plate of 勾配角度ｴﾙﾎﾞ_R cannot be divided: ", 0), 0u)
+      << told.front();
+  EXPECT_NE(told.front().find(" long (at most 19998 and 9999).\r  L1"), std::string::npos) << told.front();
+  EXPECT_NE(told.front().find("\r  L1 is put back to " + was +
+                              "\r\rThe form of the above-mentioned conditions cannot be developed."),
+            std::string::npos)
+      << told.front();
+  EXPECT_EQ(Box_Text("L1"), was);
+}
+
 }  // namespace
 }  // namespace too_big_to_lay_test
 }  // namespace mrx6
