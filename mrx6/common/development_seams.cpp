@@ -10,6 +10,7 @@ namespace mrx6 {
 std::function<void(int16_t&)> Tenkai_Call;
 std::function<void(int16_t&)> Purazuma_Setup;
 std::function<void(int16_t&)> Heibei_Calc;
+std::function<std::string(const Item&)> Tenkai_Not_Laid;
 std::function<vb::Form*()> Purazuma_F_Show;
 std::function<void(const std::string&)> HazeSiro_Set;
 std::array<Mekura_End_Rec, 5> Mekura_End;
@@ -36,6 +37,7 @@ void Development_Stand_Ins() {
   Tenkai_Call = [](int16_t&) {};
   Purazuma_Setup = [](int16_t&) {};
   Heibei_Calc = [](int16_t&) {};
+  Tenkai_Not_Laid = [](const Item&) { return std::string(); };
   Purazuma_F_Show = []() -> vb::Form* { return nullptr; };
 }
 

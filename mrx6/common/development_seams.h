@@ -26,6 +26,13 @@ extern std::function<void(int16_t& mode)> Tenkai_Call;
 extern std::function<void(int16_t& mode)> Purazuma_Setup;
 // Computes the item's sheet area for the rows the writer stores. Default: nothing.
 extern std::function<void(int16_t& mode)> Heibei_Calc;
+struct Item;
+// Whether the development can lay the item at its sizes: develops it as the registration does and gives
+// the development's own message when the run stops at one of its limits (a list, a dividing length, a rib
+// count or a point count the item's sizes run past), empty when it lays the item or stops for any other
+// reason (that reason stays the development window's and the registration's to tell). The entry's checks
+// ask it before they take an item, so that no item is registered that is too big to lay. Default: empty.
+extern std::function<std::string(const Item& item)> Tenkai_Not_Laid;
 // Shows the development window modeless and returns it; the window enables Input_F again when it
 // closes. Default: nullptr (no window), and Input_F stays usable.
 extern std::function<vb::Form*()> Purazuma_F_Show;
@@ -43,7 +50,6 @@ struct Mekura_End_Rec {
   std::string Joint;
 };
 extern std::array<Mekura_End_Rec, 5> Mekura_End;
-struct Item;
 // Each end blanked or not with its joint as the item holds them: what the development reads of its ends
 // is the item's, whatever a form shows.
 void Mekura_Ends_Set(const Item& item);

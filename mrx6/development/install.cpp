@@ -31,6 +31,7 @@ void Tenkai_Settings_Install() {
   TenkaiDB_Copy = [](const std::string& name) { Tenkai_Folder_Copy(name); };
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(Development_Item()); };
+  Tenkai_Not_Laid = Tenkai_Not_Laid_Item;
   Menu_Hooks.ItaSize_Save = ItaSize_Save;
   Menu_Hooks.Syurui_Read = Syurui_Read;
   Menu_Hooks.Zahyou_Rewrite_Nest = Zahyou_Rewrite_Nest;

@@ -2,9 +2,12 @@
 // event procedures, which its constructor attaches to the controls. Input_F_Install makes the default
 // instance Input_F be built as this class; entry code reaches it through Input_F_E.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
@@ -83,6 +86,22 @@ class Input_F_Entry : public Input_F_Form {
   // Size boxes and item number.
   void Size_TBox_Select(int16_t index);
   void Size_KeyPress(int16_t Index, int16_t& KeyAscii);
+  // Whether the development lays the complete item as its sizes stand after a pass (a size box's Enter,
+  // "+"), asked only of a complete item the check took. An item too big to lay is refused: the user is
+  // told the development's reason, the size typed in box `typed` (-1 at "+") and what it is put back to;
+  // the sizes the item had when it was last laid are put back, or, with none, the item is left to be
+  // completed again. False when it was refused.
+  bool Laid_After_Pass(int16_t typed);
+  // The item as the development last laid it, with each box's text and the size block: what a refusal of
+  // an item too big to lay puts back, and what 登録 need not ask about again; none for a new shape or an
+  // item not yet laid.
+  struct Laid_Sizes {
+    bool held = false;
+    std::array<std::string, 26> texts;
+    Item_Size block{};
+    Item item;
+  };
+  Laid_Sizes Laid;
   void Size_LostFocus(int16_t Index);
   void Size_Click(int16_t Index);
   void Pic1_Click();

@@ -6,7 +6,9 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -129,6 +131,7 @@ void Input_F_Entry::Syoki_Set() {
   if (Print_Mode != vb::Text_True) Koubai_Muki = 9;
   Teijaku_Flag = 0;
   Figure_Ready = 0;
+  Laid = {};
   Guru_Flag = 0;
   Option_Changed = 0;
   TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
@@ -204,6 +207,10 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     if (Family_Rows_Of(Shape_Name).guide_vanes) F_Guide.Visible = true;
     if (Job_Hokyo_Tate[1] == -1) F_Thilot.Visible = true;
     NumSet_Call(Sizes());
+    if (!Laid_After_Pass(-1)) {
+      Size_Entered = 0;
+      return;
+    }
     CB_Out.Enabled = true;
     Focus(CB_Out);
     Size_Entered = 0;
@@ -218,6 +225,11 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
       // them now.
       Classify_Entry_Item();
       NumSet_Call(Sizes());
+      if (!Laid_After_Pass(Index)) {
+        Next_Size_Index = 99;
+        Make_Current(*this, Index);
+        return;
+      }
       if (Next_Size_Index != 99) {
         const int16_t next = Next_Size_Index;
         Next_Size_Index = 99;
@@ -248,6 +260,56 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
       return;
     }
   }
+}
+
+bool Input_F_Entry::Laid_After_Pass(int16_t typed) {
+  if (Figure_Ready != -1 || Silent_Check != 0 || Driven()) return true;
+  // A size the check refused has been told already, and the check has put back sizes of its own: those
+  // must lay as well, since the user may take them as they stand.
+  const bool taken = Regist_NG != -1;
+  if (!taken && typed < 0) return true;
+  Item item = Item_Of_Entry_Form(*this);
+  const std::string why = Tenkai_Not_Laid(item);
+  if (why.empty()) {
+    if (taken) {
+      Laid.held = true;
+      for (int16_t i = 0; i <= 25; ++i) Laid.texts[static_cast<std::size_t>(i)] = Size[i].Text.get();
+      Laid.block = Sizes();
+      Laid.item = std::move(item);
+    }
+    return true;
+  }
+  const bool back = typed >= 0 && Laid.held;
+  if (taken) {
+    const bool english = UI_Language == "英語";
+    std::string text;
+    if (typed >= 0) {
+      const std::string size = LabelN[typed].Caption.get() + " " + Size[typed].Text.get();
+      text = (english ? "With " + size : size + " の時") + "\r  ";
+    }
+    text += why;
+    if (back) {
+      const std::string label = LabelN[typed].Caption.get();
+      const std::string was = Laid.texts[static_cast<std::size_t>(typed)];
+      text += "\r  " + (english ? label + " is put back to " + was : label + "を " + was + " に戻します");
+    }
+    Tenkai_NG_Text = text;
+    Msg_Show(84);
+  }
+  if (!back) {
+    // Nothing laid to go back to: the item is completed again once its sizes lay.
+    Figure_Ready = 0;
+    return !taken;
+  }
+  // The item as it was last laid: its boxes, its block, and the sketch and working values of a pass on
+  // them. An option chosen since may keep even those from laying: then the item is completed again.
+  const int16_t next = Next_Size_Index;
+  for (int16_t i = 0; i <= 25; ++i) Size[i].Text = Laid.texts[static_cast<std::size_t>(i)];
+  Sizes() = Laid.block;
+  NumSet_Call(Sizes());
+  Next_Size_Index = next;
+  if (Figure_Ready == -1 && !Tenkai_Not_Laid(Item_Of_Entry_Form(*this)).empty()) Figure_Ready = 0;
+  return !taken;
 }
 
 void Input_F_Entry::Size_LostFocus(int16_t Index) {

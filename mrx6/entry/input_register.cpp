@@ -2,7 +2,9 @@
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -104,6 +106,19 @@ void Input_F_Entry::CB_Out_Click() {
   if (taken && Seigyoban_Kind == 0) {
     Msg_Show(74);
     return;
+  }
+
+  // An item too big for the development to lay is not taken: stored, it would reach the shop with no
+  // plates. An option chosen since the check last laid the item may have made it so: the development is
+  // asked again unless the item is the one it laid.
+  if (Auto_Input_ID == 0 && CADLink_Running != -1) {
+    const Item item = Item_Of_Entry_Form(*this);
+    const std::string why = Laid.held && Laid.item == item ? std::string() : Tenkai_Not_Laid(item);
+    if (!why.empty()) {
+      Tenkai_NG_Text = why;
+      Msg_Show(84);
+      return;
+    }
   }
 
   Kanren_No = 0;

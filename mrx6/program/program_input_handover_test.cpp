@@ -436,6 +436,7 @@ TEST_F(HandoverProgramTest, TheDevelopmentWindowHoldsTheEntryFormUntilItCloses) 
   Handover_Running = -1;
   seen_window = &static_cast<vb::Form&>(*Purazuma_F);
   ASSERT_TRUE(f.CB_Tenkai.Enabled);  // the "+" completion enabled it
+  calls.clear();  // the completion's check asked the development whether it lays the item
 
   f.CB_Tenkai.UserClick();
 

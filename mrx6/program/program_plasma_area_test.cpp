@@ -35,11 +35,14 @@ class PlasmaAreaTest : public testing::RefusedPieceTest {
       parts.push_back(Part_Count[0]);
     };
   }
-  // The item's sizes typed by their symbols and the quantity 1 completed with "+".
-  static void Completed(const std::map<std::string, std::string>& sizes) {
+  // The item's sizes typed by their symbols and the quantity 1 completed with "+". The completion's check
+  // asks the development whether it lays the item; what is observed after it is the registration's.
+  void Completed(const std::map<std::string, std::string>& sizes) {
     Sizes_Typed(sizes);
     Input_F_E->Size[26].Type("1+");
     ASSERT_EQ(Figure_Ready, -1);
+    divisions.clear();
+    parts.clear();
   }
   // The completed item registered; the plasma area its row stores.
   double Registered() {
@@ -73,8 +76,8 @@ TEST_F(PlasmaAreaTest, ACutPlateIsRegisteredWithItsOwnArea) {
     Completed(c.sizes);
     EXPECT_NEAR(Registered(), c.area, 1e-12);
     EXPECT_NEAR(Plasma_Heibei, c.area, 1e-12);
+    EXPECT_EQ(parts, (std::vector<int16_t>{1}));
   }
-  EXPECT_EQ(parts, (std::vector<int16_t>{1, 1}));
 }
 
 // A chamber 1000 × 500 over 800, 共板 at end 1 and 切放 at end 2: blanking end 1 adds its closing plate as a
@@ -104,8 +107,10 @@ TEST_F(PlasmaAreaTest, TheBlankedEndsTheFormShowsAddTheirClosingPlates) {
     parts.clear();
     divisions.clear();
     const double area = Registered();
-    EXPECT_EQ(divisions, std::vector<int16_t>{1});
-    EXPECT_EQ(parts, std::vector<int16_t>{c.parts});
+    // The joints and blanks chosen after the completion: 登録 asks the development whether it lays the item
+    // as they made it, then develops it for its area, the first division each time.
+    EXPECT_EQ(divisions, (std::vector<int16_t>{1, 1}));
+    EXPECT_EQ(parts, (std::vector<int16_t>{c.parts, c.parts}));
     EXPECT_NEAR(area, sides + c.more, 1e-9);
   }
 }
@@ -117,8 +122,11 @@ TEST_F(PlasmaAreaTest, ARefusedDevelopmentRegistersNoArea) {
   dialogs.Answer(vb::vbOK, std::string(Elbow_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
                  "展開エラー");
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  parts.clear();
   Input_F_E->CB_Out.UserClick();
-  EXPECT_EQ(parts, std::vector<int16_t>{0});
+  // Asked whether it lays the item its joints changed (it stops for another reason than its limits), then
+  // developed for its area: no part either time.
+  EXPECT_EQ(parts, (std::vector<int16_t>{0, 0}));
   EXPECT_EQ(Plasma_Heibei, 0);
   EXPECT_EQ(Plasma_Heibei_NG, -1);
   EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ㎡数 FROM Data_角_㎡数 WHERE 入力ＩＤ = ?", {Nyuryoku_ID}).IsNull());

@@ -12,6 +12,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/streams.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -159,7 +160,12 @@ void SKan_Rib_Pos(const Size_View& s, int16_t& count) {
   SKan_Module& m = SKan_M;
   const double T = (m.SKan_S1 + m.SKan_ArcA1.Len + m.SKan_DiagA.Len / 2) +
                    (m.SKan_S2 + m.SKan_ArcB2.Len + m.SKan_DiagB.Len / 2);
-  const int n = vb::CInt(Round_Up(T / Pitch, 0)) - 1;
+  // A run of tens of metres takes more ribs than the rib list, or the count an Integer holds: the item is
+  // too long to lay, as when the list itself fills.
+  const double ribs = Round_Up(T / Pitch, 0) - 1;
+  if (!(ribs < static_cast<double>(Tenkai_List_Size)))
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "SKan_RibPos " + std::to_string(Tenkai_List_Size));
+  const int n = vb::CInt(ribs);
   count = static_cast<int16_t>(n);
   Rib_Table_Size(m.SKan_RibPos1, n);
   Rib_Table_Size(m.SKan_RibPos2, n);

@@ -171,20 +171,55 @@ void Heibei_KoubaiTankan(const Size_View& m) {
   Heibei_Plates_Set({Sqrt_Checked(w * w + m[40] * m[40]) * le, w * le, m.H1 * le, m.H2 * le});
 }
 
-void Heibei_Calc_Item(const Item& item) {
+namespace {
+
+// The item developed as the registration develops it, as the development button does: the first box
+// division, and each end blanked or not with its joint. What stopped the run is left in Tenkai_Error_Text
+// and Tenkai_Error_Id.
+void Registration_Run(const Item& item) {
   if (&item != &Development_Item()) Development_Item_Set(item);
-  // As the development button: the first box division, and each end blanked or not with its joint.
   Tenkai_Bun_No = 1;
   Mekura_Ends_Set(item);
-  Plasma_Heibei = 0;
-  Plasma_Heibei_NG = 0;
   Tenkai_Error_Text.clear();
+  Tenkai_Error_Id.reset();
   try {
     int16_t mode = 0;
     Tenkai_Call(mode);
   } catch (const Tenkai_Error& e) {
     Tenkai_Error_Text = e.what();
+    Tenkai_Error_Id = e.id();
   }
+}
+
+}  // namespace
+
+bool Tenkai_Limit(Tenkai_Msg id) {
+  switch (id) {
+    case Tenkai_Msg::List_Full:
+    case Tenkai_Msg::Ribs_Max:
+    case Tenkai_Msg::Kakudo_Drop_Too_Long:
+    case Tenkai_Msg::Kakudo_Drop_Points_Full:
+    case Tenkai_Msg::Side_Edges_Max:
+    case Tenkai_Msg::Marking_Plate_Beyond:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string Tenkai_Not_Laid_Item(const Item& item) {
+  // The run is the registration's own; what the development button's division was is its own again after.
+  const int16_t division = Tenkai_Bun_No;
+  Registration_Run(item);
+  Tenkai_Bun_No = division;
+  if (!Tenkai_Error_Id || !Tenkai_Limit(*Tenkai_Error_Id)) return {};
+  return Tenkai_Error_Text;
+}
+
+void Heibei_Calc_Item(const Item& item) {
+  Plasma_Heibei = 0;
+  Plasma_Heibei_NG = 0;
+  Registration_Run(item);
   if (!Tenkai_Error_Text.empty()) {
     // The run stored no part of the item: the registration goes on, without a plasma area, and the user
     // learns why the item has none.

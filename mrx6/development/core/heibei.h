@@ -15,6 +15,7 @@
 #include <string>
 
 #include "mrx6/common/item.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
@@ -66,6 +67,15 @@ void Heibei_KoubaiTankan(const Size_View& m);
 // unrounded. A run that ends in a development error leaves 0 with Plasma_Heibei_NG -1 (the item is stored
 // without a plasma area) and tells the user the reason (message 101).
 void Heibei_Calc_Item(const Item& item);
+
+// The development's limits: the errors that stop a run because the item's sizes run past what the run can
+// hold (a list, the length a top or bottom plate is divided over, a rib count, a count of points or edges,
+// the plates a marking reaches), not because the sizes make no shape. An item stopped by one is too big to
+// lay, and is refused at the entry rather than registered without its plates.
+bool Tenkai_Limit(Tenkai_Msg id);
+// What Tenkai_Not_Laid (development_seams.h) points at: the item developed as Heibei_Calc_Item develops
+// it; the development's message when the run stops at one of its limits, else empty.
+std::string Tenkai_Not_Laid_Item(const Item& item);
 
 void Reset_Tenkai_Heibei_State();
 

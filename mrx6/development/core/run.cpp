@@ -41,6 +41,7 @@ double Mata_A1 = 0, Mata_A2 = 0, Mata_A3 = 0, Mata_C3 = 0, Mata_B1 = 0, Mata_B2 
 std::array<int16_t, 5> Mimi_End_S{}, Mimi_End_W{};
 std::array<int16_t, 3> ShortRun_Flag{};
 std::string Tenkai_Error_Text;
+std::optional<Tenkai_Msg> Tenkai_Error_Id;
 int16_t BunNum_Visible = 0;
 std::array<int16_t, 5> SlectBun_Visible{};
 int16_t SetuCut_Visible = -1;
@@ -246,6 +247,7 @@ void Run_Start() {
   Outline_List[1] = Rib_List[1] = Ori_List[1] = Tenkai_Item_Seq;
   Outline_Cnt = Rib_Cnt = Ori_Cnt = 2;
   Tenkai_Error_Text.clear();
+  Tenkai_Error_Id.reset();
 }
 
 }  // namespace
@@ -320,6 +322,7 @@ void Tenkai_Run_Item() {
       Nothing_Stored();
       Part_Count = {0, 0};
       Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Sizes_Not_Developable, {Tenkai_Shape});
+      Tenkai_Error_Id = Tenkai_Msg::Sizes_Not_Developable;
       return;
     }
     // Drawing the plates divides their arcs as their cut paths will: an arc the drawing cannot divide
@@ -331,17 +334,20 @@ void Tenkai_Run_Item() {
     Nothing_Stored();
     Part_Count = {0, 0};
     Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Not_Developed_Yet, {Development_Item().shape});
+    Tenkai_Error_Id = Tenkai_Msg::Not_Developed_Yet;
     return;
   } catch (const Tenkai_Error& e) {
     Nothing_Stored();
     Part_Count = {0, 0};
     Tenkai_Error_Text = e.what();
+    Tenkai_Error_Id = e.id();
     return;
   } catch (const MathError&) {
     // A division by zero or a root of a negative deep in the geometry: the sizes do not make the shape.
     Nothing_Stored();
     Part_Count = {0, 0};
     Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Sizes_Not_Developable, {Tenkai_Shape});
+    Tenkai_Error_Id = Tenkai_Msg::Sizes_Not_Developable;
     return;
   }
 }
@@ -360,6 +366,7 @@ void Reset_Tenkai_Run_State() {
   Mimi_End_W = {};
   ShortRun_Flag = {};
   Tenkai_Error_Text.clear();
+  Tenkai_Error_Id.reset();
   BunNum_Visible = 0;
   SlectBun_Visible = {};
   SetuCut_Visible = -1;

@@ -15,11 +15,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "mrx6/common/tenkai_row.h"
 #include "mrx6/common/item.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/core/size_view.h"
 
@@ -103,6 +105,8 @@ extern std::array<int16_t, 3> ShortRun_Flag;
 // The reason the last run ended in a development error, in the UI language; empty after a run that ended
 // well.
 extern std::string Tenkai_Error_Text;
+// The development error that text is, none after a run that ended well.
+extern std::optional<Tenkai_Msg> Tenkai_Error_Id;
 // Where the development window shows its drawing: tells the user the reason the last run ended in a
 // development error (message 100); nothing after a run that ended well.
 void Tenkai_Error_Tell();

@@ -373,7 +373,8 @@ Work Work_Out(std::span<double> args) {
   const double A = s.A[0];
   const double wall1 = Inner_Wall(s.R1, A, g.Si[0][0], g.Si[0][1], f.R[1], f.R[4]);
   const double wall2 = Inner_Wall(s.R2, A, g.Si[1][0], g.Si[1][1], f.R[5], f.R[8]);
-  out.Inner_Length(vb::CInt(wall1 < wall2 ? wall1 : wall2));
+  // A Long, as the two-piece pipe's: an inner wall of 33 m or more is a length the check takes.
+  out.Inner_Length(vb::CLng(wall1 < wall2 ? wall1 : wall2));
   Publish_Figure_Outputs(out);
   return w;
 }

@@ -1,0 +1,199 @@
+// Items too big for the development to lay, typed through a new installation's entry form as a shop types
+// them (see sizes_develop_fixture.h). The development holds so much and no more: a list of 30,000 places,
+// a top or bottom plate divided over 19,998 mm outside and 9,999 mm inside, 40 ribs to a side. Sizes the
+// checks take can run past that by tens of metres; such an item was registered without its plates (with
+// no plasma area) and left out of the hand-over. The entry's check now asks the development before it
+// takes the item: a size typed into a complete item is refused with the development's reason, naming the
+// size and the size it is put back to, and the sizes the item had are put back; "+" refuses to complete an
+// item whose sizes were typed before it; 登録 refuses one that an option chosen after made too big.
+// Nothing undeveloped is registered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/program/sizes_develop_fixture.h"
+
+namespace mrx6 {
+namespace too_big_to_lay_test {
+namespace {
+
+class TooBigToLayTest : public testing::SizesDevelopTest {
+ protected:
+  static std::string Box_Text(const char* symbol) { return Input_F_E->Size[Box_Of(symbol, 1)].Text.get(); }
+  static int Stored() { return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(); }
+  // The size typed into its box after a click, with Enter.
+  static void Typed_In(const char* symbol, const std::string& size) {
+    const int16_t i = Box_Of(symbol, 1);
+    ASSERT_GE(i, 0) << symbol;
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(size + "\r");
+  }
+  static void Completed() {
+    Input_F_E->Size[26].Text = "";
+    Input_F_E->Size[26].Type("1+");
+  }
+  // The refusals told as a check tells an item it cannot develop ("入力チェック"), without the title.
+  std::vector<std::string> Told() const {
+    std::vector<std::string> out;
+    for (const std::string& s : host.said)
+      if (s.rfind("入力チェック: ", 0) == 0) out.push_back(s.substr(s.find(": ") + 2));
+    return out;
+  }
+  // 登録 pressed on the item as it stands: whether a row was stored, and none stored undeveloped.
+  bool Registered_As_It_Stands() {
+    host.undeveloped.clear();
+    const int before = Stored();
+    Input_F_E->CB_Out.UserClick();
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+    return Stored() > before;
+  }
+};
+
+// A size typed into a complete item that the development cannot lay is refused with the development's
+// reason, naming the size and what it is put back to, and the item as it was is put back: its box holds
+// the size it had, and the item registers developed at that size. The items here are elbows and branches
+// on their proposals with a size of 100 m typed (after another where a row names one): their dropped top and
+// bottom plates would be divided over far more than the 19,998 mm (outside) and 9,999 mm (inside) the
+// development divides a plate over.
+TEST_F(TooBigToLayTest, ASizeTypedIntoACompleteItemThatCannotBeLaidIsRefusedAndPutBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    std::vector<const char*> first;  // typed before, each taken or refused by the check
+    const char* symbol;
+  } cases[] = {
+      {"勾配角度ｴﾙﾎﾞ_R", {}, "L1"},
+      {"勾配角度ｴﾙﾎﾞ_R", {}, "F1"},
+      {"勾配角度ｴﾙﾎﾞ_内", {}, "C1"},
+      {"勾配角度ｴﾙﾎﾞ_内", {}, "F2"},
+      {"可変ｴﾙﾎﾞ_高さ", {"H2"}, "S1"},
+      {"可変ｴﾙﾎﾞ_内", {"H2", "C1", "C2", "R1", "R2"}, "F1"},
+      {"可変ｴﾙﾎﾞ_芯", {"H2", "C3", "C4", "R1", "R2"}, "F1"},
+      {"２又_KR-S", {"W2", "H2"}, "C1"},
+      {"２又_KR-S", {"W1"}, "H1"},
+      {"２又_R-C", {"W2", "H2"}, "C1"},
+  };
+  const std::string size = "99999";
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.symbol);
+    Item_Number("TB", std::to_string(++n));
+    Typed_Sizes(c.shape, {});
+    Completed();
+    ASSERT_EQ(Figure_Ready, -1);
+    for (const char* first : c.first) Typed_In(first, size);
+    const std::string was = Box_Text(c.symbol);
+    host.said.clear();
+    Typed_In(c.symbol, size);
+    const std::vector<std::string> told = Told();
+    ASSERT_EQ(told.size(), 1u) << Shown();
+    const std::string& text = told.front();
+    EXPECT_EQ(text.rfind(std::string(c.symbol) + " " + size + " の時\r  " + c.shape + "の落ちのある天板・地板は外側の長さ ", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("が長すぎるため分割できません（外側は19998、内側は9999まで）。\r  " + std::string(c.symbol) + "を " + was +
+                        " に戻します\r\r上記条件の形状は展開できません。"),
+              std::string::npos)
+        << text;
+    // Put back, with the focus left in the box, and the item still complete.
+    EXPECT_EQ(Box_Text(c.symbol), was);
+    EXPECT_EQ(Size_Index, Box_Of(c.symbol, 1));
+    EXPECT_EQ(Figure_Ready, -1);
+    // What the refusal left is taken as it stands, and registers developed.
+    host.said.clear();
+    Input_F_E->Size[Size_Index].Type("\r");
+    EXPECT_TRUE(Told().empty()) << Told().front();
+    EXPECT_TRUE(Registered_As_It_Stands()) << Shown();
+  }
+}
+
+// Sizes typed before the item is complete that the development cannot lay: "+" refuses to complete it with
+// the development's reason, and 登録 then stores nothing. ２又_KR-S with C1 99999 takes a run L1 of 200 m,
+// and its dropped top and bottom plates are 100 m long.
+TEST_F(TooBigToLayTest, AnItemCompletedAtSizesThatCannotBeLaidIsNotCompleted) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("TB", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", 1, "188", ""}, {"H1", 1, "880", ""}, {"S1", 1, "94", ""}, {"S2", 1, "94", ""},
+                            {"W2", 1, "333", ""}, {"H2", 1, "737", ""}, {"C1", 1, "99999", ""}, {"C2", 1, "125", ""},
+                            {"R1", 1, "216", ""}, {"R2", 1, "38", ""}, {"W3", 1, "493", ""}, {"H3", 1, "497", ""},
+                            {"F1", 1, "-87", ""}, {"F2", 1, "312", ""}});
+  host.said.clear();
+  Completed();
+  const std::vector<std::string> told = Told();
+  ASSERT_EQ(told.size(), 1u) << Shown();
+  EXPECT_EQ(told.front().rfind("２又_KR-Sの落ちのある天板・地板は外側の長さ ", 0), 0u) << told.front();
+  EXPECT_NE(told.front().find("が長すぎるため分割できません（外側は19998、内側は9999まで）。\r\r上記条件の形状は展開できません。"),
+            std::string::npos)
+      << told.front();
+  EXPECT_NE(Figure_Ready, -1);
+  EXPECT_FALSE(Registered_As_It_Stands());
+}
+
+// An item that an option chosen on the complete item makes too big: 登録 asks the development again and
+// refuses it with the development's reason. ﾎｯﾊﾟｰR 129 m long lays with its proposed ends, but with end 1
+// 切放 and end 2 KDFG its cut lines run past the 30,000 places the development's list holds.
+TEST_F(TooBigToLayTest, AnItemMadeTooBigByAnOptionIsRefusedAtRegistration) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("TB", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "122", ""}, {"H1", 1, "60", ""}, {"W2", 1, "129287", ""}, {"H2", 1, "230", ""},
+                          {"F1", 1, "28", ""}});
+  Completed();
+  ASSERT_EQ(Figure_Ready, -1);
+  Input_F_E->CB_Kuti[0].UserSelect(std::string_view("切放"));
+  Input_F_E->CB_Kuti[3].UserSelect(std::string_view(Word_KD_FG));
+  // The angle of end 2's flange, and the thickness, as the shop picks them.
+  for (vb::ComboBox* list : {&Input_F_E->CB_Kuti[4], &Input_F_E->CB_Kuti[5], &Input_F_E->CB_Tepp_Size[0]})
+    if (list->Text.get().empty() && list->ListCount() > 0) list->UserSelect(0);
+  host.said.clear();
+  EXPECT_FALSE(Registered_As_It_Stands());
+  const std::vector<std::string> told = Told();
+  ASSERT_EQ(told.size(), 1u) << Shown();
+  EXPECT_EQ(told.front(), "展開データが上限を超えました（List 30001）。開口・リブ・分割の数を減らしてください。\r\r上記条件の形状は展開できません。");
+}
+
+// The same refusal in English: the development's reason in English, the size and what it is put back to in
+// English words around it.
+class TooBigToLayEnglishTest : public TooBigToLayTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "en", 1);
+    testing::FreshCADLinkTest::SetUp();
+    First_Specification();
+    First_Job();
+  }
+};
+
+TEST_F(TooBigToLayEnglishTest, ASizeTheDevelopmentCannotLayIsRefusedInEnglish) {
+  ASSERT_EQ(UI_Language, "英語");
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("TB", "1");
+  Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", {});
+  Completed();
+  ASSERT_EQ(Figure_Ready, -1);
+  const std::string was = Box_Text("L1");
+  host.said.clear();
+  Typed_In("L1", "99999");
+  std::vector<std::string> told;
+  for (const std::string& s : host.said)
+    if (s.rfind("Input check: ", 0) == 0) told.push_back(s.substr(13));
+  ASSERT_EQ(told.size(), 1u) << Shown();
+  EXPECT_EQ(told.front().rfind("With L1 99999\r  The dropping top or bottom plate of 勾配角度ｴﾙﾎﾞ_R cannot be divided: ", 0), 0u)
+      << told.front();
+  EXPECT_NE(told.front().find(" long (at most 19998 and 9999).\r  L1"), std::string::npos) << told.front();
+  EXPECT_NE(told.front().find("\r  L1 is put back to " + was +
+                              "\r\rThe form of the above-mentioned conditions cannot be developed."),
+            std::string::npos)
+      << told.front();
+  EXPECT_EQ(Box_Text("L1"), was);
+}
+
+}  // namespace
+}  // namespace too_big_to_lay_test
+}  // namespace mrx6
