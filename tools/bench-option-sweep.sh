@@ -8,7 +8,8 @@
 # Usage: tools/bench-option-sweep.sh [before-commit] [after-commit] [rounds]
 #   defaults: main, HEAD, 1 round
 # Environment: JOBS (default 6) for CTest; BUILD_JOBS (default 6) for the builds; MEASURE_DIR (default a
-#   new temporary folder, removed at the end unless given).
+#   new temporary folder, removed at the end unless given); BEFORE_BUILD, AFTER_BUILD (a build tree of the
+#   commit, built already, timed in place of a build of it here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=${1:-main}
@@ -20,8 +21,16 @@ ctest_jobs=${JOBS:-6}
 bench_begin option-sweep
 trap 'for n in before after; do [ -f "$work/$n-build/CMakeCache.txt" ] && bash tools/test-scratch.sh remove "$work/$n-build" >/dev/null; done; bench_cleanup' EXIT
 
-bench_build before "$before" "" mrx6_option_sweep_test
-bench_build after "$after" "" mrx6_option_sweep_test
+# A build tree given for a commit (BEFORE_BUILD, AFTER_BUILD: built already, its option sweep included) is
+# timed as it stands, in place of a build of that commit here.
+for name in before after; do
+  given=$([ "$name" = before ] && echo "${BEFORE_BUILD:-}" || echo "${AFTER_BUILD:-}")
+  if [ -n "$given" ]; then
+    ln -s "$(realpath "$given")" "$work/$name-build"
+  else
+    bench_build "$name" "$([ "$name" = before ] && echo "$before" || echo "$after")" "" mrx6_option_sweep_test
+  fi
+done
 
 # The registered and developed items of every test of the run's XML files, one "test registered developed"
 # line each, sorted.

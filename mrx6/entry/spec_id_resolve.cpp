@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/stored_names.h"
@@ -14,6 +15,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/lang_spec.h"
+#include "platform/db/connection.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -42,6 +44,9 @@ int16_t Item_Spec_ID(std::string_view table, std::string_view id_column, std::st
 void Spec_ID_Resolve() {
   Input_F_Form& f = *Input_F;
   Spec_ID_Set& s = Spec_IDs;
+  // A few dozen look-ups of one item, each of which would otherwise take and give back the file's lock
+  // to see whether the names it keeps still hold: one lock for them all.
+  const db::ReadSnapshot snapshot(Data_Con);
 
   // The master spells a few shapes its own way (the top-sloped elbow without the voiced mark).
   s.Kei_Name_ID = Item_Spec_ID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Master_Name_Of(Shape_Name));

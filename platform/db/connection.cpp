@@ -226,12 +226,16 @@ Value Connection::Scalar(std::string_view sql, const std::vector<Value>& params)
 
 DataStamp Connection::Stamp() {
   RequireOpen("Stamp");
+  // Outside a transaction the schema's version and the data's would each take and give back the file's
+  // lock: they are read in one short read transaction instead, one lock for both, and of one state.
+  std::optional<Transaction> both;
+  if (sqlite3_get_autocommit(db_)) both.emplace(*this);
   DataStamp stamp;
   stamp.opening = opening_;
   stamp.changes = sqlite3_total_changes64(db_);
   detail::StatementCache& cache = Statements();  // current with the schema: its version is read here
   stamp.schema_version = names_->version();
-  if (held_.data_version >= 0 && Snapshot_Held()) {
+  if (!both && held_.data_version >= 0 && Snapshot_Held()) {
     stamp.data_version = held_.data_version;
     return stamp;
   }
@@ -244,6 +248,11 @@ DataStamp Connection::Stamp() {
     st->KeepIn(cache);
   }
   if (st->Step()) stamp.data_version = std::get<int64_t>(st->Column(0).raw());
+  st.reset();
+  if (both) {
+    both->Commit();
+    return stamp;
+  }
   Hold_Snapshot();
   if (held_.opening != 0) held_.data_version = stamp.data_version;
   return stamp;

@@ -135,6 +135,9 @@ bool Joined_As_Duct(const std::string& shape) {
 }
 
 void Kei_Classify_Item(const Item& item) {
+  // The entry form classifies its item at every size typed: the settings' look-ups below are made in one
+  // snapshot of the settings file, with one lock, where each would take and give back its own.
+  const db::ReadSnapshot snapshot(Tenkai_Con);
   Development_Item_Set(item);
   Setu_Info_Get(item);
   ItaAtsu_Code = ItaAtsu_Code_Of(item.thicknesses[0]);
