@@ -593,22 +593,48 @@ int32_t T_AutoNestingClass::Fit_Tree::FirstHeld(const T_AntSheetClass& sheet, bo
                                                  int32_t last) const {
   // As First, a range passed over when no listed rectangle holds its least width and height at once:
   // a copy of the range that one holds is at least that wide and high. A single place is held exactly
-  // when its copy is.
-  struct Range {
-    int32_t node, first, span;
+  // when its copy is. The search starts at the place `from` and climbs, looking into the ranges right
+  // of it nearest first: a round asks again from just past the copy it placed, and the ranges above
+  // that place, whose least sizes are held all the more often, are not looked at each time.
+  if (from < 1) from = 1;
+  if (from > last) return 0;
+  auto held = [&](std::size_t node) {
+    const Node& n = Nodes[node];
+    return n.X != INT16_MAX && sheet.ListHolds(n.X, n.Y, turn);
   };
-  Range stack[64];
-  int32_t depth = 0;
-  stack[depth++] = {1, 0, Leaves};
-  while (depth > 0) {
-    const Range r = stack[--depth];
-    if (r.first > last || r.first + r.span <= from) continue;
-    const Node& n = Nodes[static_cast<std::size_t>(r.node)];
-    if (n.X == INT16_MAX || !sheet.ListHolds(n.X, n.Y, turn)) continue;
-    if (r.span == 1) return r.first;
-    const int32_t half = r.span / 2;
-    stack[depth++] = {2 * r.node + 1, r.first + half, half};
-    stack[depth++] = {2 * r.node, r.first, half};
+  // The first place held within the range of `node`, whose first place is `first`, up to `last`.
+  auto within = [&](std::size_t node, int32_t first, int32_t span) {
+    struct Range {
+      std::size_t node;
+      int32_t first, span;
+    };
+    Range stack[64];
+    int32_t depth = 0;
+    stack[depth++] = {node, first, span};
+    while (depth > 0) {
+      const Range r = stack[--depth];
+      if (r.first > last || !held(r.node)) continue;
+      if (r.span == 1) return r.first;
+      const int32_t half = r.span / 2;
+      stack[depth++] = {2 * r.node + 1, r.first + half, half};
+      stack[depth++] = {2 * r.node, r.first, half};
+    }
+    return 0;
+  };
+  std::size_t node = static_cast<std::size_t>(Leaves + from);
+  if (held(node)) return from;
+  int32_t first = from, span = 1;
+  while (node > 1) {
+    if (node % 2 == 0) {
+      // The range right of this one, of the same span.
+      const int32_t right = first + span;
+      if (right > last) return 0;
+      if (const int32_t found = within(node + 1, right, span); found != 0) return found;
+    } else {
+      first -= span;
+    }
+    node /= 2;
+    span *= 2;
   }
   return 0;
 }
@@ -628,7 +654,11 @@ void T_AutoNestingClass::Place_Count::Build(int32_t count) {
 
 void T_AutoNestingClass::Place_Count::Remove(int32_t place) {
   --Total;
-  for (int32_t i = place; i <= Size; i += i & -i) --Sums[static_cast<std::size_t>(i)];
+  // The size and the sums held apart: a count written through the sums could otherwise be the size,
+  // read again at every step.
+  const int32_t size = Size;
+  int32_t* sums = Sums.data();
+  for (int32_t i = place; i <= size; i += i & -i) --sums[i];
 }
 
 int32_t T_AutoNestingClass::Place_Count::Select(int32_t j) const {
