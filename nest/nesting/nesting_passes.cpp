@@ -640,37 +640,22 @@ int32_t T_AutoNestingClass::Fit_Tree::FirstHeld(const T_AntSheetClass& sheet, bo
 }
 
 void T_AutoNestingClass::Place_Count::Build(int32_t count) {
-  Size = count;
   Total = count;
-  Sums.assign(static_cast<std::size_t>(count) + 1, 0);
-  for (int32_t i = 1; i <= count; ++i) {
-    Sums[static_cast<std::size_t>(i)] += 1;
-    const int32_t up = i + (i & -i);
-    if (up <= count) Sums[static_cast<std::size_t>(up)] += Sums[static_cast<std::size_t>(i)];
+  const std::size_t ends = static_cast<std::size_t>(count) + 2;
+  Prev.resize(ends);
+  Next.resize(ends);
+  for (std::size_t i = 0; i < ends; ++i) {
+    Prev[i] = static_cast<int32_t>(i) - 1;
+    Next[i] = static_cast<int32_t>(i) + 1;
   }
-  Top = 1;
-  while (Top * 2 <= count) Top *= 2;
+  Prev[0] = 0;
 }
 
 void T_AutoNestingClass::Place_Count::Remove(int32_t place) {
   --Total;
-  // The size and the sums held apart: a count written through the sums could otherwise be the size,
-  // read again at every step.
-  const int32_t size = Size;
-  int32_t* sums = Sums.data();
-  for (int32_t i = place; i <= size; i += i & -i) --sums[i];
-}
-
-int32_t T_AutoNestingClass::Place_Count::Select(int32_t j) const {
-  int32_t at = 0;
-  for (int32_t step = Top; step > 0; step /= 2) {
-    const int32_t next = at + step;
-    if (next <= Size && Sums[static_cast<std::size_t>(next)] < j) {
-      at = next;
-      j -= Sums[static_cast<std::size_t>(next)];
-    }
-  }
-  return at + 1;
+  const auto at = static_cast<std::size_t>(place);
+  Next[static_cast<std::size_t>(Prev[at])] = Next[at];
+  Prev[static_cast<std::size_t>(Next[at])] = Prev[at];
 }
 
 int32_t T_AutoNestingClass::CollectLeaders(int32_t d) {
@@ -918,7 +903,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       ++round;
       for (const int32_t k : RoundPlaced) RoundCount.Remove(k);
       RoundPlaced.clear();
-      last = RoundCount.Total > 0 ? RoundCount.Select(RoundCount.Total) : 0;
+      last = RoundCount.Last();
     };
     auto mark_placed = [&](int32_t k) {
       OrderRound[static_cast<std::size_t>(k)] = round;
@@ -932,11 +917,10 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       std::fill(FitSeen.begin(), FitSeen.end(), 0);
       FitTime = 1;
     };
-    int32_t counted = 0;  // the places counted as the round began
+    // The round's last place moves to the counted place before it with every copy the round places.
     auto take = [&](int32_t k) {
       mark_placed(k);
-      const int32_t left = counted - static_cast<int32_t>(RoundPlaced.size());
-      last = left > 0 ? RoundCount.Select(left) : 0;
+      last = RoundCount.Before(last);
     };
     // The next sheet of a pass in step that this one fills alike.
     std::shared_ptr<const Traced_Sheet> taken;
@@ -968,7 +952,6 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       }
       for (;;) {
         round_start();
-        counted = RoundCount.Total;
         int32_t placed = 0;
         if (!rect_first) {
           // Listed anew after each copy placed.
