@@ -74,8 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Read_Or_Named_Error(file, [&] {
     Counting_Sink sink;
     dxf::Reader reader(sink);
-    reader.BlockFolder = Work_Folder() / "blocks";
-    std::filesystem::create_directories(reader.BlockFolder);
     reader.ReadFile(file);
     // No more vertices than the file has bytes to hold them.
     if (sink.Vertices > size) std::abort();

@@ -397,6 +397,9 @@ void Spec_LoadAll() {
 
 void Job_Tables_Check(int16_t version) {
   const fs::path file = Data_Con.path();
+  // Every table and column is looked up in one look at the schema: on its own each lookup would take
+  // the file's lock and read the schema's version again.
+  const db::ReadSnapshot snapshot(Data_Con);
   // What the opening itself makes where a file lacks it: the round, block and report tables, and the
   // take-off's tables (a file made before the take-off came has none).
   const auto completed = [](const std::string& name) {

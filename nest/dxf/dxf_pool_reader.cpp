@@ -63,7 +63,6 @@ int32_t T_DXFClass::ReadFile(const std::filesystem::path& path) {
     pool.FileOffset.y += 2.0 * std::trunc(std::fabs(pool.MaxY - pool.MinY));
   }
   pool.ResetBox();
-  reader_.BlockFolder = TempFolder;
   return reader_.ReadFile(path);
 }
 

@@ -238,8 +238,8 @@ TEST_F(DXFReaderTest, InsertReadsItsBlock) {
   ExpectPoint(r[1]->Second, 10, 0);
   ExpectPoint(r[2]->First, 0, 5);
   ExpectPoint(r[3]->First, 20, 20);
-  EXPECT_TRUE(std::filesystem::exists(TempFolder / "Block01.dxf"));
-  EXPECT_TRUE(std::filesystem::exists(TempFolder / "Block02.dxf"));
+  // The blocks are read from memory: the Temp folder gets no file of them.
+  EXPECT_TRUE(std::filesystem::is_empty(TempFolder));
   const auto log = LogTexts();
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.find("DXF INSERT") != std::string::npos; }), 1);
 }

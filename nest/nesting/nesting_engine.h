@@ -415,15 +415,17 @@ class T_AutoNestingClass {
   };
   Fit_Tree RoundTree;
   // The places of the order list counted by a round as it began (the copies then waiting), so that the
-  // round's last place, the n-th of them, n dropping by one with every copy the round places, is found
-  // by its number.
+  // round's last place, the n-th of them, n dropping by one with every copy the round places, is the
+  // one before it: the places are linked in order, each to the counted place before and after it.
   struct Place_Count {
-    int32_t Size = 0, Total = 0, Top = 1;
-    std::vector<int32_t> Sums;  // a binary indexed tree over the places
+    int32_t Total = 0;
+    std::vector<int32_t> Prev, Next;  // 0 before the first place and count + 1 after the last
     void Build(int32_t count);
     void Remove(int32_t place);
-    // The place of the j-th counted place (1 <= j <= Total).
-    int32_t Select(int32_t j) const;
+    // The last counted place, 0 for none.
+    int32_t Last() const { return Prev.back(); }
+    // The counted place before `place` (itself counted), 0 for none.
+    int32_t Before(int32_t place) const { return Prev[static_cast<std::size_t>(place)]; }
   };
   Place_Count RoundCount;
   std::vector<int32_t> RoundPlaced;  // the places the round under way has placed

@@ -593,54 +593,69 @@ int32_t T_AutoNestingClass::Fit_Tree::FirstHeld(const T_AntSheetClass& sheet, bo
                                                  int32_t last) const {
   // As First, a range passed over when no listed rectangle holds its least width and height at once:
   // a copy of the range that one holds is at least that wide and high. A single place is held exactly
-  // when its copy is.
-  struct Range {
-    int32_t node, first, span;
+  // when its copy is. The search starts at the place `from` and climbs, looking into the ranges right
+  // of it nearest first: a round asks again from just past the copy it placed, and the ranges above
+  // that place, whose least sizes are held all the more often, are not looked at each time.
+  if (from < 1) from = 1;
+  if (from > last) return 0;
+  auto held = [&](std::size_t node) {
+    const Node& n = Nodes[node];
+    return n.X != INT16_MAX && sheet.ListHolds(n.X, n.Y, turn);
   };
-  Range stack[64];
-  int32_t depth = 0;
-  stack[depth++] = {1, 0, Leaves};
-  while (depth > 0) {
-    const Range r = stack[--depth];
-    if (r.first > last || r.first + r.span <= from) continue;
-    const Node& n = Nodes[static_cast<std::size_t>(r.node)];
-    if (n.X == INT16_MAX || !sheet.ListHolds(n.X, n.Y, turn)) continue;
-    if (r.span == 1) return r.first;
-    const int32_t half = r.span / 2;
-    stack[depth++] = {2 * r.node + 1, r.first + half, half};
-    stack[depth++] = {2 * r.node, r.first, half};
+  // The first place held within the range of `node`, whose first place is `first`, up to `last`.
+  auto within = [&](std::size_t node, int32_t first, int32_t span) {
+    struct Range {
+      std::size_t node;
+      int32_t first, span;
+    };
+    Range stack[64];
+    int32_t depth = 0;
+    stack[depth++] = {node, first, span};
+    while (depth > 0) {
+      const Range r = stack[--depth];
+      if (r.first > last || !held(r.node)) continue;
+      if (r.span == 1) return r.first;
+      const int32_t half = r.span / 2;
+      stack[depth++] = {2 * r.node + 1, r.first + half, half};
+      stack[depth++] = {2 * r.node, r.first, half};
+    }
+    return 0;
+  };
+  std::size_t node = static_cast<std::size_t>(Leaves + from);
+  if (held(node)) return from;
+  int32_t first = from, span = 1;
+  while (node > 1) {
+    if (node % 2 == 0) {
+      // The range right of this one, of the same span.
+      const int32_t right = first + span;
+      if (right > last) return 0;
+      if (const int32_t found = within(node + 1, right, span); found != 0) return found;
+    } else {
+      first -= span;
+    }
+    node /= 2;
+    span *= 2;
   }
   return 0;
 }
 
 void T_AutoNestingClass::Place_Count::Build(int32_t count) {
-  Size = count;
   Total = count;
-  Sums.assign(static_cast<std::size_t>(count) + 1, 0);
-  for (int32_t i = 1; i <= count; ++i) {
-    Sums[static_cast<std::size_t>(i)] += 1;
-    const int32_t up = i + (i & -i);
-    if (up <= count) Sums[static_cast<std::size_t>(up)] += Sums[static_cast<std::size_t>(i)];
+  const std::size_t ends = static_cast<std::size_t>(count) + 2;
+  Prev.resize(ends);
+  Next.resize(ends);
+  for (std::size_t i = 0; i < ends; ++i) {
+    Prev[i] = static_cast<int32_t>(i) - 1;
+    Next[i] = static_cast<int32_t>(i) + 1;
   }
-  Top = 1;
-  while (Top * 2 <= count) Top *= 2;
+  Prev[0] = 0;
 }
 
 void T_AutoNestingClass::Place_Count::Remove(int32_t place) {
   --Total;
-  for (int32_t i = place; i <= Size; i += i & -i) --Sums[static_cast<std::size_t>(i)];
-}
-
-int32_t T_AutoNestingClass::Place_Count::Select(int32_t j) const {
-  int32_t at = 0;
-  for (int32_t step = Top; step > 0; step /= 2) {
-    const int32_t next = at + step;
-    if (next <= Size && Sums[static_cast<std::size_t>(next)] < j) {
-      at = next;
-      j -= Sums[static_cast<std::size_t>(next)];
-    }
-  }
-  return at + 1;
+  const auto at = static_cast<std::size_t>(place);
+  Next[static_cast<std::size_t>(Prev[at])] = Next[at];
+  Prev[static_cast<std::size_t>(Next[at])] = Prev[at];
 }
 
 int32_t T_AutoNestingClass::CollectLeaders(int32_t d) {
@@ -888,7 +903,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       ++round;
       for (const int32_t k : RoundPlaced) RoundCount.Remove(k);
       RoundPlaced.clear();
-      last = RoundCount.Total > 0 ? RoundCount.Select(RoundCount.Total) : 0;
+      last = RoundCount.Last();
     };
     auto mark_placed = [&](int32_t k) {
       OrderRound[static_cast<std::size_t>(k)] = round;
@@ -902,11 +917,10 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       std::fill(FitSeen.begin(), FitSeen.end(), 0);
       FitTime = 1;
     };
-    int32_t counted = 0;  // the places counted as the round began
+    // The round's last place moves to the counted place before it with every copy the round places.
     auto take = [&](int32_t k) {
       mark_placed(k);
-      const int32_t left = counted - static_cast<int32_t>(RoundPlaced.size());
-      last = left > 0 ? RoundCount.Select(left) : 0;
+      last = RoundCount.Before(last);
     };
     // The next sheet of a pass in step that this one fills alike.
     std::shared_ptr<const Traced_Sheet> taken;
@@ -938,7 +952,6 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       }
       for (;;) {
         round_start();
-        counted = RoundCount.Total;
         int32_t placed = 0;
         if (!rect_first) {
           // Listed anew after each copy placed.

@@ -117,22 +117,33 @@ std::vector<const Token*> Significant(const std::vector<Token>& tokens) {
 
 void NameCatalog::Release() {
   sqlite3_finalize(version_stmt_);
+  sqlite3_finalize(columns_stmt_);
   version_stmt_ = nullptr;
+  columns_stmt_ = nullptr;
   version_db_ = nullptr;
 }
 
-namespace {
-
 // Reads the columns of `t`, whose name and kind are set, in column order.
-void Load_Columns(sqlite3* db, const TableNames& t) {
+void NameCatalog::Load_Columns(sqlite3* db, const TableNames& t) const {
+  static constexpr std::string_view columns_sql = "SELECT name FROM pragma_table_info(?) ORDER BY cid";
   t.columns_read = true;
   t.columns.clear();
   t.by_fold.clear();
   try {
-    Statement cols(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-    cols.Bind({t.name});
-    while (cols.Step()) {
-      t.columns.push_back(cols.Column(0).AsString());
+    std::optional<Statement> cols;
+    if (db == version_db_ && db != nullptr) {
+      if (columns_stmt_ == nullptr) {
+        Statement prepared(db, columns_sql);
+        columns_stmt_ = prepared.get();
+        prepared.Keep();
+      }
+      cols.emplace(db, columns_stmt_, columns_sql);  // reset, not finalized, when done
+    } else {
+      cols.emplace(db, columns_sql);
+    }
+    cols->Bind({t.name});
+    while (cols->Step()) {
+      t.columns.push_back(cols->Column(0).AsString());
       t.by_fold[vb::FoldForCompare(t.columns.back())].push_back(t.columns.size() - 1);
     }
   } catch (const Error&) {
@@ -146,8 +157,6 @@ void Load_Columns(sqlite3* db, const TableNames& t) {
     t.by_fold.clear();
   }
 }
-
-}  // namespace
 
 int64_t NameCatalog::Read_Version(sqlite3* db) {
   static constexpr std::string_view version_sql = "PRAGMA schema_version";

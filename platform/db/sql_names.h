@@ -60,13 +60,15 @@ class NameCatalog {
   void Follow(sqlite3* db, int64_t before);
   // How many times the whole catalog has been read: for the tests of the upkeep table by table.
   int loads() const { return loads_; }
-  // Finalizes the version statement: before its handle closes, since a live statement keeps the file open.
+  // Finalizes the version and column statements: before their handle closes, since a live statement keeps
+  // the file open.
   void Release();
-  // Lets go of the version statement without finalizing it, the names kept: for a handle that is not this
+  // Lets go of the version and column statements without finalizing them, the names kept: for a handle that is not this
   // process's to touch (a copy of the process), the same file then opened again. The next Refresh reads
   // the version through the new handle and keeps the names when it has not changed.
   void Forget_Handle() {
     version_stmt_ = nullptr;
+    columns_stmt_ = nullptr;
     version_db_ = nullptr;
   }
   // The schema version the catalog was read under.
@@ -89,11 +91,15 @@ class NameCatalog {
   void Index_Names();
   // Reads the columns of `t` unless they are read.
   void Read_Columns(const TableNames& t) const;
+  // Reads the columns of `t` through `db`: on the catalog's own handle by a statement prepared once, for a
+  // start reads the columns of a few dozen tables one after the other.
+  void Load_Columns(sqlite3* db, const TableNames& t) const;
 
   int64_t version_ = -1;
   int loads_ = 0;
   sqlite3* version_db_ = nullptr;
   sqlite3_stmt* version_stmt_ = nullptr;
+  mutable sqlite3_stmt* columns_stmt_ = nullptr;
   std::vector<TableNames> tables_;
   std::unordered_map<std::string, std::vector<std::size_t>> by_fold_;
 };

@@ -7,12 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/files/file_error.h"
-#include "platform/files/file_swap.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
 #include "platform/text/outside_text.h"
@@ -92,23 +89,18 @@ double DrawingValue(int32_t code, const std::string& text) {
   return v;
 }
 
-// Writes the lines as a block file and gives back the bytes written; nothing when the file could not be
-// written.
-std::optional<std::string> SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+// A block's lines as the bytes of a block file: each line in CP932 where it can be, ended by CR LF. An
+// INSERT reads its block back from these bytes as a file of them is read, so that a block's names and
+// texts come out of it as they would from the disk.
+std::string BlockFileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     try {
       bytes += vb::ToCP932(line);
-    } catch (const vb::RuntimeError&) {  // a character CP932 lacks: the line is written as it stands
+    } catch (const vb::RuntimeError&) {  // a character CP932 lacks: the line is kept as it stands
       bytes += line;
     }
     bytes += "\r\n";
-  }
-  try {
-    // A block file is read back only by this read of the drawing, by the name it keeps in memory.
-    vb::Write_Scratch_File(path, bytes);
-  } catch (const vb::FileError&) {
-    return std::nullopt;
   }
   return bytes;
 }
@@ -118,12 +110,6 @@ std::string FoldedName(std::string_view name) {
   std::string folded(name);
   for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return folded;
-}
-
-std::string BlockFileName(std::size_t number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Block%02zu.dxf", number);
-  return name;
 }
 
 }  // namespace
@@ -387,8 +373,9 @@ void Reader::OnBlock() {
     }
     if (value == "ENDBLK") break;
   }
-  // The first block of a name is the one an INSERT of it finds.
-  BlockBytes.push_back(SaveLines(BlockFolder / BlockFileName(BlockBytes.size() + 1), BlockList));
+  // The first block of a name is the one an INSERT of it finds. The blocks stay in memory for the read:
+  // a file of each on the disk made a drawing of many blocks wait on the disk for nothing.
+  BlockBytes.push_back(BlockFileBytes(BlockList));
   BlockNumbers.emplace(FoldedName(name), BlockBytes.size());
 }
 
@@ -433,16 +420,7 @@ void Reader::OnInsert() {
   }
   const auto it = BlockNumbers.find(FoldedName(Strings[2]));
   if (it == BlockNumbers.end()) return;
-  // The block is read back as its file holds it, from the bytes written there; a block whose file could
-  // not be written is looked for on the disk.
-  if (const std::optional<std::string>& bytes = BlockBytes[it->second - 1]) {
-    BlockList = DXFLinesOfBytes(*bytes);
-  } else {
-    const std::filesystem::path file = BlockFolder / BlockFileName(it->second);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
-    BlockList = LoadDXFLines(file);
-  }
+  BlockList = DXFLinesOfBytes(BlockBytes[it->second - 1]);
   CurrentList = &BlockList;
   SavedLineIndex = LineIndex;
   LineIndex = 0;

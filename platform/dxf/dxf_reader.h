@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,9 +102,6 @@ class Reader {
   // Reads the group pairs of the lines loaded.
   int32_t ReadGroups();
 
-  // Where the blocks of a drawing are kept while it is read, one file BlockNN.dxf per block in order.
-  std::filesystem::path BlockFolder;
-
  private:
   using EntityHandler = bool (Reader::*)();
   static constexpr int32_t kGroupCodes = 1072;
@@ -139,9 +135,9 @@ class Reader {
   std::vector<std::string> MainList;
   std::vector<std::string> BlockList;
   // The number (1..) of the first block of each name, by its name folded to lower case, and the bytes
-  // each block's file was written with (none where the write failed).
+  // of each block in order, as a file of it would hold them.
   std::unordered_map<std::string, std::size_t> BlockNumbers;
-  std::vector<std::optional<std::string>> BlockBytes;
+  std::vector<std::string> BlockBytes;
   std::array<int32_t, 4> Integers{};
   std::array<double, 10> Doubles{};
   // Vertex coordinates, entries 1.. used; they grow with the vertex count of a polyline.

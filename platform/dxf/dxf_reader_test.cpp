@@ -24,7 +24,6 @@ class DXFReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = vb::testing::FreshTestFolder();
-    reader.BlockFolder = folder;
   }
 
   static fs::path Fixture(const std::string& name) {
@@ -138,7 +137,7 @@ TEST_F(DXFReaderTest, TextFieldsStartAnewWithEachText) {
 
 // An INSERT is followed into its block, found whatever its letter case: the insertion point, then the
 // block's entities at their own coordinates, then the drawing goes on. An INSERT inside the inserted
-// block is reported and not followed. Each block is kept as a file of the block folder while read.
+// block is reported and not followed.
 TEST_F(DXFReaderTest, InsertFollowsItsBlock) {
   ASSERT_EQ(reader.ReadFile(Fixture("insert.dxf")), 0);
   EXPECT_EQ(sink.calls, (std::vector<std::string>{
@@ -149,8 +148,6 @@ TEST_F(DXFReaderTest, InsertFollowsItsBlock) {
                             "LINE 0 (20,20)-(30,20)",
                             "END",
                         }));
-  EXPECT_TRUE(fs::exists(folder / "Block01.dxf"));
-  EXPECT_TRUE(fs::exists(folder / "Block02.dxf"));
 }
 
 // What the sink shifts by is added to every coordinate but an insertion point's; a VIEWPORT ends the

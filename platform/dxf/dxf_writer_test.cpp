@@ -139,7 +139,6 @@ TEST(DXFWriter, WrittenFileReadsBackInCadAndInTheReader) {
 
   testing::RecordingSink read;
   Reader reader(read);
-  reader.BlockFolder = folder;
   ASSERT_EQ(reader.ReadFile(file), 0);
   ASSERT_EQ(read.calls.size(), 5u);
   EXPECT_EQ(read.calls[0], "LINE CUT (0,0)-(100,0)");

@@ -1,7 +1,8 @@
-// How long a drawing of many blocks takes to read when the reader keeps each block in a folder while it
-// reads (as Ruza's DXF import keeps them in its Temp folder): the drawing, BLOCKS of N blocks of four
-// lines each and one INSERT of every block, is written into the folder given and read once, its blocks
-// kept in a sub-folder there. Prints one CSV line: blocks, real seconds, CPU seconds, entities read.
+// How long a drawing of many blocks takes to read, as Ruza's DXF import reads it: the drawing, BLOCKS of
+// N blocks of four lines each and one INSERT of every block, is written into the folder given and read
+// once. A reader that keeps its blocks in files of a block folder is given a sub-folder there (as Ruza
+// gave its Temp folder), so that one reading from memory is timed against it on the same disk. Prints
+// one CSV line: blocks, real seconds, CPU seconds, entities read.
 //   build/platform/dxf/bench/dxf_blocks_bench <folder> [blocks, default 10000]
 #include <chrono>
 #include <cstdio>
@@ -79,6 +80,14 @@ std::string Drawing(int blocks) {
   return out;
 }
 
+// The block folder, for a reader that has one.
+template <class R>
+auto Give_Block_Folder(R& reader, const fs::path& folder, int) -> decltype(reader.BlockFolder = folder, void()) {
+  reader.BlockFolder = folder;
+}
+template <class R>
+void Give_Block_Folder(R&, const fs::path&, long) {}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +105,7 @@ int main(int argc, char** argv) {
 
   CountingSink sink;
   dxf::Reader reader(sink);
-  reader.BlockFolder = temp;
+  Give_Block_Folder(reader, temp, 0);
   const std::clock_t cpu0 = std::clock();
   const auto t0 = std::chrono::steady_clock::now();
   const int32_t rc = reader.ReadFile(drawing);
