@@ -2,7 +2,8 @@
 // carry a material-and-thickness code the machine's sheet table has no row for: 19 (thickness index 9,
 // a code the shop's own code table holds), 0 (a plate thickness the code table has no column for), 95
 // (material 9) and 135 (material 13, whose row would lie past the end of the machine settings). "自動ネスティング　すべて" makes sheets of the plates of material 1 and thickness index
-// 1 only; the others stay in the part list with all their pieces, and the shop is told which and why.
+// 1 only; the others stay in the part list with all their pieces, and the shop is told which and why, in
+// the language Ruza speaks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,9 +61,10 @@ class Answer_Go_On : public vb::DialogHost {
   std::vector<std::string> shown;
 };
 
-class SheetlessPlatesTest : public ::testing::Test {
+class SheetlessPlatesTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
+    setenv("HELMCAM_LANG", GetParam() ? "en" : "ja", 1);
     home = vb::testing::FreshTestFolder() / "home";
     folder = home / "NESTData" / "1";
     fs::create_directories(folder);
@@ -83,6 +85,7 @@ class SheetlessPlatesTest : public ::testing::Test {
   void TearDown() override {
     if (frmNestMain.IsLoaded()) vb::Unload(*frmNestMain);
     unsetenv("HELMCAM_HEADLESS");
+    setenv("HELMCAM_LANG", "ja", 1);
     Reset_All_State();
   }
 
@@ -100,7 +103,7 @@ class SheetlessPlatesTest : public ::testing::Test {
   vb::ScopedDialogHost answering{user};
 };
 
-TEST_F(SheetlessPlatesTest, PlatesOfNoSheetRowStayInTheListAndTheNestingNamesThem) {
+TEST_P(SheetlessPlatesTest, PlatesOfNoSheetRowStayInTheListAndTheNestingNamesThem) {
   // Plate (0-based) of the sample's six and the code it is given; the material and thickness index a
   // code means: code / 10 and code % 10.
   struct Case {
@@ -127,7 +130,9 @@ TEST_F(SheetlessPlatesTest, PlatesOfNoSheetRowStayInTheListAndTheNestingNamesThe
     EXPECT_EQ(sheet->Material, 1);
     EXPECT_EQ(sheet->Thickness, 1);
   }
-  const std::string told = "機械設定に材質・板厚のシートがない部品は配置しませんでした。";
+  const bool english = GetParam();
+  const std::string told = english ? "Parts whose material and thickness have no sheet in the machine settings were not placed."
+                                   : "機械設定に材質・板厚のシートがない部品は配置しませんでした。";
   ASSERT_FALSE(user.shown.empty());
   const std::string box = user.shown.back();
   EXPECT_EQ(box.rfind(told, 0), 0u) << box;
@@ -148,8 +153,8 @@ TEST_F(SheetlessPlatesTest, PlatesOfNoSheetRowStayInTheListAndTheNestingNamesThe
     // Every piece stays in the list, none on a sheet; the box and a warning line of the log name it.
     EXPECT_EQ(part->Remaining, part->Header->Quantity);
     EXPECT_EQ(part->Placed, 0);
-    const std::string named = part->GetPartsKey() + " 材質番号 " + std::to_string(c.material) + " 板厚番号 " +
-                              std::to_string(c.thickness);
+    const std::string named = part->GetPartsKey() + (english ? " material " : " 材質番号 ") + std::to_string(c.material) +
+                              (english ? " thickness " : " 板厚番号 ") + std::to_string(c.thickness);
     EXPECT_NE(box.find(named), std::string::npos) << named << " not in: " << box;
     bool logged = false;
     for (const LogItem& item : MessageLog) {
@@ -160,6 +165,9 @@ TEST_F(SheetlessPlatesTest, PlatesOfNoSheetRowStayInTheListAndTheNestingNamesThe
   }
   EXPECT_EQ(seen.size(), cases.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SheetlessPlatesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "English" : "Japanese"; });
 
 }  // namespace
 }  // namespace nest
