@@ -156,6 +156,9 @@ SheetEntry T_MachineSettingClass::SelectSheet(int32_t material, int32_t thicknes
 }
 
 SheetEntry T_MachineSettingClass::GetSheet(int32_t material, int32_t thickness) const {
+  // The table holds materials 0 to 8 and thicknesses 0 to 9; a part's header can carry any code up to
+  // 255, whose entry would be other settings or past the record: it has no sheet.
+  if (material < 0 || material > 8 || thickness < 0 || thickness > 9) return SheetEntry{};
   const std::size_t o = SheetEntryOffset(material, thickness);
   SheetEntry e;
   e.Material = record_.U16(o);

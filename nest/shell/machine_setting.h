@@ -68,6 +68,10 @@ constexpr std::size_t kLaserRecordSize = 4610;
 // The materials and thickness indexes the sheet table gives sheets for: 1 to these.
 constexpr int32_t kSheetMaterials = 7;
 constexpr int32_t kSheetThicknesses = 8;
+// Whether the sheet table has a row for a material and thickness index; a plate of any other gets no sheet.
+constexpr bool HasSheetRow(int32_t material, int32_t thickness) {
+  return material >= 1 && material <= kSheetMaterials && thickness >= 1 && thickness <= kSheetThicknesses;
+}
 
 // One entry of the sheet table: material m (0 to 8), thickness index t (0 to 9).
 struct SheetEntry {

@@ -1,7 +1,8 @@
 // The programs of NC runs on every machine maker, as a shop makes them from the sheet list: sheets of
 // every material and thickness of the machine's sheet table, nested from the part list, made into NC data
 // in one action and then, with the first ones still holding their programs, a second set in a second
-// action. Whatever the numbering options (one counter for every thickness, the numbers started again in
+// action. Beside them, a plate of each material with a thickness index the table has no row for, which
+// gets no sheet: it stays in the part list, and the nesting says so, naming it. Whatever the numbering options (one counter for every thickness, the numbers started again in
 // each folder, a new folder for another material), every sheet made keeps a program of its own: no two
 // sheets name one file, and each file holds its own sheet's parts.
 #include <gtest/gtest.h>
@@ -80,12 +81,15 @@ class NCProgramNamesTest : public testing::WindowsTest, public ::testing::WithPa
     frmDuctProperty->FormCreate();
   }
 
-  // One plate of every material and thickness of the sheet table, as the hand-over builds it.
+  // One plate of every material and thickness of the sheet table, as the hand-over builds it, and one of
+  // each material with the thickness index 9, which the table has no row for.
   void AddPlates(int32_t action) {
     TfrmDuctPartsList& parts = *frmDuctPartsList;
+    outside.clear();
     for (int32_t material = 1; material <= kMaterials; ++material) {
-      for (int32_t thickness = 1; thickness <= kThicknesses; ++thickness) {
-        const double w = PlateWidth(action, material, thickness), h = 100;
+      for (int32_t thickness = 1; thickness <= kThicknesses + 1; ++thickness) {
+        const bool sheetless = thickness > kThicknesses;
+        const double w = sheetless ? 300 : PlateWidth(action, material, thickness), h = 100;
         T_DuctPartsHeaderDataClass* header = parts.Headers.AddLocal();
         header->SetMaterialThicknessID(material * 10 + thickness);
         header->GenbaName.Set("東雲現場");
@@ -95,7 +99,8 @@ class NCProgramNamesTest : public testing::WindowsTest, public ::testing::WithPa
         header->W1 = static_cast<uint16_t>(w);
         header->H1 = static_cast<uint16_t>(h);
         header->Area[1] = w * h / 1e6;
-        parts.BeginParts(header, 1);
+        T_DuctPartsDataClass* part = parts.BeginParts(header, 1);
+        if (sheetless) outside.push_back(part);
         T_ShapeDataClass& s = parts.Store;
         s.AddMove({0, 0}, 0);
         for (const DPoint step : {DPoint{w, 0}, DPoint{0, h}, DPoint{-w, 0}, DPoint{0, -h}}) {
@@ -107,6 +112,22 @@ class NCProgramNamesTest : public testing::WindowsTest, public ::testing::WithPa
         parts.EndParts();
         parts.Store.FindMinRectAngle();
       }
+    }
+  }
+
+  // "自動ネスティング　すべて" over the part list: the plates without a sheet row stay in the list, each
+  // named in the one box the nesting shows at its end.
+  void NestAll() {
+    dialogs.Answer(vb::vbOK);
+    frmDuctSheetList->AutoNestingAll();
+    ASSERT_FALSE(dialogs.Transcript().empty());
+    const std::string said = dialogs.Transcript().back().prompt;
+    EXPECT_NE(said.find("機械設定に材質・板厚のシートがない部品は配置しませんでした。"), std::string::npos) << said;
+    for (const T_DuctPartsDataClass* part : outside) {
+      EXPECT_EQ(part->Remaining, 1);
+      EXPECT_EQ(part->Placed, 0);
+      const std::string named = part->GetPartsKey() + " 材質番号 " + std::to_string(part->Header->Material) + " 板厚番号 9";
+      EXPECT_NE(said.find(named), std::string::npos) << named << " not in: " << said;
     }
   }
 
@@ -218,7 +239,7 @@ class NCProgramNamesTest : public testing::WindowsTest, public ::testing::WithPa
   void NestAndMake(int32_t action, std::map<const T_DuctSheetDataClass*, int32_t>& width_of) {
     AddPlates(action);
     const std::vector<T_DuctSheetDataClass*> before = Sheets();
-    frmDuctSheetList->AutoNestingAll();
+    ASSERT_NO_FATAL_FAILURE(NestAll());
     std::vector<T_DuctSheetDataClass*> fresh;
     for (T_DuctSheetDataClass* sheet : Sheets()) {
       if (std::find(before.begin(), before.end(), sheet) == before.end()) fresh.push_back(sheet);
@@ -232,6 +253,8 @@ class NCProgramNamesTest : public testing::WindowsTest, public ::testing::WithPa
   }
 
   T_MachineSettingClass* machine = nullptr;
+  // The plates of the last AddPlates whose thickness the sheet table has no row for.
+  std::vector<T_DuctPartsDataClass*> outside;
 };
 
 TEST_P(NCProgramNamesTest, EverySheetOfTwoActionsKeepsAProgramOfItsOwn) {
@@ -318,7 +341,7 @@ TEST_P(NCFolderInUseTest, AFolderEarlierSheetsStillShowIsNeverEmptied) {
 
   AddPlates(coming_back);
   const std::vector<T_DuctSheetDataClass*> before = Sheets();
-  frmDuctSheetList->AutoNestingAll();
+  ASSERT_NO_FATAL_FAILURE(NestAll());
   std::vector<T_DuctSheetDataClass*> fresh;
   for (T_DuctSheetDataClass* sheet : Sheets()) {
     if (std::find(before.begin(), before.end(), sheet) == before.end()) fresh.push_back(sheet);

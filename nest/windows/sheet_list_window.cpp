@@ -531,6 +531,29 @@ void TfrmDuctSheetList::AutoNestingAll() {
     }
   }
   if (group_not_fit) WarningWordsBox(kListWordPartsNotFit, 0, 0, 0, "");
+  TellPartsWithoutSheet();
+}
+
+void TfrmDuctSheetList::TellPartsWithoutSheet() {
+  // A plate whose material or thickness the machine's sheet table has no row for (a hand-over code the
+  // shop's own code table gave, or 0 for a plate thickness it has no column for) is in no group, so no
+  // sheet is made for it. It stays in the part list; the shop is told which ones and why, each in the
+  // log and all of them in one box, rather than finding pieces missing at the machine.
+  const std::string text = WordsSpaced ? "Parts whose material and thickness have no sheet in the machine settings were not placed."
+                                       : "機械設定に材質・板厚のシートがない部品は配置しませんでした。";
+  std::string all;
+  const T_DuctPartsListClass& list = frmDuctPartsList->PartsList;
+  for (const T_DuctPartsDataClass* part : list.Slots) {
+    if (part == nullptr || part->Remaining == 0) continue;
+    const int32_t material = part->Header->Material, thickness = part->Header->Thickness;
+    if (HasSheetRow(material, thickness)) continue;
+    const std::string one = part->GetPartsKey() +
+                            (WordsSpaced ? " material " + std::to_string(material) + " thickness " + std::to_string(thickness)
+                                         : " 材質番号 " + std::to_string(material) + " 板厚番号 " + std::to_string(thickness));
+    WarningDetail(text, one);
+    all += (all.empty() ? "" : " , ") + one;
+  }
+  if (!all.empty()) WarningBox(text, all);
 }
 
 void TfrmDuctSheetList::AutoNestingSelected() {

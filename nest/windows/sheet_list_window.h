@@ -159,6 +159,8 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
 
   // Actions.
   void AutoNestingAll();
+  // The parts left in the list because their material or thickness has no sheet: logged and shown.
+  void TellPartsWithoutSheet();
   void AutoNestingSelected();
   bool CheckInterference();
   void ClearInterference();
