@@ -606,6 +606,35 @@ TEST_F(ItemAfterItemTest, ASilencerDuctWithAMetzEndRegisteredAgainStoresItsRows)
   EXPECT_TRUE(d.empty()) << "stored first / registered again:" << d;
 }
 
+
+// The span a straight's horizontal reinforcement is spaced over is the straight's: an elbow or a hopper
+// completed after a straight 1252 x 552 reinforced across is offered its reinforcement kinds without a
+// word, with the reinforcement off, and stores what it stores when entered first.
+TEST_F(ItemAfterItemTest, AnItemAfterAReinforcedStraightIsOfferedItsOwnReinforcement) {
+  Input_F_Entry& f = *Input_F_E;
+  int number = 0;
+  for (const char* shape : {"可変ｴﾙﾎﾞ_芯", "ﾎｯﾊﾟｰ"}) {
+    SCOPED_TRACE(shape);
+    Entered(shape, {}, std::to_string(++number));
+    ASSERT_TRUE(f.F_Yoko_Ho.EffectiveVisible(false));
+    ASSERT_TRUE(f.CB_Yoko_Ho.EffectiveVisible(false));
+    ASSERT_FALSE(f.OB_Ho_Yoko_Ari.Value.get());
+    const double alone = Registered();
+
+    Entered("定尺", {{"W1", "1252"}, {"H1", "552"}}, std::to_string(++number));
+    f.OB_Ho_Yoko_Ari.UserClick();
+    ASSERT_TRUE(f.OB_Ho_Yoko_Ari.Value.get());
+    Registered();
+
+    host.said.clear();
+    Entered(shape, {}, std::to_string(++number));
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    EXPECT_TRUE(f.CB_Yoko_Ho.EffectiveVisible(false));
+    EXPECT_FALSE(f.OB_Ho_Yoko_Ari.Value.get());
+    Expect_Same(alone, Registered());
+  }
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6
