@@ -502,6 +502,9 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
   Shape_Name = Erubo_K_Names[Index == 0 ? 0 : 1];
   Select_Button_EruboK(Index);
   InputF_Reset();
+  // No division, as the palette's 勾配_ｴﾙﾎﾞ button sets: left alone, the lists kept the shape before's
+  // division, which the item stored.
+  Divisions(0, 0, Div::Set12);
   Syoki_Set();
   const double P = Pic1.Height;
   const double slope_w = Index == 0 ? F_IncLine_Erubo_L.Width : F_IncLine_Erubo_KT.Width;
@@ -528,6 +531,9 @@ void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
   Shape_Name = FErubo_K_Names[Index == 0 ? 0 : 1];
   Set_Shape_Ends(Shape_Name);
   InputF_Reset();
+  // No division, as for the other sloped elbows: left alone, the lists kept the shape before's division,
+  // which the item stored (分割数 3 after a BL box divided in three).
+  Divisions(0, 0, Div::Set12);
   Syoki_Set();
   Select_Button_FEruboK(Index);
   const double P = Pic1.Height;

@@ -635,6 +635,32 @@ TEST_F(ItemAfterItemTest, AnItemAfterAReinforcedStraightIsOfferedItsOwnReinforce
   }
 }
 
+// The sloped elbows of the kind buttons offer no division: entered after a BL box divided in three, each
+// stores no division (分割数 1, 無), as when entered first.
+TEST_F(ItemAfterItemTest, ASlopedElbowAfterADividedBoxStoresNoDivision) {
+  Input_F_Entry& f = *Input_F_E;
+  const auto divisions = [](double id) {
+    return Data_Con.Scalar("SELECT 分割数 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsInt32();
+  };
+  int number = 0;
+  for (const char* shape : {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R", "勾配ｴﾙﾎﾞ立"}) {
+    SCOPED_TRACE(shape);
+    Entered(shape, {}, std::to_string(++number));
+    const double alone = Registered();
+    EXPECT_EQ(divisions(alone), 1);
+    Entered("BL6面ﾎﾞｯｸｽ分割", {}, std::to_string(++number));
+    ASSERT_GT(f.CB_Bunkatu.ListCount(), 2);
+    f.CB_Bunkatu.UserSelect(int16_t{2});
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_GT(divisions(Registered()), 1);
+    Entered(shape, {}, std::to_string(++number));
+    Expect_Same(alone, Registered());
+  }
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6
