@@ -233,15 +233,6 @@ void Run_Button(Form& f, const Button_Row& b) {
 void Run_Square(Form& f, Btn b) { Run_Button(f, Square_Buttons[static_cast<int>(b)]); }
 void Run_Round(Form& f, Maru b) { Run_Button(f, Round_Buttons[static_cast<int>(b)]); }
 
-// The division type of 両R follows the outer radius the last check left in slot 17 of the item's sizes:
-// above 0 type 1, 0 type 0, negative leaves the combo as it was.
-void R2_Division_Step(const Item_Size& sizes) {
-  const double r2 = sizes[17];
-  if (r2 < 0) return;
-  Bunkatu_Type = r2 > 0 ? 1 : 0;
-  Bunkatu_Set();
-}
-
 void Before_Reset_Extra(Kind_Extra extra) {
   if (extra == BL_Preset || extra == BL_One_End) BL_Bunkatu = {1, 1};
   if (extra == One_End || extra == BL_One_End) Setu_Count = 1;
@@ -284,7 +275,6 @@ void Run_Kind(Form& f, Fam family, int16_t index) {
   }
   if (fam.flags & Box_Start) f.F_Box_BL.Visible = false;
   Divisions(row.t1, row.t2, row.div);
-  if (row.extra == R2_Division) R2_Division_Step(f.Sizes());
   if (row.extra == Kuti_Hide) Bunkatu_Kuti_Set(0, f.Sizes());
   if (fam.flags & Hopper_Splits) f.Hopper_Tenbun = f.Hopper_Tumabun = 0;
   NumSet_Call(f.Sizes());
@@ -512,6 +502,9 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
   Shape_Name = Erubo_K_Names[Index == 0 ? 0 : 1];
   Select_Button_EruboK(Index);
   InputF_Reset();
+  // No division, as the palette's 勾配_ｴﾙﾎﾞ button sets: left alone, the lists kept the shape before's
+  // division, which the item stored.
+  Divisions(0, 0, Div::Set12);
   Syoki_Set();
   const double P = Pic1.Height;
   const double slope_w = Index == 0 ? F_IncLine_Erubo_L.Width : F_IncLine_Erubo_KT.Width;
@@ -538,6 +531,9 @@ void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
   Shape_Name = FErubo_K_Names[Index == 0 ? 0 : 1];
   Set_Shape_Ends(Shape_Name);
   InputF_Reset();
+  // No division, as for the other sloped elbows: left alone, the lists kept the shape before's division,
+  // which the item stored (分割数 3 after a BL box divided in three).
+  Divisions(0, 0, Div::Set12);
   Syoki_Set();
   Select_Button_FEruboK(Index);
   const double P = Pic1.Height;

@@ -16,6 +16,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/entry_item.h"
@@ -312,8 +313,10 @@ void Apply_Settings(const Stored_Settings_Row& rs) {
 
 namespace {
 
-// The settings row of item `id` of shape `shape`; `classify` classifies the item afresh where it has none.
-void Settings_Load(double id, const std::string& shape, const std::function<void()>& classify) {
+// The settings row of item `id` of shape `shape`, whose ends are joined with `joints` (stored names, end
+// 1 first); `classify` classifies the item afresh where it has none.
+void Settings_Load(double id, const std::string& shape, const std::array<std::string, 4>& joints,
+                   const std::function<void()>& classify) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
   bool ahead = Ahead.Good(stamp, job);
@@ -345,6 +348,12 @@ void Settings_Load(double id, const std::string& shape, const std::function<void
     classify();
   } else {
     Apply_Settings(*found);
+    // A ﾒｯﾂ end stores its set-back as its return margin, which the development writes there once it has
+    // developed the end; it develops from the set-back the classification gives and no return margin, as
+    // when the item was registered. Taken back as a return margin it was booked again: the item loaded
+    // and registered again stored a smaller plasma area than it had.
+    for (std::size_t end = 1; end <= joints.size(); ++end)
+      if (joints[end - 1] == Stored_Metz) FG_Siro[end].FG_Kaesi = 0;
   }
   if (KakuMaru_Set.Itadori == 0) KakuMaru_Set.Itadori = 1;
   HazeSiro_S_Org = HazeSiro_S;
@@ -359,10 +368,20 @@ void Settings_Load(double id, const std::string& shape, const std::function<void
 
 }  // namespace
 
-void TenkaiSetting_Load(double& id) { Settings_Load(id, Shape_Name, Classify_Entry_Item); }
+namespace {
+std::array<std::string, 4> Joints_Of(const Item& item) {
+  std::array<std::string, 4> out;
+  for (std::size_t end = 0; end < out.size(); ++end) out[end] = item.ends[end].joint;
+  return out;
+}
+}  // namespace
+
+void TenkaiSetting_Load(double& id) {
+  Settings_Load(id, Shape_Name, Joints_Of(Item_Of_Entry_Form(*Input_F)), Classify_Entry_Item);
+}
 
 void TenkaiSetting_Load(double id, const Item& item) {
-  Settings_Load(id, item.shape, [&item] {
+  Settings_Load(id, item.shape, Joints_Of(item), [&item] {
     if (Kei_Classify) Kei_Classify(item);
   });
 }

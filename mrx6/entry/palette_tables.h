@@ -284,7 +284,6 @@ constexpr Button_Row Round_Buttons[] = {
 enum class Hl_When : uint8_t { Before_Reset, Between_Resets, Never };
 enum Kind_Extra : uint8_t {
   No_Extra = 0,
-  R2_Division = 1,  // 両R: division type by the outer radius the last check left
   Kuti_Hide = 2,    // the inner-joint combos hidden after the division step
   BL_Preset = 3,    // BL_Bunkatu 1, 1 before the reset
   BL_Split = 4,     // BL6面分割: division type 6, three parts and one end before the reset
@@ -326,7 +325,8 @@ constexpr Kind_Row EruTeper_Kinds[] = {
     {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 0, 0, Div::Set12},
     {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 5, 0, Div::Set12},
     {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 5, 0, Div::Set12},
-    {"ｴﾙﾎﾞ", true, 0, 0, Div::None, 0, R2_Division},
+    // 両R: the elbow of both radii, divided as the elbow button divides it.
+    {"ｴﾙﾎﾞ", true, 1, 0, Div::Set1},
 };
 constexpr Kind_Row S_Erubo_Kinds[] = {
     {"消音ｴﾙﾎﾞ内Ｒ", true, 5, 0, Div::Set12, Muki_Lining_Seam},

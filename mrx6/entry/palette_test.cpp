@@ -73,13 +73,16 @@ TEST_F(Palette, StoredNameSurvivesThePaletteButtonAndTheKindButtonSetsItAgain) {
   EXPECT_TRUE(Red(f.CB_KhenEru[2]));
 }
 
-TEST_F(Palette, BothRoundsElbowTakesItsDivisionTypeFromTheLastOuterRadius) {
+// 両R is the elbow of both radii: it is divided as the elbow button divides it (type 1), whatever outer
+// radius the item before left in the size block (a square outer corner, a radius, a code below 0) and
+// whatever division type it had.
+TEST_F(Palette, BothRoundsElbowTakesTheElbowsDivisionTypeWhateverTheItemBeforeLeft) {
   Record({"ｴﾙﾎﾞ"});
   auto& f = *Input_F_E;
   struct Case {
     double r2;
-    int16_t type_before, type_after;
-  } const cases[] = {{0, 1, 0}, {150, 0, 1}, {-5, 5, 5}};  // negative: the combo is left as it was
+    int16_t type_before;
+  } const cases[] = {{0, 1}, {150, 0}, {-5, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r2);
     f.CBb_Erubo_Click();
@@ -87,7 +90,7 @@ TEST_F(Palette, BothRoundsElbowTakesItsDivisionTypeFromTheLastOuterRadius) {
     Input_F->Sizes()[17] = c.r2;
     f.CB_EruTeper_Click(3);
     EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");
-    EXPECT_EQ(Bunkatu_Type, c.type_after);
+    EXPECT_EQ(Bunkatu_Type, 1);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/stored_names.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/streams.h"
@@ -521,6 +522,141 @@ TEST_F(ItemAfterItemTest, ADividedHopperAfterADividedBoxStoresItsOwnFlangeMargin
     Entered("BL6面ﾎﾞｯｸｽ分割", {}, std::to_string(++number));
     Registered();
     Entered(hopper, {}, std::to_string(++number));
+    Expect_Same(alone, Registered());
+  }
+}
+
+
+// A new shape starts on an empty size block: a cut plate, whose sizes the entry classifies while they are
+// proposed, takes no width of the silencer elbow before it for its own and stores the plate taking it
+// stores when entered first.
+TEST_F(ItemAfterItemTest, ACutPlateAfterAnElbowStoresItsOwnPlateTaking) {
+  Entered("切板_丸", {}, "1");
+  const double alone = Registered();
+  Entered("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", {}, "2");
+  Registered();
+  Entered("切板_丸", {}, "3");
+  Expect_Same(alone, Registered());
+}
+
+// A two-way branch of two bent legs loaded for correction is redrawn from its stored sizes, and its second
+// leg's largest inner radius with them: registered again it stores the area it stored first.
+TEST_F(ItemAfterItemTest, ABentTwoWayBranchRegisteredAgainStoresItsArea) {
+  Input_F_Entry& f = *Input_F_E;
+  Entered("２又_KR-KR", {}, "1");
+  const double branch = Registered();
+  const std::map<std::string, std::string> first = Stored_Rows(branch);
+  Loaded(branch);
+  ASSERT_EQ(Shape_Name, "２又_KR-KR");
+  f.CB_Out.UserClick();
+  const std::string d = Differences(first, Stored_Rows(branch));
+  EXPECT_TRUE(d.empty()) << "stored first / registered again:" << d;
+}
+
+
+// A division chosen on a complete item and undone by the next completion ("+" finds the item needs none)
+// leaves nothing of it: the item stores what it stores when no division was chosen (no division angle,
+// no inner joint for end 3 with its consumables, margins and straight), and the same once loaded for
+// correction and registered again. Every shape of the square form whose completion undoes a chosen
+// division.
+TEST_F(ItemAfterItemTest, ADivisionTheCompletionUndoesLeavesNothingOfIt) {
+  Input_F_Entry& f = *Input_F_E;
+  int number = 0;
+  int undone = 0;
+  for (const char* shape : {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内",
+                            "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "ﾎｯﾊﾟｰ"}) {
+    SCOPED_TRACE(shape);
+    Entered(shape, {}, std::to_string(++number));
+    const double plain = Registered();
+    Entered(shape, {}, std::to_string(++number));
+    if (!f.F_BunKatu.EffectiveVisible(false) || f.CB_Bunkatu.ListCount() < 2) {
+      Registered();
+      continue;
+    }
+    f.CB_Bunkatu.UserSelect(int16_t{1});
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    ASSERT_EQ(f.CB_Bunkatu.ListIndex.get(), 0) << "the completion keeps the division";
+    ++undone;
+    const double chosen = Registered();
+    Expect_Same(plain, chosen);
+    Loaded(chosen);
+    ASSERT_EQ(Shape_Name, shape);
+    f.CB_Out.UserClick();
+    Expect_Same(plain, chosen);
+  }
+  EXPECT_EQ(undone, 9);
+}
+
+// A ﾒｯﾂ end is developed from its set-back, which the development then stores as the end's return
+// margin: a silencer duct joined so at end 1, loaded for correction and registered again, is developed as
+// it was and stores the plasma area (and every row) it stored.
+TEST_F(ItemAfterItemTest, ASilencerDuctWithAMetzEndRegisteredAgainStoresItsRows) {
+  Input_F_Entry& f = *Input_F_E;
+  Entered("消音短管", {{"W1", "912"}, {"H1", "562"}, {"L1", "2787"}, {"L2", "118"}, {"L3", "21"}}, "1");
+  f.CB_Kuti[0].UserSelect(std::string_view(Shown_Word(std::string(Stored_Metz))));
+  ASSERT_EQ(Figure_Ready, -1);
+  const double duct = Registered();
+  const std::map<std::string, std::string> first = Stored_Rows(duct);
+  Loaded(duct);
+  ASSERT_EQ(Shape_Name, "消音短管");
+  f.CB_Out.UserClick();
+  const std::string d = Differences(first, Stored_Rows(duct));
+  EXPECT_TRUE(d.empty()) << "stored first / registered again:" << d;
+}
+
+
+// The span a straight's horizontal reinforcement is spaced over is the straight's: an elbow or a hopper
+// completed after a straight 1252 x 552 reinforced across is offered its reinforcement kinds without a
+// word, with the reinforcement off, and stores what it stores when entered first.
+TEST_F(ItemAfterItemTest, AnItemAfterAReinforcedStraightIsOfferedItsOwnReinforcement) {
+  Input_F_Entry& f = *Input_F_E;
+  int number = 0;
+  for (const char* shape : {"可変ｴﾙﾎﾞ_芯", "ﾎｯﾊﾟｰ"}) {
+    SCOPED_TRACE(shape);
+    Entered(shape, {}, std::to_string(++number));
+    ASSERT_TRUE(f.F_Yoko_Ho.EffectiveVisible(false));
+    ASSERT_TRUE(f.CB_Yoko_Ho.EffectiveVisible(false));
+    ASSERT_FALSE(f.OB_Ho_Yoko_Ari.Value.get());
+    const double alone = Registered();
+
+    Entered("定尺", {{"W1", "1252"}, {"H1", "552"}}, std::to_string(++number));
+    f.OB_Ho_Yoko_Ari.UserClick();
+    ASSERT_TRUE(f.OB_Ho_Yoko_Ari.Value.get());
+    Registered();
+
+    host.said.clear();
+    Entered(shape, {}, std::to_string(++number));
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    EXPECT_TRUE(f.CB_Yoko_Ho.EffectiveVisible(false));
+    EXPECT_FALSE(f.OB_Ho_Yoko_Ari.Value.get());
+    Expect_Same(alone, Registered());
+  }
+}
+
+// The sloped elbows of the kind buttons offer no division: entered after a BL box divided in three, each
+// stores no division (分割数 1, 無), as when entered first.
+TEST_F(ItemAfterItemTest, ASlopedElbowAfterADividedBoxStoresNoDivision) {
+  Input_F_Entry& f = *Input_F_E;
+  const auto divisions = [](double id) {
+    return Data_Con.Scalar("SELECT 分割数 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsInt32();
+  };
+  int number = 0;
+  for (const char* shape : {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R", "勾配ｴﾙﾎﾞ立"}) {
+    SCOPED_TRACE(shape);
+    Entered(shape, {}, std::to_string(++number));
+    const double alone = Registered();
+    EXPECT_EQ(divisions(alone), 1);
+    Entered("BL6面ﾎﾞｯｸｽ分割", {}, std::to_string(++number));
+    ASSERT_GT(f.CB_Bunkatu.ListCount(), 2);
+    f.CB_Bunkatu.UserSelect(int16_t{2});
+    if (Figure_Ready != -1) {
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+    }
+    ASSERT_GT(divisions(Registered()), 1);
+    Entered(shape, {}, std::to_string(++number));
     Expect_Same(alone, Registered());
   }
 }

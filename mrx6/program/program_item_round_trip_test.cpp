@@ -1001,10 +1001,10 @@ TEST_F(ItemReinforcement, AShortDuctGetsItsReinforcementFromTheJobSpecification)
   // A smaller short duct after it, under the 仕様's limits (W 300 × H 200 × L 500), so that the form holds
   // its sizes when the first is loaded for correction: the load's refresh gives the first its bands and
   // vertical reinforcements again from its own sizes, and the modification stores it as it was. The
-  // form keeps the first one's choice for the next, which the smaller one's size refuses.
-  dialogs.Answer(vb::vbOK, "このｻｲｽﾞの時は\r横補強入りません！", "お知らせ");
+  // smaller one starts with no reinforcement across of the first one's: none is offered it, nothing said.
   Enter_Short_Duct("EC", "2", {{"W1", "300"}, {"H1", "200"}, {"L1", "500"}});
   ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_FALSE(f.OB_Ho_Yoko_Ari.Value);
   for (int16_t k = 0; k < 6; ++k) Select(f.CB_Kuti[k], joints[k]);
   const double other = Register("登録しますか?");
   ASSERT_EQ(Yoko_Hokyo_Need, 0);

@@ -169,6 +169,13 @@ void Bunkatu_Kuti_Set(int16_t mode, const Item_Size& s) {
   } else if (mode == 0) {
     for (int16_t i = 6; i <= 8; ++i) f.CB_Kuti[i].Visible = false;
     f.L_Bunkatu[0].Visible = false;
+    // An item no longer divided has no inner joint: in a shape of two ends the end the division's joint
+    // stood in for is empty again, as before the division was chosen, so that neither its consumables nor
+    // its margins and straight are those of the joint chosen then (the list is filled anew when divided).
+    if (Setu_Count <= 2) {
+      f.CB_Kuti[6].Clear();
+      if (Setu_Names.size() > 2) Setu_Names[2].clear();
+    }
   }
   // The S-pipe and wrap splits are not developed; their area is not known.
   if (rows.split_undeveloped) {

@@ -115,12 +115,13 @@ void InputF_Reset() {
   // on the last shape's drawing.
   Sketch_Clear();
   Input_F_Form& f = *Input_F;
-  // Sita2 (slot 39, where a divided elbow also keeps its second division angle) and UP (slot 40) outlive
-  // the completing clear of the size block so that the same item keeps them between its check runs; a new
-  // shape is a new item and must not carry the last item's values into its own rows.
+  // A new shape is a new item: its size block starts empty, as on a new start. Sita2 (slot 39, where a
+  // divided elbow also keeps its second division angle) and UP (slot 40) outlive the completing clear of
+  // the block so that the same item keeps them between its check runs, and until that clear the block
+  // holds every size of the last item: a classification run while the new item's sizes are proposed
+  // (Enter) took the last item's widths for its own and chose the fixture plate taking by them.
   Item_Size& sizes = f.Sizes();
-  sizes[39] = 0.0;
-  sizes[40] = 0.0;
+  sizes.fill(0.0);
   // Nor its drops, division joints or steel: whoever stores, checks or develops the new item reads its own.
   Item_Working_State_New();
   // A text box given the text it holds does nothing, not even Change: a box the last item left empty

@@ -345,6 +345,12 @@ Branch_KRKR_Geometry KRKR_Work_Out(Branch_KRKR_Sizes& s, Figure_Worked& item) {
                              s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.S3, s.R1_Max, s.R2_Max};
   if (k::Sheet()) {
     Branch_KRKR_Print_Leg2(s);
+  } else if (s.R3_Max == 0 && s.Sita2 <= 90) {
+    // Leg 2's largest inner radius follows from its own straights and angle, as the check works it
+    // out: a stored item is redrawn without it (no column keeps it, the redraw gives 0), and its area
+    // must be the area the item had when it was checked.
+    const double inner = Min_Of(s.C3, s.C4);
+    s.R3_Max = s.Sita2 == 90 ? inner : Round_Down(Div_Tan(inner, s.Sita2 / 2), -3);
   }
   const Branch_KRKR_Geometry g = Branch_KRKR_Compute(s);
   const Branch_KRKR_Leg& L1 = g.leg1;

@@ -451,6 +451,9 @@ Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes, const Figure_Item& entered) {
   const int16_t n = run.n;
   const bool radii = s.R1 > 0 && s.R2 > 0;
   if (n > 1 && radii) Division_Angles(s, n, entered, run.item);
+  // Undivided, the item has no division angles: one chosen for a division the completion undid is none of
+  // its sizes (the second outlives the completing clear of the block).
+  else run.item.Set(Sym::Sita1, 0).Set(Sym::Sita2, 0);
 
   run.g = Erubo_Compute(s, n, s.DivA1, s.DivA2, !printed);
   const Erubo_Geometry& g = run.g;

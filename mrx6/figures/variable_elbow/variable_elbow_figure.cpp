@@ -2,6 +2,7 @@
 #include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/variable_elbow/variable_elbow_figure.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -330,6 +331,10 @@ KhenEru_Run KhenEru_Work_Out(const KhenEru_Sizes& s) {
   if (pieces > 1) {
     run.d = KhenEru_Divide(s, g, pieces);
     run.item = Division_Worked(*run.d, s.Sita1 / 2, pieces, s.H1, s.H2);
+  } else {
+    // Undivided, the item has no joint, piece radii, joint angle or wall parts of a division: a division
+    // chosen before and undone by the completion leaves none of its values in the block.
+    run.item = Sizes_Worked(Division_Slots, std::array<double, Division_Slots.size()>{});
   }
   Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
   return run;

@@ -496,6 +496,8 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
     if (lines.empty()) continue;
     ++differ;
     std::string text;
+    // What was drawn, where the run drew as alone: the sizes and options that reduce the difference.
+    if (in_run[k].drawn == alone.drawn) text += "\n    drawn: " + alone.drawn;
     for (const std::string& line : lines) text += "\n    " + line;
     ADD_FAILURE() << "round " << run.round << " item " << plans[k].draw << " " << plans[k].shape
                   << (plans[k].pieces > 1 ? " (consecutive pieces)" : "") << " after "
