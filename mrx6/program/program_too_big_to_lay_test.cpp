@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 
@@ -155,6 +156,32 @@ TEST_F(TooBigToLayTest, AnItemMadeTooBigByAnOptionIsRefusedAtRegistration) {
   const std::vector<std::string> told = Told();
   ASSERT_EQ(told.size(), 1u) << Shown();
   EXPECT_EQ(told.front(), "展開データが上限を超えました（List 30001）。開口・リブ・分割の数を減らしてください。\r\r上記条件の形状は展開できません。");
+}
+
+// Long items the development can lay are laid. S管_3分割 227 m long over an offset of 106 mm takes bends
+// of 211 m and 145 m radius, and the corners of its top and bottom plates turn by under a thousandth of a
+// degree (0.0004°), which the corner's cut, worked in thousandths, reads as none. With a seam of no
+// allowance (ｽﾎﾟｯﾄ溶接) such a corner was laid as a turn whose crossing came to nothing, and the item was
+// registered without its plates.
+TEST_F(TooBigToLayTest, ALongSPipeWhoseCornersTurnByUnderAThousandthOfADegreeDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("TB", "1");
+  // The run of 227 m leaves C1 and C4 below the least, which the check says and puts in their boxes; the
+  // shop types its own after.
+  Typed_Sizes("S管_3分割",
+              {{"W1", 1, "58", ""}, {"H1", 1, "294", ""}, {"F1", 1, "106", ""}, {"W2", 1, "61", ""}, {"H2", 1, "258", ""},
+               {"L1", 1, "227119", "C1が小さすぎます。C1を22以上で入力して下さい。\nC4が小さすぎます。C4を22以上で入力して下さい。"},
+               {"C1", 1, "48", ""}, {"C4", 1, "33", ""}});
+  host.said.clear();
+  Completed();
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  Input_F_E->CB_Haze.UserSelect(std::string_view("ｽﾎﾟｯﾄ溶接"));
+  EXPECT_TRUE(Registered_As_It_Stands()) << Shown();
+  // Its faces laid flat: the run's length round a girth between the smallest of its sections (61 x 258,
+  // 2 x 319 = 638 mm) and the largest (58 x 294, 704 mm), and the ends' joints over it by well under 1 ㎡.
+  EXPECT_GE(Plasma_Heibei, 0.638 * 227.119) << Shown();
+  EXPECT_LE(Plasma_Heibei, 0.704 * 227.119 + 1) << Shown();
 }
 
 // The same refusal in English: the development's reason in English, the size and what it is put back to in

@@ -289,7 +289,9 @@ namespace {
 // The shared body of the two corner calculations; `ear` is the allowance the corner's slope runs over:
 // the seam allowance, or with half ears the half ear length, against which o is kept to 2 decimals.
 void Corner_Values(double angle, double a, double b, int16_t c, double ear, bool half_ear) {
-  if (angle == 0) return;
+  // The corner is worked in degrees to a thousandth: an angle below that is none to it, and laid as one
+  // its crossing angle would come to nothing (a division by its sine of 0).
+  if (angle == 0 || Rad_To_Deg(Deg_Rad(angle)) == 0) return;
   if (!(std::abs(angle) < 90)) {
     // At a right angle the tab side runs along the seam: the chamfer and the slope have no crossing, and
     // beyond it the corner turns back into the plate. No shop cut exists for such a corner.

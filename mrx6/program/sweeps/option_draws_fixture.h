@@ -423,7 +423,9 @@ class Option_Draws : public testing::FreshCADLinkTest {
         if (const auto bound = testing::Stated_Bound(testing::Own_Refusal(typed_refusals, least), least)) {
           const double b = vb::Val(*bound);
           const double at = Pick_More(2) == 0 ? b : std::round(b + (drawn - b) * More_Unit());
-          if (!(least ? at < b : at > b)) Size_Entered(i, vb::CStr(at), box.Text.get(), true);
+          // A copy: Size_Entered empties the box before it types, and would type back an empty one.
+          const std::string held = box.Text.get();
+          if (!(least ? at < b : at > b)) Size_Entered(i, vb::CStr(at), held, true);
           return;
         }
       } else {
