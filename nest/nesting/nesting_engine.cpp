@@ -339,6 +339,8 @@ void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
 
 int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mode) {
   if (!RectsChanged && size_mode == ListSizeMode && position_mode == ListPositionMode) return ListCount;
+  // The frontier is of the rectangles whatever their order: listed anew in other modes only, they keep it.
+  if (RectsChanged) FrontierStale = true;
   RectsChanged = false;
   ListSizeMode = size_mode;
   ListPositionMode = position_mode;
@@ -368,7 +370,6 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
     const T_AntWorkClass& r = *Rects[List[i]];
     ListRects[static_cast<std::size_t>(i)] = {r.W, r.H, (r.State & 1) != 0};
   }
-  CollectFrontier();
   return n;
 }
 
@@ -397,6 +398,7 @@ uint64_t T_AntSheetClass::ListKey(int32_t size_mode, int32_t position_mode, cons
 }
 
 void T_AntSheetClass::CollectFrontier() {
+  FrontierStale = false;
   Frontier.clear();
   for (int32_t i = 1; i <= ListCount; ++i) {
     const Listed_Rect& r = ListRects[static_cast<std::size_t>(i)];

@@ -151,6 +151,11 @@ class T_AntSheetClass {
     int16_t W = 0, H = 0;
   };
   std::vector<Frontier_Point> Frontier;
+  // Made only for those who ask whether the list holds a copy, once after each collection.
+  bool FrontierStale = true;
+  void KeepFrontier() {
+    if (FrontierStale) CollectFrontier();
+  }
   // Whether a copy of w x h fits some listed rectangle, as it lies or, with `turn`, turned.
   bool ListHolds(int16_t w, int16_t h, bool turn) const { return FrontierHolds(w, h) || (turn && FrontierHolds(h, w)); }
   bool FrontierHolds(int16_t w, int16_t h) const {

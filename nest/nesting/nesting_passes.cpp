@@ -1024,6 +1024,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         if (!rect_first) {
           // Listed anew after each copy placed.
           int32_t count = sheet.CollectFreeRects(e, f);
+          sheet.KeepFrontier();
           for (int32_t from = 1; from <= last;) {
             const int32_t k = RoundTree.FirstHeld(sheet, turn, from, last);
             if (k == 0) break;
@@ -1070,6 +1071,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
             take(k);
             ++placed;
             count = sheet.CollectFreeRects(e, f);
+            sheet.KeepFrontier();
           }
         } else {
           const int32_t count = sheet.CollectFreeRects(e, f);
