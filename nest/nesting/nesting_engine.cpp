@@ -127,7 +127,10 @@ void T_AntSheetClass::SetSize(int32_t w, int32_t h) {
 
 void T_AntSheetClass::Reset() {
   // Only the live rectangles have a state to clear; a slot is numbered anew as a rectangle takes it.
-  for (const uint16_t i : LiveSlots) Rects[i]->State = 0;
+  for (const uint16_t i : LiveSlots) {
+    Rects[i]->State = 0;
+    PruneBoxes.Live[i] = 0;
+  }
   LiveSlots.clear();
   ListCount = 0;
   RectsChanged = true;
@@ -192,6 +195,7 @@ bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x
   r->Right = static_cast<int16_t>(x + w);
   r->Top = static_cast<int16_t>(y + h);
   SetRectState(*r, state);
+  KeepEdges(*r);
   RectsChanged = true;
   return true;
 }
@@ -235,52 +239,58 @@ void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bot
     r.W = static_cast<int16_t>(r.Right - right);
     SetRectState(r, r.W < 10 ? 0 : 2);
   }
+  KeepEdges(r);
+}
+
+void T_AntSheetClass::KeepEdges(const T_AntWorkClass& r) {
+  Pruning& p = PruneBoxes;
+  const auto slot = static_cast<std::size_t>(r.Slot);
+  if (p.Live.size() <= slot) {
+    // Whole vectors of places, those past the last slot holding nothing live.
+    const std::size_t size = (slot / kPruneLanes + 1) * kPruneLanes;
+    p.Left.resize(size);
+    p.Bottom.resize(size);
+    p.Right.resize(size);
+    p.Top.resize(size);
+    p.Live.resize(size);
+  }
+  p.Left[slot] = r.Left;
+  p.Bottom[slot] = r.Bottom;
+  p.Right[slot] = r.Right;
+  p.Top[slot] = r.Top;
+  p.Live[slot] = r.IsLive() ? 1 : 0;
 }
 
 void T_AntSheetClass::PruneNew() {
   RectsChanged = true;
-  // The live rectangles' edges side by side in slot order, so that each new one is held against all of
-  // them at once; a new one pruned is no longer live for those looked at after it, so that of two
-  // equal new rectangles the first goes and the second stays.
+  // The edges of every slot are kept side by side as rectangles come, shrink and go (KeepEdges), so
+  // that each new one is held against all of them at once, the slots not live holding nothing; a new
+  // one pruned is no longer live for those looked at after it, in slot order, so that of two equal new
+  // rectangles the first goes and the second stays.
   Pruning& p = PruneBoxes;
-  const std::size_t n = LiveSlots.size();
-  // The edges are held against each new rectangle sixteen at a time, in whole vectors even for the few
-  // rectangles a sheet mostly has: the places past the last rectangle hold none that is live.
-  constexpr std::size_t Lanes = 16;
-  const std::size_t padded = (n + Lanes - 1) / Lanes * Lanes;
-  if (p.Left.size() < padded) {
-    p.Left.resize(padded);
-    p.Bottom.resize(padded);
-    p.Right.resize(padded);
-    p.Top.resize(padded);
-    p.Live.resize(padded);
-  }
-  int16_t* left = p.Left.data();
-  int16_t* bottom = p.Bottom.data();
-  int16_t* right = p.Right.data();
-  int16_t* top = p.Top.data();
-  int16_t* live = p.Live.data();
   PruneNewAt.clear();
-  for (std::size_t j = 0; j < n; ++j) {
-    const T_AntWorkClass& r = *Rects[LiveSlots[j]];
-    if (r.State == 2) PruneNewAt.push_back(static_cast<uint16_t>(j));
-    left[j] = r.Left;
-    bottom[j] = r.Bottom;
-    right[j] = r.Right;
-    top[j] = r.Top;
-    live[j] = 1;
-  }
-  for (std::size_t j = n; j < padded; ++j) live[j] = 0;
+  if (LiveSlots.empty()) return;
+  // Up to the vector of the last live slot: those after it hold nothing live.
+  const std::size_t padded = (LiveSlots.back() / kPruneLanes + 1) * kPruneLanes;
+  const int16_t* left = p.Left.data();
+  const int16_t* bottom = p.Bottom.data();
+  const int16_t* right = p.Right.data();
+  const int16_t* top = p.Top.data();
+  int16_t* live = p.Live.data();
+  for (const uint16_t slot : LiveSlots)
+    if (Rects[slot]->State == 2) PruneNewAt.push_back(slot);
   std::size_t pruned = 0;
   for (const uint16_t at : PruneNewAt) {
     const int16_t l = left[at], b = bottom[at], r = right[at], t = top[at];
     live[at] = 0;  // not held against itself
+    // One holder is enough: the search stops after the vector that finds one.
     int16_t holders = 0;
-    for (std::size_t j = 0; j < padded; ++j)
-      holders = static_cast<int16_t>(holders | (static_cast<int>(left[j] <= l) & static_cast<int>(right[j] >= r) &
-                                                static_cast<int>(bottom[j] <= b) & static_cast<int>(top[j] >= t) & live[j]));
+    for (std::size_t from = 0; from < padded && holders == 0; from += kPruneLanes)
+      for (std::size_t j = from; j < from + kPruneLanes; ++j)
+        holders = static_cast<int16_t>(holders | (static_cast<int>(left[j] <= l) & static_cast<int>(right[j] >= r) &
+                                                  static_cast<int>(bottom[j] <= b) & static_cast<int>(top[j] >= t) & live[j]));
     if (holders != 0) {
-      Rects[LiveSlots[at]]->State = 0;
+      Rects[at]->State = 0;
       ++pruned;
     } else {
       live[at] = 1;
@@ -289,12 +299,12 @@ void T_AntSheetClass::PruneNew() {
   // The new rectangles kept, for the placement to make old.
   std::size_t kept_new = 0;
   for (const uint16_t at : PruneNewAt)
-    if (live[at] != 0) PruneNewAt[kept_new++] = LiveSlots[at];
+    if (live[at] != 0) PruneNewAt[kept_new++] = at;
   PruneNewAt.resize(kept_new);
   if (pruned == 0) return;
   std::size_t kept = 0;
-  for (std::size_t j = 0; j < n; ++j)
-    if (live[j] != 0) LiveSlots[kept++] = LiveSlots[j];
+  for (const uint16_t slot : LiveSlots)
+    if (live[slot] != 0) LiveSlots[kept++] = slot;
   LiveSlots.resize(kept);
 }
 
@@ -329,6 +339,8 @@ void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
 
 int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mode) {
   if (!RectsChanged && size_mode == ListSizeMode && position_mode == ListPositionMode) return ListCount;
+  // The frontier is of the rectangles whatever their order: listed anew in other modes only, they keep it.
+  if (RectsChanged) FrontierStale = true;
   RectsChanged = false;
   ListSizeMode = size_mode;
   ListPositionMode = position_mode;
@@ -358,7 +370,6 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
     const T_AntWorkClass& r = *Rects[List[i]];
     ListRects[static_cast<std::size_t>(i)] = {r.W, r.H, (r.State & 1) != 0};
   }
-  CollectFrontier();
   return n;
 }
 
@@ -387,6 +398,7 @@ uint64_t T_AntSheetClass::ListKey(int32_t size_mode, int32_t position_mode, cons
 }
 
 void T_AntSheetClass::CollectFrontier() {
+  FrontierStale = false;
   Frontier.clear();
   for (int32_t i = 1; i <= ListCount; ++i) {
     const Listed_Rect& r = ListRects[static_cast<std::size_t>(i)];

@@ -151,6 +151,11 @@ class T_AntSheetClass {
     int16_t W = 0, H = 0;
   };
   std::vector<Frontier_Point> Frontier;
+  // Made only for those who ask whether the list holds a copy, once after each collection.
+  bool FrontierStale = true;
+  void KeepFrontier() {
+    if (FrontierStale) CollectFrontier();
+  }
   // Whether a copy of w x h fits some listed rectangle, as it lies or, with `turn`, turned.
   bool ListHolds(int16_t w, int16_t h, bool turn) const { return FrontierHolds(w, h) || (turn && FrontierHolds(h, w)); }
   bool FrontierHolds(int16_t w, int16_t h) const {
@@ -191,7 +196,9 @@ class T_AntSheetClass {
   int32_t RectSlotCount() const { return static_cast<int32_t>(Rects.size()) - 1; }
 
  private:
-  // The live rectangles as pruning looks at them, side by side.
+  // The edges of every slot as pruning looks at them, side by side, and whether it is live; in whole
+  // vectors of kPruneLanes places.
+  static constexpr std::size_t kPruneLanes = 16;
   struct Pruning {
     std::vector<int16_t> Left, Bottom, Right, Top, Live;
   };
@@ -200,6 +207,7 @@ class T_AntSheetClass {
   // placement splits.
   std::vector<uint16_t> LiveSlots, PlaceSplits;
   void SetRectState(T_AntWorkClass& r, int16_t state);
+  void KeepEdges(const T_AntWorkClass& r);
   std::vector<uint16_t> PruneNewAt;  // the new ones among them; after pruning, the slots of those kept
   std::vector<List_Key> ListKeys;
   void CollectFrontier();
@@ -484,6 +492,18 @@ class T_AutoNestingClass {
   // The sizes of the copies of the order list taken anew, every one of them waiting, and the trees
   // over them.
   void ListOrderSizes(bool turn);
+  // CollectWaiting and ListOrderSizes at the start of a pass without groups, taken from the last start
+  // of the same part order and turning that found the same copies waiting in the same sizes.
+  int32_t CollectWaitingStart(int32_t d, bool turn);
+  struct Waiting_Start {
+    std::vector<int16_t> Waiting;  // slot, width and height of each copy waiting, in slot order
+    std::vector<uint16_t> Order;
+    std::vector<int16_t> W, H;
+    int32_t Leaves = 0;
+    std::vector<Fit_Tree::Node> Nodes;
+  };
+  Waiting_Start WaitingStarts[5][2];
+  std::vector<int16_t> WaitingNow;
   // The copies placed left out of the order list.
   void DropPlacedFromOrder();
 };

@@ -509,6 +509,50 @@ void T_AutoNestingClass::ListOrderSizes(bool turn) {
   RoundPlaced.clear();
 }
 
+int32_t T_AutoNestingClass::CollectWaitingStart(int32_t d, bool turn) {
+  if (d < 0 || d > 4) {
+    const int32_t n = CollectWaiting(d);
+    ListOrderSizes(turn);
+    return n;
+  }
+  // The list and its sizes follow from the copies waiting and their sizes alone: passes of many
+  // rectangle modes begin alike, and the sort and the tree of the first serve the others.
+  WaitingNow.resize(3 * Copies.size());
+  std::size_t listed = 0;
+  for (std::size_t i = 1; i < Copies.size(); ++i) {
+    const T_AntPartsClass& c = *Copies[i];
+    if (!c.IsWaiting()) continue;
+    WaitingNow[listed] = static_cast<int16_t>(i);
+    WaitingNow[listed + 1] = c.W;
+    WaitingNow[listed + 2] = c.H;
+    listed += 3;
+  }
+  WaitingNow.resize(listed);
+  Waiting_Start& s = WaitingStarts[d][turn ? 1 : 0];
+  if (!s.Order.empty() && s.Waiting == WaitingNow) {
+    const std::size_t n = s.Order.size() - 1;
+    std::copy(s.Order.begin() + 1, s.Order.end(), Order.begin() + 1);
+    OrderCount = static_cast<uint16_t>(n);
+    OrderW = s.W;
+    OrderH = s.H;
+    OrderRound.assign(n + 1, 0);
+    RoundTree.Leaves = s.Leaves;
+    RoundTree.Nodes = s.Nodes;
+    RoundCount.Build(OrderCount);
+    RoundPlaced.clear();
+    return OrderCount;
+  }
+  const int32_t n = CollectWaiting(d);
+  ListOrderSizes(turn);
+  s.Waiting = WaitingNow;
+  s.Order.assign(Order.begin(), Order.begin() + 1 + n);
+  s.W = OrderW;
+  s.H = OrderH;
+  s.Leaves = RoundTree.Leaves;
+  s.Nodes = RoundTree.Nodes;
+  return n;
+}
+
 std::size_t T_AutoNestingClass::PassStartOf() {
   const std::size_t n = OrderCount;
   for (std::size_t i = 0; i < PassStarts.size(); ++i) {
@@ -573,20 +617,31 @@ int32_t T_AutoNestingClass::Fit_Tree::First(int16_t x, int16_t y, int32_t last) 
   struct Range {
     int32_t node, first, span;
   };
+  // A range is looked into only when it may hold one: its children are tested before they are kept,
+  // the lower one gone into at once and the upper one kept for when the lower holds none.
+  auto may = [&](int32_t node) {
+    const Node& n = Nodes[static_cast<std::size_t>(node)];
+    return n.X <= x && n.Y <= y;
+  };
+  if (last < 0 || !may(1)) return 0;
   Range stack[64];
   int32_t depth = 0;
-  stack[depth++] = {1, 0, Leaves};
-  while (depth > 0) {
-    const Range r = stack[--depth];
-    if (r.first > last) continue;
-    const Node& n = Nodes[static_cast<std::size_t>(r.node)];
-    if (n.X > x || n.Y > y) continue;
+  Range r{1, 0, Leaves};
+  for (;;) {
     if (r.span == 1) return r.first;
     const int32_t half = r.span / 2;
-    stack[depth++] = {2 * r.node + 1, r.first + half, half};
-    stack[depth++] = {2 * r.node, r.first, half};
+    const int32_t low = 2 * r.node, high = low + 1, upper = r.first + half;
+    const bool high_may = upper <= last && may(high);
+    if (may(low)) {
+      if (high_may) stack[depth++] = {high, upper, half};
+      r = {low, r.first, half};
+    } else if (high_may) {
+      r = {high, upper, half};
+    } else {
+      if (depth == 0) return 0;
+      r = stack[--depth];
+    }
   }
-  return 0;
 }
 
 int32_t T_AutoNestingClass::Fit_Tree::FirstHeld(const T_AntSheetClass& sheet, bool turn, int32_t from,
@@ -608,18 +663,27 @@ int32_t T_AutoNestingClass::Fit_Tree::FirstHeld(const T_AntSheetClass& sheet, bo
       std::size_t node;
       int32_t first, span;
     };
+    // As in First, the children tested before they are kept.
+    if (first > last || !held(node)) return 0;
     Range stack[64];
     int32_t depth = 0;
-    stack[depth++] = {node, first, span};
-    while (depth > 0) {
-      const Range r = stack[--depth];
-      if (r.first > last || !held(r.node)) continue;
+    Range r{node, first, span};
+    for (;;) {
       if (r.span == 1) return r.first;
       const int32_t half = r.span / 2;
-      stack[depth++] = {2 * r.node + 1, r.first + half, half};
-      stack[depth++] = {2 * r.node, r.first, half};
+      const std::size_t low = 2 * r.node, high = low + 1;
+      const int32_t upper = r.first + half;
+      const bool high_held = upper <= last && held(high);
+      if (held(low)) {
+        if (high_held) stack[depth++] = {high, upper, half};
+        r = {low, r.first, half};
+      } else if (high_held) {
+        r = {high, upper, half};
+      } else {
+        if (depth == 0) return 0;
+        r = stack[--depth];
+      }
     }
-    return 0;
   };
   std::size_t node = static_cast<std::size_t>(Leaves + from);
   if (held(node)) return from;
@@ -846,8 +910,12 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         RegroupAll(false);
         SetOrientationAll(a);
       }
-      n = CollectWaiting(d);
-      ListOrderSizes(turn);
+      if (first_sheet && !leaders) {
+        n = CollectWaitingStart(d, turn);
+      } else {
+        n = CollectWaiting(d);
+        ListOrderSizes(turn);
+      }
     }
     if (first_sheet && !leaders && !standing) {
       // A pass that begins as one before it did comes out as that one did: it was not kept then and is
@@ -956,6 +1024,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         if (!rect_first) {
           // Listed anew after each copy placed.
           int32_t count = sheet.CollectFreeRects(e, f);
+          sheet.KeepFrontier();
           for (int32_t from = 1; from <= last;) {
             const int32_t k = RoundTree.FirstHeld(sheet, turn, from, last);
             if (k == 0) break;
@@ -1002,6 +1071,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
             take(k);
             ++placed;
             count = sheet.CollectFreeRects(e, f);
+            sheet.KeepFrontier();
           }
         } else {
           const int32_t count = sheet.CollectFreeRects(e, f);
