@@ -977,6 +977,33 @@ TEST_F(CheckPutBackTest, HeightElbowS2LeftEmptyTakesTheHeightS1Proposes) {
   }
 }
 
+// A ３又's end 1 is split in three, S1 a third of W1, S3 beside it and S2 the rest, and each of S2 and S3
+// takes no less than 20: a W1 below 60 leaves one of them less. W1 30 was taken and split 10, 20 and 0, and
+// the leg of 0 width did not develop (its elbow, its S or its hopper refused the sizes), so the item
+// registered without its plates. Such a W1 is refused, and the 900 the box proposes is put back with its
+// split; from 60 each part holds its 20 and the item develops.
+TEST_F(CheckPutBackTest, ThreeWayBranchRefusesAnInletTooNarrowToSplit) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (const char* w1 : {"30", "59"}) {
+    SCOPED_TRACE(std::string("W1 ") + w1);
+    Item_Number("SC", std::to_string(++n));
+    Typed_Sizes("３又", {{"W1", 1, w1, "W1 60以上を入力して下さい"}});
+    EXPECT_EQ(Box_Text("W1"), "900");
+    for (const char* s : {"S1", "S2", "S3"}) EXPECT_EQ(Box_Text(s), "300") << s;
+    Expect_Developed();
+  }
+  Item_Number("SC", std::to_string(++n));
+  Typed_Sizes("３又", {});
+  // W1 is taken; the side legs' runs proposed for the 900 inlet are too long beside it, and are told so.
+  const std::vector<std::string> said = Typed_Once("W1", "60");
+  EXPECT_EQ(said, (std::vector<std::string>{"L2値が大きすぎます。", "L3値が大きすぎます。"}));
+  EXPECT_EQ(Box_Text("W1"), "60");
+  for (const char* s : {"S1", "S2", "S3"}) EXPECT_EQ(Box_Text(s), "20") << s;
+  Expect_Developed();
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6

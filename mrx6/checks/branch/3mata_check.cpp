@@ -473,7 +473,7 @@ void NumSet_3Mata() {
   Always_Tested(Sita2, w.Sita2, 90, Sita2,
                 {{Breaks::Above, 90, kAngleHigh, 90}, {Breaks::Not_Above, 0, kAngleLow, 90}});
   Always_Tested(W1, w.W1, w.W1, H1,
-                {{Breaks::Below, 30, "W1 30以上を入力して下さい", 900},
+                {{Breaks::Below, 60, "W1 60以上を入力して下さい", 900},
                  {Breaks::Above, 6000, "W1 6000以下を入力して下さい", 900}});
   Always_Tested(H1, w.H1, w.H1, H1,
                 {{Breaks::Below, 30, "H1 30以上を入力して下さい", 300},
