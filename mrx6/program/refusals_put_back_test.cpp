@@ -977,6 +977,98 @@ TEST_F(CheckPutBackTest, HeightElbowS2LeftEmptyTakesTheHeightS1Proposes) {
   }
 }
 
+// A ３又's end 1 is split in three, S1 a third of W1, S3 beside it and S2 the rest: S1 takes no more than
+// W1 − 50, and each of S3 and S2 no less than 20. Below 75 the third is more than W1 − 50 (W1 60: S1 20,
+// refused when typed back as it stands), and W1 30 was taken and split 10, 20 and 0: the leg of 0 width
+// did not develop (its elbow, its S or its hopper refused the sizes), and the item registered without its
+// plates. Such a W1 is refused, and the 900 the box proposes is put back with its split; from 75 each part
+// holds its bounds (25 each) and the item develops.
+TEST_F(CheckPutBackTest, ThreeWayBranchRefusesAnInletTooNarrowToSplit) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  int n = 0;
+  for (const char* w1 : {"30", "60", "74"}) {
+    SCOPED_TRACE(std::string("W1 ") + w1);
+    Item_Number("SC", std::to_string(++n));
+    Typed_Sizes("３又", {{"W1", 1, w1, "W1 75以上を入力して下さい"}});
+    EXPECT_EQ(Box_Text("W1"), "900");
+    for (const char* s : {"S1", "S2", "S3"}) EXPECT_EQ(Box_Text(s), "300") << s;
+    Expect_Developed();
+  }
+  Item_Number("SC", std::to_string(++n));
+  Typed_Sizes("３又", {});
+  // W1 is taken; the side legs' runs proposed for the 900 inlet are too long beside it, and are told so.
+  const std::vector<std::string> said = Typed_Once("W1", "75");
+  EXPECT_EQ(said, (std::vector<std::string>{"L2値が大きすぎます。", "L3値が大きすぎます。"}));
+  EXPECT_EQ(Box_Text("W1"), "75");
+  for (const char* s : {"S1", "S2", "S3"}) EXPECT_EQ(Box_Text(s), "25") << s;
+  Expect_Developed();
+}
+
+// What a ３又's refusals put back is taken by the same check. H4 over 3000 went back to H1, which takes up to
+// 6000: beside H1 4000 it was refused again. S3 under 20 went back to S1 where S1 leaves the centre part
+// room, and beside S1 10 it was refused again. H4 goes back to H1 within 3000, S3 to no less than 20.
+TEST_F(CheckPutBackTest, ThreeWayBranchPutsBackSizesItTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SE", "1");
+  Typed_Sizes("３又", {{"H1", 1, "4000", ""}, {"H4", 1, "99999", "3000以下を入力して下さい"}});
+  EXPECT_EQ(Box_Text("H4"), "3000");
+  Item_Number("SE", "2");
+  Typed_Sizes("３又", {});
+  // End 4, as wide as S2 was, is then narrower than the S2 that S1 10 leaves: told, and taken on Enter.
+  if (!Typed_Once("S1", "10").empty() && Size_Index <= 25) Input_F_E->Size[Size_Index].Type("\r");
+  ASSERT_EQ(Box_Text("S1"), "10");
+  Type_Sizes({{"S3", 1, "9", "S3 20以上を入力して下さい"}});
+  EXPECT_EQ(Box_Text("S3"), "20");
+  Expect_Developed();
+}
+
+// ３又 bodies of 70 m and 520 m whose legs hardly bend over their length: the corners of the centre leg's
+// hopper and of a side leg's S are laid by triangles so slender that an arc piece of a few hundredths of a
+// millimetre came out some nanometres shorter than the distance between its laid corners, and the item
+// registered without its plates. The sizes are typed until the form holds them all (a check sets some
+// from others on the way, as it does for the shop); each item develops and registers with its plasma area.
+TEST_F(CheckPutBackTest, ThreeWayBranchHundredsOfMetresLongDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<std::vector<std::pair<const char*, const char*>>> items = {
+      // The centre leg's hopper.
+      {{"W1", "792"}, {"H1", "583"}, {"S1", "254"}, {"S3", "139"}, {"S2", "399"}, {"W2", "154"}, {"H2", "700"},
+       {"C1", "137"}, {"C2", "397"}, {"R1", "87"}, {"R2", "291"}, {"W3", "342"}, {"H3", "531"}, {"C3", "60"},
+       {"C4", "190"}, {"R3", "60"}, {"R4", "84"}, {"W4", "500"}, {"H4", "264"}, {"F1", "-96"}, {"F2", "5"},
+       {"L1", "70571"}, {"L2", "15"}, {"L3", "253"}},
+      // A side leg's S.
+      {{"W1", "1763"}, {"H1", "398"}, {"S1", "148"}, {"S3", "20"}, {"S2", "1595"}, {"W2", "978"}, {"H2", "744"},
+       {"C1", "130"}, {"C2", "479"}, {"R1", "130"}, {"R2", "278"}, {"W3", "960"}, {"H3", "573"}, {"C3", "119"},
+       {"C4", "582"}, {"R3", "119"}, {"R4", "139"}, {"W4", "1600"}, {"H4", "811"}, {"F1", "155"}, {"F2", "160"},
+       {"L1", "520379"}, {"L2", "117"}},
+  };
+  int n = 0;
+  for (const auto& item : items) {
+    SCOPED_TRACE(std::string("L1 ") + item[21].second);
+    Item_Number("SD", std::to_string(++n));
+    Typed_Sizes("３又", {});
+    const auto held = [&] {
+      for (const auto& [symbol, size] : item)
+        if (Box_Text(symbol) != size) return false;
+      return true;
+    };
+    for (int pass = 0; pass < 4 && !held(); ++pass)
+      for (const auto& [symbol, size] : item) {
+        vb::TextBox& box = Input_F_E->Size[Box_Of(symbol, 1)];
+        box.UserClick();
+        box.Text = "";
+        box.Type(std::string(size) + "\r");
+      }
+    ASSERT_TRUE(held()) << Shown();
+    Input_F_E->Size[26].Text = "";
+    Input_F_E->Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << Shown();
+    Expect_Developed();
+  }
+}
+
 }  // namespace
 }  // namespace check_put_back_test
 }  // namespace mrx6

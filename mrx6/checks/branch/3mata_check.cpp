@@ -473,7 +473,7 @@ void NumSet_3Mata() {
   Always_Tested(Sita2, w.Sita2, 90, Sita2,
                 {{Breaks::Above, 90, kAngleHigh, 90}, {Breaks::Not_Above, 0, kAngleLow, 90}});
   Always_Tested(W1, w.W1, w.W1, H1,
-                {{Breaks::Below, 30, "W1 30以上を入力して下さい", 900},
+                {{Breaks::Below, 75, "W1 75以上を入力して下さい", 900},
                  {Breaks::Above, 6000, "W1 6000以下を入力して下さい", 900}});
   Always_Tested(H1, w.H1, w.H1, H1,
                 {{Breaks::Below, 30, "H1 30以上を入力して下さい", 300},
@@ -503,7 +503,9 @@ void NumSet_3Mata() {
     const double typed = Box_Value(S3);
     // A refused S3 goes back to S1 where S1 leaves the centre part 20 beside it, else to what does: an S1
     // past half of W1 put into S3 left the centre part below 0, refused again on the next Enter.
-    const double fits = Min_Of(w.S1, w.W1 - w.S1 - 20);
+    // Never below the 20 S3 takes: an S1 under 20 left a put-back refused again. S1 leaves W1 at least 50,
+    // so 20 always leaves the centre part its 20 beside.
+    const double fits = Max_Of(20, Min_Of(w.S1, w.W1 - w.S1 - 20));
     if (typed + w.S1 + 20 > w.W1) {
       // Too wide for the centre leg: the centre part is the one to look at.
       Refuse_To(S3, w.S3, fits, "S3ｻｲｽﾞが大きすぎます", S2);
@@ -604,9 +606,11 @@ void NumSet_3Mata() {
       w.W4 = typed;
     }
   }
+  // Refused, H4 goes back to H1 within the 3000 it takes: H1 takes up to 6000.
+  const double h4_back = Min_Of(w.H1, 3000);
   Always_Tested(H4, w.H4, w.H1, S2,
-                {{Breaks::Below, 20, "20以上を入力して下さい", w.H1},
-                 {Breaks::Above, 3000, "3000以下を入力して下さい", w.H1}});
+                {{Breaks::Below, 20, "20以上を入力して下さい", h4_back},
+                 {Breaks::Above, 3000, "3000以下を入力して下さい", h4_back}});
 
   // The shifts of end 4's sides; F2 always follows from F1, and a typed F2 moves F1.
   const double centred = Centred_Shift(w);

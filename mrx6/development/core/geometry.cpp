@@ -32,6 +32,11 @@ double Sweep_Of_Arc_Length(double ratio) {
   return (lo + hi) / 2;
 }
 
+double Arc_Length_On_Chord(double length, double chord) {
+  if (chord > 0 && length <= chord && chord - length <= Arc_Chord_Noise) return chord * Flattest_Arc;
+  return length;
+}
+
 double Atn_Deg90(double a, double b) {
   if (b == 0) return 90;
   return std::atan(a / b) * 180 / PI;

@@ -14,6 +14,15 @@ namespace mrx6 {
 // φ / (2 sin(φ/2)) = ratio, found by halving between no angle and a full turn. The laid-out plates fit an
 // arc through two developed points so that it is as long as the edge in space it is seamed to.
 double Sweep_Of_Arc_Length(double ratio);
+// The length to fit an arc by between two laid corners `chord` apart, the arc `length` long along itself:
+// its own length, but where the chord runs past it by no more than Arc_Chord_Noise, the length of the
+// flattest arc drawn on that chord (Flattest_Arc times the chord). A long body lays its corners by
+// triangles hundreds of metres long whose vertices come out some nanometres off, and an arc of a few
+// hundredths of a millimetre that hardly bends then measures longer between its corners than along
+// itself. An arc shorter than its chord by more is left as it is, for the caller to refuse.
+inline constexpr double Arc_Chord_Noise = 1e-6;
+inline constexpr double Flattest_Arc = 1 + 1e-9;
+double Arc_Length_On_Chord(double length, double chord);
 // atan(a / b) in degrees, not rounded; exactly 90 when b is 0.
 double Atn_Deg90(double a, double b);
 // Direction of (dx, dy) in degrees, -90 to 270, not rounded: the axis directions exactly (0, 90, 180, -90),

@@ -109,6 +109,7 @@ int By_Runs(double C2, double C4, int both, int one, int none) {
 // turns to (to the left of the move when `left`), from the corner it starts at.
 void Fit_Arc(bool left, double length, HopR_DevPiece& d) {
   const double chord = std::hypot(d[9], d[10]);
+  length = Arc_Length_On_Chord(length, chord);
   if (!(chord > 0) || !(length > chord)) throw MathError("arc shorter than its chord");
   const double phi = Sweep_Of_Arc_Length(length / chord);
   const double R = chord / (2 * std::sin(phi / 2));

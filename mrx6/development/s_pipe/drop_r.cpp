@@ -75,7 +75,8 @@ vb::Point2 Arc_Centre(double px, double py, double qx, double qy, double r, doub
 void Fit_Arc(SKan_DevPt& v, const SKan_DevPt& s, const SKan_PathSeg& plan) {
   v.ChX = v.X - s.X;
   v.ChY = v.Y - s.Y;
-  const double chord = std::hypot(v.ChX, v.ChY), length = std::hypot(plan.SegLen, plan.Rise);
+  const double chord = std::hypot(v.ChX, v.ChY);
+  const double length = Arc_Length_On_Chord(std::hypot(plan.SegLen, plan.Rise), chord);
   if (!(chord > 0) || !(length > chord)) throw MathError("an arc no longer than its chord");
   const double phi = Sweep_Of_Arc_Length(length / chord);
   v.R = chord / (2 * std::sin(phi / 2));

@@ -59,8 +59,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "a refusal puts back a size the same check then refuses: L1 750 refused 「Rがとれません L1・C3・C4のいずれかを修正して下さい」, 800 put back and refused again"},
     {"ﾊﾘﾏｷ_分割", kBounds | kPutBack,
      "L3 300590 taken (H1 505 H2 50 H3 187 F1 351 F2 206 L1 530 L2 673, FG/共板FG/ﾐﾐ付共板/FG): 「ﾊﾘﾏｷ_分割の板が閉じません（外形の終点が始点から -0.56, 0 mm ずれます）」; a refusal puts back a size the same check then refuses: L1 350 refused 「分割継手の外側の直線が取れません。L1は50460以下で入力して下さい。」, 50460 put back and refused, as its 可変ｴﾙﾎﾞ_内 leg then has 427 ribs"},
-    {"３又", kBounds,
-     "W1 30 taken (H1 301 W2 39 L1 47584): 「R付きの落ちｴﾙﾎﾞの板は両方のR・幅・辺の長さ・落ちを0より大きくしてください。」; its S管_R_中直 leg 「この寸法では展開できません」 and its ﾎｯﾊﾟｰR leg 「角B2が実長で三角形にならず」"},
     {"ﾎｯﾊﾟｰR", kPutBack,
      "a refusal puts back a size the same check then refuses"},
     {"可変ｴﾙﾎﾞ_対角", kPutBack,
