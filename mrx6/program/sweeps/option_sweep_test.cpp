@@ -47,14 +47,14 @@ struct Left_Out {
   const char* found;
 };
 constexpr Left_Out Left_Out_Axes[] = {
-    {"２又_S-S", kBounds,
-     "W3 99799 taken (W1 122 F1 50028 L2 119948, ﾒｯﾂ/ﾒｯﾂ/ﾐﾐ付共板): 「２又_S-Sの板が閉じません（外形の終点が始点から 188.78, 0 mm ずれます）」"},
     {"可変ｴﾙﾎﾞ_高さ", kPutBack,
      "a refusal puts back a size the same check then refuses: S2 494 refused 「形状成立しません。S2値かS1値を修正して下さい！」, 527 put back and refused; S2 527 refused 「S2 1958以上の入力して下さい。」, 79012 put back and refused"},
     {"可変ｴﾙﾎﾞ_芯", kPutBack,
      "a refusal puts back a size the same check then refuses: W1 99999 refused 「W1 を 30 ～ 58846の範囲で入力するか、角度を入力するか修正して下さい！」, 30 put back, which sets C3 and C4 tens of metres, then refused as too long to divide; C3 21271 refused, 24417 put back and refused 「内Rが取れません。C3・C4を長く入力して下さい！」"},
     {"２又_KR-S", kPutBack,
      "a refusal puts back a size the same check then refuses: L1 1239 refused 「RがとれませんL1・C3・C4のいずれかを修正して下さい」, 1170 put back and refused"},
+    {"２又_S-S", kPutBack,
+     "a refusal puts back a size the same check then refuses: L2 2136 refused 「RがとれませんL1・C3・C4のいずれかを修正して下さい」, 1550 put back and refused; R1 603.125 refused 「R1は､250.25376265317以下を入力して下さい」, 250.25376265317 put back and refused"},
     {"２又_R-S", kPutBack,
      "a refusal puts back a size the same check then refuses: L1 750 refused 「Rがとれません L1・C3・C4のいずれかを修正して下さい」, 800 put back and refused again"},
     {"ﾊﾘﾏｷ_分割", kBounds | kPutBack,
