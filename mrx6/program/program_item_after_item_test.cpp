@@ -635,6 +635,40 @@ TEST_F(ItemAfterItemTest, AnItemAfterAReinforcedStraightIsOfferedItsOwnReinforce
   }
 }
 
+// The reinforcement kind is the item's. A hopper with divided end plates whose division the check refuses
+// (its straight S1 102 too long to divide) is offered its reinforcement with no kind chosen, and is refused
+// until one is (補強形状), alone and after a straight 1252 x 552 reinforced across as Wﾊﾞﾗ補強 was
+// registered; given 四方補強 it stores what it stores alone.
+TEST_F(ItemAfterItemTest, AHopperOfferedReinforcementAfterAReinforcedStraightHasNoKindUntilOneIsChosen) {
+  Input_F_Entry& f = *Input_F_E;
+  const auto given_its_kind = [&](const std::string& number) {
+    Entered("ﾎｯﾊﾟｰﾂﾏ分割", {{"W1", "834"}, {"H1", "281"}, {"W2", "924"}, {"H2", "631"}, {"L1", "289"}, {"S1", "102"}},
+            number);
+    f.CB_Kuti[0].UserSelect(std::string_view("KD共板"));
+    f.CB_Kuti[3].UserSelect(std::string_view("差込W"));
+    f.CB_Bunkatu.UserSelect(int16_t{1});
+    ASSERT_TRUE(f.CB_Yoko_Ho.EffectiveVisible(false));
+    EXPECT_EQ(f.CB_Yoko_Ho.Text.get(), "");
+    host.said.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before) << "registered without a kind";
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find(Cap_Hokyo), std::string::npos) << host.said.back();
+    f.CB_Yoko_Ho.UserSelect(std::string_view("四方補強"));
+  };
+  given_its_kind("1");
+  const double alone = Registered();
+
+  Entered("定尺", {{"W1", "1252"}, {"H1", "552"}}, "2");
+  if (!f.OB_Ho_Yoko_Ari.Value.get()) f.OB_Ho_Yoko_Ari.UserClick();
+  f.CB_Yoko_Ho.UserSelect(std::string_view("Wﾊﾞﾗ補強"));
+  Registered();
+
+  given_its_kind("3");
+  Expect_Same(alone, Registered());
+}
+
 // The sloped elbows of the kind buttons offer no division: entered after a BL box divided in three, each
 // stores no division (分割数 1, 無), as when entered first.
 TEST_F(ItemAfterItemTest, ASlopedElbowAfterADividedBoxStoresNoDivision) {
