@@ -589,6 +589,35 @@ TEST_F(ItemAfterItemTest, ADivisionTheCompletionUndoesLeavesNothingOfIt) {
   EXPECT_EQ(undone, 9);
 }
 
+// A division the check refuses as it is chosen leaves nothing of it either: a 可変ｴﾙﾎﾞ_内 joined FG at end 1
+// whose halves are too short for their joints' straights (W1 209, W2 74, R2 25) is told so when given
+// 2分割, and stores what it stores undivided (no inner joint for end 3), both when registered and when
+// loaded for correction and registered again.
+TEST_F(ItemAfterItemTest, ADivisionTheCheckRefusesLeavesNothingOfIt) {
+  Input_F_Entry& f = *Input_F_E;
+  const std::map<std::string, std::string> sizes{{"W1", "209"}, {"H1", "369"}, {"W2", "74"},  {"H2", "369"},
+                                                 {"C1", "125"}, {"C2", "24"},  {"θ", "45"},  {"R2", "25"},
+                                                 {"F1", "300"}, {"F2", "133"}};
+  const auto entered = [&](const std::string& number) {
+    Entered("可変ｴﾙﾎﾞ_内", sizes, number);
+    f.CB_Kuti[0].UserSelect(std::string_view("FG"));
+  };
+  entered("1");
+  const double plain = Registered();
+  entered("2");
+  host.said.clear();
+  f.CB_Bunkatu.UserSelect(int16_t{1});
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_NE(host.said.back().find("このｻｲｽﾞでは分割展開できません！"), std::string::npos) << host.said.back();
+  EXPECT_EQ(f.CB_Bunkatu.ListIndex.get(), 0);
+  const double refused = Registered();
+  Expect_Same(plain, refused);
+  Loaded(refused);
+  ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_内");
+  f.CB_Out.UserClick();
+  Expect_Same(plain, refused);
+}
+
 // A ﾒｯﾂ end is developed from its set-back, which the development then stores as the end's return
 // margin: a silencer duct joined so at end 1, loaded for correction and registered again, is developed as
 // it was and stores the plasma area (and every row) it stored.
