@@ -1,8 +1,9 @@
 // One item's working state while the entry form draws and checks it: its ends' top/bottom settings with
 // their amounts and the drops they give, its division joints, the division steel its accessory list
 // names, whether the job's specification requires its horizontal reinforcement and the kind that
-// reinforcement is built as. The shared names below are names of the members of one value, so that a new item replaces the
-// whole of it (Item_Work_New) and no member can be left from the item drawn, loaded or developed before.
+// reinforcement is built as. The shared names below are names of the members of one value, so that a new
+// item replaces the whole of it (Item_Work_New) and no member can be left from the item drawn, loaded or
+// developed before.
 #pragma once
 #include <array>
 #include <cstdint>
