@@ -90,6 +90,10 @@ void Division_Chosen(Item_Size& sizes, const std::function<void()>& reinforcemen
           reinforcement_off();
         else
           Side_Reinforcement_Dropped(sizes);
+        // Dropping the reinforcement runs the item's check, which may refuse the division and choose the
+        // first entry again: that choice has been taken in full, and this one no longer stands. Carried on,
+        // it gave the undivided item the inner joint rows of the refused division, stored with it.
+        if (Bunkatu_Su[0] != count) return;
       }
       f.F_Yoko_Ho.Visible = false;
       Yoko_Hokyo[0] = 0;

@@ -17,8 +17,7 @@ extern std::string Input_Kind;
 // Bunkatu_Kouhou, the joint kind of each division joint, is a member of the item's working state.
 // Element 0: -1 when horizontal reinforcement is chosen; element 1: the job's reinforcement interval.
 extern std::array<int16_t, 2> Yoko_Hokyo;
-// The horizontal reinforcement kind ("四方補強", "Wﾊﾞﾗ補強", ...).
-extern std::string Yoko_Hokyo_Kind;
+// Yoko_Hokyo_Kind, the horizontal reinforcement kind, is a member of the item's working state.
 // -1 when guide vanes are chosen.
 extern int16_t Guide_Ari;
 // -1 after an option of the entry form changed (a joint, a closing plate, a division, a reinforcement);

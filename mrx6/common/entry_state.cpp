@@ -84,7 +84,6 @@ std::array<double, 2> Tate_Hokyo_Len{};
 int16_t Size_Entered = 0;
 std::string Input_Kind;
 std::array<int16_t, 2> Yoko_Hokyo{};
-std::string Yoko_Hokyo_Kind;
 int16_t Guide_Ari = 0;
 int16_t Option_Changed = 0;
 int16_t Tate_Hokyo = 0;
@@ -97,7 +96,6 @@ void Reset_Entry_Option_State() {
   Input_Kind.clear();
   Bunkatu_Kouhou = {};
   Yoko_Hokyo = {};
-  Yoko_Hokyo_Kind.clear();
   Guide_Ari = 0;
   Option_Changed = 0;
   Tate_Hokyo = Tailot = 0;

@@ -1,7 +1,9 @@
 // One item's working state while the entry form draws and checks it: its ends' top/bottom settings with
 // their amounts and the drops they give, its division joints, the division steel its accessory list
-// names and whether the job's specification requires its horizontal reinforcement. The shared names below are names of the members of one value, so that a new item replaces the
-// whole of it (Item_Work_New) and no member can be left from the item drawn, loaded or developed before.
+// names, whether the job's specification requires its horizontal reinforcement and the kind that
+// reinforcement is built as. The shared names below are names of the members of one value, so that a new
+// item replaces the whole of it (Item_Work_New) and no member can be left from the item drawn, loaded or
+// developed before.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -19,6 +21,9 @@ struct Item_Working_State {
   // Element 0: -1 when the job's specification requires the item's horizontal reinforcement (its check
   // finds the piece above the specification's length, or a load takes it from the stored item).
   std::array<int16_t, 2> spec_reinforcement{};
+  // The horizontal reinforcement kind by its stored name ("四方補強", "Wﾊﾞﾗ補強", ...), empty until the
+  // item's kind list, its joint or a load chooses one.
+  std::string reinforcement_kind;
 };
 
 // Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
@@ -37,8 +42,11 @@ extern std::array<std::string, 3>& Hokyo_Sizes;
 // Element 0: -1 when the job's specification requires the item's horizontal reinforcement; the header row
 // stores it as 横補強仕様ﾌﾗｸﾞ.
 extern std::array<int16_t, 2>& Yoko_Hokyo_Siyo;
+// The kind the item's horizontal reinforcement is built and listed as.
+extern std::string& Yoko_Hokyo_Kind;
 
-// The whole value replaced by a new item's: no setting, no drop, no division joint, no steel.
+// The whole value replaced by a new item's: no setting, no drop, no division joint, no steel, no
+// reinforcement kind.
 void Item_Work_New();
 
 void Reset_Item_Working_State();

@@ -219,8 +219,13 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   f.CB_Kuti[5].Text = angle_zai;
   Angle_Zai = angle_zai;
   f.CB_Lib.Text = lib;
-  if (joint == Word_Kind_TFD) f.CB_Yoko_Ho.Text = "Wﾊﾞﾗ補強";
-  else if (joint == Word_Kind_FG) f.CB_Yoko_Ho.Text = "四方補強";
+  // The joint gives the piece its reinforcement kind: the piece's own, which its figure lists the
+  // reinforcement under and its list shows for the registration.
+  const char* const kind_of_joint = joint == Word_Kind_TFD ? "Wﾊﾞﾗ補強" : joint == Word_Kind_FG ? "四方補強" : nullptr;
+  if (kind_of_joint) {
+    Yoko_Hokyo_Kind = kind_of_joint;
+    f.CB_Yoko_Ho.Text = Yoko_Hokyo_Kind;
+  }
   if (kind.standard_length) {
     f.CB_Choku_Size.Text = b.CB_Choku_Size.Text.get();
     sizes[12] = standard >= 0 ? vb::Val(b.TB_Choku_Size.Text.get()) : p.L1;

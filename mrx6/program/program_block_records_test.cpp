@@ -251,7 +251,9 @@ TEST_F(BlockRecords, ABlockIsStoredWithItsPiecesAsSquareItems) {
   EXPECT_EQ(Auto_Input_ID, id);
 }
 
-// The joint of the block gives its pieces their reinforcement kind: 共板 Wﾊﾞﾗ補強, FG 四方補強.
+// The joint of the block gives its pieces their reinforcement kind: 共板 Wﾊﾞﾗ補強, FG 四方補強. A standard
+// piece 1252 x 552, whose side the job's specification on a new installation reinforces across, stores
+// the kind of its joint with its reinforcement; the entry form is left with the reinforcement off.
 TEST_F(BlockRecords, ThePiecesTakeTheReinforcementOfTheJoint) {
   const struct {
     const char* joint;
@@ -259,10 +261,14 @@ TEST_F(BlockRecords, ThePiecesTakeTheReinforcementOfTheJoint) {
   } cases[] = {{"共板", "Wﾊﾞﾗ補強"}, {"FG", "四方補強"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.joint);
-    Block_Entry(4, {"500", "300", "1210"}, c.joint);
-    Pieces({Short(400)});
+    Block_Entry(4, {"1252", "552", "1210"}, c.joint);
+    Pieces({{"定尺", "", 0, "", 0, 1252, 552, 1210}});
     Register();
-    EXPECT_EQ(Input_F->CB_Yoko_Ho.Text.get(), c.kind);
+    const Row piece = Only_Row("SELECT 横補強ﾌﾗｸﾞ, 横補強名称 FROM Data_角_単体設定 WHERE ﾌﾞﾛｯｸID = ?", {Block_ID()});
+    ASSERT_EQ(piece.size(), 2u);
+    EXPECT_TRUE(piece[0].AsBool());
+    EXPECT_EQ(piece[1].AsInt32(),
+              Data_Con.Scalar("SELECT 補強ID FROM Spec_補強名称 WHERE 補強名 = ?", {c.kind}).AsInt32());
     EXPECT_FALSE(Input_F->OB_Ho_Yoko_Ari.Value);
     Data_DeleteItem(Block_ID(), "ﾌﾞﾛｯｸ入力");
   }

@@ -589,6 +589,35 @@ TEST_F(ItemAfterItemTest, ADivisionTheCompletionUndoesLeavesNothingOfIt) {
   EXPECT_EQ(undone, 9);
 }
 
+// A division the check refuses as it is chosen leaves nothing of it either: a 可変ｴﾙﾎﾞ_内 joined FG at end 1
+// whose halves are too short for their joints' straights (W1 209, W2 74, R2 25) is told so when given
+// 2分割, and stores what it stores undivided (no inner joint for end 3), both when registered and when
+// loaded for correction and registered again.
+TEST_F(ItemAfterItemTest, ADivisionTheCheckRefusesLeavesNothingOfIt) {
+  Input_F_Entry& f = *Input_F_E;
+  const std::map<std::string, std::string> sizes{{"W1", "209"}, {"H1", "369"}, {"W2", "74"},  {"H2", "369"},
+                                                 {"C1", "125"}, {"C2", "24"},  {"θ", "45"},  {"R2", "25"},
+                                                 {"F1", "300"}, {"F2", "133"}};
+  const auto entered = [&](const std::string& number) {
+    Entered("可変ｴﾙﾎﾞ_内", sizes, number);
+    f.CB_Kuti[0].UserSelect(std::string_view("FG"));
+  };
+  entered("1");
+  const double plain = Registered();
+  entered("2");
+  host.said.clear();
+  f.CB_Bunkatu.UserSelect(int16_t{1});
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_NE(host.said.back().find("このｻｲｽﾞでは分割展開できません！"), std::string::npos) << host.said.back();
+  EXPECT_EQ(f.CB_Bunkatu.ListIndex.get(), 0);
+  const double refused = Registered();
+  Expect_Same(plain, refused);
+  Loaded(refused);
+  ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_内");
+  f.CB_Out.UserClick();
+  Expect_Same(plain, refused);
+}
+
 // A ﾒｯﾂ end is developed from its set-back, which the development then stores as the end's return
 // margin: a silencer duct joined so at end 1, loaded for correction and registered again, is developed as
 // it was and stores the plasma area (and every row) it stored.
@@ -633,6 +662,40 @@ TEST_F(ItemAfterItemTest, AnItemAfterAReinforcedStraightIsOfferedItsOwnReinforce
     EXPECT_FALSE(f.OB_Ho_Yoko_Ari.Value.get());
     Expect_Same(alone, Registered());
   }
+}
+
+// The reinforcement kind is the item's. A hopper with divided end plates whose division the check refuses
+// (its straight S1 102 too long to divide) is offered its reinforcement with no kind chosen, and is refused
+// until one is (補強形状), alone and after a straight 1252 x 552 reinforced across as Wﾊﾞﾗ補強 was
+// registered; given 四方補強 it stores what it stores alone.
+TEST_F(ItemAfterItemTest, AHopperOfferedReinforcementAfterAReinforcedStraightHasNoKindUntilOneIsChosen) {
+  Input_F_Entry& f = *Input_F_E;
+  const auto given_its_kind = [&](const std::string& number) {
+    Entered("ﾎｯﾊﾟｰﾂﾏ分割", {{"W1", "834"}, {"H1", "281"}, {"W2", "924"}, {"H2", "631"}, {"L1", "289"}, {"S1", "102"}},
+            number);
+    f.CB_Kuti[0].UserSelect(std::string_view("KD共板"));
+    f.CB_Kuti[3].UserSelect(std::string_view("差込W"));
+    f.CB_Bunkatu.UserSelect(int16_t{1});
+    ASSERT_TRUE(f.CB_Yoko_Ho.EffectiveVisible(false));
+    EXPECT_EQ(f.CB_Yoko_Ho.Text.get(), "");
+    host.said.clear();
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before) << "registered without a kind";
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find(Cap_Hokyo), std::string::npos) << host.said.back();
+    f.CB_Yoko_Ho.UserSelect(std::string_view("四方補強"));
+  };
+  given_its_kind("1");
+  const double alone = Registered();
+
+  Entered("定尺", {{"W1", "1252"}, {"H1", "552"}}, "2");
+  if (!f.OB_Ho_Yoko_Ari.Value.get()) f.OB_Ho_Yoko_Ari.UserClick();
+  f.CB_Yoko_Ho.UserSelect(std::string_view("Wﾊﾞﾗ補強"));
+  Registered();
+
+  given_its_kind("3");
+  Expect_Same(alone, Registered());
 }
 
 // The sloped elbows of the kind buttons offer no division: entered after a BL box divided in three, each

@@ -122,11 +122,12 @@ void InputF_Reset() {
   // (Enter) took the last item's widths for its own and chose the fixture plate taking by them.
   Item_Size& sizes = f.Sizes();
   sizes.fill(0.0);
-  // Nor its drops, division joints or steel: whoever stores, checks or develops the new item reads its own.
+  // Nor its drops, division joints, steel or reinforcement kind: whoever stores, checks or develops the
+  // new item reads its own.
   Item_Working_State_New();
   // A text box given the text it holds does nothing, not even Change: a box the last item left empty
   // is passed by, rather than handed an empty text to compare.
-  auto empty = [](vb::TextBox& box) {
+  auto empty = [](vb::EditControl& box) {
     if (!box.Text->empty()) box.Text = "";
   };
   for (int16_t i = 0; i <= 25; ++i) {
@@ -140,6 +141,10 @@ void InputF_Reset() {
   empty(f.Size[99]);
   f.Size[26].BackColor = Box_White;
   empty(f.Size[26]);
+  // The reinforcement kind list shows no kind until this item's completion, joint or shop chooses one,
+  // as its working state holds none: the kind the last item chose let a reinforcement this item was
+  // never given a kind for be registered.
+  empty(f.CB_Yoko_Ho);
 
   // The option frames, notes and legends of every shape, hidden in this order.
   vb::Control* const frames[] = {
