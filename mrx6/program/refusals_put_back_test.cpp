@@ -501,6 +501,9 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
 //   W1 / 2 = 35.5, past 21, so S1 48 puts back 21;
 //   the separated BL box keeps C1 at most H2 − 10: H2 30 leaves the proposed 70 past 20, and C1 is refused
 //   with 20 put back;
+//   the BL boxes' opening runs from 20 to the box itself, as their message states (W1 60 halves into the
+//   proposed 30, which stays); the divided box's end pieces reach 50 past their rims (150 on its proposals
+//   L1 1500, L2 1300) and leave the middle piece (three pieces) its least 100: 1500 − 500 − 100 = 900;
 //   the sloped hopper keeps a slope of at least 1 between its straights (straights over the whole length
 //   are refused): beside L1 500 and S1 300, S2 takes 199 at most, and S2 400 puts back 199;
 //   the tapering main pipe's ports stay 15 below its diameter at their seat: W1 50 over W2 20 along L1 450
@@ -524,6 +527,9 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"BL6面ﾎﾞｯｸｽ分離", {{"H2", 1, "30", "20以下を入力して下さい！"}}, "C1", "20"},
       {"勾配_ﾎｯﾊﾟｰ", {{"L1", 1, "500", ""}, {"S1", 1, "300", ""}, {"S2", 1, "400", "S2 入力エラー！ ～ 199"}}, "S2", "199"},
       {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W3", "0"},
+      {"BL6面ﾎﾞｯｸｽ", {{"W1", 1, "60", ""}, {"W2", 1, "100", "W2入力エラー。20 ～ 60"}}, "W2", "30"},
+      {"BL6面ﾎﾞｯｸｽ分割", {{"C1", 1, "1200", "C1入力エラー。150 ～ 900"}}, "C1", "500"},
+      {"BL6面ﾎﾞｯｸｽ分割", {{"C2", 1, "75", "C2入力エラー。150 ～ 900"}}, "C2", "500"},
       {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W4", "0"},
   };
   int n = 0;
