@@ -510,7 +510,9 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
 //   slants 1.909° (tan = 15 / 450, slant L2 450.25); a port of 20 at 45° reaches 20 / cos 43.09° = 27.35,
 //   and from C1 214 leaves 208.9 to the narrow end, where the pipe is 2 · 208.9 · sin 1.909° + 20 = 33.9,
 //   33 rounded down: the ports take 18 at most, no port of 20 (the least a port is) or more fits its seat,
-//   and both put back 0, no port.
+//   and both put back 0, no port; a port of 381 at 45° on W1 929 (the main length raised to the 520 it
+//   asks) leaves its distance C1 at most 1.67, short of the 10 a distance other than 0 takes: 0, the port
+//   at the end, is put back.
 TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLeaveTheHeldSizePastIt) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -527,6 +529,7 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"BL6面ﾎﾞｯｸｽ分離", {{"H2", 1, "30", "20以下を入力して下さい！"}}, "C1", "20"},
       {"勾配_ﾎｯﾊﾟｰ", {{"L1", 1, "500", ""}, {"S1", 1, "300", ""}, {"S2", 1, "400", "S2 入力エラー！ ～ 199"}}, "S2", "199"},
       {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W3", "0"},
+      {"丸WRTYB管", {{"W1", 1, "929", ""}, {"W2", 1, "928", ""}, {"W3", 1, "381", "520以上を入力して下さい！"}, {"C1", 1, "13", "1.6740248143791以下にして下さい！"}}, "C1", "0"},
       {"BL6面ﾎﾞｯｸｽ", {{"W1", 1, "60", ""}, {"W2", 1, "100", "W2入力エラー。20 ～ 60"}}, "W2", "30"},
       {"BL6面ﾎﾞｯｸｽ分割", {{"C1", 1, "1200", "C1入力エラー。150 ～ 900"}}, "C1", "500"},
       {"BL6面ﾎﾞｯｸｽ分割", {{"C2", 1, "75", "C2入力エラー。150 ～ 900"}}, "C2", "500"},

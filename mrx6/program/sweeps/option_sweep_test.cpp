@@ -105,8 +105,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "open by 100 mm (W1 864 H1 615 W2 696 F1 12 F2 951 R1 18 F3 360 R2 490 C1 164 C2 993 R3 689 R5 261 S1 572 S2 858, ﾐﾐ付共板/ﾒｯﾂ); a refusal puts back a size the same check then refuses: a size refused, the size put back refused again"},
     {"Y管", kPutBack,
      "a refusal puts back a size the same check then refuses: F2 12 refused 「20以上を入力して下さい！」, 11 put back (room − F1) and refused; put back at 20 instead, F2 20 beside F1 = room − 20 is taken and the plate is open by 2 to 8 mm (「Y管の板が閉じません」)"},
-    {"丸WRTYB管", kPutBack,
-     "a refusal puts back a size the same check then refuses: C1 13 refused 「1.6740248143791以下にして下さい！」, 6 put back and refused 「10 以上を入力して下さい！」 (a port too wide for the main length leaves no distance from 10 to its room)"},
 };
 
 unsigned Axes_Of(const std::string& shape, unsigned every) {
