@@ -585,6 +585,29 @@ TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSiz
   }
 }
 
+// A two-way branch whose offset leg bends over no length (W2 99999 beside W1 1441 and S1 1275 proposes an
+// offset F1 of 98734) is reset, and the reset finds no length that bends: the length, a radius or an offset
+// typed then has nothing to put back that Enter takes. A radius typed (R3 822) was weighed against the
+// bend the reset left (R3 −27435) and refused 「5以上を入力して下さい」 with −27435 put back; the reset
+// now sends the focus to the offset, and an offset typed sends it on to the outlet's width.
+TEST_F(CheckPutBackTest, ABranchWhoseOffsetNoLengthBendsSendsTheFocusToTheSizeThatSetIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-C", {{"W1", 1, "1441", ""}, {"S1", 1, "1275", ""}});
+  const std::vector<std::string> reset(2, "L1･C1・C2・F1を変更して下さい");
+  EXPECT_EQ(Typed_Once("W2", "99999"), reset);
+  EXPECT_EQ(Box_Text("F1"), "98734");
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Typed_Once("R3", "822"), reset);
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  // A length or an offset typed is refused with its own bound, and the reset follows.
+  EXPECT_EQ(Typed_Once("L1", "1200").back(), reset.back());
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Typed_Once("F1", "200").back(), reset.back());
+  EXPECT_EQ(Size_Index, Box_Of("W2", 1));
+}
+
 // 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed
 // before any joint is chosen, that most weighs no joint; the completion brings in the first specification's
 // joints, whose straight at the bottom end takes from the hips, and states and puts back the most beside
