@@ -608,6 +608,24 @@ TEST_F(CheckPutBackTest, ABranchWhoseOffsetNoLengthBendsSendsTheFocusToTheSizeTh
   EXPECT_EQ(Size_Index, Box_Of("W2", 1));
 }
 
+// The two-piece S pipe holds a narrower end 2 within twice the offset of W1 (W2 at least W1 − 2 F1) and 20
+// inside the first side's offset (at most F1 + W1 − 20): an offset of 1 beside W1 1726 leaves W2 from 1724
+// to 1707, none. The W2 put back (1724) was refused by the next Enter; W2 keeps what it held
+// (600) and the focus goes to the offset, whether the offset or W2 was typed.
+TEST_F(CheckPutBackTest, TwoPieceSPipeWithNoSecondEndBetweenItsLimitsSendsTheFocusToTheOffset) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W1", 1, "1726", "1500以上の入力して下さい"}});
+  ASSERT_EQ(Box_Text("W2"), "600");
+  EXPECT_EQ(Typed_Once("F1", "1"), std::vector<std::string>{"形状成立しません！W2を1724以上にして下さい。"});
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Box_Text("W2"), "600");
+  EXPECT_EQ(Typed_Once("W2", "1272").back(), "形状成立しません！W2を1724以上にして下さい。");
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Box_Text("W2"), "600");
+}
+
 // 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed
 // before any joint is chosen, that most weighs no joint; the completion brings in the first specification's
 // joints, whose straight at the bottom end takes from the hips, and states and puts back the most beside
