@@ -626,6 +626,31 @@ TEST_F(CheckPutBackTest, TwoPieceSPipeWithNoSecondEndBetweenItsLimitsSendsTheFoc
   EXPECT_EQ(Box_Text("W2"), "600");
 }
 
+// The U pipe's second bend holds its outer straight: a height H2 typed past what the bend leaves it is
+// refused and a height put back, and H2 typed proposes the straights of its bend (C3 = C4 = 150 from 401 to
+// 500, 175 to 700). The height put back was worked out on the bend of the height refused, its straights
+// and inner radius, and the next Enter, proposing the straights anew, refused it again. Whatever it puts
+// back, Enter takes it with the straights it proposes.
+TEST_F(CheckPutBackTest, UPipePutsBackASecondHeightWhoseBendTheNextEnterTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string no_outer = "外Rが取れません H2・C3・C4のいずれかを変更して下さい";
+  const struct {
+    const char* h1;
+    const char* h2;
+  } cases[] = {{"79", "505"}, {"85", "805"}, {"71", "1016"}, {"242", "662"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("H1 ") + c.h1 + " H2 " + c.h2);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("U字管", {{"H1", 1, c.h1, ""}, {"H2", 1, c.h2, no_outer.c_str()}});
+    const double h2 = std::stod(Box_Text("H2"));
+    EXPECT_LT(h2, std::stod(c.h2));
+    EXPECT_EQ(Box_Text("C3"), h2 <= 400 ? "125" : h2 <= 500 ? "150" : h2 <= 700 ? "175" : "225");
+    EXPECT_EQ(Box_Text("C4"), Box_Text("C3"));
+  }
+}
+
 // 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed
 // before any joint is chosen, that most weighs no joint; the completion brings in the first specification's
 // joints, whose straight at the bottom end takes from the hips, and states and puts back the most beside
