@@ -651,6 +651,28 @@ TEST_F(CheckPutBackTest, UPipePutsBackASecondHeightWhoseBendTheNextEnterTakes) {
   }
 }
 
+// 可変ｴﾙﾎﾞ_対角's diagonal S2 is at least W1 + 50 (its box's own least) and long enough that end 2's face
+// stands below 90°: beside W1 281 and an end 2 of 1073, S2 99999 is refused naming the diagonal the face
+// asks for (170), which is short of the 331 the box takes; 331 is put back, and Enter takes it. An end 2
+// of 1 makes no shape at any bend: a diagonal typed is refused, keeps what it held, and the focus goes to
+// W2.
+TEST_F(CheckPutBackTest, DiagonalElbowPutsBackADiagonalItsBoxTakesOrSendsTheFocusToTheEndWidth) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_対角", {{"W1", 1, "281", ""}});
+  Typed_Once("W2", "1073");
+  EXPECT_EQ(Typed_Once("S2", "99999"), std::vector<std::string>{"90°を超えます。170以上入力して下さい！"});
+  EXPECT_EQ(Box_Text("S2"), "331");
+  EXPECT_EQ(Size_Index, Box_Of("S2", 1));
+  EXPECT_TRUE(Typed_Once("S2", "331").empty());
+  const std::string no_shape = "形状が成立しません！S2かS3を修正して下さい。";
+  EXPECT_EQ(Typed_Once("W2", "1"), std::vector<std::string>{no_shape});
+  EXPECT_EQ(Typed_Once("S2", "476"), std::vector<std::string>{no_shape});
+  EXPECT_EQ(Size_Index, Box_Of("W2", 1));
+  EXPECT_EQ(Box_Text("S2"), "331");
+}
+
 // 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed
 // before any joint is chosen, that most weighs no joint; the completion brings in the first specification's
 // joints, whose straight at the bottom end takes from the hips, and states and puts back the most beside

@@ -89,8 +89,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "W2 129287 taken: 「展開データが上限を超えました（List 30001）」; a refusal puts back a size the same check then refuses"},
     {"片Rﾊｺﾞｲﾀ", kBounds,
      "L1 15 (W1 175 H1 84, R1 becomes 10): open by 100 mm"},
-    {"可変ｴﾙﾎﾞ_対角", kPutBack,
-     "a refusal puts back a size the same check then refuses: S2 99999 refused 「90°を超えます。222以上入力して下さい！」, 222 put back and refused 「S2が短すぎます。227以上入力して下さい！」"},
     {"ｴﾙﾎﾞ", kPutBack,
      "a refusal puts back a size the same check then refuses: R2 99999 refused 「外Ｒ指定時分割出来ません！…」, the size put back refused again"},
     {"ﾄﾞﾚﾝRR", kPutBack | kBounds,
