@@ -249,6 +249,26 @@ TEST_F(CheckPutBackTest, RadiusHopperFitsItsRadiiToTheStraightPartsARefusalLeave
 }
 
 
+// A straight part of side 2 typed past its curve's run was brought down to what leaves the run its least,
+// which the straights' own test, wanting the curve's two arcs past their least radius between the joints'
+// straights, could refuse at once naming one less (W1 135, W2 1933: offsets of 899 each, over L1 942 beside
+// C4 193). The part put back is the longest that test takes: Enter on it says nothing, and one more is
+// refused.
+TEST_F(CheckPutBackTest, RadiusHopperPutsBackAStraightPartItsCurveTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "135", ""}, {"W2", 1, "1933", ""}, {"F1", 1, "899", ""}, {"L1", 1, "942", ""},
+                         {"C1", 1, "178", ""}, {"C2", 1, "65", ""}, {"C4", 1, "193", ""}});
+  EXPECT_EQ(Typed_Once("C3", "1202"), std::vector<std::string>{"Rが取れません\rL1・C1・C2のいずれかを修正して下さい"});
+  const std::string most = Box_Text("C3");
+  EXPECT_EQ(Size_Index, Box_Of("C3", 1));
+  host.said.clear();
+  Input_F_E->Size[Box_Of("C3", 1)].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  EXPECT_FALSE(Typed_Once("C3", vb::CStr(std::stod(most) + 1).c_str()).empty());
+}
+
 // A hood's side plates are laid from end 1's joint straight, and the slope (ﾌｰﾄﾞ角) or the arc (ﾌｰﾄﾞR) runs
 // over the rest of the projection L1. L1 37 beside ﾊｾﾞ抜き, whose straight is 50, left them -13 to run over
 // and the plates were open by 13 mm. The projection is held past the straight, the least being the next
