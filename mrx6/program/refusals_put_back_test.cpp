@@ -524,6 +524,8 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
 //   the BL boxes' opening runs from 20 to the box itself, as their message states (W1 60 halves into the
 //   proposed 30, which stays); the divided box's end pieces reach 50 past their rims (150 on its proposals
 //   L1 1500, L2 1300) and leave the middle piece (three pieces) its least 100: 1500 − 500 − 100 = 900;
+//   the divided beam wrap's right-angled S leaves its leg 80 at least: C4 at most L1 − C1 − 80, which
+//   beside L1 761.8 and C1 456 is 225.8, weighed as the box shows it;
 //   the sloped hopper keeps a slope of at least 1 between its straights (straights over the whole length
 //   are refused): beside L1 500 and S1 300, S2 takes 199 at most, and S2 400 puts back 199;
 //   the tapering main pipe's ports stay 15 below its diameter at their seat: W1 50 over W2 20 along L1 450
@@ -550,6 +552,8 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"勾配_ﾎｯﾊﾟｰ", {{"L1", 1, "500", ""}, {"S1", 1, "300", ""}, {"S2", 1, "400", "S2 入力エラー！ ～ 199"}}, "S2", "199"},
       {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W3", "0"},
       {"丸WRTYB管", {{"W1", 1, "929", ""}, {"W2", 1, "928", ""}, {"W3", 1, "381", "520以上を入力して下さい！"}, {"C1", 1, "13", "1.6740248143791以下にして下さい！"}}, "C1", "0"},
+      {"ﾊﾘﾏｷ_分割", {{"H1", 1, "51", ""}, {"H3", 1, "107", ""}, {"F1", 1, "586", ""}, {"L1", 1, "761.8", ""},
+                    {"C1", 1, "456", ""}, {"C4", 1, "358", "C4が大きすぎます。C4は225.8以下で入力して下さい。"}}, "C4", "225.8"},
       {"BL6面ﾎﾞｯｸｽ", {{"W1", 1, "60", ""}, {"W2", 1, "100", "W2入力エラー。20 ～ 60"}}, "W2", "30"},
       {"BL6面ﾎﾞｯｸｽ分割", {{"C1", 1, "1200", "C1入力エラー。150 ～ 900"}}, "C1", "500"},
       {"BL6面ﾎﾞｯｸｽ分割", {{"C2", 1, "75", "C2入力エラー。150 ～ 900"}}, "C2", "500"},

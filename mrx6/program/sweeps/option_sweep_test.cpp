@@ -76,7 +76,7 @@ constexpr Left_Out Left_Out_Axes[] = {
     {"２又_R-C", kBounds,
      "C1 or C2 99999 taken sets L1 hundreds of metres: the top and bottom plates too long to divide"},
     {"ﾊﾘﾏｷ_分割", kBounds | kPutBack,
-     "L1 or L3 tens of metres taken: its 可変ｴﾙﾎﾞ_内 leg has more than 40 ribs (「…のリブが231本になります。入るのは40本までです。」); a refusal puts back a size the same check then refuses"},
+     "L1 or L3 tens of metres taken: its 可変ｴﾙﾎﾞ_内 leg has more than 40 ribs (「…のリブが231本になります。入るのは40本までです。」); L1 1655 refused 「形状成立しません！　L1かF1を修正して下さい」 puts back the length of the default rule (561 beside F1 41), which forms no S either and is refused again"},
     {"短管", kBounds,
      "L1 18 with 共板FG and ｸﾞﾙ巻き (W1 1494 H1 234): open by 50 mm"},
     {"BL6面ﾎﾞｯｸｽ分離", kBounds,
