@@ -726,6 +726,9 @@ void NumSet_Hari_Bun() {
     Rmax_End(a, true);
     Rmax_Mid(a, true);
     Straights_Shown(a);
+    // Where the default length forms no S either (F1 41 beside H1 510: L1 561), the length put back was
+    // refused by the next Enter: the offset is what leaves no shape, and the focus goes to it.
+    if (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) Refuse(F1);
   }
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
@@ -750,6 +753,7 @@ void NumSet_Hari_Bun() {
     Rmax_End(b, false);
     Rmax_Mid(b, false);
     Straights_Shown(b);
+    if (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) Refuse(F2);
   }
   // The U piece and the end elbows at the division joints: a middle height whose taper leaves an outer
   // straight there short of the joint's is refused, and the box takes the nearest height that holds, so
