@@ -697,6 +697,27 @@ TEST_F(CheckPutBackTest, DiagonalElbowPutsBackADiagonalItsBoxTakesOrSendsTheFocu
   EXPECT_EQ(Box_Text("S2"), "331");
 }
 
+// ２又_R-S whose S leg turns outwards (F3 −499, F4 −399 beside W1 1498, S1 1 and W3 1597) refuses a branch
+// length that leaves side B no room for its bends and puts back a length: the rule's (the rise and 200) was
+// put back whatever the Enter on it derives (no straight end, leg B from the elbow leg's run), which left
+// side B no room either, and the Enter was refused again. The length put back, the rule's or the first past
+// it in steps of 50, is one its Enter takes.
+TEST_F(CheckPutBackTest, TwoWayBranchPutsBackALengthItsEnterTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", 1, "1498", ""}, {"S1", 1, "1", ""}, {"W3", 1, "1597", ""}});
+  const std::string no_room = "Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
+  Typed_Once("F3", "-499");
+  Typed_Once("F4", "-399");
+  EXPECT_EQ(Typed_Once("L1", "750"), std::vector<std::string>{no_room});
+  EXPECT_EQ(Size_Index, Box_Of("L1", 1));
+  EXPECT_GT(std::stod(Box_Text("L1")), 750);
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L1", 1)].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << Box_Text("L1") << ": " << host.said.front();
+}
+
 // 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed
 // before any joint is chosen, that most weighs no joint; the completion brings in the first specification's
 // joints, whose straight at the bottom end takes from the hips, and states and puts back the most beside

@@ -57,8 +57,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "L1 30 (W1 1343 H1 947 C2 1243 C3 100, ﾊｾﾞ抜き): C1 becomes 0 and the plate is open by (0, 20) mm"},
     {"内共板面指定", kBounds | kControls,
      "W1 169 H1 62 L1 46 with ﾒｯﾂ and KD共板 and a plate size drawn: taken, then 「内共板面指定の直寸法（30、18）が長さ46以上のため、本体が残らず展開できません。」; H1 99999 taken (W1 125 L1 247): 「展開データが上限を超えました（List 30001）」"},
-    {"２又_R-S", kPutBack,
-     "a refusal puts back a size the same check then refuses: L1 750 refused 「Rがとれません L1・C3・C4のいずれかを修正して下さい」, 800 put back and refused again"},
     {"勾配角度ｴﾙﾎﾞ_R", kBounds,
      "L1 = L2 99999 taken: the top and bottom plates too long to divide"},
     {"勾配角度ｴﾙﾎﾞ_内", kBounds,
