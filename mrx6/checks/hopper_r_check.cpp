@@ -112,6 +112,21 @@ void Right_Straight_Part(int part, double NumSet_M::*part_v, int left_partner) {
 // The run test of one entered straight part: what it may be at most for the run to keep Lmin.
 double Room_Left(double l1, double least, double other) { return least + other > l1 ? 0 : l1 - least - other; }
 
+bool Curve_Room(double offset, double first, double second, double L1);
+
+// A straight part put back by a run test is also one the straights' own test takes on the next Enter:
+// the run's room leaves the curve its least run, while the curve's arcs want a little more between the
+// joints' straights (C3 put back at 749 was refused at once: 748 the most). Where the straights at 0
+// leave no room either, that test waits for the length and offsets, and so does this.
+double Curve_Held(double value, double offset, bool first, double other, double l1) {
+  if (!(offset > 0) || !Curve_Room(offset, 0, 0, l1)) return value;
+  const auto room = [&](double v) { return first ? Curve_Room(offset, v, other, l1) : Curve_Room(offset, other, v, l1); };
+  if (room(value)) return value;
+  double most = std::floor(value);
+  while (most > 0 && !room(most)) --most;
+  return Max_Of(most, 0.0);
+}
+
 // The straight parts a side's boxes hold, together; a side without offset has none.
 double Straights_Held(const Curve_Side& c) {
   return Check_Sizes.*c.offset_v > 0 ? Box_Value(c.first) + Box_Value(c.second) : 0;
@@ -181,12 +196,12 @@ bool Run_Tests(double least, const NumSet_M& before, bool& length_back) {
       length_back = true;
       Box_Show(L1, s.L1);
     } else if (Entered(C1)) {
-      s.C1 = Room_Left(s.L1, least, s.C2);
+      s.C1 = Curve_Held(Room_Left(s.L1, least, s.C2), s.F1, true, s.C2, s.L1);
       s.C3 = s.C1;
       Box_Show(C1, s.C1);
       Box_Show(C3, s.C3);
     } else {
-      s.C2 = Room_Left(s.L1, least, s.C1);
+      s.C2 = Curve_Held(Room_Left(s.L1, least, s.C1), s.F1, false, s.C1, s.L1);
       s.C4 = s.C2;
       Box_Show(C2, s.C2);
       Box_Show(C4, s.C4);
@@ -201,10 +216,10 @@ bool Run_Tests(double least, const NumSet_M& before, bool& length_back) {
   if ((Entered(C3) || Entered(C4)) && s.C6 < least) {
     Fitting_Error_Box(text);
     if (Entered(C3)) {
-      s.C3 = Room_Left(s.L1, least, s.C4);
+      s.C3 = Curve_Held(Room_Left(s.L1, least, s.C4), s.F2, true, s.C4, s.L1);
       Box_Show(C3, s.C3);
     } else {
-      s.C4 = Room_Left(s.L1, least, s.C3);
+      s.C4 = Curve_Held(Room_Left(s.L1, least, s.C3), s.F2, false, s.C3, s.L1);
       Box_Show(C4, s.C4);
     }
     Next_Size_Index = Size_Index;
@@ -438,9 +453,13 @@ void NumSet_HopperR() {
   if (End_Joint_Text(2) == Stored_Close && (Tenchi_Values[0] != 0 || s.H1 != s.H2)) {
     Tenkai_NG_Text = Two_Lines("ｸﾞﾙ巻き の時 ", " 落ち付はできません！落ち無にして下さい");
     Tenkai_NG = -1;
-    s.H2 = s.H1;
-    Box_Show(H2, s.H2);
-    Refuse(H2);
+    // A drop of the heights is put right in H2; a drop the top/bottom setting gives is not H2's, and
+    // H2 put back at H1 was refused again on the next Enter: the focus stays where it was going.
+    if (s.H1 != s.H2) {
+      s.H2 = s.H1;
+      Box_Show(H2, s.H2);
+      Refuse(H2);
+    }
   }
   Offset_Entries();
 

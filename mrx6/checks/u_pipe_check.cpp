@@ -256,7 +256,8 @@ constexpr const char* kRightStraight = "L1=0・R1=1・90度・片側内直の時
 void Uji_Outer_Corner(int sym, double& height, const char* text, double leg, double angle,
                       double Bend_Limits::*first, double Bend_Limits::*second, double Bend_Limits::*extra_first,
                       double Bend_Limits::*extra_second, double need_first, double need_second,
-                      const std::function<Bend_Limits()>& limits, Bend_Limits& bend) {
+                      const std::function<Bend_Limits()>& limits, Bend_Limits& bend,
+                      const std::function<void(double)>& follow = nullptr) {
   const auto deficit = [&bend](double need, double Bend_Limits::*extra) {
     return need > 0 ? Max_Of(need + 1 - bend.*extra, 0) : 0.0;
   };
@@ -275,6 +276,26 @@ void Uji_Outer_Corner(int sym, double& height, const char* text, double leg, dou
   } catch (const MathError&) {
     window = false;
   }
+  // The height put back is one whose bend both straights hold: the repair above is worked out on the
+  // bend of the height refused (its inner radius moves with the height, and the straights the height
+  // proposes with it), and where that leaves a straight short, the nearest whole height that holds both,
+  // with the straights it proposes, is taken (H2 505 over the C3 = C4 150 it proposes put back 435, which
+  // proposes 150 too and whose bend left the outer straight short: refused again by the next Enter).
+  const auto nearest_held = [&] {
+    const double from = height;
+    const auto holds = [&](double h) {
+      height = h;
+      if (follow) follow(h);
+      const Bend_Limits b = limits();
+      return b.*first >= need_first && b.*second >= need_second;
+    };
+    for (int k = 0; k <= 5000; ++k) {
+      if (holds(from - k)) return;
+      if (from + k >= 50 && holds(from + k)) return;
+    }
+    height = from;
+    if (follow) follow(from);
+  };
   if (bend.*first < need_first) {
     try {
       const double x = deficit(need_first, extra_first);
@@ -283,6 +304,7 @@ void Uji_Outer_Corner(int sym, double& height, const char* text, double leg, dou
       height = 0;
     }
     if (window) height = Min_Of(Max_Of(height, lo), hi);
+    nearest_held();
     Frame_Refuse(sym, height, text, kIcon);
     bend = limits();
   }
@@ -294,6 +316,7 @@ void Uji_Outer_Corner(int sym, double& height, const char* text, double leg, dou
       height = 0;
     }
     if (window) height = Min_Of(Max_Of(height, lo), hi);
+    nearest_held();
     Frame_Refuse(sym, height, text, kIcon);
     bend = limits();
   }
@@ -360,7 +383,13 @@ void NumSet_UjiKan() {
   Bend_Limits right = right_limits();
   Uji_Outer_Corner(H2, s.H2, "外Rが取れません H2・C3・C4のいずれかを変更して下さい", s.H3, b,
                    &Bend_Limits::Out_b, &Bend_Limits::Out_a, &Bend_Limits::Extra_b, &Bend_Limits::Extra_a, 0,
-                   b < 90 ? Outer_Straight_Need(2) : 0, right_limits, right);
+                   b < 90 ? Outer_Straight_Need(2) : 0, right_limits, right, [&s, b](double h) {
+                     // H2 typed proposes the straights of its bend, as the next Enter on it does.
+                     if (!Entered(H2)) return;
+                     s.C3 = s.C4 = C_Default(h, b);
+                     if (Filled(C3)) Box_Show(C3, s.C3);
+                     if (Filled(C4)) Box_Show(C4, s.C4);
+                   });
   s.R3max = right.Rin_max, s.Outer_C4 = right.Out_a, s.Outer_C3 = right.Out_b, s.R4max = right.Rout_max;
   Uji_Inner_Radius(R3, s.R3, s.R3max, s.R1, {Sita1, H1, H3, L1, C1, C2, R1, R2, Sita2, C3, C4}, kRightStraight,
                    true);

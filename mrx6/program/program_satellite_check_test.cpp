@@ -357,7 +357,7 @@ TEST_F(SatelliteCheckTest, BL6DerivesTheOpeningAndWarnsAfterDrawing) {
 
   // Out of range: drawn as entered, then warned and the focus sent to the box named.
   Choose("BL6面ﾎﾞｯｸｽ");
-  Expect_Msg("W2入力エラー。20 ～ 360");
+  Expect_Msg("W2入力エラー。20 ～ 400");
   Enter(W2, "10");
   EXPECT_EQ(Slot(W2), 10);
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));
@@ -444,8 +444,8 @@ TEST_F(SatelliteCheckTest, CornersStayWithinTheirSides) {
 
 // An opening wider or longer than the box, or a rim past the room the opening leaves, leaves a rim below 0
 // and plates whose outline cannot close (W1 112 with W2 115: both rims -1.5, a plate 6 mm open). Such a
-// size is refused with its box's range message before it is drawn; the whole box takes the bound the
-// message names, the divided one the size last drawn.
+// size is refused with its box's range message before it is drawn, the message stating the range the box
+// takes (an opening from 20 to the box itself); the box takes the size last drawn, which the range holds.
 TEST_F(SatelliteCheckTest, BL6RimsNeverGoBelowZero) {
   struct Case {
     const char* shape;
@@ -453,12 +453,12 @@ TEST_F(SatelliteCheckTest, BL6RimsNeverGoBelowZero) {
     const char* said;
     std::vector<std::pair<int, double>> sizes;
   } cases[] = {
-      {"BL6面ﾎﾞｯｸｽ", {{W1, "300"}, {W2, "310"}}, "W2入力エラー。20 ～ 260", {{W2, 260}, {F1, 20}}},
-      {"BL6面ﾎﾞｯｸｽ", {{W1, "50"}, {W2, "55"}}, "W2入力エラー。20 ～ 10", {{W2, 25}, {F1, 12.5}}},
-      {"BL6面ﾎﾞｯｸｽ", {{L2, "1510"}}, "L2入力エラー。20 ～ 1500", {{L2, 1500}, {F2, 0}}},
-      {"BL6面ﾎﾞｯｸｽ", {{F1, "250"}}, "F1入力エラー。0 ～ 200", {{F1, 200}, {W2, 200}}},
-      {"BL6面ﾎﾞｯｸｽ", {{F2, "201"}}, "F2入力エラー。0 ～ 200", {{F2, 200}, {L2, 1300}}},
-      {"BL6面ﾎﾞｯｸｽ分割", {{W1, "300"}, {W2, "310"}}, "W2入力エラー。20 ～ 260", {{W2, 100}, {F1, 100}}},
+      {"BL6面ﾎﾞｯｸｽ", {{W1, "300"}, {W2, "310"}}, "W2入力エラー。20 ～ 300", {{W2, 100}, {F1, 100}}},
+      {"BL6面ﾎﾞｯｸｽ", {{W1, "50"}, {W2, "55"}}, "W2入力エラー。20 ～ 50", {{W2, 25}, {F1, 12.5}}},
+      {"BL6面ﾎﾞｯｸｽ", {{L2, "1510"}}, "L2入力エラー。20 ～ 1500", {{L2, 1300}, {F2, 100}}},
+      {"BL6面ﾎﾞｯｸｽ", {{F1, "250"}}, "F1入力エラー。0 ～ 200", {{F1, 100}, {W2, 200}}},
+      {"BL6面ﾎﾞｯｸｽ", {{F2, "201"}}, "F2入力エラー。0 ～ 200", {{F2, 100}, {L2, 1300}}},
+      {"BL6面ﾎﾞｯｸｽ分割", {{W1, "300"}, {W2, "310"}}, "W2入力エラー。20 ～ 300", {{W2, 100}, {F1, 100}}},
       {"BL6面ﾎﾞｯｸｽ分割", {{L2, "1510"}}, "L2入力エラー。20 ～ 1500", {{L2, 1300}, {F2, 100}}},
   };
   for (const Case& c : cases) {
@@ -492,14 +492,14 @@ TEST_F(SatelliteCheckTest, DividedBLBoxPieces) {
   Enter(C1, "600");
   EXPECT_EQ(Shown(C2), "900");
   EXPECT_EQ(Slot(C2), 900);
-  // At least F2 + 50 = 150: the value last drawn comes back.
-  Expect_Msg("C1入力エラー。150 ～ 200");
+  // At least F2 + 50 = 150, at most what leaves C2 its least (1500 - 150): the value last drawn comes back.
+  Expect_Msg("C1入力エラー。150 ～ 1350");
   Enter(C1, "40");
   EXPECT_EQ(Shown(C1), "600");
   EXPECT_EQ(Sumi_Size.C1, 600);
   EXPECT_EQ(Next_Size_Index, Box_Index(C1));
   // The last piece at least L1 - L2 - F2 + 50 = 150, which is taken as the division lays it; C1 untouched.
-  Expect_Msg("C2入力エラー。150 ～ 200");
+  Expect_Msg("C2入力エラー。150 ～ 1350");
   Enter(C2, "149");
   EXPECT_EQ(Shown(C2), "900");
   EXPECT_EQ(Slot(C1), 600);
@@ -512,8 +512,9 @@ TEST_F(SatelliteCheckTest, DividedBLBoxPieces) {
   EXPECT_EQ(Slot(C3), 250);  // (1500 - 1000) / 2
   Enter(C1, "700");
   EXPECT_EQ(Slot(C3), 150);
-  // A piece leaving the middle ones below 100 goes back, as a piece out of its range does.
-  Expect_Msg("分割最低サイズ（100）を下回ります。分割数を変更して下さい。", "分割選択エラー");
+  // A piece leaving the middle ones below 100 is out of its range (at most 1500 - 700 - 2·100), and goes
+  // back.
+  Expect_Msg("C2入力エラー。150 ～ 600");
   Enter(C2, "700");
   EXPECT_EQ(Shown(C2), "500");
   EXPECT_EQ(Slot(C3), 150);

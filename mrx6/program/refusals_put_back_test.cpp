@@ -253,6 +253,26 @@ TEST_F(CheckPutBackTest, RadiusHopperFitsItsRadiiToTheStraightPartsARefusalLeave
 }
 
 
+// A straight part of side 2 typed past its curve's run was brought down to what leaves the run its least,
+// which the straights' own test, wanting the curve's two arcs past their least radius between the joints'
+// straights, could refuse at once naming one less (W1 135, W2 1933: offsets of 899 each, over L1 942 beside
+// C4 193). The part put back is the longest that test takes: Enter on it says nothing, and one more is
+// refused.
+TEST_F(CheckPutBackTest, RadiusHopperPutsBackAStraightPartItsCurveTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "135", ""}, {"W2", 1, "1933", ""}, {"F1", 1, "899", ""}, {"L1", 1, "942", ""},
+                         {"C1", 1, "178", ""}, {"C2", 1, "65", ""}, {"C4", 1, "193", ""}});
+  EXPECT_EQ(Typed_Once("C3", "1202"), std::vector<std::string>{"Rが取れません\rL1・C1・C2のいずれかを修正して下さい"});
+  const std::string most = Box_Text("C3");
+  EXPECT_EQ(Size_Index, Box_Of("C3", 1));
+  host.said.clear();
+  Input_F_E->Size[Box_Of("C3", 1)].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  EXPECT_FALSE(Typed_Once("C3", vb::CStr(std::stod(most) + 1).c_str()).empty());
+}
+
 // A hood's side plates are laid from end 1's joint straight, and the slope (ﾌｰﾄﾞ角) or the arc (ﾌｰﾄﾞR) runs
 // over the rest of the projection L1. L1 37 beside ﾊｾﾞ抜き, whose straight is 50, left them -13 to run over
 // and the plates were open by 13 mm. The projection is held past the straight, the least being the next
@@ -512,13 +532,20 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
 //   W1 / 2 = 35.5, past 21, so S1 48 puts back 21;
 //   the separated BL box keeps C1 at most H2 − 10: H2 30 leaves the proposed 70 past 20, and C1 is refused
 //   with 20 put back;
+//   the BL boxes' opening runs from 20 to the box itself, as their message states (W1 60 halves into the
+//   proposed 30, which stays); the divided box's end pieces reach 50 past their rims (150 on its proposals
+//   L1 1500, L2 1300) and leave the middle piece (three pieces) its least 100: 1500 − 500 − 100 = 900;
+//   the divided beam wrap's right-angled S leaves its leg 80 at least: C4 at most L1 − C1 − 80, which
+//   beside L1 761.8 and C1 456 is 225.8, weighed as the box shows it;
 //   the sloped hopper keeps a slope of at least 1 between its straights (straights over the whole length
 //   are refused): beside L1 500 and S1 300, S2 takes 199 at most, and S2 400 puts back 199;
 //   the tapering main pipe's ports stay 15 below its diameter at their seat: W1 50 over W2 20 along L1 450
 //   slants 1.909° (tan = 15 / 450, slant L2 450.25); a port of 20 at 45° reaches 20 / cos 43.09° = 27.35,
 //   and from C1 214 leaves 208.9 to the narrow end, where the pipe is 2 · 208.9 · sin 1.909° + 20 = 33.9,
 //   33 rounded down: the ports take 18 at most, no port of 20 (the least a port is) or more fits its seat,
-//   and both put back 0, no port.
+//   and both put back 0, no port; a port of 381 at 45° on W1 929 (the main length raised to the 520 it
+//   asks) leaves its distance C1 at most 1.67, short of the 10 a distance other than 0 takes: 0, the port
+//   at the end, is put back.
 TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLeaveTheHeldSizePastIt) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -535,6 +562,12 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"BL6面ﾎﾞｯｸｽ分離", {{"H2", 1, "30", "20以下を入力して下さい！"}}, "C1", "20"},
       {"勾配_ﾎｯﾊﾟｰ", {{"L1", 1, "500", ""}, {"S1", 1, "300", ""}, {"S2", 1, "400", "S2 入力エラー！ ～ 199"}}, "S2", "199"},
       {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W3", "0"},
+      {"丸WRTYB管", {{"W1", 1, "929", ""}, {"W2", 1, "928", ""}, {"W3", 1, "381", "520以上を入力して下さい！"}, {"C1", 1, "13", "1.6740248143791以下にして下さい！"}}, "C1", "0"},
+      {"ﾊﾘﾏｷ_分割", {{"H1", 1, "51", ""}, {"H3", 1, "107", ""}, {"F1", 1, "586", ""}, {"L1", 1, "761.8", ""},
+                    {"C1", 1, "456", ""}, {"C4", 1, "358", "C4が大きすぎます。C4は225.8以下で入力して下さい。"}}, "C4", "225.8"},
+      {"BL6面ﾎﾞｯｸｽ", {{"W1", 1, "60", ""}, {"W2", 1, "100", "W2入力エラー。20 ～ 60"}}, "W2", "30"},
+      {"BL6面ﾎﾞｯｸｽ分割", {{"C1", 1, "1200", "C1入力エラー。150 ～ 900"}}, "C1", "500"},
+      {"BL6面ﾎﾞｯｸｽ分割", {{"C2", 1, "75", "C2入力エラー。150 ～ 900"}}, "C2", "500"},
       {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W4", "0"},
   };
   int n = 0;
@@ -585,6 +618,115 @@ TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSiz
     EXPECT_EQ(Size_Index, Box_Of(c.to, 1));
     EXPECT_EQ(Box_Text(c.typed.symbol), held);
   }
+}
+
+// A two-way branch whose offset leg bends over no length (W2 99999 beside W1 1441 and S1 1275 proposes an
+// offset F1 of 98734) is reset, and the reset finds no length that bends: the length, a radius or an offset
+// typed then has nothing to put back that Enter takes. A radius typed (R3 822) was weighed against the
+// bend the reset left (R3 −27435) and refused 「5以上を入力して下さい」 with −27435 put back; the reset
+// now sends the focus to the offset, and an offset typed sends it on to the outlet's width.
+TEST_F(CheckPutBackTest, ABranchWhoseOffsetNoLengthBendsSendsTheFocusToTheSizeThatSetIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-C", {{"W1", 1, "1441", ""}, {"S1", 1, "1275", ""}});
+  const std::vector<std::string> reset(2, "L1･C1・C2・F1を変更して下さい");
+  EXPECT_EQ(Typed_Once("W2", "99999"), reset);
+  EXPECT_EQ(Box_Text("F1"), "98734");
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Typed_Once("R3", "822"), reset);
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  // A length or an offset typed is refused with its own bound, and the reset follows.
+  EXPECT_EQ(Typed_Once("L1", "1200").back(), reset.back());
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Typed_Once("F1", "200").back(), reset.back());
+  EXPECT_EQ(Size_Index, Box_Of("W2", 1));
+}
+
+// The two-piece S pipe holds a narrower end 2 within twice the offset of W1 (W2 at least W1 − 2 F1) and 20
+// inside the first side's offset (at most F1 + W1 − 20): an offset of 1 beside W1 1726 leaves W2 from 1724
+// to 1707, none. The W2 put back (1724) was refused by the next Enter; W2 keeps what it held
+// (600) and the focus goes to the offset, whether the offset or W2 was typed.
+TEST_F(CheckPutBackTest, TwoPieceSPipeWithNoSecondEndBetweenItsLimitsSendsTheFocusToTheOffset) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {{"W1", 1, "1726", "1500以上の入力して下さい"}});
+  ASSERT_EQ(Box_Text("W2"), "600");
+  EXPECT_EQ(Typed_Once("F1", "1"), std::vector<std::string>{"形状成立しません！W2を1724以上にして下さい。"});
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Box_Text("W2"), "600");
+  EXPECT_EQ(Typed_Once("W2", "1272").back(), "形状成立しません！W2を1724以上にして下さい。");
+  EXPECT_EQ(Size_Index, Box_Of("F1", 1));
+  EXPECT_EQ(Box_Text("W2"), "600");
+}
+
+// The U pipe's second bend holds its outer straight: a height H2 typed past what the bend leaves it is
+// refused and a height put back, and H2 typed proposes the straights of its bend (C3 = C4 = 150 from 401 to
+// 500, 175 to 700). The height put back was worked out on the bend of the height refused, its straights
+// and inner radius, and the next Enter, proposing the straights anew, refused it again. Whatever it puts
+// back, Enter takes it with the straights it proposes.
+TEST_F(CheckPutBackTest, UPipePutsBackASecondHeightWhoseBendTheNextEnterTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string no_outer = "外Rが取れません H2・C3・C4のいずれかを変更して下さい";
+  const struct {
+    const char* h1;
+    const char* h2;
+  } cases[] = {{"79", "505"}, {"85", "805"}, {"71", "1016"}, {"242", "662"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("H1 ") + c.h1 + " H2 " + c.h2);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("U字管", {{"H1", 1, c.h1, ""}, {"H2", 1, c.h2, no_outer.c_str()}});
+    const double h2 = std::stod(Box_Text("H2"));
+    EXPECT_LT(h2, std::stod(c.h2));
+    EXPECT_EQ(Box_Text("C3"), h2 <= 400 ? "125" : h2 <= 500 ? "150" : h2 <= 700 ? "175" : "225");
+    EXPECT_EQ(Box_Text("C4"), Box_Text("C3"));
+  }
+}
+
+// 可変ｴﾙﾎﾞ_対角's diagonal S2 is at least W1 + 50 (its box's own least) and long enough that end 2's face
+// stands below 90°: beside W1 281 and an end 2 of 1073, S2 99999 is refused naming the diagonal the face
+// asks for (170), which is short of the 331 the box takes; 331 is put back, and Enter takes it. An end 2
+// of 1 makes no shape at any bend: a diagonal typed is refused, keeps what it held, and the focus goes to
+// W2.
+TEST_F(CheckPutBackTest, DiagonalElbowPutsBackADiagonalItsBoxTakesOrSendsTheFocusToTheEndWidth) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_対角", {{"W1", 1, "281", ""}});
+  Typed_Once("W2", "1073");
+  EXPECT_EQ(Typed_Once("S2", "99999"), std::vector<std::string>{"90°を超えます。170以上入力して下さい！"});
+  EXPECT_EQ(Box_Text("S2"), "331");
+  EXPECT_EQ(Size_Index, Box_Of("S2", 1));
+  EXPECT_TRUE(Typed_Once("S2", "331").empty());
+  const std::string no_shape = "形状が成立しません！S2かS3を修正して下さい。";
+  EXPECT_EQ(Typed_Once("W2", "1"), std::vector<std::string>{no_shape});
+  EXPECT_EQ(Typed_Once("S2", "476"), std::vector<std::string>{no_shape});
+  EXPECT_EQ(Size_Index, Box_Of("W2", 1));
+  EXPECT_EQ(Box_Text("S2"), "331");
+}
+
+// ２又_R-S whose S leg turns outwards (F3 −499, F4 −399 beside W1 1498, S1 1 and W3 1597) refuses a branch
+// length that leaves side B no room for its bends and puts back a length: the rule's (the rise and 200) was
+// put back whatever the Enter on it derives (no straight end, leg B from the elbow leg's run), which left
+// side B no room either, and the Enter was refused again. The length put back, the rule's or the first past
+// it in steps of 50, is one its Enter takes.
+TEST_F(CheckPutBackTest, TwoWayBranchPutsBackALengthItsEnterTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", 1, "1498", ""}, {"S1", 1, "1", ""}, {"W3", 1, "1597", ""}});
+  const std::string no_room = "Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
+  Typed_Once("F3", "-499");
+  Typed_Once("F4", "-399");
+  EXPECT_EQ(Typed_Once("L1", "750"), std::vector<std::string>{no_room});
+  EXPECT_EQ(Size_Index, Box_Of("L1", 1));
+  EXPECT_GT(std::stod(Box_Text("L1")), 750);
+  host.said.clear();
+  Input_F_E->Size[Box_Of("L1", 1)].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << Box_Text("L1") << ": " << host.said.front();
 }
 
 // 角度ﾎｯﾊﾟｰ states the longest bottom straight S1 whose plates can still be cut and puts it back. Typed

@@ -304,7 +304,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
       Frame_Refuse(p.end_box, c, p.end_too_long, kWarn);
     } else if (v < End_Straight_Least(p)) {
       Frame_Refuse(p.end_box, c, p.end_too_short + Num_Text(End_Straight_Least(p)) + "以上で入力して下さい。", kWarn);
-    } else if (v > p.Lfree - p.W) {
+    } else if (v > Text_Round(p.Lfree - p.W)) {
       Frame_Refuse(p.end_box, c, Too_Long("C1", p.Lfree - p.W), kWarn);  // straight 4 would fall below 0
     } else {
       c = v;
@@ -335,7 +335,9 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.mid_box, c);
   } else if (Entered(p.mid_box) && v > p.Lfree - 80) {
     Frame_Refuse(p.mid_box, c, p.mid_too_long, kWarn);
-  } else if (Entered(p.mid_box) && v > p.Lfree - *p.inner[1] - kLeast_Leg) {
+  } else if (Entered(p.mid_box) && v > Text_Round(p.Lfree - *p.inner[1] - kLeast_Leg)) {
+    // Weighed as the box shows the most, which the refusal puts back: the most worked out in binary
+    // (225.79999999999995) refused the 225.8 it put back.
     Frame_Refuse(p.mid_box, c, Too_Long("C4", p.Lfree - *p.inner[1] - kLeast_Leg), kWarn);
   } else {
     c = v;
@@ -724,6 +726,9 @@ void NumSet_Hari_Bun() {
     Rmax_End(a, true);
     Rmax_Mid(a, true);
     Straights_Shown(a);
+    // Where the default length forms no S either (F1 41 beside H1 510: L1 561), the length put back was
+    // refused by the next Enter: the offset is what leaves no shape, and the focus goes to it.
+    if (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) Refuse(F1);
   }
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
@@ -748,6 +753,7 @@ void NumSet_Hari_Bun() {
     Rmax_End(b, false);
     Rmax_Mid(b, false);
     Straights_Shown(b);
+    if (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) Refuse(F2);
   }
   // The U piece and the end elbows at the division joints: a middle height whose taper leaves an outer
   // straight there short of the joint's is refused, and the box takes the nearest height that holds, so
@@ -866,7 +872,7 @@ void NumSet_Hari_Bun() {
         c = Straight_Held(b, c, C7, 0);
         // Straight 1 holds the joint's straight and 1 more (End_Straight_Least): a C5 that left it
         // exactly the joint's had its end bend laid without arc and C7 raised by 1 on the next pass.
-        if (v <= b.Lfree - 80 && v > most) {
+        if (v <= b.Lfree - 80 && v > Text_Round(most)) {
           Frame_Refuse(C5, c, Too_Long("C5", most), kWarn);  // straight 1 would not hold the joint
         } else if (v <= b.Lfree - 80) {
           c = v;
@@ -894,7 +900,7 @@ void NumSet_Hari_Bun() {
         Box_Show(C7, c);
       } else if (Entered(C7) && v > b.Lfree - 80) {
         Frame_Refuse(C7, c, b.end_too_long, kWarn);
-      } else if (Entered(C7) && v > b.Lfree - s.C5 - kLeast_Leg) {
+      } else if (Entered(C7) && v > Text_Round(b.Lfree - s.C5 - kLeast_Leg)) {
         Frame_Refuse(C7, c, Too_Long("C7", b.Lfree - s.C5 - kLeast_Leg), kWarn);
       } else if (Entered(C7) && v < End_Straight_Least(b)) {
         // The end straight carries the joint of end 2: a shorter one leaves the end piece open.

@@ -61,11 +61,10 @@ void Rim(int rim, double& f, double whole, double inner) {
 
 // The BL6 ranges after drawing: the first one broken warns and sends the focus to its box.
 void BL6_Ranges(const Sumi_Size_Rec& s) {
-  if (s.W2 < 20 || s.W2 > s.W1 + 20) {
-    // The message names W1 - 40 as the top of the range, while the test lets W2 reach W1 + 20.
-    Range_Message("W2", 20, s.W1 - 40);
+  if (s.W2 < 20 || s.W2 > s.W1) {
+    Range_Message("W2", 20, s.W1);
     Next_Size_Index = Box_Index(W2);
-  } else if (s.L2 < 20 || s.L2 > s.L1 + 20) {
+  } else if (s.L2 < 20 || s.L2 > s.L1) {
     Range_Message("L2", 20, s.L1);
     Next_Size_Index = Box_Index(L2);
   } else if (s.H2 < 20) {
@@ -83,30 +82,33 @@ void BL6_Ranges(const Sumi_Size_Rec& s) {
 
 // The six-face box's rims stay at 0 or above: an opening wider or longer than the box, or a rim past what
 // the opening leaves of it, gives plates whose outline cannot close. Such a size is refused before it is
-// drawn, with the range message of its box, and the box takes the bound the message names (the opening W1 -
-// 40, or half a box narrower than that; L1; the room beside the opening), so that the next Enter takes
-// a size that develops. Whether it refused.
-bool Rims_Held(Sumi_Size_Rec& s) {
+// drawn, with the range message of its box, which states the range the box takes (an opening from 20 to
+// the box, a rim from 0 to the room beside the opening); the box takes the size it held where that is
+// still within the range, else the nearer bound, so that the next Enter takes a size that develops. A box
+// narrower or shorter than 20 leaves no opening: its size stays and the focus goes to W1 or L1, the size
+// that closed the range. Whether it refused.
+bool Rims_Held(Sumi_Size_Rec& s, const Sumi_Size_Rec& held) {
+  // The opening and its rim put back within the range: the rim re-centred on the opening put back.
+  const auto opening = [&](int sym, double& field, double whole, double was, int whole_sym, int rim,
+                           double& rim_field) {
+    Range_Message(sym == W2 ? "W2" : "L2", 20, whole);
+    field = whole < 20 ? was : Held_Within(was, 20, whole);
+    Box_Show(sym, field);
+    Rim(rim, rim_field, whole, field);
+    Next_Size_Index = Box_Index(whole < 20 ? whole_sym : sym);
+  };
   if (Entered(W2) && s.W2 > s.W1) {
-    Range_Message("W2", 20, s.W1 - 40);
-    s.W2 = s.W1 - 40 >= 20 ? s.W1 - 40 : s.W1 / 2;
-    Box_Show(W2, s.W2);
-    Rim(F1, s.F1, s.W1, s.W2);
-    Next_Size_Index = Box_Index(W2);
+    opening(W2, s.W2, s.W1, held.W2, W1, F1, s.F1);
   } else if (Entered(L2) && s.L2 > s.L1) {
-    Range_Message("L2", 20, s.L1);
-    s.L2 = s.L1;
-    Box_Show(L2, s.L2);
-    Rim(F2, s.F2, s.L1, s.L2);
-    Next_Size_Index = Box_Index(L2);
+    opening(L2, s.L2, s.L1, held.L2, L1, F2, s.F2);
   } else if (Entered(F1) && s.F1 > s.W1 - s.W2) {
     Range_Message("F1", 0, s.W1 - s.W2);
-    s.F1 = s.W1 - s.W2;
+    s.F1 = Held_Within(held.F1, 0, s.W1 - s.W2);
     Box_Show(F1, s.F1);
     Next_Size_Index = Box_Index(F1);
   } else if (Entered(F2) && s.F2 > s.L1 - s.L2) {
     Range_Message("F2", 0, s.L1 - s.L2);
-    s.F2 = s.L1 - s.L2;
+    s.F2 = Held_Within(held.F2, 0, s.L1 - s.L2);
     Box_Show(F2, s.F2);
     Next_Size_Index = Box_Index(F2);
   } else {
@@ -120,6 +122,7 @@ bool Rims_Held(Sumi_Size_Rec& s) {
 void NumSet_BLBox() {
   Sumi_Size_Rec& s = Sumi_Size;
   const bool six = Shape_Name == "BL6面ﾎﾞｯｸｽ";
+  const Sumi_Size_Rec was = s;
   if (First_Pass == vb::Text_True) {
     s.W1 = 400, s.H1 = 500, s.L1 = 1500;
     if (six) {
@@ -156,7 +159,7 @@ void NumSet_BLBox() {
   } else if (Entered(R1)) {
     Read0(R1, s.R1);
   }
-  const bool held = six && Silent_Check == 0 && First_Pass != vb::Text_True && Rims_Held(s);
+  const bool held = six && Silent_Check == 0 && First_Pass != vb::Text_True && Rims_Held(s, was);
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
                            .L2 = s.L2, .R1 = s.R1, .C1 = s.C1});
   if (Silent_Check != 0 || held) return;
@@ -176,6 +179,15 @@ void Put_Back(const Figure_Item& item, int sym, double& field) {
   field = item[sym];
   Box_Show(sym, field);
   Next_Size_Index = Box_Index(sym);
+}
+
+// A size refused past its range goes back to the one last drawn where that is within the range, else to
+// the nearer bound; a range left with no size (a box narrower than 20 leaves no opening) keeps the one
+// drawn and sends the focus to `closer`, the size that closed it.
+void Put_Within(const Figure_Item& item, int sym, double& field, double least, double most, int closer) {
+  field = least > most ? item[sym] : Held_Within(item[sym], least, most);
+  Box_Show(sym, field);
+  Next_Size_Index = Box_Index(least > most ? closer : sym);
 }
 
 // The least length of a middle piece of the divided box.
@@ -272,11 +284,10 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
     Read(W2, s.W2);
     // An opening wider than the box leaves its rims below 0, and the pieces' outlines open.
     if (s.W2 < 20 || s.W2 > s.W1) {
-      Range_Message("W2", 20, s.W1 - 40);
-      Put_Back(item, W2, s.W2);
-    } else {
-      Rim(F1, s.F1, s.W1, s.W2);
+      Range_Message("W2", 20, s.W1);
+      Put_Within(item, W2, s.W2, 20, s.W1, W1);
     }
+    Rim(F1, s.F1, s.W1, s.W2);
   } else if (Entered(H2)) {
     Read(H2, s.H2);
     if (s.H2 < 20) {
@@ -287,7 +298,7 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
     Read(L2, s.L2);
     if (s.L2 < 20 || s.L2 > s.L1) {
       Range_Message("L2", 20, s.L1);
-      Put_Back(item, L2, s.L2);
+      Put_Within(item, L2, s.L2, 20, s.L1, L1);
     } else {
       Rim(F2, s.F2, s.L1, s.L2);
       rims_moved = true;
@@ -296,37 +307,34 @@ void NumSet_BLBox_Bun(Item_Size& sizes) {
     Read0(F1, s.F1);
     if (s.F1 < 0 || s.F1 > s.W1 - s.W2) {
       Range_Message("F1", 0, s.W1 - s.W2);
-      Put_Back(item, F1, s.F1);
+      Put_Within(item, F1, s.F1, 0, s.W1 - s.W2, W2);
     }
   } else if (Entered(F2)) {
     Read0(F2, s.F2);
     if (s.F2 < 0 || s.F2 > s.L1 - s.L2) {
       Range_Message("F2", 0, s.L1 - s.L2);
-      Put_Back(item, F2, s.F2);
+      Put_Within(item, F2, s.F2, 0, s.L1 - s.L2, L2);
     } else {
       rims_moved = true;
     }
-  } else if (Entered(C1)) {
-    Read(C1, s.C1);
+  } else if (Entered(C1) || Entered(C2)) {
+    // An end piece reaches 50 past the rim at its end, and leaves the rest of the length its least: the
+    // other end piece's where there are two, the middle pieces' least each where there are more.
+    const bool first = Entered(C1);
+    double& piece = first ? s.C1 : s.C2;
+    double& other = first ? s.C2 : s.C1;
+    Read(first ? C1 : C2, piece);
     piece_entered = true;
-    // The least the message names is taken, as the division lays it.
-    if (s.C1 < 50 || s.C1 < s.F2 + 50) {
-      Range_Message("C1", s.F2 + 50, s.L1 - s.L2);
-      Put_Back(item, C1, s.C1);
-    } else if (n == 2) {
-      s.C2 = s.L1 - s.C1;
-      Box_Show(C2, s.C2);
+    const double rim = first ? s.F2 : s.L1 - s.L2 - s.F2, other_rim = first ? s.L1 - s.L2 - s.F2 : s.F2;
+    const double least = Max_Of(50, rim + 50);
+    const double most = n == 2 ? s.L1 - Max_Of(50, other_rim + 50) : s.L1 - other - (n - 2) * kLeastMiddle;
+    if (piece < least || piece > most) {
+      Range_Message(first ? "C1" : "C2", least, most);
+      Put_Within(item, first ? C1 : C2, piece, least, most, L1);
     }
-  } else if (Entered(C2)) {
-    Read(C2, s.C2);
-    piece_entered = true;
-    const double least = s.L1 - s.L2 - s.F2 + 50;
-    if (s.C2 < 50 || s.C2 < least) {
-      Range_Message("C2", least, s.L1 - s.L2);
-      Put_Back(item, C2, s.C2);
-    } else if (n == 2) {
-      s.C1 = s.L1 - s.C2;
-      Box_Show(C1, s.C1);
+    if (n == 2) {
+      other = s.L1 - piece;
+      Box_Show(first ? C2 : C1, other);
     }
   } else if (Entered(R1)) {
     Read0(R1, s.R1);

@@ -475,6 +475,20 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
       const double laid = side_a_least(v.End_Straight);
       v.Branch_Length = taken_from(beyond + 50 * std::ceil((laid - beyond) / 50));
     }
+    // The length put back is confirmed in its box, which derives the start of leg B and the straight end
+    // from it again: it is held, in steps of 50, to one that leaves both sides room beside what it
+    // derives (L1 1 refused put back 1431, whose derived straight end left a side no room, and Enter on
+    // it was refused again).
+    const auto room_beside_derived = [&](double length) {
+      const double end = Shin_End_Default(v, length - v.Leg1_Run, length - start);
+      return Side_Has_Room(length - start - end, v.Offset_B, v.Radius) &&
+             Side_Has_Room(length - v.Leg1_Run - end, v.Offset_A, v.Radius) && !side_a_short(length, end);
+    };
+    if (!kr_s && !room_beside_derived(v.Branch_Length)) {
+      double length = v.Branch_Length;
+      for (int step = 0; step < 400 && !room_beside_derived(length); ++step) length += 50;
+      if (room_beside_derived(length)) v.Branch_Length = length;
+    }
     length_refused = true;
     Box_Show(r.branch_length, v.Branch_Length);
     Box_Show(r.leg_b_start, v.Leg_B_Start);
@@ -668,7 +682,9 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     Box_Show(r.branch_length, v.Branch_Length);
     Box_Show(r.leg_b_start, v.Leg_B_Start);
     Box_Show(r.end_straight, v.End_Straight);
-    Refuse(r.branch_length);
+    // A start of leg B typed past the length put back leaves its run nothing, and Enter on the length
+    // was refused again: the start is what leaves no room, and the focus goes to it.
+    Refuse(v.Leg_B_Start >= v.Branch_Length ? r.leg_b_start : r.branch_length);
     run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
     v.Run_A = v.Run_B = run;
   };
@@ -835,9 +851,33 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
 
   const double b = std::fabs(v.Offset_B);
   bool refused = false;
+  // Whether a length, confirmed in its box, is taken: its Enter lays side B from the elbow leg's run with
+  // no straight end, bends it over the run left, and lays side A's S beside the elbow's arc.
+  const auto taken_on_enter = [&](double length) {
+    if (b == 0) return true;
+    const double run_b = length - v.Leg1_Run;
+    double radius = SBend_Radius(run_b, b, v.W3);
+    const double start = start_past_joint ? End_Joint_Straight(1) + Max_Of(v.Leg1_Run, 0) : v.Leg1_Run;
+    const double most = vb::Int(Laid_Inward_Most_Radius(b, start, 0, length));
+    if (most >= 5 && radius > most) radius = most;
+    double straight = 0, angle = 0, sum = 0;
+    Bend_Straight(run_b, b, radius, straight, angle, sum);
+    if (!(radius > 0 && straight > 50)) return false;
+    if (v.Offset_A < 0 && Shape_Name == "２又_R-S") {
+      Leg_Fit_Values laid = v;
+      laid.End_Straight = 0;
+      if (length < Laid_Elbow_Side_Least_Length(laid, arc)) return false;
+    }
+    return true;
+  };
   auto no_room = [&] {
     Branch_Error_Box(kNoRoom);
     v.Branch_Length = v.Rise + 200;
+    // The length put back is one its Enter takes: the proposal, else the first past it in steps of 50
+    // (L1 750 refused put back 800, whose side B had no room beside the straight end the Enter derives,
+    // and was refused again).
+    for (int step = 0; step < 400 && !taken_on_enter(v.Branch_Length); ++step) v.Branch_Length += 50;
+    if (!taken_on_enter(v.Branch_Length)) v.Branch_Length = v.Rise + 200;
     v.Leg_B_Start = vb::Int(v.Leg1_Run);
     v.End_Straight = 50;
     Box_Show(r.branch_length, v.Branch_Length);

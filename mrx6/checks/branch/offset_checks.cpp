@@ -198,6 +198,7 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
            l1 >= 200 && S_Radius(s.F1, room, s.S1) >= 0 && S_Radius(s.F2, room, s.W2) >= 0 && arc(s.F1, s.S1) &&
            arc(s.F2, s.W2);
   };
+  bool was_reset = false;
   auto reset = [&] {
     Branch_Error_Box("L1･C1・C2・F1を変更して下さい");
     // The length the reset proposes is the table's, or, where the offsets bend over more, the least length
@@ -207,7 +208,11 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
     // It is also the length typed back, which sets the straight ends to 0 again.
     const auto holds = [&](double l1) { return bends(l1, 50, 0) && bends(l1, 0, 0); };
     for (int step = 0; step < 400 && !holds(s.L1); ++step) s.L1 = (std::floor(s.L1 / 50) + 1) * 50;
-    if (!holds(s.L1)) s.L1 = L1_Table(s.W1, shape.l1_middle, s.L1);
+    // An offset no length bends over (one the outlet's width sets tens of metres long) leaves the length
+    // nothing to put back that the next Enter takes: the focus goes to the offset instead, and from an
+    // offset typed to the outlet's width, which bends the other side and proposes the offset.
+    const bool bent = holds(s.L1);
+    if (!bent) s.L1 = L1_Table(s.W1, shape.l1_middle, s.L1);
     s.C1 = 50;
     s.C2 = 0;
     r.Ls = s.L1 - 50;
@@ -220,7 +225,8 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
     Box_Show(C2, s.C2);
     Box_Show(R1, s.R1);
     Box_Show(R3, s.R3);
-    Next_Size_Index = Box_Index(L1);
+    Next_Size_Index = Box_Index(bent ? L1 : Entered(F1) ? W2 : F1);
+    was_reset = true;
   };
   if (unbent || S_Radius(s.F1, r.Lm, s.S1) < 0 || S_Radius(s.F2, r.Lm, s.W2) < 0) reset();
   if (r.Lm < Max_Of(s.F1, s.F2)) reset();
@@ -240,6 +246,9 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
         break;
       case Box_Case::Own: {
         const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), radius);
+        // Refused with the sizes that bend, the radius takes the bend the reset laid: typed in its place,
+        // it was weighed against that bend and refused again, whatever radius the reset put back.
+        if (was_reset) break;
         if (Box_Value(sym) < 5) {
           Branch_Error_Box("5以上を入力して下さい");
           Branch_Refuse(sym, radius);

@@ -121,13 +121,16 @@ void Maru_Tests(const Maru_Row& row, double v) {
     const std::string message = test.message.Text();
     // The size put back is one the shop can confirm: the row's usual value where the sizes around it
     // let the row take it, else the limit its message states, else the limit another of its tests
-    // states (a usual value worked out for other sizes would be refused again on the next Enter).
+    // states, else 0 where the row takes none (a usual value worked out for other sizes would be refused
+    // again on the next Enter). A port too wide for the main length leaves its distance no room between
+    // the 10 it takes and the room the port leaves: the port at the end, 0, is the one distance taken.
     double after = test.after();
     if (!Row_Takes(row, after)) {
       std::vector<double> limits;
       if (const auto limit = Stated_Limit(message)) limits.push_back(*limit);
       for (const Maru_Test& other : row.tests)
         if (const auto limit = Stated_Limit(other.message.Text())) limits.push_back(*limit);
+      limits.push_back(0);
       for (const double limit : limits) {
         if (Row_Takes(row, limit)) {
           after = limit;

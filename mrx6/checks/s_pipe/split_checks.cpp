@@ -629,6 +629,7 @@ void NumSet_SKan_2Bun() {
     s.S1 = 0, s.S2 = 0, s.W3 = 550, s.H3 = 300, s.F2 = 400;
   }
 
+  const double held_w2 = s.W2;
   End_Size_2(W1, s.W1);
   End_Size_2(H1, s.H1);
   double Wmax = 0, Wmin = 0, Hmax = 0, Hmin = 0, Fmax = 0, Fmin = 0;
@@ -763,9 +764,15 @@ void NumSet_SKan_2Bun() {
         for (int k = 0; k < 50 && !forms_with(w2); ++k) w2 += s.W2 < s.W1 ? 1 : -1;
         Check_MsgBox("形状成立しません！W2を" + Num_Text(w2) + (s.W2 < s.W1 ? "以上" : "以下") + "にして下さい。",
                      vb::vbOKOnly, "");
-        s.W2 = w2;
+        // A narrower end 2 is also held 20 inside the first side's offset (at most F1 + W1 − 20): an
+        // offset under a third of that inset (F1 1 beside W1 1726: W2 from 1724 up, and at most 1707)
+        // leaves no W2 that forms the pipe, and the W2 put back was refused on the next Enter. W2 keeps
+        // what it held, and the focus goes to the offset that closed its range.
+        // So does a step no W2 of 50 or more forms the pipe at (an offset of tens of metres).
+        const bool no_w2 = (s.W2 < s.W1 && w2 > s.F1 + s.W1 - 20) || w2 < 50 || !forms_with(w2);
+        s.W2 = no_w2 ? held_w2 : w2;
         Box_Show(W2, s.W2);
-        Refuse(W2);
+        Refuse(no_w2 ? F1 : W2);
         Max_Set(s.W1, s.W2, Wmax);
         Min_Set(s.W1, s.W2, Wmin);
         s.F2 = s.F1 + s.W1 - s.W2;

@@ -587,14 +587,16 @@ TEST_F(BranchKRCases, OuterOffsetFit) {
                         {{R5, "507.666666666667"}},
                         R5,
                         1},
-                       // C3 610 leaves no run: no straight on side A; L1 460 + 150, C4 0, C3 as held.
+                       // C3 700 leaves no run: no straight on side A; L1 460 + 150, C4 0, C3 as held. The
+                       // start typed lies past the length put back, which its Enter would refuse again:
+                       // the focus stays on the start.
                        {"no room for side A",
                         {{F2, "150"}, {L1, "700"}},
                         C3,
                         "700",
                         {{kNoRoom, kError}},
                         {{L1, "610"}, {C3, "700"}, {C4, "0"}},
-                        L1,
+                        C3,
                         1},
                    });
 }

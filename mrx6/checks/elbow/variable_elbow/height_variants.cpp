@@ -449,8 +449,10 @@ void Khen_Diagonal_First(Khen_Run& run) {
     const double d = Round_Off(std::sqrt(k.xo * k.xo + y90 * y90), -3);
     const double n = Round_Off(d + 5, 0);
     Check_MsgBox("90°を超えます。" + Num_Text(n) + "以上入力して下さい！", vb::vbOKOnly, "");
-    w.S2 = n;
-    Box_Show(S2, n);
+    // Put back no shorter than the W1 + 50 the S2 box takes: the diagonal the face asks for beside a
+    // wide end 1 (170 beside W1 281) was refused as too short by the next Enter.
+    w.S2 = Max_Of(n, w.W1 + 50);
+    Box_Show(S2, w.S2);
     Next_Size_Index = Box_Index(S2);
     stands = Corners_Of(k);
   }
@@ -472,7 +474,15 @@ void Khen_Diagonal_First(Khen_Run& run) {
       w.S1 = s1_def;
       w.S2 = s2_def;
       w.S3 = s3_def;
-      Standing_Defaults(run, aux, start0, k);
+      if (!Standing_Defaults(run, aux, start0, k)) {
+        // No bend's diagonals make the shape beside the ends (end 2 a millimetre wide): any diagonal put
+        // back was refused by the next Enter. The diagonals keep what they held, and the focus goes to
+        // the end width that leaves them none.
+        w.S1 = s1_before;
+        w.S2 = s2_before;
+        w.S3 = s3_before;
+        Next_Size_Index = Box_Index(W2);
+      }
     }
     Box_Show(S1, w.S1);
     Box_Show(S2, w.S2);
