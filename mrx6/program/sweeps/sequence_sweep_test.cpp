@@ -6,10 +6,11 @@
 // and goes back, lets a check refuse a size of another shape, presses another shape's palette button
 // (square or round) without registering, registers an item as consecutive pieces, and enters an item of
 // the block form or of the secondary-material form (every kind of each once a round, its frames' lists
-// drawn as the option sweep draws them) from the main menu. Afterwards each
-// item's stored rows (every table of the item and of the closing plates it owns, ids and dates aside) and
-// the files its hand-over of its own writes are compared with those of the same item entered alone on a
-// new installation: none may differ.
+// drawn as the option sweep draws them) from the main menu. Afterwards each item's stored rows (every
+// table of the item and of the closing plates it owns, or of a block and the square pieces it was turned
+// into, ids and dates aside) and the files its hand-over of its own writes are compared with those of the
+// same item entered alone on a new installation: none may differ. The copy of an item the program makes
+// (3D on an item loaded for correction writes it into the 3D database) must hold what the item stores.
 // The shapes are shuffled by a seed per round and cut into runs of a few items, each run one test.
 // HELMCAM_SWEEP_SEED=<n> walks round n alone.
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 
 #include "formats/handover_files.h"
 #include "mrx6/common/item_delete.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/renzoku_form.h"
@@ -453,7 +455,9 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
       DataSelect_F->CB_Exit.UserClick();
       return false;
     }
-    DataSelect_F->List_Data.ListIndex = static_cast<int16_t>(actions() % static_cast<uint32_t>(count));
+    const auto line = static_cast<int16_t>(actions() % static_cast<uint32_t>(count));
+    DataSelect_F->List_Data.ListIndex = line;
+    loaded_id = DataSelect_F->List_IDs[static_cast<std::size_t>(line)];
     DataSelect_F->CB_Load.UserClick();
     if (vb::Forms::IsLoaded("DataSelect_F") && DataSelect_F->Visible) DataSelect_F->CB_Exit.UserClick();
     return f.CB_Out.Caption.get() == Cap_Syusei;
@@ -468,9 +472,44 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
     return "development window, ";
   }
 
-  static std::string Three_D_Pressed() {
+  // The rows of the item `id` on `con` in the tables the program's copy of an item holds (header, ends,
+  // sizes, top/bottom, openings, development settings), column by column, ids and dates aside.
+  static std::map<std::string, std::string> Copy_Rows(db::Connection& con, double id) {
+    std::map<std::string, std::string> out;
+    for (const char* table : {"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_開口",
+                              "Data_角_展開設定"}) {
+      db::Recordset rs;
+      rs.Open(con, std::string("SELECT * FROM [") + table + "] WHERE 入力ＩＤ = ?", {id});
+      for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row)
+        for (int c = 0; c < rs.FieldCount(); ++c) {
+          const std::string column = rs.FieldName(c);
+          if (Identity(column)) continue;
+          out[std::string(table) + "[" + std::to_string(row) + "]." + column] = rs[c].AsString("NULL");
+        }
+      rs.Close();
+    }
+    return out;
+  }
+
+  // 3D pressed. On an item loaded for correction the program copies the item into the 3D database: the
+  // copy must store what the item stores in the job (every column both hold); a difference is kept for
+  // the report.
+  std::string Three_D_Pressed() {
     if (!Reachable(Input_F_E->CB_3D)) return "";
+    const double before = Data3D_No;
     Input_F_E->CB_3D.UserClick();
+    if (loaded_id > 0 && Input_F_E->CB_Out.Caption.get() == Cap_Syusei && Data3D_No != before) {
+      const std::map<std::string, std::string> copy = Copy_Rows(Data3D_Con, Data3D_No);
+      const std::map<std::string, std::string> stored = Copy_Rows(Data_Con, loaded_id);
+      std::string lines;
+      for (const auto& [name, value] : stored)
+        if (const auto it = copy.find(name); it != copy.end() && it->second != value)
+          lines += "\n    " + name + " " + it->second + " (stored " + value + ")";
+      if (copy.empty()) lines += "\n    no rows copied";
+      if (!lines.empty())
+        copy_faults.push_back("the copy of item " + Input_F_E->TB_TanpinNbr1.Text.get() + " (" + Shape_Name +
+                              ") before item " + std::to_string(next_draw) + ":" + lines);
+    }
     return "3D, ";
   }
 
@@ -568,6 +607,8 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
   std::map<std::string, std::string> corrected;
   int next_draw = 0;
   std::string drawn;
+  double loaded_id = 0;                 // the item last loaded for correction
+  std::vector<std::string> copy_faults;  // where a copy of a loaded item stored other than the item
 };
 
 // The differences between an item entered in the run and alone, one line each.
@@ -716,6 +757,7 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
     for (const std::string& line : lines) text += "\n    " + line;
     ADD_FAILURE() << "round " << run.round << " " << form_plans[m].Seed_Name() << " after " << form_after[m] << text;
   }
+  for (const std::string& fault : copy_faults) ADD_FAILURE() << "round " << run.round << ": " << fault;
   RecordProperty("differ", differ);
 }
 
