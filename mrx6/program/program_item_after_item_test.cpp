@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mrx6/common/item_delete.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -707,6 +708,30 @@ TEST_F(ItemAfterItemTest, AFittingWithoutAConnectionAllowanceStoresNone) {
   Start_F->CB_MFINput.UserClick();
   EXPECT_EQ(registered(InputMF_F_E().CB_FG[6]), 0);
   EXPECT_EQ(registered(InputMF_F_E().CB_Maru_Kisei[7]), 0);
+}
+
+// The copy 3D makes of an item loaded for correction holds the return margin of its ﾒｯﾂ end that the item
+// stores (the ﾒｯﾂ set-back of a new installation's angle table, -5), not the 0 its classification gives
+// the end until a development runs.
+TEST_F(ItemAfterItemTest, TheThreeDCopyOfALoadedItemHoldsItsMetzReturnMargin) {
+  Input_F_Entry& f = *Input_F_E;
+  Entered("両ﾃｰﾊﾟｰｴﾙﾎﾞ", {}, "1");
+  f.CB_Kuti[3].UserSelect(std::string_view(Shown_Word(std::string(Stored_Metz))));
+  if (Figure_Ready != -1) {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+  }
+  ASSERT_EQ(Figure_Ready, -1);
+  const double elbow = Registered();
+  const auto margin = [](db::Connection& con, double id) {
+    return con.Scalar("SELECT FG返しｼﾛ_W2 FROM Data_角_展開設定 WHERE 入力ID = ?", {id}).AsDouble(99);
+  };
+  EXPECT_EQ(margin(Data_Con, elbow), -5);
+  Loaded(elbow);
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  f.CB_3D.UserClick();
+  ASSERT_GT(Data3D_No, 0);
+  EXPECT_EQ(margin(Data3D_Con, Data3D_No), -5);
 }
 
 }  // namespace

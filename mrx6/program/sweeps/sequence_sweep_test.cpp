@@ -581,6 +581,8 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
         if (!Earlier_Loaded()) break;
         const std::string loaded = Input_F_E->TB_TanpinNbr1.Text.get();
         done += "item " + loaded + " loaded, ";
+        // Its copy made, as 3D makes it in the 3D database, and held to what the item stores.
+        if (const std::string copied = Three_D_Pressed(); !copied.empty()) done += "copied by " + copied;
         if (actions() % 2 == 0) done += Looked_At();
         Entry_Reopened();
         if (actions() % 2 == 0) {
