@@ -17,6 +17,7 @@ std::vector<double> Item_Length(2, 0.0);
 std::array<double, 4> SKan_Len{};
 
 std::array<FG_Siro_Rec, 5> FG_Siro{};
+std::array<double, 5> Metz_Siro{};
 std::array<Joint_Rec_Type, 5> Joint_Rec{};
 double Buzai_Thickness = 9999;
 std::array<double, 41> Print_Sizes{};

@@ -52,6 +52,9 @@ struct FG_Siro_Rec {
   double FG_Kaesi = 0;
 };
 extern std::array<FG_Siro_Rec, 5> FG_Siro;
+// The second margin of an end joined ﾒｯﾂ (the set-back row of the ﾒｯﾂ angle table), ends 0-4: the
+// classification sets it and leaves the end's FG_Kaesi 0, which a development run sets to it at its end.
+extern std::array<double, 5> Metz_Siro;
 // Per connection end 1-4 (element 0 unused): joint method and two lengths, the first the joint length.
 struct Joint_Rec_Type {
   std::string Kouhou;

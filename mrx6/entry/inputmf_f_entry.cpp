@@ -145,6 +145,9 @@ void InputMF_F_Entry::InputMF_Clear_M() {
   MF_Maru_Name.clear();
   MF_Kisei_Name.clear();
   for (vb::Control* c : Kind_Controls()) c->Visible = false;
+  // The registration stores the allowance box whether it is shown or not: a kind that hides it has no
+  // connection allowance, and stores none rather than what an earlier kind or the form's opening left.
+  TB_Set_Siro.Text = vb::CStr(0);
 }
 
 bool InputMF_F_Entry::TanpinNo_Missing() {

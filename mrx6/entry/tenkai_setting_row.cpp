@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/db/recordset.h"
@@ -20,7 +21,11 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
   static const char* const fg[] = {"FGｼﾛ_W1", "FGｼﾛ_W2", "FGｼﾛ_W3", "FGｼﾛ_W4"};
   static const char* const back[] = {"FG返しｼﾛ_W1", "FG返しｼﾛ_W2", "FG返しｼﾛ_W3", "FG返しｼﾛ_W4"};
   for (int n = 1; n <= 4; ++n) rs[fg[n - 1]] = FG_Siro[n].FG_W;
-  for (int n = 1; n <= 4; ++n) rs[back[n - 1]] = FG_Siro[n].FG_Kaesi;
+  // A ﾒｯﾂ end's return margin is its set-back: the classification gives the end 0 and a development run
+  // puts the set-back in its place, and the row holds the set-back whether or not a development has run
+  // since (3D on an item loaded for correction copies it undeveloped).
+  for (int n = 1; n <= 4; ++n)
+    rs[back[n - 1]] = FG_Siro[n].Kouhou == Stored_Metz ? Metz_Siro[n] : FG_Siro[n].FG_Kaesi;
   rs["ﾊｾﾞｼﾛ_S"] = HazeSiro_S;
   rs["ﾊｾﾞｼﾛ_W"] = HazeSiro_W;
   rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S;

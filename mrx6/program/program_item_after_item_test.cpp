@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mrx6/common/item_delete.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -22,6 +23,7 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "platform/db/recordset.h"
@@ -722,6 +724,77 @@ TEST_F(ItemAfterItemTest, ASlopedElbowAfterADividedBoxStoresNoDivision) {
     Entered(shape, {}, std::to_string(++number));
     Expect_Same(alone, Registered());
   }
+}
+
+// A ready-made round fitting and a flange have no connection allowance: they store none, whatever
+// allowance a plasma-cut fitting entered before them was given, on the form still open or opened again.
+TEST_F(ItemAfterItemTest, AFittingWithoutAConnectionAllowanceStoresNone) {
+  Input_F_E->CB_Cancel.UserClick();
+  int number = 0;
+  // The kind pressed on the secondary-material form, its boxes filled, completed and registered: the
+  // connection allowance it stored.
+  const auto registered = [&](vb::CommandButton& kind, const std::string& allowance = "") {
+    InputMF_F_Entry& f = InputMF_F_E();
+    f.TB_TanpinNbr1.Text = "MF";
+    f.TB_TanpinNbr2.Text = std::to_string(++number);
+    kind.UserClick();
+    for (int16_t i = 0; i <= 12; ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible) continue;
+      box.UserClick();
+      box.Type((box.Text.get().empty() ? std::string(f.LabelN[i].Caption.get() == "θ" ? "45" : "100") : "") + "\r");
+    }
+    if (!allowance.empty()) {
+      EXPECT_TRUE(f.TB_Set_Siro.Visible.get());
+      f.TB_Set_Siro.UserClick();
+      f.TB_Set_Siro.Text = "";
+      f.TB_Set_Siro.Type(allowance + "\r");
+    }
+    f.Size[13].Text = "";
+    f.Size[13].Type("3+");
+    EXPECT_EQ(Figure_Ready, -1);
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_単体設定").AsInt32(), before + 1);
+    return Data_Con
+        .Scalar("SELECT 接続ｼﾛ FROM Data_丸副_単体設定 WHERE 丸副入力ID = (SELECT MAX(丸副入力ID) FROM Data_丸副_単体設定)")
+        .AsDouble(-1);
+  };
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& f = InputMF_F_E();
+  EXPECT_EQ(registered(f.CB_Maru_Kisei[7]), 0);
+  EXPECT_EQ(registered(f.CB_FG[6]), 0);
+  EXPECT_EQ(registered(f.CB_Maru[1], "80"), 80);
+  EXPECT_EQ(registered(f.CB_Maru_Kisei[7]), 0);
+  EXPECT_EQ(registered(f.CB_Maru[1]), 60);
+  f.CB_Cancel.UserClick();
+  Start_F->CB_MFINput.UserClick();
+  EXPECT_EQ(registered(InputMF_F_E().CB_FG[6]), 0);
+  EXPECT_EQ(registered(InputMF_F_E().CB_Maru_Kisei[7]), 0);
+}
+
+// The copy 3D makes of an item loaded for correction holds the return margin of its ﾒｯﾂ end that the item
+// stores (the ﾒｯﾂ set-back of a new installation's angle table, -5), not the 0 its classification gives
+// the end until a development runs.
+TEST_F(ItemAfterItemTest, TheThreeDCopyOfALoadedItemHoldsItsMetzReturnMargin) {
+  Input_F_Entry& f = *Input_F_E;
+  Entered("両ﾃｰﾊﾟｰｴﾙﾎﾞ", {}, "1");
+  f.CB_Kuti[3].UserSelect(std::string_view(Shown_Word(std::string(Stored_Metz))));
+  if (Figure_Ready != -1) {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+  }
+  ASSERT_EQ(Figure_Ready, -1);
+  const double elbow = Registered();
+  const auto margin = [](db::Connection& con, double id) {
+    return con.Scalar("SELECT FG返しｼﾛ_W2 FROM Data_角_展開設定 WHERE 入力ID = ?", {id}).AsDouble(99);
+  };
+  EXPECT_EQ(margin(Data_Con, elbow), -5);
+  Loaded(elbow);
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  f.CB_3D.UserClick();
+  ASSERT_GT(Data3D_No, 0);
+  EXPECT_EQ(margin(Data3D_Con, Data3D_No), -5);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 
 namespace mrx6 {
 
-std::array<double, 5> Metz_Siro{};
 Naikyou_Rec Naikyou_Work;
 
 namespace {

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/checks/pass_state.h"
+
 #include "mrx6/development/settings/joint_settings.h"
 
 namespace mrx6 {
 
-// The second margin of an end joined ﾒｯﾂ (the set-back row of the ﾒｯﾂ angle table), ends 0-4; not stored
-// with the item.
-extern std::array<double, 5> Metz_Siro;
+// Metz_Siro, the second margin of an end joined ﾒｯﾂ, is in mrx6/checks/pass_state.h beside FG_Siro.
 // The inner common plate pattern the item uses: flange margin, return margin and sizes A-D of the
 // pattern row chosen in 接続口基本設定. An end joined 内共板 takes its margins from here.
 extern Naikyou_Rec Naikyou_Work;

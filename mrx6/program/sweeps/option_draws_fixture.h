@@ -568,6 +568,89 @@ class Option_Draws : public testing::FreshCADLinkTest {
     }
   }
 
+  // The lists of the block form's and of the secondary-material form's frames.
+  static std::vector<vb::ComboBox*> Lists_Of_Block() {
+    Input_Blk_K_F_Form& b = *Input_Blk_K_F;
+    return {&b.CB_Haze, &b.CB_Lib, &b.CB_Choku_Size, &b.CB_Tankan_Size, &b.CB_Nobi, &b.CB_Kouhou,
+            &b.CB_Angle_Size, &b.CB_Angle_Zai};
+  }
+  static std::vector<vb::ComboBox*> Lists_Of_Secondary() {
+    InputMF_F_Form& m = *InputMF_F;
+    std::vector<vb::ComboBox*> out = {&m.CB_Maru_Bun, &m.CB_Maru_Kouhou, &m.CB_Ana_Basyo, &m.CB_Ana_Kazu,
+                                      &m.CB_Hood_Kata, &m.CB_Hood_Kuchi, &m.CB_Hood_Siage, &m.CB_Hood_Bun,
+                                      &m.CB_Kyan_Zai, &m.CB_Kyan_Spec, &m.CB_Angle_Zai, &m.CB_Angle_Size};
+    for (int16_t k = 0; k <= 3; ++k) out.push_back(&m.CB_Kisei_Kouhou[k]);
+    for (int16_t k = 0; k <= 1; ++k) out.push_back(&m.CB_Kuti[k]), out.push_back(&m.CB_Ana_Size[k]),
+                                      out.push_back(&m.CB_Ana_Point[k]);
+    return out;
+  }
+  // Each reachable list's entry drawn; the choices written as Drawn_From writes them.
+  std::string Lists_Drawn(const std::vector<vb::ComboBox*>& lists) {
+    std::string chosen;
+    for (vb::ComboBox* box : lists) Drawn_From(*box, box->FullName(), chosen);
+    return chosen;
+  }
+  // In each box that holds a size, one drawn from a fifth of it to three times it; a size its check
+  // refuses gives way to the bound the refusal states, or else to the size the box had.
+  template <typename Form>
+  void Form_Sizes_Drawn(Form& f) {
+    for (int16_t i = 0; i <= 12; ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible || f.LabelN[i].Caption.get().rfind("θ", 0) == 0 || vb::Val(box.Text.get()) <= 0) continue;
+      const std::string before = box.Text.get();
+      const auto typed = [&](const std::string& size) {
+        host.refusals.clear();
+        box.UserClick();
+        box.Text = "";
+        box.Type(size + "\r");
+        return host.refusals.empty();
+      };
+      if (typed(vb::CStr(About(vb::Val(before), More_Unit())))) continue;
+      const std::string said = host.refusals.back();
+      std::optional<std::string> bound = testing::Stated_Bound(said, true);
+      if (!bound) bound = testing::Stated_Bound(said, false);
+      if (bound && typed(*bound)) continue;
+      typed(before);
+    }
+  }
+
+
+  // One kind of the block or secondary-material form pressed, its empty boxes filled with `fill` (45 for
+  // an angle), a size drawn into each box, the item completed with `complete` and its frames' lists
+  // drawn; with `options_before` its sizes typed again after the choices and the item completed again.
+  // False where the form refused to complete it.
+  template <typename Form>
+  bool Form_Kind_Drawn(Form& f, vb::CommandButton& kind, const std::string& fill, const std::string& complete,
+                       const std::vector<vb::ComboBox*>& lists, bool options_before) {
+    kind.UserClick();
+    for (int16_t i = 0; i <= 12; ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible) continue;
+      box.UserClick();
+      box.Type((box.Text.get().empty() ? std::string(f.LabelN[i].Caption.get() == "θ" ? "45" : fill)
+                                       : std::string()) + "\r");
+    }
+    const auto completed = [&] {
+      f.Size[13].Text = "";
+      f.Size[13].Type(complete);
+      return Figure_Ready == -1;
+    };
+    Form_Sizes_Drawn(f);
+    if (!completed()) return false;
+    form_chosen = Lists_Drawn(lists);
+    if (!options_before) return true;
+    // The sizes typed again after the choices, and the item completed again.
+    for (int16_t i = 0; i <= 12; ++i) {
+      vb::TextBox& box = f.Size[i];
+      if (!box.Visible || vb::Val(box.Text.get()) <= 0) continue;
+      const std::string before = box.Text.get();
+      box.UserClick();
+      box.Text = "";
+      box.Type(vb::CStr(std::round(vb::Val(before) * (1 + Pick(5) / 10.0))) + "\r");
+    }
+    return completed();
+  }
+
   // Every table of the job database, row by row, as text.
   static std::map<std::string, std::string> All_Rows() {
     std::map<std::string, std::string> out;
@@ -665,6 +748,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
   unsigned axes = 0;
   std::vector<std::pair<double, std::string>> ids;
   std::string old_path, round_name;
+  std::string form_chosen;  // the lists Form_Kind_Drawn drew last
 };
 
 }  // namespace option_draws

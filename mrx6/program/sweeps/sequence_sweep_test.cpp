@@ -4,10 +4,13 @@
 // and between the items the shop does what it does: loads an earlier item for correction and goes back
 // or registers it again, opens the development window and goes back, presses 3D, opens the opening form
 // and goes back, lets a check refuse a size of another shape, presses another shape's palette button
-// (square or round) without registering, and registers an item as consecutive pieces. Afterwards each
-// item's stored rows (every table of the item and of the closing plates it owns, ids and dates aside) and
-// the files its hand-over of its own writes are compared with those of the same item entered alone on a
-// new installation: none may differ.
+// (square or round) without registering, registers an item as consecutive pieces, and enters an item of
+// the block form or of the secondary-material form (every kind of each once a round, its frames' lists
+// drawn as the option sweep draws them) from the main menu. Afterwards each item's stored rows (every
+// table of the item and of the closing plates it owns, or of a block and the square pieces it was turned
+// into, ids and dates aside) and the files its hand-over of its own writes are compared with those of the
+// same item entered alone on a new installation: none may differ. The copy of an item the program makes
+// (3D on an item loaded for correction writes it into the 3D database) must hold what the item stores.
 // The shapes are shuffled by a seed per round and cut into runs of a few items, each run one test.
 // HELMCAM_SWEEP_SEED=<n> walks round n alone.
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@
 
 #include "formats/handover_files.h"
 #include "mrx6/common/item_delete.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/renzoku_form.h"
@@ -88,6 +92,22 @@ struct Plan {
   std::string Letters() const { return "Q" + std::to_string(draw); }
 };
 
+// An item of the block form or of the secondary-material form, entered from the main menu between the
+// run's items: which of the form's kind buttons (by its place among them), and its number 2, which
+// also says whether its lists are drawn before its sizes are typed again (odd) or after (even).
+struct Form_Plan {
+  bool block = false;
+  std::size_t kind = 0;
+  uint32_t round = 0;
+  int number = 0;
+  std::size_t before_item = 0;  // entered before the run's item of this index
+  std::string Seed_Name() const { return std::string(block ? "block " : "secondary ") + std::to_string(kind); }
+};
+
+// Kinds of each form a run enters: run j of a round the kinds j, j + runs, j + 2 runs, ... of each form,
+// so that a round enters every kind of either form once (the secondary-material form has 44 kinds).
+constexpr std::size_t kFormKindsPerRun = 4;
+
 // What an item left: whether it was registered, its rows piece by piece, its hand-over's files.
 struct Left {
   bool registered = false;
@@ -117,7 +137,8 @@ std::string Ids_Blanked(const std::string& name, std::string bytes) {
 
 // Columns that name a row or item, not what was typed: the ids the database gives and the moment of entry.
 bool Identity(const std::string& column) {
-  static const std::set<std::string> names = {"入力ＩＤ", "入力ID", "関連No", "入力日付", "入力時間", "ID"};
+  static const std::set<std::string> names = {"入力ＩＤ", "入力ID",     "関連No",   "入力日付",
+                                           "入力時間", "ID", "丸副入力ID", "ﾌﾞﾛｯｸ入力ID", "ﾌﾞﾛｯｸID"};
   return names.count(column) != 0;
 }
 
@@ -265,6 +286,158 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
     return out;
   }
 
+  // ---- Items of the block form and of the secondary-material form ------------------------------------
+
+  // The first column (the item id) of every row of an item table.
+  static std::set<double> Ids_Of(const char* table) {
+    std::set<double> out;
+    db::Recordset rs;
+    rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
+    for (; !rs.Eof(); rs.MoveNext()) out.insert(rs[0].AsDouble());
+    rs.Close();
+    return out;
+  }
+
+  // The item of `plan` entered on its form, opened from the main menu (the entry form closed first), and
+  // registered, the form closed again: the ids its registration gave in the form's item table. `what`
+  // names the kind pressed; empty where the form has no kind of that place, when nothing is entered.
+  std::vector<double> Form_Entered(const Form_Plan& plan, std::string& what) {
+    what.clear();
+    if (vb::Forms::IsLoaded("Input_F") && Input_F_E->Visible) Input_F_E->CB_Cancel.UserClick();
+    rng.seed(Seed_Of(plan.Seed_Name(), plan.round));
+    more_rng.seed(Seed_Of(plan.Seed_Name(), plan.round) ^ 0x27d4eb2fu);
+    replay.clear();
+    replay_at = 0;
+    more_replay.clear();
+    more_replay_at = 0;
+    host.said.clear();
+    form_chosen.clear();
+    const char* table = plan.block ? "Data_ﾌﾞﾛｯｸ_単体設定" : "Data_丸副_単体設定";
+    const std::set<double> before = Ids_Of(table);
+    const auto entered = [&](auto& f, const std::vector<vb::CommandButton*>& kinds, const char* fill,
+                             const char* complete, const std::vector<vb::ComboBox*>& lists) {
+      if (plan.kind < kinds.size()) {
+        vb::CommandButton& kind = *kinds[plan.kind];
+        f.TB_TanpinNbr1.Text = "F";
+        f.TB_TanpinNbr2.Text = std::to_string(plan.number);
+        const bool completed = Form_Kind_Drawn(f, kind, fill, complete, lists, plan.number % 2 == 1);
+        std::ostringstream sizes;
+        for (int16_t i = 0; i <= 12; ++i)
+          if (f.Size[i].Visible) sizes << f.LabelN[i].Caption.get() << ' ' << f.Size[i].Text.get() << ", ";
+        what = kind.FullName() + (plan.number % 2 == 1 ? " (options before)" : "") + ": " + sizes.str() + form_chosen;
+        if (completed) f.CB_Out.UserClick();
+      }
+      f.CB_Cancel.UserClick();
+    };
+    if (plan.block) {
+      Start_F->CB_Blk_K_Input.UserClick();
+      Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+      std::vector<vb::CommandButton*> kinds;
+      for (const int16_t index : b.CB_Blk_K.Indexes()) kinds.push_back(&b.CB_Blk_K[index]);
+      entered(b, kinds, "500", "1+", Lists_Of_Block());
+    } else {
+      Start_F->CB_MFINput.UserClick();
+      InputMF_F_Entry& mf = InputMF_F_E();
+      std::vector<vb::CommandButton*> kinds;
+      for (vb::ControlArray<vb::CommandButton>* group : {&mf.CB_Maru, &mf.CB_Maru_Kisei, &mf.CB_Fureki, &mf.CB_FG})
+        for (const int16_t index : group->Indexes()) kinds.push_back(&(*group)[index]);
+      entered(mf, kinds, "100", "3+", Lists_Of_Secondary());
+    }
+    std::vector<double> out;
+    for (const double id : Ids_Of(table))
+      if (before.count(id) == 0) out.push_back(id);
+    return out;
+  }
+
+  // The square items a block item was turned into, in id order.
+  static std::vector<double> Block_Squares(double block_id) {
+    std::vector<double> out;
+    db::Recordset rs;
+    rs.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾌﾞﾛｯｸID = ? ORDER BY 入力ＩＤ", {block_id});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs[0].AsDouble());
+    rs.Close();
+    return out;
+  }
+
+  // A form item's rows, one map per id its registration gave: every table of its kind, and for a block
+  // the rows of the square items it was turned into.
+  static Left Form_Rows_Left(const Form_Plan& plan, const std::vector<double>& ids) {
+    static constexpr std::pair<const char*, const char*> block_tables[] = {
+        {"Data_ﾌﾞﾛｯｸ_単体設定", "ﾌﾞﾛｯｸ入力ID"}, {"Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "ﾌﾞﾛｯｸ入力ID"}, {"Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", "ﾌﾞﾛｯｸ入力ID"}};
+    static constexpr std::pair<const char*, const char*> secondary_tables[] = {
+        {"Data_丸副_単体設定", "丸副入力ID"}, {"Data_丸副_接続口", "丸副入力ID"}, {"Data_丸副_ｻｲｽﾞ", "丸副入力ID"},
+        {"Data_丸副_ｷｬﾝﾊﾞｽ", "丸副入力ID"},   {"Data_丸副_ﾌｰﾄﾞ", "丸副入力ID"},   {"Data_丸副_ﾌﾚｷ", "丸副入力ID"},
+        {"Data_丸副_金網", "丸副入力ID"},     {"Data_丸副_ﾌﾗﾝｼﾞ類", "丸副入力ID"}, {"Data_丸副_消耗品関連", "入力ID"},
+        {"Data_丸副_補強", "入力ID"}};
+    Left out;
+    out.registered = !ids.empty();
+    for (const double id : ids) {
+      std::map<std::string, std::string> rows;
+      const auto read = [&](const auto& tables) {
+        for (const auto& [table, key] : tables) {
+          db::Recordset rs;
+          rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "] WHERE [" + key + "] = ?", {id});
+          for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row)
+            for (int c = 0; c < rs.FieldCount(); ++c) {
+              const std::string column = rs.FieldName(c);
+              if (Identity(column)) continue;
+              rows[std::string(table) + "[" + std::to_string(row) + "]." + column] = rs[c].AsString("NULL");
+            }
+          rs.Close();
+        }
+      };
+      if (plan.block) read(block_tables);
+      else read(secondary_tables);
+      if (plan.block) {
+        const std::vector<double> squares = Block_Squares(id);
+        for (std::size_t k = 0; k < squares.size(); ++k)
+          for (const auto& [name, value] : Rows_Of(squares[k])) rows["square " + std::to_string(k + 1) + " " + name] = value;
+      }
+      out.rows.push_back(rows);
+    }
+    return out;
+  }
+
+  // The square items of a block handed over, each alone.
+  static void Form_Handed_Over(const Form_Plan& plan, const std::vector<double>& ids, Left& left) {
+    if (!plan.block) return;
+    std::vector<double> squares;
+    for (const double id : ids)
+      for (const double square : Block_Squares(id)) squares.push_back(square);
+    Handed_Over_Each(squares, left.files);
+  }
+
+  // The form item entered alone on a new installation, then handed over.
+  Left Form_Alone(const Form_Plan& plan) {
+    Fresh_Start("ja");
+    vb::ScopedDialogHost guard(host);
+    Job_Opened();
+    std::string what;
+    const std::vector<double> ids = Form_Entered(plan, what);
+    Left out = Form_Rows_Left(plan, ids);
+    out.said = host.said;
+    out.drawn = what;
+    Form_Handed_Over(plan, ids, out);
+    return out;
+  }
+
+  // The form items of a run, each placed before one of the run's items.
+  static std::vector<Form_Plan> Form_Plans(const Run_Case& run, std::size_t runs_a_round) {
+    std::vector<Form_Plan> out;
+    const std::size_t j = run.first / kRunLength;
+    for (const bool block : {true, false})
+      for (std::size_t n = 0; n < kFormKindsPerRun; ++n) {
+        Form_Plan plan;
+        plan.block = block;
+        plan.kind = j + n * runs_a_round;
+        plan.round = run.round;
+        plan.number = 100 + static_cast<int>(out.size());
+        plan.before_item = (1 + 3 * out.size()) % std::max<std::size_t>(1, run.shapes.size());
+        out.push_back(plan);
+      }
+    return out;
+  }
+
   // ---- What the shop does between items -------------------------------------------------------------
 
   // The entry form open again after 戻る.
@@ -282,7 +455,9 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
       DataSelect_F->CB_Exit.UserClick();
       return false;
     }
-    DataSelect_F->List_Data.ListIndex = static_cast<int16_t>(actions() % static_cast<uint32_t>(count));
+    const auto line = static_cast<int16_t>(actions() % static_cast<uint32_t>(count));
+    DataSelect_F->List_Data.ListIndex = line;
+    loaded_id = DataSelect_F->List_IDs[static_cast<std::size_t>(line)];
     DataSelect_F->CB_Load.UserClick();
     if (vb::Forms::IsLoaded("DataSelect_F") && DataSelect_F->Visible) DataSelect_F->CB_Exit.UserClick();
     return f.CB_Out.Caption.get() == Cap_Syusei;
@@ -297,9 +472,44 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
     return "development window, ";
   }
 
-  static std::string Three_D_Pressed() {
+  // The rows of the item `id` on `con` in the tables the program's copy of an item holds (header, ends,
+  // sizes, top/bottom, openings, development settings), column by column, ids and dates aside.
+  static std::map<std::string, std::string> Copy_Rows(db::Connection& con, double id) {
+    std::map<std::string, std::string> out;
+    for (const char* table : {"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_開口",
+                              "Data_角_展開設定"}) {
+      db::Recordset rs;
+      rs.Open(con, std::string("SELECT * FROM [") + table + "] WHERE 入力ＩＤ = ?", {id});
+      for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row)
+        for (int c = 0; c < rs.FieldCount(); ++c) {
+          const std::string column = rs.FieldName(c);
+          if (Identity(column)) continue;
+          out[std::string(table) + "[" + std::to_string(row) + "]." + column] = rs[c].AsString("NULL");
+        }
+      rs.Close();
+    }
+    return out;
+  }
+
+  // 3D pressed. On an item loaded for correction the program copies the item into the 3D database: the
+  // copy must store what the item stores in the job (every column both hold); a difference is kept for
+  // the report.
+  std::string Three_D_Pressed() {
     if (!Reachable(Input_F_E->CB_3D)) return "";
+    const double before = Data3D_No;
     Input_F_E->CB_3D.UserClick();
+    if (loaded_id > 0 && Input_F_E->CB_Out.Caption.get() == Cap_Syusei && Data3D_No != before) {
+      const std::map<std::string, std::string> copy = Copy_Rows(Data3D_Con, Data3D_No);
+      const std::map<std::string, std::string> stored = Copy_Rows(Data_Con, loaded_id);
+      std::string lines;
+      for (const auto& [name, value] : stored)
+        if (const auto it = copy.find(name); it != copy.end() && it->second != value)
+          lines += "\n    " + name + " " + it->second + " (stored " + value + ")";
+      if (copy.empty()) lines += "\n    no rows copied";
+      if (!lines.empty())
+        copy_faults.push_back("the copy of item " + Input_F_E->TB_TanpinNbr1.Text.get() + " (" + Shape_Name +
+                              ") before item " + std::to_string(next_draw) + ":" + lines);
+    }
     return "3D, ";
   }
 
@@ -371,6 +581,8 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
         if (!Earlier_Loaded()) break;
         const std::string loaded = Input_F_E->TB_TanpinNbr1.Text.get();
         done += "item " + loaded + " loaded, ";
+        // Its copy made, as 3D makes it in the 3D database, and held to what the item stores.
+        if (const std::string copied = Three_D_Pressed(); !copied.empty()) done += "copied by " + copied;
         if (actions() % 2 == 0) done += Looked_At();
         Entry_Reopened();
         if (actions() % 2 == 0) {
@@ -397,6 +609,8 @@ class SequenceSweepTest : public Option_Draws, public ::testing::WithParamInterf
   std::map<std::string, std::string> corrected;
   int next_draw = 0;
   std::string drawn;
+  double loaded_id = 0;                 // the item last loaded for correction
+  std::vector<std::string> copy_faults;  // where a copy of a loaded item stored other than the item
 };
 
 // The differences between an item entered in the run and alone, one line each.
@@ -448,10 +662,27 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
   std::vector<std::vector<std::string>> said;
   std::vector<std::string> drawns;
   std::vector<Left> in_run;
+  const std::size_t shapes_a_round = all.size() + std::size(Hopper_Splits);
+  const std::vector<Form_Plan> form_plans = Form_Plans(run, (shapes_a_round + kRunLength - 1) / kRunLength);
+  std::vector<std::vector<double>> form_ids(form_plans.size());
+  std::vector<std::string> form_whats(form_plans.size()), form_after(form_plans.size());
+  std::vector<std::vector<std::string>> form_said(form_plans.size());
+  std::vector<Left> form_in_run;
   {
     vb::ScopedDialogHost guard(host);
     Job_Opened();
     for (std::size_t k = 0; k < run.shapes.size(); ++k) {
+      for (std::size_t m = 0; m < form_plans.size(); ++m) {
+        if (form_plans[m].before_item != k) continue;
+        form_after[m] = k == 0 ? std::string("a new start") : run.shapes[k - 1];
+        try {
+          form_ids[m] = Form_Entered(form_plans[m], form_whats[m]);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << form_plans[m].Seed_Name() << " after " << form_after[m] << ": ended by " << e.what();
+        }
+        form_said[m] = host.said;
+        Entry_Reopened();
+      }
       Plan plan{run.shapes[k], static_cast<int>(run.first + k), run.round, actions() % 6 == 0 ? 2 : 1};
       std::string before;
       bool stored = false;
@@ -480,8 +711,14 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
       in_run.back().said = said[k];
       in_run.back().drawn = drawns[k];
     }
+    for (std::size_t m = 0; m < form_plans.size(); ++m) {
+      form_in_run.push_back(Form_Rows_Left(form_plans[m], form_ids[m]));
+      form_in_run.back().said = form_said[m];
+      form_in_run.back().drawn = form_whats[m];
+    }
     Input_F_E->CB_Cancel.UserClick();
     for (std::size_t k = 0; k < plans.size(); ++k) Handed_Over_Each(Piece_Ids(plans[k]), in_run[k].files);
+    for (std::size_t m = 0; m < form_plans.size(); ++m) Form_Handed_Over(form_plans[m], form_ids[m], form_in_run[m]);
   }
   int differ = 0;
   for (std::size_t k = 0; k < plans.size(); ++k) {
@@ -505,6 +742,24 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
                   << (corrected.count(plans[k].Letters()) != 0 ? "; later " + corrected[plans[k].Letters()] : "")
                   << text;
   }
+  for (std::size_t m = 0; m < form_plans.size(); ++m) {
+    if (form_whats[m].empty()) continue;  // no kind of that place on the form: nothing entered
+    Left alone;
+    try {
+      alone = Form_Alone(form_plans[m]);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << form_plans[m].Seed_Name() << " alone: ended by " << e.what();
+      continue;
+    }
+    const std::vector<std::string> lines = Differences(form_in_run[m], alone);
+    if (lines.empty()) continue;
+    ++differ;
+    std::string text;
+    if (form_in_run[m].drawn == alone.drawn) text += "\n    drawn: " + alone.drawn;
+    for (const std::string& line : lines) text += "\n    " + line;
+    ADD_FAILURE() << "round " << run.round << " " << form_plans[m].Seed_Name() << " after " << form_after[m] << text;
+  }
+  for (const std::string& fault : copy_faults) ADD_FAILURE() << "round " << run.round << ": " << fault;
   RecordProperty("differ", differ);
 }
 
