@@ -797,6 +797,39 @@ TEST_F(ItemAfterItemTest, TheThreeDCopyOfALoadedItemHoldsItsMetzReturnMargin) {
   EXPECT_EQ(margin(Data3D_Con, Data3D_No), -5);
 }
 
+// A short duct wrapped at end 1 marks its plates where it did when it was entered and looked at in its
+// development window, when it is loaded back for correction and looked at again after a hopper (whose
+// end-1 corners keep another allowance than the duct's) was developed in between.
+TEST_F(ItemAfterItemTest, AWrappedShortDuctLoadedAfterAHopperMarksItsPlatesAsWhenEntered) {
+  Input_F_Entry& f = *Input_F_E;
+  host.answers["変更した設定を保存しますか?"] = vb::vbNo;
+  // The joints are offered once the item is complete.
+  Entered("短管", {{"W1", "1320"}, {"H1", "291"}}, "1");
+  f.CB_Kuti[0].UserSelect("ｸﾞﾙ巻き");
+  ASSERT_EQ(Setu_Names[0], "ｸﾞﾙ巻き");
+  if (Figure_Ready != -1) {
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+  }
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_GT(Developed_And_Back(), 0);
+  const auto entered = Item_Marking;
+  ASSERT_NE(entered[1].Marking[3].Len2, 0) << "the left plate carries its text";
+  const double wrapped = Registered();
+  Entered("角度ﾎｯﾊﾟｰ", {}, "2");
+  ASSERT_GT(Developed_And_Back(), 0);
+  Loaded(wrapped);
+  ASSERT_GT(Developed_And_Back(), 0);
+  for (std::size_t part = 1; part < entered.size(); ++part)
+    for (std::size_t n = 0; n < entered[part].Marking.size(); ++n) {
+      SCOPED_TRACE("part " + std::to_string(part) + " entry " + std::to_string(n));
+      EXPECT_EQ(Item_Marking[part].Marking[n].X1, entered[part].Marking[n].X1);
+      EXPECT_EQ(Item_Marking[part].Print[n].X1, entered[part].Print[n].X1);
+      EXPECT_EQ(Item_Marking[part].Ref_Point[n], entered[part].Ref_Point[n]);
+    }
+  EXPECT_TRUE(Item_Marking == entered);
+}
+
 }  // namespace
 }  // namespace item_after_item_test
 }  // namespace mrx6

@@ -237,7 +237,9 @@ void Run_Start() {
   Part_Count = {1, 0};
   Edge_Flag = 0;
   if (File_Item_No == 0) File_Item_No = 1;
-  Setu_SiroRec_Cnt = 0;
+  // The end-1 corner allowances the straight ducts' and boxes' marking reads are this run's own: a shape
+  // with no end-1 edge (a duct wrapped at end 1) reads none, not those the last run left.
+  Reset_Tenkai_Connection_Edges_State();
   Marking_Clear();
   Tenkai_View_Reset();
   Tenkai_Shape = Development_Item().shape;

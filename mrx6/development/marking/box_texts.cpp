@@ -1,5 +1,7 @@
 #include "mrx6/development/marking/box_texts.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "mrx6/common/development_state.h"
@@ -54,8 +56,12 @@ constexpr Box_Row Deformed_Box_Rows[] = {
 }  // namespace
 
 Marking_Texts Box_Texts(std::span<const Box_Row> rows, const Size_View& sizes) {
-  const Box_Sizes s{sizes.slot, sizes.W1, sizes.H1, sizes.W2, sizes.H2,
-                    Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
+  // Only the records this part's end-1 edges wrote count: one it did not write (a duct wrapped at end 1
+  // has no end-1 edge) is no allowance, whatever an earlier part or run left in its place.
+  const auto start = [](int16_t record) {
+    return record <= Setu_SiroRec_Cnt ? Setu_SiroRec[static_cast<std::size_t>(record)].Start : 0.0;
+  };
+  const Box_Sizes s{sizes.slot, sizes.W1, sizes.H1, sizes.W2, sizes.H2, start(1), start(2), start(3)};
   Marking_Texts texts;
   for (const Box_Row& row : rows) {
     if (!Row_Serves(row)) continue;

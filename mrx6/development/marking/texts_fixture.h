@@ -54,11 +54,13 @@ class Marking_Texts_Test : public ::testing::Test, public Part_Block_Fixture {
   }
   void TearDown() override { Reset_Marking_Texts_Inputs(); }
 
-  // The end-1 corner allowance at the start of plates 1 to 3.
+  // The end-1 corner allowance at the start of plates 1 to 3, as the part's first three end-1 edges
+  // record them.
   static void Allowances(double e1, double e2, double e3) {
     Setu_SiroRec[1].Start = e1;
     Setu_SiroRec[2].Start = e2;
     Setu_SiroRec[3].Start = e3;
+    Setu_SiroRec_Cnt = 3;
   }
   void Sizes(double w, double h, double w2 = 0, double h2 = 0) {
     Part_Block[Sym::W1] = w;
