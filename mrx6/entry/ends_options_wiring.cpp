@@ -35,6 +35,7 @@ void Input_F_Entry::Wire_Ends_Options() {
   OB_Ho_Thilot_Ari.Click = [this] { OB_Ho_Thilot_Ari_Click(); };
   OB_Ho_Thilot_Nasi.Click = [this] { OB_Ho_Thilot_Nasi_Click(); };
   CB_Yoko_Ho.Click = [this] { CB_Yoko_Ho_Click(); };
+  CB_Yoko_Ho.Change = [this] { CB_Yoko_Ho_Change(); };
   CB_Bunkatu.Click = [this] { CB_Bunkatu_Click(); };
   CB_Bunkatu2.Click = [this] { CB_Bunkatu2_Click(); };
   CBox_Bun.Click = [this] { CBox_Bun_Click(); };

@@ -54,6 +54,7 @@ class Input_F_Entry : public Input_F_Form {
   void OB_Ho_Thilot_Ari_Click();
   void OB_Ho_Thilot_Nasi_Click();
   void CB_Yoko_Ho_Click();
+  void CB_Yoko_Ho_Change();
   void CB_Bunkatu_Click();
   void CB_Bunkatu2_Click();
   void CBox_Bun_Click();

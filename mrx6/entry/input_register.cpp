@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/item_working_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
@@ -173,7 +174,8 @@ void Input_F_Entry::CB_Err_Check(int16_t& flag) {
   missing(CB_Choku_Size, F_Choku_Size.Visible, Cap_PlateSize);
   missing(CBox_R_Muki, F_Erubo.Visible, Cap_EruboDire);
   missing(CBox_Fure, F_Fure.Visible, Cap_FureDire);
-  missing(CB_Yoko_Ho, CB_Yoko_Ho.Visible && F_Yoko_Ho.Visible, Cap_Hokyo);
+  // The reinforcement kind is the item's, whatever its list shows.
+  if (CB_Yoko_Ho.Visible && F_Yoko_Ho.Visible && Yoko_Hokyo_Kind.empty()) lines += Cap_Hokyo + "\r\n";
   missing(CB_Bunkatu, CB_Bunkatu.Visible && F_BunKatu.Visible, Cap_Division2);
   for (int16_t i = 0; i <= 3; ++i) missing(CBox_Tenchi[i], F_Tenchi[i].Visible, Cap_Tenchi + vb::CStr(i + 1));
   const std::string* const kuti_names[] = {&Cap_Kouhou, &Cap_SteelSize, &Cap_SteelMaterial};

@@ -668,11 +668,10 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
 
   if (s.yoko) {
     f.OB_Ho_Yoko_Ari.Value = true;
-    f.CB_Yoko_Ho.Text = s.hokyo_name;
     // Setting the text chooses the entry without its Click, and the Click is what sets the kind the side
-    // pieces are listed under. Without this the pieces would be written back under the kind the job's
-    // 仕様 offered first while the header keeps the stored name: the kind follows what the combo shows.
-    Yoko_Hokyo_Kind = f.CB_Yoko_Ho.Text;
+    // pieces are listed under: the loaded item's kind is set here, and its list shows it.
+    Yoko_Hokyo_Kind = s.hokyo_name;
+    f.CB_Yoko_Ho.Text = Yoko_Hokyo_Kind;
     Yoko_Hokyo_Siyo[0] = -1;
     Yoko_Hokyo_Len = Load_Size.L1;
   } else {

@@ -116,6 +116,14 @@ void Input_F_Entry::CB_Yoko_Ho_Click() {
   Focus_Quantity(*this, true);
 }
 
+// A kind typed into the list's box is the item's kind as much as one chosen from it (the list holds the
+// kinds by their stored names in either language); a choice from the list shows its text without Change.
+void Input_F_Entry::CB_Yoko_Ho_Change() {
+  Yoko_Hokyo_Kind = CB_Yoko_Ho.Text;
+  // The sketch lists the reinforcement under the kind, as a choice from the list redraws it.
+  if (Size_Entered == 0 && Yoko_Hokyo_Su > 0 && YokoHo_Setting == 0) NumSet_Call(Sizes());
+}
+
 void Input_F_Entry::CB_Bunkatu_Click() {
   Division_Chosen(Sizes(), [this] { OB_Ho_Yoko_Nasi_Click(); });
   Focus_Size(*this);

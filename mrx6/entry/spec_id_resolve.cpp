@@ -5,6 +5,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/item_working_state.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/stored_names.h"
 #include "mrx6/common/ui_language.h"
@@ -65,8 +66,9 @@ void Spec_ID_Resolve() {
 
   s.Muki_ID = Item_Spec_ID("[Spec_向き]", "向きID", "向き", Entry_Direction(f));
 
+  // The kind is the item's own, chosen by its list, its joints or its load; the list only shows it.
   if (f.OB_Ho_Yoko_Ari.Value)
-    s.Yoko_Ho_ID = Optional_ID("[Spec_補強名称]", "補強ID", "補強名", vb::RTrim(Stored_Name(f.CB_Yoko_Ho)));
+    s.Yoko_Ho_ID = Optional_ID("[Spec_補強名称]", "補強ID", "補強名", vb::RTrim(Yoko_Hokyo_Kind));
 
   // Connection ends: a hidden combo is read only while the program itself drives the form.
   for (Kuti_ID_Rec& k : s.Kuti_IDs) k = {};

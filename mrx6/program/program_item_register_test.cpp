@@ -258,7 +258,7 @@ TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions
   Straight_Item("1");
   auto& f = *Input_F_E;
   f.OB_Ho_Yoko_Ari.Value = true;
-  f.CB_Yoko_Ho.Text = "Wﾊﾞﾗ補強";
+  f.CB_Yoko_Ho.UserSelect(std::string_view("Wﾊﾞﾗ補強"));
   Kaikou_On = -1;  // the straight duct offers openings
   Kaikou_List[3][0] = {3, "四角", 10, 20, 30, 40, 200, 100, 0, 0, 0};
   f.CK_Mekura[0].Value = vb::vbChecked;

@@ -1228,5 +1228,31 @@ TEST_F(ItemRoundTrip, AStoredItemLoadsIntoTheInputOfItsShape) {
   EXPECT_FALSE(f.F_Maru.Visible);
 }
 
+
+// A kind typed into the kind list's box instead of chosen from it is the item's kind as well: the header
+// stores it and the horizontal reinforcement is built and listed as it. The elbow of the first test
+// (four horizontal pieces of W 500 × H 300), its list preset to the job's 四方補強, the box cleared and
+// L型補強 typed: each piece a frame W + H + a of L-30 (1.36 kg/m) under kind 8.
+TEST_F(ItemReinforcement, AKindTypedIntoTheListIsTheKindStoredAndBuilt) {
+  Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (8, 'L型補強', 'L型')");
+  auto& f = *Input_F_E;
+  Enter_Elbow(1,
+              {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"},
+               {"R1", "150"}, {"R2", "650"}},
+              "2");
+  f.OB_Ho_Yoko_Ari.UserClick();
+  f.CB_Yoko_Ho.UserSelect(std::string_view("四方補強"));
+  f.CB_Yoko_Ho.SelStart = 0;
+  f.CB_Yoko_Ho.SelLength = static_cast<int32_t>(f.CB_Yoko_Ho.Text->size());
+  f.CB_Yoko_Ho.Type("L型補強");
+  ASSERT_EQ(f.CB_Yoko_Ho.Text.get(), "L型補強");
+  EXPECT_EQ(Item_Of_Entry_Form(*Input_F).options.across_kind, "L型補強");
+  const double id = Register("登録しますか?");
+  EXPECT_EQ(Data_Con.Scalar("SELECT 横補強名称 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsInt32(), 8);
+  int16_t across = 0;
+  for (const Steel_Row& r : Steel_Rows(id))
+    if (r.kind == 8) ++across;
+  EXPECT_EQ(across, 4);
+}
 }  // namespace
 }  // namespace mrx6::testing

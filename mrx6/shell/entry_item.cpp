@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/item_working_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
@@ -59,7 +60,7 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   item.number2 = f.TB_TanpinNbr2.Text;
   Item_Options& o = item.options;
   o.across = f.OB_Ho_Yoko_Ari.Value;
-  if (o.across) o.across_kind = f.CB_Yoko_Ho.Text;
+  if (o.across) o.across_kind = Yoko_Hokyo_Kind;
   o.along = Tate_Hokyo == -1 && f.OB_Ho_Tate_Ari.Value;
   if (Tate_Hokyo == -1) o.along_count = Tate_Hokyo_Su;
   o.guide = Guide_Ari == -1;
