@@ -642,6 +642,7 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
     }
     if (e.size_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 1)], e.size_id - 1);
     if (e.zai_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 2)], e.zai_id - 1);
+    Kuti_Steel_Loaded[static_cast<std::size_t>(i)] = e.size_id > 0 || e.zai_id > 0;
     if (e.mekura) f.CK_Mekura[i].Value = vb::vbChecked;
     Mekura_End[i + 1].Blanked = e.mekura;
     Mekura_End[i + 1].Joint = e.kouhou;
