@@ -647,6 +647,9 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
     Mekura_End[i + 1].Blanked = e.mekura;
     Mekura_End[i + 1].Joint = e.kouhou;
   }
+  // The completion above chose the division joints by the ends the form showed before the stored joints
+  // were put back (a 共板 kind where the item's ends are FG); the item's own are those it was stored with.
+  Bunkatu_Kouhou = s.bunkatu_kouhou;
 
   f.TB_TanpinNbr1.Text = s.nbr1;
   f.TB_TanpinNbr2.Text = s.nbr2;
