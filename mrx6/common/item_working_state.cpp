@@ -16,6 +16,7 @@ std::array<int16_t, 3>& Bunkatu_Kouhou = Item_Work.division_joints;
 std::array<std::string, 3>& Hokyo_Sizes = Item_Work.division_steel;
 std::array<int16_t, 2>& Yoko_Hokyo_Siyo = Item_Work.spec_reinforcement;
 std::string& Yoko_Hokyo_Kind = Item_Work.reinforcement_kind;
+std::array<bool, 4>& Kuti_Steel_Loaded = Item_Work.loaded_steel;
 
 void Item_Work_New() { Item_Work = Item_Working_State{}; }
 

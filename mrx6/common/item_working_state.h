@@ -24,6 +24,9 @@ struct Item_Working_State {
   // The horizontal reinforcement kind by its stored name ("四方補強", "Wﾊﾞﾗ補強", ...), empty until the
   // item's kind list, its joint or a load chooses one.
   std::string reinforcement_kind;
+  // Element e: end e + 1's steel combos, hidden by its joint, hold the steel a stored item was loaded
+  // with (a block's piece keeps the block's angle steel on a 共板 end).
+  std::array<bool, 4> loaded_steel{};
 };
 
 // Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
@@ -44,6 +47,9 @@ extern std::array<std::string, 3>& Hokyo_Sizes;
 extern std::array<int16_t, 2>& Yoko_Hokyo_Siyo;
 // The kind the item's horizontal reinforcement is built and listed as.
 extern std::string& Yoko_Hokyo_Kind;
+// Element e: end e + 1's hidden steel combos hold the loaded item's own steel, which its registration
+// and its 3D copy store again as the item holds it.
+extern std::array<bool, 4>& Kuti_Steel_Loaded;
 
 // The whole value replaced by a new item's: no setting, no drop, no division joint, no steel, no
 // reinforcement kind.

@@ -642,10 +642,14 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
     }
     if (e.size_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 1)], e.size_id - 1);
     if (e.zai_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 2)], e.zai_id - 1);
+    Kuti_Steel_Loaded[static_cast<std::size_t>(i)] = e.size_id > 0 || e.zai_id > 0;
     if (e.mekura) f.CK_Mekura[i].Value = vb::vbChecked;
     Mekura_End[i + 1].Blanked = e.mekura;
     Mekura_End[i + 1].Joint = e.kouhou;
   }
+  // The completion above chose the division joints by the ends the form showed before the stored joints
+  // were put back (a 共板 kind where the item's ends are FG); the item's own are those it was stored with.
+  Bunkatu_Kouhou = s.bunkatu_kouhou;
 
   f.TB_TanpinNbr1.Text = s.nbr1;
   f.TB_TanpinNbr2.Text = s.nbr2;

@@ -70,12 +70,14 @@ void Spec_ID_Resolve() {
   if (f.OB_Ho_Yoko_Ari.Value)
     s.Yoko_Ho_ID = Optional_ID("[Spec_補強名称]", "補強ID", "補強名", vb::RTrim(Yoko_Hokyo_Kind));
 
-  // Connection ends: a hidden combo is read only while the program itself drives the form.
+  // Connection ends: a hidden combo is read only while the program itself drives the form, or where it
+  // holds the steel the loaded item was stored with.
   for (Kuti_ID_Rec& k : s.Kuti_IDs) k = {};
   for (int16_t e = 0; e < 4; ++e) {
     auto read = [&](int16_t idx) -> std::string {
       const vb::ComboBox& combo = f.CB_Kuti[static_cast<int16_t>(3 * e + idx)];
-      if (!combo.Visible && Auto_Input_ID <= 0) return std::string();
+      const bool loaded = idx > 0 && Kuti_Steel_Loaded[static_cast<std::size_t>(e)];
+      if (!combo.Visible && Auto_Input_ID <= 0 && !loaded) return std::string();
       // The joint method shows its English name in English; the name behind it is stored.
       return vb::RTrim(idx == 0 ? Stored_Name(kJointMethods, combo) : std::string(combo.Text));
     };

@@ -23,6 +23,7 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
@@ -828,6 +829,102 @@ TEST_F(ItemAfterItemTest, AWrappedShortDuctLoadedAfterAHopperMarksItsPlatesAsWhe
       EXPECT_EQ(Item_Marking[part].Ref_Point[n], entered[part].Ref_Point[n]);
     }
   EXPECT_TRUE(Item_Marking == entered);
+}
+
+
+// A block's pieces are square items that carry the block's joint: on 共板 ends the block's angle steel,
+// though a 共板 end shows no steel on the entry form, and on FG ends the FG kind of their division joints.
+// A piece loaded for correction and registered again stores the rows it stored, and the copy 3D makes of
+// it holds the same steel and division joints; not the nothing a hidden list gives, nor the 共板 kind of
+// the ends the form showed before the stored joints were put back.
+class ItemAfterItemBlockTest : public ItemAfterItemTest {
+ protected:
+  // The block of the first kind entered and registered with `joint` on a new installation, each of its
+  // pieces then loaded, copied by 3D and registered again. `division` is the kind the joint gives a
+  // division joint: the FG kind 2, the 共板 kind 1.
+  void Pieces_Kept(std::string_view joint, int division) {
+    Input_F_E->CB_Cancel.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    // Both ends' steel (size and material of end 1, then of end 2) and the first two division joints.
+    const auto joined = [](db::Connection& con, double id) {
+      db::Recordset rs;
+      rs.Open(
+          con,
+          "SELECT E.[1鋼材ｻｲｽﾞID], E.[1鋼材材質ID], E.[2鋼材ｻｲｽﾞID], E.[2鋼材材質ID], H.分割工法1, H.分割工法2 "
+          "FROM Data_角_接続口 AS E INNER JOIN Data_角_単体設定 AS H ON E.入力ＩＤ = H.入力ＩＤ WHERE E.入力ＩＤ = ?",
+          {id});
+      std::vector<int> out;
+      if (!rs.Eof())
+        for (int c = 0; c < 6; ++c) out.push_back(rs[c].AsInt32(-1));
+      return out;
+    };
+    Start_F->CB_Blk_K_Input.UserClick();
+    Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+    b.TB_TanpinNbr1.Text = "BK";
+    b.TB_TanpinNbr2.Text = division == 1 ? "1" : "2";
+    b.CB_Blk_K[0].UserClick();
+    const std::map<std::string, std::string> typed = {
+        {"W1", "1471"}, {"H1", "520"}, {"R1", "162"}, {"F1", "1449"}, {"F2", "642"}};
+    for (int16_t i = 0; i <= 12; ++i) {
+      vb::TextBox& box = b.Size[i];
+      if (!box.Visible) continue;
+      box.UserClick();
+      const auto it = typed.find(b.LabelN[i].Caption.get());
+      if (it != typed.end()) box.Text = "";
+      box.Type((it != typed.end() ? it->second : std::string()) + "\r");
+    }
+    b.Size[13].Text = "";
+    b.Size[13].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    b.CB_Kouhou.UserSelect(std::string_view(Shown_Word(std::string(joint))));
+    b.CB_Out.UserClick();
+    b.CB_Cancel.UserClick();
+
+    const double block = Data_Con.Scalar("SELECT MAX(ﾌﾞﾛｯｸ入力ID) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsDouble(0);
+    ASSERT_GT(block, 0);
+    const auto block_steel = [&](const char* column) {
+      return Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ WHERE ﾌﾞﾛｯｸ入力ID = ?", {block})
+          .AsInt32(-1);
+    };
+    const int size = block_steel("接合設定ｻｲｽﾞID"), material = block_steel("接合設定材質ID");
+    ASSERT_GT(size, 0);
+    ASSERT_GT(material, 0);
+    std::vector<double> pieces;
+    {
+      db::Recordset rs;
+      rs.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾌﾞﾛｯｸID = ? ORDER BY 入力ＩＤ", {block});
+      for (; !rs.Eof(); rs.MoveNext()) pieces.push_back(rs[0].AsDouble());
+    }
+    ASSERT_FALSE(pieces.empty());
+    Start_F->CB_KakuInput.UserClick();
+    for (const double piece : pieces) {
+      SCOPED_TRACE(piece);
+      const std::vector<int> stored = joined(Data_Con, piece);
+      ASSERT_EQ(stored.size(), 6u);
+      EXPECT_EQ(std::vector<int>(stored.begin(), stored.begin() + 4),
+                (std::vector<int>{size, material, size, material}));
+      const bool divided = stored[4] != 0;
+      if (divided) EXPECT_EQ(stored[4], division);
+      const std::map<std::string, std::string> first = Stored_Rows(piece);
+      Loaded(piece);
+      ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+      f.CB_3D.UserClick();
+      ASSERT_GT(Data3D_No, 0);
+      EXPECT_EQ(joined(Data3D_Con, Data3D_No), stored) << "the 3D copy";
+      Loaded(piece);
+      f.CB_Out.UserClick();
+      const std::string d = Differences(first, Stored_Rows(piece));
+      EXPECT_TRUE(d.empty()) << "stored first / registered again:" << d;
+    }
+  }
+};
+
+TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsTheBlocksAngleSteel) {
+  Pieces_Kept(Stored_Kind_TFD, 1);
+}
+
+TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsFGDivisionJoints) {
+  Pieces_Kept(Stored_Kind_FG, 2);
 }
 
 }  // namespace

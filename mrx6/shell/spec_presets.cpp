@@ -178,7 +178,9 @@ void Siyo_Apply_Input(const Item_Size& sizes) {
   Choku_Size_Set();
   Bunkatu_Kind_Set();
 
-  // Steel material and size of each end.
+  // Steel material and size of each end, the specification's for the item's sizes: a hidden end's no
+  // longer the steel a load took from the stored item.
+  Kuti_Steel_Loaded = {};
   for (int16_t e = 0; e < ends; ++e) f.CB_Kuti[3 * e + 2].Text = Job_Angle_Zai;
   for (int16_t e = 0; e < ends; ++e)
     Select_Steel_Size(f.CB_Kuti[3 * e + 1], EndSize_List[static_cast<std::size_t>(e)], Job_Angle_Size);
