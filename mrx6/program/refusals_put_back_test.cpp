@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/program/sizes_develop_fixture.h"
 
@@ -537,6 +539,9 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
 //   L1 1500, L2 1300) and leave the middle piece (three pieces) its least 100: 1500 − 500 − 100 = 900;
 //   the divided beam wrap's right-angled S leaves its leg 80 at least: C4 at most L1 − C1 − 80, which
 //   beside L1 761.8 and C1 456 is 225.8, weighed as the box shows it;
+//   the Y pipe's overhangs share the room its branches and gap leave beside the trunk (69 + 280 + 118 −
+//   406 = 61), each 0 or at least 20: F1 47 leaves F2 the 14 no overhang takes, and F2 7 puts back the
+//   nearest the two can share, 20 (F1 41);
 //   the sloped hopper keeps a slope of at least 1 between its straights (straights over the whole length
 //   are refused): beside L1 500 and S1 300, S2 takes 199 at most, and S2 400 puts back 199;
 //   the tapering main pipe's ports stay 15 below its diameter at their seat: W1 50 over W2 20 along L1 450
@@ -565,6 +570,8 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"丸WRTYB管", {{"W1", 1, "929", ""}, {"W2", 1, "928", ""}, {"W3", 1, "381", "520以上を入力して下さい！"}, {"C1", 1, "13", "1.6740248143791以下にして下さい！"}}, "C1", "0"},
       {"ﾊﾘﾏｷ_分割", {{"H1", 1, "51", ""}, {"H3", 1, "107", ""}, {"F1", 1, "586", ""}, {"L1", 1, "761.8", ""},
                     {"C1", 1, "456", ""}, {"C4", 1, "358", "C4が大きすぎます。C4は225.8以下で入力して下さい。"}}, "C4", "225.8"},
+      {"Y管", {{"W1", 1, "406", ""}, {"W2", 1, "69", ""}, {"W3", 1, "118", ""}, {"L1", 1, "280", ""}, {"F1", 1, "47", ""},
+               {"F2", 1, "7", "20以上を入力して下さい！"}}, "F2", "20"},
       {"BL6面ﾎﾞｯｸｽ", {{"W1", 1, "60", ""}, {"W2", 1, "100", "W2入力エラー。20 ～ 60"}}, "W2", "30"},
       {"BL6面ﾎﾞｯｸｽ分割", {{"C1", 1, "1200", "C1入力エラー。150 ～ 900"}}, "C1", "500"},
       {"BL6面ﾎﾞｯｸｽ分割", {{"C2", 1, "75", "C2入力エラー。150 ～ 900"}}, "C2", "500"},
@@ -576,6 +583,63 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes(c.shape, c.sizes);
     EXPECT_EQ(Box_Text(c.symbol), c.put_back);
+  }
+}
+
+// The Y pipe's overhangs F1 and F2 stand out beside the trunk by what the branches and their gap leave,
+// W2 + L1 + W3 − W1, and each is 0 or at least 20. An overhang refused is put back at the nearest the two
+// can share, and the other overhang follows, so that the body still spans the branches: left as it was,
+// the top plate missed its start by the difference where the shop went on without a second Enter in the
+// box. Each case's room is worked out from its widths:
+//   69 + 280 + 118 − 406 = 61: F1 47 leaves F2 14, and F2 7 puts back 20, F1 41;
+//   400 + 700 + 400 − 500 = 1000: F1 995 leaves F2 5, and F2 12 puts back 0, F1 the whole 1000;
+//   69 + 249 + 118 − 406 = 30: L1 halves it into 15 and 15, and F1 5 puts back 0, F2 the whole 30.
+// The top plate closes and its body is as wide across as the branches and their gap, W2 + L1 + W3.
+TEST_F(CheckPutBackTest, YPipePutsBackOverhangsThatSpanTheBranches) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    std::vector<Typed> sizes;
+    const char *refused, *typed, *f1, *f2;
+    double span;
+  } cases[] = {
+      {{{"W1", 1, "406", ""}, {"W2", 1, "69", ""}, {"W3", 1, "118", ""}, {"L1", 1, "280", ""}, {"F1", 1, "47", ""}},
+       "F2", "7", "41", "20", 69 + 280 + 118},
+      {{{"W1", 1, "500", ""}, {"W2", 1, "400", ""}, {"W3", 1, "400", ""}, {"L1", 1, "700", ""}, {"F1", 1, "995", ""}},
+       "F2", "12", "1000", "0", 400 + 700 + 400},
+      {{{"W1", 1, "406", ""}, {"W2", 1, "69", ""}, {"W3", 1, "118", ""}, {"L1", 1, "249", ""}}, "F1", "5", "0", "30",
+       69 + 249 + 118},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.refused) + " " + c.typed);
+    Item_Number("SY", std::to_string(++n));
+    Typed_Sizes("Y管", c.sizes);
+    // Refused once; the shop goes on to complete the item without a second Enter in the box.
+    EXPECT_EQ(Typed_Once(c.refused, c.typed), std::vector<std::string>{"20以上を入力して下さい！"});
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    Expect_Developed();
+    // The top plate's inner shape, from its first point, step by step (lines and arcs alike end dx, dy on).
+    const int end = Item_Kei.Used_End(1);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i + 3 < end && points.empty(); ++i) {
+      if (Item_Kei(1, i) != Op::Piece_Start || Item_Kei(1, i + 1) != Op::Start_Point) continue;
+      double x = Item_Kei(1, i + 2), y = Item_Kei(1, i + 3);
+      points.push_back({x, y});
+      for (int j = i + 4; j + 2 < end && Item_Kei(1, j) != Op::Kei_Piece_End;) {
+        const double code = Item_Kei(1, j);
+        x += Item_Kei(1, j + 1), y += Item_Kei(1, j + 2);
+        points.push_back({x, y});
+        j += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+      }
+    }
+    ASSERT_GT(points.size(), 4u);
+    EXPECT_NEAR(points.back().first, points.front().first, 1e-6);
+    EXPECT_NEAR(points.back().second, points.front().second, 1e-6);
+    const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
+                                              [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_NEAR(hi->first - lo->first, c.span, 1e-6);
   }
 }
 

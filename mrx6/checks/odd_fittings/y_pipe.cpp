@@ -34,19 +34,38 @@ void Own_At_Least(int sym, double& value, double least, const std::string& messa
   }
 }
 
-// The body's overhang F1 or F2 typed into its own box: 0 or at least 20, never negative, never above
-// what the widths leave.
-bool Overhang_Passes(int sym, double v, double shown, double room) {
-  if (!Lifted(v >= 20 || v <= 0)) {
-    Refuse_Entry(sym, shown, "20以上を入力して下さい！");
-  } else if (!Lifted(v >= 0)) {
-    Refuse_Entry(sym, shown, "ﾏｲﾅｽ値入力できません！");
-  } else if (!Lifted(v <= room)) {
-    Refuse_Entry(sym, shown, Num_Text(room) + "以上は入力できません！");
-  } else {
-    return true;
+// The overhang a refusal puts back: the one held where it and the other overhang it leaves (room less
+// it) are each 0 or at least 20, else the nearest that is.
+double Overhang_Held(double held, double room) {
+  const auto taken = [room](double f) {
+    const double other = room - f;
+    return f >= 0 && f <= room && (f == 0 || f >= 20) && (other == 0 || other >= 20);
+  };
+  if (taken(held)) return held;
+  double best = room >= 0 ? 0 : held, distance = 1e300;
+  for (const double f : {0.0, 20.0, room - 20, room}) {
+    if (taken(f) && std::fabs(f - held) < distance) best = f, distance = std::fabs(f - held);
   }
-  return false;
+  return best;
+}
+
+// The body's overhang F1 or F2 typed into its own box: 0 or at least 20, never negative, never above
+// what the widths leave. A refused one puts back into `value` the overhang held (see above), so that the
+// caller can leave the other overhang the rest of the room: the two must span it, or the body's outline
+// cannot close.
+void Overhang_Taken(int sym, double v, double& value, double room) {
+  const double held = Overhang_Held(value, room);
+  if (!Lifted(v >= 20 || v <= 0)) {
+    Refuse_Entry(sym, held, "20以上を入力して下さい！");
+  } else if (!Lifted(v >= 0)) {
+    Refuse_Entry(sym, held, "ﾏｲﾅｽ値入力できません！");
+  } else if (!Lifted(v <= room)) {
+    Refuse_Entry(sym, held, Num_Text(room) + "以上は入力できません！");
+  } else {
+    value = v;
+    return;
+  }
+  value = held;
 }
 
 // A corner radius: typed into its own box, not negative (else 0) and not above its limit (else the
@@ -139,8 +158,7 @@ void NumSet_YKan() {
   } else if (Entered_Any({W1, W2, W3, L1})) {
     Box_Show(F1, w.F1);
   } else if (Entered(F1)) {
-    const double v = Box_Value(F1);
-    if (Overhang_Passes(F1, v, w.F1, room)) w.F1 = v;
+    Overhang_Taken(F1, Box_Value(F1), w.F1, room);
   } else {
     w.F1 = Box_Value(F1);
   }
@@ -150,11 +168,8 @@ void NumSet_YKan() {
   } else if (Entered_Any({F1, W1, W2, W3, L1})) {
     Box_Show(F2, w.F2);
   } else if (Entered(F2)) {
-    const double v = Box_Value(F2);
-    if (Overhang_Passes(F2, v, w.F2, room)) {
-      w.F2 = v;
-      Follow(F1, w.F1, room - w.F2);
-    }
+    Overhang_Taken(F2, Box_Value(F2), w.F2, room);
+    Follow(F1, w.F1, room - w.F2);
   } else {
     w.F2 = Box_Value(F2);
   }

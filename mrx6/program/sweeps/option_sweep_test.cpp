@@ -63,8 +63,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "a refusal puts back a size the same check then refuses: a size refused, the size put back refused again"},
     {"ﾄﾞﾚﾝR直", kPutBack,
      "a refusal puts back a size the same check then refuses: a size refused, the size put back refused again"},
-    {"Y管", kPutBack,
-     "a refusal puts back a size the same check then refuses: F2 12 refused 「20以上を入力して下さい！」, 11 put back (room − F1) and refused; put back at 20 instead, F2 20 beside F1 = room − 20 is taken and the plate is open by 2 to 8 mm (「Y管の板が閉じません」); put back at the nearest the two overhangs share (0, 20, room − 20 or room), F2 0 beside F1 = room (F1 1539 beside W1 1348, W2 549, W3 1207, L1 1136) develops open by 2 to 8 mm as well"},
 };
 
 unsigned Axes_Of(const std::string& shape, unsigned every) {
