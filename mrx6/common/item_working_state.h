@@ -27,6 +27,9 @@ struct Item_Working_State {
   // Element e: end e + 1's steel combos, hidden by its joint, hold the steel a stored item was loaded
   // with (a block's piece keeps the block's angle steel on a 共板 end).
   std::array<bool, 4> loaded_steel{};
+  // The length of the vertical reinforcement a stored item was loaded with, millimetres (half its stored
+  // piece length, one side of the duct); 0 for an item not loaded or stored without one.
+  double loaded_tate_length = 0;
 };
 
 // Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
@@ -50,6 +53,10 @@ extern std::string& Yoko_Hokyo_Kind;
 // Element e: end e + 1's hidden steel combos hold the loaded item's own steel, which its registration
 // and its 3D copy store again as the item holds it.
 extern std::array<bool, 4>& Kuti_Steel_Loaded;
+// The loaded item's vertical reinforcement length. Its stored counts per panel keep only as many panels
+// as it has pieces, so its figure drawn again from them may find no piece to place; the length stored is
+// still the item's, and its accessory list and rivets take it while no figure of this pass placed one.
+extern double& Tate_Hokyo_Loaded_Len;
 
 // The whole value replaced by a new item's: no setting, no drop, no division joint, no steel, no
 // reinforcement kind.

@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/item_working_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shape_family.h"
@@ -140,7 +141,8 @@ void Syoumou_Row_Save(const Item_Size& sizes) {
   }
 
   // Reinforcement rivets count whatever the joints, but alone they write no row.
-  if (f.OB_Ho_Tate_Ari.Value) r.Rivet += Syoumou_Count("ﾘﾍﾞｯﾄ100", Tate_Hokyo_Len[0]);
+  if (f.OB_Ho_Tate_Ari.Value)
+    r.Rivet += Syoumou_Count("ﾘﾍﾞｯﾄ100", Tate_Hokyo_Len[0] > 0 ? Tate_Hokyo_Len[0] : Tate_Hokyo_Loaded_Len);
   if (f.OB_Ho_Yoko_Ari.Value)
     for (int16_t k = 0; k < Yoko_Hokyo_Su && k < static_cast<int16_t>(Yoko_Hokyo_List.size()); ++k)
       r.Rivet += Syoumou_Count("ﾘﾍﾞｯﾄ100", 2 * (Yoko_Hokyo_List[k].W + Yoko_Hokyo_List[k].H));

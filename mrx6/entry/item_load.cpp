@@ -21,6 +21,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_state.h"
+#include "mrx6/common/item_working_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
@@ -248,6 +249,8 @@ struct Stored_Item {
   bool yoko = false, tate = false, guide = false, check = false;
   double tate_su = 0;
   std::array<int16_t, 3> tate_list{};
+  // Half the stored length of the item's vertical reinforcement piece (its 縦補強 row).
+  double tate_length = 0;
   std::array<int16_t, 3> bunkatu_kouhou{};
   // Query 2.
   std::array<std::string, 3> thickness;
@@ -520,6 +523,17 @@ Stored_Item Read_Stored(double id) {
   }
 }
 
+// The piece length of an item's vertical reinforcement is stored for both sides of the duct; the length
+// the accessory list and the rivets count is one side's.
+double Stored_Tate_Length(double id) {
+  db::Recordset rs;
+  rs.Open(Data_Con,
+          "SELECT R.Lｻｲｽﾞ FROM Data_角_補強 AS R INNER JOIN Spec_補強名称 AS K ON K.補強ID = R.補強ID "
+          "WHERE R.入力ＩＤ = ? AND K.補強名 = ?",
+          {id, std::string("縦補強")});
+  return rs.Eof() ? 0.0 : rs[0].AsDouble(0) / 2;
+}
+
 // A number as a box shows it: general format, no leading blank.
 std::string Box_Text(double v) { return vb::CStr(v); }
 
@@ -687,8 +701,10 @@ void Restore_Form(Item_Size& sizes, const Stored_Item& s) {
     Tate_Hokyo_Su = vb::CInt(s.tate_su);
     // The stored counts replace whatever the check runs of the load computed from the sizes on the form.
     TateHo_Num.assign(s.tate_list.begin(), s.tate_list.begin() + std::clamp<int>(vb::CInt(s.tate_su), 0, 3));
+    Tate_Hokyo_Loaded_Len = s.tate_length;
   } else {
     f.OB_Ho_Tate_Nasi.Value = true;
+    Tate_Hokyo_Loaded_Len = 0;
   }
   if (s.guide) f.OB_Guide_Ari.Value = true;
   else f.OB_Guide_Nasi.Value = true;
@@ -902,6 +918,7 @@ bool DataKaku_Load(Item_Size& sizes, double& id) {
     Shown_To_No_One(const Shown_To_No_One&) = delete;
     Shown_To_No_One& operator=(const Shown_To_No_One&) = delete;
   } unseen;
+  if (stored.tate) stored.tate_length = Stored_Tate_Length(id);
   Header_And_Sizes(sizes, stored);
   Restore_Form(sizes, stored);
   return true;

@@ -842,7 +842,9 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
   // The block of the first kind entered and registered with `joint` on a new installation, each of its
   // pieces then loaded, copied by 3D and registered again. `division` is the kind the joint gives a
   // division joint: the FG kind 2, the 共板 kind 1.
-  void Pieces_Kept(std::string_view joint, int division) {
+  using Typed = std::map<std::string, std::string>;
+  static Typed Wide_Elbow() { return {{"W1", "1471"}, {"H1", "520"}, {"R1", "162"}, {"F1", "1449"}, {"F2", "642"}}; }
+  void Pieces_Kept(std::string_view joint, int division, const Typed& typed = Wide_Elbow()) {
     Input_F_E->CB_Cancel.UserClick();
     Input_F_Entry& f = *Input_F_E;
     // Both ends' steel (size and material of end 1, then of end 2) and the first two division joints.
@@ -863,8 +865,6 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
     b.TB_TanpinNbr1.Text = "BK";
     b.TB_TanpinNbr2.Text = division == 1 ? "1" : "2";
     b.CB_Blk_K[0].UserClick();
-    const std::map<std::string, std::string> typed = {
-        {"W1", "1471"}, {"H1", "520"}, {"R1", "162"}, {"F1", "1449"}, {"F2", "642"}};
     for (int16_t i = 0; i <= 12; ++i) {
       vb::TextBox& box = b.Size[i];
       if (!box.Visible) continue;
@@ -925,6 +925,13 @@ TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsTheBlocksAngl
 
 TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsFGDivisionJoints) {
   Pieces_Kept(Stored_Kind_FG, 2);
+}
+
+// A narrow, tall piece takes a vertical reinforcement: the copy and the registration after a load store
+// its length and the rivets it takes, which only the figure of the sizes works out.
+TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsVerticalReinforcement) {
+  const Typed narrow_tall = {{"W1", "154"}, {"H1", "943"}, {"R1", "266"}, {"F1", "266"}, {"F2", "779"}};
+  Pieces_Kept(Stored_Kind_TFD, 1, narrow_tall);
 }
 
 }  // namespace

@@ -231,7 +231,8 @@ void Accessory_AddTate() {
   Accessory_Rec rec;
   rec.Name = "縦補強";
   rec.Stored = rec.Name;
-  rec.L = 2 * vb::Int(Tate_Hokyo_Len[0]);
+  // A loaded item drawn again from counts that place no piece keeps the length it was stored with.
+  rec.L = 2 * vb::Int(Tate_Hokyo_Len[0] > 0 ? Tate_Hokyo_Len[0] : Tate_Hokyo_Loaded_Len);
   rec.SteelSize = Accessory_Steel_Max;
   rec.Flag = Accessory_Flag;
   Write_At(Accessory_Pos, std::move(rec));
