@@ -550,7 +550,10 @@ TEST_F(CheckPutBackTest, TeeAndCrossPipesPutBackTheLeastEveryBoundOfALengthTakes
 //   33 rounded down: the ports take 18 at most, no port of 20 (the least a port is) or more fits its seat,
 //   and both put back 0, no port; a port of 381 at 45° on W1 929 (the main length raised to the 520 it
 //   asks) leaves its distance C1 at most 1.67, short of the 10 a distance other than 0 takes: 0, the port
-//   at the end, is put back.
+//   at the end, is put back;
+//   the two-way S branch keeps the duct gap of 70 between its legs' outlets, F1 + W1 + F4 − (W3 + W2) ≥ 70:
+//   on its proposals (W1 600, W2 300, F1 200) W3 500 leaves F4 at least 70, and F4 1, no offset below 5,
+//   puts back 70 where no offset, 0, would close the gap.
 TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLeaveTheHeldSizePastIt) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -576,6 +579,7 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"BL6面ﾎﾞｯｸｽ分割", {{"C1", 1, "1200", "C1入力エラー。150 ～ 900"}}, "C1", "500"},
       {"BL6面ﾎﾞｯｸｽ分割", {{"C2", 1, "75", "C2入力エラー。150 ～ 900"}}, "C2", "500"},
       {"丸WRTYB管", {{"W2", 1, "20", "129以下を入力して下さい！"}, {"W1", 1, "50", "18以下を入力して下さい！"}}, "W4", "0"},
+      {"２又_S-S", {{"W3", 1, "500", ""}, {"F4", 1, "1", "5以上を入力して下さい！"}}, "F4", "70"},
   };
   int n = 0;
   for (const auto& c : cases) {

@@ -245,7 +245,9 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
         Box_Show(sym, radius);
         break;
       case Box_Case::Own: {
-        const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), radius);
+        // The held radius is weighed as its box shows it: a refusal puts back that text, and the radius it
+        // reads back must not lie past the one it was rounded from.
+        const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), Text_Round(radius));
         // Refused with the sizes that bend, the radius takes the bend the reset laid: typed in its place,
         // it was weighed against that bend and refused again, whatever radius the reset put back.
         if (was_reset) break;
@@ -264,7 +266,7 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
         // A radius typed against an earlier bend that is past half of this one's arcs takes this bend's
         // radius again, shown in its box; so does one below 5, which no bend has (one held from a side
         // that had no S).
-        const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), radius);
+        const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), Text_Round(radius));
         if (Silent_Check == 0 && angle > 0 && (Box_Value(sym) > most || Box_Value(sym) < 5)) {
           Box_Show(sym, radius);
         } else {
@@ -384,8 +386,12 @@ void NumSet_2Mata_SS() {
     const double typed = Box_Value(F4);
     if (std::abs(typed) > 0 && std::abs(typed) < 5 && Silent_Check == 0) {
       Branch_Error_Box("5以上を入力して下さい！");
-      s.F4 = 0;
-      s.F3 = s.S2 - s.W3;
+      // No offset, where that keeps the duct gap to leg 1; else the least offset that does, and is no
+      // offset below 5: 0 beside a gap it closes is refused by the Enter that confirms it.
+      const double least = r.g + s.W3 + s.W2 - s.F1 - s.W1;
+      s.F4 = Max_Of(0, least);
+      if (s.F4 > 0 && s.F4 < 5) s.F4 = 5;
+      s.F3 = s.F4 + s.S2 - s.W3;
       Box_Show(F3, s.F3);
       Branch_Refuse(F4, s.F4);
     } else if (s.F1 + s.W1 + typed - (s.W3 + s.W2) >= r.g) {
