@@ -651,7 +651,11 @@ TEST_F(CheckPutBackTest, YPipePutsBackOverhangsThatSpanTheBranches) {
 // focus goes to the size that closed them, and the box keeps what it held. A branch 40 wide leaves S1 at
 // most −10; a top-and-bottom divided hopper whose narrower end W2 is 30 leaves its cut from 20 to 10; a
 // sloped elbow whose shorter leg F1 is 15 leaves its inner radius from 20 to 15; a straight drain's W2 of
-// 15 leaves its first straight C1 from 0 to W2 − 20 = −5.
+// 15 leaves its first straight C1 from 0 to W2 − 20 = −5. A variable elbow by height 99999 wide beside
+// its outlet's 400 keeps end 2's outer edges at no height S2 between its limits (S1 212 + 400 sin 1° = 219
+// to S1 + 400 sin 89° = 611): its kept 527 was put back and refused again, and so was the S2 an Enter in S1
+// proposes. The focus goes to the width far from the other, W1, and a W1 of 400 beside W2 400 is taken
+// with the height it leaves and the item goes on to develop.
 TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSizeThatClosedThem) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -686,6 +690,18 @@ TEST_F(CheckPutBackTest, ARefusalWithNoSizeBetweenItsLimitsSendsTheFocusToTheSiz
     EXPECT_EQ(Size_Index, Box_Of(c.to, 1));
     EXPECT_EQ(Box_Text(c.typed.symbol), held);
   }
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {});
+  const std::vector<std::string> no_shape{"形状成立しません。S2値かS1値を修正して下さい！"};
+  EXPECT_EQ(Typed_Once("W1", "99999"), no_shape);
+  EXPECT_EQ(Size_Index, Box_Of("W1", 1));
+  const std::string held = Box_Text("S2");
+  EXPECT_EQ(Typed_Once("S2", "494"), no_shape);
+  EXPECT_EQ(Size_Index, Box_Of("W1", 1));
+  EXPECT_EQ(Box_Text("S2"), held);
+  EXPECT_EQ(Typed_Once("W1", "400"), std::vector<std::string>{});
+  EXPECT_EQ(Box_Text("W1"), "400");
+  Expect_Developed();
 }
 
 // A two-way branch whose offset leg bends over no length (W2 99999 beside W1 1441 and S1 1275 proposes an

@@ -47,8 +47,6 @@ struct Left_Out {
   const char* found;
 };
 constexpr Left_Out Left_Out_Axes[] = {
-    {"可変ｴﾙﾎﾞ_高さ", kPutBack,
-     "a refusal puts back a size the same check then refuses: S2 494 refused 「形状成立しません。S2値かS1値を修正して下さい！」, 527 put back and refused; S2 527 refused 「S2 1958以上の入力して下さい。」, 79012 put back and refused"},
     {"可変ｴﾙﾎﾞ_芯", kPutBack,
      "a refusal puts back a size the same check then refuses: W1 99999 refused 「W1 を 30 ～ 58846の範囲で入力するか、角度を入力するか修正して下さい！」, 30 put back, which sets C3 and C4 tens of metres, then refused as too long to divide; C3 21271 refused, 24417 put back and refused 「内Rが取れません。C3・C4を長く入力して下さい！」"},
     {"ﾊﾘﾏｷ_分割", kBounds,

@@ -32,13 +32,6 @@ bool Entered_Any(std::initializer_list<int> syms) {
   return false;
 }
 
-// A refused S2 of the height variant: the box shows the kept S2 as a whole number.
-void Height_Refuse_S2(const std::string& text) {
-  Check_MsgBox(text, vb::vbOKOnly);
-  Box_Show(S2, Whole(Erubo_Work.S2));
-  Refuse(S2);
-}
-
 // The four corners of the diagonal variant, with the outer corner of end 1 (P1o) as origin, x along
 // end 1's face towards its inner corner (P1i), y towards the legs.
 struct Corners {
@@ -254,6 +247,35 @@ double Height_S2_Proposal(double proposed) {
   return shown;
 }
 
+// A refused S2 of the height variant: the box shows the kept S2 as a whole number while the sizes typed
+// since leave it within S2's limits and its outer edges holding, else the nearest whole height within
+// them that holds them. The kept S2 alone was refused again by the Enter that confirmed it once S1 or a
+// width had moved past it. Where no height holds them (W1 99999 beside W2 400), no S2 Enter takes is
+// left to put back, and neither is an S1: its Enter proposes an S2 the same way and is refused again. The
+// widths far apart closed them, so S2 keeps its size and the focus goes to the wider width.
+void Height_Refuse_S2(const std::string& text, double least, double most) {
+  auto& w = Erubo_Work;
+  Check_MsgBox(text, vb::vbOKOnly);
+  const double kept = Whole(w.S2);
+  double shown = kept;
+  bool holds = false;
+  if (least <= most) {
+    const double from = Held_Within(kept, least, most);
+    for (double v = from; !holds && v <= most; ++v)
+      if (Height_Outer_Edges_Hold(v)) shown = v, holds = true;
+    for (double v = from - 1; !holds && v >= least; --v)
+      if (Height_Outer_Edges_Hold(v)) shown = v, holds = true;
+  }
+  if (!holds) {
+    Box_Show(S2, kept);
+    Refuse(w.W1 >= w.W2 ? W1 : W2);
+    return;
+  }
+  w.S2 = shown;
+  Box_Show(S2, shown);
+  Refuse(S2);
+}
+
 }  // namespace
 
 void Khen_Height_First(Khen_Run& run) {
@@ -289,16 +311,16 @@ void Khen_Height_First(Khen_Run& run) {
   if (!Box_Empty(S2)) {
     const double typed = Box_Value(S2);
     if (typed > s2_max && Height_Loud()) {
-      Height_Refuse_S2("S2 " + Num_Text(Whole(s2_max)) + "以下の入力して下さい。");
+      Height_Refuse_S2("S2 " + Num_Text(Whole(s2_max)) + "以下の入力して下さい。", s2_min, s2_max);
     } else if (typed >= s2_min || !Height_Loud()) {
       // The outer legs at the angle the typed S2 would give.
       if (typed < s2_min || Height_Outer_Edges_Hold(typed) || !Height_Loud()) {
         w.S2 = typed;
       } else {
-        Height_Refuse_S2("形状成立しません。S2値かS1値を修正して下さい！");
+        Height_Refuse_S2("形状成立しません。S2値かS1値を修正して下さい！", s2_min, s2_max);
       }
     } else {
-      Height_Refuse_S2("S2 " + Num_Text(s2_min) + "以上の入力して下さい。");
+      Height_Refuse_S2("S2 " + Num_Text(s2_min) + "以上の入力して下さい。", s2_min, s2_max);
     }
   } else {
     w.S2 = w.S1 + Mul_Sin(w.W2, w.Sita1);
