@@ -137,6 +137,18 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
   // whole 1 below it, or the box would show an arc its own test refuses when typed back (W2 364 beside
   // F3 367).
   const auto below_w2 = [&](double r) { return narrow ? r : Min_Of(r, w.W2 - 1); };
+  // The arc R2 turns the top into the outer wall: it cannot be wider than the top beside end 2's joint
+  // straight (W1 + F1 + F3 less it), or the top's straight falls below 0 and the profile does not close.
+  const double top = w.W1 + w.F1 + w.F3 - End_Joint_Straight(2);
+  // A refused arc puts back the one proposed held from 50 to the whole below W2 and the top: an arc that
+  // follows F3 (F3 below 50) or 50 beside a narrow top was refused again when typed back. Where the width
+  // or the top leave no arc at all, the focus goes to the size that closed them and the box keeps its arc.
+  const double r2_most = Min_Of(std::ceil(w.W2) - 1, top);
+  const auto r2_refuse = [&](double proposed, const std::string& message) {
+    if (r2_most >= 50) w.R2 = Held_Within(proposed, 50, r2_most);
+    Plain_Refuse(R2, w.R2, message);
+    if (r2_most < 50) Next_Size_Index = Box_Index(std::ceil(w.W2) - 1 < 50 ? W2 : W1);
+  };
   Derived(
       R2, w.R2, {F3}, Entered(F3),
       [&] {
@@ -145,22 +157,16 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
       },
       [&](double v) {
         if (!Lifted(v < w.W2)) {
-          w.R2 = narrow ? 50 : below_w2(w.F3);
-          Plain_Refuse(R2, w.R2, "R値が大きすぎます！");
+          r2_refuse(narrow ? 50 : below_w2(w.F3), "R値が大きすぎます！");
         } else if (!Unmarked(v >= 50)) {
-          w.R2 = w.F3 + 50;
-          Plain_Refuse(R2, w.R2, "50以上を入力して下さい。！");
+          r2_refuse(w.F3 + 50, "50以上を入力して下さい。！");
         } else {
           w.R2 = v;
         }
       });
-  // The arc R2 turns the top into the outer wall: it cannot be wider than the top beside end 2's joint
-  // straight (W1 + F1 + F3 less it), or the top's straight falls below 0 and the profile does not close.
   // A width or leg typed smaller afterwards brings the arc back with it.
-  const double top = w.W1 + w.F1 + w.F3 - End_Joint_Straight(2);
   if (!Lifted(w.R2 <= top)) {
-    w.R2 = narrow ? 50 : below_w2(w.F3);
-    Plain_Refuse(R2, w.R2, "R値が大きすぎます！");
+    r2_refuse(narrow ? 50 : below_w2(w.F3), "R値が大きすぎます！");
   } else if (!Lifted(w.R2 < w.W2) && (narrow ? 50 : below_w2(w.F3)) < w.W2) {
     // A W2 typed down to the arc or past it, which the arc's own test holds it below, takes it back as
     // the run laid out again does, without a word: kept, it was refused when typed back.
@@ -181,13 +187,22 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
         }
       });
   const auto c2_rule = [&] { return T - w.R2 - w.C1; };
+  // C2 clears F3 and end 2's joint and takes at most what the arc and C1 leave of the run. Where C1 leaves
+  // less than that clearance, a refused C2 has nothing its box takes to put back (the rest of the run was
+  // refused again as too short): the focus goes to C1 and the box keeps its C2, which the run is then not
+  // laid out around.
+  bool c2_closed = false;
   Derived(C2, w.C2, {W2, F2, R2, C1}, Entered(W2), c2_rule, [&](double v) {
+    const auto refuse = [&](const std::string& message) {
+      c2_closed = c2_rule() - w.a2 - 10 < w.F3;
+      if (!c2_closed) w.C2 = c2_rule();
+      Plain_Refuse(C2, w.C2, message);
+      if (c2_closed) Next_Size_Index = Box_Index(C1);
+    };
     if (!Unmarked(v - w.a2 - 10 >= w.F3)) {
-      w.C2 = c2_rule();
-      Plain_Refuse(C2, w.C2, "C2値が短すぎます。長くして下さい！");
+      refuse("C2値が短すぎます。長くして下さい！");
     } else if (!Unmarked(v <= c2_rule())) {
-      w.C2 = c2_rule();
-      Plain_Refuse(C2, w.C2, "C2値が長すぎます。短くして下さい！");
+      refuse("C2値が長すぎます。短くして下さい！");
     } else {
       w.C2 = v;
     }
@@ -195,14 +210,14 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
 
   // The arc grew (it follows F3) and the parts no longer fit the run: C2 takes what is left of it again,
   // C3 would otherwise fall below 0 and the profile not close.
-  const bool past_run = w.C2 > c2_rule();
+  const bool past_run = !c2_closed && w.C2 > c2_rule();
   if (past_run) {
     w.C2 = c2_rule();
     Box_Show(C2, w.C2);
   }
   // A leg, the width, F3 or the arc just changed and C2 no longer clears F3 and the joint: the run is
   // laid out again from the shortest C2.
-  if ((past_run || Entered_Any({F1, F2, W2, F3, R2})) && w.C2 - w.a1 - 10 <= w.F3) {
+  if (!c2_closed && (past_run || Entered_Any({F1, F2, W2, F3, R2})) && w.C2 - w.a1 - 10 <= w.F3) {
     w.C2 = w.a2 + w.F3 + 10;
     w.R2 = w.W2 > 150 ? below_w2(w.F3) : 50;
     w.C1 = T - w.C2 - w.R2;
