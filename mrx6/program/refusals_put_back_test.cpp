@@ -582,11 +582,30 @@ TEST_F(CheckPutBackTest, ARefusalPutsBackTheNearerLimitWhereTheSizesTypedSinceLe
       {"２又_S-S", {{"W3", 1, "500", ""}, {"F4", 1, "1", "5以上を入力して下さい！"}}, "F4", "70"},
       {"ﾄﾞﾚﾝRR", {{"F3", 1, "40", ""}, {"R2", 1, "600", "R値が大きすぎます！"}}, "R2", "50"},
       {"ﾄﾞﾚﾝR直", {{"F3", 1, "40", ""}, {"R2", 1, "600", "R値が大きすぎます！"}}, "R2", "50"},
+      // Divided in two once W2 500 (F2 following it to 250) and F1 500 are typed, then R1 300 past F2 set
+      // back to 250 with the outer radius 350 + 300 = 650 laid on the 300, then R2 700 typed: the divisions
+      // take only the standard 350 + 250 = 600, not the 650 held since.
+      {"ｴﾙﾎﾞ", {{"W2", 1, "500", ""}, {"F1", 1, "500", ""}, {"R1", 1, "300", ""}, {"R2", 1, "700", ""}}, "R2", "600"},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.symbol);
     Item_Number("SA", std::to_string(++n));
+    if (std::string(c.shape) == "ｴﾙﾎﾞ") {
+      // The item completed and divided after all but its last two sizes; those typed once each.
+      Typed_Sizes(c.shape, {c.sizes.begin(), c.sizes.end() - 2});
+      Input_F_E->Size[26].Text = "";
+      Input_F_E->Size[26].Type("1+");
+      Input_F_E->CB_Bunkatu.UserSelect(std::string_view("2分割"));
+      ASSERT_EQ(Bunkatu_Su[0], 2);
+      for (auto t = c.sizes.end() - 2; t != c.sizes.end(); ++t) EXPECT_FALSE(Typed_Once(t->symbol, t->size).empty());
+      EXPECT_EQ(Box_Text(c.symbol), c.put_back);
+      // The Enter confirming it is taken.
+      host.said.clear();
+      Input_F_E->Size[Box_Of(c.symbol, 1)].Type("\r");
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+      continue;
+    }
     Typed_Sizes(c.shape, c.sizes);
     EXPECT_EQ(Box_Text(c.symbol), c.put_back);
   }

@@ -114,7 +114,7 @@ void Outer_Radius_Clears_Inner() {
 
 // The corners against the division and the reinforcement.
 void Corner_Rules() {
-  const auto& w = Erubo_Work;
+  auto& w = Erubo_Work;
   if (w.R1 == 0 && Bunkatu_Su[0] > 1) {
     Check_MsgBox("内角時,分割出来ません！", kError);
     Division_To_First();
@@ -130,6 +130,14 @@ void Corner_Rules() {
   if (Bunkatu_Su[0] > 1 && w.R2 != 0 && w.R2 != R2_Std) {
     Check_MsgBox("外Ｒ指定時分割出来ません！\r分割1 無 にして下さい！", kError, "お知らせ");
     Input_Error = 1;
+    // The divisions are laid out on the standard outer radius, the one radius besides the outer corner a
+    // divided elbow takes: a radius typed is answered with it, so that the Enter confirming it is taken
+    // (the radius held since would be refused again).
+    if (Entered(R2)) {
+      w.R2 = R2_Std;
+      Box_Show(R2, w.R2);
+      Refuse(R2);
+    }
   }
 }
 

@@ -53,8 +53,6 @@ constexpr Left_Out Left_Out_Axes[] = {
      "L3 300590 taken (H1 505 H2 50 H3 187 F1 351 F2 206 L1 530 L2 673, FG/共板FG/ﾐﾐ付共板/FG): 「ﾊﾘﾏｷ_分割の板が閉じません（外形の終点が始点から -0.56, 0 mm ずれます）」"},
     {"ﾎｯﾊﾟｰR", kBounds,
      "with every axis drawn together (each axis alone passes): L1 198413 with R1 19221457 and R3 614506921 set by the check, taken and registered undeveloped; R1 32091 refused 「Rが10以下の入力はできません。」, 50 put back and refused"},
-    {"ｴﾙﾎﾞ", kPutBack,
-     "a refusal puts back a size the same check then refuses: R2 99999 refused 「外Ｒ指定時分割出来ません！…」, the size put back refused again"},
 };
 
 unsigned Axes_Of(const std::string& shape, unsigned every) {
