@@ -46,6 +46,7 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/program/sweeps/fresh_installs_fixture.h"
 #include "mrx6/shell/job_header.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
@@ -136,22 +137,9 @@ std::vector<Sweep_Case> Entry_Shapes() {
   return out;
 }
 
-// Whether a development row of the catalogue names the shape.
-bool Developed(const std::string& shape) {
-  for (const Shape_Family& family : MRX6_Catalogue())
-    for (const Tenkai_Row& row : family.tenkai)
-      for (const char* name : row.names)
-        if (name != nullptr && shape == name) return true;
-  return false;
-}
-
-// The hopper's divided shapes are the plain hopper with its split options pressed.
-struct Split_Path {
-  const char* shape;
-  bool top_bottom, ends;
-};
-constexpr Split_Path Hopper_Splits[] = {
-    {"ﾎｯﾊﾟｰ天地分割", true, false}, {"ﾎｯﾊﾟｰﾂﾏ分割", false, true}, {"ﾎｯﾊﾟｰ縦分割", true, true}};
+using fresh_installs::Developed;
+using fresh_installs::Hopper_Splits;
+using fresh_installs::Split_Path;
 
 // What one language's run left: the questions, every table's rows and the hand-over files.
 struct Outcome {
@@ -165,87 +153,7 @@ struct Outcome {
 };
 
 // Two new installations, the first started by the set-up in Japanese, the second by Fresh_Start.
-class Two_Installations : public testing::FreshCADLinkTest {
- protected:
-  void SetUp() override {
-    ::setenv("HELMCAM_LANG", "ja", 1);
-    FreshCADLinkTest::SetUp();
-    old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-  }
-  void TearDown() override {
-    ::setenv("PATH", old_path.c_str(), 1);
-    Silent_Check = 0;
-    FreshCADLinkTest::TearDown();
-    ::unsetenv("HELMCAM_LANG");
-    // Two homes a shape with their databases and hand-over files: only a failed one is kept to look at.
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(home, ec);
-  }
-
-  // 終了, then a new installation on a new home folder started in `language`, as the set-up started the first.
-  void Fresh_Start(const char* language) {
-    Start_F->CB_Exit.UserClick();
-    vb::Forms::Reset();
-    Reset_Tested_State();
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(home, ec);
-    home = vb::testing::FreshTestFolder();
-    ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    ::setenv("HELMCAM_LANG", language, 1);
-    Date_Today = [] { return std::string("2024-09-30"); };
-    vb::MkDirs(Default_Data_Folder());
-    testing::New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
-    testing::New_Data3D(home / "3DData.mdb");
-    Install_MRX6();
-    Start();
-  }
-
-  // Ruza's stand-in on PATH: the hand-over starts it once its files are written.
-  void Ruza_Stand_In() {
-    const fs::path ruza = home / "bin" / "ruza";
-    fs::create_directories(ruza.parent_path());
-    vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
-    fs::permissions(ruza, fs::perms::owner_all);
-    ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
-  }
-
-  // 新規物件: the job form with its first choices, the plate material the walk's, registered.
-  static void Job_Made(bool bonded = false) {
-    Start_F->CB_Bukken.UserClick();
-    Set_Bukken_F_Form& f = *Set_Bukken_F;
-    f.TB_BNum.Text = "A-001";
-    f.CBox_Place.Text = "第一工場増築工事";
-    for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Lib, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
-                              &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
-      if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
-    if (bonded) {
-      ASSERT_GT(f.CB_Tepp_Zai.ListCount(), 6);
-      f.CB_Tepp_Zai.UserSelect(int16_t{6});
-      if (UI_Language == "日本語") EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "ﾎﾞﾝﾃﾞ");
-    }
-    f.CB_Input.UserClick();
-    ASSERT_GT(Bukken_ID, 0);
-  }
-
-  // Every table of the job database, row by row, column by column, as text.
-  static std::map<std::string, std::string> All_Rows() {
-    std::map<std::string, std::string> out;
-    for (const std::string& table : db::Tables(Data_Con)) {
-      std::ostringstream text;
-      db::Recordset rs;
-      rs.Open(Data_Con, "SELECT * FROM [" + table + "]");
-      for (; !rs.Eof(); rs.MoveNext()) {
-        for (int c = 0; c < rs.FieldCount(); ++c) text << (c == 0 ? "" : "|") << rs[c].AsString("NULL");
-        text << '\n';
-      }
-      rs.Close();
-      out[table] = text.str();
-    }
-    return out;
-  }
-
-  std::string old_path;
-};
+using Two_Installations = fresh_installs::Fresh_Installs;
 
 class LanguageSweepTest : public Two_Installations, public ::testing::WithParamInterface<Sweep_Case> {
  protected:

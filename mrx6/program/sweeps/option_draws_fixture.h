@@ -40,6 +40,7 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/program/sweeps/fresh_installs_fixture.h"
 #include "mrx6/program/stated_bounds.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
@@ -51,18 +52,12 @@ namespace mrx6 {
 namespace option_draws {
 
 namespace fs = std::filesystem;
+using fresh_installs::Developed;
+using fresh_installs::Hopper_Splits;
+using fresh_installs::Split_Path;
 
 // Draws of one shape: half with the options chosen before the sizes, half after.
 constexpr int kDraws = 24;
-
-// Whether a development row of the catalogue names the shape.
-inline bool Developed(const std::string& shape) {
-  for (const Shape_Family& family : MRX6_Catalogue())
-    for (const Tenkai_Row& row : family.tenkai)
-      for (const char* name : row.names)
-        if (name != nullptr && shape == name) return true;
-  return false;
-}
 
 struct Sweep_Case {
   std::string family, shape;
@@ -76,14 +71,6 @@ inline std::vector<Sweep_Case> Developed_Entry_Shapes() {
       if (shape.check != nullptr && Developed(shape.name)) out.push_back({family.stem, shape.name});
   return out;
 }
-
-// The hopper's divided shapes are the plain hopper with its split options pressed.
-struct Split_Path {
-  const char* shape;
-  bool top_bottom, ends;
-};
-constexpr Split_Path Hopper_Splits[] = {
-    {"ﾎｯﾊﾟｰ天地分割", true, false}, {"ﾎｯﾊﾟｰﾂﾏ分割", false, true}, {"ﾎｯﾊﾟｰ縦分割", true, true}};
 
 // The rounds a shape is walked through. Round 0 is the seed of the shape's name alone; round r mixes r in.
 inline std::vector<uint32_t> Sweep_Rounds() {
@@ -145,62 +132,8 @@ struct Outcome {
   std::map<std::string, std::string> rows, files;
 };
 
-class Option_Draws : public testing::FreshCADLinkTest {
+class Option_Draws : public fresh_installs::Fresh_Installs {
  protected:
-  void SetUp() override {
-    ::setenv("HELMCAM_LANG", "ja", 1);
-    FreshCADLinkTest::SetUp();
-    old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-  }
-  void TearDown() override {
-    ::setenv("PATH", old_path.c_str(), 1);
-    Silent_Check = 0;
-    FreshCADLinkTest::TearDown();
-    ::unsetenv("HELMCAM_LANG");
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(home, ec);
-  }
-
-  // 終了, then a new installation on a new home folder started in `language`.
-  void Fresh_Start(const char* language) {
-    Start_F->CB_Exit.UserClick();
-    vb::Forms::Reset();
-    Reset_Tested_State();
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(home, ec);
-    home = vb::testing::FreshTestFolder();
-    ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    ::setenv("HELMCAM_LANG", language, 1);
-    Date_Today = [] { return std::string("2024-09-30"); };
-    vb::MkDirs(Default_Data_Folder());
-    testing::New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
-    testing::New_Data3D(home / "3DData.mdb");
-    Install_MRX6();
-    Start();
-  }
-
-  void Ruza_Stand_In() {
-    const fs::path ruza = home / "bin" / "ruza";
-    fs::create_directories(ruza.parent_path());
-    vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
-    fs::permissions(ruza, fs::perms::owner_all);
-    ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
-  }
-
-  // 新規物件 with the first entry of each list the job form leaves unchosen: the same job in either
-  // language.
-  static void Job_Made() {
-    Start_F->CB_Bukken.UserClick();
-    Set_Bukken_F_Form& f = *Set_Bukken_F;
-    f.TB_BNum.Text = "A-001";
-    f.CBox_Place.Text = "第一工場増築工事";
-    for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Lib, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
-                              &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
-      if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
-    f.CB_Input.UserClick();
-    ASSERT_GT(Bukken_ID, 0);
-  }
-
   static void Chosen(const std::string& shape) {
     const Split_Path* split = nullptr;
     for (const Split_Path& p : Hopper_Splits)
@@ -651,23 +584,6 @@ class Option_Draws : public testing::FreshCADLinkTest {
     return completed();
   }
 
-  // Every table of the job database, row by row, as text.
-  static std::map<std::string, std::string> All_Rows() {
-    std::map<std::string, std::string> out;
-    for (const std::string& table : db::Tables(Data_Con)) {
-      std::ostringstream text;
-      db::Recordset rs;
-      rs.Open(Data_Con, "SELECT * FROM [" + table + "]");
-      for (; !rs.Eof(); rs.MoveNext()) {
-        for (int c = 0; c < rs.FieldCount(); ++c) text << (c == 0 ? "" : "|") << rs[c].AsString("NULL");
-        text << '\n';
-      }
-      rs.Close();
-      out[table] = text.str();
-    }
-    return out;
-  }
-
   // The shop's first specification and job, on which every round of draws is entered.
   void Job_Ready(bool first_choices) {
     host = Shop_Answers();
@@ -747,7 +663,7 @@ class Option_Draws : public testing::FreshCADLinkTest {
   std::vector<std::string> size_faults, typed_refusals;
   unsigned axes = 0;
   std::vector<std::pair<double, std::string>> ids;
-  std::string old_path, round_name;
+  std::string round_name;
   std::string form_chosen;  // the lists Form_Kind_Drawn drew last
 };
 
