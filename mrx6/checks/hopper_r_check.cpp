@@ -430,7 +430,9 @@ void Offset_Entries() {
   }
   if (!Silent_Run() && s.F2 != 0 && s.F2 < 10) {
     Fitting_Error_Box("10以上を入力して下さい！");
-    s.F2 = (s.W2 - s.W1) / 2;
+    // Half a widening below 20 is below 10 too, and was refused again at once (8 beside a widening of
+    // 16): side 2 then takes no offset, as side 1 does when F1 is refused.
+    s.F2 = Even_Offset(s.W1, s.W2);
     s.F1 = s.W2 - s.W1 - s.F2;
     Box_Show(F1, s.F1);
     Box_Show(F2, s.F2);

@@ -335,6 +335,37 @@ TEST_F(CheckPutBackTest, RadiusHopperPutsBackARadiusItsBoxTakes) {
   Expect_Developed();
 }
 
+// ﾎｯﾊﾟｰR's second offset below 10 goes back to half the widening, which on a widening below 20 is below 10
+// too: F2 1 beside W1 400 and W2 416 was refused 「10以上を入力して下さい！」 and 8 put back, refused at once
+// for the 8 it left side 1 (「6以下を入力して下さい！」). There side 2 takes no offset, side 1 all 16, and Enter
+// takes it; on a wider hopper half the widening stands.
+TEST_F(CheckPutBackTest, RadiusHopperPutsBackASecondOffsetItsBoxTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* w2;
+    const char* f1;
+    const char* f2;
+  } cases[] = {{"416", "16", "0"}, {"413", "13", "0"}, {"419", "19", "0"}, {"420", "10", "10"}, {"700", "150", "150"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("W2 ") + c.w2);
+    Item_Number("SA", std::to_string(++n));
+    // The proposed offsets of 150 are past a narrow end 2, and go back to half the widening.
+    const bool narrow = std::stod(c.w2) < 700;
+    Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "400", ""}, {"W2", 1, c.w2, narrow ? "W2を超える入力はできません" : ""}});
+    EXPECT_EQ(Typed_Once("F2", "1"), std::vector<std::string>{"10以上を入力して下さい！"});
+    EXPECT_EQ(Size_Index, Box_Of("F2", 1));
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    host.said.clear();
+    Input_F_E->Size[Box_Of("F2", 1)].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    Expect_Developed();
+  }
+}
+
 // A radius hopper 200 m long over offsets of 268 and 32 bends its sides by a few hundredths of a degree:
 // the first radius on side 2 put back where its second arc keeps its 10 (R3 about 614 km) leaves that arc a
 // few micrometres long. The sloped plates lay each corner by a triangle from the corners before it, one of
