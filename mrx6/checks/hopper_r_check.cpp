@@ -275,10 +275,18 @@ double Most_First_Radius(double offset, double first, double second, double L1) 
   return (both - kLeastArc) * sine / planned + j1 / planned;
 }
 
+// The largest whole first radius the radius box takes: at most the one arc that spans the run, the most
+// a typed radius may be, and at most what leaves the second arc room.
+double Most_Whole_Radius(double offset, double first, double second, double L1) {
+  return std::floor(Min_Of(Arc_R(offset, L1 - first - second), Most_First_Radius(offset, first, second, L1)));
+}
+
 // Whether the straights of a side leave its curve room between the joints' straights for two arcs above
-// the least radius.
+// the least radius, with a whole first radius above it that the radius box takes: the room alone ended
+// between 10 and 11 (C2 put back at 2078 on L1 2160 beside C1 67 and F1 34), whose whole radius, 10, the
+// box refused, and so it did every radius it put back in its place.
 bool Curve_Room(double offset, double first, double second, double L1) {
-  return Most_First_Radius(offset, first, second, L1) > kLeastArc;
+  return Most_Whole_Radius(offset, first, second, L1) > kLeastArc;
 }
 
 // The straight parts of a side hold its curve's room whenever they stand, not only when one is typed: a
@@ -317,28 +325,37 @@ bool Straight_Tests(const Curve_Side& c, bool first_typed, bool second_typed) {
   return true;
 }
 
+// A radius refused goes back to one the box takes on the next Enter: the most whole radius `top` where the
+// usual one does not fit. Where no whole radius above the least fits (the straights at 0 leave no room,
+// the length and offsets are at fault), the usual one stays.
 void Radius_Tests(const Curve_Side& c, double most, double room) {
   NumSet_M& s = Check_Sizes;
   double& radius = s.*c.radius_v;
+  const bool swings = s.*c.offset_v > 0;
+  const double top = swings ? std::floor(Min_Of(most, room)) : 0;
+  const bool fits = top > kLeastArc;
   if (Entered(c.radius) && radius > most) {
     Fitting_Error_Box("Rが大きすぎます。");
     radius = most - 30;
+    // On a run whose one spanning arc is 40 or less, that is 10 or less: it was refused at once as a
+    // radius of 10 or less, said to the radius typed, and put back at 50, too big again.
+    if (swings && fits && radius <= kLeastArc) radius = top;
     Box_Show(c.radius, radius);
     Refuse(c.radius);
   }
   // A radius that leaves the second arc no room is refused with the most it may be whenever it stands,
   // so also when a joint chosen afterwards lengthens the straights the curve runs between.
-  if (s.*c.offset_v > 0 && radius > room && room > kLeastArc) {
-    radius = std::floor(room);
+  if (swings && radius > room && fits) {
+    radius = top;
     Fitting_Error_Box(Two_Lines("Rが大きすぎます。", Num_Text(radius) + "以下を入力して下さい！"));
     Box_Show(c.radius, radius);
     Refuse(c.radius);
     return;
   }
   if (!Entered(c.radius)) return;
-  if (s.*c.offset_v > 0 && radius <= 10) {
+  if (swings && radius <= kLeastArc) {
     Fitting_Error_Box("Rが10以下の入力はできません。");
-    radius = 50;
+    radius = fits ? Min_Of(50.0, top) : 50;
     Box_Show(c.radius, radius);
     Refuse(c.radius);
   }
@@ -413,7 +430,9 @@ void Offset_Entries() {
   }
   if (!Silent_Run() && s.F2 != 0 && s.F2 < 10) {
     Fitting_Error_Box("10以上を入力して下さい！");
-    s.F2 = (s.W2 - s.W1) / 2;
+    // Half a widening below 20 is below 10 too, and was refused again at once (8 beside a widening of
+    // 16): side 2 then takes no offset, as side 1 does when F1 is refused.
+    s.F2 = Even_Offset(s.W1, s.W2);
     s.F1 = s.W2 - s.W1 - s.F2;
     Box_Show(F1, s.F1);
     Box_Show(F2, s.F2);

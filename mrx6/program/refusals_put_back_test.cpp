@@ -275,6 +275,124 @@ TEST_F(CheckPutBackTest, RadiusHopperPutsBackAStraightPartItsCurveTakes) {
   EXPECT_FALSE(Typed_Once("C3", vb::CStr(std::stod(most) + 1).c_str()).empty());
 }
 
+// ﾎｯﾊﾟｰR's radius box takes a first radius above 10, up to the one arc that spans the run (RmaxL =
+// (F² + C5²) / 2F) and up to what leaves the second arc its 10 between the joints' straights. On a short run
+// (W1 255, F1 34 beside an F2 past the curves' reach, L1 2160, C1 67, C2 2063: C5 30, RmaxL 30.2, the
+// second arc's room 20.2) a radius too big went back to RmaxL − 30 = 0.2, which the test of a radius of 10
+// or less refused at once with 「Rが10以下の入力はできません。」 said to the 32091 typed, and put back 50,
+// which was too big again; a radius of 10 or less went back to that same 50. Each refusal now puts back the
+// nearest radius the box takes, said once. A straight part typed past the run (C2 99999) went back to the
+// most that left the second arc past 10 (2078: room 10.3), whose whole radius, 10, the box refused.
+TEST_F(CheckPutBackTest, RadiusHopperPutsBackARadiusItsBoxTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::vector<Typed> short_run = {{"W1", 1, "255", ""},  {"H1", 1, "266", ""}, {"W2", 1, "1935", ""},
+                                        {"F1", 1, "34", ""},   {"L1", 1, "2160", ""}, {"C1", 1, "67", ""},
+                                        {"C2", 1, "2063", "Rが大きすぎます。\r20以下を入力して下さい！"}};
+  const struct {
+    const char* r1;
+    const char* refusal;
+  } cases[] = {{"32091", "Rが大きすぎます。"}, {"31", "Rが大きすぎます。"}, {"21", "Rが大きすぎます。\r20以下を入力して下さい！"},
+               {"5", "Rが10以下の入力はできません。"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("R1 ") + c.r1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾎｯﾊﾟｰR", short_run);
+    ASSERT_EQ(Box_Text("F2"), "1646");
+    ASSERT_EQ(Box_Text("R1"), "20");
+    EXPECT_EQ(Typed_Once("R1", c.r1), std::vector<std::string>{c.refusal});
+    EXPECT_EQ(Size_Index, Box_Of("R1", 1));
+    EXPECT_EQ(Box_Text("R1"), "20");
+    host.said.clear();
+    Input_F_E->Size[Box_Of("R1", 1)].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    Expect_Developed();
+  }
+  // Within the bounds the radius stands.
+  for (const char* r1 : {"11", "20"}) {
+    SCOPED_TRACE(std::string("R1 ") + r1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("ﾎｯﾊﾟｰR", short_run);
+    EXPECT_EQ(Typed_Once("R1", r1), std::vector<std::string>{});
+    EXPECT_EQ(Box_Text("R1"), r1);
+    Expect_Developed();
+  }
+  // The straight part typed past the run goes back to the most that leaves a whole radius above 10: a
+  // run C5 of 17 (17² ≥ 21 · 2F − F² = 272), C2 2160 − 67 − 17 = 2076, where the second arc's room is
+  // (34² + 17²) / 68 − 10 = 11.25; the radius fitted to the run, 50, goes back to 11, and Enter takes it.
+  Item_Number("SA", std::to_string(++n));
+  Typed_Sizes("ﾎｯﾊﾟｰR", {short_run.begin(), short_run.end() - 1});
+  EXPECT_EQ(Typed_Once("C2", "99999"),
+            (std::vector<std::string>{"Rが取れません\rL1・C1・C2のいずれかを修正して下さい",
+                                      "Rが大きすぎます。\r11以下を入力して下さい！"}));
+  EXPECT_EQ(Box_Text("C2"), "2076");
+  EXPECT_EQ(Box_Text("R1"), "11");
+  EXPECT_EQ(Size_Index, Box_Of("R1", 1));
+  host.said.clear();
+  Input_F_E->Size[Box_Of("R1", 1)].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  Expect_Developed();
+}
+
+// ﾎｯﾊﾟｰR's second offset below 10 goes back to half the widening, which on a widening below 20 is below 10
+// too: F2 1 beside W1 400 and W2 416 was refused 「10以上を入力して下さい！」 and 8 put back, refused at once
+// for the 8 it left side 1 (「6以下を入力して下さい！」). There side 2 takes no offset, side 1 all 16, and Enter
+// takes it; on a wider hopper half the widening stands.
+TEST_F(CheckPutBackTest, RadiusHopperPutsBackASecondOffsetItsBoxTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* w2;
+    const char* f1;
+    const char* f2;
+  } cases[] = {{"416", "16", "0"}, {"413", "13", "0"}, {"419", "19", "0"}, {"420", "10", "10"}, {"700", "150", "150"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("W2 ") + c.w2);
+    Item_Number("SA", std::to_string(++n));
+    // The proposed offsets of 150 are past a narrow end 2, and go back to half the widening.
+    const bool narrow = std::stod(c.w2) < 700;
+    Typed_Sizes("ﾎｯﾊﾟｰR", {{"W1", 1, "400", ""}, {"W2", 1, c.w2, narrow ? "W2を超える入力はできません" : ""}});
+    EXPECT_EQ(Typed_Once("F2", "1"), std::vector<std::string>{"10以上を入力して下さい！"});
+    EXPECT_EQ(Size_Index, Box_Of("F2", 1));
+    EXPECT_EQ(Box_Text("F2"), c.f2);
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    host.said.clear();
+    Input_F_E->Size[Box_Of("F2", 1)].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    EXPECT_EQ(Box_Text("F1"), c.f1);
+    Expect_Developed();
+  }
+}
+
+// A radius hopper 200 m long over offsets of 268 and 32 bends its sides by a few hundredths of a degree:
+// the first radius on side 2 put back where its second arc keeps its 10 (R3 about 614 km) leaves that arc a
+// few micrometres long. The sloped plates lay each corner by a triangle from the corners before it, one of
+// them some 150 m off: the height of the triangle, the root of the difference of two squares of that size,
+// lost the micrometres to rounding: the arc's corners came out farther apart than the arc is long
+// (「ﾎｯﾊﾟｰRはこの寸法では展開できません。」), or its end corner made no triangle, and the item was registered
+// without its plates. Laid from the near corner, it develops.
+TEST_F(CheckPutBackTest, RadiusHopperHundredsOfMetresLongWithAFlatSideDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾎｯﾊﾟｰR", {{"W2", 1, "1190", ""},  {"W1", 1, "890", ""}, {"H1", 1, "276", ""}, {"H2", 1, "734", ""},
+                         {"F1", 1, "268", ""},   {"F2", 1, "32", ""},  {"L1", 1, "198413", ""}, {"C1", 1, "283", ""},
+                         {"C2", 1, "13", ""},    {"C3", 1, "81", ""},  {"C4", 1, "17", ""},
+                         {"R3", 1, "999999999", "Rが大きすぎます。"}});
+  Input_F_E->Size[26].Text = "";
+  Input_F_E->Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  Input_F_E->CB_Kuti[0].UserSelect(std::string_view("KD共板"));
+  Input_F_E->CB_Kuti[3].UserSelect(std::string_view("共板FG"));
+  Input_F_E->CBox_Tenchi[1].UserSelect(std::string_view("地下り"));
+  Input_F_E->TB_Tenchi[1].UserClick();
+  Input_F_E->TB_Tenchi[1].Text = "";
+  Input_F_E->TB_Tenchi[1].Type("20\r");
+  Expect_Developed();
+}
+
 // A hood's side plates are laid from end 1's joint straight, and the slope (ﾌｰﾄﾞ角) or the arc (ﾌｰﾄﾞR) runs
 // over the rest of the projection L1. L1 37 beside ﾊｾﾞ抜き, whose straight is 50, left them -13 to run over
 // and the plates were open by 13 mm. The projection is held past the straight, the least being the next

@@ -85,7 +85,14 @@ struct Strip {
     // 2's is the one further along the body.
     const double r1 = s.x.side == 1 ? x[5] : x[6];
     const double r2 = s.x.side == 1 ? x[6] : x[5];
-    const std::optional<vb::Point2> v = vb::Lay_Triangle(Point(A(s.a)), Point(B(s.b)), r1, r2, vb::Side::Left);
+    // The height off the base is the root of the difference of the square of the side it is laid from
+    // and of its foot: from the far corner of a body some hundred metres long that is a difference of
+    // squares of 10^10 whose rounding is more than a piece micrometres long (a flat side's second arc),
+    // and its corner came out off the arc or not at all. Laid from the near corner, the piece keeps its
+    // length.
+    const std::optional<vb::Point2> v =
+        r1 <= r2 ? vb::Lay_Triangle(Point(A(s.a)), Point(B(s.b)), r1, r2, vb::Side::Left)
+                 : vb::Lay_Triangle(Point(B(s.b)), Point(A(s.a)), r2, r1, vb::Side::Right);
     if (!v) {
       throw Tenkai_Error(Tenkai_Msg::HopperR_Corner, Development_Item().shape, std::string(s.x.side == 1 ? "A" : "B") + std::to_string(s.x.n));
     }

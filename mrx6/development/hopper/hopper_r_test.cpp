@@ -706,5 +706,47 @@ TEST_F(HopperR_Test, SlopedPlatesArcsAndEnd2FollowTheirLaidCorners) {
   }
 }
 
+// A side 200 m long swinging 32 bends by 0.0185°: its first radius at the most that leaves its second arc
+// about 10 (R3 = (F² + A²) / 2F − 10.5 over the curve's run A) leaves that arc 3.4 µm long. On the sloped
+// plates each of its corners keeps its true distance to the corner before it, the tiny arc's included,
+// and the plates close: laid from the corner of the other side some 150 m off, that arc's end came out a
+// micrometre off, farther from its start than the arc is long, or made no triangle at all.
+TEST_F(HopperR_Test, AFlatSideHundredsOfMetresLongKeepsItsMicrometreArc) {
+  constexpr double w1 = 890, f1 = 268, f2 = 32, l1 = 198413, c1 = 283, c2 = 13, c3 = 81, c4 = 17;
+  Rib_Ari = 0;
+  // Side 2's curve runs between its run at end 1 (past the collar) and the collar at end 2 (past C4).
+  const double run2 = l1 - c3 - Collar;
+  const double r3 = std::floor((f2 * f2 + run2 * run2) / (2 * f2) - 10.5);
+  for (const auto& [top, bottom] : {std::pair{0.0, 20.0}, std::pair{30.0, 0.0}}) {
+    SCOPED_TRACE("rises " + std::to_string(top) + " " + std::to_string(bottom));
+    Shape("ﾎｯﾊﾟｰR");
+    Entered_Sizes = {};
+    Entered_Sizes[0] = w1, Entered_Sizes[2] = w1 + f1 + f2;
+    Entered_Sizes[1] = H, Entered_Sizes[3] = H + top - bottom;
+    Entered_Sizes[8] = f1, Entered_Sizes[9] = f2, Entered_Sizes[12] = l1;
+    Entered_Sizes[16] = 36613750, Entered_Sizes[18] = r3;
+    Entered_Sizes[31] = c1, Entered_Sizes[32] = c2, Entered_Sizes[33] = c3, Entered_Sizes[34] = c4;
+    Tenchi_Top[0] = top, Tenchi_Bottom[0] = bottom;
+    Tenkai_Size_Set(Development_Item(), Part_Block);
+    Develop();
+    const int16_t p = top != 0 ? 1 : 2;
+    const double V = top != 0 ? top : bottom;
+    // The second arc of side 2: its plan length, micrometres.
+    ASSERT_GT(HopR_Plan2[4][3], 1e-3);
+    ASSERT_LT(HopR_Plan2[4][3], 1e-2);
+    for (int side = 1; side <= 2; ++side)
+      for (int n = 2; n <= 5; ++n) {
+        if (!(Dev(side, n, p)[6] > 0)) continue;
+        SCOPED_TRACE("corner " + std::string(side == 1 ? "A" : "B") + std::to_string(n));
+        const double in_space = Dist3(Corner3(side, n, V), Corner3(side, n - 1, V));
+        EXPECT_NEAR(Dist2(Flat(side, n, p), Flat(side, n - 1, p)), in_space, 1e-7);
+      }
+    int ends = 0;
+    const auto walks = Walks(ends);
+    ASSERT_EQ(walks.size(), 4u);
+    for (const auto& w : walks) EXPECT_LT(Gap(w), 0.005);
+  }
+}
+
 }  // namespace hopper_r_test
 }  // namespace mrx6
