@@ -217,6 +217,10 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   f.CB_Kuti[4].Text = angle_size;
   f.CB_Kuti[2].Text = angle_zai;
   f.CB_Kuti[5].Text = angle_zai;
+  // The block's angle steel is each piece's own: the piece's steel pieces and division steel are listed
+  // again with it, as a choice in the ends' combos would.
+  f.Steel_Sizes_From_Ends();
+  NumSet_Call(sizes);
   Angle_Zai = angle_zai;
   f.CB_Lib.Text = lib;
   // The joint gives the piece its reinforcement kind: the piece's own, which its figure lists the

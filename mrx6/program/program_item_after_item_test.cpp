@@ -4,6 +4,7 @@
 // its id, number and time aside) and the plates its development gives are the same both times.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -844,7 +845,10 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
   // division joint: the FG kind 2, the 共板 kind 1.
   using Typed = std::map<std::string, std::string>;
   static Typed Wide_Elbow() { return {{"W1", "1471"}, {"H1", "520"}, {"R1", "162"}, {"F1", "1449"}, {"F2", "642"}}; }
-  void Pieces_Kept(std::string_view joint, int division, const Typed& typed = Wide_Elbow()) {
+  // `kind` is the block kind's button, `angle_size` the entry of the block's angle steel list chosen (none
+  // chosen when negative); `as_registered` looks at each piece as the block registered it.
+  void Pieces_Kept(std::string_view joint, int division, const Typed& typed = Wide_Elbow(), int16_t kind = 0,
+                   int angle_size = -1, const std::function<void(double piece)>& as_registered = {}) {
     Input_F_E->CB_Cancel.UserClick();
     Input_F_Entry& f = *Input_F_E;
     // Both ends' steel (size and material of end 1, then of end 2) and the first two division joints.
@@ -864,7 +868,7 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
     Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
     b.TB_TanpinNbr1.Text = "BK";
     b.TB_TanpinNbr2.Text = division == 1 ? "1" : "2";
-    b.CB_Blk_K[0].UserClick();
+    b.CB_Blk_K[kind].UserClick();
     for (int16_t i = 0; i <= 12; ++i) {
       vb::TextBox& box = b.Size[i];
       if (!box.Visible) continue;
@@ -877,6 +881,7 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
     b.Size[13].Type("1+");
     ASSERT_EQ(Figure_Ready, -1);
     b.CB_Kouhou.UserSelect(std::string_view(Shown_Word(std::string(joint))));
+    if (angle_size >= 0) b.CB_Angle_Size.UserSelect(angle_size);
     b.CB_Out.UserClick();
     b.CB_Cancel.UserClick();
 
@@ -906,6 +911,7 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
       const bool divided = stored[4] != 0;
       if (divided) EXPECT_EQ(stored[4], division);
       const std::map<std::string, std::string> first = Stored_Rows(piece);
+      if (as_registered) as_registered(piece);
       Loaded(piece);
       ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
       f.CB_3D.UserClick();
@@ -932,6 +938,46 @@ TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsFGDivision
 TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsVerticalReinforcement) {
   const Typed narrow_tall = {{"W1", "154"}, {"H1", "943"}, {"R1", "266"}, {"F1", "266"}, {"F2", "779"}};
   Pieces_Kept(Stored_Kind_TFD, 1, narrow_tall);
+}
+
+// The block's angle steel is the steel of every piece of the block, chosen above the smallest here: each
+// piece stores it as its division steel and as the steel of its flange rings and vertical reinforcements,
+// weighed by that steel, and keeps all of it when it is loaded and registered again.
+TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsDivisionSteel) {
+  const Typed tall = {{"W1", "157"}, {"H1", "751"}, {"R1", "266"}, {"F1", "1746"}, {"F2", "1181"}, {"F3", "524"}};
+  // The fifth angle of a new installation: L-65, a 65 mm leg at 5.91 kg/m.
+  const int l65 = Data_Con.Scalar("SELECT 補強鋼材ｻｲｽﾞＩＤ FROM Spec_補強_ｻｲｽﾞ WHERE 鋼材ｻｲｽﾞ = 'L-65'").AsInt32(-1);
+  ASSERT_GT(l65, 0);
+  constexpr double leg = 0.065, kg_per_m = 5.91;
+  int rings = 0, verticals = 0;
+  const auto steel_of_block = [&](double piece) {
+    EXPECT_EQ(Data_Con.Scalar("SELECT 分割鋼材ｻｲｽﾞ1 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {piece}).AsInt32(-1), l65)
+        << "division steel";
+    db::Recordset rs;
+    rs.Open(Data_Con,
+            "SELECT K.補強名, R.鋼材ｻｲｽﾞID, R.Wｻｲｽﾞ, R.Ｈｻｲｽﾞ, R.Lｻｲｽﾞ, R.重量 FROM Data_角_補強 AS R "
+            "INNER JOIN Spec_補強名称 AS K ON K.補強ID = R.補強ID WHERE R.入力ＩＤ = ?",
+            {piece});
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const std::string kind = rs[0].AsString();
+      SCOPED_TRACE(kind);
+      EXPECT_EQ(rs[1].AsInt32(-1), l65);
+      const double w = rs[2].AsDouble(0) / 1000, h = rs[3].AsDouble(0) / 1000, l = rs[4].AsDouble(0) / 1000;
+      if (kind == "FG") {
+        // A flange ring round the end: its four sides, each corner closed by the angle's leg.
+        ++rings;
+        EXPECT_NEAR(rs[5].AsDouble(), 2 * (w + h + 2 * leg) * kg_per_m, 1e-6);
+      } else if (kind == "縦補強") {
+        ++verticals;
+        EXPECT_NEAR(rs[5].AsDouble(), l * kg_per_m, 1e-6);
+      } else {
+        ADD_FAILURE() << "a steel piece the block gives none of";
+      }
+    }
+  };
+  Pieces_Kept(Stored_Kind_FG, 2, tall, 1, 4, steel_of_block);
+  EXPECT_GT(rings, 0);
+  EXPECT_GT(verticals, 0);
 }
 
 }  // namespace
