@@ -187,7 +187,10 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
     for (int16_t k : {2, 5, 8, 11}) Show_Text(CB_Kuti[k], material);
   }
   // 10.
-  Steel_Sizes_From_Ends();
+  Setu_Steel_Sizes = {};
+  for (int16_t k = 0; k < std::min<int16_t>(Setu_Count, 4); ++k) {
+    Setu_Steel_Sizes[static_cast<std::size_t>(k)] = Text_Of(CB_Kuti[3 * k + 1]);
+  }
   Classify_Entry_Item();
   // 12. While the "+" completion runs, it does the rest itself.
   if (Size_Entered == 0) {
@@ -207,12 +210,6 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
     Face_Slots(Sizes());
     NumSet_Call(Sizes());
   }
-}
-
-void Input_F_Entry::Steel_Sizes_From_Ends() {
-  Setu_Steel_Sizes = {};
-  for (int16_t k = 0; k < std::min<int16_t>(Setu_Count, 4); ++k)
-    Setu_Steel_Sizes[static_cast<std::size_t>(k)] = Text_Of(CB_Kuti[3 * k + 1]);
 }
 
 void Input_F_Entry::CK_Mekura_Click(int16_t /*Index*/) {

@@ -31,9 +31,6 @@ class Input_F_Entry : public Input_F_Form {
   void Mata2_M();
   // Connection ends and joints.
   void CB_Kuti_Click(int16_t Index);
-  // The ends' steel sizes the figure lists the item's steel pieces with, from the ends' steel combos: a
-  // choice in a combo does it, and so must code that writes a steel size into one.
-  void Steel_Sizes_From_Ends();
   void CK_Mekura_Click(int16_t Index);
   void CB_L_SelectMen_Click(int16_t Index);
   void CB_R_SelectMen_Click(int16_t Index);
