@@ -217,6 +217,12 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   f.CB_Kuti[4].Text = angle_size;
   f.CB_Kuti[2].Text = angle_zai;
   f.CB_Kuti[5].Text = angle_zai;
+  // The block's joint and angle steel are each piece's own, as a choice of each end's joint would make
+  // them: the end offers its steel for an angle-frame joint, its straight length is worked out again
+  // for the joint, and the piece's steel pieces and division steel are listed again with its steel.
+  f.CB_Kuti_Click(0);
+  f.CB_Kuti_Click(3);
+  NumSet_Call(sizes);
   Angle_Zai = angle_zai;
   f.CB_Lib.Text = lib;
   // The joint gives the piece its reinforcement kind: the piece's own, which its figure lists the

@@ -4,6 +4,7 @@
 // its id, number and time aside) and the plates its development gives are the same both times.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -839,12 +840,49 @@ TEST_F(ItemAfterItemTest, AWrappedShortDuctLoadedAfterAHopperMarksItsPlatesAsWhe
 // the ends the form showed before the stored joints were put back.
 class ItemAfterItemBlockTest : public ItemAfterItemTest {
  protected:
-  // The block of the first kind entered and registered with `joint` on a new installation, each of its
-  // pieces then loaded, copied by 3D and registered again. `division` is the kind the joint gives a
-  // division joint: the FG kind 2, the 共板 kind 1.
   using Typed = std::map<std::string, std::string>;
   static Typed Wide_Elbow() { return {{"W1", "1471"}, {"H1", "520"}, {"R1", "162"}, {"F1", "1449"}, {"F2", "642"}}; }
-  void Pieces_Kept(std::string_view joint, int division, const Typed& typed = Wide_Elbow()) {
+  // The block of the kind button `kind` entered from the main menu with `typed` (its other sizes as
+  // proposed), `joint` and the entry `angle_size` of its angle steel list (none chosen when negative), and
+  // registered; its id, 0 when none was registered.
+  static double Block_Registered(std::string_view joint, const std::string& number, const Typed& typed,
+                                 int16_t kind, int angle_size) {
+    Start_F->CB_Blk_K_Input.UserClick();
+    Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+    b.TB_TanpinNbr1.Text = "BK";
+    b.TB_TanpinNbr2.Text = number;
+    b.CB_Blk_K[kind].UserClick();
+    for (int16_t i = 0; i <= 12; ++i) {
+      vb::TextBox& box = b.Size[i];
+      if (!box.Visible) continue;
+      box.UserClick();
+      const auto it = typed.find(b.LabelN[i].Caption.get());
+      if (it != typed.end()) box.Text = "";
+      box.Type((it != typed.end() ? it->second : std::string()) + "\r");
+    }
+    b.Size[13].Text = "";
+    b.Size[13].Type("1+");
+    EXPECT_EQ(Figure_Ready, -1);
+    b.CB_Kouhou.UserSelect(std::string_view(Shown_Word(std::string(joint))));
+    if (angle_size >= 0) b.CB_Angle_Size.UserSelect(angle_size);
+    b.CB_Out.UserClick();
+    b.CB_Cancel.UserClick();
+    return Data_Con.Scalar("SELECT MAX(ﾌﾞﾛｯｸ入力ID) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsDouble(0);
+  }
+  // The square items the block was turned into, in id order.
+  static std::vector<double> Pieces_Of(double block) {
+    std::vector<double> pieces;
+    db::Recordset rs;
+    rs.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾌﾞﾛｯｸID = ? ORDER BY 入力ＩＤ", {block});
+    for (; !rs.Eof(); rs.MoveNext()) pieces.push_back(rs[0].AsDouble());
+    return pieces;
+  }
+  // The block entered and registered with `joint` (of the kind button `kind`, with the angle steel entry
+  // `angle_size`, as for Block_Registered), each of its pieces then loaded, copied by 3D and registered
+  // again. `division` is the kind the joint gives a division joint: the FG kind 2, the 共板 kind 1;
+  // `as_registered` looks at each piece as the block registered it.
+  void Pieces_Kept(std::string_view joint, int division, const Typed& typed = Wide_Elbow(), int16_t kind = 0,
+                   int angle_size = -1, const std::function<void(double piece)>& as_registered = {}) {
     Input_F_E->CB_Cancel.UserClick();
     Input_F_Entry& f = *Input_F_E;
     // Both ends' steel (size and material of end 1, then of end 2) and the first two division joints.
@@ -860,27 +898,7 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
         for (int c = 0; c < 6; ++c) out.push_back(rs[c].AsInt32(-1));
       return out;
     };
-    Start_F->CB_Blk_K_Input.UserClick();
-    Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
-    b.TB_TanpinNbr1.Text = "BK";
-    b.TB_TanpinNbr2.Text = division == 1 ? "1" : "2";
-    b.CB_Blk_K[0].UserClick();
-    for (int16_t i = 0; i <= 12; ++i) {
-      vb::TextBox& box = b.Size[i];
-      if (!box.Visible) continue;
-      box.UserClick();
-      const auto it = typed.find(b.LabelN[i].Caption.get());
-      if (it != typed.end()) box.Text = "";
-      box.Type((it != typed.end() ? it->second : std::string()) + "\r");
-    }
-    b.Size[13].Text = "";
-    b.Size[13].Type("1+");
-    ASSERT_EQ(Figure_Ready, -1);
-    b.CB_Kouhou.UserSelect(std::string_view(Shown_Word(std::string(joint))));
-    b.CB_Out.UserClick();
-    b.CB_Cancel.UserClick();
-
-    const double block = Data_Con.Scalar("SELECT MAX(ﾌﾞﾛｯｸ入力ID) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsDouble(0);
+    const double block = Block_Registered(joint, division == 1 ? "1" : "2", typed, kind, angle_size);
     ASSERT_GT(block, 0);
     const auto block_steel = [&](const char* column) {
       return Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ WHERE ﾌﾞﾛｯｸ入力ID = ?", {block})
@@ -889,12 +907,7 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
     const int size = block_steel("接合設定ｻｲｽﾞID"), material = block_steel("接合設定材質ID");
     ASSERT_GT(size, 0);
     ASSERT_GT(material, 0);
-    std::vector<double> pieces;
-    {
-      db::Recordset rs;
-      rs.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾌﾞﾛｯｸID = ? ORDER BY 入力ＩＤ", {block});
-      for (; !rs.Eof(); rs.MoveNext()) pieces.push_back(rs[0].AsDouble());
-    }
+    const std::vector<double> pieces = Pieces_Of(block);
     ASSERT_FALSE(pieces.empty());
     Start_F->CB_KakuInput.UserClick();
     for (const double piece : pieces) {
@@ -906,6 +919,7 @@ class ItemAfterItemBlockTest : public ItemAfterItemTest {
       const bool divided = stored[4] != 0;
       if (divided) EXPECT_EQ(stored[4], division);
       const std::map<std::string, std::string> first = Stored_Rows(piece);
+      if (as_registered) as_registered(piece);
       Loaded(piece);
       ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
       f.CB_3D.UserClick();
@@ -932,6 +946,103 @@ TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsFGDivision
 TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsVerticalReinforcement) {
   const Typed narrow_tall = {{"W1", "154"}, {"H1", "943"}, {"R1", "266"}, {"F1", "266"}, {"F2", "779"}};
   Pieces_Kept(Stored_Kind_TFD, 1, narrow_tall);
+}
+
+// The block's angle steel is the steel of every piece of the block, chosen above the smallest here: each
+// piece stores it as its division steel and as the steel of its flange rings and vertical reinforcements,
+// weighed by that steel, and keeps all of it when it is loaded and registered again.
+TEST_F(ItemAfterItemBlockTest, ABlocksPieceLoadedForCorrectionKeepsItsDivisionSteel) {
+  const Typed tall = {{"W1", "157"}, {"H1", "751"}, {"R1", "266"}, {"F1", "1746"}, {"F2", "1181"}, {"F3", "524"}};
+  // The fifth angle of a new installation: L-65, a 65 mm leg at 5.91 kg/m.
+  const int l65 = Data_Con.Scalar("SELECT 補強鋼材ｻｲｽﾞＩＤ FROM Spec_補強_ｻｲｽﾞ WHERE 鋼材ｻｲｽﾞ = 'L-65'").AsInt32(-1);
+  ASSERT_GT(l65, 0);
+  constexpr double leg = 0.065, kg_per_m = 5.91;
+  int rings = 0, verticals = 0;
+  const auto steel_of_block = [&](double piece) {
+    EXPECT_EQ(Data_Con.Scalar("SELECT 分割鋼材ｻｲｽﾞ1 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {piece}).AsInt32(-1), l65)
+        << "division steel";
+    db::Recordset rs;
+    rs.Open(Data_Con,
+            "SELECT K.補強名, R.鋼材ｻｲｽﾞID, R.Wｻｲｽﾞ, R.Ｈｻｲｽﾞ, R.Lｻｲｽﾞ, R.重量 FROM Data_角_補強 AS R "
+            "INNER JOIN Spec_補強名称 AS K ON K.補強ID = R.補強ID WHERE R.入力ＩＤ = ?",
+            {piece});
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const std::string kind = rs[0].AsString();
+      SCOPED_TRACE(kind);
+      EXPECT_EQ(rs[1].AsInt32(-1), l65);
+      const double w = rs[2].AsDouble(0) / 1000, h = rs[3].AsDouble(0) / 1000, l = rs[4].AsDouble(0) / 1000;
+      if (kind == "FG") {
+        // A flange ring round the end: its four sides, each corner closed by the angle's leg.
+        ++rings;
+        EXPECT_NEAR(rs[5].AsDouble(), 2 * (w + h + 2 * leg) * kg_per_m, 1e-6);
+      } else if (kind == "縦補強") {
+        ++verticals;
+        EXPECT_NEAR(rs[5].AsDouble(), l * kg_per_m, 1e-6);
+      } else {
+        ADD_FAILURE() << "a steel piece the block gives none of";
+      }
+    }
+  };
+  Pieces_Kept(Stored_Kind_FG, 2, tall, 1, 4, steel_of_block);
+  EXPECT_GT(rings, 0);
+  EXPECT_GT(verticals, 0);
+}
+
+
+// A block's FG elbow piece has the flange margin its FG joint and the block's angle steel give, and a
+// straight length at each end no shorter than it, as the same elbow entered on the form has (a straight
+// length is worked out again for the joint an end is given); loaded for correction, developed and stored
+// again from the development window, it keeps them, and its legs.
+TEST_F(ItemAfterItemBlockTest, ABlocksFGElbowPieceDevelopedAgainKeepsItsFlangeAndStraightLengths) {
+  Input_F_E->CB_Cancel.UserClick();
+  const Typed big = {{"W1", "1391"}, {"H1", "625"}, {"R1", "1062"}, {"F1", "2124"}, {"F2", "1062"}, {"F3", "1258"}};
+  const double block = Block_Registered(Stored_Kind_FG, "2", big, 2, 3);  // the third kind, L-50
+  ASSERT_GT(block, 0);
+  static constexpr const char* margins[] = {"FGｼﾛ_W1", "FGｼﾛ_W2", "直寸法_W1", "直寸法_W2"};
+  const auto margins_of = [](double id) {
+    std::vector<double> out;
+    for (const char* column : margins)
+      out.push_back(
+          Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_角_展開設定 WHERE 入力ＩＤ = ?", {id}).AsDouble(-1));
+    return out;
+  };
+  std::vector<double> elbows;
+  for (const double piece : Pieces_Of(block))
+    if (Data_Con.Scalar("SELECT S.形状名 FROM Data_角_単体設定 AS H INNER JOIN [Spec_形状名(角）] AS S "
+                        "ON S.形状名ID = H.形状名ID WHERE H.入力ＩＤ = ?",
+                        {piece})
+            .AsString() == "ｴﾙﾎﾞ")
+      elbows.push_back(piece);
+  ASSERT_FALSE(elbows.empty());
+  Start_F->CB_KakuInput.UserClick();
+  std::map<std::string, std::string> piece_sizes;
+  for (const double piece : elbows) {
+    SCOPED_TRACE(piece);
+    const std::vector<double> m = margins_of(piece);
+    EXPECT_GT(m[0], 0);
+    EXPECT_GT(m[1], 0);
+    EXPECT_GE(m[2], m[0]);
+    EXPECT_GE(m[3], m[1]);
+    const std::map<std::string, std::string> first = Stored_Rows(piece);
+    Loaded(piece);
+    ASSERT_EQ(Input_F_E->CB_Out.Caption.get(), Cap_Syusei);
+    ASSERT_GT(Developed_And_Back(), 0);
+    EXPECT_EQ(Input_F_E->CB_Out.Caption.get(), Cap_Touroku) << "stored again from the development window";
+    const std::string d = Differences(first, Stored_Rows(piece));
+    EXPECT_TRUE(d.empty()) << "stored first / developed and stored again:" << d;
+  }
+
+  // The first elbow piece entered on the form with FG ends of L-50.
+  Input_F_Entry& f = *Input_F_E;
+  const double piece = elbows.front();
+  Typed typed;
+  for (const char* symbol : {"W1", "H1", "W2", "H2", "R1", "F1", "F2"})
+    typed[symbol] = Data_Con.Scalar(std::string("SELECT ") + symbol + " FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {piece})
+                        .AsString();
+  Entered("ｴﾙﾎﾞ", typed, "1");
+  for (const int16_t joint : {0, 3}) f.CB_Kuti[joint].UserSelect(std::string_view(Shown_Word(std::string(Stored_Kind_FG))));
+  for (const int16_t steel : {1, 4}) f.CB_Kuti[steel].UserSelect(std::string_view("L-50"));
+  EXPECT_EQ(margins_of(Registered()), margins_of(piece));
 }
 
 }  // namespace
