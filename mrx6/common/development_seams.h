@@ -31,7 +31,8 @@ struct Item;
 // the development's own message when the run stops at one of its limits (a list, a dividing length, a rib
 // count or a point count the item's sizes run past), empty when it lays the item or stops for any other
 // reason (that reason stays the development window's and the registration's to tell). The entry's checks
-// ask it before they take an item, so that no item is registered that is too big to lay. Default: empty.
+// and 登録 (a CAD-link member's too) ask it before they take an item, and the block's registration for each
+// piece, so that no item is registered that is too big to lay. Default: empty.
 extern std::function<std::string(const Item& item)> Tenkai_Not_Laid;
 // Shows the development window modeless and returns it; the window enables Input_F again when it
 // closes. Default: nullptr (no window), and Input_F stays usable.

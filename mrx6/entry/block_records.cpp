@@ -9,6 +9,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
@@ -239,6 +240,14 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   if (kind.bend_division) Blk_Elbow_Division(sizes);
 
   Classify_Entry_Item();
+  // A piece too big for the development to lay would reach the shop with no plates, and the block with a
+  // piece missing: the whole block is refused with the development's reason, as 登録 refuses such an item.
+  if (const std::string why = Tenkai_Not_Laid(Item_Of_Entry_Form(f)); !why.empty()) {
+    const std::string piece = p.Piece_No1 + " " + vb::CStr(p.Piece_No2) + " (" + p.Kind + ")";
+    throw Item_Record_Error(UI_Language == "英語"
+                                ? "Piece " + piece + " cannot be developed, so the block was not written:\r" + why
+                                : "単品 " + piece + " が展開できないため、ﾌﾞﾛｯｸは書き込まれていません：\r" + why);
+  }
   // Each piece stores the plasma area of its own development, as an item registered with 登録 does.
   int16_t mode = 0;
   Development_Item_Set(Item_Of_Entry_Form(f));

@@ -36,7 +36,8 @@ void DataBK_Tantai_Save();
 void DataBK_Size_Save();
 void DataBK_Plasma_Save();
 // Enters and registers every piece of Blk_Piece_List on Input_F, its sizes in `sizes` (the entry forms'
-// block), always as a new item; a piece that is not stored is an Item_Record_Error naming it.
+// block), always as a new item; a piece that is not stored, or that the development cannot lay (too big for
+// its limits, Tenkai_Not_Laid), is an Item_Record_Error naming it.
 void Blk_To_Kaku(Item_Size& sizes);
 // An elbow piece divided into n + 1 pieces (Input_F's division list at position n >= 1) bends 90 / (n + 1)
 // at each joint: slots 38 and 39 of `sizes`.

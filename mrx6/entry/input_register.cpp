@@ -111,8 +111,10 @@ void Input_F_Entry::CB_Out_Click() {
 
   // An item too big for the development to lay is not taken: stored, it would reach the shop with no
   // plates. An option chosen since the check last laid the item may have made it so: the development is
-  // asked again unless the item is the one it laid.
-  if (Auto_Input_ID == 0 && CADLink_Running != -1) {
+  // asked again unless the item is the one it laid. A member the CAD-link import fills is asked as well:
+  // its sizes are the drawing's, which no check of a typed size has seen, and the import lists it as not
+  // transferred with this reason (the message is held, not shown, while the import runs).
+  {
     const Item item = Item_Of_Entry_Form(*this);
     const std::string why = Laid.held && Laid.item == item ? std::string() : Tenkai_Not_Laid(item);
     if (!why.empty()) {

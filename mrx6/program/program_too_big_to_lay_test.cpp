@@ -5,10 +5,13 @@
 // no plasma area) and left out of the hand-over. The entry's check now asks the development before it
 // takes the item: a size typed into a complete item is refused with the development's reason, naming the
 // size and the size it is put back to, and the sizes the item had are put back; "+" refuses to complete an
-// item whose sizes were typed before it; 登録 refuses one that an option chosen after made too big.
-// Nothing undeveloped is registered.
+// item whose sizes were typed before it; 登録 refuses one that an option chosen after made too big. The
+// block form's 登録 refuses a block with such a piece, and the CAD-link import lists such a member as not
+// transferred. Nothing undeveloped is registered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +19,16 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/item.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/program/sizes_develop_fixture.h"
+#include "mrx6/sketch/block_sketch.h"
+#include "platform/files/text_file.h"
 
 namespace mrx6 {
 namespace too_big_to_lay_test {
 namespace {
+
+using testing::Cadewa_Header;
 
 class TooBigToLayTest : public testing::SizesDevelopTest {
  protected:
@@ -43,6 +51,70 @@ class TooBigToLayTest : public testing::SizesDevelopTest {
     for (const std::string& s : host.said)
       if (s.rfind("入力チェック: ", 0) == 0) out.push_back(s.substr(s.find(": ") + 2));
     return out;
+  }
+  // Every row of every table of the job database and of the 3D database, and every file of the home
+  // folder but the databases (whose rows are those) with their bytes.
+  struct Job_State {
+    std::map<std::string, std::vector<std::vector<db::Value>>> rows;
+    std::map<std::string, std::string> files;
+  };
+  Job_State Job_State_Now() const {
+    Job_State s;
+    for (db::Connection* con : {&Data_Con, &Data3D_Con}) {
+      if (!con->IsOpen()) continue;
+      for (const std::vector<db::Value>& table : Rows_Of(*con, "SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        const std::string name = table.at(0).AsString("");
+        s.rows[con->path().filename().string() + " " + name] = Rows_Of(*con, "SELECT * FROM [" + name + "]");
+      }
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string path = entry.path().string();
+      if (path.find(".mdb") != std::string::npos) continue;
+      s.files[path] = vb::ReadFileBytes(entry.path());
+    }
+    return s;
+  }
+  // The job made again with ribbed ducts, as the job form chooses them.
+  void Ribbed_Job() {
+    Start_F->CB_Bukken.UserClick();
+    Set_Bukken_F_Form& f = *Set_Bukken_F;
+    f.TB_BNum.Text = "A-002";
+    f.CBox_Place.Text = "第二工場";
+    for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
+                              &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
+      if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
+    f.CB_Lib.UserSelect(std::string_view("有"));
+    f.CB_Input.UserClick();
+    ASSERT_GT(Bukken_ID, 0);
+  }
+  // ブロック角 入力 of the menu, the block B 7 of 角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1 typed box by box (W1 1000, H1 1000, R1 5000,
+  // F1 6000, F2 6000), completed with "+" and ribbed (リブ 有), which the block form divides into a standard
+  // duct, the elbow and a standard duct.
+  Input_Blk_K_F_Entry& Ribbed_Elbow_Block_Typed() {
+    Start_F->CB_Blk_K_Input.UserClick();
+    Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+    b.TB_TanpinNbr1.Text = "B";
+    b.TB_TanpinNbr2.Text = "7";
+    b.CB_Blk_K[0].UserClick();
+    EXPECT_EQ(Shape_Name, "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1");
+    const char* sizes[] = {"1000", "1000", "5000", "6000", "6000"};
+    for (int16_t i = 0; i < 5; ++i) {
+      b.Size[i].UserClick();
+      b.Size[i].Type(std::string(sizes[i]) + "\r");
+    }
+    b.Size[13].Text = "";
+    b.Size[13].Type("1+");
+    EXPECT_EQ(Figure_Ready, -1);
+    // The ribbed entry, by the name the list shows it under (in English too the block form lists the stored
+    // names).
+    for (int16_t i = 0; i < b.CB_Lib.ListCount(); ++i)
+      if (b.CB_Lib.List(i) == "有" || b.CB_Lib.List(i) == "Ribbed") b.CB_Lib.UserSelect(i);
+    EXPECT_TRUE(b.CB_Lib.Text.get() == "有" || b.CB_Lib.Text.get() == "Ribbed") << b.CB_Lib.Text.get();
+    std::vector<std::string> kinds;
+    for (int16_t p = 1; p <= Blk_Piece_Count; ++p) kinds.push_back(Blk_Piece_List[static_cast<std::size_t>(p)].Kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"定尺", "ｴﾙﾎﾞ", "定尺"}));
+    return b;
   }
   // 登録 pressed on the item as it stands: whether a row was stored, and none stored undeveloped.
   bool Registered_As_It_Stands() {
@@ -219,6 +291,91 @@ TEST_F(TooBigToLayEnglishTest, ASizeTheDevelopmentCannotLayIsRefusedInEnglish) {
             std::string::npos)
       << told.front();
   EXPECT_EQ(Box_Text("L1"), was);
+}
+
+// A block whose piece the development cannot lay: 登録 writes nothing at all. 角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1 1000 x 1000 on
+// an inner radius of 5000 with legs of 6000, ribbed, is cut into a standard duct, the elbow and a second
+// standard duct; the elbow's outer side wraps a quarter arc of radius 6000, 9425 mm, which takes 31 ribs at
+// the pitch of 300, and the development lays 20. Stored, the elbow would reach the shop without plates and
+// the block without a piece: the block rows, the standard duct before it and every file stay as they were,
+// and the user learns which piece and why. Without ribs the same block goes in whole, every piece developed.
+TEST_F(TooBigToLayTest, ABlockWithAPieceThatCannotBeLaidIsNotWritten) {
+  vb::ScopedDialogHost guard(host);
+  Input_Blk_K_F_Entry& b = Ribbed_Elbow_Block_Typed();
+  ASSERT_FALSE(HasFatalFailure());
+  const Job_State before = Job_State_Now();
+  ASSERT_EQ(before.rows.count("Data.mdb Data_ﾌﾞﾛｯｸ_単体設定"), 1u);
+  ASSERT_EQ(before.rows.count("Data.mdb Data_角_単体設定"), 1u);
+  host.said.clear();
+  host.undeveloped.clear();
+  b.CB_Out.UserClick();
+  std::vector<std::string> errors;
+  for (const std::string& said : host.said)
+    if (said.rfind("登録エラー: ", 0) == 0) errors.push_back(said);
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(host.said);
+  EXPECT_EQ(errors.front(),
+            "登録エラー: ﾌﾞﾛｯｸ登録できませんでした。データは書き込まれていません。\n"
+            "単品 B7b 2 (ｴﾙﾎﾞ) が展開できないため、ﾌﾞﾛｯｸは書き込まれていません：\r"
+            "ｴﾙﾎﾞのリブが31本になります。入るのは20本までです。リブ間隔を見直してください。");
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  const Job_State after = Job_State_Now();
+  EXPECT_EQ(after.rows, before.rows);
+  EXPECT_EQ(after.files, before.files);
+  EXPECT_EQ(b.TB_TanpinNbr2.Text.get(), "7");
+
+  // Without ribs the elbow lays, the count of the ribs refused not kept: the block and its three pieces, each
+  // with the plasma area it develops.
+  b.CB_Lib.UserSelect(std::string_view("無"));
+  host.said.clear();
+  b.CB_Out.UserClick();
+  EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32(), 1) << ::testing::PrintToString(host.said);
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 k JOIN Data_角_㎡数 m ON m.入力ＩＤ = k.入力ＩＤ "
+                            "WHERE k.ﾌﾞﾛｯｸID > 0 AND m.ﾌﾟﾗｽﾞﾏ㎡数 > 0").AsInt32(),
+            3);
+}
+
+// A CAD-link member the development cannot lay is not transferred: the import lists it as it lists the
+// members 登録 refuses, with the development's reason, and goes on with the next. An elbow of 1000 x 1000 on
+// an inner radius of 5000 with legs of 5090 in a job whose ducts are ribbed: its outer arc of 9425 mm takes
+// the same 31 ribs. The elbows of 500 x 350 before and after it are stored, developed.
+TEST_F(TooBigToLayTest, ACadLinkMemberThatCannotBeLaidIsListedNotTransferred) {
+  Ribbed_Job();
+  const Cadewa_Header small1{.code = "10101", .name = "SA-1", .number = "1", .end1 = "2", .end2 = "2"};
+  Cadewa_Header big = small1, small2 = small1;
+  big.number = "2";
+  small2.number = "3";
+  const std::vector<std::string> small_values{"500", "350", "500", "350", "100", "100", "0", "0", "90", "200"};
+  Read_PL2({{small1, small_values},
+            {big, {"1000", "1000", "1000", "1000", "5090", "5090", "0", "0", "90", "5000"}},
+            {small2, small_values}});
+  EXPECT_EQ(Transfer(true),
+            (std::vector<std::string>{"不可　転送不可 ｴﾙﾎﾞのリブが31本になります。入るのは20本までです。リブ間隔を見直してください。 "
+                                      "上記条件の形状は展開できません。  SA-1  2"}));
+  EXPECT_EQ(Rows_Of("SELECT k.単品番号2, z.W1, z.R1 FROM Data_角_単体設定 k JOIN Data_角_ｻｲｽﾞ z ON z.入力ＩＤ = k.入力ＩＤ "
+                    "JOIN Data_角_㎡数 m ON m.入力ＩＤ = k.入力ＩＤ WHERE m.ﾌﾟﾗｽﾞﾏ㎡数 > 0 ORDER BY k.入力ＩＤ"),
+            (std::vector<std::vector<db::Value>>{{1.0, 500.0, 200.0}, {3.0, 500.0, 200.0}}));
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 2);
+}
+
+// A block refused in English: the piece and the development's reason in English.
+TEST_F(TooBigToLayEnglishTest, ABlockWithAPieceThatCannotBeLaidIsRefusedInEnglish) {
+  ASSERT_EQ(UI_Language, "英語");
+  vb::ScopedDialogHost guard(host);
+  Input_Blk_K_F_Entry& b = Ribbed_Elbow_Block_Typed();
+  ASSERT_FALSE(HasFatalFailure());
+  host.said.clear();
+  b.CB_Out.UserClick();
+  std::vector<std::string> errors;
+  for (const std::string& said : host.said)
+    if (said.rfind("Error: ", 0) == 0) errors.push_back(said);
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(host.said);
+  EXPECT_EQ(errors.front(),
+            "Error: The data could not be written (ﾌﾞﾛｯｸ登録); nothing was stored.\n"
+            "Piece B7b 2 (ｴﾙﾎﾞ) cannot be developed, so the block was not written:\r"
+            "ｴﾙﾎﾞ needs 31 ribs; at most 20 fit. Please check the rib pitch.");
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32(), 0);
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 0);
 }
 
 }  // namespace

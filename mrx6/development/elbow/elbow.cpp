@@ -149,10 +149,13 @@ void Geometry_Set(const Size_View& s, double& RiOut, double& RoOut, double& LegO
 }
 
 void Ribs_Set(const Size_View& s) {
-  if (Rib_Ari != -1) return;
-  const std::string& shape = Tenkai_Shape;
+  // The stations are this item's alone: an elbow without ribs has none, whatever an earlier elbow counted
+  // (the side plates are laid by the count, and an earlier elbow refused for its ribs would refuse this one).
+  Erubo_RibCount = 0;
   Erubo_RibOut = {};
   Erubo_RibIn = {};
+  if (Rib_Ari != -1) return;
+  const std::string& shape = Tenkai_Shape;
   const bool hari = Development_Item().shape == "ﾊﾘﾏｷ_分割";
   if (!Is_OutTaper(shape) && Erubo_Ro > 0 && !hari) {
     int16_t count = 0;

@@ -238,8 +238,9 @@ TEST(Tenkai_Erubo, ShortInnerStraightCutsTheCornerSquare) {
   EXPECT_EQ(Corner_RightCut_S[1], -1);
 }
 
-// Without ribs the stations and their count stay as they were; with ribs they are placed anew, and a
-// kind without outer stations has no rib lines.
+// Without ribs an elbow has no stations, whatever an earlier elbow left (its count would refuse this
+// elbow's side plates past 20); with ribs they are placed anew, and a kind without outer stations has no
+// rib lines.
 TEST(Tenkai_Erubo, RibStationsOnlyForRibbedItems) {
   std::array<double, 70> Part_Block{};
   const Size_View Part_View{Part_Block};
@@ -251,8 +252,8 @@ TEST(Tenkai_Erubo, RibStationsOnlyForRibbedItems) {
   Rib_Ari = 0;
   double ri = 0, ro = 0, leg = 0;
   Erubo_Piece_Geometry(Part_View, ri, ro, leg);
-  EXPECT_EQ(Erubo_RibCount, 9);
-  EXPECT_EQ(Erubo_RibOut[1].x, 123);
+  EXPECT_EQ(Erubo_RibCount, 0);
+  EXPECT_EQ(Erubo_RibOut[1].x, 0);
 
   Rib_Ari = -1;
   Erubo_Piece_Geometry(Part_View, ri, ro, leg);
