@@ -543,6 +543,68 @@ TEST_F(CheckPutBackTest, VariableInnerElbowKeepsARadiusPastTheJointItsOuterOffse
   }
 }
 
+// 可変ｴﾙﾎﾞ_芯 whose top and bottom plates drop (H2 150 beside H1 200), on its proposals (W1 = W2 400, θ 45,
+// C3 = C4 208), a width typed tens of metres wide: the centre lines were reset for that width (41431, the
+// default's tangent of 99999 and 10), the range told against them, 30 ～ 58846, and 30 put back, which
+// beside them leaves a dropping plate of 78 m, refused by the development as too long to divide. The
+// width refused keeps the centre lines the item had and is told against them: with the other width 400,
+// L = 208 + 208 / cos 45° − 200 = 302.16 on the other end, from 2 · (200 / cos 45° − 208 + 20) + 1 = 190
+// to 2 · (502.16 / cos 45° − 208 − 322.16 · cos 45°) = 548, put back at 190, which Enter takes and the
+// item develops with.
+TEST_F(CheckPutBackTest, CentreLineElbowPutsBackAWidthItsCentreLinesTake) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const std::string range = "の範囲で入力するか、\r角度を入力するか修正して下さい！";
+  int n = 0;
+  for (const char* width : {"W1", "W2"}) {
+    SCOPED_TRACE(width);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"H2", 1, "150", ""}});
+    Input_F_E->Size[26].Text = "";
+    Input_F_E->Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    const std::vector<std::string> said = Typed_Once(width, "99999");
+    ASSERT_FALSE(said.empty()) << Shown();
+    EXPECT_EQ(said.back(), std::string(width) + " を 190 ～ 548" + range);
+    EXPECT_EQ(Size_Index, Box_Of(width, 1));
+    EXPECT_EQ(Box_Text(width), "190");
+    EXPECT_EQ(Box_Text("C3"), "208");
+    EXPECT_EQ(Box_Text("C4"), "208");
+    host.said.clear();
+    Input_F_E->Size[Size_Index].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    EXPECT_EQ(Box_Text(width), "190");
+    Expect_Developed();
+  }
+}
+
+// Centre lines typed beside a width no centre lines lay: W1 58846 taken beside C3 41431 on a flat plate,
+// then H2 150 that makes it drop. No centre lines keep that plate within the runs the development divides
+// it over, and the reset put back the default's 24385, refused again by every Enter. The centre lines keep
+// what they held and the focus goes to W1, the wider width, which closed them; a W1 of 400 there is taken,
+// the dropping plate brings the centre lines down to the longest that keep its runs, Enter takes them and
+// the item develops.
+TEST_F(CheckPutBackTest, CentreLineElbowWithNoCentreLinesForItsWidthsSendsTheFocusToTheWiderWidth) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("可変ｴﾙﾎﾞ_芯", {{"C3", 1, "41431", ""}, {"W1", 1, "58846", ""}, {"H2", 1, "150", ""}});
+  ASSERT_EQ(Box_Text("C4"), "41431");
+  const std::vector<std::string> said = Typed_Once("C3", "30000");
+  ASSERT_FALSE(said.empty()) << Shown();
+  for (const std::string& s : said) EXPECT_EQ(s, "内Rが取れません。C3・C4を長く入力して下さい！");
+  EXPECT_EQ(Size_Index, Box_Of("W1", 1));
+  EXPECT_EQ(Box_Text("C3"), "41431");
+  const std::vector<std::string> down = Typed_Once("W1", "400");
+  ASSERT_EQ(down.size(), 1u) << Shown();
+  EXPECT_EQ(down.front(), Box_Text("C3") + "以下入力して下さい。");
+  EXPECT_EQ(Size_Index, Box_Of("C3", 1));
+  EXPECT_LT(std::stod(Box_Text("C3")), 9999);
+  host.said.clear();
+  Input_F_E->Size[Size_Index].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  Expect_Developed();
+}
 
 // A check run by the completion ("+") weighs the joints the completion brings in: 片Rﾊｺﾞｲﾀ's L1 holds its
 // joint's flange and 15, so L1 18, taken while no joint is chosen (least 15), is refused beside the 共板 the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -335,7 +336,10 @@ void Kakudo_Drop_Divide(Kakudo_Drop_Run& run, int16_t base, bool short_arc) {
       return;
     }
     const int k = n - static_cast<int>(std::floor(run.A / w)) - static_cast<int>(std::floor(run.E / w));
-    if (k % 2 == 0) {
+    // The count stops where it would wrap, and the caller lays the run as a short arc or refuses it as
+    // holding more points than the plate's tables: an arc a hair long beside a straight tens of metres long
+    // kept the count odd until it wrapped below 0, and the positions of a negative pitch filled the memory.
+    if (k % 2 == 0 || n == std::numeric_limits<int16_t>::max()) {
       run.Arc_Points = static_cast<int16_t>(k);
       return;
     }

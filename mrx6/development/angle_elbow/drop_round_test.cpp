@@ -202,6 +202,20 @@ TEST(Kakudo_Drop_Division, AnArcPartGetsAnEvenNumberOfPoints) {
   EXPECT_EQ(s.Arc_Points % 2, 0);
 }
 
+// An arc a hair long at the end of a long straight leaves one arc point at every count up to millions: the
+// search stops where its count would wrap, with a positive step, and the arc is then laid short.
+TEST(Kakudo_Drop_Division, ACountThatStaysOddStopsBeforeItWraps) {
+  Kakudo_Drop_Run r;
+  r.Length = 9000, r.A = 9000 - 1e-4, r.C = 1e-4, r.E = 0;
+  Kakudo_Drop_Divide(r, 16, false);
+  EXPECT_GT(r.N, 0);
+  EXPECT_GT(r.W, 0);
+  Kakudo_Drop_Divide(r, 16, true);
+  EXPECT_TRUE(r.Short_Arc);
+  EXPECT_EQ(r.N, 16);
+  EXPECT_EQ(Kakudo_Drop_Positions(r).size(), 18u);  // 15 steps of 562.5, the straight's end, the arc's middle and end
+}
+
 // Every drop plate of these cases passes the shop's checks.
 TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
   struct Case {

@@ -52,12 +52,16 @@ bool Centre_Lines_Stand(double c3, double c4, double angle, bool runs_held = fal
 // A leg of the bend below 0: both centre lines back to a little more than their default, or, where that
 // leaves an edge too short still (a small bend, ends of unlike widths), back to those the pass started
 // from if they stand, else to the least that do: the default, refused in its turn, was refused each time
-// it was typed back, and so were the widths beside it.
+// it was typed back, and so were the widths beside it. Where none does (ends tens of metres apart in
+// width, whose dropping plate no centre lines keep within its runs), the centre lines keep what they held
+// and the focus goes to the wider width, which closed them: the default put back was refused again by
+// every Enter.
 void Centre_Reset(const Khen_Run& run) {
   auto& w = Erubo_Work;
   Check_MsgBox("内Rが取れません。C3・C4を長く入力して下さい！", vb::vbOKOnly);
   w.C3 = Centre_Base() + 10;
   w.C4 = w.C3;
+  int focus = C3;
   // A silent run (a stored item, not registrable until corrected) keeps the default.
   if (Loud() && !Centre_Lines_Stand(w.C3, w.C4, w.Sita1)) {
     if (Centre_Lines_Stand(run.C3_Before, run.C4_Before, w.Sita1)) {
@@ -65,16 +69,22 @@ void Centre_Reset(const Khen_Run& run) {
       w.C4 = run.C4_Before;
     } else {
       // Neither: the least whole centre lines, one length, that stand beside these widths.
-      for (double c = w.C3 + 1; c <= w.C3 + Drop_Plate_Outer_Max; ++c) {
+      bool found = false;
+      for (double c = w.C3 + 1; c <= w.C3 + Drop_Plate_Outer_Max && !found; ++c) {
         if (!Centre_Lines_Stand(c, c, w.Sita1, true)) continue;
         w.C3 = w.C4 = c;
-        break;
+        found = true;
+      }
+      if (!found) {
+        w.C3 = run.C3_Before;
+        w.C4 = run.C4_Before;
+        focus = w.W1 >= w.W2 ? W1 : W2;
       }
     }
   }
   Centre_Derive();
   Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
-  Refuse(C3);
+  Refuse(focus);
 }
 
 // The centre line must leave at least 50 for the inner radius.
@@ -155,6 +165,92 @@ void Centre_Angle_Test(const Khen_Run& run) {
   w.Sita1 = before_stands ? before : lo;
   Box_Show(Sita1, w.Sita1);
   Refuse(Sita1);
+}
+
+// The range of a width typed beside centre lines c3, c4: from the width at which the inner edge of its
+// own end reaches 20 to the one at which the other end's does (the other end's L worked out from the
+// centre lines and the other width, which the width typed does not move), from 30 at the least.
+void Width_Range(int sym, double c3, double c4, double& lo, double& hi) {
+  const auto& w = Erubo_Work;
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  const bool end1 = sym == W1;
+  const double other_w = end1 ? w.W2 : w.W1;
+  const double own_c = end1 ? c3 : c4;
+  const double other_l = end1 ? (c4 + c3 / c) / t - w.W2 / 2 : (c3 + c4 / c) / t - w.W1 / 2;
+  lo = std::max(Whole(2 * ((other_w / 2 + other_l) / c - own_c * t - other_l / c + 20 * t) + 1), Khen_Width_Least);
+  hi = Whole(2 * ((other_w / 2 + other_l) / c - own_c * t - (other_l + 20 * t) * c));
+}
+
+// Whether the width `value` in box `sym` stands beside centre lines c3, c4, held to the dropping plate's
+// runs whatever the heights, as sizes the check sets itself are.
+bool Width_Stands(int sym, double value, double c3, double c4) {
+  auto& w = Erubo_Work;
+  double& width = sym == W1 ? w.W1 : w.W2;
+  const double kept = width;
+  width = value;
+  const bool stands = Centre_Lines_Stand(c3, c4, w.Sita1, true);
+  width = kept;
+  return stands;
+}
+
+// A width typed beside which the centre lines the first block left do not stand, or leave an inner edge
+// of 20 or less: the range message, the width set to its lower bound, the legs and radii following it.
+// Where that bound does not stand beside those centre lines (reset for the width refused, tens of metres
+// long), it was put back and then refused by the development as too long to divide: the centre lines go back to those the pass started
+// from, the range is told against them, from the least whole width that stands beside them to the last of
+// the widths from it that do, and the width is set to its lower bound. Where no width stands beside them
+// either (centre lines typed too long for the dropping plate's runs), a width that leaves the inner edges
+// their 20 is taken with the centre lines the first block left, for the dropping plate's test to bring
+// down; one that does not is put back to what it held beside the centre lines it held, and the focus goes
+// to C3. Returns whether it refused.
+bool Width_Refused(Khen_Run& run, int sym, bool inner_short) {
+  auto& w = Erubo_Work;
+  const std::string label = sym == W1 ? "W1 を " : "W2 を ";
+  double& width = sym == W1 ? w.W1 : w.W2;
+  double lo = 0, hi = 0;
+  Width_Range(sym, w.C3, w.C4, lo, hi);
+  int focus = sym;
+  if (Width_Stands(sym, lo, w.C3, w.C4)) {
+    Khen_Range_Message(label, lo, hi);
+    width = lo;
+  } else {
+    double before_lo = 0, before_hi = 0;
+    Width_Range(sym, run.C3_Before, run.C4_Before, before_lo, before_hi);
+    // Widths are looked for over 100 m at the most: centre lines typed kilometres long state a range past
+    // any duct, and a look over every whole width of it would hold the entry up.
+    const double top = std::min(before_hi, before_lo + 100000);
+    double least = 0, most = 0;
+    for (double v = before_lo; v <= top; ++v) {
+      if (Width_Stands(sym, v, run.C3_Before, run.C4_Before)) {
+        least = most = v;
+        break;
+      }
+    }
+    if (least == 0 && !inner_short) return false;
+    while (least > 0 && most + 1 <= top && Width_Stands(sym, most + 1, run.C3_Before, run.C4_Before)) ++most;
+    w.C3 = run.C3_Before;
+    w.C4 = run.C4_Before;
+    if (least > 0) {
+      Khen_Range_Message(label, least, most);
+      width = least;
+    } else {
+      Khen_Range_Message(label, lo, hi);
+      width = sym == W1 ? run.W1_Before : run.W2_Before;
+      focus = C3;
+    }
+  }
+  // The legs and the radii follow the width put back: left as the width refused had them, an inner radius
+  // below 0 (taken as a sharp corner) moved H2 to H1 by the sharp corner's note.
+  Box_Show(sym, width);
+  Centre_Derive();
+  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
+  run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
+  Khen_R1_Rule(run);
+  run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
+  Khen_R2_Rule(run);
+  Refuse(focus);
+  return true;
 }
 
 // 可変ｴﾙﾎﾞ_内, the inner edges.
@@ -295,13 +391,11 @@ void Khen_Centre_First(Khen_Run& run) {
   Khen_R2_Rule(run);
 }
 
-void Khen_Centre_Second(Khen_Run&) {
+void Khen_Centre_Second(Khen_Run& run) {
   auto& w = Erubo_Work;
   const bool inner_short = w.C1 <= 20 || w.C2 <= 20;
-  if (!inner_short) return;
-  const double c = Cos_Deg(w.Sita1);
-  const double t = Tan_Deg(w.Sita1);
   if (Entered(W1) && w.W1 == w.W2) {
+    if (!inner_short) return;
     // The centre line of the short side and the angle at which it still leaves 20 of inner edge.
     const bool side1 = w.C1 <= 20;
     const double centre = side1 ? w.C3 : w.C4;
@@ -311,20 +405,12 @@ void Khen_Centre_Second(Khen_Run&) {
     Check_MsgBox("W1 入力エラー  ～ " + Num_Text(n), kAngleVariantError);
     Box_Clear(W2);
     Refuse(W1);
-  } else if (Entered(W1)) {
-    const double lo = std::max(Whole(2 * ((w.W2 / 2 + w.L2) / c - w.C3 * t - w.L2 / c + 20 * t) + 1), Khen_Width_Least);
-    const double hi = Whole(2 * ((w.W2 / 2 + w.L2) / c - w.C3 * t - (w.L2 + 20 * t) * c));
-    Khen_Range_Message("W1 を ", lo, hi);
-    w.W1 = lo;
-    Box_Show(W1, lo);
-    Refuse(W1);
-  } else if (Entered(W2)) {
-    const double lo = std::max(Whole(2 * ((w.W1 / 2 + w.L1) / c - w.C4 * t - w.L1 / c + 20 * t) + 1), Khen_Width_Least);
-    const double hi = Whole(2 * ((w.W1 / 2 + w.L1) / c - w.C4 * t - (w.L1 + 20 * t) * c));
-    Khen_Range_Message("W2 を ", lo, hi);
-    w.W2 = lo;
-    Box_Show(W2, lo);
-    Refuse(W2);
+  } else if (Entered(W1) || Entered(W2)) {
+    // A width typed beside which the centre lines the first block left do not stand is refused as one
+    // that leaves an inner edge of 20 or less: such centre lines (reset for a width tens of metres wide)
+    // were taken, and their plates could not be laid.
+    if (!inner_short && Centre_Lines_Stand(w.C3, w.C4, w.Sita1)) return;
+    Width_Refused(run, Entered(W1) ? W1 : W2, inner_short);
   }
 }
 

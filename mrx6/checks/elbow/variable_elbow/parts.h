@@ -26,6 +26,8 @@ struct Khen_Run {
   double Angle_Before = 0;  // the bend angle the pass started from, before a typed angle took its place
   double C3_Before = 0;     // the centre lines the pass started from (可変ｴﾙﾎﾞ_芯)
   double C4_Before = 0;
+  double W1_Before = 0;     // the widths the pass started from
+  double W2_Before = 0;
 };
 
 // A box whose entry makes a radius rule start again from its default: the symbol, and the symbol of a

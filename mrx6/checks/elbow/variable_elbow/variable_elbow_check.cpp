@@ -572,6 +572,8 @@ void NumSet_KhenEru() {
   run.Joint_Len1 = vb::CInt(FG_Siro[1].FG_W);
   run.Joint_Len2 = vb::CInt(FG_Siro[2].FG_W);
 
+  run.W1_Before = w.W1;
+  run.W2_Before = w.W2;
   Least_30(W1, w.W1);
   Least_30(H1, w.H1);
   Follow_End1(W2, W1, w.W2, w.W1);
