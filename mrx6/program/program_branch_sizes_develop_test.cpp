@@ -2849,3 +2849,206 @@ TEST_F(BranchSizesDevelopTest, ATurnedBranchsElbowLegStepsOverEachCornersOwnSeam
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
+
+namespace mrx6 {
+namespace branch_sizes_develop_test {
+namespace {
+
+// One drawn step of a plate's inner shape: a line or an arc, its length and its unit tangents at either end.
+struct Kei_Step {
+  double length = 0, tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;
+};
+
+// The inner shape of plate `plate` (0 first) of the stored part `part`, cut into pieces at the pen's jumps.
+std::vector<std::vector<Kei_Step>> Kei_Pieces(int part, std::size_t plate) {
+  const int end = Item_Kei.Used_End(part);
+  int i = 0;
+  for (std::size_t seen = 0; i + 3 < end; ++i)
+    if (Item_Kei(part, i) == Op::Piece_Start && Item_Kei(part, i + 1) == Op::Start_Point && seen++ == plate) break;
+  std::vector<std::vector<Kei_Step>> out(1);
+  for (i += 4; i + 2 < end && Item_Kei(part, i) != Op::Kei_Piece_End;) {
+    const double code = Item_Kei(part, i);
+    Kei_Step s;
+    if (code == Op::Arc_CCW || code == Op::Arc_CW) {
+      const double ex = Item_Kei(part, i + 1), ey = Item_Kei(part, i + 2), cx = Item_Kei(part, i + 3),
+                   cy = Item_Kei(part, i + 4);
+      const double r = std::hypot(cx, cy), turn = code == Op::Arc_CCW ? 1 : -1;
+      const double rx0 = -cx / r, ry0 = -cy / r, rx1 = (ex - cx) / r, ry1 = (ey - cy) / r;
+      s.tx0 = -turn * ry0, s.ty0 = turn * rx0, s.tx1 = -turn * ry1, s.ty1 = turn * rx1;
+      double sweep = turn * (std::atan2(ry1, rx1) - std::atan2(ry0, rx0));
+      while (sweep <= 1e-9) sweep += 2 * M_PI;
+      s.length = r * sweep;
+      out.back().push_back(s);
+      i += 5;
+      continue;
+    }
+    const double dx = Item_Kei(part, i + 1), dy = Item_Kei(part, i + 2);
+    if (code == Op::Line) {
+      s.length = std::hypot(dx, dy);
+      if (s.length > 0) s.tx0 = s.tx1 = dx / s.length, s.ty0 = s.ty1 = dy / s.length;
+      out.back().push_back(s);
+    } else {
+      out.emplace_back();
+    }
+    i += 3;
+  }
+  return out;
+}
+
+// The lengths of the runs between sharp corners of steps [from, to): an arc rolls on from the line before
+// it into the one after it.
+std::vector<double> Runs_Of(const std::vector<Kei_Step>& steps, std::size_t from, std::size_t to) {
+  std::vector<double> runs;
+  const Kei_Step* prev = nullptr;
+  for (std::size_t k = from; k < to && k < steps.size(); ++k) {
+    const Kei_Step& s = steps[k];
+    if (s.length == 0) continue;
+    if (prev == nullptr || std::fabs(prev->tx1 * s.tx0 + prev->ty1 * s.ty0 - 1) > 1e-9) {
+      runs.push_back(s.length);
+    } else {
+      runs.back() += s.length;
+    }
+    prev = &s;
+  }
+  return runs;
+}
+
+// A Y pipe whose F1 is typed so near the whole room beside the trunk, W2 + L1 + W3 - W1, that the F2 it
+// leaves is under the 20 an F2 typed must reach: 400 + 700 + 400 - 500 = 1000 on the proposals, F1 995
+// leaves F2 5, F1 999 leaves 1, F1 981 beside an R4 of 30 typed before it leaves 19 and brings R4 down to
+// it. The F2 worked out is taken without a word; the plate lays it. The end-3 side of the top plate runs
+// out3, the arc R4, the step F2 - R4 and e1 from end 3 to end 1, and the outer wall on that side is
+// those runs bend for bend (rolled through the arc), as every wall is the runs of the outline it wraps;
+// each contour closes and the item registers developed and is handed over. Enter in the F2 box, where
+// the form leaves the focus, then tests it as typed: 「20以上を入力して下さい！」, the nearer of the
+// overhangs both take put back (0 beside F1 1000, or 20 beside F1 980) and taken by the next Enter.
+TEST_F(BranchSizesDevelopTest, AYPipesF2ThatItsF1LeavesUnderTwentyIsLaidAndAnEnterInItTestsIt) {
+  vb::ScopedDialogHost guard(host);
+  const fs::path ruza = home / "bin" / "ruza";
+  fs::create_directories(ruza.parent_path());
+  vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
+  fs::permissions(ruza, fs::perms::owner_all);
+  const std::string old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("PATH", ((home / "bin").string() + ":" + old_path).c_str(), 1);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    Typed before;
+    const char *f1, *f2, *r4;
+    const char *put_back_f1, *put_back_f2;
+  };
+  const Case cases[] = {
+      {{}, "995", "5", "0", "1000", "0"},
+      {{}, "999", "1", "0", "1000", "0"},
+      {{{"R4", "30"}}, "981", "19", "19", "980", "20"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("F1 ") + c.f1);
+    for (const bool entered : {false, true}) {
+      SCOPED_TRACE(entered ? "Enter in F2" : "F2 as worked out");
+      Item_Number("SY", std::to_string(++n));
+      Typed_Sizes("Y管", c.before);
+      const int16_t f1_box = Box_Of("F1"), f2_box = Box_Of("F2");
+      ASSERT_GE(f1_box, 0);
+      ASSERT_GE(f2_box, 0);
+      host.said.clear();
+      f.Size[f1_box].UserClick();
+      f.Size[f1_box].Text = "";
+      f.Size[f1_box].Type(std::string(c.f1) + "\r");
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+      EXPECT_EQ(f.Size[f2_box].Text.get(), c.f2);
+      EXPECT_EQ(f.Size[Box_Of("R4")].Text.get(), c.r4);
+      EXPECT_EQ(Size_Index, f2_box);
+      // A size as its box shows it; a corner without its overhang has no box (R4 beside an F2 of 0).
+      const auto value = [&](const char* symbol) {
+        const int16_t box = Box_Of(symbol);
+        return box < 0 ? 0.0 : vb::Val(f.Size[box].Text.get());
+      };
+      const double w1 = value("W1"), w2 = value("W2"), w3 = value("W3"), l1 = value("L1");
+      ASSERT_EQ(w2 + l1 + w3 - w1, 1000) << Shown();
+      if (entered) {
+        f.Size[f2_box].Type("\r");
+        ASSERT_EQ(host.said.size(), 1u);
+        EXPECT_EQ(host.said[0].substr(host.said[0].find(": ") + 2), "20以上を入力して下さい！");
+        EXPECT_EQ(f.Size[f2_box].Text.get(), c.put_back_f2);
+        EXPECT_EQ(f.Size[f1_box].Text.get(), c.put_back_f1);
+        EXPECT_EQ(Size_Index, f2_box);
+        host.said.clear();
+        f.Size[f2_box].Type("\r");
+        EXPECT_TRUE(host.said.empty()) << host.said.front();
+      }
+      // The quantity clicked and "+" typed there: the item completed as it stands.
+      const std::string shown = Shown();
+      f.Size[26].UserClick();
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1) << shown;
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+      EXPECT_EQ(Shown(), shown);
+      for (int16_t end = 0; end < 4; ++end) {
+        vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+        if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+      }
+      EXPECT_EQ(value("F1") + value("F2"), 1000) << shown;
+      const double f2 = value("F2"), r4 = value("R4");
+      f.CB_Tenkai.UserClick();
+      ASSERT_EQ(Tenkai_Error_Text, "") << shown;
+      ASSERT_EQ(Part_Count[0], 1);
+      const auto gaps = Contour_Gaps(1);
+      EXPECT_EQ(gaps.size(), 5u) << shown;
+      for (std::size_t k = 0; k < gaps.size(); ++k)
+        EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 1e-6) << shown << "contour " << k + 1;
+      // The top plate's pieces: end 2's side up to end 2, the crotch between the ends' joint boxes, end 3's
+      // side down to end 1; the walls' segments are the first step of each of their pieces but the last two.
+      const auto top = Kei_Pieces(1, 0);
+      ASSERT_EQ(top.size(), 4u) << shown;
+      std::vector<double> side3 = Runs_Of(top[2], 3, top[2].size() - 1);
+      std::reverse(side3.begin(), side3.end());
+      const std::vector<double> wraps[3] = {Runs_Of(top[0], 0, top[0].size() - 1), Runs_Of(top[1], 3, top[1].size() - 1),
+                                            side3};
+      for (std::size_t w = 0; w < 3; ++w) {
+        SCOPED_TRACE("wall " + std::to_string(w + 3));
+        const auto pieces = Kei_Pieces(1, 2 + w);
+        std::vector<double> segments;
+        for (std::size_t k = 0; k + 2 < pieces.size(); ++k) segments.push_back(pieces[k].front().length);
+        ASSERT_EQ(segments.size(), wraps[w].size()) << shown;
+        for (std::size_t k = 0; k < segments.size(); ++k) EXPECT_NEAR(segments[k], wraps[w][k], 1e-6) << shown;
+      }
+      // End 3's side from end 1: e1, then the step F2 - R4 at a sharp corner (rolled on into the arc and
+      // out3 where R4 rounds it).
+      if (f2 > 0) {
+        ASSERT_GE(side3.size(), 2u) << shown;
+        if (r4 == 0) {
+          ASSERT_EQ(side3.size(), 3u) << shown;
+          EXPECT_NEAR(side3[1], f2, 1e-6) << shown;
+        } else {
+          // R4 as large as F2 leaves no step: the side rolls from the bend at the step through the arc.
+          ASSERT_EQ(side3.size(), 2u) << shown;
+          EXPECT_TRUE(std::any_of(top[2].begin(), top[2].end(),
+                                  [&](const Kei_Step& s) { return std::fabs(s.length - M_PI * r4 / 2) < 1e-6; }))
+              << shown;
+        }
+      }
+      if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+      host.undeveloped.clear();
+      EXPECT_TRUE(Registered_As_Completed()) << shown;
+      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    }
+  }
+  Input_F_E->CB_Cancel.UserClick();
+  for (int16_t group = 0; group <= 2; ++group) {
+    if (!SelectNest_F.IsLoaded() || !SelectNest_F->Visible) Start_F->CB_Purazuma.UserClick();
+    SelectNest_F->CB_ItaBun[group].UserClick();
+    if (SelectNest_F->List_Data.ListCount() == 0) continue;
+    SelectNest_F->CB_CKOnOFF[0].UserClick();
+    SelectNest_F->CB_Send.UserClick();
+  }
+  if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  ::setenv("PATH", old_path.c_str(), 1);
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 WHERE ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ").AsInt32(), n);
+}
+
+}  // namespace
+}  // namespace branch_sizes_develop_test
+}  // namespace mrx6
