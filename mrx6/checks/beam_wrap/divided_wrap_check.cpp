@@ -383,6 +383,9 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
       v = 1;
     }
     if (!(v >= 50 || v == 0 || v == 1 || silent)) {
+      // The radius put back is one the box takes: the S's own radius can be below 50 (49.276 worked out
+      // for R2), and put back as it stood it was refused by the same message when confirmed.
+      R = Radius_Given(R, Rmax, spare);
       Frame_Refuse(sym, R, "Rは50以上を入力して下さい", kOK);
       v = Box_Value(sym);
     }
@@ -430,6 +433,56 @@ bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
   if (p.angle == 90 || !(p.angle > 0)) return false;
   const double off = End_Joint_Off_Legs(p);
   return off > 0 && !(outer[1] > off);
+}
+
+// Whether an S of offset F forms a shape on the free length L, as its own refusal weighs it: room for a
+// right angle and straights each way that hold the joint, or a split S whose end straights hold the end's
+// joint allowance (the second S's straight 2 as well) and whose outer straight 1 runs past the joint's
+// straight.
+bool Shaped_At(const S_Part& p, double F, double L) {
+  const NumSet_M& s = Check_Sizes;
+  const bool first = p.end_no == 1;
+  const double W = (p.He + s.H3) / 2;
+  if (F >= L) {
+    if (Least_Offset(p) > F) return false;
+    return !((L - W) / 2 < p.J) && (first || !((F - s.H3) / 2 < p.J));
+  }
+  const Split_S c = Split_S_Calc(p.He, s.H3, W, F, L);
+  if (!(c.R > 0 && c.angle > 0)) return false;
+  if (RD3(c.inner[1]) < p.J || (!first && RD3(c.inner[2]) < p.J)) return false;
+  const double joint = End_Joint_Straight(p.end_no), off = *p.S >= joint ? 0 : joint - *p.S;
+  return !(off > 0 && !(RD3(c.outer[1]) > off));
+}
+
+// The whole value nearest `from` within [least, most] that `fits`, or 0.
+template <typename Fits>
+double Nearest_Fitting(double from, double least, double most, Fits fits) {
+  from = Min_Of(Max_Of(std::round(from), least), most);
+  for (double d = 0; from - d >= least || from + d <= most; ++d)
+    for (const double v : {from - d, from + d})
+      if (v >= least && v <= most && fits(v)) return v;
+  return 0;
+}
+
+// An S that forms no shape on the length of its default rule either is refused on its offset, or, where
+// no offset forms one on that length (an end below a tall middle run, whose leg is wider than the length),
+// on its length: the box is given the nearest offset (above the middle run's top by the end's height, at
+// least 20, as the offset box takes it) or else the nearest length with which the S forms a shape, which
+// the next Enter takes. The offset it stood at, or a typed one its box refused and put back as it was, was
+// refused again by the same message when confirmed.
+void Offset_Refused(const S_Part& p, int F_box) {
+  const NumSet_M& s = Check_Sizes;
+  const double F = Nearest_Fitting(p.F, Max_Of(20, std::floor(s.H3 - p.He) + 1), 99999,
+                                   [&](double f) { return Shaped_At(p, f, p.Lfree); });
+  if (F > 0) {
+    Refuse(F_box);
+    Box_Show(F_box, F);
+    return;
+  }
+  const double S = p.angle != 90 ? *p.S : 0;
+  const double L = Nearest_Fitting(p.L, std::floor(S) + 1, 99999, [&](double l) { return Shaped_At(p, p.F, l - S); });
+  Refuse(L > 0 ? p.L_box : F_box);
+  if (L > 0) Box_Show(p.L_box, L);
 }
 
 // An end bend laid without arc (radius 1) takes its chamfer from the end to the division joint: the S has
@@ -728,7 +781,7 @@ void NumSet_Hari_Bun() {
     Straights_Shown(a);
     // Where the default length forms no S either (F1 41 beside H1 510: L1 561), the length put back was
     // refused by the next Enter: the offset is what leaves no shape, and the focus goes to it.
-    if (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) Refuse(F1);
+    if (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) Offset_Refused(a, F1);
   }
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
@@ -753,7 +806,7 @@ void NumSet_Hari_Bun() {
     Rmax_End(b, false);
     Rmax_Mid(b, false);
     Straights_Shown(b);
-    if (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) Refuse(F2);
+    if (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) Offset_Refused(b, F2);
   }
   // The U piece and the end elbows at the division joints: a middle height whose taper leaves an outer
   // straight there short of the joint's is refused, and the box takes the nearest height that holds, so

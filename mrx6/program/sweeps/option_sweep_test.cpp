@@ -49,8 +49,6 @@ struct Left_Out {
 constexpr Left_Out Left_Out_Axes[] = {
     {"可変ｴﾙﾎﾞ_芯", kPutBack,
      "a refusal puts back a size the same check then refuses: W1 99999 refused 「W1 を 30 ～ 58846の範囲で入力するか、角度を入力するか修正して下さい！」, 30 put back, which sets C3 and C4 tens of metres, then refused as too long to divide; C3 21271 refused, 24417 put back and refused 「内Rが取れません。C3・C4を長く入力して下さい！」"},
-    {"ﾊﾘﾏｷ_分割", kPutBack,
-     "with the bounds drawn as well: F2 106 refused 「形状成立しません！　L3かF2を修正して下さい」 beside L3 520 (H1 562 H2 354 H3 710 F1 222 L1 618.2), 400 put back and refused the same; R2 3 refused 「Rは50以上を入力して下さい」, 49.276 put back and refused the same"},
     {"ﾎｯﾊﾟｰR", kBounds,
      "with every axis drawn together (each axis alone passes): L1 198413 with R1 19221457 and R3 614506921 set by the check, taken and registered undeveloped; R1 32091 refused 「Rが10以下の入力はできません。」, 50 put back and refused"},
 };
