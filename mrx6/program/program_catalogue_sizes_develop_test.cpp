@@ -2744,9 +2744,9 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndBendLaysTheRadius
 // A middle run raised to 710 beside ends of 562 and 354 leaves the second S no shape on L3 520 (its leg
 // 532 wide, with 内FG's 65 at end 2), nor on the 520 its default rule gives for F2 400; nor does any offset
 // on that length. The check sent the focus to F2 as it stood, and Enter on that 400 was refused by the
-// same message. The box given the focus now holds a size with which the S forms a shape (here the
-// length nearest 520 that does, 582), and Enter takes it. Sizes as the option sweep drew them (joints
-// chosen first).
+// same message. The S is given the length nearest 520 with which it forms a shape (582), and the middle
+// run the nearest height at which both S's keep theirs and their division joints hold, which Enter takes.
+// Sizes as the option sweep drew them (joints chosen first).
 TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWithoutShapeOnItsDefaultLengthPutsBackASizeThatHasOne) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2760,26 +2760,22 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWithoutShapeOnItsDefaultLengthP
   f.CB_Kuti[4].UserSelect(std::string_view("L-65"));
   Type_Sizes({{"L1", 1, "618.2", ""}, {"L2", 1, "300", ""}, {"L3", 1, "520", ""}, {"H1", 1, "562", ""},
               {"H2", 1, "354", ""}, {"F1", 1, "222", ""}, {"F2", 1, "400", ""}});
-  const int16_t h3 = Box_Of("H3", 1), l3 = Box_Of("L3", 1);
+  const int16_t h3 = Box_Of("H3", 1);
   host.said.clear();
   f.Size[h3].UserClick();
   f.Size[h3].Type("710\r");
-  ASSERT_FALSE(host.said.empty());
-  EXPECT_EQ(host.said.back(), "入力ｴﾗｰ: 形状成立しません！　L3かF2を修正して下さい");
-  ASSERT_EQ(Size_Index, l3) << Shown();
+  ASSERT_EQ(host.said.size(), 2u) << Shown();
+  EXPECT_EQ(host.said[0], "入力ｴﾗｰ: 形状成立しません！　L3かF2を修正して下さい");
   EXPECT_EQ(Box_Text("L3"), "582");
-  // On 582 the S has its shape; its division joint then asks a lower middle run (696), on which the S
-  // asks a length of 583: each refusal leaves in the box it goes to a size the next Enter takes or moves
-  // on from, and the chain ends with the item complete.
-  int enters = 0;
-  for (host.said = {"-"}; !host.said.empty() && enters < 6; ++enters) {
-    host.said.clear();
-    f.Size[Size_Index].Type("\r");
-  }
+  // On 582 the S has its shape below a middle run of 598 at most, where its division joint holds: the
+  // middle run's refusal comes last and gives the box the height it is to take.
+  EXPECT_EQ(host.said[1], "入力ｴﾗｰ: 分割継手の外側の直線が取れません。H3は50～598で入力して下さい。");
+  ASSERT_EQ(Size_Index, h3);
+  EXPECT_EQ(Box_Text("H3"), "598");
+  host.said.clear();
+  f.Size[h3].Type("\r");
   EXPECT_TRUE(host.said.empty()) << host.said.front();
-  EXPECT_EQ(enters, 3);
-  EXPECT_EQ(Box_Text("H3"), "696");
-  EXPECT_EQ(Box_Text("L3"), "583");
+  EXPECT_EQ(Box_Text("L3"), "582");
   Expect_Developed();
 }
 
