@@ -2779,6 +2779,26 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWithoutShapeOnItsDefaultLengthP
   Expect_Developed();
 }
 
+// A right-angled first S (F1 499 past L1 200) lays its leg 200 wide ((H1 + H3) / 2) across the whole
+// free length: straight 1 comes out 0. Beside a 切放 end 1 (no allowance, no straight) that was taken as a
+// shape, and the C1 box then refused the 0 it showed (「C1が小さすぎます。C1を1以上で入力して下さい。」).
+// A right-angled S's straight 1 holds the joint's straight and 1 more, as its box does: the S is refused
+// and given a size with which it has one, which Enter takes.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledSWithoutEndStraightIsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  const char* joints[4] = {"切放", "共板", "共板", "共板"};
+  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  Type_Sizes({{"F1", 1, "499", ""}, {"L1", 1, "200", "形状成立しません！　L1かF1を修正して下さい"}});
+  EXPECT_NE(Box_Text("C1"), "0");
+  Expect_Developed();
+}
+
 // A split S whose radius works out below 50 proposes 1 in the radius boxes (the largest radius), while
 // the S keeps the radius it worked out (49.276 for the first S of H1 534, H3 550, F1 381, L1 582; R2 may
 // be 50 with its 1 to spare). R2 3,

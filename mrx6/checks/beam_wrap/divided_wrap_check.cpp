@@ -276,6 +276,12 @@ void Straights_Shown(const S_Part& p) {
 // arc (C1 50 and R1 50 beside ﾊｾﾞ抜き's 50) it left the arc no tangent and the elbow undeveloped.
 double End_Straight_Least(const S_Part& p) { return p.J + 1; }
 
+// The least straight 1 an S has a shape with: the joint's allowance, and at a right angle, where its box
+// holds it to the joint's straight and 1 more, that: a right-angled S whose straights took the whole
+// free length (L1 200 beside a leg of 200: straight 1 of 0 beside a joint of none) was let through, and
+// its box then refused the 0 it showed.
+double End_Straight_Held(const S_Part& p) { return p.angle == 90 ? Max_Of(p.J, End_Straight_Least(p)) : p.J; }
+
 void End_Straight_Holds_Joint(const S_Part& p, double& c) {
   const double least = End_Straight_Least(p);
   if (Silent_Check != 0 || !(c < least)) return;
@@ -297,7 +303,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.end_box, c);
   } else if (Entered(p.end_box)) {
     const double v = Box_Value(p.end_box);
-    c = Straight_Held(p, c, p.mid_box, End_Straight_Least(p));
+      c = Straight_Held(p, c, p.mid_box, End_Straight_Least(p));
     // A straight of exactly the free length less 80 is taken, as the box shows it. The end straight
     // carries the end's joint: a shorter one leaves the end piece open.
     if (v > p.Lfree - 80) {
@@ -445,7 +451,7 @@ bool Shaped_At(const S_Part& p, double F, double L, double Hm) {
   const double W = (p.He + Hm) / 2;
   if (F >= L) {
     if (2.0 * p.J + Hm + 40 > F) return false;
-    return !((L - W) / 2 < p.J) && (first || !((F - Hm) / 2 < p.J));
+    return !((L - W) / 2 < p.J + 1) && (first || !((F - Hm) / 2 < p.J));
   }
   const Split_S c = Split_S_Calc(p.He, Hm, W, F, L);
   if (!(c.R > 0 && c.angle > 0)) return false;
@@ -791,7 +797,7 @@ void NumSet_Hari_Bun() {
   // An S the split calculation finds no bend for (angle 0: its straights and radius 0) has no shape
   // either: let through beside a joint without allowance, its pieces were laid as straight runs and did
   // not meet.
-  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa))) {
+  if (!silent && (s.C1 < End_Straight_Held(a) || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa))) {
     Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(a);
     Geometry(a, true, ca, oa);
@@ -800,7 +806,7 @@ void NumSet_Hari_Bun() {
     Straights_Shown(a);
     // Where the default length forms no S either (F1 41 beside H1 510: L1 561), the length put back was
     // refused by the next Enter: the offset is what leaves no shape, and the focus goes to it.
-    if ((s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) && Offset_Refused(a, F1)) {
+    if ((s.C1 < End_Straight_Held(a) || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) && Offset_Refused(a, F1)) {
       Geometry(a, true, ca, oa);
       Rmax_End(a, true);
       Rmax_Mid(a, true);
@@ -823,14 +829,14 @@ void NumSet_Hari_Bun() {
   No_End_Straight_Beside_A_Chamfer(b, R4, 0, r4_keys, S2, s.S2, false, cb, ob);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
-  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
+  if (!silent && (s.C8 < Jb || s.C7 < End_Straight_Held(b) || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
     Geometry(b, false, cb, ob);
     Rmax_End(b, false);
     Rmax_Mid(b, false);
     Straights_Shown(b);
-    if ((s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) && Offset_Refused(b, F2)) {
+    if ((s.C8 < Jb || s.C7 < End_Straight_Held(b) || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) && Offset_Refused(b, F2)) {
       Geometry(b, false, cb, ob);
       Rmax_End(b, false);
       Rmax_Mid(b, false);
