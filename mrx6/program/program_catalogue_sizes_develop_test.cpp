@@ -2640,7 +2640,8 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapStraightTypedLeavesItsPartnerAL
 // joints chosen before the sizes or after them. A split S narrowing from a tall end leaves its outer
 // straight 1 short of the end's joint straight while the inner one holds it (seed 238: outer 29.78 beside
 // ﾊｾﾞ抜き's 50, chosen after the sizes): the elbow's outer leg fell below 0 and the item was registered
-// undeveloped; the S is refused as one whose straight 1 does not hold its joint.
+// undeveloped; the S is refused as one whose straight 1 does not hold its joint, its offset box given the
+// nearest offset with which it does.
 TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndBendTakesTheRadiusItsLegsLayBesideTheJoints) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -2687,13 +2688,16 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndBendTakesTheRadiusItsLegsLay
     host.said.clear();
     if (!c.joints_first || Figure_Ready != -1) joints();
     if (*c.refusal != '\0') {
-      // Refused on the joints' choice, the item is not registered until a size is changed.
+      // Refused on the joints' choice, the item keeps the offset it was refused on: the refusal gives the
+      // offset box the nearest offset with which the S holds its joint, and the item registered as the
+      // boxes then stand is stored with it and develops.
       EXPECT_NE(std::find(host.said.begin(), host.said.end(), std::string("入力ｴﾗｰ: ") + c.refusal), host.said.end())
           << Shown();
+      EXPECT_NE(Box_Text("F1"), "47");
       const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
       host.undeveloped.clear();
       f.CB_Out.UserClick();
-      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before);
+      EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
       EXPECT_TRUE(host.undeveloped.empty());
       continue;
     }
@@ -2736,6 +2740,81 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndBendLaysTheRadius
   }
 }
 
+
+// A middle run raised to 710 beside ends of 562 and 354 leaves the second S no shape on L3 520 (its leg
+// 532 wide, with 内FG's 65 at end 2), nor on the 520 its default rule gives for F2 400; nor does any offset
+// on that length. The check sent the focus to F2 as it stood, and Enter on that 400 was refused by the
+// same message. The S is given the length nearest 520 with which it forms a shape (582), and the middle
+// run the nearest height at which both S's keep theirs and their division joints hold, which Enter takes.
+// Sizes as the option sweep drew them (joints chosen first).
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWithoutShapeOnItsDefaultLengthPutsBackASizeThatHasOne) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  const char* joints[4] = {"切放", "内FG", "FG", "ﾐﾐ付共板"};
+  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  f.CB_Kuti[4].UserSelect(std::string_view("L-65"));
+  Type_Sizes({{"L1", 1, "618.2", ""}, {"L2", 1, "300", ""}, {"L3", 1, "520", ""}, {"H1", 1, "562", ""},
+              {"H2", 1, "354", ""}, {"F1", 1, "222", ""}, {"F2", 1, "400", ""}});
+  const int16_t h3 = Box_Of("H3", 1);
+  host.said.clear();
+  f.Size[h3].UserClick();
+  f.Size[h3].Type("710\r");
+  ASSERT_EQ(host.said.size(), 2u) << Shown();
+  EXPECT_EQ(host.said[0], "入力ｴﾗｰ: 形状成立しません！　L3かF2を修正して下さい");
+  EXPECT_EQ(Box_Text("L3"), "582");
+  // On 582 the S has its shape below a middle run of 598 at most, where its division joint holds: the
+  // middle run's refusal comes last and gives the box the height it is to take.
+  EXPECT_EQ(host.said[1], "入力ｴﾗｰ: 分割継手の外側の直線が取れません。H3は50～598で入力して下さい。");
+  ASSERT_EQ(Size_Index, h3);
+  EXPECT_EQ(Box_Text("H3"), "598");
+  host.said.clear();
+  f.Size[h3].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  EXPECT_EQ(Box_Text("L3"), "582");
+  Expect_Developed();
+}
+
+// A right-angled first S (F1 499 past L1 200) lays its leg 200 wide ((H1 + H3) / 2) across the whole
+// free length: straight 1 comes out 0. Beside a 切放 end 1 (no allowance, no straight) that was taken as a
+// shape, and the C1 box then refused the 0 it showed (「C1が小さすぎます。C1を1以上で入力して下さい。」).
+// A right-angled S's straight 1 holds the joint's straight and 1 more, as its box does: the S is refused
+// and given a size with which it has one, which Enter takes.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledSWithoutEndStraightIsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  const char* joints[4] = {"切放", "共板", "共板", "共板"};
+  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  Type_Sizes({{"F1", 1, "499", ""}, {"L1", 1, "200", "形状成立しません！　L1かF1を修正して下さい"}});
+  EXPECT_NE(Box_Text("C1"), "0");
+  Expect_Developed();
+}
+
+// A split S whose radius works out below 50 proposes 1 in the radius boxes (the largest radius), while
+// the S keeps the radius it worked out (49.276 for the first S of H1 534, H3 550, F1 381, L1 582; R2 may
+// be 50 with its 1 to spare). R2 3,
+// refused as below 50, put that radius back, and Enter on it was refused by the same message; the box is
+// given back the 1 it proposed, which Enter takes. Sizes as the option sweep drew them.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRadiusRefusedBelowFiftyPutsBackWhatItsBoxTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"L1", 1, "582", ""}, {"L2", 1, "345", ""}, {"L3", 1, "677", ""}, {"F1", 1, "381", ""},
+                            {"F2", 1, "734", ""}, {"H1", 1, "534", ""}, {"H2", 1, "581", ""}, {"H3", 1, "550", ""}});
+  ASSERT_EQ(Box_Text("R2"), "1");
+  Type_Sizes({{"R2", 1, "3", "Rは50以上を入力して下さい"}});
+  EXPECT_EQ(Box_Text("R2"), "1");
+  Expect_Developed();
+}
 
 // A right-angled S whose straight 4 is typed long sets its straight 1 to what it leaves with the S's width
 // for the leg: C5 1174 on the second S's free length of 1517 (L3, no S2) leaves C7 1517 - 1174 - 292 = 51,

@@ -415,6 +415,33 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
 }
 
 
+// A nearly straight S, hundreds of metres long for an offset of a few hundred millimetres, bends by a
+// tenth of a degree on radii of a hundred kilometres. The item keeps its angle to 0.001° as the box shows
+// it, while its straights are those of the angle worked out: the U piece's legs laid at the kept angle
+// (0.052° for 0.05242°, 0.116° for 0.1164°) ran off those straights, and the piece was registered open
+// by -0.54, 0 mm and -0.59, 0 mm. Sizes as the option sweep drew them.
+TEST_F(Divided_Wrap_Draws, ANearlyStraightSClosesItsPieces) {
+  const Wrap_Draw draws[] = {
+      {"a second S of 300 m",
+       {{"H1", "505"}, {"H2", "50"}, {"H3", "187"}, {"F1", "351"}, {"F2", "206"}, {"L1", "530"}, {"L2", "673"},
+        {"L3", "300590"}},
+       {"FG", "共板FG", "ﾐﾐ付共板", "FG"}},
+      {"both S's of hundreds of metres",
+       {{"H1", "501"}, {"H2", "310"}, {"H3", "658"}, {"F1", "99999"}, {"F2", "571"}, {"L1", "156289"}, {"L2", "233"},
+        {"L3", "390953"}, {"S1", "36"}, {"S2", "112"}, {"W1", "1276"}},
+       {"共板FG", "切放", "共板", "ﾐﾐ付共板"}},
+  };
+  vb::ScopedDialogHost guard(host);
+  for (const Wrap_Draw& d : draws) {
+    SCOPED_TRACE(d.what);
+    const std::string said = Entered(d);
+    ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
+    SCOPED_TRACE(said + Shown_Sizes());
+    EXPECT_LT(Check_Sizes.Sita2, 1);
+    Expect_Closed_Parts();
+  }
+}
+
 // The undivided wrap at right angles: an end straight typed as long as its joint's straight (C1 50 beside
 // a ﾊｾﾞ抜き's 50) leaves the end bend nothing to turn on. R1 50 stood, the plate laid the bend without
 // it and its side plate with it, and the item was registered open by 0, -8 mm: the bend is a sharp

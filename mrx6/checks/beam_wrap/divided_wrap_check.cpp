@@ -276,6 +276,12 @@ void Straights_Shown(const S_Part& p) {
 // arc (C1 50 and R1 50 beside ﾊｾﾞ抜き's 50) it left the arc no tangent and the elbow undeveloped.
 double End_Straight_Least(const S_Part& p) { return p.J + 1; }
 
+// The least straight 1 an S has a shape with: the joint's allowance, and at a right angle, where its box
+// holds it to the joint's straight and 1 more, that: a right-angled S whose straights took the whole
+// free length (L1 200 beside a leg of 200: straight 1 of 0 beside a joint of none) was let through, and
+// its box then refused the 0 it showed.
+double End_Straight_Held(const S_Part& p) { return p.angle == 90 ? Max_Of(p.J, End_Straight_Least(p)) : p.J; }
+
 void End_Straight_Holds_Joint(const S_Part& p, double& c) {
   const double least = End_Straight_Least(p);
   if (Silent_Check != 0 || !(c < least)) return;
@@ -297,7 +303,7 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.end_box, c);
   } else if (Entered(p.end_box)) {
     const double v = Box_Value(p.end_box);
-    c = Straight_Held(p, c, p.mid_box, End_Straight_Least(p));
+      c = Straight_Held(p, c, p.mid_box, End_Straight_Least(p));
     // A straight of exactly the free length less 80 is taken, as the box shows it. The end straight
     // carries the end's joint: a shorter one leaves the end piece open.
     if (v > p.Lfree - 80) {
@@ -383,6 +389,9 @@ void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_
       v = 1;
     }
     if (!(v >= 50 || v == 0 || v == 1 || silent)) {
+      // The radius put back is one the box takes: the S's own radius can be below 50 (49.276 worked out
+      // for R2), and put back as it stood it was refused by the same message when confirmed.
+      R = Radius_Given(R, Rmax, spare);
       Frame_Refuse(sym, R, "Rは50以上を入力して下さい", kOK);
       v = Box_Value(sym);
     }
@@ -430,6 +439,69 @@ bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
   if (p.angle == 90 || !(p.angle > 0)) return false;
   const double off = End_Joint_Off_Legs(p);
   return off > 0 && !(outer[1] > off);
+}
+
+// Whether an S of offset F forms a shape on the free length L beside a middle run Hm high, as its own
+// refusal weighs it: room for a
+// right angle and straights each way that hold the joint, or a split S whose end straights hold the end's
+// joint allowance (the second S's straight 2 as well) and whose outer straight 1 runs past the joint's
+// straight.
+bool Shaped_At(const S_Part& p, double F, double L, double Hm) {
+  const bool first = p.end_no == 1;
+  const double W = (p.He + Hm) / 2;
+  if (F >= L) {
+    if (2.0 * p.J + Hm + 40 > F) return false;
+    return !((L - W) / 2 < p.J + 1) && (first || !((F - Hm) / 2 < p.J));
+  }
+  const Split_S c = Split_S_Calc(p.He, Hm, W, F, L);
+  if (!(c.R > 0 && c.angle > 0)) return false;
+  if (RD3(c.inner[1]) < p.J || (!first && RD3(c.inner[2]) < p.J)) return false;
+  const double joint = End_Joint_Straight(p.end_no), off = *p.S >= joint ? 0 : joint - *p.S;
+  return !(off > 0 && !(RD3(c.outer[1]) > off));
+}
+
+// The whole value nearest `from` within [least, most] that `fits`, or 0.
+template <typename Fits>
+double Nearest_Fitting(double from, double least, double most, Fits fits) {
+  from = Min_Of(Max_Of(std::round(from), least), most);
+  for (double d = 0; from - d >= least || from + d <= most; ++d)
+    for (const double v : {from - d, from + d})
+      if (v >= least && v <= most && fits(v)) return v;
+  return 0;
+}
+
+// An S that forms no shape on the length of its default rule either is refused on its offset, or, where
+// no offset forms one on that length (an end below a tall middle run, whose leg is wider than the length),
+// on its length: the box is given the nearest offset (above the middle run's top by the end's height, at
+// least 20, as the offset box takes it) or else the nearest length with which the S forms a shape, which
+// the next Enter takes. The offset it stood at, or a typed one its box refused and put back as it was, was
+// refused again by the same message when confirmed.
+// The pass goes on with the size given (a later refusal, the middle run's, is worked out on it), and the
+// S is worked out again for it by the caller.
+bool Offset_Refused(S_Part& p, int F_box) {
+  NumSet_M& s = Check_Sizes;
+  const double F = Nearest_Fitting(p.F, Max_Of(20, std::floor(s.H3 - p.He) + 1), 99999,
+                                   [&](double f) { return Shaped_At(p, f, p.Lfree, s.H3); });
+  if (F > 0) {
+    p.F = F;
+    s.F3 = s.F1 + s.H1 - s.H3;
+    s.F4 = s.F2 + s.H2 - s.H3;
+    Box_Show(F_box, F);
+    Refuse(F_box);
+    return true;
+  }
+  const double S = p.angle != 90 ? *p.S : 0;
+  const double L = Nearest_Fitting(p.L, std::floor(S) + 1, 99999, [&](double l) { return Shaped_At(p, p.F, l - S, s.H3); });
+  if (!(L > 0)) {
+    Refuse(F_box);
+    return false;
+  }
+  p.Lfree += L - p.L;
+  p.L = L;
+  s.L = s.L1 + s.L2 + s.L3;
+  Box_Show(p.L_box, L);
+  Refuse(p.L_box);
+  return true;
 }
 
 // An end bend laid without arc (radius 1) takes its chamfer from the end to the division joint: the S has
@@ -580,12 +652,18 @@ bool Middle_Holds(double h, bool a_right, bool b_right, double La, double Lb, do
 
 // The whole middle heights from 50 to 10 below the lower end's top nearest to the one the item has with
 // which both S's hold, and the run of such heights around it.
-Middle_Fit Fitting_Middle_Heights(bool a_right, bool b_right, double La, double Lb) {
+Middle_Fit Fitting_Middle_Heights(bool a_right, bool b_right, double La, double Lb, const S_Part& a, const S_Part& b) {
   const NumSet_M& s = Check_Sizes;
   Middle_Fit f;
   const double least = 50, most = std::floor(Min_Of(s.F1 + s.H1, s.F2 + s.H2) - 10);
   const double from = Min_Of(Max_Of(std::round(s.H3), least), most);
-  const auto holds = [&](double h) { return Middle_Holds(h, a_right, b_right, La, Lb, 1); };
+  // A height the outer straights hold at is one at which each split S keeps its shape too: beside one
+  // without, the next Enter refused the S and put back a length worked out for it, and the height the
+  // message had given was refused with another range.
+  const auto holds = [&](double h) {
+    return Middle_Holds(h, a_right, b_right, La, Lb, 1) && (a_right || Shaped_At(a, s.F1, La, h)) &&
+           (b_right || Shaped_At(b, s.F2, Lb, h));
+  };
   for (double d = 0; from - d >= least || from + d <= most; ++d) {
     for (const double h : {from + d, from - d}) {
       if (h < least || h > most || !holds(h)) continue;
@@ -719,7 +797,7 @@ void NumSet_Hari_Bun() {
   // An S the split calculation finds no bend for (angle 0: its straights and radius 0) has no shape
   // either: let through beside a joint without allowance, its pieces were laid as straight runs and did
   // not meet.
-  if (!silent && (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa))) {
+  if (!silent && (s.C1 < End_Straight_Held(a) || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa))) {
     Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(a);
     Geometry(a, true, ca, oa);
@@ -728,7 +806,12 @@ void NumSet_Hari_Bun() {
     Straights_Shown(a);
     // Where the default length forms no S either (F1 41 beside H1 510: L1 561), the length put back was
     // refused by the next Enter: the offset is what leaves no shape, and the focus goes to it.
-    if (s.C1 < Ja || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) Refuse(F1);
+    if ((s.C1 < End_Straight_Held(a) || !(s.Sita1 > 0) || Outer_End_Straight_Short(a, oa)) && Offset_Refused(a, F1)) {
+      Geometry(a, true, ca, oa);
+      Rmax_End(a, true);
+      Rmax_Mid(a, true);
+      Straights_Shown(a);
+    }
   }
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
@@ -746,20 +829,25 @@ void NumSet_Hari_Bun() {
   No_End_Straight_Beside_A_Chamfer(b, R4, 0, r4_keys, S2, s.S2, false, cb, ob);
   // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
   // shorter than its leg leaves it below 0, and its end piece does not close.
-  if (!silent && (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
+  if (!silent && (s.C8 < Jb || s.C7 < End_Straight_Held(b) || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob))) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
     Geometry(b, false, cb, ob);
     Rmax_End(b, false);
     Rmax_Mid(b, false);
     Straights_Shown(b);
-    if (s.C8 < Jb || s.C7 < Jb || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) Refuse(F2);
+    if ((s.C8 < Jb || s.C7 < End_Straight_Held(b) || !(s.Sita2 > 0) || Outer_End_Straight_Short(b, ob)) && Offset_Refused(b, F2)) {
+      Geometry(b, false, cb, ob);
+      Rmax_End(b, false);
+      Rmax_Mid(b, false);
+      Straights_Shown(b);
+    }
   }
   // The U piece and the end elbows at the division joints: a middle height whose taper leaves an outer
   // straight there short of the joint's is refused, and the box takes the nearest height that holds, so
   // that both S's are worked out again for it and the next Enter takes it.
   if (!silent && !Middle_Holds(s.H3, s.Sita1 == 90, s.Sita2 == 90, a.Lfree, b.Lfree, 0)) {
-    const Middle_Fit fit = Fitting_Middle_Heights(s.Sita1 == 90, s.Sita2 == 90, a.Lfree, b.Lfree);
+    const Middle_Fit fit = Fitting_Middle_Heights(s.Sita1 == 90, s.Sita2 == 90, a.Lfree, b.Lfree, a, b);
     if (fit.holds) {
       s.H3 = fit.nearest;
       s.F3 = s.F1 + s.H1 - s.H3;

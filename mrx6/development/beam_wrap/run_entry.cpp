@@ -6,6 +6,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
@@ -21,6 +22,10 @@ void Beam_Wrap_In_Three_Entry(Tenkai_Run& run, const Tenkai_Row& row) {
   using tenkai_scale::Sl;
   const std::array<Scale_Rule, 3> scales{PS(Sl(Sym::H1), Sl(Sym::W3)), PS(Sl(Sym::W3), Sl(Sym::W4)),
                                           PS(Sl(Sym::H2), Sl(Sym::W4))};
+  // The pieces turn by the angles the split S was worked out at (see the size remap), which no three
+  // decimals hold: on a nearly straight S the arcs run on radii of a hundred kilometres, and an arc drawn
+  // from its angles kept to three decimals ended millimetres off the chord it was laid with.
+  const Arcs_Through through;
   for (int16_t k = 1; k <= 3; ++k) {
     if (k == 1) {
       First_Part(3);

@@ -387,6 +387,62 @@ TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
   }
 }
 
+// The divided wrap whose second S runs 300 m for an offset of 206 (H1 505 H2 50 H3 187 F1 351 F2 206 L1
+// 530 L2 673 L3 300590), as its check stores it: the angle of the second S kept as 0.052, its straights
+// and radii those of the 0.0524180° the split S works out (tan of half that angle over the inner radius
+// of 164,280,608 mm is its straight of 75,147.488). Laid at 0.052 the U piece's legs of 75 m and 150 m
+// ran off those straights: the piece missed its start by -0.54 mm across. Developed through the run,
+// every piece closes, and each side plate of the U piece runs the length of the edge it wraps: along the
+// inner and the outer line of the piece, the straights to the bends' corners less each bend's two
+// set-backs, plus its arc.
+TEST_F(UKan_Test, ANearlyStraightDividedWrapsUPieceClosesOnItsEdges) {
+  Entered_Shape("ﾊﾘﾏｷ_分割");
+  const double stored[51] = {500, 505, 0, 50, 346, 187, 118.5, 0, 351, 206, 669, 69, 530, 673, 300590, 301793,
+                             73, 92.196, 164280608.034, 164280608.034, 431.834655441756, 279.196, 164280726.534,
+                             164280658.034, 0, 0, 0, 0, 0, 0, 75147.488, 88.716, 88.716, 88.716, 88.716, 75147.488,
+                             75147.488, 75147.488, 87.797, 0.052, 0, 415.542, 580.778, 262.542, 427.778, 273.322,
+                             150021.794, 150021.763, 273.29, 73.489, 92.194};
+  auto& s = Entered_Sizes;
+  s = {};
+  for (int k = 0; k < 51; ++k) s[k] = stored[k];
+  Tenkai_Call_Item();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 3);
+  for (int part = 1; part <= 3; ++part) {
+    const int last = static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(part)]);
+    int contours = 0;
+    for (int i = 2; i < last; ++i) {
+      if (Item_Zahyou(part, i) != Op::Piece_Start || Item_Zahyou(part, i + 1) != Op::Start_Point) continue;
+      double x = 0, y = 0;
+      int j = i + 4;
+      for (; j <= last && Item_Zahyou(part, j) != Op::Piece_End;) {
+        const int kind = static_cast<int>(Item_Zahyou(part, j)) % 256;
+        x += Item_Zahyou(part, j + 1), y += Item_Zahyou(part, j + 2);
+        j += kind == 2 || kind == 3 ? 5 : 3;
+      }
+      ++contours;
+      EXPECT_LT(std::hypot(x, y), 0.01) << "part " << part << " contour " << contours;
+      i = j;
+    }
+    EXPECT_GT(contours, 0) << "part " << part;
+  }
+  // The U piece: turn 1 by 87.797° on the first S's inner straights 88.716 (its radius 92.196 held by them
+  // to 88.716 / tan(43.8985°)) and outer straights 262.542 and 427.778 (radius 279.196); turn 2 by the
+  // worked-out angle on the inner straights of 75,147.488 and the outer of 273.322 and 150,021.794; the
+  // middle run of 673 between them on both lines.
+  const double a1 = 87.797 * PI / 180, a2 = 0.05241803874751722 * PI / 180;
+  const auto line = [](double c1, double c2, double r, double a) {
+    const double held = std::min(r, std::min(c1, c2) / std::tan(a / 2));
+    return c1 + c2 - 2 * held * std::tan(a / 2) + held * a;
+  };
+  const double inner = line(88.716, 88.716, 92.196, a1) + 673 + line(75147.488, 75147.488, 164280608.034, a2);
+  const double outer = line(262.542, 427.778, 279.196, a1) + 673 + line(273.322, 150021.794, 164280726.534, a2);
+  double side1 = 0, side2 = 0;
+  for (int k = 1; k <= 3; ++k) side1 += Hari_Edge[1][1][k].length, side2 += Hari_Edge[2][1][k].length;
+  EXPECT_NEAR(side1, inner, 0.01);
+  EXPECT_NEAR(side2, outer, 0.01);
+}
+
 // Through the development run: the U pipe row develops one part of four plates.
 TEST_F(UKan_Test, TheRunDevelopsAUPipe) {
   Tenkai_Call_Item();

@@ -26,6 +26,7 @@
 // mixed with n; HELMCAM_SWEEP_AXES=<bits> draws those axes of the second walk alone, on every shape.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <exception>
 #include <string>
 #include <vector>
@@ -46,10 +47,8 @@ struct Left_Out {
   unsigned axes;
   const char* found;
 };
-constexpr Left_Out Left_Out_Axes[] = {
-    {"ﾊﾘﾏｷ_分割", kBounds,
-     "L3 300590 taken (H1 505 H2 50 H3 187 F1 351 F2 206 L1 530 L2 673, FG/共板FG/ﾐﾐ付共板/FG): 「ﾊﾘﾏｷ_分割の板が閉じません（外形の終点が始点から -0.56, 0 mm ずれます）」"},
-};
+// No shape is left out of an axis now; a row names the shape, the axes and what its draws found.
+constexpr std::array<Left_Out, 0> Left_Out_Axes{};
 
 unsigned Axes_Of(const std::string& shape, unsigned every) {
   if (const char* only = std::getenv("HELMCAM_SWEEP_AXES"); only != nullptr && *only != '\0')
