@@ -1089,6 +1089,57 @@ void Contours_Closed(const std::string& shown) {
   if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
 }
 
+// An outlet W3 that the split grew past: W1 typed after the offset leg's outlet and offsets splits end 1
+// anew (S1 = S2 = W1 / 2), and an S2 wider than W3 leaves the leg narrowing, its offsets of no kind
+// where F3 > 0 and F4 = F3 + W3 - S2 <= 0. Found: ２又_R-S W1 4656 retyped beside W3 377 and F3 1087
+// (S2 2328, F4 -864) was told 「同径にするか2333以上を入力して下さい」 but kept W3 377 and the S leg of the
+// split before, and its plates missed their starts by 1.7 m. W3 is refused as when typed so narrow and
+// S2 + 100 left in its box: ２又_R-S on its proposals with F3 100 and W1 1600 (S2 800) takes W3 900 and
+// F4 100 + 900 - 800 = 200, outward. ２又_S-S works its offsets out again from a split typed (S1 50: S2
+// 550 beside W3 400, inwards), and F3 100 typed then leaves F4 100 + 400 - 550 = -50: it takes W3 650 and
+// F4 100 + 650 - 550 = 200.
+TEST_F(BranchSizesDevelopTest, AnOutletTheSplitGrewPastIsWidenedAndTheLegDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    Typed typed;
+    const char* said;
+    const char *w3, *f3, *f4;
+  } cases[] = {
+      {"２又_R-S", {{"F3", "100"}, {"W1", "1600"}}, "同径にするか805以上を入力して下さい", "900", "100", "200"},
+      {"２又_S-S", {{"S1", "50"}, {"F3", "100"}}, "同径にするか555以上を入力して下さい", "650", "100", "200"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("SG", std::to_string(++n));
+    Typed_Sizes(c.shape, {});
+    Develops_Closed(Shown());
+    host.said.clear();
+    for (const auto& [symbol, text] : c.typed) {
+      Input_F_E->Size[Box_Of(symbol)].UserClick();
+      Input_F_E->Size[Box_Of(symbol)].Type(text + "\r");
+    }
+    const std::string shown = Shown();
+    ASSERT_FALSE(host.said.empty()) << shown;
+    EXPECT_NE(host.said.back().find(c.said), std::string::npos) << host.said.back();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("W3")].Text.get(), c.w3) << shown;
+    EXPECT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), c.f3) << shown;
+    EXPECT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), c.f4) << shown;
+    EXPECT_EQ(Size_Index, Box_Of("W3"));
+    // The width put back is taken, and the item develops closed as it stands and once completed again.
+    host.said.clear();
+    Input_F_E->Size[Size_Index].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    Contours_Closed(Shown());
+    Develops_Closed(Shown());
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered_As_Completed()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+}
+
 // Leg 1 of ２又_S-S bends side 1 out by F1 over its run Ls = L1 - C1 - C2 beside the split part S1, the
 // smaller radius of that S (F1² + Ls² - 2·S1·F1) / (4·F1). Found: W1 1238 split 619 / 619, C1 186, then W2
 // 251 typed: F1 was proposed 251 + 70 + 19 - 619 + 50 = -229, inwards, whose radius (52441 + 1000000 +
