@@ -1089,6 +1089,61 @@ void Contours_Closed(const std::string& shown) {
   if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
 }
 
+// An outlet W3 that the split grew past: W1 typed after the offset leg's outlet and offsets splits end 1
+// anew (S1 = S2 = W1 / 2), and an S2 wider than W3 can leave the offsets of no kind, F3 > 0 with F4 = F3 +
+// W3 - S2 <= 0. Found: ２又_R-S W1 4656 retyped beside W3 377 and F3 1087 (S2 2328, F4 -864) was told
+// 「同径にするか2333以上を入力して下さい」 but kept W3 377 and the S leg of the split before, and its plates
+// missed their starts by 1.7 m. W3 is refused as when typed so narrow and S2 + 100 left in its box:
+// ２又_R-S on its proposals with F3 100 and W1 1600 (S2 800) takes W3 900 and F4 100 + 900 - 800 = 200,
+// outward. Rising, W1 821 alone (S2 410.5) would bend the far side inwards, -50 + 400 - 410.5 = -60.5,
+// which a rising leg refuses, leaving F3 410.5 - 400 = 10.5 beside F4 0, of no kind either: it takes W3
+// 510.5 and F4 110.5. ２又_S-S works its offsets out again from a split typed (S1 50: S2 550 beside W3
+// 400, inwards), and F3 100 typed then leaves F4 100 + 400 - 550 = -50: it takes W3 650 and F4 100 + 650
+// - 550 = 200.
+TEST_F(BranchSizesDevelopTest, AnOutletTheSplitGrewPastIsWidenedAndTheLegDevelops) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const struct {
+    const char* shape;
+    const char* direction;
+    Typed typed;
+    const char* said;
+    const char *w3, *f3, *f4;
+  } cases[] = {
+      {"２又_R-S", "", {{"F3", "100"}, {"W1", "1600"}}, "同径にするか805以上を入力して下さい", "900", "100", "200"},
+      {"２又_R-S", "立上げ", {{"W1", "821"}}, "同径にするか415.5以上を入力して下さい", "510.5", "10.5", "110.5"},
+      {"２又_S-S", "", {{"S1", "50"}, {"F3", "100"}}, "同径にするか555以上を入力して下さい", "650", "100", "200"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.direction);
+    Item_Number("SG", std::to_string(++n));
+    Typed_Sizes(c.shape, {}, c.direction);
+    Develops_Closed(Shown());
+    host.said.clear();
+    for (const auto& [symbol, text] : c.typed) {
+      Input_F_E->Size[Box_Of(symbol)].UserClick();
+      Input_F_E->Size[Box_Of(symbol)].Type(text + "\r");
+    }
+    const std::string shown = Shown();
+    ASSERT_FALSE(host.said.empty()) << shown;
+    EXPECT_NE(host.said.back().find(c.said), std::string::npos) << host.said.back();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("W3")].Text.get(), c.w3) << shown;
+    EXPECT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), c.f3) << shown;
+    EXPECT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), c.f4) << shown;
+    EXPECT_EQ(Size_Index, Box_Of("W3"));
+    // The width put back is taken, and the item develops closed as it stands and once completed again.
+    host.said.clear();
+    Input_F_E->Size[Size_Index].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    Contours_Closed(Shown());
+    Develops_Closed(Shown());
+    host.undeveloped.clear();
+    EXPECT_TRUE(Registered_As_Completed()) << Shown();
+    EXPECT_TRUE(host.undeveloped.empty()) << host.undeveloped.front();
+  }
+}
+
 // Leg 1 of ２又_S-S bends side 1 out by F1 over its run Ls = L1 - C1 - C2 beside the split part S1, the
 // smaller radius of that S (F1² + Ls² - 2·S1·F1) / (4·F1). Found: W1 1238 split 619 / 619, C1 186, then W2
 // 251 typed: F1 was proposed 251 + 70 + 19 - 619 + 50 = -229, inwards, whose radius (52441 + 1000000 +
@@ -1949,23 +2004,25 @@ TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegsSideBRadiusIsNeverBelowZero) {
 }
 
 // The same leg kept the radius held in R5 while W3, F3 or F4 was typed, which only the split, the elbow and
-// the lengths propose again: W1 821, S1 = S2 410.5, W2 983, F1 141, F2 363, R1 141, R2 399 (R5 2140 held
-// unseen while F4 is 0), then W3 890 moves F3 to -239.75 and F4 to 239.75 (F3 + W3 - S2), L1 to 780.75 and
-// C1 to 75, and R5 stayed 2140 over side B's run, which is laid between C1 and end 3's joint straight of
-// 18: 780.75 - 75 - 18 = 687.75. Its S turns θ = 2·atan(239.75 / 687.75) = 38.44° and holds no arc past
-// 687.75 / sin θ = 1106.3, so the straight between the arcs was below 0 and the leg's plate 821.8 mm open.
-// A held radius the run cannot hold gives way to the proposal, (687.75² + 239.75² - 2·239.75·410.5) / 959 =
-// 347.9; the same 2140 typed into R5 is refused to the most the run holds, 1106, and is not kept as typed.
-// Side A runs past the turned leg's F1 + H2 = 441: the run left it, 780.75 - 441 - 18 = 321.75, turns it by
+// the lengths propose again: W1 821 splits end 1 past the proposed W3 400, whose rising leg's inward
+// refusal leaves F3 10.5 beside F4 0, and W3 is widened to 510.5 (F4 110.5, outwards, fitted with R5 2140
+// and C1 0); S1 = S2 410.5, W2 983, F1 141, F2 363, R1 141, R2 399, then W3 890 moves F3 to -239.75 and F4
+// to 239.75 (F3 + W3 - S2) and L1 to 780.75, and R5 stayed 2140 over side B's run, which is laid between
+// the straights of the joints of ends 1 and 3, 18 each (C1 0 is shorter): 780.75 - 18 - 18 = 744.75. Its S
+// turns θ = 2·atan(239.75 / 744.75) = 35.69° and holds no arc past 744.75 / sin θ = 1276.6: the straight
+// between the arcs was below 0 and the leg's plate open. A held radius the run cannot hold gives way to
+// the proposal (on the run before the joints, (780.75² + 239.75² - 2·239.75·410.5) / 959 = 490.3); the
+// same 2140 typed into R5 is refused to the most the run holds, 1276, and is not kept as typed. Side A
+// runs past the turned leg's F1 + H2 = 441: the run left it, 780.75 - 441 - 18 = 321.75, turns it by
 // 2·atan(239.75 / 321.75) = 73.38°. Its centre hopper, which the elbow hands the run it ends with, laid
-// that run on side B too, and bent side B's S on R5 over it: 1.75 mm open. F3 0 typed after it (F4 479.5)
-// bends side B alone, over 780.75 - 75 - 18 = 687.75, on the elbow's R2 399 or the R5 kept.
+// that run on side B too, and bent side B's S on R5 over it: 1.75 mm open. F3 0 typed after it (F4
+// 479.5) bends side B alone, over 744.75, on the elbow's R2 399 or the R5 kept.
 TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegKeepsNoRadiusItsRunCannotHold) {
   const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
   // The most side B's run holds once the joints are chosen, and whether its radius stays within it.
-  const double theta = 2 * std::atan(239.75 / 687.75);
-  const double most = 687.75 / std::sin(theta);
-  ASSERT_NEAR(most, 1106.3, 0.05);
+  const double theta = 2 * std::atan(239.75 / 744.75);
+  const double most = 744.75 / std::sin(theta);
+  ASSERT_NEAR(most, 1276.6, 0.05);
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Item_Number("SA", "1");
@@ -1976,17 +2033,18 @@ TEST_F(BranchSizesDevelopTest, ARisingRSCentreLegKeepsNoRadiusItsRunCannotHold) 
   ASSERT_EQ(size("F3"), -239.75) << Shown();
   ASSERT_EQ(size("F4"), 239.75) << Shown();
   ASSERT_EQ(size("L1"), 780.75) << Shown();
-  ASSERT_EQ(size("C1"), 75) << Shown();
+  ASSERT_EQ(size("C1"), 0) << Shown();
   ASSERT_EQ(size("C2"), 0) << Shown();
+  EXPECT_EQ(size("R5"), 490) << Shown();
   Develops_Closed(Shown());
   EXPECT_GT(size("R5"), 0) << Shown();
   EXPECT_LE(size("R5"), most) << Shown();
   host.said.clear();
   Input_F_E->Size[Box_Of("R5")].UserClick();
   Input_F_E->Size[Box_Of("R5")].Type("2140\r");
-  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、1106以下を入力して下さい"), host.said.end())
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rは、1276以下を入力して下さい"), host.said.end())
       << Shown();
-  EXPECT_EQ(size("R5"), 1106) << Shown();
+  EXPECT_EQ(size("R5"), 1276) << Shown();
   Develops_Closed(Shown());
   Input_F_E->Size[Box_Of("F3")].UserClick();
   Input_F_E->Size[Box_Of("F3")].Type("0\r");
@@ -2057,10 +2115,11 @@ TEST_F(BranchSizesDevelopTest, ATurnedRSCentreLegBendsEachSideBetweenItsJoints) 
 
 // A box left holding 0 as the offsets move the leg into an outward offset was kept as its radius: found by
 // the turned legs' sweep (falling, on the left), W3 660 beside S2 114, then S2 typed 278 (W3 250, F3
-// -136, F4 0: side B straight), H1 522 and W1 400, which split S1 = S2 200 and offset both sides outwards
-// (F3 50, F4 100), where the box of R5 stood at 0 and the S leg was laid on it, which no S pipe bends
-// ("S管_R_中直の角がRの内側に入り"; W2 1026, H2 521, F1 175, F2 253, R1 175, R2 696, L1 848, C1 = C2 0).
-// A held 0 takes the proposal for the run, whose S closes.
+// -136, F4 0: side B straight), H1 522, which splits S1 = S2 300 past W3 (the inward refusal leaves F3
+// 50 beside F4 0, and W3 is widened to 400: F4 150), and W1 400, which splits S1 = S2 200 (F4 50 + 400 -
+// 200 = 250): both sides offset outwards, where the box of R5 stood at 0 and the S leg was laid on it,
+// which no S pipe bends ("S管_R_中直の角がRの内側に入り"; W2 1026, H2 521, F1 175, F2 253, R1 175, R2 696,
+// L1 848, C1 = C2 0). A held 0 takes the proposal for the run, whose S closes.
 TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegTakesNoRadiusOfZeroHeldFromAStraightSide) {
   const auto size = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
   vb::ScopedDialogHost guard(host);
@@ -2070,7 +2129,8 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegTakesNoRadiusOfZeroHeldFromAStrai
               {{"F1", "175"}, {"F2", "253"}, {"S1", "486"}, {"F3", "193"}, {"H3", "465"}, {"W3", "660"},
                {"R1", "140"}, {"S2", "278"}, {"W2", "1026"}, {"H1", "522"}, {"W1", "400"}, {"H2", "521"}},
               "立下げ", "左");
-  ASSERT_EQ(size("F4"), 100) << Shown();
+  ASSERT_EQ(size("W3"), 400) << Shown();
+  ASSERT_EQ(size("F4"), 250) << Shown();
   EXPECT_GT(size("R5"), 0) << Shown();
   Develops_Closed(Shown());
   host.undeveloped.clear();
@@ -2374,9 +2434,10 @@ TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALater
        "R7"},
       // A falling ２又_R-S set outwards beside a wide S2: over the run 339 its S radius (339² + 171² -
       // 2·171·795) / (4·171) = -346.5 is below 0. R5 30 is refused, and R5 goes back to the least its box
-      // takes, 50, not to that radius, which its box refused in turn.
+      // takes, 50, not to that radius, which its box refused in turn. F3 566 typed first keeps both sides
+      // outwards while W1 splits end 1 past the outlet W3 400 (F4 566 + 400 - 795 = 171).
       {"２又_R-S",
-       {{"W1", "1590"}, {"H1", "357"}, {"S1", "795"}, {"W2", "254"}, {"H2", "609"}, {"F2", "374"}, {"R1", "100"},
+       {{"F3", "566"}, {"W1", "1590"}, {"H1", "357"}, {"S1", "795"}, {"W2", "254"}, {"H2", "609"}, {"F2", "374"}, {"R1", "100"},
         {"R2", "303"}, {"F3", "566"}, {"F4", "171"}, {"L1", "339"}, {"C1", "264"}},
        {"R5", "30"},
        "Rは、50以上入力して下さい",

@@ -184,6 +184,35 @@ TEST_F(TooBigToLayTest, ASizeTypedIntoACompleteItemThatCannotBeLaidIsRefusedAndP
   }
 }
 
+// A dropping elbow plate whose outer edge its tables cannot divide: the edge is cut into at most 112
+// equal pitches, and the arc must take an even count of two or more of them. ２又_R-R on its proposals
+// with end 2 dropped (H2 500 beside H1 300) and a sharp inner corner (R1 0) lays leg 1's top and bottom
+// plates round the outer arc of R2 300, a quarter of 471 mm; F1 99999 puts about 100 m of straight beside
+// it, whose pitches of about 0.9 m leave the arc at most one. It was taken, and the item registered without
+// its plates (「落ちｴﾙﾎﾞの外Rを均等に割れません。」); it is refused and put back as any size too big to lay.
+TEST_F(TooBigToLayTest, ADropElbowsArcTooShortToDivideBesideItsStraightIsRefusedAndPutBack) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("TB", "1");
+  Typed_Sizes("２又_R-R", {{"H2", 1, "500", ""}, {"R1", 1, "0", ""}});
+  Completed();
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  ASSERT_EQ(Box_Text("R2"), "300") << Shown();
+  const std::string was = Box_Text("F1");
+  host.said.clear();
+  Typed_In("F1", "99999");
+  const std::vector<std::string> told = Told();
+  ASSERT_EQ(told.size(), 1u) << Shown();
+  EXPECT_EQ(told.front(), "F1 99999 の時\r  落ちｴﾙﾎﾞの外Rを均等に割れません。寸法を見直してください。\r  F1を " + was +
+                              " に戻します\r\r上記条件の形状は展開できません。");
+  EXPECT_EQ(Box_Text("F1"), was);
+  EXPECT_EQ(Figure_Ready, -1);
+  host.said.clear();
+  Input_F_E->Size[Size_Index].Type("\r");
+  EXPECT_TRUE(Told().empty()) << Told().front();
+  EXPECT_TRUE(Registered_As_It_Stands()) << Shown();
+}
+
 // Sizes typed before the item is complete that the development cannot lay: "+" refuses to complete it with
 // the development's reason, and 登録 then stores nothing. ２又_KR-S with C1 99999 takes a run L1 of 200 m,
 // and its dropped top and bottom plates are 100 m long.

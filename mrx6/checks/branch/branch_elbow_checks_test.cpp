@@ -497,8 +497,9 @@ TEST_F(BranchRSTest, AnOffsetPastTheOuterArcClearsAtTheArcStart) {
   EXPECT_EQ(Fure_Kind, "内ﾌﾚ");
 }
 
-// F3 0 with F4 −10 (W3 typed 290 without Enter) fits no kind: refused on W3, nothing fitted, the kind
-// of the last item kept.
+// F3 0 with F4 −10 (W3 typed 290 without Enter beside S2 300) fits no kind: W3 is refused as when typed
+// so narrow and S2 + 100 = 400 put back in its box; the far side follows, 0 + 400 − 300 = 100, and the
+// leg is fitted centred, not left with the kind and sizes of the last item.
 TEST_F(BranchRSTest, OffsetsThatFitNoKindAreRefusedOnTheOutlet) {
   Enter_To_W2();
   const std::size_t fitted = fits.size();
@@ -506,10 +507,14 @@ TEST_F(BranchRSTest, OffsetsThatFitNoKindAreRefusedOnTheOutlet) {
   Box(W3).Text = "290";
   Expect_Box("同径にするか305以上を入力して下さい");
   Enter(F4, "-10");
+  EXPECT_EQ(s.W3, 400);
+  EXPECT_EQ(Box(W3).Text.get(), "400");
   EXPECT_EQ(s.F3, 0);
-  EXPECT_EQ(s.F4, -10);
-  EXPECT_EQ(fits.size(), fitted);
-  EXPECT_EQ(Fure_Kind, "外ﾌﾚ");
+  EXPECT_EQ(s.F4, 100);
+  EXPECT_EQ(Box(F4).Text.get(), "100");
+  ASSERT_EQ(fits.size(), fitted + 1);
+  EXPECT_EQ(fits.back().fit, "Shin");
+  EXPECT_EQ(Fure_Kind, "芯ﾌﾚ");
   EXPECT_EQ(Next_Size_Index, Box_Index(W3));
   EXPECT_EQ(Input_Error, 1);
 }

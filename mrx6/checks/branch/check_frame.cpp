@@ -250,6 +250,15 @@ void Branch_Far_Offset_Follows(NumSet_M& s, bool inward_refused) {
   if (inward) Next_Size_Index = Box_Index(F3);
 }
 
+std::string_view Branch_Outlet_Widened(NumSet_M& s) {
+  using namespace Sym;
+  Branch_Outlet_Box(s.S2);
+  Branch_Fallback(W3, s.W3, s.S2 + 100);
+  s.F4 = s.F3 + s.W3 - s.S2;
+  Box_Show(F4, s.F4);
+  return Offset_Kind(s.F3, s.F4);
+}
+
 std::string_view Offset_Kind(double near_side, double far_side) {
   if (near_side <= 0 && far_side >= 0) return "芯ﾌﾚ";
   if (near_side < 0 && far_side < 0) return "内ﾌﾚ";

@@ -107,6 +107,11 @@ void Branch_Outlet_W3(NumSet_M& s);
 // spans from its split part to its outlet (S2 + F4 - F3 = W3). An offset it leaves of 1 to 4, or, where
 // `inward_refused`, below 0, is refused as when F4 is typed so.
 void Branch_Far_Offset_Follows(NumSet_M& s, bool inward_refused);
+// An outlet W3 that S2 grew past (W1, H1 or S1 entered after it) can leave offsets of no kind, F3 > 0 with
+// F4 <= 0 (a rising or falling leg's inward refusal leaves F4 0 and F3 = S2 - W3) or F3 = 0 with F4 < 0,
+// which no fit serves: W3 is refused as when typed so narrow, S2 + 100 left in its box, and the far side
+// follows the near one across it (F4 = F3 + 100). The offset kind they then make, never none.
+std::string_view Branch_Outlet_Widened(NumSet_M& s);
 
 // ---- The S-leg fits as the checks of an offset leg reach them: each takes its values in one list in
 // ---- the order the check passes them (by-value sizes first, then the sizes it settles) and writes its

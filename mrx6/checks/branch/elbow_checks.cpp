@@ -292,14 +292,10 @@ void NumSet_2Mata_RS() {
   }
   Branch_Far_Offset_Follows(s, !Lying());
 
-  const std::string_view kind = Offset_Kind(s.F3, s.F4);
-  if (kind.empty()) {
-    // No fit serves such an offset: the S leg would keep the last item's sizes and kind, so the entry
-    // cannot stand.
-    Branch_Outlet_Box(s.S2);
-    Next_Size_Index = Box_Index(W3);
-    Input_Error = 1;
-  } else {
+  // No fit serves offsets of no kind: the S leg would keep the sizes of the split before.
+  std::string_view kind = Offset_Kind(s.F3, s.F4);
+  if (kind.empty()) kind = Branch_Outlet_Widened(s);
+  if (!kind.empty()) {
     Fure_Kind = std::string(kind);
     const bool outer = kind == "外ﾌﾚ";
     const bool tate = kind == "芯ﾌﾚ" && !Lying();

@@ -406,13 +406,10 @@ void NumSet_2Mata_SS() {
   Branch_Far_Offset_Follows(s, false);
   s.L3 = s.F3 + s.F2;
 
-  const std::string_view kind = Offset_Kind(s.F3, s.F4);
-  if (kind.empty()) {
-    // No fit serves such an offset: leg 2 would keep the last item's sizes and kind.
-    Branch_Outlet_Box(s.S2);
-    Next_Size_Index = Box_Index(W3);
-    Input_Error = 1;
-  } else {
+  // No fit serves offsets of no kind: leg 2 would keep the sizes of the split before.
+  std::string_view kind = Offset_Kind(s.F3, s.F4);
+  if (kind.empty()) kind = Branch_Outlet_Widened(s);
+  if (!kind.empty()) {
     Fure_Kind = std::string(kind);
     const bool outer = kind == "外ﾌﾚ";
     std::vector<double> v = SS_Leg2_List(s, outer);

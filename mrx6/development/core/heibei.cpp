@@ -199,6 +199,9 @@ bool Tenkai_Limit(Tenkai_Msg id) {
     case Tenkai_Msg::Ribs_Max:
     case Tenkai_Msg::Kakudo_Drop_Too_Long:
     case Tenkai_Msg::Kakudo_Drop_Points_Full:
+    // The drop elbow's outer edge finds no even count of arc points within its point tables: a straight
+    // tens of times its arc leaves the arc less than two pitches.
+    case Tenkai_Msg::Drop_Arc_Division:
     case Tenkai_Msg::Side_Edges_Max:
     case Tenkai_Msg::Marking_Plate_Beyond:
       return true;

@@ -50,12 +50,6 @@ constexpr Left_Out Left_Out_Shapes[] = {
      "round 0, draw 5: W3 146 that an Enter refuses 「外Rが取れません W3・C3・C4のいずれかを変更して下さい」 (W1 153 H1 573 S1 57 "
      "S2 96 W2 120 H2 898 θ 45 C1 117 C2 80 R1 193 R2 98 H3 786 θ 45 C3 166 C4 51 R3 96 R4 71, ends ﾒｯﾂ 相FG ﾊｾﾞ抜き): "
      "「可変ｴﾙﾎﾞ_内の板が閉じません（外形の終点が始点から 5.2, 2.62 mm ずれます）」"},
-    {"２又_R-R",
-     "round 1, draw 9: F1 99999 taken (W1 794 H1 837 S1 = S2 397 W2 503 H2 732 F2 215 R1 0 R2 397 W3 851 H3 808 F3 221 F4 297 "
-     "R3 198 R4 283, ends FG 共板 ﾄﾞﾝ付FG), registered undeveloped: 「落ちｴﾙﾎﾞの外Rを均等に割れません。」"},
-    {"２又_R-S",
-     "round 4, draw 12: W1 4656 ... F3 1087 F4 -864 L1 698 R6 0.1715, ends 内共板 ﾄﾞﾝ付FG KD共板: "
-     "「２又_R-Sの板が閉じません（外形の終点が始点から -1709.32, -253.42 mm ずれます）」"},
     {"２又_S-S", "round 7, draw 22: R3 1 refused 「5以上を入力して下さい」, 3.77185792349727 put back and refused"},
     {"S管_2分割", "round 2, draw 18: L1 99999 refused 「形状成立しません！L1を20065以下にして下さい。」, 20065 put back and refused "
                   "「…L1を1244以下にして下さい。」"},
