@@ -2297,6 +2297,126 @@ TEST_F(BranchSizesDevelopTest, AnAngledBranchLegsInnerStraightHoldsItsJointsStra
   }
 }
 
+// The angled leg of ２又_R-C and ２又_KR-S takes an inner straight of at least its end's flange and 10 typed
+// (ﾊｾﾞ抜き: 50, so 60), and past the straight the joint lays (50, so 51). C1 and C2 of 31, taken beside the
+// joints the completion proposes, were held to the joint's straight alone once ﾊｾﾞ抜き was chosen at ends 1
+// and 2: 51 stood where Enter in the box says 60, and the leg, laid as an inner variable elbow, was open by
+// 3.94, -22.62 mm (W1 674, S1 337, W2 400, H2 690, θ 45, C1 51, C2 28). A straight typed below the least
+// kept the one held, 31 below 40 beside ﾒｯﾂ, which the next Enter refused again. A straight held short of
+// a joint chosen since is raised to the least its own Enter takes, and one refused is given back a
+// straight the next Enter takes.
+TEST_F(BranchSizesDevelopTest, AnAngledLegsStraightHeldShortOfAJointChosenSinceTakesTheLeastItsEnterTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  int n = 0;
+  for (const char* shape : {"２又_R-C", "２又_KR-S"}) {
+    SCOPED_TRACE(shape);
+    Item_Number("KA", std::to_string(++n));
+    Typed_Sizes(shape, {{"C1", "31"}, {"C2", "31"}});
+    ASSERT_EQ(Input_F_E->Size[Box_Of("C2")].Text.get(), "31") << Shown();
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    host.said.clear();
+    f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    f.CB_Kuti[3].UserSelect(std::string_view("ﾊｾﾞ抜き"));
+    const auto said = [&](const std::string& text) {
+      return std::any_of(host.said.begin(), host.said.end(),
+                         [&](const std::string& s) { return s.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("C1は60以上を入力して下さい")) << Shown();
+    EXPECT_TRUE(said("C2は60以上を入力して下さい")) << Shown();
+    for (const char* box : {"C1", "C2"}) {
+      SCOPED_TRACE(box);
+      const int16_t i = Box_Of(box);
+      EXPECT_EQ(f.Size[i].Text.get(), "60");
+      // Typed below the least, the box is given back one the next Enter takes.
+      host.said.clear();
+      f.Size[i].UserClick();
+      f.Size[i].Text = "";
+      f.Size[i].Type("1\r");
+      ASSERT_FALSE(host.said.empty());
+      EXPECT_NE(host.said.back().find(std::string(box) + "は60以上を入力して下さい"), std::string::npos) << host.said.back();
+      EXPECT_EQ(f.Size[i].Text.get(), "60");
+      host.said.clear();
+      f.Size[i].UserClick();
+      f.Size[i].Type("\r");
+      EXPECT_TRUE(host.said.empty()) << host.said.front();
+    }
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
+// An angled leg's outer sides must each take its end's flange and 10, or no outer radius fits; the check
+// then puts back the angle's default, which does not always give the room back. Where no size typed took
+// it (a joint chosen after the sizes asks a longer outer side), the item stood complete on sizes every pass
+// refused, and developed open: ２又_R-C W1 848, S1 722, W2 180, θ 60 (its default), C1 225, C2 419 beside
+// ﾒｯﾂ ﾒｯﾂ 内曲げ, whose outer side before the corner, tan 30° · ((R + 180) / cos 60° − (R + 722)) with R =
+// 225 / tan 30° = 389.71, is 16.00: the plates 8, 13.86 mm open; ２又_KR-KR's leg 2 S2 96, W3 146 (the
+// S2 + 50 its refusal sets), θ 45, C3 166, C4 51 beside ﾊｾﾞ抜き at end 3, whose outer side after the corner,
+// tan 45° · ((R + 96) / cos 45° − (R + 146)) with R = 51 / tan 22.5° = 123.12, is 40.76, short of 60: the
+// leg laid as an inner variable elbow open by 5.2, 2.62 mm. The angle goes up to the least whole degree
+// that gives both sides their room, and the radii follow it: ２又_R-C 62° (R = 225 / tan 31° = 374.46, its
+// side 44.97; at 61° 30.59, short of ﾒｯﾂ's 40), ２又_KR-KR 53° (R = 51 / tan 26.5° = 102.29, its side
+// 61.19; at 52° 58.76). Enter takes the angle, and the item develops.
+TEST_F(BranchSizesDevelopTest, AnAngledLegLeftNoRoomByAJointChosenSinceTakesTheLeastAngleThatGivesIt) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const struct {
+    const char* shape;
+    Typed typed;
+    std::vector<const char*> joints;
+    int angle;      // the angle box, by its place among the θ boxes
+    const char* raised;
+    const char* refusal;
+  } cases[] = {
+      {"２又_R-C",
+       {{"W1", "848"}, {"H1", "243"}, {"S1", "722"}, {"W2", "180"}, {"H2", "231"}, {"θ", "60"}, {"C1", "225"},
+        {"C2", "419"}, {"R1", "389"}, {"R2", "10"}, {"W3", "391"}, {"H3", "184"}, {"L1", "1326"}},
+       {"ﾒｯﾂ", "ﾒｯﾂ", "内曲げ"}, 0, "62", "外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい"},
+      {"２又_KR-KR",
+       {{"W1", "153"}, {"H1", "573"}, {"S1", "57"}, {"W2", "120"}, {"H2", "898"}, {"C1", "117"}, {"C2", "80"},
+        {"W3", "146"}, {"H3", "786"}, {"C3", "166"}, {"C4", "51"}},
+       {"ﾒｯﾂ", "共板", "ﾊｾﾞ抜き"}, 1, "53", "外Rが取れません W3・C3・C4のいずれかを変更して下さい"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item_Number("KB", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    ASSERT_TRUE(Completed_With_Joints()) << Shown();
+    std::vector<int16_t> angles;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (f.Size[i].Visible && f.LabelN[i].Caption.get() == "θ") angles.push_back(i);
+    ASSERT_GT(angles.size(), static_cast<std::size_t>(c.angle));
+    const int16_t angle = angles[static_cast<std::size_t>(c.angle)];
+    const std::string before = f.Size[angle].Text.get();
+    host.said.clear();
+    for (std::size_t end = 0; end < c.joints.size(); ++end)
+      f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(c.joints[end]));
+    ASSERT_FALSE(host.said.empty()) << Shown();
+    EXPECT_NE(host.said.back().find(c.refusal), std::string::npos) << host.said.back();
+    EXPECT_LT(vb::Val(before), vb::Val(c.raised));
+    EXPECT_EQ(f.Size[angle].Text.get(), c.raised) << Shown();
+    host.said.clear();
+    f.Size[angle].UserClick();
+    f.Size[angle].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << Shown() << host.said.front();
+    EXPECT_EQ(f.Size[angle].Text.get(), c.raised);
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << shown;
+    EXPECT_TRUE(host.said.empty()) << shown << host.said.front();
+    EXPECT_TRUE(Registered_As_Completed()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
 TEST_F(BranchSizesDevelopTest, AnEarlierBoxsValueIsTakenWhenTypedBackAfterALaterSize) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
@@ -3109,6 +3229,7 @@ TEST_F(BranchSizesDevelopTest, AYPipesF2ThatItsF1LeavesUnderTwentyIsLaidAndAnEnt
   ::setenv("PATH", old_path.c_str(), 1);
   EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 WHERE ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ").AsInt32(), n);
 }
+
 
 }  // namespace
 }  // namespace branch_sizes_develop_test

@@ -59,17 +59,24 @@ void Plain_Box(int sym, double& value, int trigger) {
   }
 }
 
-// A typed straight length below `least` is refused, the size keeping its value. One that the joint of its
-// end takes up whole (`joint`, the straight the development lays at that end) is refused too, and the box
-// takes the least length past it: the leg laid from it would run back past its joint and its plates would
-// not close. Else the size takes it.
+// The least straight the straight rule takes beside end joints of `least` (the flange's) and `joint` (the
+// straight the development lays at that end, 0 before the end is classified).
+double Straight_Least(int32_t least, double joint) { return joint > 0 ? Max_Of(least, joint + 1) : least; }
+
+// A typed straight length below `least` is refused, the size keeping its value where the rule takes it. One
+// that the joint of its end takes up whole (`joint`, the straight the development lays at that end) is
+// refused too, and the box takes the least length past it: the leg laid from it would run back past its
+// joint and its plates would not close. Else the size takes it. A value held below what the rule takes (a
+// joint chosen since it was entered raised its least) is not put back: the box takes the least instead, so
+// that the next Enter takes what the refusal left.
 void Straight_At_Least(int sym, double& value, int32_t least, double joint, std::string_view name) {
   const double typed = Box_Value(sym);
+  const double bound = Straight_Least(least, joint);
+  const double fallback = value >= bound ? value : bound;
   if (typed < least) {
     Branch_Error_Box(std::string(name) + "は" + Num_Text(least) + "以上を入力して下さい");
-    Branch_Fallback(sym, value, value);
-  } else if (joint > 0 && typed <= joint) {
-    const double bound = joint + 1;
+    Branch_Fallback(sym, value, fallback);
+  } else if (typed < bound) {
     Branch_Error_Box(std::string(name) + "は" + Num_Text(bound) + "以上を入力して下さい");
     Branch_Fallback(sym, value, bound);
   } else {
@@ -222,15 +229,18 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
     Straight_At_Least(C1, w.C1, fg1, End_Joint_Straight(1), "C1");
   if (Branch_Size(C2, w.C2, w.C1, Entered(C1), Entered_Any({W1, S1, W2, H2, Sita1, C1}), w.C1) == Box_Case::Own)
     Straight_At_Least(C2, w.C2, fg2, End_Joint_Straight(2), "C2");
-  // The joints may be chosen after the straights were typed: a straight held that its joint now takes up
-  // is refused on any run, as one typed. The straight is the one the item's classification gave the end
-  // (which takes in the flange margin): a flange margin alone, before any classification, is left to the
-  // flange rule, which tests what is typed.
-  for (const auto& [sym, value, joint, name] :
-       {std::tuple<int, double*, double, const char*>{C1, &w.C1, TyokuSun_W1, "C1"}, {C2, &w.C2, TyokuSun_W2, "C2"}}) {
-    if (Entered(sym) || !Filled(sym) || !(joint > 0) || *value > joint) continue;
-    Branch_Error_Box(std::string(name) + "は" + Num_Text(joint + 1) + "以上を入力して下さい");
-    Branch_Fallback(sym, *value, joint + 1);
+  // The joints may be chosen after the straights were typed: a straight held that its joint now takes up,
+  // or that is shorter than the joint's flange asks, is refused on any run, as one typed, and takes the
+  // least its own Enter takes. The straight is the one the item's classification gave the end: a flange
+  // margin alone, before any classification, is left to the flange rule, which tests what is typed.
+  for (const auto& [sym, value, joint, fg, name] :
+       {std::tuple<int, double*, double, int32_t, const char*>{C1, &w.C1, TyokuSun_W1, fg1, "C1"},
+        {C2, &w.C2, TyokuSun_W2, fg2, "C2"}}) {
+    if (Entered(sym) || !Filled(sym) || !(joint > 0)) continue;
+    const double bound = Straight_Least(fg, joint);
+    if (*value >= bound) continue;
+    Branch_Error_Box(std::string(name) + "は" + Num_Text(bound) + "以上を入力して下さい");
+    Branch_Fallback(sym, *value, bound);
   }
 
   // The largest radii the straight lengths allow, and the outer side of leg 1 before and after its corner.
@@ -281,6 +291,25 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       break;
     }
   }
+  // Sizes no size of the leg typed now took the room from (a joint chosen since, whose flange asks a longer
+  // outer side, or the sizes held already short) are left no room by the default either: the angle goes up
+  // to the least whole degree, at most 90, at which both outer sides have it (at 90 they are C1 + W2 and
+  // C2 + S1, each past its straight's least), and the radii follow it as they follow an angle typed. Else
+  // the item would stand on sizes every pass refuses, complete, and its plates would not close. A size of
+  // the leg typed is refused as above, its box keeping the focus.
+  bool angle_raised = false;
+  if (refused && Silent_Check == 0 && w.Sita1 < 90 && !Entered_Any({W1, S1, S2, W2, Sita1, C1, C2}) &&
+      (w.Leg1_Straight < fg1 || w.Leg2_Straight < fg2)) {
+    for (double a = std::floor(w.Sita1) + 1; a <= 90; ++a) {
+      const Leg_Corner_Limits l = Leg_Corner_Radius_Limits(w.C1, w.C2, w.W2, w.S1, a);
+      if (l.side_a < fg1 || l.side_b < fg2 || !(l.outer_max > 1)) continue;
+      Branch_Fallback(Sita1, w.Sita1, a);
+      limits();
+      angle_raised = true;
+      break;
+    }
+  }
+  const bool angle_moved = angle_raised || Entered(Sita1);
 
   switch (Branch_Case_By(R1, {})) {
     case Box_Case::Empty:
@@ -302,7 +331,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
     }
     default:
       // S1 given anew (W1 or S2 typed split end 1 again) moves the leg as S1 typed does.
-      if (Entered_Any({Sita1, W1, S1, S2, W2, C1, C2})) {
+      if (angle_moved || Entered_Any({W1, S1, S2, W2, C1, C2})) {
         // A radius (code above 1) follows the new limit; the corner codes 0 and 1 stay.
         if (w.R1 > 1) w.R1 = vb::Int(R1_Max);
         Box_Show(R1, w.R1);
@@ -351,7 +380,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       }
       break;
     default:
-      if (Entered_Any({Sita1, W1, S1, S2, W2, C1, C2, R1})) {
+      if (angle_moved || Entered_Any({W1, S1, S2, W2, C1, C2, R1})) {
         if (w.R1 + w.S1 <= R2_Max && w.R2 > 1) {
           if (w.R1 > 1) {
             w.R2 = w.R1 + narrow;

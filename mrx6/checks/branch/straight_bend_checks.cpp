@@ -217,6 +217,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
     }
   };
   limits();
+  bool angle_raised = false;
 
   // The outer straight parts must leave room for their joints' flanges; a wider outlet makes room. The
   // leg is then worked out again with the outlet set back, so that the radii this run proposes are its own:
@@ -271,7 +272,25 @@ void KR_Bend_Walk(const KR_Leg& g) {
         if (!Box_Empty(sym) || sym == typed) Box_Show(sym, Held(sym));
       limits();
     }
-    if (g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10) g.left_short = true;
+    // Sizes no size of the leg typed now took the room from (a joint chosen since, whose flange asks a
+    // longer outer side, or an outlet already as wide as the refusal makes it) keep it short: the angle
+    // goes up to the least whole degree, at most 90, at which both outer sides have the room (at 90 they
+    // are the straights beside the widths), and the radii follow it as they follow an angle typed. Else
+    // the item would stand on sizes every pass refuses, complete, and its plates would not close. A size
+    // of the leg typed is refused as above (an inlet sent back by the check itself).
+    const auto short_side = [&] { return g.Co1 - g.margin_co1 < 10 || g.Co2 - g.margin_co2 < 10; };
+    if (short_side() && !Entered_Any({g.Sita, g.W, g.Ca, g.Cb, int{W1}, int{S1}, int{S2}}) && sita < 90) {
+      for (double a = std::floor(sita) + 1; a <= 90; ++a) {
+        const KR_Leg_Limits b = KR_Leg_Bend(S, Held(g.W), a, Held(g.Ca), Held(g.Cb));
+        if (!b.valid || b.Co1 - g.margin_co1 < 10 || b.Co2 - g.margin_co2 < 10 || !(b.RoutMax > 1)) continue;
+        Held(g.Sita) = a;
+        Branch_Refuse(g.Sita, a);
+        limits();
+        angle_raised = true;
+        break;
+      }
+    }
+    if (short_side()) g.left_short = true;
   }
 
   const double rin_max = Leg_RinMax[k];
@@ -281,7 +300,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
   const double ri_proposed = rin_max - 50 > 1 ? vb::Int(rin_max - 50) : vb::Int(rin_max);
   double& ri = Held(g.Ri);
   // A split width given anew (W1 or the other split typed) moves the leg as its own entry does.
-  const bool derive = Entered_Any(g.triggers) || Held(g.S, g.before) != S;
+  const bool derive = angle_raised || Entered_Any(g.triggers) || Held(g.S, g.before) != S;
   if (Box_Empty(g.Ri)) {
     ri = ri_proposed;
     if (!Box_Empty(g.Cb)) Box_Show(g.Ri, ri);

@@ -341,7 +341,12 @@ TEST_F(BranchKRCheckTest, KRSFlangeMarginsAndShortOuterSides) {
   Type(C1, "35", {Error("C1は40以上を入力して下さい"), short_side});
   EXPECT_EQ(Shown(C1), "125");
   EXPECT_EQ(Next_Size_Index, Focus_Box(Sita1));
-  Type(C2, "100", {Error("C2は32768以上を入力して下さい"), short_side});
+  // A straight held below the least is not put back: the box takes the least, which the next Enter takes,
+  // and which leaves end 2 its room.
+  Type(C2, "100", {Error("C2は32768以上を入力して下さい")});
+  EXPECT_EQ(Shown(C2), "32768");
+  Type(C2, "32768");
+  Box(C2).Text = "120";
   // Both sides short (end 1 now asks for 410 > 319.974): the message twice, θ reset twice.
   FG_Siro[1].FG_W = 400;
   Type(H3, "300", {short_side, short_side});

@@ -40,16 +40,6 @@ struct Left_Out {
   const char* found;
 };
 constexpr Left_Out Left_Out_Shapes[] = {
-    {"２又_R-C",
-     "round 1, draw 7: C1 51 and C2 28 typed, then ends ﾊｾﾞ抜き ﾊｾﾞ抜き 差込S chosen (W1 674 H1 853 S1 = S2 337 W2 400 H2 690 "
-     "θ 45 R1 67 R2 252.5 W3 276 H3 723 F1 309 F2 248 L1 1076 C3 69 C4 957): an Enter in C1 says 「C1は60以上を入力して下さい！」, "
-     "registered: 「可変ｴﾙﾎﾞ_内の板が閉じません（外形の終点が始点から 3.94, -22.62 mm ずれます）」; round 0, draw 15: θ 60 that an "
-     "Enter refuses 「外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい」, ends ﾒｯﾂ ﾒｯﾂ 内曲げ: open by -8, 13.86 mm; "
-     "round 2, draw 14: C2 1 refused 「C2は40以上を入力して下さい」, 31 put back and refused"},
-    {"２又_KR-KR",
-     "round 0, draw 5: W3 146 that an Enter refuses 「外Rが取れません W3・C3・C4のいずれかを変更して下さい」 (W1 153 H1 573 S1 57 "
-     "S2 96 W2 120 H2 898 θ 45 C1 117 C2 80 R1 193 R2 98 H3 786 θ 45 C3 166 C4 51 R3 96 R4 71, ends ﾒｯﾂ 相FG ﾊｾﾞ抜き): "
-     "「可変ｴﾙﾎﾞ_内の板が閉じません（外形の終点が始点から 5.2, 2.62 mm ずれます）」"},
     {"２又_S-S", "round 7, draw 22: R3 1 refused 「5以上を入力して下さい」, 3.77185792349727 put back and refused"},
     {"S管_2分割", "round 2, draw 18: L1 99999 refused 「形状成立しません！L1を20065以下にして下さい。」, 20065 put back and refused "
                   "「…L1を1244以下にして下さい。」"},
