@@ -56,10 +56,6 @@ constexpr Left_Out Left_Out_Shapes[] = {
     {"２又_R-S",
      "round 4, draw 12: W1 4656 ... F3 1087 F4 -864 L1 698 R6 0.1715, ends 内共板 ﾄﾞﾝ付FG KD共板: "
      "「２又_R-Sの板が閉じません（外形の終点が始点から -1709.32, -253.42 mm ずれます）」"},
-    {"２又_S-S", "round 7, draw 22: R3 1 refused 「5以上を入力して下さい」, 3.77185792349727 put back and refused"},
-    {"S管_2分割", "round 2, draw 18: L1 99999 refused 「形状成立しません！L1を20065以下にして下さい。」, 20065 put back and refused "
-                  "「…L1を1244以下にして下さい。」"},
-    {"S管_3分割", "round 3, draw 13: F1 99999, W2 = W4 99233, L1 344709: 「展開データが上限を超えました（List 30001）。」"},
     {"ﾊﾘﾏｷ_分割", "round 4, draw 19: L3 376 that an Enter refuses 「分割継手の外側の直線が取れません。L3かF2を修正して下さい。」: "
                   "「ﾊﾘﾏｷ_分割の板が閉じません（外形の終点が始点から 22.04, -26.87 mm ずれます）」"},
 };
@@ -142,14 +138,27 @@ class DerivedSizesSweepTest : public Option_Draws, public ::testing::WithParamIn
         Input_F_Entry& f = *Input_F_E;
         host.undeveloped.clear();
         f.CB_Tenkai.UserClick();
-        if (!Tenkai_Error_Text.empty() || !host.undeveloped.empty())
-          out.faults.push_back("undeveloped as drawn: " + what + " " + Tenkai_Error_Text +
-                               (host.undeveloped.empty() ? "" : " " + host.undeveloped.front()));
+        const std::string why = Tenkai_Error_Text;
+        const std::vector<std::string> told = host.undeveloped;
         if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
         Sizes_Confirmed(what, out);
+        host.said.clear();
         f.Size[26].UserClick();
         f.Size[26].Text = "";
         f.Size[26].Type("1+");
+        if (!why.empty() || !told.empty()) {
+          // An item the development cannot hold (options chosen on the complete item can make it so) is a
+          // refusal with the development's reason where "+" then refuses to complete it with that reason,
+          // as the option sweep counts an item 登録 refuses; any other failure to develop is a fault.
+          bool refused = false;
+          for (const std::string& said : host.said)
+            refused = refused || (Figure_Ready != -1 && !why.empty() && said.find(why) != std::string::npos);
+          if (refused) {
+            refused_as_left.insert(GetParam().shape + " +: " + why);
+          } else {
+            out.faults.push_back("undeveloped as drawn: " + what + " " + why + (told.empty() ? "" : " " + told.front()));
+          }
+        }
         if (Figure_Ready == -1) Registered(what + " (confirmed)", out);
       } catch (const std::exception& e) {
         out.faults.push_back(round_name + "draw " + std::to_string(draw) + " ended by " + e.what());
