@@ -4,7 +4,8 @@
 // joints are ends of their own) is entered with the option sweep's draws, its sizes at and between the
 // bounds the checks state, along the Enter chain and typed again after the check has set the others. The
 // item as drawn must develop (展開図): a size one box works out from another is taken as it stands, also
-// where it is under the least (or past the most) its own box takes typed. Then each size box, from the
+// where it is under the least (or past the most) its own box takes typed. An item too big for the
+// development to hold is refused instead, "+" then refusing to complete it with the development's reason. Then each size box, from the
 // last to the first so that a box is met as the sizes before it left it, is clicked and confirmed with
 // Enter: a size its own check now refuses is told with its message, and a size put back in its place is
 // one the next Enter takes; the item so confirmed is completed, registered and must develop too, and
