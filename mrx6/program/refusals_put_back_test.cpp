@@ -948,6 +948,60 @@ TEST_F(CheckPutBackTest, TwoPieceSPipeWithNoSecondEndBetweenItsLimitsSendsTheFoc
   EXPECT_EQ(Box_Text("W2"), "600");
 }
 
+// ２又_S-S works out leg 1's radii from its offsets over the run between the straight ends: F2 183 (F1 29
+// beside S1 596 and W2 442) over the run 362 (L1 781 less C1 273 and C2 146) makes R3 3.77, below the 5
+// its box takes. R3 typed 1 is refused and the least is put back: the radius it held was put back and
+// refused by the next Enter. The item develops on the radius taken.
+TEST_F(CheckPutBackTest, TwoWayBranchPutsBackTheLeastRadiusItsBoxTakes) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", 1, "1390", ""}, {"H1", 1, "316", ""}, {"S1", 1, "596", ""}, {"W2", 1, "442", ""},
+                           {"H2", 1, "243", ""}, {"W3", 1, "889", ""}, {"H3", 1, "310", ""}, {"F1", 1, "29", ""},
+                           {"L1", 1, "781", ""}, {"C1", 1, "273", ""}, {"C2", 1, "146", ""}});
+  ASSERT_EQ(Box_Text("R3"), "3.77185792349727");
+  Type_Sizes({{"R3", 1, "1", "5以上を入力して下さい"}});
+  EXPECT_EQ(Box_Text("R3"), "5");
+  Expect_Developed();
+}
+
+// S管_2分割 beside W1 186, W2 386 and F1 300 with end 1 内FG, end 2 ﾄﾞﾝ付共板 and its joint ﾐﾐ付共板, whose
+// heights step, forms no pipe at any length: L1 99999 brings W2 to 385, the joint width to the ends' mean,
+// and the length to the longest that forms the pipe. That length was found beside the mean 285.5, but L1
+// typed back brings the joint to its whole millimetre 285, beside which the pipe forms only up to 1244, and
+// the length told (20065) was refused again. The length told forms beside the joint its Enter brings, and
+// the item develops on it.
+TEST_F(CheckPutBackTest, TwoPieceSPipeTellsALengthThatFormsBesideTheJointItsEnterBrings) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("S管_2分割", {});
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << Shown();
+  f.CB_Kuti[0].UserSelect(std::string_view("内FG"));
+  f.CB_Kuti[3].UserSelect(std::string_view("ﾄﾞﾝ付共板"));
+  f.CB_Kuti[6].UserSelect(std::string_view("ﾐﾐ付共板"));
+  for (const auto& [symbol, size] : {std::pair{"W1", "186"}, {"H1", "836"}, {"W2", "386"}, {"H2", "571"}})
+    Typed_Once(symbol, size);
+  ASSERT_EQ(Shown().rfind("W1 186, H1 836, W2 386, H2 571, F1 300, ", 0), 0u) << Shown();
+  const std::vector<std::string> said = Typed_Once("L1", "99999");
+  ASSERT_EQ(said.size(), 2u) << Shown();
+  EXPECT_EQ(said[0], "形状成立しません！W2を385以下にして下さい。");
+  EXPECT_EQ(said[1], "形状成立しません！L1を1244以下にして下さい。");
+  EXPECT_EQ(Box_Text("L1"), "1244");
+  EXPECT_EQ(Box_Text("W3"), "285");
+  ASSERT_EQ(Size_Index, Box_Of("L1", 1));
+  host.said.clear();
+  f.Size[Size_Index].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << Shown() << host.said.front();
+  EXPECT_EQ(Box_Text("L1"), "1244");
+  for (int16_t k : {1, 2})
+    if (f.CB_Kuti[k].Visible && f.CB_Kuti[k].Text.get().empty() && f.CB_Kuti[k].ListCount() > 0) f.CB_Kuti[k].UserSelect(int16_t{0});
+  Expect_Developed();
+}
+
 // The U pipe's second bend holds its outer straight: a height H2 typed past what the bend leaves it is
 // refused and a height put back, and H2 typed proposes the straights of its bend (C3 = C4 = 150 from 401 to
 // 500, 175 to 700). The height put back was worked out on the bend of the height refused, its straights

@@ -252,7 +252,11 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
         // it was weighed against that bend and refused again, whatever radius the reset put back.
         if (was_reset) break;
         if (Box_Value(sym) < 5) {
+          // A narrow offset over a long run derives a radius below 5 (F2 183 over Ls 362 beside W2 442:
+          // 3.77), and put back as it was it was refused by the next Enter: the least the box takes is put
+          // back in its place, the bend's angle kept and its larger radius following.
           Branch_Error_Box("5以上を入力して下さい");
+          if (radius < 5) radius = 5;
           Branch_Refuse(sym, radius);
         } else if (angle > 0 && Box_Value(sym) > most) {
           Branch_Error_Box(std::string(Size_Symbol_Name(sym)) + "は､" + Num_Text(most) + "以下を入力して下さい");

@@ -723,9 +723,20 @@ void NumSet_SKan_2Bun() {
   // the mean joint, every length from the inner walls' least up forms the pipe once the step is no
   // more), and W2 is brought to the widest step that does.
   if (!Silent() && !Formed_Two_Piece(s, s.Lb)) {
+    // The length told must form the pipe once typed back, and L1 typed back brings the joint width to the
+    // whole millimetre of the ends' mean: a length found beside another width was refused on the next
+    // Enter (W1 186, W2 385, F1 300: 20065 told beside W3 285.5, which at 285 forms only up to 1244).
+    const auto whole_mean = [&] { return vb::Int((s.W1 + s.W2) / 2); };
+    const auto forms_at_mean = [&](double length) {
+      if (s.W3 == whole_mean()) return true;
+      NumSet_M at_mean = s;
+      at_mean.W3 = whole_mean();
+      at_mean.L1 = length;
+      return Formed_Two_Piece(at_mean, length - s.S1 - s.S2);
+    };
     const auto settle_length = [&] {
       const std::optional<double> formed = Formed_Length(s, Fmax + 50);
-      if (!formed) return false;
+      if (!formed || !forms_at_mean(*formed)) return false;
       const bool shorter = *formed < s.L1;
       Check_MsgBox("形状成立しません！L1を" + Num_Text(*formed) + (shorter ? "以下" : "以上") + "にして下さい。",
                    vb::vbOKOnly, "");
@@ -753,7 +764,7 @@ void NumSet_SKan_2Bun() {
         const auto forms_with = [&](double w) {
           NumSet_M t = s;
           t.W2 = w;
-          t.W3 = (t.W1 + w) / 2;
+          t.W3 = vb::Int((t.W1 + w) / 2);
           t.F2 = t.F1 + t.W1 - w;
           double fmax = 0;
           Max_Set(t.F1, t.F2, fmax);
@@ -778,7 +789,8 @@ void NumSet_SKan_2Bun() {
         s.F2 = s.F1 + s.W1 - s.W2;
         Max_Set(s.F1, s.F2, Fmax);
         Min_Set(s.F1, s.F2, Fmin);
-        s.W3 = (s.W1 + s.W2) / 2;
+        // As W2 typed back brings it: the length settled below is then one that W2's Enter keeps formed.
+        s.W3 = whole_mean();
         Box_Show(W3, s.W3);
         if (s.L1 < Fmax + 50) {
           s.L1 = Lmin_Of(Lmin_Two_Piece, Wmax, Fmax);

@@ -4,7 +4,8 @@
 // joints are ends of their own) is entered with the option sweep's draws, its sizes at and between the
 // bounds the checks state, along the Enter chain and typed again after the check has set the others. The
 // item as drawn must develop (展開図): a size one box works out from another is taken as it stands, also
-// where it is under the least (or past the most) its own box takes typed. Then each size box, from the
+// where it is under the least (or past the most) its own box takes typed. An item too big for the
+// development to hold is refused instead, "+" then refusing to complete it with the development's reason. Then each size box, from the
 // last to the first so that a box is met as the sizes before it left it, is clicked and confirmed with
 // Enter: a size its own check now refuses is told with its message, and a size put back in its place is
 // one the next Enter takes; the item so confirmed is completed, registered and must develop too, and
@@ -40,10 +41,6 @@ struct Left_Out {
   const char* found;
 };
 constexpr Left_Out Left_Out_Shapes[] = {
-    {"２又_S-S", "round 7, draw 22: R3 1 refused 「5以上を入力して下さい」, 3.77185792349727 put back and refused"},
-    {"S管_2分割", "round 2, draw 18: L1 99999 refused 「形状成立しません！L1を20065以下にして下さい。」, 20065 put back and refused "
-                  "「…L1を1244以下にして下さい。」"},
-    {"S管_3分割", "round 3, draw 13: F1 99999, W2 = W4 99233, L1 344709: 「展開データが上限を超えました（List 30001）。」"},
     {"ﾊﾘﾏｷ_分割", "round 4, draw 19: L3 376 that an Enter refuses 「分割継手の外側の直線が取れません。L3かF2を修正して下さい。」: "
                   "「ﾊﾘﾏｷ_分割の板が閉じません（外形の終点が始点から 22.04, -26.87 mm ずれます）」"},
 };
@@ -126,14 +123,27 @@ class DerivedSizesSweepTest : public Option_Draws, public ::testing::WithParamIn
         Input_F_Entry& f = *Input_F_E;
         host.undeveloped.clear();
         f.CB_Tenkai.UserClick();
-        if (!Tenkai_Error_Text.empty() || !host.undeveloped.empty())
-          out.faults.push_back("undeveloped as drawn: " + what + " " + Tenkai_Error_Text +
-                               (host.undeveloped.empty() ? "" : " " + host.undeveloped.front()));
+        const std::string why = Tenkai_Error_Text;
+        const std::vector<std::string> told = host.undeveloped;
         if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
         Sizes_Confirmed(what, out);
+        host.said.clear();
         f.Size[26].UserClick();
         f.Size[26].Text = "";
         f.Size[26].Type("1+");
+        if (!why.empty() || !told.empty()) {
+          // An item the development cannot hold (options chosen on the complete item can make it so) is a
+          // refusal with the development's reason where "+" then refuses to complete it with that reason,
+          // as the option sweep counts an item 登録 refuses; any other failure to develop is a fault.
+          bool refused = false;
+          for (const std::string& said : host.said)
+            refused = refused || (Figure_Ready != -1 && !why.empty() && said.find(why) != std::string::npos);
+          if (refused) {
+            refused_as_left.insert(GetParam().shape + " +: " + why);
+          } else {
+            out.faults.push_back("undeveloped as drawn: " + what + " " + why + (told.empty() ? "" : " " + told.front()));
+          }
+        }
         if (Figure_Ready == -1) Registered(what + " (confirmed)", out);
       } catch (const std::exception& e) {
         out.faults.push_back(round_name + "draw " + std::to_string(draw) + " ended by " + e.what());
