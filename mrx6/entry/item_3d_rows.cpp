@@ -13,6 +13,8 @@
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/connection.h"
 
 namespace mrx6 {
@@ -32,7 +34,7 @@ bool kaku_records::Data3D_Save(Item_Size& sizes) {
   if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split(sizes);
   const double before = Data3D_ID;
   try {
-    Spec_ID_Resolve();
+    Spec_IDs = Spec_ID_Resolve(Item_Of_Entry_Form(*Input_F), Item_Steel_Of_Figure());
     db::Transaction tr(Data3D_Con);
     // The earlier hand-over is replaced, not kept: the viewer has read it when it started.
     for (const char* table : Set_Tables) Data3D_Con.Execute(std::string("DELETE FROM ") + table);

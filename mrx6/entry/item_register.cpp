@@ -29,6 +29,7 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
@@ -165,7 +166,8 @@ void DataKaku_Save(Item_Size& sizes) {
   Entry_Snapshot before;
   before.Take(sizes);
   try {
-    Spec_ID_Resolve();
+    const Item item = Item_Of_Entry_Form(f);
+    Spec_IDs = Spec_ID_Resolve(item, Item_Steel_Of_Figure());
     db::Transaction tr(Data_Con);
     if (cad) Tantai_Save_CAD(sizes, modify ? 1 : 0);
     else Tantai_Save(sizes, modify ? 1 : 0);
@@ -196,7 +198,8 @@ void DataKaku_Save_Ren(Item_Size& block, int16_t mekura) {
   Entry_Snapshot before;
   before.Take(block);
   try {
-    Spec_ID_Resolve();
+    const Item item = Item_Of_Entry_Form(f);
+    Spec_IDs = Spec_ID_Resolve(item, Item_Steel_Of_Figure());
     // Every copy starts from the item itself, whatever the previous copy's plates left in the ids and
     // the size block.
     const Spec_ID_Set ids = Spec_IDs;

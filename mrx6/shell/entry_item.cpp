@@ -64,7 +64,9 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   // The settings know a material by the name stored with the item, whatever name the box shows.
   item.material = Stored_Name(kMaterials, f.CB_Tepp_Zai);
   item.seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze));
-  item.inner_seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze2));
+  // The inner seam box holds the job's seam for every shape, which registration stores with it; a box
+  // taken away from the form holds none.
+  if (f.CB_Haze2.Visible) item.inner_seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze2));
   item.layout.inner_seam_shown = Shown(f.CB_Haze2);
   item.rib = Stored_Name(kRibs, f.CB_Lib);
   if (const std::string seal = vb::RTrim(f.TB_Siel.Text); !seal.empty()) item.seal = seal;
