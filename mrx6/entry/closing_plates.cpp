@@ -61,9 +61,9 @@ void kaku_records::Mekura_Save(const Item& parent, Item_Size& sizes) {
     Header_Write how{&Data_Con, false, false, false, false};
     how.quantity = plate.quantity;
     Nyuryoku_ID = Header_Row_Write(plate, Spec_IDs, sizes, how);
-    Setu_Row_Save();
+    Setu_Row_Save(Spec_IDs);
     Size_Row_Save(sizes);
-    Tenchi_Row_Save();
+    Tenchi_Row_Save(plate);
   }
 }
 

@@ -43,9 +43,9 @@ bool kaku_records::Data3D_Save(Item_Size& sizes) {
     Header_Write how{&Data3D_Con, false, false, true, true};
     how.quantity = vb::Val(Input_F->Size[26].Text);
     Data3D_ID = Header_Row_Write(item, Spec_IDs, sizes, how);
-    Setu_Row_Write(Data3D_Con, Data3D_ID);
+    Setu_Row_Write(Data3D_Con, Data3D_ID, Spec_IDs);
     Size_Row_Write(Data3D_Con, Data3D_ID, sizes);
-    Tenchi_Row_Write(Data3D_Con, Data3D_ID);
+    Tenchi_Row_Write(Data3D_Con, Data3D_ID, item);
     if (Kaikou_Flag == -1) Kaikou_Rows_Write(Data3D_Con, Data3D_ID);
     Tenkai_Setting_Write(Data3D_Con, Data3D_ID);
     tr.Commit();

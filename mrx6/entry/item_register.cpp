@@ -96,12 +96,12 @@ bool Confirm() {
 }
 
 // The rows after the header row, in the order the loader and the reports expect them.
-void Part_Rows(const Item_Size& sizes, bool cad) {
-  Setu_Row_Save();
+void Part_Rows(const Item& item, const Item_Steel& steel, const Item_Size& sizes, double quantity, bool cad) {
+  Setu_Row_Save(Spec_IDs);
   Size_Row_Save(sizes);
   if (cad) Tenchi_Row_Save_CAD();
-  else Tenchi_Row_Save();
-  Hokyo_Rows_Save();
+  else Tenchi_Row_Save(item);
+  Hokyo_Rows_Save(steel, Spec_IDs, quantity);
   Heibei_Row_Save();
   if (Kaikou_Flag == -1) Kaikou_Rows_Save();
   Syoumou_Row_Save(sizes);
@@ -170,12 +170,13 @@ void DataKaku_Save(Item_Size& sizes) {
   before.Take(sizes);
   try {
     const Item item = Item_Of_Entry_Form(f);
-    Spec_IDs = Spec_ID_Resolve(item, Item_Steel_Of_Figure());
+    const Item_Steel steel = Item_Steel_Of_Figure();
+    Spec_IDs = Spec_ID_Resolve(item, steel);
     const double quantity = vb::Val(f.Size[26].Text);
     db::Transaction tr(Data_Con);
     if (cad) Tantai_Save_CAD(item, sizes, quantity, modify ? 1 : 0);
     else Tantai_Save(item, sizes, quantity, modify ? 1 : 0);
-    Part_Rows(sizes, cad);
+    Part_Rows(item, steel, sizes, quantity, cad);
     // The 登録 button's closing plates stand or fall with their item (block conversion registers none).
     const bool from_button = Auto_Input_ID == 0 || cad;
     if (from_button && Touroku_Done != 0 && Any_Plate_Ticked()) {
@@ -203,7 +204,8 @@ void DataKaku_Save_Ren(Item_Size& block, int16_t mekura) {
   before.Take(block);
   try {
     const Item item = Item_Of_Entry_Form(f);
-    Spec_IDs = Spec_ID_Resolve(item, Item_Steel_Of_Figure());
+    const Item_Steel steel = Item_Steel_Of_Figure();
+    Spec_IDs = Spec_ID_Resolve(item, steel);
     // Every copy starts from the item itself, whatever the previous copy's plates left in the ids and
     // the size block.
     const Spec_ID_Set ids = Spec_IDs;
@@ -229,7 +231,7 @@ void DataKaku_Save_Ren(Item_Size& block, int16_t mekura) {
       Header_Write how{&Data_Con, false, false, false, row.Kaikou != 0};
       how.quantity = 1;
       Nyuryoku_ID = Header_Row_Write(copy, Spec_IDs, block, how);
-      Part_Rows(block, false);
+      Part_Rows(copy, steel, block, how.quantity, false);
       if (mekura != 0) Plates_Of_Item(copy, block);
     }
     tr.Commit();
