@@ -27,8 +27,6 @@ extern int16_t MRX_NG;
 // The condition texts of the two verdicts, Tenkai_NG_Text and MRX_Reason, stand in check_state.h.
 // The standard outer radius of an elbow (the smaller width plus the inner radius).
 extern double R2_Std;
-// The steel material of the item's connection ends, stored as the reinforcement material.
-extern std::string Angle_Zai;
 
 // ---- What the checks and the figures measure for the entry form's options (the options themselves,
 // ---- Tate_Hokyo, Guide_Ari, Tailot, Uchibari_Atsu and the rest, are the entry form's own, in
