@@ -160,6 +160,7 @@ void Entry_Form_For(const Sample_Item& item) {
     f.CK_Mekura[e].Visible = used;
     f.CK_Mekura[e].Value = used && item.blanked ? vb::vbChecked : vb::vbUnchecked;
   }
+  Angle_Zai = "SS400";
   Hokyo_Sizes = {"", "", ""};
   Accessory_List.clear();
   Accessory_Last = -1;

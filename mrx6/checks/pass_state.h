@@ -12,6 +12,7 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/item_working_state.h"  // Angle_Zai, which the block conversion sets
 #include "mrx6/common/opening_face_state.h"
 
 namespace mrx6 {

@@ -113,6 +113,9 @@ struct Item {
   std::string rib;
   // The sealant by its stored name, "なし" for none.
   std::string seal = "なし";
+  // The material of the item's flange angles: that of its first end that shows one; a block's piece takes
+  // its block's. Empty for an item with neither.
+  std::string flange_material;
   // The quantity, a whole number.
   int16_t quantity = 0;
   // The item numbers (単品番号 1 and 2).

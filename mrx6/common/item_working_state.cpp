@@ -20,6 +20,7 @@ std::array<int16_t, 2>& Yoko_Hokyo_Siyo = Item_Work.spec_reinforcement;
 std::string& Yoko_Hokyo_Kind = Item_Work.reinforcement_kind;
 std::array<bool, 4>& Kuti_Steel_Loaded = Item_Work.loaded_steel;
 double& Tate_Hokyo_Loaded_Len = Item_Work.loaded_tate_length;
+std::string& Angle_Zai = Item_Work.block_angle_material;
 
 void Item_Work_New() {
   Item_Work = Item_Working_State{};

@@ -217,6 +217,7 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   f.CB_Kuti[4].Text = angle_size;
   f.CB_Kuti[2].Text = angle_zai;
   f.CB_Kuti[5].Text = angle_zai;
+  Angle_Zai = angle_zai;
   f.CB_Lib.Text = lib;
   // The joint gives the piece its reinforcement kind: the piece's own, which its figure lists the
   // reinforcement under and its list shows for the registration.

@@ -873,6 +873,11 @@ Item Item_Of_Stored(double id) {
   if (!s.box_joint.empty()) o.box_joint = s.box_joint;
   if (Family_Rows_Of(item.shape).standard_length_id) o.plate_size = s.plate_size;
   if (!s.seal.empty()) item.seal = s.seal;
+  for (const Item_End& e : item.ends)
+    if (!e.steel_material.empty()) {
+      item.flange_material = e.steel_material;
+      break;
+    }
   return item;
 }
 

@@ -188,6 +188,7 @@ class ItemRecordsTest : public JobDataTest {
     End(1, "FG", "L-25", "SS400");
     Hide_End(2);
     Hide_End(3);
+    Angle_Zai = "SS400";
     Job_Angle_Zai = "SUS304";
     Hokyo_Sizes = {"L-25", "", ""};
     Item_Size& sizes = Input_F->Sizes();

@@ -79,7 +79,7 @@ class RegistrationTest : public JobDataTest {
       EXPECT_EQ(&sizes, &Input_F->Sizes());  // the sizes of the item on the entry form
       auto& f = *Input_F_E;
       saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text,
-                       Flange_Steel_Material(Item_Of_Entry_Form(f))});
+                       Item_Of_Entry_Form(f).flange_material});
       Confirm_Answer();
       real(sizes, mode);
     };

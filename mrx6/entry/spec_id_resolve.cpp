@@ -51,16 +51,6 @@ Item_Steel Item_Steel_Of_Figure() {
   return steel;
 }
 
-std::string Flange_Steel_Material(const Item& item) {
-  for (const Item_End& e : item.ends)
-    if (!e.steel_material.empty()) return e.steel_material;
-  // No end shows one: the steel an end stores while the program itself fills the form (a block's
-  // pieces take the block's).
-  for (const Item_End& e : item.ends)
-    if (!e.row.steel_material.empty()) return e.row.steel_material;
-  return std::string();
-}
-
 Spec_ID_Set Spec_ID_Resolve(const Item& item, const Item_Steel& steel) {
   Spec_ID_Set s;
   const Item_Options& o = item.options;
@@ -94,7 +84,7 @@ Spec_ID_Set Spec_ID_Resolve(const Item& item, const Item_Steel& steel) {
   }
 
   // The flange angles take the material of the item's ends, every other piece the job's steel.
-  const std::string flange_material = vb::RTrim(Flange_Steel_Material(item));
+  const std::string flange_material = vb::RTrim(item.flange_material);
   // One record per entry, up to the first one without a name; those after it stay empty.
   s.Hokyo_IDs.assign(steel.accessories.size(), Hokyo_ID_Rec{});
   for (std::size_t i = 0; i < steel.accessories.size(); ++i) {

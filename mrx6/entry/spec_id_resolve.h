@@ -74,11 +74,8 @@ struct Item_Steel {
 // The steel the figure drawn last for the item on the entry form left in the accessory list.
 Item_Steel Item_Steel_Of_Figure();
 
-// The material of the item's flange angles: that of its first end that shows a steel material, else of
-// the first end that stores one (a piece the program itself entered); empty for an item with neither.
-std::string Flange_Steel_Material(const Item& item);
-
-// The ids of `item` and of its figure's steel: every name looked up in its table, the accessory records
+// The ids of `item` and of its figure's steel: every name looked up in its table (the flange angles'
+// material the item's, every other piece's the job's steel), the accessory records
 // up to the first entry without a name (those after it empty). Throws Item_Record_Error for a name that
 // its table does not hold, before any row is written.
 Spec_ID_Set Spec_ID_Resolve(const Item& item, const Item_Steel& steel);

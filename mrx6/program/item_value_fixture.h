@@ -46,6 +46,7 @@ inline std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
   field("inner seam shown", a.layout.inner_seam_shown, b.layout.inner_seam_shown);
   field("rib", a.rib, b.rib);
   field("seal", a.seal, b.seal);
+  field("flange material", a.flange_material, b.flange_material);
   field("quantity", a.quantity, b.quantity);
   field("number 1", a.number1, b.number1);
   field("number 2", a.number2, b.number2);

@@ -260,7 +260,7 @@ TEST_F(CADLinkImportTest, AngleSizesOfTheFlangedEnds) {
     if (!watching) {
       watching = true;
       f.CB_Out.Click = [&f, &registered, out = f.CB_Out.Click] {
-        registered.push_back({Flange_Steel_Material(Item_Of_Entry_Form(f)), f.CB_Kuti[1].Text.get()});
+        registered.push_back({Item_Of_Entry_Form(f).flange_material, f.CB_Kuti[1].Text.get()});
         out();
       };
     }

@@ -60,6 +60,16 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
     e.top_offset = Tenchi_Top[static_cast<std::size_t>(end)];
     e.bottom_offset = Tenchi_Bottom[static_cast<std::size_t>(end)];
   }
+  // A piece the program itself enters (a block's) takes its block's steel, whatever its boxes show.
+  if (Auto_Input_ID > 0) {
+    item.flange_material = Angle_Zai;
+  } else {
+    for (const Item_End& e : item.ends)
+      if (!e.steel_material.empty()) {
+        item.flange_material = e.steel_material;
+        break;
+      }
+  }
   for (int16_t i = 0; i < 3; ++i) item.thicknesses[static_cast<std::size_t>(i)] = f.CB_Tepp_Size[i].Text;
   // The settings know a material by the name stored with the item, whatever name the box shows.
   item.material = Stored_Name(kMaterials, f.CB_Tepp_Zai);

@@ -162,6 +162,7 @@ void Entry_Form_For(int i) {
     f.CK_Mekura[e].Visible = used;
     f.CK_Mekura[e].Value = used && i % 3 == 2 ? vb::vbChecked : vb::vbUnchecked;
   }
+  Angle_Zai = "SS400";
   Hokyo_Sizes = {"", "", ""};
   Accessory_List.clear();
   Accessory_Last = -1;
