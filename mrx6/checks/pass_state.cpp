@@ -7,7 +7,6 @@ int16_t Regist_NG = 0;
 int16_t Tenkai_NG = 0;
 int16_t MRX_NG = 0;
 double R2_Std = 0;
-std::string Angle_Zai;
 
 int32_t Guide_Len = 0;
 int16_t Tate_Hokyo_Su2 = 0;
@@ -25,7 +24,6 @@ std::array<double, 41> Print_Sizes{};
 void Reset_Pass_State() {
   Input_Error = Regist_NG = Tenkai_NG = MRX_NG = 0;
   R2_Std = 0;
-  Angle_Zai.clear();
   Guide_Len = Tate_Hokyo_Su2 = 0;
   Tate_Hokyo_Len2 = 0;
   Item_Length.assign(2, 0.0);

@@ -12,6 +12,7 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/item_working_state.h"  // Angle_Zai, which the block conversion sets
 #include "mrx6/common/opening_face_state.h"
 
 namespace mrx6 {
@@ -27,8 +28,6 @@ extern int16_t MRX_NG;
 // The condition texts of the two verdicts, Tenkai_NG_Text and MRX_Reason, stand in check_state.h.
 // The standard outer radius of an elbow (the smaller width plus the inner radius).
 extern double R2_Std;
-// The steel material of the item's connection ends, stored as the reinforcement material.
-extern std::string Angle_Zai;
 
 // ---- What the checks and the figures measure for the entry form's options (the options themselves,
 // ---- Tate_Hokyo, Guide_Ari, Tailot, Uchibari_Atsu and the rest, are the entry form's own, in

@@ -142,21 +142,6 @@ void Every_Pass_Reset() {
   Tate_Hokyo_Len[0] = 0;
 }
 
-// The steel material of the ends, or of the first division joint when it is an FG joint.
-void Set_Angle_Zai() {
-  auto& form = *Input_F;
-  Angle_Zai.clear();
-  for (int16_t i = 0; i <= 3; ++i) {
-    if (form.CB_Kuti[static_cast<int16_t>(i * 3 + 2)].Visible) {
-      Angle_Zai = std::string(form.CB_Kuti[static_cast<int16_t>(i * 3 + 2)].Text);
-      break;
-    }
-  }
-  if (form.L_Bunkatu[0].Visible && Stored_Name(kJointMethods, form.CB_Kuti[6]) == Stored_Kind_FG) {
-    Angle_Zai = std::string(form.CB_Kuti[8].Text);
-  }
-}
-
 // The rules of every shape, shown only outside silent runs.
 void Common_Rules(const Figure_Item& item) {
   auto& form = *Input_F;
@@ -608,7 +593,6 @@ void NumSet_Call(Item_Size& sizes) {
   // A complete item checked again (a size typed after its completion) is one whose requirement follows
   // its sizes now; the completion itself sets it with the division defaults that follow this check.
   if (Figure_Ready == -1 && Size_Entered != -1 && Silent_Check == 0) Yoko_Hokyo_Requirement_Set();
-  Set_Angle_Zai();
   if (Silent_Check == 0) Common_Rules(Figure_Item(sizes));
   Regist_NG = (Input_Error == 1 || Joint_Rule_NG == -1) ? -1 : 0;
   First_Pass = vb::Text_False;

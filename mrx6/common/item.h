@@ -17,6 +17,17 @@
 
 namespace mrx6 {
 
+// One connection end as registration stores it in its connection-end row: the joint by its stored name, the
+// steel size and material of its angle frame, each empty where the end stores none, and whether a blank
+// plate closes it. An end stores what the entry form shows of it; a box the form hides only while the
+// program itself fills the form (a block's pieces) or where the box holds the steel the loaded item was
+// stored with.
+struct Item_End_Row {
+  std::string joint, steel_size, steel_material;
+  bool blanked = false;
+  bool operator==(const Item_End_Row&) const = default;
+};
+
 // One connection end of the item (ends 1-4 are elements 0-3).
 struct Item_End {
   // The joint method by its stored name (mrx6/common/stored_names.h), whatever word the entry form shows
@@ -25,6 +36,9 @@ struct Item_End {
   // The steel size of the end's angle frame, as shown ("L-30"), empty for a joint without one; its last
   // two characters give the angle class of the joint margins.
   std::string steel_size;
+  // The steel material of that frame ("SS400"), empty alike: the flange angles of the item take the
+  // material of its first end that shows one.
+  std::string steel_material;
   // The end is closed by a blank plate.
   bool blanked = false;
   // The end's top/bottom setting by its stored name ("なし" for none, and for an end whose frame the
@@ -35,6 +49,7 @@ struct Item_End {
   // reference end, millimetres, positive upwards, as the item's figure worked them out and registration
   // stored them: the development lays the ends by these.
   double top_offset = 0, bottom_offset = 0;
+  Item_End_Row row;
   bool operator==(const Item_End&) const = default;
 };
 
@@ -62,6 +77,13 @@ struct Item_Options {
   int16_t box_divisions = 0;
   std::string spare_number;
   bool checked = false;
+  // The inner lining ("25t", "50t") by its stored name, "なし" for none and where the shape offers none.
+  std::string lining = "なし";
+  // The joint of a divided BL box's pieces by its stored name, "なし" where the shape has no such box.
+  std::string box_joint = "なし";
+  // The standard plate size by its stored name, for a shape that stores one (its descriptor says so);
+  // empty for any other.
+  std::string plate_size;
   bool operator==(const Item_Options&) const = default;
 };
 
@@ -89,6 +111,11 @@ struct Item {
   std::string seam, inner_seam;
   // The rib by its stored name ("無" for none).
   std::string rib;
+  // The sealant by its stored name, "なし" for none.
+  std::string seal = "なし";
+  // The material of the item's flange angles: that of its first end that shows one; a block's piece takes
+  // its block's. Empty for an item with neither.
+  std::string flange_material;
   // The quantity, a whole number.
   int16_t quantity = 0;
   // The item numbers (単品番号 1 and 2).

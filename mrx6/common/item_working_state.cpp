@@ -1,5 +1,7 @@
 #include "mrx6/common/item_working_state.h"
 
+#include "mrx6/common/tenkai_setting_state.h"
+
 namespace mrx6 {
 
 namespace {
@@ -18,8 +20,13 @@ std::array<int16_t, 2>& Yoko_Hokyo_Siyo = Item_Work.spec_reinforcement;
 std::string& Yoko_Hokyo_Kind = Item_Work.reinforcement_kind;
 std::array<bool, 4>& Kuti_Steel_Loaded = Item_Work.loaded_steel;
 double& Tate_Hokyo_Loaded_Len = Item_Work.loaded_tate_length;
+std::string& Angle_Zai = Item_Work.block_angle_material;
 
-void Item_Work_New() { Item_Work = Item_Working_State{}; }
+void Item_Work_New() {
+  Item_Work = Item_Working_State{};
+  // No run of the new item has split its end plates yet.
+  Tenkai_TumaIta_Split = 0;
+}
 
 void Reset_Item_Working_State() { Item_Work_New(); }
 

@@ -30,6 +30,9 @@ struct Item_Working_State {
   // The length of the vertical reinforcement a stored item was loaded with, millimetres (half its stored
   // piece length, one side of the duct); 0 for an item not loaded or stored without one.
   double loaded_tate_length = 0;
+  // The angle steel material a block hands the piece it turns into a square item, as its form shows it;
+  // empty for an item typed or loaded.
+  std::string block_angle_material;
 };
 
 // Element k: the top/bottom setting of end k + 1 by its stored name (one of the eight of
@@ -57,6 +60,9 @@ extern std::array<bool, 4>& Kuti_Steel_Loaded;
 // as it has pieces, so its figure drawn again from them may find no piece to place; the length stored is
 // still the item's, and its accessory list and rivets take it while no figure of this pass placed one.
 extern double& Tate_Hokyo_Loaded_Len;
+// The steel material a block's piece takes for its flange angles, set by the block conversion once the
+// piece stands on the entry form.
+extern std::string& Angle_Zai;
 
 // The whole value replaced by a new item's: no setting, no drop, no division joint, no steel, no
 // reinforcement kind.

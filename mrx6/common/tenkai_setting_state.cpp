@@ -12,6 +12,7 @@ double BoxHazeSiro_S = 0, BoxHazeSiro_W = 0, TunagiHazeSiro_S = 0, TunagiHazeSir
 int16_t Teisyaku_Itadori = 0, Kigu_Itadori = 0, Jingasa_Itadori = 0, BLBox_Itadori = 0,
         Hopper2Mai_Pattern = 0;
 int16_t Maru_Bun = 0;
+int16_t Tenkai_TumaIta_Split = 0;
 double Maru_Haze_TY = 0;
 std::string Tenkai_Shape;
 KakuMaru_Set_Type KakuMaru_Set;
@@ -26,6 +27,7 @@ void Reset_Tenkai_Setting_State() {
   BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
   Teisyaku_Itadori = Kigu_Itadori = Jingasa_Itadori = BLBox_Itadori = Hopper2Mai_Pattern = 0;
   Maru_Bun = 0;
+  Tenkai_TumaIta_Split = 0;
   Maru_Haze_TY = 0;
   Tenkai_Shape.clear();
   KakuMaru_Set = {};

@@ -22,6 +22,11 @@ extern double BoxHazeSiro_S, BoxHazeSiro_W, TunagiHazeSiro_S, TunagiHazeSiro_W;
 extern int16_t Teisyaku_Itadori, Kigu_Itadori, Jingasa_Itadori, BLBox_Itadori, Hopper2Mai_Pattern;
 extern int16_t Maru_Bun;
 extern double Maru_Haze_TY;
+// The end-plate split the development run of the item took where the item chose none (1 whole, 2 in
+// two; 0 where the item chose one, and before a run of this item): the run's own, replaced at each run
+// and at each new item, and read by no run, so a later run with other sizes decides again. The item's
+// settings row stores it for an item without a chosen split, as the split its plates were cut in.
+extern int16_t Tenkai_TumaIta_Split;
 // The shape of the last development run (it can belong to an earlier item).
 extern std::string Tenkai_Shape;
 struct KakuMaru_Set_Type {

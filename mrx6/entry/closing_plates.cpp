@@ -26,7 +26,7 @@ double Mekura_Size(int16_t end, std::string_view letter) {
   return 0;
 }
 
-void kaku_records::Mekura_Save(Item_Size& sizes) {
+void kaku_records::Mekura_Save(const Item& parent, Item_Size& sizes) {
   Spec_IDs.Tepp_Size_ID[1] = Spec_IDs.Tepp_Size_ID[2] = 0;
   Spec_IDs.Haze_ID = Spec_IDs.Haze2_ID = Spec_IDs.Siel_ID = Spec_IDs.Uchibari_ID = Spec_IDs.Muki_ID = 0;
   Spec_IDs.Box_Kouhou_ID = Spec_IDs.R_Muki_ID = Spec_IDs.Fure_ID = Spec_IDs.Choku_Size_ID = 0;
@@ -50,13 +50,20 @@ void kaku_records::Mekura_Save(Item_Size& sizes) {
     else continue;
     sizes[0] = m.Mekura_W;
     sizes[12] = m.Mekura_H;
-    f.Size[26].Text = vb::CStr(Item_Suryo);
-    f.TB_TanpinNbr2.Text = vb::CStr(Tanpin2_First);
+    // A plate is the parent item as many times as the parent, under the parent's first number; the form
+    // shows them.
+    Item plate = parent;
+    plate.quantity = Item_Suryo;
+    plate.number2 = vb::CStr(Tanpin2_First);
+    f.Size[26].Text = vb::CStr(plate.quantity);
+    f.TB_TanpinNbr2.Text = plate.number2;
     // A plate has no opening rows, so its header says so whatever the parent has.
-    Nyuryoku_ID = Header_Row_Write(sizes, {&Data_Con, false, false, false, false});
-    Setu_Row_Save();
+    Header_Write how{&Data_Con, false, false, false, false};
+    how.quantity = plate.quantity;
+    Nyuryoku_ID = Header_Row_Write(plate, Spec_IDs, sizes, how);
+    Setu_Row_Save(Spec_IDs);
     Size_Row_Save(sizes);
-    Tenchi_Row_Save();
+    Tenchi_Row_Save(plate);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mrx6/common/item.h"
+
 namespace mrx6 {
 
 struct Mekura_Rec {
@@ -25,11 +27,12 @@ inline constexpr int16_t Plate_Shape_FG = 34;
 double Mekura_Size(int16_t end, std::string_view letter);
 
 namespace kaku_records {
-// Registers a plate for each blanked end whose joint method is 共板 or FG, in the caller's transaction,
+// Registers a plate for each blanked end of `parent` whose joint method is 共板 or FG, in the caller's
+// transaction,
 // each plate's sizes written into `sizes`, the parent's block. Afterwards Spec_IDs, `sizes` and
 // Spec_IDs.Kuti_IDs describe the last plate, not the parent. (The entry form's hook of the same name is
 // in entry_seams.h.)
-void Mekura_Save(Item_Size& sizes);
+void Mekura_Save(const Item& parent, Item_Size& sizes);
 }  // namespace kaku_records
 
 void Reset_Closing_Plates_State();

@@ -41,7 +41,6 @@ void Input_F_Entry::CB_3D_Click() {
     vb::MsgBox("3DData.mdbを用意してください。", vb::vbOKOnly, "ERR");
     return;
   }
-  Registration_Angle_Zai(*this);
   Mesh3D_Mode = 0;
   const bool mesh = Family_Rows_Of(Shape_Name).mesh_model;
   int16_t mode = 0;

@@ -44,25 +44,12 @@ bool Any_Mekura_Ticked(Input_F_Form& f) {
 
 }  // namespace
 
-void Registration_Angle_Zai(Input_F_Form& f) {
-  for (int16_t i = 0; i <= 3; ++i) {
-    vb::ComboBox& material = f.CB_Kuti[static_cast<int16_t>(i * 3 + 2)];
-    if (material.Visible) {
-      Angle_Zai = material.Text;
-      return;
-    }
-  }
-  if (f.Visible) Angle_Zai.clear();
-}
-
 void Entry_Focus(vb::Control& target) {
   if (Auto_Input_ID != 0 || CADLink_Running == -1) return;
   target.SetFocus();
 }
 
 void Input_F_Entry::CB_Out_Click() {
-  Registration_Angle_Zai(*this);
-
   if (Shape_Name.empty()) {
     Msg_Show(70);
     return;

@@ -13,7 +13,10 @@
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/connection.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
@@ -32,14 +35,17 @@ bool kaku_records::Data3D_Save(Item_Size& sizes) {
   if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split(sizes);
   const double before = Data3D_ID;
   try {
-    Spec_ID_Resolve();
+    const Item item = Item_Of_Entry_Form(*Input_F);
+    Spec_IDs = Spec_ID_Resolve(item, Item_Steel_Of_Figure());
     db::Transaction tr(Data3D_Con);
     // The earlier hand-over is replaced, not kept: the viewer has read it when it started.
     for (const char* table : Set_Tables) Data3D_Con.Execute(std::string("DELETE FROM ") + table);
-    Data3D_ID = Header_Row_Write(sizes, {&Data3D_Con, false, false, true, true});
-    Setu_Row_Write(Data3D_Con, Data3D_ID);
+    Header_Write how{&Data3D_Con, false, false, true, true};
+    how.quantity = vb::Val(Input_F->Size[26].Text);
+    Data3D_ID = Header_Row_Write(item, Spec_IDs, sizes, how);
+    Setu_Row_Write(Data3D_Con, Data3D_ID, Spec_IDs);
     Size_Row_Write(Data3D_Con, Data3D_ID, sizes);
-    Tenchi_Row_Write(Data3D_Con, Data3D_ID);
+    Tenchi_Row_Write(Data3D_Con, Data3D_ID, item);
     if (Kaikou_Flag == -1) Kaikou_Rows_Write(Data3D_Con, Data3D_ID);
     Tenkai_Setting_Write(Data3D_Con, Data3D_ID);
     tr.Commit();

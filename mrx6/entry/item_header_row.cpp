@@ -51,11 +51,11 @@ bool Has_Openings() {
 }
 
 // Columns 11 and 12 of an imported member: the job's seam kind, or the seam the import chose.
-void CAD_Seams(int16_t& haze, int16_t& haze2) {
+void CAD_Seams(const Spec_ID_Set& ids, int16_t& haze, int16_t& haze2) {
   const std::string seam = vb::RTrim(Job_Haze);
   haze = haze2 = seam == Word_BP ? 1 : seam == Word_Pittsburgh ? 2 : 0;
   if (CADLink_HazeNo > 0) {
-    haze = Spec_IDs.Haze_ID;
+    haze = ids.Haze_ID;
     haze2 = CADLink_Haze2No;
   }
 }
@@ -64,8 +64,9 @@ void CAD_Seams(int16_t& haze, int16_t& haze2) {
 
 std::function<std::string()> Time_Now = Local_Time;
 
-double Header_Row_Write(const Item_Size& sizes, const Header_Write& how) {
+double Header_Row_Write(const Item& item, const Spec_ID_Set& ids, const Item_Size& sizes, const Header_Write& how) {
   Input_F_Form& f = *Input_F;
+  const Item_Options& o = item.options;
   db::Connection& con = *how.con;
   db::Recordset rs;
   if (how.rewrite) {
@@ -79,48 +80,46 @@ double Header_Row_Write(const Item_Size& sizes, const Header_Write& how) {
   }
 
   rs[1] = Bukken_ID;
-  rs[2] = Spec_IDs.Kei_Name_ID;
-  rs[3] = Spec_IDs.Tepp_Zai_ID;
-  for (int i = 0; i < 3; ++i) rs[4 + i] = Spec_IDs.Tepp_Size_ID[i];
-  rs[9] = Spec_IDs.Bunkatu_ID;
-  rs[10] = vb::Val(f.Size[26].Text);
-  int16_t haze = Spec_IDs.Haze_ID, haze2 = Spec_IDs.Haze2_ID;
-  if (how.cad) CAD_Seams(haze, haze2);
+  rs[2] = ids.Kei_Name_ID;
+  rs[3] = ids.Tepp_Zai_ID;
+  for (int i = 0; i < 3; ++i) rs[4 + i] = ids.Tepp_Size_ID[i];
+  rs[9] = ids.Bunkatu_ID;
+  rs[10] = how.quantity;
+  int16_t haze = ids.Haze_ID, haze2 = ids.Haze2_ID;
+  if (how.cad) CAD_Seams(ids, haze, haze2);
   rs[11] = haze;
   rs[12] = haze2;
-  rs[13] = Spec_IDs.Lib_ID;
-  rs[14] = Spec_IDs.Siel_ID;
+  rs[13] = ids.Lib_ID;
+  rs[14] = ids.Siel_ID;
   rs[15] = how.cad ? int16_t(CADLink_UchibariAtsu == 25 ? 1 : CADLink_UchibariAtsu == 50 ? 2 : 0)
-                   : Spec_IDs.Uchibari_ID;
-  rs[16] = how.cad ? CADLink_MukiID : Spec_IDs.Muki_ID;
-  rs[17] = vb::Val(f.CBox_Bun.Text);
-  rs[18] = Spec_IDs.Box_Kouhou_ID;
-  rs[19] = f.TB_TanpinNbr1.Text.get();
-  rs[20] = vb::Val(f.TB_TanpinNbr2.Text);
+                   : ids.Uchibari_ID;
+  rs[16] = how.cad ? CADLink_MukiID : ids.Muki_ID;
+  rs[17] = static_cast<double>(o.box_divisions);
+  rs[18] = ids.Box_Kouhou_ID;
+  rs[19] = item.number1;
+  rs[20] = vb::Val(item.number2);
   rs[22] = Kanren_No;
-  rs[23] = how.cad ? CADLink_RMukiID : Spec_IDs.R_Muki_ID;
-  rs[24] = how.cad ? CADLink_FureID : Spec_IDs.Fure_ID;
+  rs[23] = how.cad ? CADLink_RMukiID : ids.R_Muki_ID;
+  rs[24] = how.cad ? CADLink_FureID : ids.Fure_ID;
   if (!how.rewrite && !how.cad && Auto_Input_ID > 0) rs[25] = Auto_Input_ID;
 
   // Every flag and count is written on every write, so a modification that switches an option off
   // stores it off.
-  const bool yoko = f.OB_Ho_Yoko_Ari.Value;
-  rs[26] = yoko;
-  rs[27] = yoko ? Spec_IDs.Yoko_Ho_ID : int16_t{0};
-  rs[28] = Tate_Hokyo == -1 && f.OB_Ho_Tate_Ari.Value;
-  rs[29] = Guide_Ari == -1;
-  for (int i = 0; i < 3; ++i) rs[30 + i] = Bunkatu_Kouhou[i];
-  const bool tate = Tate_Hokyo == -1;
-  rs[33] = tate ? static_cast<double>(Tate_Hokyo_Su) : 0.0;
-  for (int k = 1; k <= 3; ++k) rs[33 + k] = tate && Tate_Hokyo_Su >= k ? TateHo_Num_Of(static_cast<std::size_t>(k - 1)) : int16_t{0};
+  rs[26] = o.across;
+  rs[27] = o.across ? ids.Yoko_Ho_ID : int16_t{0};
+  rs[28] = o.along;
+  rs[29] = o.guide;
+  for (int i = 0; i < 3; ++i) rs[30 + i] = o.division_joints[static_cast<std::size_t>(i)];
+  rs[33] = static_cast<double>(o.along_count);
+  for (int k = 1; k <= 3; ++k) rs[33 + k] = o.along_count >= k ? TateHo_Num_Of(static_cast<std::size_t>(k - 1)) : int16_t{0};
   rs[37] = Yoko_Hokyo_Siyo[0] != 0;
-  rs[38] = Koubai_Muki;
-  rs[39] = Spec_IDs.Choku_Size_ID;
-  for (int i = 0; i < 3; ++i) rs[41 + i] = Spec_IDs.Angle_Size_ID[i];
+  rs[38] = o.slope;
+  rs[39] = ids.Choku_Size_ID;
+  for (int i = 0; i < 3; ++i) rs[41 + i] = ids.Angle_Size_ID[i];
 
   // Item numbers: the next registration is offered the next number.
   if (!how.for_3d) {
-    const double n = vb::Val(f.TB_TanpinNbr2.Text);
+    const double n = vb::Val(item.number2);
     if (n <= 998) {
       if (Tanpin2_First == 0) Tanpin2_First = n;
       f.TB_TanpinNbr2.Text = vb::CStr(n + 1);
@@ -128,7 +127,7 @@ double Header_Row_Write(const Item_Size& sizes, const Header_Write& how) {
       // An imported number above 998 carries its thousands into item number 1: "A" 1234 -> "A 1" 234.
       const double k = vb::Int(n / 1000);
       const double r = vb::Int(n - 1000 * k);
-      f.TB_TanpinNbr1.Text = f.TB_TanpinNbr1.Text.get() + " " + vb::CStr(k);
+      f.TB_TanpinNbr1.Text = item.number1 + " " + vb::CStr(k);
       rs[19] = f.TB_TanpinNbr1.Text.get();
       rs[20] = r;
       if (Tanpin2_First == 0) Tanpin2_First = r;
@@ -143,8 +142,8 @@ double Header_Row_Write(const Item_Size& sizes, const Header_Write& how) {
   rs["開口ﾌﾗｸﾞ"] = openings;
   rs["入力日付"] = Date_Today();
   rs["入力時間"] = Time_Now();
-  rs["単品予備"] = f.TB_YobiNo.Text.get();
-  rs["チェック項目"] = f.CK_R.Value != vb::vbUnchecked;
+  rs["単品予備"] = o.spare_number;
+  rs["チェック項目"] = o.checked;
   rs.Update();
   const double id = rs[0].AsDouble();
   rs.Close();
@@ -152,17 +151,21 @@ double Header_Row_Write(const Item_Size& sizes, const Header_Write& how) {
   if (!how.for_3d) {
     const Item_Size& s = sizes;
     Kuti_WH = {s[0], s[2], s[4], s[6], s[1], s[3], s[5], s[7]};
-    Item_Suryo = vb::CInt(vb::Val(f.Size[26].Text));
+    Item_Suryo = vb::CInt(how.quantity);
   }
   return id;
 }
 
-void Tantai_Save(const Item_Size& sizes, double mode) {
-  Nyuryoku_ID = Header_Row_Write(sizes, {&Data_Con, mode == 1, false, false, true});
+void Tantai_Save(const Item& item, const Item_Size& sizes, double quantity, double mode) {
+  Header_Write how{&Data_Con, mode == 1, false, false, true};
+  how.quantity = quantity;
+  Nyuryoku_ID = Header_Row_Write(item, Spec_IDs, sizes, how);
 }
 
-void Tantai_Save_CAD(const Item_Size& sizes, double mode) {
-  Nyuryoku_ID = Header_Row_Write(sizes, {&Data_Con, mode == 1, true, false, true});
+void Tantai_Save_CAD(const Item& item, const Item_Size& sizes, double quantity, double mode) {
+  Header_Write how{&Data_Con, mode == 1, true, false, true};
+  how.quantity = quantity;
+  Nyuryoku_ID = Header_Row_Write(item, Spec_IDs, sizes, how);
 }
 
 void Reset_Item_Header_State() {

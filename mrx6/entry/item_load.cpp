@@ -270,6 +270,8 @@ struct Stored_Item {
   std::array<End, 4> ends;
   // Query 4.
   std::string muki, muki_tate, fure, choku;
+  // The seal, the BL box's joint and the standard plate size as their tables name them.
+  std::string seal, box_joint, plate_size;
   int16_t bl_bunkatu = 0, koubai = 0;
   double r_muki_id = 0;  // Null compares as not greater than 0
 };
@@ -420,6 +422,7 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   s.haze = Need_Text(1, q1[7]);
   s.haze2 = Need_Text(1, q1[8]);
   s.rib = Need_Text(1, q1[9]);
+  s.seal = vb::RTrim(q1[10].AsString(""));
   if (!q1[11].IsNull()) s.lining = q1[11].AsString();
   s.nbr1 = Need_Text(1, q1[12]);
   s.nbr2 = Need_Text(1, q1[13]);
@@ -470,6 +473,8 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   s.muki_tate = Need_Text(4, q4[4]);
   s.fure = Need_Text(4, q4[5]);
   s.bl_bunkatu = Need_Int(4, q4[6]);
+  s.box_joint = vb::RTrim(q4[7].AsString(""));
+  s.plate_size = vb::RTrim(q4[9].AsString(""));
   s.koubai = Need_Int(4, q4[8]);
   if (Family_Rows_Of(s.shape).load.standard_length) s.choku = Need_Text(4, q4[9]);
   s.r_muki_id = Number_Or_Zero(4, q4[11]);  // 二又ｴﾙﾎﾞ向きID
@@ -802,6 +807,21 @@ const std::vector<std::pair<double Load_Size_Type::*, std::size_t>>& Load_Field_
 
 }  // namespace
 
+namespace {
+
+// The name of the row `id` of a specification table, right-trimmed; empty for no id or no row.
+std::string Spec_Name_Of(std::string_view table, std::string_view id_column, std::string_view name_column,
+                         int16_t id) {
+  if (id <= 0) return std::string();
+  db::Recordset rs;
+  rs.Open(Data_Con,
+          "SELECT " + std::string(name_column) + " FROM " + std::string(table) + " WHERE " + std::string(id_column) + " = ?",
+          {id});
+  return rs.Eof() ? std::string() : vb::RTrim(rs[0].AsString(""));
+}
+
+}  // namespace
+
 Item Item_Of_Stored(double id) {
   const Stored_Item s = Read_Stored(id);
   Input_F_Form& f = *Input_F;
@@ -814,7 +834,12 @@ Item Item_Of_Stored(double id) {
     if (e.kouhou != "なし") end.joint = e.kouhou;
     const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * i + 1)];
     if (e.size_id > 0 && e.size_id <= steel.ListCount()) end.steel_size = steel.List(static_cast<int16_t>(e.size_id - 1));
+    end.row.joint = end.joint;
+    end.row.steel_size = Spec_Name_Of("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", e.size_id);
+    end.row.steel_material = Spec_Name_Of("[Spec_補強_材質]", "補強材質ID", "材質名", e.zai_id);
+    end.steel_material = end.row.steel_material;
     end.blanked = e.mekura;
+    end.row.blanked = e.mekura;
     end.top_bottom = s.tenchi_name[static_cast<std::size_t>(i)];
     end.top_bottom_amount = s.tenchi_value[static_cast<std::size_t>(i)];
     end.top_offset = s.top_up[static_cast<std::size_t>(i)];
@@ -844,6 +869,15 @@ Item Item_Of_Stored(double id) {
   o.flange_kind = s.fure;
   o.divisions = s.bunkatu;
   o.box_divisions = s.bl_bunkatu;
+  if (s.lining) o.lining = vb::RTrim(*s.lining);
+  if (!s.box_joint.empty()) o.box_joint = s.box_joint;
+  if (Family_Rows_Of(item.shape).standard_length_id) o.plate_size = s.plate_size;
+  if (!s.seal.empty()) item.seal = s.seal;
+  for (const Item_End& e : item.ends)
+    if (!e.steel_material.empty()) {
+      item.flange_material = e.steel_material;
+      break;
+    }
   return item;
 }
 

@@ -4,6 +4,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "platform/text/vb_number.h"
 
@@ -69,7 +70,7 @@ TEST_F(ItemRecordsMiscTest, SpecIdsFollowVisibilityAndTheAccessoryRules) {
   Accessory_List = {Frame("KDFG", 1, 1, "L-30"), Frame("Wﾊﾞﾗ補強", 1, 1, "L-25"), Frame("", 1, 1, "L-25")};
   Accessory_List[1].Dir = "左";
   Accessory_Last = 2;
-  Spec_ID_Resolve();
+  Spec_IDs = Spec_ID_Resolve(Item_Of_Entry_Form(*Input_F), Item_Steel_Of_Figure());
   EXPECT_EQ(Spec_IDs.Haze2_ID, 0);
   EXPECT_EQ(Spec_IDs.Kuti_IDs[1].Mekura, 0);
   EXPECT_EQ(Spec_IDs.Bunkatu_ID, 2);
@@ -91,14 +92,14 @@ TEST_F(ItemRecordsMiscTest, SpecIdsFollowVisibilityAndTheAccessoryRules) {
   f.CB_Kuti[6].Visible = false;
   f.CB_Kuti[6].Text = "共板";
   Auto_Input_ID = 5;
-  Spec_ID_Resolve();
+  Spec_IDs = Spec_ID_Resolve(Item_Of_Entry_Form(*Input_F), Item_Steel_Of_Figure());
   EXPECT_EQ(Spec_IDs.Kuti_IDs[2].Kouhou_ID, 1);
   Auto_Input_ID = 0;
-  Spec_ID_Resolve();
+  Spec_IDs = Spec_ID_Resolve(Item_Of_Entry_Form(*Input_F), Item_Steel_Of_Figure());
   EXPECT_EQ(Spec_IDs.Kuti_IDs[2].Kouhou_ID, 0);
 
   f.CB_Haze.Text = "ﾎﾞﾀﾝ";
-  EXPECT_THROW(Spec_ID_Resolve(), Item_Record_Error);
+  EXPECT_THROW(Spec_ID_Resolve(Item_Of_Entry_Form(*Input_F), Item_Steel_Of_Figure()), Item_Record_Error);
 }
 
 // In English the material combo shows a material by its English name; the name looked up is the one

@@ -29,6 +29,7 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
@@ -95,12 +96,12 @@ bool Confirm() {
 }
 
 // The rows after the header row, in the order the loader and the reports expect them.
-void Part_Rows(const Item_Size& sizes, bool cad) {
-  Setu_Row_Save();
+void Part_Rows(const Item& item, const Item_Steel& steel, const Item_Size& sizes, double quantity, bool cad) {
+  Setu_Row_Save(Spec_IDs);
   Size_Row_Save(sizes);
   if (cad) Tenchi_Row_Save_CAD();
-  else Tenchi_Row_Save();
-  Hokyo_Rows_Save();
+  else Tenchi_Row_Save(item);
+  Hokyo_Rows_Save(steel, Spec_IDs, quantity);
   Heibei_Row_Save();
   if (Kaikou_Flag == -1) Kaikou_Rows_Save();
   Syoumou_Row_Save(sizes);
@@ -114,12 +115,15 @@ bool Any_Plate_Ticked() {
 }
 
 // The plates of the item just written (Nyuryoku_ID), leaving the item's sizes, ids and id in place.
-void Plates_Of_Item(Item_Size& block) {
+void Plates_Of_Item(Item parent, Item_Size& block) {
   const double item = Nyuryoku_ID;
   const Item_Size sizes = block;
   const Spec_ID_Set ids = Spec_IDs;
+  // The plates take the number the parent's row took: an imported number above 998 carried its
+  // thousands into number 1 there.
+  parent.number1 = Input_F->TB_TanpinNbr1.Text;
   Kanren_No = item;
-  kaku_records::Mekura_Save(block);
+  kaku_records::Mekura_Save(parent, block);
   Kanren_No = 0;
   block = sizes;
   Spec_IDs = ids;
@@ -165,15 +169,18 @@ void DataKaku_Save(Item_Size& sizes) {
   Entry_Snapshot before;
   before.Take(sizes);
   try {
-    Spec_ID_Resolve();
+    const Item item = Item_Of_Entry_Form(f);
+    const Item_Steel steel = Item_Steel_Of_Figure();
+    Spec_IDs = Spec_ID_Resolve(item, steel);
+    const double quantity = vb::Val(f.Size[26].Text);
     db::Transaction tr(Data_Con);
-    if (cad) Tantai_Save_CAD(sizes, modify ? 1 : 0);
-    else Tantai_Save(sizes, modify ? 1 : 0);
-    Part_Rows(sizes, cad);
+    if (cad) Tantai_Save_CAD(item, sizes, quantity, modify ? 1 : 0);
+    else Tantai_Save(item, sizes, quantity, modify ? 1 : 0);
+    Part_Rows(item, steel, sizes, quantity, cad);
     // The 登録 button's closing plates stand or fall with their item (block conversion registers none).
     const bool from_button = Auto_Input_ID == 0 || cad;
     if (from_button && Touroku_Done != 0 && Any_Plate_Ticked()) {
-      Plates_Of_Item(sizes);
+      Plates_Of_Item(item, sizes);
       Plates_Written = true;
     }
     tr.Commit();
@@ -196,7 +203,9 @@ void DataKaku_Save_Ren(Item_Size& block, int16_t mekura) {
   Entry_Snapshot before;
   before.Take(block);
   try {
-    Spec_ID_Resolve();
+    const Item item = Item_Of_Entry_Form(f);
+    const Item_Steel steel = Item_Steel_Of_Figure();
+    Spec_IDs = Spec_ID_Resolve(item, steel);
     // Every copy starts from the item itself, whatever the previous copy's plates left in the ids and
     // the size block.
     const Spec_ID_Set ids = Spec_IDs;
@@ -209,13 +218,21 @@ void DataKaku_Save_Ren(Item_Size& block, int16_t mekura) {
       Spec_IDs = ids;
       block = sizes;
       const Renzoku_Row& row = Renzoku_Rows[i];
-      f.TB_TanpinNbr1.Text = row.Tanpin1;
-      f.TB_TanpinNbr2.Text = vb::CStr(row.Tanpin2);
-      f.TB_YobiNo.Text = row.Free;
+      // Each copy is the item with its own numbers and free text, one piece; the form shows them.
+      Item copy = item;
+      copy.number1 = row.Tanpin1;
+      copy.number2 = vb::CStr(row.Tanpin2);
+      copy.options.spare_number = row.Free;
+      copy.quantity = 1;
+      f.TB_TanpinNbr1.Text = copy.number1;
+      f.TB_TanpinNbr2.Text = copy.number2;
+      f.TB_YobiNo.Text = copy.options.spare_number;
       // A copy whose opening tick is off gets no opening rows, and its header says so.
-      Nyuryoku_ID = Header_Row_Write(block, {&Data_Con, false, false, false, row.Kaikou != 0});
-      Part_Rows(block, false);
-      if (mekura != 0) Plates_Of_Item(block);
+      Header_Write how{&Data_Con, false, false, false, row.Kaikou != 0};
+      how.quantity = 1;
+      Nyuryoku_ID = Header_Row_Write(copy, Spec_IDs, block, how);
+      Part_Rows(copy, steel, block, how.quantity, false);
+      if (mekura != 0) Plates_Of_Item(copy, block);
     }
     tr.Commit();
     Spec_IDs = ids;
@@ -237,7 +254,7 @@ void Mekura_Save_Alone(Item_Size& sizes) {
   before.Take(sizes);
   try {
     db::Transaction tr(Data_Con);
-    Mekura_Save(sizes);
+    Mekura_Save(Item_Of_Entry_Form(*Input_F), sizes);
     tr.Commit();
   } catch (const helmcam::Error& e) {
     before.Restore(sizes);

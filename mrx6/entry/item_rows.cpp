@@ -71,13 +71,13 @@ void Size_Row_Write(db::Connection& con, double id, const Item_Size& sizes) {
   rs.Close();
 }
 
-void Setu_Row_Write(db::Connection& con, double id) {
+void Setu_Row_Write(db::Connection& con, double id, const Spec_ID_Set& ids) {
   db::Recordset rs;
   rs.OpenTableToAdd(con, "Data_角_接続口");
   rs.AddNew();
   rs[0] = id;
   for (int e = 0; e < 4; ++e) {
-    const Kuti_ID_Rec& k = Spec_IDs.Kuti_IDs[e];
+    const Kuti_ID_Rec& k = ids.Kuti_IDs[static_cast<std::size_t>(e)];
     rs[Setu_Row_Position(e + 1, 0)] = k.Kouhou_ID;
     rs[Setu_Row_Position(e + 1, 1)] = k.Kouzai_Size_ID;
     rs[Setu_Row_Position(e + 1, 2)] = k.Kouzai_Zai_ID;
@@ -87,24 +87,27 @@ void Setu_Row_Write(db::Connection& con, double id) {
   rs.Close();
 }
 
-void Tenchi_Row_Write(db::Connection& con, double id) {
-  Input_F_Form& f = *Input_F;
+void Tenchi_Row_Write(db::Connection& con, double id, const Item& item) {
   Tenchi_Values_Row t;
-  // The names are looked up before the row is begun.
-  for (int16_t e = 0; e < 4; ++e) {
-    t.set[e] = f.F_Tenchi[e].Visible;
+  // The names are looked up before the row is begun. An end without a setting and without an amount
+  // keeps the table's default, which is that very row (none, 0).
+  for (std::size_t e = 0; e < 4; ++e) {
+    const Item_End& end = item.ends[e];
+    t.set[e] = end.top_bottom != "なし" || end.top_bottom_amount != 0;
     if (!t.set[e]) continue;
-    t.id[e] = Tenchi_ID(Stored_Name(kTopBottom, f.CBox_Tenchi[e]));
-    t.value[e] = vb::Val(f.TB_Tenchi[e].Text);
+    t.id[e] = Tenchi_ID(end.top_bottom);
+    t.value[e] = end.top_bottom_amount;
   }
-  t.top = Tenchi_Top;
-  t.bottom = Tenchi_Bottom;
+  for (std::size_t e = 0; e < 4; ++e) {
+    t.top[e] = item.ends[e].top_offset;
+    t.bottom[e] = item.ends[e].bottom_offset;
+  }
   Tenchi_Store(con, id, t);
 }
 
 void Size_Row_Save(const Item_Size& sizes) { Size_Row_Write(Data_Con, Nyuryoku_ID, sizes); }
-void Setu_Row_Save() { Setu_Row_Write(Data_Con, Nyuryoku_ID); }
-void Tenchi_Row_Save() { Tenchi_Row_Write(Data_Con, Nyuryoku_ID); }
+void Setu_Row_Save(const Spec_ID_Set& ids) { Setu_Row_Write(Data_Con, Nyuryoku_ID, ids); }
+void Tenchi_Row_Save(const Item& item) { Tenchi_Row_Write(Data_Con, Nyuryoku_ID, item); }
 
 void Tenchi_Row_Save_CAD() {
   Tenchi_Values_Row t;
@@ -146,17 +149,14 @@ double Hokyo_Weight(int16_t kind, int16_t size_id, double w, double h, double l)
   return length * g;
 }
 
-void Hokyo_Rows_Save() {
-  if (Accessory_Last < 0) return;
-  const double quantity = vb::Val(Input_F->Size[26].Text);
+void Hokyo_Rows_Save(const Item_Steel& steel, const Spec_ID_Set& ids, double quantity) {
+  if (steel.accessories.empty()) return;
   db::Recordset rs;
   rs.OpenTableToAdd(Data_Con, "Data_角_補強");
-  for (int16_t i = 0; i <= Accessory_Last && i < static_cast<int16_t>(Accessory_List.size()) &&
-                      i < static_cast<int16_t>(Spec_IDs.Hokyo_IDs.size());
-       ++i) {
-    const Accessory_Rec& a = Accessory_List[i];
+  for (std::size_t i = 0; i < steel.accessories.size() && i < ids.Hokyo_IDs.size(); ++i) {
+    const Accessory_Rec& a = steel.accessories[i];
     if (a.Name.empty()) break;
-    const Hokyo_ID_Rec& h = Spec_IDs.Hokyo_IDs[i];
+    const Hokyo_ID_Rec& h = ids.Hokyo_IDs[i];
     rs.AddNew();
     rs[0] = Nyuryoku_ID;
     rs[1] = h.Hokyo_ID;

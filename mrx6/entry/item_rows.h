@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "mrx6/common/figure_state.h"  // Item_Size
+#include "mrx6/common/item.h"
+#include "mrx6/entry/spec_id_resolve.h"
 
 namespace db {
 class Connection;
@@ -43,10 +45,13 @@ inline constexpr int Setu_Row_Position(int end, int field) { return 4 * (end - 1
 inline constexpr int Tenchi_Row_Setting(int end) { return 2 * end - 1; }
 
 void Size_Row_Save(const Item_Size& sizes);
-void Setu_Row_Save();
-void Tenchi_Row_Save();
+// The connection ends of the ids registration resolved.
+void Setu_Row_Save(const Spec_ID_Set& ids);
+// The top/bottom settings and offsets of `item`.
+void Tenchi_Row_Save(const Item& item);
 void Tenchi_Row_Save_CAD();
-void Hokyo_Rows_Save();
+// One row per steel piece of the item's figure, `quantity` items' worth, with the records' ids.
+void Hokyo_Rows_Save(const Item_Steel& steel, const Spec_ID_Set& ids, double quantity);
 void Heibei_Row_Save();
 void Kaikou_Rows_Save();
 
@@ -54,8 +59,8 @@ void Kaikou_Rows_Save();
 double Hokyo_Weight(int16_t kind, int16_t size_id, double w, double h, double l);
 
 void Size_Row_Write(db::Connection& con, double id, const Item_Size& sizes);
-void Setu_Row_Write(db::Connection& con, double id);
-void Tenchi_Row_Write(db::Connection& con, double id);
+void Setu_Row_Write(db::Connection& con, double id, const Spec_ID_Set& ids);
+void Tenchi_Row_Write(db::Connection& con, double id, const Item& item);
 void Kaikou_Rows_Write(db::Connection& con, double id);
 
 }  // namespace mrx6

@@ -36,6 +36,8 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
@@ -76,7 +78,8 @@ class RegistrationTest : public JobDataTest {
       calls.push_back("DataKaku_Save");
       EXPECT_EQ(&sizes, &Input_F->Sizes());  // the sizes of the item on the entry form
       auto& f = *Input_F_E;
-      saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text, Angle_Zai});
+      saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text,
+                       Item_Of_Entry_Form(f).flange_material});
       Confirm_Answer();
       real(sizes, mode);
     };

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/common/item.h"
+#include "mrx6/sketch/accessory_list.h"
 #include "platform/text/error.h"
 
 namespace mrx6 {
@@ -63,10 +65,20 @@ extern Spec_ID_Set Spec_IDs;
 int16_t Item_Spec_ID(std::string_view table, std::string_view id_column, std::string_view name_column,
                      std::string_view name);
 
-// Fills Spec_IDs from Input_F, Shape_Name, the accessory list and the steel sizes. Hokyo_IDs is
-// rebuilt only when the item has an accessory entry. Throws Item_Record_Error for a name that its table
-// does not hold, before any row is written.
-void Spec_ID_Resolve();
+// What the item's figure worked out that registration stores with the item: its accessory entries (0 to
+// the last one written) and its three division steel sizes.
+struct Item_Steel {
+  std::vector<Accessory_Rec> accessories;
+  std::array<std::string, 3> division_steel;
+};
+// The steel the figure drawn last for the item on the entry form left in the accessory list.
+Item_Steel Item_Steel_Of_Figure();
+
+// The ids of `item` and of its figure's steel: every name looked up in its table (the flange angles'
+// material the item's, every other piece's the job's steel), the accessory records
+// up to the first entry without a name (those after it empty). Throws Item_Record_Error for a name that
+// its table does not hold, before any row is written.
+Spec_ID_Set Spec_ID_Resolve(const Item& item, const Item_Steel& steel);
 
 void Reset_Spec_ID_State();
 

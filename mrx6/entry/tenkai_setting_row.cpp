@@ -5,6 +5,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/stored_names.h"
 #include "mrx6/entry/item_header_row.h"
@@ -34,7 +35,8 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
   rs["ﾐﾐ設定_W"] = Mimi_Set[2];
   rs["FGｶｯﾄ_S"] = FG_Cut[1];
   rs["FGｶｯﾄ_W"] = FG_Cut[2];
-  rs["ﾂﾏ板分割数"] = TumaIta_Bunkatu;
+  // An item that chose no split stores the one its development took.
+  rs["ﾂﾏ板分割数"] = TumaIta_Bunkatu != 0 ? TumaIta_Bunkatu : Tenkai_TumaIta_Split;
   rs["ﾂﾏ板ﾊｾﾞｼﾛ_S"] = TumaHazeSiro_S;
   rs["ﾂﾏ板ﾊｾﾞｼﾛ_W"] = TumaHazeSiro_W;
   rs["落下防止ﾊｾﾞ"] = Rakka_Haze != 0;
@@ -92,6 +94,7 @@ void Item_Development_Values_Clear() {
   Mimi_Set = {};
   FG_Cut = {};
   TumaIta_Bunkatu = 0;
+  Tenkai_TumaIta_Split = 0;
   TumaHazeSiro_S = TumaHazeSiro_W = 0;
   Rakka_Haze = 0;
   BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;

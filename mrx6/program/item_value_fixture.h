@@ -27,7 +27,12 @@ inline std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
     field(end + "joint", a.ends[i].joint, b.ends[i].joint);
     field(end + "joint shown", a.layout.joint_shown[i], b.layout.joint_shown[i]);
     field(end + "steel size", a.ends[i].steel_size, b.ends[i].steel_size);
+    field(end + "steel material", a.ends[i].steel_material, b.ends[i].steel_material);
     field(end + "blanked", a.ends[i].blanked, b.ends[i].blanked);
+    field(end + "stored joint", a.ends[i].row.joint, b.ends[i].row.joint);
+    field(end + "stored steel size", a.ends[i].row.steel_size, b.ends[i].row.steel_size);
+    field(end + "stored steel material", a.ends[i].row.steel_material, b.ends[i].row.steel_material);
+    field(end + "stored blank plate", a.ends[i].row.blanked, b.ends[i].row.blanked);
     field(end + "top/bottom", a.ends[i].top_bottom, b.ends[i].top_bottom);
     field(end + "top/bottom amount", a.ends[i].top_bottom_amount, b.ends[i].top_bottom_amount);
     field(end + "top offset", a.ends[i].top_offset, b.ends[i].top_offset);
@@ -40,6 +45,8 @@ inline std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
   field("inner seam", a.inner_seam, b.inner_seam);
   field("inner seam shown", a.layout.inner_seam_shown, b.layout.inner_seam_shown);
   field("rib", a.rib, b.rib);
+  field("seal", a.seal, b.seal);
+  field("flange material", a.flange_material, b.flange_material);
   field("quantity", a.quantity, b.quantity);
   field("number 1", a.number1, b.number1);
   field("number 2", a.number2, b.number2);
@@ -59,6 +66,9 @@ inline std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
   field("flange kind", x.flange_kind, y.flange_kind);
   field("divisions", x.divisions, y.divisions);
   field("box divisions", x.box_divisions, y.box_divisions);
+  field("lining", x.lining, y.lining);
+  field("box joint", x.box_joint, y.box_joint);
+  field("plate size", x.plate_size, y.plate_size);
   // A field added to the item and left out above shows here.
   if (out.empty() && !(a == b)) out.push_back("a field the list above does not name");
   return out;

@@ -18,6 +18,8 @@
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/forms/runtime.h"
 
 namespace mrx6 {
@@ -258,7 +260,7 @@ TEST_F(CADLinkImportTest, AngleSizesOfTheFlangedEnds) {
     if (!watching) {
       watching = true;
       f.CB_Out.Click = [&f, &registered, out = f.CB_Out.Click] {
-        registered.push_back({Angle_Zai, f.CB_Kuti[1].Text.get()});
+        registered.push_back({Item_Of_Entry_Form(f).flange_material, f.CB_Kuti[1].Text.get()});
         out();
       };
     }

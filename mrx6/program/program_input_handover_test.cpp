@@ -345,7 +345,6 @@ TEST_F(HandoverProgramTest, ThreeDWritesTheItemAndShowsItsNewestId) {
   for (const Case c : {Case{elbow, false}, Case{S_Pipe(), true}, Case{diagonal, true}, Case{Straight(), false}}) {
     SCOPED_TRACE(c.piece.shape);
     Enter(c.piece);
-    Angle_Zai.clear();
     calls.clear();
     viewer_args.clear();
     std::filesystem::remove(Mesh3D_File());
@@ -360,7 +359,6 @@ TEST_F(HandoverProgramTest, ThreeDWritesTheItemAndShowsItsNewestId) {
     EXPECT_EQ(mesh_mode_seen, c.mesh);
     mesh_mode_seen = false;
     EXPECT_EQ(Mesh3D_Mode, 0);
-    EXPECT_EQ(Angle_Zai, "SS");
     std::vector<std::string> args{vb::CStr(written_id)};
     if (c.mesh) args.push_back("1");
     ASSERT_EQ(viewer_args.size(), 1u);

@@ -9,6 +9,7 @@
 #include "mrx6/forms/entry_sizes_fixture.h"
 #include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/files/error_log.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -584,7 +585,7 @@ TEST_F(ItemRegisterTest, PlatesOnlyForMappedJointsWithTheEndsSizes) {
   Spec_IDs.Kuti_IDs = {Kuti_ID_Rec{3, 0, 0, 1}, Kuti_ID_Rec{2, 0, 0, 1}, {}, {}};
   Spec_IDs.Kei_Name_ID = 99;
   Kanren_No = 5;
-  kaku_records::Mekura_Save(Input_F->Sizes());
+  kaku_records::Mekura_Save(Item_Of_Entry_Form(*Input_F), Input_F->Sizes());
   const auto headers = All_Rows("Data_角_単体設定");
   ASSERT_EQ(headers.size(), 1u);
   EXPECT_EQ(headers[0][2].AsInt16(), 34);

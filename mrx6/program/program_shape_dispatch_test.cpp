@@ -299,26 +299,6 @@ TEST_F(DispatchTest, AfterAnInputErrorTheReinforcementRulesAreSkipped) {
   EXPECT_TRUE(Input_F->OB_Ho_Yoko_Ari.Value);  // no "横補強入りません" notice
 }
 
-TEST_F(DispatchTest, SteelMaterialComesFromTheFirstVisibleEndOrAnFgDivisionJoint) {
-  auto& form = *Input_F;
-  form.L_Bunkatu[0].Visible = false;
-  for (int16_t k = 0; k < 12; ++k) form.CB_Kuti[k].Visible = false;
-  form.CB_Kuti[5].Visible = true;
-  form.CB_Kuti[5].Text = "SS400";
-  form.CB_Kuti[8].Visible = true;
-  form.CB_Kuti[8].Text = "SUS";
-  Choose("S管_R");
-  EXPECT_EQ(Angle_Zai, "SS400");
-  form.L_Bunkatu[0].Visible = true;
-  form.CB_Kuti[6].Text = "FG";
-  NumSet_Call(Entry_Sizes());
-  EXPECT_EQ(Angle_Zai, "SUS");
-  for (int16_t k = 0; k < 12; ++k) form.CB_Kuti[k].Visible = false;
-  form.L_Bunkatu[0].Visible = false;
-  NumSet_Call(Entry_Sizes());
-  EXPECT_EQ(Angle_Zai, "");
-}
-
 TEST_F(DispatchTest, ACompletingPassClearsTheSizeBlockItWasHandedFirst) {
   std::vector<const Item_Size*> cleared;
   Size_Block_Clear_Hook = [&cleared, real = Size_Block_Clear_Hook](Item_Size& sizes) {

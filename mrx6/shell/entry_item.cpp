@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/item_working_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
@@ -37,8 +39,18 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
     item.layout.joint_shown[static_cast<std::size_t>(end)] = Shown(joint);
     // The steel boxes stand for the joints with an angle frame only.
     const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * end + 1)];
+    const vb::ComboBox& material = f.CB_Kuti[static_cast<int16_t>(3 * end + 2)];
     if (steel.Visible) e.steel_size = steel.Text;
+    if (material.Visible) e.steel_material = material.Text;
     e.blanked = f.CK_Mekura[end].Value == vb::vbChecked;
+    // The row stores what the form shows; a hidden box only while the program itself fills the form, or
+    // where it holds the steel the loaded item was stored with.
+    const bool driven = Auto_Input_ID > 0;
+    const bool kept = driven || Kuti_Steel_Loaded[static_cast<std::size_t>(end)];
+    if (joint.Visible || driven) e.row.joint = vb::RTrim(Stored_Name(kJointMethods, joint));
+    if (steel.Visible || kept) e.row.steel_size = vb::RTrim(steel.Text);
+    if (material.Visible || kept) e.row.steel_material = vb::RTrim(material.Text);
+    e.row.blanked = f.CK_Mekura[end].Visible && e.blanked;
     // Registration stores the setting of an end whose frame is shown, and the offsets the item's figure
     // worked out last.
     if (f.F_Tenchi[end].Visible) {
@@ -48,13 +60,26 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
     e.top_offset = Tenchi_Top[static_cast<std::size_t>(end)];
     e.bottom_offset = Tenchi_Bottom[static_cast<std::size_t>(end)];
   }
+  // A piece the program itself enters (a block's) takes its block's steel, whatever its boxes show.
+  if (Auto_Input_ID > 0) {
+    item.flange_material = Angle_Zai;
+  } else {
+    for (const Item_End& e : item.ends)
+      if (!e.steel_material.empty()) {
+        item.flange_material = e.steel_material;
+        break;
+      }
+  }
   for (int16_t i = 0; i < 3; ++i) item.thicknesses[static_cast<std::size_t>(i)] = f.CB_Tepp_Size[i].Text;
   // The settings know a material by the name stored with the item, whatever name the box shows.
   item.material = Stored_Name(kMaterials, f.CB_Tepp_Zai);
   item.seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze));
-  item.inner_seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze2));
+  // The inner seam box holds the job's seam for every shape, which registration stores with it; a box
+  // taken away from the form holds none.
+  if (f.CB_Haze2.Visible) item.inner_seam = vb::RTrim(Stored_Name(kSeams, f.CB_Haze2));
   item.layout.inner_seam_shown = Shown(f.CB_Haze2);
   item.rib = Stored_Name(kRibs, f.CB_Lib);
+  if (const std::string seal = vb::RTrim(f.TB_Siel.Text); !seal.empty()) item.seal = seal;
   item.quantity = vb::CInt(vb::Val(f.Size[26].Text));
   item.number1 = f.TB_TanpinNbr1.Text;
   item.number2 = f.TB_TanpinNbr2.Text;
@@ -75,6 +100,10 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   if (!f.CB_Bunkatu.Text.get().empty())
     o.divisions = Spec_NameToID("[Spec_分割数]", "分割数ID", "分割数", vb::RTrim(Stored_Name(f.CB_Bunkatu))).value_or(0);
   o.box_divisions = static_cast<int16_t>(vb::Val(f.CBox_Bun.Text));
+  if (f.F_Uchibari.Visible && f.OB_Uchibari[0].Value) o.lining = "25t";
+  else if (f.F_Uchibari.Visible && f.OB_Uchibari[1].Value) o.lining = "50t";
+  if (f.F_Box_BL.Visible) o.box_joint = vb::RTrim(Stored_Name(f.CBox_Setu));
+  if (Family_Rows_Of(item.shape).standard_length_id) o.plate_size = vb::RTrim(Stored_Name(kStandardLengths, f.CB_Choku_Size));
   return item;
 }
 

@@ -271,7 +271,6 @@ void CADLink_KaikouMen() {
 }
 
 void CADLink_KutiSizeSet() {
-  Angle_Zai = Job_Angle_Zai;
   const Link_Member_Type& m = Link_Member;
   const Link_Size_Type& s = Link_Size;
   const double codes[4] = {m.Windward_Shape_Fg1, m.Windward_Shape_Fg2, m.Windward_Shape_Fg3, m.Windward_Shape_Fg4};

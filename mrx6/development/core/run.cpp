@@ -240,6 +240,8 @@ void Run_Start() {
   // The end-1 corner allowances the straight ducts' and boxes' marking reads are this run's own: a shape
   // with no end-1 edge (a duct wrapped at end 1) reads none, not those the last run left.
   Reset_Tenkai_Connection_Edges_State();
+  // Nor the end-plate split an earlier run took for an item that chose none.
+  Tenkai_TumaIta_Split = 0;
   Marking_Clear();
   Tenkai_View_Reset();
   Tenkai_Shape = Development_Item().shape;

@@ -346,30 +346,28 @@ void Tenkai_Guru_TumaIta(const Size_View& s, int16_t& plates, double& half, doub
 void Tenkai_Tyokkan_Guru(const Size_View& s) {
   using namespace straight_guru_detail;
   Tenkai_ItemSetup(s);
-  if (TumaIta_Bunkatu < 0 || TumaIta_Bunkatu > 2) {
-    throw Tenkai_Error(Tenkai_Msg::Guru_End_Split, TumaIta_Bunkatu);
+  // The split as the item chose it (0 for none) stays the item's: this run takes its own from it, and a
+  // later run of the item with other sizes decides again rather than taking this run's for a choice.
+  const int16_t chosen = TumaIta_Bunkatu;
+  if (chosen < 0 || chosen > 2) {
+    throw Tenkai_Error(Tenkai_Msg::Guru_End_Split, chosen);
   }
   const double W = s.W1, L = s.L1, a2 = Allowance(2);
   const double d = 2 * L + W;
-  int16_t n = 3;
+  // Not chosen: a wrap longer than the longest plate taken whole is split.
+  const int16_t n = chosen == 2 || (chosen == 0 && d > Tuma_Set.ﾂﾏ板長さ_1枚取) ? int16_t{4} : int16_t{3};
+  const int16_t split = static_cast<int16_t>(n - 2);
+  if (chosen == 0) Tenkai_TumaIta_Split = split;
+  // The plates are taken as the split of this run takes them: whole 5, in two 6.
+  Teisyaku_Itadori = n == 3 ? int16_t{5} : int16_t{6};
   double len = d;
-  if (TumaIta_Bunkatu == 0) {
-    // Not chosen: a wrap longer than the longest plate taken whole is split.
-    if (d > Tuma_Set.ﾂﾏ板長さ_1枚取) n = 4;
-    TumaIta_Bunkatu = static_cast<int16_t>(n - 2);
-  } else if (TumaIta_Bunkatu == 1) {
-    Teisyaku_Itadori = 5;
-  } else {
-    n = 4;
-    Teisyaku_Itadori = 6;
-  }
   if (n == 4) {
     len = d / 2;
     if (Join_Place() != 1 && Join_Place() != 2) {
       throw Tenkai_Error(Tenkai_Msg::Guru_End_Join, Tuma_Set.繋ぎ箇所);
     }
   }
-  TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+  TumaIta_Bun_Select(static_cast<int16_t>(split - 1));
   Ori_Blank_Add(n);
   Heibei_Tyokkan_Guru(s.Copies().M, n, len);
 

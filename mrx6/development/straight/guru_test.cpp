@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -62,29 +64,33 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
   static bool Lit(int16_t k) { return vb::Color(Purazuma_F->CB_TumaBun[k].BackColor) == Purazuma_Chosen_Color; }
 };
 
-// The split by the wrap length d = 2·L + W against the one-piece length 2500, or as the item chose it.
+// The split by the wrap length d = 2·L + W against the one-piece length 2500, or as the item chose it; the
+// plates are taken whole (5) or in two (6) as the run splits them, and the item's choice stays as it was,
+// the run's own split beside it where it chose none.
 TEST_F(Straight_Guru_Test, TheSplitFollowsTheWrapLengthOrTheItemsChoice) {
   struct Case {
     const char* name;
     int16_t bunkatu;
     double length;
-    int16_t plates, bunkatu_after, taking_after;
+    int16_t plates, run_split, taking_after;
     double wrap;  // the length of each wrap plate
   };
   const std::vector<Case> cases = {
-      {"d 2400 under 2500: whole", 0, 1000, 3, 1, 0, 2400},
-      {"d 2600 over 2500: halves", 0, 1100, 4, 2, 0, 1300},
-      {"d equal to the limit: whole", 0, 1050, 3, 1, 0, 2500},
-      {"chosen whole though long", 1, 1100, 3, 1, 5, 2600},
-      {"chosen split though short", 2, 300, 4, 2, 6, 500},
+      {"d 2400 under 2500: whole", 0, 1000, 3, 1, 5, 2400},
+      {"d 2600 over 2500: halves", 0, 1100, 4, 2, 6, 1300},
+      {"d equal to the limit: whole", 0, 1050, 3, 1, 5, 2500},
+      {"chosen whole though long", 1, 1100, 3, 0, 5, 2600},
+      {"chosen split though short", 2, 300, 4, 0, 6, 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TumaIta_Bunkatu = c.bunkatu;
     Teisyaku_Itadori = 0;
+    Tenkai_TumaIta_Split = 0;
     Enter(c.length);
     Run();
-    EXPECT_EQ(TumaIta_Bunkatu, c.bunkatu_after);
+    EXPECT_EQ(TumaIta_Bunkatu, c.bunkatu);
+    EXPECT_EQ(Tenkai_TumaIta_Split, c.run_split);
     EXPECT_EQ(Teisyaku_Itadori, c.taking_after);
     // Without ribs every plate still has its empty rib group.
     Entries rib;
@@ -100,6 +106,21 @@ TEST_F(Straight_Guru_Test, TheSplitFollowsTheWrapLengthOrTheItemsChoice) {
     const int16_t lit = c.plates == 3 ? 0 : 1;
     EXPECT_TRUE(Lit(lit));
     EXPECT_EQ(vb::Color(Purazuma_F->CB_TumaBun[1 - lit].BackColor), vb::vbButtonFace);
+  }
+}
+
+// An item that chose no split is split by each run's own length: a run of it lengthened past the one-piece
+// length after a run that took its wrap whole takes it in two (d 2400, then 2600 over 2500), and one
+// shortened again takes it whole.
+TEST_F(Straight_Guru_Test, ARunOfAnItemThatChoseNoSplitSplitsByItsOwnLength) {
+  TumaIta_Bunkatu = 0;
+  for (const auto& [length, plates, taking] : {std::tuple{1000.0, 3, 5}, std::tuple{1100.0, 4, 6}, std::tuple{1000.0, 3, 5}}) {
+    SCOPED_TRACE(length);
+    Enter(length);
+    Run();
+    EXPECT_EQ(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).size(), static_cast<std::size_t>(plates));
+    EXPECT_EQ(Teisyaku_Itadori, taking);
+    EXPECT_EQ(TumaIta_Bunkatu, 0);
   }
 }
 

@@ -763,6 +763,41 @@ TEST_P(SequenceSweepTest, EachItemStoresAndHandsOverAsItDoesAlone) {
   RecordProperty("differ", differ);
 }
 
+// A block's pieces take the block's angle steel for their flange angles, whatever a check run while a piece
+// stands on the entry form finds in its steel boxes, which the form hides where the block put the joint in:
+// the block of the first kind that the first round enters on a new installation, its lists drawn as the
+// sweep draws them (a straight and an elbow piece, FG), is stored whole, and each piece's flange angles
+// are of the steel its ends store.
+class BlockSteelTest : public SequenceSweepTest {};
+
+TEST_F(BlockSteelTest, ABlocksPiecesFlangeAnglesTakeTheBlocksSteel) {
+  Form_Plan plan;
+  plan.block = true;
+  plan.kind = 0;
+  plan.round = 1;
+  plan.number = 100;
+  const Left alone = Form_Alone(plan);
+  ASSERT_TRUE(alone.registered) << alone.drawn << "\n" << ::testing::PrintToString(alone.said);
+  ASSERT_EQ(alone.rows.size(), 1u);
+  int pieces = 0, frames = 0;
+  for (int k = 1; alone.rows[0].count("square " + std::to_string(k) + " Data_角_接続口[0].1鋼材材質ID") != 0; ++k) {
+    const std::string piece = "square " + std::to_string(k) + " ";
+    const std::string material = alone.rows[0].at(piece + "Data_角_接続口[0].1鋼材材質ID");
+    ++pieces;
+    EXPECT_NE(material, "0") << piece;
+    for (int row = 0; alone.rows[0].count(piece + "Data_角_補強[" + std::to_string(row) + "].補強ID") != 0; ++row) {
+      const std::string at = piece + "Data_角_補強[" + std::to_string(row) + "].";
+      // The flange angles (kinds 1-4, FG to 相FG) take the ends' steel.
+      const int kind = std::stoi(alone.rows[0].at(at + "補強ID"));
+      if (kind < 1 || kind > 4) continue;
+      ++frames;
+      EXPECT_EQ(alone.rows[0].at(at + "鋼材材質ID"), material) << at;
+    }
+  }
+  EXPECT_EQ(pieces, 2);
+  EXPECT_GT(frames, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, SequenceSweepTest, ::testing::ValuesIn(Runs()),
                          [](const ::testing::TestParamInfo<Run_Case>& info) {
                            return "round" + std::to_string(info.param.round) + "_" + std::to_string(info.param.first);
