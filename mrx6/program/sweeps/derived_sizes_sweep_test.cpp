@@ -60,8 +60,6 @@ constexpr Left_Out Left_Out_Shapes[] = {
     {"S管_2分割", "round 2, draw 18: L1 99999 refused 「形状成立しません！L1を20065以下にして下さい。」, 20065 put back and refused "
                   "「…L1を1244以下にして下さい。」"},
     {"S管_3分割", "round 3, draw 13: F1 99999, W2 = W4 99233, L1 344709: 「展開データが上限を超えました（List 30001）。」"},
-    {"ﾊﾘﾏｷ_分割", "round 4, draw 19: L3 376 that an Enter refuses 「分割継手の外側の直線が取れません。L3かF2を修正して下さい。」: "
-                  "「ﾊﾘﾏｷ_分割の板が閉じません（外形の終点が始点から 22.04, -26.87 mm ずれます）」"},
 };
 
 std::vector<uint32_t> Rounds() {
