@@ -3981,6 +3981,52 @@ TEST_F(CatalogueSizesDevelopTest, YPipesLegTheJointsStraightTakesWholeHasASharpC
   }
 }
 
+// A right-angled S keeps its right angle only while its offset leaves room for it above the middle run
+// (F1 at least H3 + 40 beside ends without joints). H1 174 and F1 283 typed at 90 (θ), beside H2 490 and
+// F2 20, whose split S holds the outer straights at its division joint only beside a middle run about
+// H2's top: L3 637 typed then was refused with the middle heights 442 to 447, which leave the right angle
+// no room. Confirmed, the first S turned split, its length went back to its default (1.3 × 283 = 367.9),
+// which holds no middle run either, and an L1 typed after was put back to that 367.9 and refused again
+// when confirmed. A refusal offers only what keeps the S as it is, and Enter takes what it leaves.
+TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapMiddleHeightOfferedKeepsARightAngledSItsRoom) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("ﾊﾘﾏｷ_分割", {{"H1", 1, "174", ""}, {"H2", 1, "490", "形状成立しません！　L3かF2を修正して下さい"},
+                            {"H3", 1, "120", ""}, {"F1", 1, "283", ""},
+                            {"F2", 1, "20", "分割継手の外側の直線が取れません。L3は334以下で入力して下さい。"},
+                            {"L1", 1, "765", ""}, {"L2", 1, "376", ""}, {"θ", 1, "90", ""}});
+  ASSERT_EQ(Box_Text("θ"), "90");
+  Input_F_Entry& f = *Input_F_E;
+  // A size typed: a refusal that puts back another size leaves one the next Enter takes.
+  const auto typed = [&](const char* symbol, const std::string& size) {
+    SCOPED_TRACE(std::string(symbol) + " " + size);
+    host.said.clear();
+    f.Size[Box_Of(symbol, 1)].UserClick();
+    f.Size[Box_Of(symbol, 1)].Text = "";
+    f.Size[Box_Of(symbol, 1)].Type(size + "\r");
+    if (host.said.empty()) return;
+    for (const std::string& said : host.said) {
+      // A middle height offered leaves the right angle its room: at most F1 - 40.
+      const size_t at = said.find("H3は");
+      if (at != std::string::npos) EXPECT_LE(vb::Val(said.substr(said.find("～", at) + 3)), 283 - 40) << said;
+    }
+    const int16_t refused = Size_Index;
+    ASSERT_LE(refused, 25);
+    const std::string left = f.Size[refused].Text.get();
+    if (refused == Box_Of(symbol, 1) && left == size) return;  // refused as it stands
+    host.said.clear();
+    f.Size[refused].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << left << ": " << host.said.front() << "; " << Shown();
+  };
+  for (const char* L3 : {"637", "1"}) {
+    typed("L3", L3);
+    EXPECT_EQ(Box_Text("θ"), "90") << Shown();
+    EXPECT_EQ(Box_Text("L1"), "765") << Shown();
+  }
+  for (const char* L1 : {"700", "1200"}) typed("L1", L1);
+}
+
 }  // namespace
 }  // namespace catalogue_sizes_develop_test
 }  // namespace mrx6

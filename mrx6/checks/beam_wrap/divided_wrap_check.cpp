@@ -441,6 +441,16 @@ bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
   return off > 0 && !(outer[1] > off);
 }
 
+// A right-angled S lays straights each way of the leg's own widths: its offset leaves room for the right
+// angle above the middle run, its end straight holds the joint's and 1 more, and the second S's straight
+// 2 the joint's.
+bool Right_Angle_Shaped_At(const S_Part& p, double F, double L, double Hm) {
+  const bool first = p.end_no == 1;
+  const double W = (p.He + Hm) / 2;
+  if (2.0 * p.J + Hm + 40 > F) return false;
+  return !((L - W) / 2 < p.J + 1) && (first || !((F - Hm) / 2 < p.J));
+}
+
 // Whether an S of offset F forms a shape on the free length L beside a middle run Hm high, as its own
 // refusal weighs it: room for a
 // right angle and straights each way that hold the joint, or a split S whose end straights hold the end's
@@ -449,10 +459,7 @@ bool Outer_End_Straight_Short(const S_Part& p, const double outer[5]) {
 bool Shaped_At(const S_Part& p, double F, double L, double Hm) {
   const bool first = p.end_no == 1;
   const double W = (p.He + Hm) / 2;
-  if (F >= L) {
-    if (2.0 * p.J + Hm + 40 > F) return false;
-    return !((L - W) / 2 < p.J + 1) && (first || !((F - Hm) / 2 < p.J));
-  }
+  if (F >= L) return Right_Angle_Shaped_At(p, F, L, Hm);
   const Split_S c = Split_S_Calc(p.He, Hm, W, F, L);
   if (!(c.R > 0 && c.angle > 0)) return false;
   if (RD3(c.inner[1]) < p.J || (!first && RD3(c.inner[2]) < p.J)) return false;
@@ -660,9 +667,16 @@ Middle_Fit Fitting_Middle_Heights(bool a_right, bool b_right, double La, double 
   // A height the outer straights hold at is one at which each split S keeps its shape too: beside one
   // without, the next Enter refused the S and put back a length worked out for it, and the height the
   // message had given was refused with another range.
+  // A right-angled S keeps its right angle only below the height its offset leaves room for (F1 283
+  // beside joints of 20 holds none above 203): a height offered above it turned the S back to a split
+  // one on the next Enter, whose length was refused and put back to its default, and that was refused
+  // in turn.
+  const auto shaped = [&](const S_Part& p, bool right, double F, double L, double h) {
+    return right ? Right_Angle_Shaped_At(p, F, L, h) : Shaped_At(p, F, L, h);
+  };
   const auto holds = [&](double h) {
-    return Middle_Holds(h, a_right, b_right, La, Lb, 1) && (a_right || Shaped_At(a, s.F1, La, h)) &&
-           (b_right || Shaped_At(b, s.F2, Lb, h));
+    return Middle_Holds(h, a_right, b_right, La, Lb, 1) && shaped(a, a_right, s.F1, La, h) &&
+           shaped(b, b_right, s.F2, Lb, h);
   };
   for (double d = 0; from - d >= least || from + d <= most; ++d) {
     for (const double h : {from + d, from - d}) {

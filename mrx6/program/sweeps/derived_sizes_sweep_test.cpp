@@ -14,6 +14,7 @@
 // HELMCAM_SWEEP_SEED=<n> walks the one round mixed with n.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <set>
@@ -40,10 +41,8 @@ struct Left_Out {
   const char* shape;
   const char* found;
 };
-constexpr Left_Out Left_Out_Shapes[] = {
-    {"ﾊﾘﾏｷ_分割", "round 4, draw 19: L3 376 that an Enter refuses 「分割継手の外側の直線が取れません。L3かF2を修正して下さい。」: "
-                  "「ﾊﾘﾏｷ_分割の板が閉じません（外形の終点が始点から 22.04, -26.87 mm ずれます）」"},
-};
+// No shape is left out now; a row names the shape and what its draws found.
+constexpr std::array<Left_Out, 0> Left_Out_Shapes{};
 
 std::vector<uint32_t> Rounds() {
   if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
