@@ -61,6 +61,11 @@ struct Item_Options {
   std::string across_kind;
   bool along = false;
   int16_t along_count = 0;
+  // The pieces of the along reinforcement on each of the first three panels, as the item's check counted
+  // them for its sizes (0 past along_count), and whether the job's specification requires the across
+  // reinforcement for the item's size: what the header stores of them.
+  std::array<int16_t, 3> along_panel_counts{};
+  bool across_required = false;
   bool guide = false;
   // The joint kinds of the divisions of a divided shape.
   std::array<int16_t, 3> division_joints{};

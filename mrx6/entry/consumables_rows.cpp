@@ -12,10 +12,9 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shape_family.h"
-#include "mrx6/common/ui_language.h"
+#include "mrx6/common/stored_names.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/spec_id_resolve.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb_number.h"
@@ -50,17 +49,18 @@ struct Joint_Needs {
   Gasket gasket;
 };
 
-Joint_Needs Needs_Of(const std::string& j) {
-  auto is = [&](std::initializer_list<const std::string*> words) {
-    for (const std::string* w : words)
-      if (j == *w) return true;
+// The joint by its stored name: the words a list shows differ by language, the names do not.
+Joint_Needs Needs_Of(std::string_view j) {
+  auto is = [&](std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names)
+      if (j == n) return true;
     return false;
   };
-  if (is({&Word_TFD, &Word_In_TFD, &Word_Op_TFD})) return {Bolts::Fixed, true, true, true, false, false, false, Gasket::Tomo};
-  if (is({&Word_FG, &Word_In_FG, &Word_Com_FG})) return {Bolts::BySize, true, false, false, false, true, false, Gasket::FG};
-  if (is({&Word_TFD_FG})) return {Bolts::Fixed, true, true, true, false, true, true, Gasket::Tomo};
-  if (is({&Word_Don_TFD, &Word_KD_TFD})) return {Bolts::None, false, true, true, true, true, true, Gasket::None};
-  if (is({&Word_Don_FG, &Word_KD_FG})) return {Bolts::None, false, false, false, true, true, false, Gasket::None};
+  if (is({Stored_TFD, Stored_In_TFD, Stored_Op_TFD})) return {Bolts::Fixed, true, true, true, false, false, false, Gasket::Tomo};
+  if (is({Stored_FG, Stored_In_FG, Stored_Com_FG})) return {Bolts::BySize, true, false, false, false, true, false, Gasket::FG};
+  if (is({Stored_TFD_FG})) return {Bolts::Fixed, true, true, true, false, true, true, Gasket::Tomo};
+  if (is({Stored_Don_TFD, Stored_KD_TFD})) return {Bolts::None, false, true, true, true, true, true, Gasket::None};
+  if (is({Stored_Don_FG, Stored_KD_FG})) return {Bolts::None, false, false, false, true, true, false, Gasket::None};
   return {Bolts::None, false, false, false, false, false, false, Gasket::None};
 }
 
@@ -91,8 +91,9 @@ double Syoumou_Count(std::string_view kind, double length) {
   return 0;
 }
 
-void Syoumou_Row_Save(const Item_Size& sizes) {
-  Input_F_Form& f = *Input_F;
+void Syoumou_Row_Save(const Item& item, double q) {
+  const Item_Size& sizes = item.sizes;
+  const Item_Options& o = item.options;
   Syoumou_Rec_Type& r = Syoumou_Rec;
   r = {};
   bool row = false;
@@ -102,14 +103,13 @@ void Syoumou_Row_Save(const Item_Size& sizes) {
     w[e] = sizes[2 * e];
     h[e] = sizes[2 * e + 1];
   }
-  if (Family_Rows_Of(Shape_Name).one_size_consumables) {
+  if (Family_Rows_Of(item.shape).one_size_consumables) {
     w[1] = sizes[0];
     h[1] = sizes[1];
   }
 
   for (int16_t e = 0; e < 4; ++e) {
-    const std::string j = f.CB_Kuti[static_cast<int16_t>(3 * e)].Text;
-    Joint_Needs n = Needs_Of(j);
+    Joint_Needs n = Needs_Of(item.ends[static_cast<std::size_t>(e)].joint);
     if (e > 0) {  // bolts and gasket come from the first end only
       n.bolts = Bolts::None;
       n.packing = false;
@@ -141,20 +141,19 @@ void Syoumou_Row_Save(const Item_Size& sizes) {
   }
 
   // Reinforcement rivets count whatever the joints, but alone they write no row.
-  if (f.OB_Ho_Tate_Ari.Value)
+  if (o.along)
     r.Rivet += Syoumou_Count("ﾘﾍﾞｯﾄ100", Tate_Hokyo_Len[0] > 0 ? Tate_Hokyo_Len[0] : Tate_Hokyo_Loaded_Len);
-  if (f.OB_Ho_Yoko_Ari.Value)
+  if (o.across)
     for (int16_t k = 0; k < Yoko_Hokyo_Su && k < static_cast<int16_t>(Yoko_Hokyo_List.size()); ++k)
       r.Rivet += Syoumou_Count("ﾘﾍﾞｯﾄ100", 2 * (Yoko_Hokyo_List[k].W + Yoko_Hokyo_List[k].H));
 
-  if (Guide_Ari == -1) {
+  if (o.guide) {
     r.Guide_H = h[0];
     r.Guide_L = Guide_Len;
     row = true;
   }
   if (!row) return;
 
-  const double q = vb::Val(f.Size[26].Text);
   db::Recordset rs;
   rs.OpenTableToAdd(Data_Con, "Data_角_消耗品関連");
   rs.AddNew();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "mrx6/common/figure_state.h"  // Item_Size
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -33,8 +33,9 @@ double Syoumou_Step(double length);
 double Syoumou_Count(std::string_view kind, double length);
 
 // Adds the item's Data_角_消耗品関連 row for Nyuryoku_ID when it has consumables (a listed joint or a
-// guide vane), its side lengths taken from the item's sizes; reinforcement rivets alone write no row.
-void Syoumou_Row_Save(const Item_Size& sizes);
+// guide vane), its side lengths taken from the item's sizes, its totals for `quantity` pieces;
+// reinforcement rivets alone write no row.
+void Syoumou_Row_Save(const Item& item, double quantity);
 
 void Reset_Consumables_State();
 

@@ -16,7 +16,6 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_f.h"
-#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/db/recordset.h"
@@ -111,8 +110,8 @@ double Header_Row_Write(const Item& item, const Spec_ID_Set& ids, const Item_Siz
   rs[29] = o.guide;
   for (int i = 0; i < 3; ++i) rs[30 + i] = o.division_joints[static_cast<std::size_t>(i)];
   rs[33] = static_cast<double>(o.along_count);
-  for (int k = 1; k <= 3; ++k) rs[33 + k] = o.along_count >= k ? TateHo_Num_Of(static_cast<std::size_t>(k - 1)) : int16_t{0};
-  rs[37] = Yoko_Hokyo_Siyo[0] != 0;
+  for (std::size_t k = 0; k < 3; ++k) rs[34 + static_cast<int>(k)] = o.along_panel_counts[k];
+  rs[37] = o.across_required;
   rs[38] = o.slope;
   rs[39] = ids.Choku_Size_ID;
   for (int i = 0; i < 3; ++i) rs[41 + i] = ids.Angle_Size_ID[i];

@@ -249,6 +249,10 @@ struct Stored_Item {
   bool yoko = false, tate = false, guide = false, check = false;
   double tate_su = 0;
   std::array<int16_t, 3> tate_list{};
+  // The header's three per-panel counts as stored, whatever its flag (0 for a Null), and whether the
+  // specification required the across reinforcement.
+  std::array<int16_t, 3> tate_counts{};
+  bool yoko_required = false;
   // Half the stored length of the item's vertical reinforcement piece (its 縦補強 row).
   double tate_length = 0;
   std::array<int16_t, 3> bunkatu_kouhou{};
@@ -435,7 +439,9 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
     // The header row holds three counts; a larger stored number still counts those three.
     for (int j = 0; j < 3 && j < s.tate_su; ++j) s.tate_list[j] = Need_Int(1, q1[19 + j]);
   }
+  for (int j = 0; j < 3; ++j) s.tate_counts[j] = static_cast<int16_t>(Number_Or_Zero(1, q1[19 + j]));
   for (int k = 0; k < 3; ++k) s.bunkatu_kouhou[k] = Need_Int(1, q1[23 + k]);
+  s.yoko_required = Flag(1, q1[26]);
   s.yobi = Named(q1, at.yobi, "単品予備").AsString("");  // the query names the column: a database without it fails there
   s.check = Flag(1, Named(q1, at.check, "チェック項目"));
 
@@ -859,6 +865,8 @@ Item Item_Of_Stored(double id) {
   o.across_kind = s.hokyo_name;
   o.along = s.tate;
   o.along_count = vb::CInt(s.tate_su);
+  o.along_panel_counts = s.tate_counts;
+  o.across_required = s.yoko_required;
   o.guide = s.guide;
   o.division_joints = s.bunkatu_kouhou;
   o.slope = s.koubai;

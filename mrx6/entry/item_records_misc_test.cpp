@@ -43,7 +43,7 @@ TEST_F(ItemRecordsMiscTest, ConsumablesByJointKind) {
     SCOPED_TRACE(std::string(c.first) + "/" + c.second);
     Two_End_Item("ｴﾙﾎﾞ", c.first, c.second);
     Data_Con.Execute("DELETE FROM Data_角_消耗品関連");
-    Syoumou_Row_Save(Input_F->Sizes());
+    Syoumou_Row_Save(Item_Of_Entry_Form(*Input_F), vb::Val(Input_F->Size[26].Text));
     const Syoumou_Rec_Type& r = Syoumou_Rec;
     EXPECT_EQ((std::vector<double>{r.BN, r.Clip, r.Packing, r.Hex, double(r.Corner), r.Rivet, r.FG_W, r.FG_H}), c.expect);
     EXPECT_EQ(Count("Data_角_消耗品関連"), 1);
@@ -52,9 +52,10 @@ TEST_F(ItemRecordsMiscTest, ConsumablesByJointKind) {
   End(0, "", "", "");
   End(1, "", "", "");
   Input_F->OB_Ho_Tate_Ari.Value = true;
+  Tate_Hokyo = -1;  // what the button's click sets
   Tate_Hokyo_Len[0] = 500;
   Data_Con.Execute("DELETE FROM Data_角_消耗品関連");
-  Syoumou_Row_Save(Input_F->Sizes());
+  Syoumou_Row_Save(Item_Of_Entry_Form(*Input_F), vb::Val(Input_F->Size[26].Text));
   EXPECT_EQ(Syoumou_Rec.Rivet, 50);  // ﾘﾍﾞｯﾄ100 of 500 = 500 / 10
   EXPECT_EQ(Count("Data_角_消耗品関連"), 0);
 }

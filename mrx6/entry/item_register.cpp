@@ -104,7 +104,7 @@ void Part_Rows(const Item& item, const Item_Steel& steel, const Item_Size& sizes
   Hokyo_Rows_Save(steel, Spec_IDs, quantity);
   Heibei_Row_Save();
   if (Kaikou_Flag == -1) Kaikou_Rows_Save();
-  Syoumou_Row_Save(sizes);
+  Syoumou_Row_Save(item, quantity);
   TenkaiSetting_Save();
 }
 

@@ -55,6 +55,9 @@ inline std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
   field("across kind", x.across_kind, y.across_kind);
   field("along", x.along, y.along);
   field("along count", x.along_count, y.along_count);
+  for (std::size_t i = 0; i < x.along_panel_counts.size(); ++i)
+    field("along panel count " + std::to_string(i + 1), x.along_panel_counts[i], y.along_panel_counts[i]);
+  field("across required", x.across_required, y.across_required);
   field("guide", x.guide, y.guide);
   for (std::size_t i = 0; i < x.division_joints.size(); ++i)
     field("division joint " + std::to_string(i + 1), x.division_joints[i], y.division_joints[i]);

@@ -248,7 +248,7 @@ TEST_F(ItemRegisterTest, ConsumablesCountEnd2OnEnd1sSizeByTheShapesRow) {
     const bool one = c.one_size;
     Catalogue_With_Row rows(c.shape, [one](Family_Shape& r) { r.one_size_consumables = one; });
     Two_End_Item(c.shape, "共板", "共板");
-    Syoumou_Row_Save(Input_F->Sizes());
+    Syoumou_Row_Save(Item_Of_Entry_Form(*Input_F), vb::Val(Input_F->Size[26].Text));
     const Syoumou_Rec_Type& r = Syoumou_Rec;
     EXPECT_EQ((std::vector<double>{r.BN, r.Clip, r.Packing, double(r.Corner)}),
               (std::vector<double>{4, c.clip, 1200, 8}));

@@ -12,6 +12,7 @@
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -88,6 +89,9 @@ Item Item_Of_Entry_Form(const Input_F_Form& f) {
   if (o.across) o.across_kind = Yoko_Hokyo_Kind;
   o.along = Tate_Hokyo == -1 && f.OB_Ho_Tate_Ari.Value;
   if (Tate_Hokyo == -1) o.along_count = Tate_Hokyo_Su;
+  for (std::size_t k = 0; k < o.along_panel_counts.size(); ++k)
+    o.along_panel_counts[k] = o.along_count > static_cast<int16_t>(k) ? TateHo_Num_Of(k) : int16_t{0};
+  o.across_required = Yoko_Hokyo_Siyo[0] != 0;
   o.guide = Guide_Ari == -1;
   o.division_joints = Bunkatu_Kouhou;
   o.slope = Koubai_Muki;
