@@ -1,5 +1,7 @@
 #include "mrx6/common/ui_language.h"
 
+#include <deque>
+#include <mutex>
 #include <unordered_map>
 
 #include "mrx6/common/development_state.h"
@@ -224,9 +226,47 @@ std::string Shown_Word(const std::string& stored) {
   return stored;
 }
 
+namespace {
+
+// The stored names Add_Named has put behind list items, each kept once for the life of the program and
+// coded after the words, so that a code in a list never goes stale while a list still holds it. The
+// shop's lists are short, so the names stay few.
+struct Named_Codes {
+  std::mutex lock;
+  std::deque<std::string> names;
+  std::unordered_map<std::string, int32_t> codes;
+};
+
+Named_Codes& Named() {
+  static Named_Codes named;
+  return named;
+}
+
+constexpr int32_t kFirstNamed = static_cast<int32_t>(std::size(kWords)) + 1;
+
+}  // namespace
+
+void Add_Named(vb::ListControl& list, const std::string& shown, const std::string& stored) {
+  Named_Codes& named = Named();
+  int32_t code = 0;
+  {
+    std::lock_guard<std::mutex> hold(named.lock);
+    const auto [found, added] =
+        named.codes.try_emplace(stored, kFirstNamed + static_cast<int32_t>(named.names.size()));
+    if (added) named.names.push_back(stored);
+    code = found->second;
+  }
+  list.AddItem(shown);
+  list.SetItemData(list.NewIndex(), code);
+}
+
 std::string Stored_Word(int32_t code) {
-  if (code < 1 || static_cast<std::size_t>(code) > std::size(kWords)) return std::string();
-  return kWords[static_cast<std::size_t>(code) - 1].japanese;
+  if (code < 1) return std::string();
+  if (code < kFirstNamed) return kWords[static_cast<std::size_t>(code) - 1].japanese;
+  Named_Codes& named = Named();
+  std::lock_guard<std::mutex> hold(named.lock);
+  const auto place = static_cast<std::size_t>(code - kFirstNamed);
+  return place < named.names.size() ? named.names[place] : std::string();
 }
 
 std::function<void()> Start_F_Captions = [] {};

@@ -62,10 +62,14 @@ void Lang_Words_Set(const std::string& language);
 // word's code), so the name stored for a chosen item is the word's Japanese form in either language.
 // Adds `word` (one of the words above, not a copy of one) to the end of the list.
 void Add_Word(vb::ListControl& list, const std::string& word);
+// Adds `shown` to the end of the list with `stored` behind it, for a name of the shop's own lists that no
+// word stands for (a plate material, a rib): the item shows the name in the screen's language while
+// Stored_Word of its ItemData gives back the stored name, as for a word.
+void Add_Named(vb::ListControl& list, const std::string& shown, const std::string& stored);
 // The code of one of the words above (not a copy of one), 0 for any other text.
 int32_t Word_Code(const std::string& word);
-// The Japanese form of the word whose code an item keeps; empty when the code names no word (0, the
-// ItemData of an item that was added as plain text).
+// The Japanese form of the word whose code an item keeps, or the stored name an item added by Add_Named
+// keeps; empty when the code names neither (0, the ItemData of an item that was added as plain text).
 std::string Stored_Word(int32_t code);
 // The Japanese form of `word` (one of the words above, not a copy of one), for a name the program keeps
 // in memory rather than in a box; any other text comes back as it is.

@@ -209,7 +209,7 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   }
 
   // Plate and joints as the block form has them.
-  f.CB_Tepp_Zai.Text = b.CB_Tepp_Zai.Text.get();
+  Show_Stored(f.CB_Tepp_Zai, Stored_Name(kMaterials, b.CB_Tepp_Zai));
   f.CB_Tepp_Size[0].ListIndex = b.CB_Tepp_Size.ListIndex;
   f.CB_Kuti[0].Text = joint;
   f.CB_Kuti[3].Text = joint;
@@ -225,7 +225,7 @@ void Piece_To_Kaku(Item_Size& sizes, const Blk_Piece_Rec& p, const std::string& 
   f.CB_Kuti_Click(3);
   NumSet_Call(sizes);
   Angle_Zai = angle_zai;
-  f.CB_Lib.Text = lib;
+  Show_Stored(f.CB_Lib, lib);
   // The joint gives the piece its reinforcement kind: the piece's own, which its figure lists the
   // reinforcement under and its list shows for the registration.
   const char* const kind_of_joint = joint == Word_Kind_TFD ? "Wﾊﾞﾗ補強" : joint == Word_Kind_FG ? "四方補強" : nullptr;
@@ -268,10 +268,10 @@ void DataBK_Spec_IDs() {
   Input_Blk_K_F_Form& f = *Input_Blk_K_F;
   BK_Spec_ID_Set& s = BK_Spec_IDs;
   s.Blk_Name_ID = Item_Spec_ID("[Spec_形状名(ﾌﾞﾛｯｸ）]", "ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称", vb::RTrim(Shape_Name));
-  s.Tepp_Zai_ID = BK_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", f.CB_Tepp_Zai.Text);
+  s.Tepp_Zai_ID = BK_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", Stored_Name(kMaterials, f.CB_Tepp_Zai));
   s.Tepp_Size_ID = BK_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", f.CB_Tepp_Size.Text);
   s.Haze_ID = BK_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", vb::RTrim(Stored_Name(kSeams, f.CB_Haze)));
-  s.Lib_ID = BK_ID("[Spec_ﾘﾌﾞ]", "ﾘﾌﾞID", "ﾘﾌﾞ名称", f.CB_Lib.Text);
+  s.Lib_ID = BK_ID("[Spec_ﾘﾌﾞ]", "ﾘﾌﾞID", "ﾘﾌﾞ名称", Stored_Name(kRibs, f.CB_Lib));
   s.Choku_Size_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_直板寸法]", "直管ｻｲｽﾞ・板寸法ID", "板寸法名称", Stored_Name(f.CB_Choku_Size));
   s.Tankan_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法]", "短管最小寸法ID", "ｻｲｽﾞ", f.CB_Tankan_Size.Text);
   s.Nobi_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定]", "ﾀﾞｸﾄ伸び設定ID", "長さ", f.CB_Nobi.Text);
@@ -342,7 +342,7 @@ void Blk_To_Kaku(Item_Size& sizes) {
   Target_Form = &Input_F.Instance();
   Input_Form_Name = "Input_F";
   const std::string joint = b.CB_Kouhou.Text, angle_size = b.CB_Angle_Size.Text, angle_zai = b.CB_Angle_Zai.Text,
-                    lib = b.CB_Lib.Text;
+                    lib = Stored_Name(kRibs, b.CB_Lib);
   Auto_Input_ID = Nyuryoku_ID;
   Input_F->Show();
   // An item loaded earlier for modification is no business of the block: every piece is a new item.

@@ -194,7 +194,7 @@ void Input_Blk_K_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     }
     Blk_Entry_Done = -1;
     Figure_Ready = -1;
-    Kei_Material = CB_Tepp_Zai.Text;
+    Kei_Material = Stored_Name(kMaterials, CB_Tepp_Zai);
     Siyo_Refresh(Sizes());
     Byouga_Blk_Call(Sizes());
     CB_Out.SetFocus();

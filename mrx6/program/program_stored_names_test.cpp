@@ -340,6 +340,70 @@ TEST_F(StoredNamesTest, TheBlockFormListsItsSeamsInTheScreensLanguageAndStoresTh
       ja, en);
 }
 
+// The block form lists its plate materials and ribs in the screen's language, each by its specification
+// table's name, with the stored name behind: a block of ｶﾞﾙﾊﾞ with ribs registered on the English screen
+// stores those ids, and its pieces the same rows, as in Japanese, where a list of Japanese names on an
+// English screen showed 亜鉛 and 無.
+TEST_F(StoredNamesTest, TheBlockFormListsItsMaterialsAndRibsInTheScreensLanguageAndStoresTheirIds) {
+  const std::vector<std::string> materials_japanese{"亜鉛", "ｶﾞﾙﾊﾞ", "SUS304", "塩ﾋﾞ片面", "塩ﾋﾞ両面",
+                                                    "鋼板", "ﾎﾞﾝﾃﾞ", "SUS430", "ｽｰﾊﾟｰﾀﾞｲﾏ", "SS"};
+  const std::vector<std::string> materials_english{"Zinc",  "Galvalume", "SUS304", "PVC one side", "PVC both sides",
+                                                   "Steel", "Bonding",   "SUS430", "Super Dyma",   "SS"};
+  const std::vector<std::string> ribs_japanese{"無", "有"}, ribs_english{"Nothing", "Ribbed"};
+  Outcome ja, en;
+  Same_In_Both(
+      [&](Outcome&) {
+        Start_F->CB_Blk_K_Input.UserClick();
+        Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+        b.TB_TanpinNbr1.Text = "B";
+        b.TB_TanpinNbr2.Text = "1";
+        b.CB_Blk_K[4].UserClick();
+        const bool english = UI_Language == "英語";
+        EXPECT_EQ(Listed(b.CB_Tepp_Zai), english ? materials_english : materials_japanese);
+        EXPECT_EQ(Listed(b.CB_Lib), english ? ribs_english : ribs_japanese);
+        for (int16_t i = 0; i <= 12; ++i) {
+          vb::TextBox& box = b.Size[i];
+          if (!box.Visible) continue;
+          box.UserClick();
+          const std::string symbol = b.LabelN[i].Caption.get();
+          box.Type((box.Text.get().empty() ? std::string(symbol == "W1" ? "800" : symbol == "H1" ? "400" : "2400")
+                                           : std::string()) + "\r");
+        }
+        b.Size[13].Text = "";
+        b.Size[13].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+        // The job's own material and rib, as the screen shows them.
+        EXPECT_EQ(b.CB_Tepp_Zai.Text.get(), english ? "Zinc" : "亜鉛");
+        EXPECT_EQ(b.CB_Lib.Text.get(), english ? "Nothing" : "無");
+        const int16_t material = Place_Of(b.CB_Tepp_Zai, "ｶﾞﾙﾊﾞ");
+        const int16_t rib = Place_Of(b.CB_Lib, "有");
+        ASSERT_GE(material, 0);
+        ASSERT_GE(rib, 0);
+        b.CB_Tepp_Zai.UserSelect(material);
+        b.CB_Lib.UserSelect(rib);
+        EXPECT_EQ(b.CB_Tepp_Zai.Text.get(), english ? "Galvalume" : "ｶﾞﾙﾊﾞ");
+        EXPECT_EQ(b.CB_Lib.Text.get(), english ? "Ribbed" : "有");
+        b.CB_Out.UserClick();
+        b.CB_Cancel.UserClick();
+        EXPECT_EQ(Data_Con.Scalar("SELECT Spec_ﾀﾞｸﾄ材質.材質名 FROM Data_ﾌﾞﾛｯｸ_単体設定 INNER JOIN Spec_ﾀﾞｸﾄ材質 ON "
+                                  "Spec_ﾀﾞｸﾄ材質.ﾀﾞｸﾄ材質ＩＤ = Data_ﾌﾞﾛｯｸ_単体設定.材質ID")
+                      .AsString(""),
+                  "ｶﾞﾙﾊﾞ");
+        EXPECT_EQ(Data_Con.Scalar("SELECT Spec_ﾘﾌﾞ.ﾘﾌﾞ名称 FROM Data_ﾌﾞﾛｯｸ_単体設定 INNER JOIN Spec_ﾘﾌﾞ ON "
+                                  "Spec_ﾘﾌﾞ.ﾘﾌﾞID = Data_ﾌﾞﾛｯｸ_単体設定.ﾘﾌﾞID")
+                      .AsString(""),
+                  "有");
+        // Every piece of the block is an item of the same material and rib.
+        EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 k INNER JOIN Spec_ﾀﾞｸﾄ材質 m ON "
+                                  "m.ﾀﾞｸﾄ材質ＩＤ = k.ﾀﾞｸﾄ材質ＩＤ INNER JOIN Spec_ﾘﾌﾞ r ON r.ﾘﾌﾞID = k.ﾘﾌﾞＩＤ "
+                                  "WHERE m.材質名 <> 'ｶﾞﾙﾊﾞ' OR r.ﾘﾌﾞ名称 <> '有'")
+                      .AsString(""),
+                  "0");
+        EXPECT_NE(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsString(""), "0");
+      },
+      ja, en);
+}
+
 // Options chosen on either screen develop into the same plates: a divided hopper
 // with both ends level at the top, a fork with a KD flange, an unseamed end and an inner flange, and an
 // elbow entered on the block form.

@@ -92,6 +92,20 @@ void Fill_Seams(vb::ComboBox& box) {
   }
 }
 
+// The names of name list n, each shown in the screen's language by its specification table while the name
+// stays behind the item, the name a block stores: an English screen shows a plate material or a rib by
+// the table's English name, and a name the table has no English for as its list holds it.
+void Fill_Spec_Names(vb::ComboBox& box, int n, const Spec_Table& spec) {
+  const bool english = UI_Language == "英語";
+  for (int i = 1; i <= Siyo_Name_Entries; ++i) {
+    const std::string& entry = Siyo_Name_Entry(n, i);
+    if (entry.empty()) break;
+    std::string shown = entry;
+    if (english) To_English(spec, shown);
+    Add_Named(box, shown, entry);
+  }
+}
+
 // The sealant places of the job, shown and not changeable.
 void Siel_Places(vb::ControlArray<vb::CheckBox>& Chk_Siel) {
   for (int16_t i = 0; i < 3; ++i) {
@@ -171,7 +185,7 @@ void Siyo_Set_Blk() {
   f.TB_Siel.Text = Job_Siel_Zai;
   Siel_Places(f.Chk_Siel);
   Fill_Seams(f.CB_Haze);
-  Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
+  Fill_Spec_Names(f.CB_Tepp_Zai, 13, kMaterials);
   Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
   Add_Word(f.CB_Kouhou, Word_TFD);
   Add_Word(f.CB_Kouhou, Word_FG);
@@ -183,7 +197,7 @@ void Siyo_Set_Blk() {
   Fill(f.CB_Tankan_Size, "Tan_L_M.txt", SizeList_Set);
   Fill(f.CB_Nobi, "Nobi_M.txt", SizeList_Set);
   f.CB_Lib.Clear();
-  Fill(f.CB_Lib, "Lib_M.txt");
+  Fill_Spec_Names(f.CB_Lib, 2, kRibs);
 }
 
 void Siyo_Set_MF() {

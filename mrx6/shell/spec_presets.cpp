@@ -223,7 +223,7 @@ void Siyo_Apply_Blk() {
     ~Done() { Blk_Refresh_Busy = 0; }
   } done;
 
-  f.CB_Tepp_Zai.Text = Job_Tepp_Zai;
+  Show_Stored(f.CB_Tepp_Zai, Job_Tepp_Zai);
   const int16_t band = Spec_Band(MaxSize_List[0], Job_ItaThick);
   if (band >= 0) {
     Select_Entry(f.CB_Tepp_Size, band);
@@ -239,7 +239,7 @@ void Siyo_Apply_Blk() {
   f.CB_Nobi.Text = vb::CStr(Job_Length[5]);
   Blk_Nobi = vb::CInt(vb::Val(f.CB_Nobi.Text));
   Show_Stored_Padded(f.CB_Haze, Job_Haze);
-  f.CB_Lib.Text = Job_Lib;
+  Show_Stored(f.CB_Lib, Job_Lib);
   if (Thickness_Set_Material(f.CB_Tepp_Zai)) vb::Raise(f.CB_Tepp_Zai.Click);
 }
 
