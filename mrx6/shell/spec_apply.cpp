@@ -92,10 +92,12 @@ void Fill_Seams(vb::ComboBox& box) {
   }
 }
 
-// The names of name list n, each shown in the screen's language by its specification table while the name
+// The names of the name list `key` fills, each shown in the screen's language by its specification table while the name
 // stays behind the item, the name a block stores: an English screen shows a plate material or a rib by
 // the table's English name, and a name the table has no English for as its list holds it.
-void Fill_Spec_Names(vb::ComboBox& box, int n, const Spec_Table& spec) {
+void Fill_Spec_Names(vb::ComboBox& box, std::string_view key, const Spec_Table& spec) {
+  const int n = Name_List_Of(key);
+  if (n == 0) return;
   const bool english = UI_Language == "英語";
   for (int i = 1; i <= Siyo_Name_Entries; ++i) {
     const std::string& entry = Siyo_Name_Entry(n, i);
@@ -185,7 +187,7 @@ void Siyo_Set_Blk() {
   f.TB_Siel.Text = Job_Siel_Zai;
   Siel_Places(f.Chk_Siel);
   Fill_Seams(f.CB_Haze);
-  Fill_Spec_Names(f.CB_Tepp_Zai, 13, kMaterials);
+  Fill_Spec_Names(f.CB_Tepp_Zai, "Tepp_Zai_M.txt", kMaterials);
   Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
   Add_Word(f.CB_Kouhou, Word_TFD);
   Add_Word(f.CB_Kouhou, Word_FG);
@@ -197,7 +199,7 @@ void Siyo_Set_Blk() {
   Fill(f.CB_Tankan_Size, "Tan_L_M.txt", SizeList_Set);
   Fill(f.CB_Nobi, "Nobi_M.txt", SizeList_Set);
   f.CB_Lib.Clear();
-  Fill_Spec_Names(f.CB_Lib, 2, kRibs);
+  Fill_Spec_Names(f.CB_Lib, "Lib_M.txt", kRibs);
 }
 
 void Siyo_Set_MF() {

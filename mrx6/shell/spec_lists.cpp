@@ -51,13 +51,14 @@ std::string Blanks(int width) { return std::string(static_cast<std::size_t>(widt
 
 }  // namespace
 
-void NameList_Set() {
-  int list = 0;
+int Name_List_Of(std::string_view key) {
   for (const auto& k : Name_Keys)
-    if (List_Key == k.key) {
-      list = k.list;
-      break;
-    }
+    if (key == k.key) return k.list;
+  return 0;
+}
+
+void NameList_Set() {
+  const int list = Name_List_Of(List_Key);
   if (list == 0) return;
   vb::ListControl& box = Target_Box();
   for (int i = 1; i <= Siyo_Name_Entries; ++i) {

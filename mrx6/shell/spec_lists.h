@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 
 namespace vb {
@@ -30,6 +31,8 @@ extern vb::ListControl* List_Combo;
 // Adds the entries of the name list chosen by List_Key to List_Combo, from entry 1 up to the first
 // empty entry (19 at most). An unknown key adds nothing.
 void NameList_Set();
+// The name list a key fills (2 for "Lib_M.txt"), 0 for a key that names none.
+int Name_List_Of(std::string_view key);
 // Adds entries 1-8 of the extension lengths ("Nobi_M.txt") or 1-19 of the short-pipe lengths
 // ("Tan_L_M.txt") to List_Combo, each as its shortest decimal text, 0 included. Other keys add nothing.
 void SizeList_Set();
