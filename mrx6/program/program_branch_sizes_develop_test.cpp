@@ -122,6 +122,20 @@ class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
     }
     return true;
   }
+  // Registered and developed: stored, without a development refusal.
+  void Expect_Developed() {
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+  // The same for a piece already completed, its joints as they stand.
+  void Expect_Developed_As_Completed() {
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered_As_Completed()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
   static bool Registered_As_Completed() {
     Input_F_Entry& f = *Input_F_E;
     const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
@@ -194,10 +208,7 @@ TEST_F(BranchSizesDevelopTest, TheSmallerRadiusOfAnSBendStopsAtHalfItsArcs) {
       Input_F_E->Size[i].UserClick();
       Input_F_E->Size[i].Type(text + "\r");
     }
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered()) << shown;
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    Expect_Developed();
     ++n;
   }
 }
@@ -218,10 +229,7 @@ TEST_F(BranchSizesDevelopTest, SBendRadiiReadAgainFollowANewBend) {
   EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R1")].Text.get()), radius(167.75, 351.5), 1e-6);
   EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R3")].Text.get()), radius(169.25, 350), 1e-6);
   EXPECT_GT(vb::Val(Input_F_E->Size[Box_Of("R7")].Text.get()), 0);
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // Leg 2 of ２又_S-S offset inwards on both sides (F3 and F4 below 0) bends its far side over its run
@@ -248,10 +256,7 @@ TEST_F(BranchSizesDevelopTest, AnInwardLegWithNoRoomForItsBendIsRefused) {
   host.said.clear();
   Input_F_E->Size[l2].Type("\r");
   EXPECT_TRUE(host.said.empty()) << host.said.front();
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // A Y pipe's inner corner radius typed while the gap L1 between the branches was wide keeps within the
@@ -266,10 +271,7 @@ TEST_F(BranchSizesDevelopTest, AYPipesCornerRadiiKeepWithinAGapMadeNarrower) {
   EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "145");
   EXPECT_EQ(Input_F_E->Size[Box_Of("R1")].Text.get(), "128");
   EXPECT_EQ(Input_F_E->Size[Box_Of("R3")].Text.get(), "17");
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // ３又 refuses an S3 that leaves its centre part S2 = W1 - S1 - S3 less than 20, putting S1 into the S3
@@ -300,10 +302,7 @@ TEST_F(BranchSizesDevelopTest, AThreeWayBranchsRefusedS3LeavesItsCentrePart) {
     Input_F_E->Size[box].UserClick();
     Input_F_E->Size[box].Type("\r");
     EXPECT_TRUE(host.said.empty()) << host.said.front();
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered()) << shown;
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    Expect_Developed();
   }
 }
 
@@ -443,10 +442,7 @@ TEST_F(BranchSizesDevelopTest, AThreeWayRightAngledLegProposesNoRadiusBelowZero)
   }
   EXPECT_EQ(Input_F_E->Size[Box_Of("R1")].Text.get(), "0") << Shown();
   EXPECT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "535") << Shown();
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // A leg of ３又 is laid from the straight its joint takes at each end on (ﾊｾﾞ抜き: 50), and the check held
@@ -498,10 +494,7 @@ TEST_F(BranchSizesDevelopTest, AThreeWayLegsStraightsTakeTheirJointsStraights) {
       EXPECT_TRUE(host.said.empty()) << host.said.front();
     }
     EXPECT_EQ(f.Size[Box_Of(c.box)].Text.get(), "60") << Shown();
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered_As_Completed()) << shown;
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    Expect_Developed_As_Completed();
   }
 }
 
@@ -522,10 +515,7 @@ TEST_F(BranchSizesDevelopTest, AThreeWayLegDevelopsBesideEveryJointItsEndsOffer)
       if (joint >= box.ListCount()) break;
       SCOPED_TRACE("end " + std::to_string(end) + " " + box.List(joint));
       box.UserSelect(joint);
-      host.undeveloped.clear();
-      const std::string shown = Shown();
-      EXPECT_TRUE(Registered_As_Completed()) << shown;
-      EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+      Expect_Developed_As_Completed();
     }
   }
 }
@@ -691,10 +681,7 @@ TEST_F(BranchSizesDevelopTest, AThreeWayOuterOffsetLegRunsBothSidesSBends) {
   host.said.clear();
   Input_F_E->Size[l1].Type("\r");
   EXPECT_TRUE(host.said.empty()) << host.said.front();
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // The outer-offset leg of the two-way branches bends side B by an S of two arcs of the radius in its box
@@ -730,10 +717,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusLeavesItsSBendAStraight) {
   // The straight between the arcs: (run - R·sin θ) / sin θ, θ = 2·(90° - atan(run / F4)).
   const double theta = 2 * (PI / 2 - std::atan(2289.0 / 1088.0));
   EXPECT_NEAR(vb::Val(Input_F_E->Size[r6].Text.get()), (2289 - 2951 * std::sin(theta)) / std::sin(theta), 1e-6);
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // The outer-offset leg of ２又_R-S bends both sides over the run L1 - C1 - C2. Found: W1 708, S1 = S2 354,
@@ -769,10 +753,7 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsStraightsPastItsLengthAreRefused
     Input_F_E->Size[l1].Type("\r");
     EXPECT_TRUE(host.said.empty()) << host.said.front();
     EXPECT_GE(vb::Val(Input_F_E->Size[Box_Of("R6")].Text.get()), 0) << Shown();
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered()) << shown;
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    Expect_Developed();
   }
 }
 
@@ -797,10 +778,7 @@ TEST_F(BranchSizesDevelopTest, AFarOffsetLeavingTheNearOneUnder5IsRefused) {
   host.said.clear();
   Input_F_E->Size[f2].Type("\r");
   EXPECT_TRUE(host.said.empty()) << host.said.front();
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // A Y pipe's branches and the gap between them span its body, W2 + L1 + W3 = F1 + W1 + F2, with neither
@@ -846,10 +824,7 @@ TEST_F(BranchSizesDevelopTest, AYPipesBranchesSpanItsTrunk) {
     EXPECT_GE(f1, 0);
     EXPECT_GE(f2, 0);
     EXPECT_EQ(w2 + l1 + w3, f1 + w1 + f2);
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered()) << shown;
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    Expect_Developed();
   }
 }
 
@@ -876,10 +851,7 @@ TEST_F(BranchSizesDevelopTest, AStraightPartOfAShortLegIsRefusedToZero) {
   host.said.clear();
   Input_F_E->Size[c3].Type("\r");
   EXPECT_TRUE(host.said.empty()) << host.said.front();
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 // Leg 2 of ２又_KR-S spans from its split part S2 to W3 (S2 + F2 - F1 = W3) whatever is typed after its
@@ -897,10 +869,7 @@ TEST_F(BranchSizesDevelopTest, ABranchLegKeepsSpanningAfterAWidthTypedLast) {
   EXPECT_EQ(Input_F_E->Size[Box_Of("W3")].Text.get(), "978");
   EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "-50");
   EXPECT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "50");
-  host.undeveloped.clear();
-  const std::string shown = Shown();
-  EXPECT_TRUE(Registered()) << shown;
-  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  Expect_Developed();
 }
 
 
@@ -2290,10 +2259,7 @@ TEST_F(BranchSizesDevelopTest, AnAngledBranchLegsInnerStraightHoldsItsJointsStra
       Input_F_E->Size[box].Type("\r");
       EXPECT_TRUE(host.said.empty()) << host.said.front();
     }
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered()) << shown;
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    Expect_Developed();
   }
 }
 
@@ -2342,10 +2308,7 @@ TEST_F(BranchSizesDevelopTest, AnAngledLegsStraightHeldShortOfAJointChosenSinceT
       f.Size[i].Type("\r");
       EXPECT_TRUE(host.said.empty()) << host.said.front();
     }
-    host.undeveloped.clear();
-    const std::string shown = Shown();
-    EXPECT_TRUE(Registered()) << shown;
-    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    Expect_Developed();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -37,10 +38,22 @@ class CatalogueSizesDevelopTest : public testing::SizesDevelopTest {
   std::vector<std::string> Joint_1_TFD() {
     Input_F_Entry& f = *Input_F_E;
     host.said.clear();
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));
     return host.said;
+  }
+  // The piece completed (quantity 1), as "+" in the last box does.
+  static void Piece_Completed() {
+    Input_F_E->Size[26].Text = "";
+    Input_F_E->Size[26].Type("1+");
+  }
+  // A divided beam wrap begun on its proposals and completed, its joints at ends 1 to 4 chosen.
+  void Divided_Wrap_Joined(const std::array<const char*, 4>& joints) {
+    Item_Number("SA", "1");
+    Typed_Sizes("ﾊﾘﾏｷ_分割", {});
+    Piece_Completed();
+    for (int16_t end = 0; end < 4; ++end)
+      Input_F_E->CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[static_cast<std::size_t>(end)]));
   }
   static std::string Box_Text(const char* symbol) { return Input_F_E->Size[Box_Of(symbol, 1)].Text.get(); }
   // Registered and developed: stored, with its plates' plasma area.
@@ -1088,8 +1101,7 @@ TEST_F(CatalogueSizesDevelopTest, SlopedHopperKeepsASlopeBesideTheJointsStraight
   const auto joints_tfd = [&] {
     Input_F_Entry& f = *Input_F_E;
     host.said.clear();
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     for (const int16_t end : {0, 1}) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
     // The seam's question the joints ask is not a refusal.
     std::vector<std::string> refused;
@@ -1428,8 +1440,7 @@ TEST_F(CatalogueSizesDevelopTest, SPipeMiddleStraightHoldsItsRadiiToWhatTheRunBe
     SCOPED_TRACE(typed_after ? "typed after the joints" : "typed before the joints");
     Item_Number("SM", typed_after ? "2" : "1");
     Typed_Sizes("S管_R_中直", typed_after ? std::vector<Typed>(sizes.begin(), sizes.end() - 1) : sizes);
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
     host.said.clear();
     f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
@@ -1460,8 +1471,7 @@ TEST_F(CatalogueSizesDevelopTest, SPipeInThreeFindsALengthWhoseBendsHoldTheirFla
   Item_Number("ST", "1");
   Typed_Sizes("S管_3分割", {{"W1", 1, "218", ""}, {"H1", 1, "54", ""}, {"W2", 1, "190", ""}, {"H2", 1, "185", ""},
                             {"L1", 1, "402", ""}, {"F1", 1, "82", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   host.said.clear();
   for (const int16_t end : {0, 3}) {
@@ -1498,13 +1508,11 @@ TEST_F(CatalogueSizesDevelopTest, SlopedSPipeWithoutR1BendsWallAOnTheRadiusItLay
   };
   Item_Number("SK", "1");
   Typed_Sizes("勾配_S管_R", {});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   joints();
   Type_Sizes({{"W1", 1, "300", ""}, {"H1", 1, "296", ""}, {"F1", 1, "195", ""}, {"W2", 1, "438", ""},
               {"H2", 1, "296", ""}, {"L1", 1, "263", ""}, {"R1", 1, "0", ""}, {"R3", 1, "50", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   joints();
   Expect_Developed_As_It_Stands();
@@ -1521,14 +1529,12 @@ TEST_F(CatalogueSizesDevelopTest, SlopedSPipeWhoseJointsLeaveItsArcsNoRadiusIsRe
   Input_F_Entry& f = *Input_F_E;
   Item_Number("SK", "1");
   Typed_Sizes("勾配_S管_R", {});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   Type_Sizes({{"W1", 1, "372", ""}, {"H1", 1, "133", ""}, {"F1", 1, "310", ""}, {"W2", 1, "300", ""},
               {"H2", 1, "73", ""}, {"L1", 1, "140", ""}, {"R1", 1, "0", ""}, {"R3", 1, "0", ""},
               {"UP", 1, "34", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   host.said.clear();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
@@ -1993,8 +1999,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedCentreLineElbowKeepsEachHalfsOuterEdgeA
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes("可変ｴﾙﾎﾞ_芯", c.sizes);
     Input_F_Entry& f = *Input_F_E;
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
     host.said.clear();
     f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
@@ -2024,8 +2029,7 @@ TEST_F(CatalogueSizesDevelopTest, TaperElbowLegStraightsRunPastTheJointsStraight
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   const auto completed = [&f] {
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
   };
   const auto joints = [&f](const char* end1, const char* end2) {
@@ -2100,8 +2104,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedTaperElbowsTakeEqualOuterTapers) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(n));
     Item_Number("SD", std::to_string(++n));
     Typed_Sizes(c.shape, c.sizes);
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
     host.said.clear();
     f.CB_Bunkatu.UserSelect(std::string_view("2分割"));
@@ -2169,8 +2172,7 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowsKeepTheirCornerOffsetsPastThe
     Item_Number("SA", std::to_string(++n));
     Input_F_Entry& f = *Input_F_E;
     const auto completed = [&f] {
-      f.Size[26].Text = "";
-      f.Size[26].Type("1+");
+      Piece_Completed();
       ASSERT_EQ(Figure_Ready, -1) << Shown();
     };
     // The ends set to TFD first, as a new item's are: the check reads the joints' margins that the last
@@ -2304,8 +2306,7 @@ TEST_F(CatalogueSizesDevelopTest, SlopedDrainShapesDevelopBesideJointsOfUnequalS
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   const auto completed = [&f] {
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
   };
   const auto joints = [&f] {
@@ -2380,8 +2381,7 @@ TEST_F(CatalogueSizesDevelopTest, SlopedElbowsCloseTheirFoldedPlatesOnTheirOptio
     SCOPED_TRACE(c.name);
     Item_Number("SE", std::to_string(++n));
     Typed_Sizes(c.shape, c.typed);
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
     f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
     f.CB_Kuti[3].UserSelect(std::string_view(c.joint2));
@@ -2595,8 +2595,7 @@ TEST_F(CatalogueSizesDevelopTest, DiagonalElbowWithEnd2BehindEnd1sFaceIsRefused)
   Input_F_Entry& f = *Input_F_E;
   Item_Number("SA", "1");
   Typed_Sizes("可変ｴﾙﾎﾞ_対角", {});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("内共板"));
   const std::string no_shape = "形状が成立しません！S2かS3を修正して下さい。";
@@ -2671,8 +2670,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndBendTakesTheRadiusItsLegsLay
     SCOPED_TRACE(std::string("seed ") + c.seed);
     Item_Number("SA", std::to_string(++n));
     const auto joints = [&] {
-      f.Size[26].Text = "";
-      f.Size[26].Type("1+");
+      Piece_Completed();
       for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(c.joints[end]));
     };
     Typed_Sizes("ﾊﾘﾏｷ_分割", {});
@@ -2729,8 +2727,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndBendLaysTheRadius
     ASSERT_EQ(Box_Text("θ"), "90");
     // The second S is an angle elbow, which leaves the end elbow's radius as the elbow laid it.
     ASSERT_NE(f.Size[Box_Of("θ", 2)].Text.get(), "90");
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
     ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
     Type_Sizes({{"C1", 1, c.C1, ""}, {"R1", 1, c.R1, c.refusal}});
@@ -2751,12 +2748,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWithoutShapeOnItsDefaultLengthP
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
-  Item_Number("SA", "1");
-  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
-  const char* joints[4] = {"切放", "内FG", "FG", "ﾐﾐ付共板"};
-  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  Divided_Wrap_Joined({"切放", "内FG", "FG", "ﾐﾐ付共板"});
   f.CB_Kuti[4].UserSelect(std::string_view("L-65"));
   Type_Sizes({{"L1", 1, "618.2", ""}, {"L2", 1, "300", ""}, {"L3", 1, "520", ""}, {"H1", 1, "562", ""},
               {"H2", 1, "354", ""}, {"F1", 1, "222", ""}, {"F2", 1, "400", ""}});
@@ -2787,13 +2779,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWithoutShapeOnItsDefaultLengthP
 TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledSWithoutEndStraightIsRefused) {
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  Item_Number("SA", "1");
-  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
-  const char* joints[4] = {"切放", "共板", "共板", "共板"};
-  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  Divided_Wrap_Joined({"切放", "共板", "共板", "共板"});
   Type_Sizes({{"F1", 1, "499", ""}, {"L1", 1, "200", "形状成立しません！　L1かF1を修正して下さい"}});
   EXPECT_NE(Box_Text("C1"), "0");
   Expect_Developed();
@@ -2827,12 +2813,8 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRefusedStraightPutsBackWhatItsP
   vb::ScopedDialogHost guard(host);
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
-  Item_Number("SA", "1");
-  Typed_Sizes("ﾊﾘﾏｷ_分割", {});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
-  const char* joints[4] = {"差込S", "ﾊｾﾞ抜き", "共板", "ﾐﾐ付共板"};
-  for (int16_t end = 0; end < 4; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(joints[end]));
+  const std::array<const char*, 4> joints = {"差込S", "ﾊｾﾞ抜き", "共板", "ﾐﾐ付共板"};
+  Divided_Wrap_Joined(joints);
   Type_Sizes({{"H1", 1, "151", ""}, {"H2", 1, "397", ""}, {"H3", 1, "187", ""}, {"F1", 1, "493", ""},
               {"F2", 1, "535", ""}, {"L1", 1, "725", ""}, {"L2", 1, "222", ""}, {"L3", 1, "1517", ""},
               {"C1", 1, "186", ""}, {"R1", 1, "62", ""}});
@@ -2860,8 +2842,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapLaysSharpOuterCornersOfARightAng
                          {"F2", 1, "150", ""}, {"L1", 1, "778", ""}, {"L2", 1, "532", ""}, {"L3", 1, "325", ""},
                          {"S1", 1, "252", ""}, {"R2", 1, "252", ""}, {"R1", 1, "254", ""}, {"C3", 1, "158", ""},
                          {"C4", 1, "167", ""}, {"R3", 1, "0", ""}, {"R4", 1, "0", ""}, {"W1", 1, "1037", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾄﾞﾝ付共板"));
   f.CB_Kuti[3].UserSelect(std::string_view("内共板"));
   EXPECT_EQ(Shown(), "H1 128, H2 337, H3 105, F1 278, F2 150, L1 778, L2 532, L3 325, S1 252, θ 0, R2 252, R1 254, "
@@ -2884,8 +2865,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendBesideAStraightTheJointTa
                          {"F2", 1, "335", ""}, {"L1", 1, "206", "C1の値が大きすぎます。"}, {"L2", 1, "423", ""},
                          {"L3", 1, "816", ""}, {"S2", 1, "296", ""}, {"C1", 1, "50", ""}, {"C2", 1, "45", ""}, {"R2", 1, "0", ""},
                          {"R1", 1, "50", ""}, {"R3", 1, "209", ""}, {"R4", 1, "74", ""}, {"W1", 1, "1059", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
   f.CB_Kuti[3].UserSelect(std::string_view("内曲げ"));
   f.CB_Haze.UserSelect(1);
@@ -2909,8 +2889,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapSidePlateEndCutBesideARightAngle
                          {"F2", 1, "287", ""}, {"L1", 1, "466", ""}, {"L2", 1, "100", ""}, {"L3", 1, "262", ""},
                          {"S1", 1, "32", ""}, {"R2", 1, "122", ""}, {"R1", 1, "0", ""}, {"C3", 1, "36", ""},
                          {"C4", 1, "77", ""}, {"R3", 1, "0", ""}, {"R4", 1, "0", ""}, {"W1", 1, "1418", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
   f.CB_Kuti[3].UserSelect(std::string_view("KD共板"));
   f.CB_Haze.UserSelect(1);
@@ -2939,8 +2918,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapShowsTheEndBendItLaysBesideAStra
                          {"L3", 1, "816", ""}, {"S2", 1, "296", ""}, {"C1", 1, "50", ""}, {"C2", 1, "45", ""},
                          {"R2", 1, "0", ""}, {"R1", 1, "50", ""}, {"R3", 1, "209", ""}, {"R4", 1, "74", ""},
                          {"W1", 1, "1059", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   EXPECT_EQ(Box_Text("R1"), "0");
   host.said.clear();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
@@ -3011,8 +2989,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusBeamWrapEndBendTypedBeforeAJointIsBrough
     Typed_Sizes("ﾊﾘﾏｷ_R", c.sizes);
     ASSERT_EQ(Box_Text(c.radius), "150");
     host.said.clear();
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     EXPECT_EQ(host.said, std::vector<std::string>{"入力ｴﾗｰ: " + std::string(c.radius) + "は132以下で入力して下さい"});
     EXPECT_EQ(Box_Text(c.radius), "132");
     host.said.clear();
@@ -3053,8 +3030,7 @@ TEST_F(CatalogueSizesDevelopTest, SPipeWithAMiddleStraightDroppedByItsTopBottomS
     Typed_Sizes("S管_R_中直", {{"W1", 1, "210", ""}, {"H1", 1, "585", ""}, {"F1", 1, "373", ""}, {"W2", 1, "439", ""},
                                {"H2", 1, "585", ""}, {"L1", 1, "473", ""}, {"S1", 1, "0", ""}, {"S2", 1, "0", ""},
                                {"R1", 1, "16", ""}, {"R3", 1, "0", ""}});
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1);
     f.CB_Kuti[0].UserSelect(std::string_view("内共板"));
     f.CB_Kuti[3].UserSelect(std::string_view("差込S"));
@@ -3089,8 +3065,7 @@ TEST_F(CatalogueSizesDevelopTest, SlopedAngleElbowKeepsARadiusPastTheStraightIts
   Typed_Sizes("勾配角度ｴﾙﾎﾞ_R", {{"W1", 1, "348", ""}, {"H1", 1, "103", ""}, {"W2", 1, "363", ""}, {"H2", 1, "419", ""},
                                  {"θ", 1, "45", ""}, {"L1", 1, "90", ""}, {"L2", 1, "99", ""}, {"R1", 1, "243", ""},
                                  {"R2", 1, "671", ""}, {"F1", 1, "13", ""}, {"F2", 1, "43", ""}, {"UP", 1, "55", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1);
   host.said.clear();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
@@ -3121,8 +3096,7 @@ TEST_F(CatalogueSizesDevelopTest, AngleHopperWithItsTopUprightAlongH2Develops) {
     Typed_Sizes("角度ﾎｯﾊﾟｰ", {{"W1", 1, "139", ""}, {"H1", 1, "294", ""}, {"W2", 1, "44", ""}, {"H2", 1, "271", ""},
                               {"L1", 1, c.L1, ""}, {"L2", 1, c.L2, ""}, {"F1", 1, "116", ""}, {"S1", 1, c.S1, ""},
                               {"S2", 1, c.S2, ""}, {"L3", 1, c.L3, ""}, {"C2", 1, "166", ""}});
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1);
     f.CB_Kuti[0].UserSelect(std::string_view("外曲げ"));
     f.CB_Kuti[3].UserSelect(std::string_view("内共板"));
@@ -3152,8 +3126,7 @@ TEST_F(CatalogueSizesDevelopTest, AngleHopperStraightAtASidesHeightIsPutBackNoLo
                               {"C2", 1, "91", ""}});
     EXPECT_EQ(Box_Text("S1"), "0");
     EXPECT_TRUE(f.Size[Box_Of("S1", 1)].Visible);
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1);
     f.CB_Kuti[0].UserSelect(std::string_view("差込S"));
     f.CB_Kuti[3].UserSelect(std::string_view("共板FG"));
@@ -3176,8 +3149,7 @@ TEST_F(CatalogueSizesDevelopTest, TeePipeSideRaisedForAJointChosenAfterItMovesTh
                          {"L1", 1, "222", ""}, {"L2", 1, "350", ""}, {"F1", 1, "340", ""}, {"F2", 1, "30", ""},
                          {"R1", 1, "212", ""}, {"R2", 1, "0", ""}, {"S1", 1, "223", ""}, {"S2", 1, "254", ""}});
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1);
   host.said.clear();
   f.CB_Kuti[0].UserSelect(std::string_view(Word_KD_FG));
@@ -3208,8 +3180,7 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeDevelopsBesideAJointStraightLo
   Typed_Sizes("S管_内角", {{"W1", 1, "207", ""}, {"F1", 1, "100", ""}, {"W2", 1, "300", ""},
                           {"L1", 1, "1072", ""}, {"S1", 1, "11", ""}, {"S2", 1, "29", ""}, {"R2", 1, "273", ""},
                           {"R4", 1, "243", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1);
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
   f.CB_Kuti[3].UserSelect(std::string_view(Word_In_FG));
@@ -3231,8 +3202,7 @@ TEST_F(CatalogueSizesDevelopTest, InnerCornerSPipeDevelopsBesideEveryJointAtEith
       Item_Number("SJ", std::to_string(++n));
       Typed_Sizes("S管_内角", {{"W1", 1, "300", ""}, {"F1", 1, "10", ""}, {"W2", 1, "300", ""}, {"L1", 1, "1072", ""},
                               {"S1", 1, "11", ""}, {"S2", 1, "11", ""}, {"R2", 1, "273", ""}, {"R4", 1, "243", ""}});
-      f.Size[26].Text = "";
-      f.Size[26].Type("1+");
+      Piece_Completed();
       ASSERT_EQ(Figure_Ready, -1) << Shown();
       vb::ComboBox& box = f.CB_Kuti[static_cast<int16_t>(3 * (end - 1))];
       if (joint >= box.ListCount()) break;
@@ -3264,8 +3234,7 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeHoldsTheSideBesideEndFourAtItsJointsS
   Silent_Check = 0;
   Sizes_Typed({});
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1);
   f.CB_Kuti[0].UserSelect(std::string_view(Word_KD_FG));
   f.CB_Kuti[3].UserSelect(std::string_view(Word_In_W));
@@ -3305,8 +3274,7 @@ TEST_F(CatalogueSizesDevelopTest, VerticallyDividedHopperWithInnerFlangeEndsDeve
                     {"L1", 1, "158", ""}, {"F1", 1, "-6", ""}, {"F2", 1, "56", ""}, {"S1", 1, "54", ""},
                     {"S2", 1, "0", ""}});
         ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ縦分割");
-        f.Size[26].Text = "";
-        f.Size[26].Type("1+");
+        Piece_Completed();
         ASSERT_EQ(Figure_Ready, -1);
         f.CB_Kuti[0].UserSelect(std::string_view(Word_In_FG));
         f.CB_Kuti[3].UserSelect(std::string_view(Word_In_FG));
@@ -3341,8 +3309,7 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeRaisesTheSidesBesideAJointChosenAfter
   Typed_Sizes("ｸﾛｽ管両R", {{"L3", 1, "30", ""}, {"W3", 1, "590", ""}, {"F1", 1, "30", ""}});
   ASSERT_EQ(Box_Text("F3"), "30");
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1);
   host.said.clear();
   f.CB_Kuti[3].UserSelect(std::string_view(Word_No_Seam));
@@ -3372,8 +3339,7 @@ TEST_F(CatalogueSizesDevelopTest, CrossPipeSideTheEndsCollarTakesWholeDevelops) 
   Item_Number("SA", "1");
   Typed_Sizes("ｸﾛｽ管両R", {});
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1);
   f.CB_Kuti[9].UserSelect(std::string_view(Word_No_Seam));
   Type_Sizes({{"L3", 1, "400", ""}});
@@ -3424,8 +3390,7 @@ TEST_F(CatalogueSizesDevelopTest, SlopedEndDuctShortSideIsHeldToAJointChosenAfte
       SCOPED_TRACE(std::string(c.joint1) + " " + c.joint2 + (at_least ? " at its least" : " short"));
       Item_Number("SE", std::to_string(++n));
       Typed_Sizes("短管_管末勾配", {{"W1", 1, "694", ""}, {"H1", 1, "621", ""}, {"L1", 1, "837", ""}, {"L2", 1, "20", ""}});
-      f.Size[26].Text = "";
-      f.Size[26].Type("1+");
+      Piece_Completed();
       ASSERT_EQ(Figure_Ready, -1) << Shown();
       host.said.clear();
       f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
@@ -3471,8 +3436,7 @@ TEST_F(CatalogueSizesDevelopTest, SilencerDuctLengthTakesTheEndLengthsTypedAfter
     SCOPED_TRACE(n);
     Item_Number("SL", std::to_string(++n));
     Typed_Sizes("消音短管", {{"W1", 1, "571", ""}, {"H1", 1, "272", ""}});
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
     for (const int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("切放"));
     Type_Sizes(c.typed);
@@ -3500,8 +3464,7 @@ TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotched
                               {"S3", 1, "32", ""}, {"R1", 1, "109", ""}, {"R2", 1, "1152", ""},
                               {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[3].UserSelect(std::string_view(Word_FG));
   f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Bot_Even));
@@ -3523,8 +3486,7 @@ TEST_F(CatalogueSizesDevelopTest, HeightElbowInnerEdgesHoldTheStraightOfANotched
   Typed_Sizes("可変ｴﾙﾎﾞ_高さ", {{"W1", 1, "1110", ""}, {"H1", 1, "125", ""}, {"W2", 1, "1090", ""},
                               {"H2", 1, "303", ""}, {"S1", 1, "200", ""}, {"S2", 1, "971", ""},
                               {"S3", 1, "155", ""}, {"F1", 1, "7", ""}, {"F2", 1, "185", ""}});
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[3].UserSelect(std::string_view(Word_FG));
   f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Bot_Even));
@@ -3570,8 +3532,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedVariableElbowKeepsItsHalvesPartsAtTheDi
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes(c.shape, c.sizes);
     Input_F_Entry& f = *Input_F_E;
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1) << Shown();
     f.CB_Kuti[0].UserSelect(std::string_view(c.joint1));
     f.CB_Kuti[3].UserSelect(std::string_view(c.joint2));
@@ -3598,8 +3559,7 @@ TEST_F(CatalogueSizesDevelopTest, RadiusElbowRefusesLegsAJointChosenAfterThemTak
                               {"F2", 1, "41", ""}});
   ASSERT_EQ(Box_Text("L1"), "396") << Shown();
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[3].UserSelect(std::string_view(Word_In_Bend));
   f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Top_Down));
@@ -3636,8 +3596,7 @@ TEST_F(CatalogueSizesDevelopTest, InnerEdgeElbowAtItsJointBesideADroppingPlateIs
                             {"C1", 1, "50", ""}, {"C2", 1, "137", ""}, {"θ", 1, "45", ""}, {"F1", 1, "7", ""},
                             {"F2", 1, "122", ""}});
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[3].UserSelect(std::string_view(Word_Metz));
   host.said.clear();
@@ -3666,8 +3625,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapKeepsAnEndStraightShorterThanIt
   ASSERT_NE(Input_F->Sizes()[Sym::Sita1], 90);
   ASSERT_EQ(Input_F->Sizes()[Sym::Sita2], 90);
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
   ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
@@ -3702,8 +3660,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapWhoseDivisionJointNoSizeHoldsIs
   const std::string refusal = "入力ｴﾗｰ: 分割継手の外側の直線が取れません。L1かF1を修正して下さい。";
   Input_F_Entry& f = *Input_F_E;
   host.said.clear();
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   EXPECT_EQ(host.said, std::vector<std::string>{refusal});
   host.said.clear();
   f.CB_Kuti[6].UserSelect(std::string_view("ﾐﾐ付共板"));
@@ -3739,8 +3696,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapSharpEndCornerLeavesItsLegBeyon
   Item_Number("SA", "2");
   Typed_Sizes("ﾊﾘﾏｷ_分割", sizes);
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   f.CB_Kuti[0].UserSelect(std::string_view("切放"));
   Type_Sizes({{"C1", 1, "20", ""}, {"R1", 1, "0", ""}});
   host.said.clear();
@@ -3766,8 +3722,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapRightAngledEndArcLeavesItsLegBe
                             {"C1", 1, "50", ""}, {"R1", 1, "50", ""}});
   ASSERT_EQ(Box_Text("θ"), "90");
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   host.said.clear();
   f.CB_Kuti[0].UserSelect(std::string_view("ﾊｾﾞ抜き"));
   ASSERT_EQ(f.CB_Kuti[0].Text.get(), "ﾊｾﾞ抜き");
@@ -3792,8 +3747,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightRefusedOnlyWhereItsB
   Item_Number("SA", "1");
   Typed_Sizes("ﾊﾘﾏｷ_分割", {});
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[0].UserSelect(std::string_view("差込W"));
   f.CB_Kuti[6].UserSelect(std::string_view("ﾐﾐ付共板"));
@@ -3838,8 +3792,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEndStraightTypedBesideASharpCor
   Item_Number("SA", "1");
   Typed_Sizes("ﾊﾘﾏｷ_分割", {});
   Input_F_Entry& f = *Input_F_E;
-  f.Size[26].Text = "";
-  f.Size[26].Type("1+");
+  Piece_Completed();
   ASSERT_EQ(Figure_Ready, -1) << Shown();
   f.CB_Kuti[0].UserSelect(std::string_view("差込W"));
   for (const int16_t division : {6, 9}) f.CB_Kuti[division].UserSelect(std::string_view("ﾐﾐ付共板"));
@@ -3906,8 +3859,7 @@ TEST_F(CatalogueSizesDevelopTest, DividedBeamWrapEveryRefusalLeavesTheCursorInAS
       for (const char* kind : {"0", "1", "joint", "49", "51", "fifth", "thrice", "5000"}) {
         Item_Number("SA", std::to_string(++n));
         Typed_Sizes("ﾊﾘﾏｷ_分割", item.joints_first ? std::vector<Typed>{} : item.sizes);
-        f.Size[26].Text = "";
-        f.Size[26].Type("1+");
+        Piece_Completed();
         ASSERT_EQ(Figure_Ready, -1) << Shown();
         if (item.joint != nullptr) f.CB_Kuti[item.joint_box].UserSelect(std::string_view(item.joint));
         for (const int16_t division : {6, 9}) f.CB_Kuti[division].UserSelect(std::string_view("ﾐﾐ付共板"));
@@ -3967,8 +3919,7 @@ TEST_F(CatalogueSizesDevelopTest, YPipesLegTheJointsStraightTakesWholeHasASharpC
     Item_Number("SA", std::to_string(++n));
     Typed_Sizes("Y管", {});
     Input_F_Entry& f = *Input_F_E;
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
+    Piece_Completed();
     ASSERT_EQ(Figure_Ready, -1);
     f.CB_Kuti[leg.joint].UserSelect(std::string_view(Word_No_Seam));
     Type_Sizes(leg.typed);

@@ -841,6 +841,17 @@ class ItemReinforcement : public ItemRoundTrip {
     for (int16_t k = 0; k < 6; ++k) Select(f.CB_Kuti[k], joints[k]);
   }
 
+  // The elbow W 500 × H 300 at both ends, F 250, R1 150, R2 650, quantity 2, entered with horizontal
+  // reinforcement ticked; the shop's master holds L型補強 as kind 8 for the user to take.
+  void Enter_Reinforced_Elbow() {
+    Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (8, 'L型補強', 'L型')");
+    Enter_Elbow(1,
+                {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"},
+                 {"R1", "150"}, {"R2", "650"}},
+                "2");
+    Input_F_E->OB_Ho_Yoko_Ari.UserClick();
+  }
+
   double Register(const char* question) {
     dialogs.Answer(vb::vbOK, question, "確認");
     Input_F->CB_Out.UserClick();
@@ -863,13 +874,8 @@ class ItemReinforcement : public ItemRoundTrip {
 // The vertical counts come from the shop's set per panel: the width 500 is above 400 and within 1000, two;
 // the height 300 above 250 and within 400, one. The second elbow's 400 and 200 give one and none.
 TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
-  Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (8, 'L型補強', 'L型')");
   auto& f = *Input_F_E;
-  Enter_Elbow(1,
-              {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"},
-               {"R1", "150"}, {"R2", "650"}},
-              "2");
-  f.OB_Ho_Yoko_Ari.UserClick();
+  Enter_Reinforced_Elbow();
   f.CB_Yoko_Ho.UserSelect(std::string_view("L型補強"));
   f.OB_Ho_Tate_Ari.UserClick();
   const Item typed = Item_Of_Entry_Form(*Input_F);
@@ -1234,13 +1240,8 @@ TEST_F(ItemRoundTrip, AStoredItemLoadsIntoTheInputOfItsShape) {
 // (four horizontal pieces of W 500 × H 300), its list preset to the job's 四方補強, the box cleared and
 // L型補強 typed: each piece a frame W + H + a of L-30 (1.36 kg/m) under kind 8.
 TEST_F(ItemReinforcement, AKindTypedIntoTheListIsTheKindStoredAndBuilt) {
-  Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (8, 'L型補強', 'L型')");
   auto& f = *Input_F_E;
-  Enter_Elbow(1,
-              {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"},
-               {"R1", "150"}, {"R2", "650"}},
-              "2");
-  f.OB_Ho_Yoko_Ari.UserClick();
+  Enter_Reinforced_Elbow();
   f.CB_Yoko_Ho.UserSelect(std::string_view("四方補強"));
   f.CB_Yoko_Ho.SelStart = 0;
   f.CB_Yoko_Ho.SelLength = static_cast<int32_t>(f.CB_Yoko_Ho.Text->size());

@@ -315,6 +315,19 @@ class Divided_Wrap_Draws : public U_Pipe_Program_Test {
         shown += std::string(Input_F_E->LabelN[i].Caption.get()) + " " + Input_F_E->Size[i].Text.get() + ", ";
     return shown;
   }
+  // Each draw entered in turn, the check letting it through (the first it refuses ends the test), then
+  // `developed` checks what it left.
+  template <std::size_t N, class Check>
+  void Each_Draw(const Wrap_Draw (&draws)[N], Check developed) {
+    vb::ScopedDialogHost guard(host);
+    for (const Wrap_Draw& d : draws) {
+      SCOPED_TRACE(d.what);
+      const std::string said = Entered(d);
+      ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
+      SCOPED_TRACE(said + Shown_Sizes());
+      developed();
+    }
+  }
   Refusals_Taken host;
 };
 
@@ -393,12 +406,7 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
         {"W1", "785"}},
        {"外曲げ", "KD共板", "共板", "共板"}},
   };
-  vb::ScopedDialogHost guard(host);
-  for (const Wrap_Draw& d : draws) {
-    SCOPED_TRACE(d.what);
-    const std::string said = Entered(d);
-    ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
-    SCOPED_TRACE(said + Shown_Sizes());
+  Each_Draw(draws, [] {
     // Each S's end straight holds its end's joint straight; the U piece's inner corners at the middle run
     // are not one sharp and one without arc.
     const NumSet_M& s = Check_Sizes;
@@ -411,7 +419,7 @@ TEST_F(Divided_Wrap_Draws, DrawsTheCheckLetsThroughDevelopWithClosedParts) {
     EXPECT_GT(s.Sita2, 0);
     EXPECT_FALSE((s.R2 == 0 && s.R3 == 1) || (s.R2 == 1 && s.R3 == 0)) << s.R2 << " " << s.R3;
     Expect_Closed_Parts();
-  }
+  });
 }
 
 
@@ -431,15 +439,10 @@ TEST_F(Divided_Wrap_Draws, ANearlyStraightSClosesItsPieces) {
         {"L3", "390953"}, {"S1", "36"}, {"S2", "112"}, {"W1", "1276"}},
        {"共板FG", "切放", "共板", "ﾐﾐ付共板"}},
   };
-  vb::ScopedDialogHost guard(host);
-  for (const Wrap_Draw& d : draws) {
-    SCOPED_TRACE(d.what);
-    const std::string said = Entered(d);
-    ASSERT_EQ(Figure_Ready, -1) << said << Shown_Sizes();
-    SCOPED_TRACE(said + Shown_Sizes());
+  Each_Draw(draws, [] {
     EXPECT_LT(Check_Sizes.Sita2, 1);
     Expect_Closed_Parts();
-  }
+  });
 }
 
 // The undivided wrap at right angles: an end straight typed as long as its joint's straight (C1 50 beside
