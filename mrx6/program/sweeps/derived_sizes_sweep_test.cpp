@@ -167,7 +167,7 @@ TEST_P(DerivedSizesSweepTest, SizesAChecksWorksOutDevelopAndAConfirmingEnterPuts
   SCOPED_TRACE(shape);
   Outcome out;
   vb::ScopedDialogHost guard(host);
-  Job_Ready(false);
+  Job_Ready();
   Start_F->CB_KakuInput.UserClick();
   const bool branch_like = Branch_Like(shape);
   Input_F_E->CB_Cancel.UserClick();

@@ -585,17 +585,13 @@ class Option_Draws : public fresh_installs::Fresh_Installs {
   }
 
   // The shop's first specification and job, on which every round of draws is entered.
-  void Job_Ready(bool first_choices) {
+  void Job_Ready() {
     host = Shop_Answers();
     ids.clear();
     Time_Now = [] { return std::string("10:11:12"); };
     Ruza_Stand_In();
     First_Specification();
-    if (first_choices) {
-      Job_Made();
-    } else {
-      First_Job();
-    }
+    First_Job();
   }
 
   // One round of the shape's draws on the entry form opened anew, numbered from `first_number` on.
@@ -646,10 +642,10 @@ class Option_Draws : public fresh_installs::Fresh_Installs {
   }
 
   // One job of the shape's draws in one round, handed over, with every table's rows and the files.
-  Outcome Walked(const std::string& shape, int draws, bool first_choices, uint32_t round = Sweep_Rounds().front()) {
+  Outcome Walked(const std::string& shape, int draws, uint32_t round = Sweep_Rounds().front()) {
     Outcome out;
     vb::ScopedDialogHost guard(host);
-    Job_Ready(first_choices);
+    Job_Ready();
     Round_Drawn(shape, draws, round, 1, out);
     Handed_Over(out, true);
     out.rows = All_Rows();

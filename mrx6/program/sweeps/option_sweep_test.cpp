@@ -81,7 +81,7 @@ TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   // handed over once: a round is its draws alone.
   Outcome out;
   vb::ScopedDialogHost guard(host);
-  Job_Ready(false);
+  Job_Ready();
   int number = 1;
   for (const uint32_t round : Sweep_Rounds()) {
     Round_Drawn(shape, kDraws, round, number, out);
@@ -101,7 +101,7 @@ TEST_P(OptionAxesSweepTest, EveryControlAndBoundDrawnDevelopsAndIsHandedOverOrIs
   SCOPED_TRACE(shape);
   Outcome out;
   vb::ScopedDialogHost guard(host);
-  Job_Ready(false);
+  Job_Ready();
   axes = Axes_Of(shape, kEveryAxis);
   int number = 1;
   for (const uint32_t round : Axes_Rounds()) {
@@ -127,11 +127,11 @@ TEST_P(OptionLanguageSweepTest, TheSameOptionsStoreAndHandOverTheSameInEnglishAs
   // languages, and the sizes typed after them would too.
   axes = Axes_Of(shape, kEveryAxis & ~kBounds);
   try {
-    ja = Walked(shape, kLanguageDraws, true);
+    ja = Walked(shape, kLanguageDraws);
     ASSERT_FALSE(HasFatalFailure());
     Fresh_Start("en");
     ASSERT_EQ(UI_Language, "英語");
-    en = Walked(shape, kLanguageDraws, true);
+    en = Walked(shape, kLanguageDraws);
   } catch (const std::exception& e) {
     FAIL() << shape << ": " << e.what();
   }
@@ -190,7 +190,7 @@ class OptionFormsSweepTest : public Option_Draws {
     vb::ScopedDialogHost guard(host);
     Time_Now = [] { return std::string("10:11:12"); };
     First_Specification();
-    Job_Made();
+    First_Job();
     form_number = 0;
     for (const uint32_t round : Forms_Rounds()) Forms_Round(round, out);
     out.rows = All_Rows();
