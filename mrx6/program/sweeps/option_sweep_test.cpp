@@ -59,20 +59,7 @@ unsigned Axes_Of(const std::string& shape, unsigned every) {
   return axes;
 }
 
-// The rounds of the draws on every axis: the seed of the shape's name, then mixed with 1 to 7.
-std::vector<uint32_t> Axes_Rounds() {
-  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
-    return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
-  return {0, 1, 2, 3, 4, 5, 6, 7};
-}
-
 class OptionSweepTest : public Option_Draws, public ::testing::WithParamInterface<Sweep_Case> {};
-
-std::string Listed(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += "\n  " + line;
-  return all;
-}
 
 TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   const std::string& shape = GetParam().shape;
