@@ -16,6 +16,7 @@
 #include "mrx6/cadlink/import/cadlinkerr_f.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/program/cadlink_import_fixture.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/shell/angle_editor_form.h"
@@ -112,8 +113,10 @@ class FreshCADLinkTest : public CADLinkImportTest {
     menu.CB_Cancel.UserClick();
   }
 
-  // 新規物件: the job form with its first choices, registered.
-  static void First_Job() {
+  // 新規物件: the job form with its first choices, registered; the same job in either language. `bonded`
+  // chooses the seventh plate material of the job form's list (ﾎﾞﾝﾃﾞ, "Bonding"), which the entry gives a
+  // thickness of its own.
+  static void First_Job(bool bonded = false) {
     Start_F->CB_Bukken.UserClick();
     Set_Bukken_F_Form& f = *Set_Bukken_F;
     f.TB_BNum.Text = "A-001";
@@ -121,6 +124,11 @@ class FreshCADLinkTest : public CADLinkImportTest {
     for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Lib, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
                               &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
       if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
+    if (bonded) {
+      ASSERT_GT(f.CB_Tepp_Zai.ListCount(), 6);
+      f.CB_Tepp_Zai.UserSelect(int16_t{6});
+      if (UI_Language == "日本語") EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "ﾎﾞﾝﾃﾞ");
+    }
     f.CB_Input.UserClick();
     ASSERT_GT(Bukken_ID, 0);
   }

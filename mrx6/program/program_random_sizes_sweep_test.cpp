@@ -49,6 +49,7 @@
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/program/item_outputs_fixture.h"
+#include "mrx6/program/sweeps/fresh_installs_fixture.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -163,28 +164,14 @@ uint32_t Seed_Of(const std::string& shape, bool click) {
   return click ? h : h ^ 0x5bd1e995u;
 }
 
-class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing::WithParamInterface<Sweep_Case> {
+class RandomSizesSweepTest : public fresh_installs::Fresh_Installs, public ::testing::WithParamInterface<Sweep_Case> {
  protected:
   void SetUp() override {
-    ::setenv("HELMCAM_LANG", "ja", 1);
-    FreshCADLinkTest::SetUp();
+    Fresh_Installs::SetUp();
     First_Specification();
     First_Job();
     // Ruza's stand-in on PATH: the hand-over starts it when its files are written.
-    const fs::path ruza = home / "bin" / "ruza";
-    fs::create_directories(ruza.parent_path());
-    vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
-    fs::permissions(ruza, fs::perms::owner_all);
-    old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
-  }
-  void TearDown() override {
-    ::setenv("PATH", old_path.c_str(), 1);
-    Silent_Check = 0;
-    FreshCADLinkTest::TearDown();
-    ::unsetenv("HELMCAM_LANG");
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(home, ec);
+    Ruza_Stand_In();
   }
 
   // The entry form on the shape, as the buttons that choose it leave it, its elbow turned and its side
@@ -442,7 +429,6 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
   // the refusal.
   std::vector<std::vector<std::string>> accepted;
   std::map<int16_t, std::pair<std::string, std::string>> left_refused;
-  std::string old_path;
 };
 
 TEST_P(RandomSizesSweepTest, SizesDrawnInsideTheChecksRangesDevelopAndAreHandedOver) {

@@ -6,13 +6,11 @@
 // are those the new installation's seam table gives for the seam chosen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,8 +31,7 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
-#include "platform/db/recordset.h"
-#include "platform/db/schema.h"
+#include "mrx6/program/sweeps/fresh_installs_fixture.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/forms.h"
 
@@ -78,40 +75,8 @@ int16_t Place_Of(const vb::ListControl& list, const std::string& japanese) {
   return -1;
 }
 
-class StoredNamesTest : public testing::FreshCADLinkTest {
+class StoredNamesTest : public fresh_installs::Fresh_Installs {
  protected:
-  void SetUp() override {
-    ::setenv("HELMCAM_LANG", "ja", 1);
-    FreshCADLinkTest::SetUp();
-    old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-  }
-  void TearDown() override {
-    ::setenv("PATH", old_path.c_str(), 1);
-    Silent_Check = 0;
-    FreshCADLinkTest::TearDown();
-    ::unsetenv("HELMCAM_LANG");
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(home, ec);
-  }
-
-  // 終了, then a new installation on a new home folder started in `language`.
-  void Fresh_Start(const char* language) {
-    Start_F->CB_Exit.UserClick();
-    vb::Forms::Reset();
-    Reset_Tested_State();
-    std::error_code ec;
-    fs::remove_all(home, ec);
-    home = vb::testing::FreshTestFolder();
-    ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    ::setenv("HELMCAM_LANG", language, 1);
-    Date_Today = [] { return std::string("2024-09-30"); };
-    vb::MkDirs(Default_Data_Folder());
-    testing::New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
-    testing::New_Data3D(home / "3DData.mdb");
-    Install_MRX6();
-    Start();
-  }
-
   // The shop's first specification and job, the item entered by `enter` (which registers it), and the
   // job handed over to Ruza's stand-in.
   Outcome Walked(const std::function<void(Outcome&)>& enter) {
@@ -119,11 +84,7 @@ class StoredNamesTest : public testing::FreshCADLinkTest {
     First_Button_Host host;
     vb::ScopedDialogHost guard(host);
     Time_Now = [] { return std::string("10:11:12"); };
-    const fs::path ruza = home / "bin" / "ruza";
-    fs::create_directories(ruza.parent_path());
-    vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
-    fs::permissions(ruza, fs::perms::owner_all);
-    ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
+    Ruza_Stand_In();
     First_Specification();
     First_Job();
     enter(out);
@@ -138,17 +99,7 @@ class StoredNamesTest : public testing::FreshCADLinkTest {
         out.files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
       }
     if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
-    for (const std::string& table : db::Tables(Data_Con)) {
-      std::ostringstream text;
-      db::Recordset rs;
-      rs.Open(Data_Con, "SELECT * FROM [" + table + "]");
-      for (; !rs.Eof(); rs.MoveNext()) {
-        for (int c = 0; c < rs.FieldCount(); ++c) text << (c == 0 ? "" : "|") << rs[c].AsString("NULL");
-        text << '\n';
-      }
-      rs.Close();
-      out.rows[table] = text.str();
-    }
+    out.rows = All_Rows();
     return out;
   }
 
@@ -248,8 +199,6 @@ class StoredNamesTest : public testing::FreshCADLinkTest {
     ASSERT_GE(at, 0) << steel << " at end " << end;
     size.UserSelect(at);
   }
-
-  std::string old_path;
 };
 
 // The seam lists of the square entry form as a new installation's seam master gives them, in the words

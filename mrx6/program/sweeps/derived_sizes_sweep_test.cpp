@@ -44,12 +44,6 @@ struct Left_Out {
 // No shape is left out now; a row names the shape and what its draws found.
 constexpr std::array<Left_Out, 0> Left_Out_Shapes{};
 
-std::vector<uint32_t> Rounds() {
-  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
-    return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
-  return {0, 1, 2, 3, 4, 5, 6, 7};
-}
-
 class DerivedSizesSweepTest : public Option_Draws, public ::testing::WithParamInterface<Sweep_Case> {
  protected:
   // Whether the shape offers three joints or more once its proposals complete it.
@@ -107,11 +101,7 @@ class DerivedSizesSweepTest : public Option_Draws, public ::testing::WithParamIn
   }
 
   void Round_Confirmed(const std::string& shape, uint32_t round, int& number, Outcome& out) {
-    rng.seed(Seed_Of(shape, round));
-    flange_rng.seed(Seed_Of(shape, round) ^ 0x5bd1e995u);
-    more_rng.seed(Seed_Of(shape, round) ^ 0x27d4eb2fu);
-    round_name = "round " + std::to_string(round) + ", ";
-    Start_F->CB_KakuInput.UserClick();
+    Round_Begun(shape, round);
     for (int draw = 0; draw < kDraws; ++draw) {
       size_faults.clear();
       try {
@@ -156,18 +146,12 @@ class DerivedSizesSweepTest : public Option_Draws, public ::testing::WithParamIn
   std::set<std::string> refused_as_left;
 };
 
-std::string Listed(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += "\n  " + line;
-  return all;
-}
-
 TEST_P(DerivedSizesSweepTest, SizesAChecksWorksOutDevelopAndAConfirmingEnterPutsBackWhatItTakes) {
   const std::string& shape = GetParam().shape;
   SCOPED_TRACE(shape);
   Outcome out;
   vb::ScopedDialogHost guard(host);
-  Job_Ready(false);
+  Job_Ready();
   Start_F->CB_KakuInput.UserClick();
   const bool branch_like = Branch_Like(shape);
   Input_F_E->CB_Cancel.UserClick();
@@ -176,7 +160,7 @@ TEST_P(DerivedSizesSweepTest, SizesAChecksWorksOutDevelopAndAConfirmingEnterPuts
     if (shape == l.shape) GTEST_SKIP() << "left out: " << l.found;
   axes = kSizeAxes;
   int number = 1;
-  for (const uint32_t round : Rounds()) Round_Confirmed(shape, round, number, out);
+  for (const uint32_t round : Axes_Rounds()) Round_Confirmed(shape, round, number, out);
   Handed_Over(out, false);
   EXPECT_GT(out.developed, 0);
   EXPECT_TRUE(out.faults.empty()) << shape << ":" << Listed(out.faults);

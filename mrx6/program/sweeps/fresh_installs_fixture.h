@@ -90,26 +90,6 @@ class Fresh_Installs : public testing::FreshCADLinkTest {
     ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
   }
 
-  // 新規物件 with the first entry of each list the job form leaves unchosen: the same job in either
-  // language; `bonded` chooses the seventh plate material of the job form's list (ﾎﾞﾝﾃﾞ, "Bonding"),
-  // which the entry gives a thickness of its own.
-  static void Job_Made(bool bonded = false) {
-    Start_F->CB_Bukken.UserClick();
-    Set_Bukken_F_Form& f = *Set_Bukken_F;
-    f.TB_BNum.Text = "A-001";
-    f.CBox_Place.Text = "第一工場増築工事";
-    for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Lib, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
-                              &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
-      if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
-    if (bonded) {
-      ASSERT_GT(f.CB_Tepp_Zai.ListCount(), 6);
-      f.CB_Tepp_Zai.UserSelect(int16_t{6});
-      if (UI_Language == "日本語") EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "ﾎﾞﾝﾃﾞ");
-    }
-    f.CB_Input.UserClick();
-    ASSERT_GT(Bukken_ID, 0);
-  }
-
   // Every table of the job database, row by row, as text.
   static std::map<std::string, std::string> All_Rows() {
     std::map<std::string, std::string> out;

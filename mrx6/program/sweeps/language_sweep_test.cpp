@@ -180,7 +180,7 @@ class LanguageSweepTest : public Two_Installations, public ::testing::WithParamI
     Time_Now = [] { return std::string("10:11:12"); };
     Ruza_Stand_In();
     First_Specification();
-    Job_Made(GetParam().options == Options::Bonded_Plate);
+    First_Job(GetParam().options == Options::Bonded_Plate);
     Start_F->CB_KakuInput.UserClick();
     Input_F_Entry& f = *Input_F_E;
     Item_Number("SA", "1");
@@ -319,7 +319,7 @@ class LanguageFormsSweepTest : public Two_Installations, public ::testing::WithP
     vb::ScopedDialogHost guard(host);
     Time_Now = [] { return std::string("10:11:12"); };
     First_Specification();
-    Job_Made(GetParam());
+    First_Job(GetParam());
 
     Start_F->CB_MFINput.UserClick();
     InputMF_F_Entry& mf = InputMF_F_E();

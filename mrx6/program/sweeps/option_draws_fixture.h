@@ -91,6 +91,20 @@ inline uint32_t Seed_Of(const std::string& shape, uint32_t round) {
 // One round for the sweeps that walk a shape once: the first of the rounds.
 inline uint32_t Seed_Of(const std::string& shape) { return Seed_Of(shape, Sweep_Rounds().front()); }
 
+// The rounds of the sweeps that draw on every axis: the seed of the shape's name, then mixed with 1 to 7.
+inline std::vector<uint32_t> Axes_Rounds() {
+  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
+    return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
+  return {0, 1, 2, 3, 4, 5, 6, 7};
+}
+
+// The faults a sweep found, one to a line, for its failure message.
+inline std::string Listed(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += "\n  " + line;
+  return all;
+}
+
 // What the sweep draws beyond the form's lists and the sizes about the proposals: each an axis of its own,
 // so that a shape whose draws on one axis still reach a fault is left out of that axis alone.
 enum Axis : unsigned {
@@ -585,26 +599,27 @@ class Option_Draws : public fresh_installs::Fresh_Installs {
   }
 
   // The shop's first specification and job, on which every round of draws is entered.
-  void Job_Ready(bool first_choices) {
+  void Job_Ready() {
     host = Shop_Answers();
     ids.clear();
     Time_Now = [] { return std::string("10:11:12"); };
     Ruza_Stand_In();
     First_Specification();
-    if (first_choices) {
-      Job_Made();
-    } else {
-      First_Job();
-    }
+    First_Job();
   }
 
-  // One round of the shape's draws on the entry form opened anew, numbered from `first_number` on.
-  void Round_Drawn(const std::string& shape, int draws, uint32_t round, int first_number, Outcome& out) {
+  // The draws of the shape's round seeded and the entry form opened anew.
+  void Round_Begun(const std::string& shape, uint32_t round) {
     rng.seed(Seed_Of(shape, round));
     flange_rng.seed(Seed_Of(shape, round) ^ 0x5bd1e995u);
     more_rng.seed(Seed_Of(shape, round) ^ 0x27d4eb2fu);
     round_name = "round " + std::to_string(round) + ", ";
     Start_F->CB_KakuInput.UserClick();
+  }
+
+  // One round of the shape's draws on the entry form opened anew, numbered from `first_number` on.
+  void Round_Drawn(const std::string& shape, int draws, uint32_t round, int first_number, Outcome& out) {
+    Round_Begun(shape, round);
     for (int draw = 0; draw < draws; ++draw) {
       size_faults.clear();
       try {
@@ -646,10 +661,10 @@ class Option_Draws : public fresh_installs::Fresh_Installs {
   }
 
   // One job of the shape's draws in one round, handed over, with every table's rows and the files.
-  Outcome Walked(const std::string& shape, int draws, bool first_choices, uint32_t round = Sweep_Rounds().front()) {
+  Outcome Walked(const std::string& shape, int draws, uint32_t round = Sweep_Rounds().front()) {
     Outcome out;
     vb::ScopedDialogHost guard(host);
-    Job_Ready(first_choices);
+    Job_Ready();
     Round_Drawn(shape, draws, round, 1, out);
     Handed_Over(out, true);
     out.rows = All_Rows();

@@ -59,20 +59,7 @@ unsigned Axes_Of(const std::string& shape, unsigned every) {
   return axes;
 }
 
-// The rounds of the draws on every axis: the seed of the shape's name, then mixed with 1 to 7.
-std::vector<uint32_t> Axes_Rounds() {
-  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0')
-    return {static_cast<uint32_t>(std::strtoul(extra, nullptr, 10))};
-  return {0, 1, 2, 3, 4, 5, 6, 7};
-}
-
 class OptionSweepTest : public Option_Draws, public ::testing::WithParamInterface<Sweep_Case> {};
-
-std::string Listed(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += "\n  " + line;
-  return all;
-}
 
 TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   const std::string& shape = GetParam().shape;
@@ -81,7 +68,7 @@ TEST_P(OptionSweepTest, OptionsDrawnFromTheFormsListsDevelopAndAreHandedOver) {
   // handed over once: a round is its draws alone.
   Outcome out;
   vb::ScopedDialogHost guard(host);
-  Job_Ready(false);
+  Job_Ready();
   int number = 1;
   for (const uint32_t round : Sweep_Rounds()) {
     Round_Drawn(shape, kDraws, round, number, out);
@@ -101,7 +88,7 @@ TEST_P(OptionAxesSweepTest, EveryControlAndBoundDrawnDevelopsAndIsHandedOverOrIs
   SCOPED_TRACE(shape);
   Outcome out;
   vb::ScopedDialogHost guard(host);
-  Job_Ready(false);
+  Job_Ready();
   axes = Axes_Of(shape, kEveryAxis);
   int number = 1;
   for (const uint32_t round : Axes_Rounds()) {
@@ -127,11 +114,11 @@ TEST_P(OptionLanguageSweepTest, TheSameOptionsStoreAndHandOverTheSameInEnglishAs
   // languages, and the sizes typed after them would too.
   axes = Axes_Of(shape, kEveryAxis & ~kBounds);
   try {
-    ja = Walked(shape, kLanguageDraws, true);
+    ja = Walked(shape, kLanguageDraws);
     ASSERT_FALSE(HasFatalFailure());
     Fresh_Start("en");
     ASSERT_EQ(UI_Language, "英語");
-    en = Walked(shape, kLanguageDraws, true);
+    en = Walked(shape, kLanguageDraws);
   } catch (const std::exception& e) {
     FAIL() << shape << ": " << e.what();
   }
@@ -190,7 +177,7 @@ class OptionFormsSweepTest : public Option_Draws {
     vb::ScopedDialogHost guard(host);
     Time_Now = [] { return std::string("10:11:12"); };
     First_Specification();
-    Job_Made();
+    First_Job();
     form_number = 0;
     for (const uint32_t round : Forms_Rounds()) Forms_Round(round, out);
     out.rows = All_Rows();
